@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Base/HwModuleTable.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfo.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class BaseModuleInfoTest : public ::testing::Test {
 protected:
     BaseModuleInfoTest() : identity(0, 0), info(0, &identity, "") { asserts.clear(); }
 
-    AssertRecorder asserts;
+    FailedChecks asserts;
     FixedIdentity identity;
     BaseModuleInfo info;
 };
@@ -70,7 +70,7 @@ TEST(BaseModuleInfoChoiceTest, CurrentModuleFollowsTypeAndSwitch)
     };
     for (const auto& c : cases) {
         const std::string name = "type " + std::to_string(c.type) + " switch " + std::to_string(c.switchSetting);
-        AssertRecorder asserts;
+        FailedChecks asserts;
         const FixedIdentity identity(c.switchSetting, 0);
         const BaseModuleInfo info(c.type, &identity, "");
         EXPECT_EQ(info.getModuleType(), c.type) << name;
@@ -79,16 +79,16 @@ TEST(BaseModuleInfoChoiceTest, CurrentModuleFollowsTypeAndSwitch)
         const std::vector<std::string> expected =
             c.reported ? std::vector<std::string>{"BaseModuleInfo(" + std::to_string(c.switchSetting & 7) + ")"}
                        : std::vector<std::string>{};
-        EXPECT_EQ(asserts.texts(), expected) << name;
+        EXPECT_EQ(asserts.files(), expected) << name;
     }
 }
 
 TEST(BaseModuleInfoChoiceTest, UnsupportedTypeSetsNoCurrentModule)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     const FixedIdentity identity(1, 0);
     const BaseModuleInfo info(5, &identity, "");
-    EXPECT_EQ(asserts.texts(), std::vector<std::string>{"BaseModuleInfo(5)"});
+    EXPECT_EQ(asserts.files(), std::vector<std::string>{"BaseModuleInfo(5)"});
     EXPECT_EQ(info.getModuleNumber(), -1);
     EXPECT_EQ(info.getModuleType(), -1);
     EXPECT_EQ(info.getModuleIndex(), -1);
@@ -97,7 +97,7 @@ TEST(BaseModuleInfoChoiceTest, UnsupportedTypeSetsNoCurrentModule)
     EXPECT_EQ(moduleInfoText(info.getOwnText()), "UNKNOWN");
     EXPECT_EQ(moduleInfoText(info.getOwnSecondText()), "UNKN");
     EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), "UNKNOWN");
-    EXPECT_EQ(asserts.texts().size(), 3u);
+    EXPECT_EQ(asserts.files().size(), 3u);
 }
 
 TEST(BaseModuleInfoChoiceTest, NetNameSetFromIdentityAndCannet)
@@ -131,7 +131,7 @@ TEST(BaseModuleInfoChoiceTest, NetNameSetFromIdentityAndCannet)
 TEST(BaseModuleInfoChoiceTest, WithoutIdentitySourceTheCommandLineChooses)
 {
     {
-        AssertRecorder asserts;
+        FailedChecks asserts;
         const BaseModuleInfo info(0, nullptr, "");
         EXPECT_EQ(info.getModuleNumber(), 0);
         EXPECT_EQ(info.getModuleIndex(), 0);
@@ -139,7 +139,7 @@ TEST(BaseModuleInfoChoiceTest, WithoutIdentitySourceTheCommandLineChooses)
         EXPECT_EQ(moduleInfoText(info.getOwnSecondText()), "BO_1");
         EXPECT_EQ(moduleInfoText(info.getMainNetName()), "MAIN/0");
         EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), "BOOM/0");
-        EXPECT_TRUE(asserts.texts().empty());
+        EXPECT_TRUE(asserts.files().empty());
     }
     {
         const BaseModuleInfo info(0, nullptr, "2 -cannet 3");
@@ -150,9 +150,9 @@ TEST(BaseModuleInfoChoiceTest, WithoutIdentitySourceTheCommandLineChooses)
     }
     {
         // 300: switch 12 chooses no boom; identity 256 and above is remote.
-        AssertRecorder asserts;
+        FailedChecks asserts;
         const BaseModuleInfo info(0, nullptr, "300 -cannet 2");
-        EXPECT_EQ(asserts.texts(), std::vector<std::string>{"BaseModuleInfo(4)"});
+        EXPECT_EQ(asserts.files(), std::vector<std::string>{"BaseModuleInfo(4)"});
         EXPECT_EQ(info.getModuleNumber(), 0);
         EXPECT_EQ(moduleInfoText(info.getMainNetName()), "REM/0");
         EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), "RBOOM/0");
@@ -195,12 +195,12 @@ TEST_F(BaseModuleInfoTest, TextsByModuleNumber)
     EXPECT_EQ(moduleInfoText(info.getModuleName(120)), "Helvik");
     EXPECT_EQ(moduleInfoText(info.getSecondText(7)), "CC_I");
     EXPECT_EQ(moduleInfoText(info.getSecondText(30)), "UNKN");
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 
     EXPECT_EQ(moduleInfoText(info.getModuleName(4711)), "UNKN");
     EXPECT_EQ(moduleInfoText(info.getSecondText(9)), "UNKN");
     EXPECT_EQ(moduleInfoText(info.getModuleName(-1)), "UNKN");
-    EXPECT_EQ(asserts.texts(),
+    EXPECT_EQ(asserts.files(),
               (std::vector<std::string>{"BaseModuleInfo(4711)", "BaseModuleInfo(9)", "BaseModuleInfo(-1)"}));
 }
 
@@ -212,13 +212,13 @@ TEST_F(BaseModuleInfoTest, NumbersByCodeAndByName)
     EXPECT_EQ(info.getModuleNumberByName(ZelString("UNKN")), 30);
     EXPECT_EQ(info.getModuleNumberBySecondName(ZelString("IoT2_3")), 172);
     EXPECT_EQ(info.getModuleNumberBySecondName(ZelString("OpSim")), 121);
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 
     EXPECT_EQ(info.getModuleNumberByName(ZelString("bo_1")), -1);
     EXPECT_EQ(info.getModuleNumberByName(ZelString("BO_")), -1);
     EXPECT_EQ(info.getModuleNumberBySecondName(ZelString("Io2_3")), -1);
     EXPECT_EQ(info.getModuleNumberBySecondName(ZelString()), -1);
-    EXPECT_EQ(asserts.texts(), (std::vector<std::string>{"BaseModuleInfo(bo_1)", "BaseModuleInfo(BO_)",
+    EXPECT_EQ(asserts.files(), (std::vector<std::string>{"BaseModuleInfo(bo_1)", "BaseModuleInfo(BO_)",
                                                           "BaseModuleInfo(Io2_3)", "BaseModuleInfo()"}));
 }
 
@@ -230,7 +230,7 @@ TEST_F(BaseModuleInfoTest, HardwareKeys)
     EXPECT_EQ(info.getModuleIndexOf(89), 1);
     EXPECT_EQ(info.getModuleTypeOf(9), -1);
     EXPECT_EQ(info.getModuleIndexOf(9), -1);
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 
     const struct {
         std::int32_t type;
@@ -240,10 +240,10 @@ TEST_F(BaseModuleInfoTest, HardwareKeys)
     for (const auto& c : cases) {
         EXPECT_EQ(info.getModuleNumberOf(c.type, c.index), c.number) << c.type << "/" << c.index;
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 
     EXPECT_EQ(info.getModuleNumberOf(0, 8), -1);
-    EXPECT_EQ(asserts.texts(), (std::vector<std::string>{"BaseModuleInfo(0)", "BaseModuleInfo(8)"}));
+    EXPECT_EQ(asserts.files(), (std::vector<std::string>{"BaseModuleInfo(0)", "BaseModuleInfo(8)"}));
 }
 
 TEST_F(BaseModuleInfoTest, NetNamesOfControlUnits)
@@ -255,12 +255,12 @@ TEST_F(BaseModuleInfoTest, NetNamesOfControlUnits)
     for (const auto& c : cases) {
         EXPECT_EQ(moduleInfoText(info.getNetName(c.number)), c.name) << c.number;
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 
     EXPECT_EQ(moduleInfoText(info.getNetName(13)), "UNKNOWN");
     EXPECT_EQ(moduleInfoText(info.getNetName(4)), "UNKNOWN");
     EXPECT_EQ(moduleInfoText(info.getNetName(-1)), "UNKNOWN");
-    EXPECT_EQ(asserts.texts(),
+    EXPECT_EQ(asserts.files(),
               (std::vector<std::string>{"BaseModuleInfo(13)", "BaseModuleInfo(4)", "BaseModuleInfo(-1)"}));
 }
 
@@ -276,7 +276,7 @@ TEST_F(BaseModuleInfoTest, BothNetsHoldEveryModule)
         EXPECT_TRUE(info.getNodeNumbers(net, nodes));
         EXPECT_EQ(nodes.getCount(), 118);
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 }
 
 TEST_F(BaseModuleInfoTest, DesignationsSeenFromEachPosition)
@@ -290,7 +290,7 @@ TEST_F(BaseModuleInfoTest, DesignationsSeenFromEachPosition)
     for (const auto& c : cases) {
         EXPECT_EQ(moduleInfoText(info.getFirstMapText(c.number, c.position)), c.designation) << c.number << "@" << c.position;
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 }
 
 TEST_F(BaseModuleInfoTest, FindsModulesByDesignationInKeyOrder)
@@ -336,7 +336,7 @@ TEST_F(BaseModuleInfoTest, TextsAreCutToSevenCharacters)
     EXPECT_EQ(keysOf(keys), (std::vector<std::int32_t>{4 - 65536}));
     info.setFirstMapText(30, -1, ZelString("D9"));
     EXPECT_EQ(moduleInfoText(info.getFirstMapText(30, -1)), "D9");
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 }
 
 TEST_F(BaseModuleInfoTest, DesignationAndTypeNameMapsHaveFixedCapacities)
@@ -355,9 +355,9 @@ TEST_F(BaseModuleInfoTest, DesignationAndTypeNameMapsHaveFixedCapacities)
     for (long i = designations; i < BaseModuleInfo::kDesignationCapacity; ++i) {
         info.setFirstMapText(static_cast<std::int32_t>(i), 100, ZelString("F"));
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     info.setFirstMapText(0, 101, ZelString("F"));
-    EXPECT_EQ(asserts.texts().size(), 1u);
+    EXPECT_EQ(asserts.files().size(), 1u);
     EXPECT_EQ(moduleInfoText(info.getFirstMapText(0, 101)), "UNKN");
     EXPECT_EQ(moduleInfoText(info.getFirstMapText(30, -1)), "D580");
 
@@ -365,8 +365,8 @@ TEST_F(BaseModuleInfoTest, DesignationAndTypeNameMapsHaveFixedCapacities)
     for (long t = static_cast<long>(types.size()); t < BaseModuleInfo::kTypeNameCapacity; ++t) {
         info.setSecondMapText(static_cast<std::int32_t>(100 + t), ZelString("T"));
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     info.setSecondMapText(99, ZelString("T"));
-    EXPECT_EQ(asserts.texts().size(), 1u);
+    EXPECT_EQ(asserts.files().size(), 1u);
     EXPECT_EQ(moduleInfoText(info.getSecondMapText(99)), "UNKN");
 }

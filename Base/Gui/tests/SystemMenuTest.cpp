@@ -74,7 +74,7 @@
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "HelvikBase/DisplayMailSink.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/ProcessMailFrames.h"
 #include "ZelGeneral/can/ProcessMailSender.h"
 #include "ZelGeneral/can/UnitId.h"
@@ -12,7 +13,6 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/LoopbackCan.h"
 #include "process/ProcessTestSupport.h"

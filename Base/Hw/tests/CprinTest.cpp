@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ConsoleScreen.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -89,13 +89,13 @@ TEST(CprinTest, BeforeInitCharactersGoToStandardOutputAndStringsNowhere)
 TEST(CprinTest, EleventhWindowIsRefused)
 {
     ConsoleScreen screen;
-    AssertRecorder asserts;
+    FailedChecks asserts;
     Cprin_init();
     for (int i = 0; i < CPRIN_MAX_WINDOWS; ++i) {
         EXPECT_EQ(Cprin_createWindow(0, i, 3, i + 1, ""), i);
     }
     EXPECT_EQ(Cprin_createWindow(0, 20, 3, 21, ""), 0);
-    EXPECT_TRUE(asserts.has("Cprin_Nt", 106));
+    EXPECT_TRUE(asserts.hasExactly("Cprin_Nt", 106));
     Cprin_init();
     EXPECT_EQ(Cprin_createWindow(0, 0, 3, 1, ""), 0);
 }

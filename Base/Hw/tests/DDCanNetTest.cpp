@@ -9,9 +9,9 @@
 
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
-#include "HwTest/AssertRecorder.h"
 #include "HwTest/CanFrames.h"
 #include "SimulationSpace.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/PeerProcess.h"
 
 namespace {
@@ -260,7 +260,7 @@ TEST_F(DDCanNetFakeBusTest, ANetWithoutMailboxFailsItsStartAndANetThatGoesGivesI
         fillers.push_back(box);
     }
     {
-        AssertRecorder reports;
+        FailedChecks reports;
         PrintRecorder printed;
         DDCanNet net("N", 0, "", kMachineConfiguration, bus, recordEnd);
         EXPECT_EQ(printed.text(), "Connect to net = N\nASSERT: os_shell_nt_shared, line: 756\n"
@@ -306,7 +306,7 @@ TEST_F(DDCanNetFakeBusTest, TheBitRateCodeChoosesTheRateGivenToTheLibrary)
 TEST_F(DDCanNetFakeBusTest, FramesLongerThanACanFrameAreRefusedBothWays)
 {
     TrevoBinding bus(FakeBus::entries());
-    AssertRecorder reports;
+    FailedChecks reports;
     DDCanNet net("N", 4, "", kMachineConfiguration, bus, recordEnd);
     ASSERT_NE(FakeBus::receive, nullptr);
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "Hw/OshApplicationFolders.h"
-#include "HwTest/AssertRecorder.h"
 #include "TempDirectory.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
     }
 
     TempDirectory dir;
-    AssertRecorder asserts;
+    FailedChecks asserts;
 };
 
 TEST_F(DDNVRamTest, FirstStartCreatesOneMebibyteOfZerosWithDefaultBlocks)
@@ -106,23 +106,23 @@ TEST_F(DDNVRamTest, SecondHolderOfTheFileGetsNoDevices)
     EXPECT_NE(first.getDevice(0), nullptr);
     EXPECT_EQ(second.getDevice(0), nullptr);
     EXPECT_EQ(second.getDevice(1), nullptr);
-    EXPECT_TRUE(asserts.has("DDNVRam_NT", 81));
+    EXPECT_TRUE(asserts.hasExactly("DDNVRam_NT", 81));
 }
 
 TEST_F(DDNVRamTest, BadBlockSizeConfigurationsAreRefused)
 {
     DDNVRam_setBlockSize(0, 786433);
-    EXPECT_TRUE(asserts.has("DDNVRam_NT(786433)", 53));
+    EXPECT_TRUE(asserts.hasExactly("DDNVRam_NT(786433)", 53));
     DDNVRam_setBlockSize(0, 0);
-    EXPECT_TRUE(asserts.has("DDNVRam_NT(0)", 53));
+    EXPECT_TRUE(asserts.hasExactly("DDNVRam_NT(0)", 53));
     DDNVRam_setBlockSize(1, 32768);
-    EXPECT_TRUE(asserts.has("DDNVRam_NT(1)", 59));
+    EXPECT_TRUE(asserts.hasExactly("DDNVRam_NT(1)", 59));
     {
         DDNVRam nv;
         EXPECT_EQ(nv.getDevice(0)->getBlockCount(), 6);
     }
     DDNVRam_setBlockSize(0, 32768);
-    EXPECT_TRUE(asserts.has("DDNVRam_NT", 47));
+    EXPECT_TRUE(asserts.hasExactly("DDNVRam_NT", 47));
     DDNVRam nv;
     EXPECT_EQ(nv.getDevice(0)->getBlockCount(), 6);
 }

@@ -21,9 +21,9 @@
 
 #include "Hw/DDSCom.h"
 #include "Hw/os_shell_sync.h"
-#include "HwTest/AssertRecorder.h"
 #include "SimulationSpace.h"
 #include "TempDirectory.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/PeerProcess.h"
 
 namespace {
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(DDSComTest, TwoEndsOfAPairExchangeBytes)
 {
-    AssertRecorder reports;
+    FailedChecks reports;
     PrintRecorder printed;
     std::unique_ptr<DDSCom> a(open(0));
     std::unique_ptr<DDSCom> b(open(1));
@@ -139,10 +139,10 @@ TEST_F(DDSComTest, ALineToAnotherProgramHangsUpWhenThatProgramEnds)
 
     // The other program holds its end: no second port for it here.
     {
-        AssertRecorder reports;
+        FailedChecks reports;
         DDSCom taken(1, 19200, 0, 1, 8, m_library);
         EXPECT_FALSE(taken.isOpen());
-        EXPECT_TRUE(reports.has("DDSComNt", 171));
+        EXPECT_TRUE(reports.hasExactly("DDSComNt", 171));
     }
 
     peer.kill();
@@ -154,11 +154,11 @@ TEST_F(DDSComTest, ALineToAnotherProgramHangsUpWhenThatProgramEnds)
 TEST_F(DDSComTest, WithoutTheLibraryTheLineStaysClosedAndReadsReturnAtOnce)
 {
     PellanBinding absent("libPellanAbsent.so");
-    AssertRecorder reports;
+    FailedChecks reports;
     DDSCom line(0, 19200, 0, 1, 8, absent);
     EXPECT_FALSE(line.isOpen());
     EXPECT_EQ(reports.count(), 1U);
-    EXPECT_TRUE(reports.has("DDSComNt", 47));
+    EXPECT_TRUE(reports.hasExactly("DDSComNt", 47));
 
     unsigned char in[4] = {};
     EXPECT_EQ(line.readTimeout(in, 4, 100), -1);
@@ -180,33 +180,33 @@ TEST_F(DDSComTest, TheLibraryIsInitialisedOnceAndAFailureStaysAFailure)
     }
 
     PellanBinding fresh("libPellan.so");
-    AssertRecorder reports;
+    FailedChecks reports;
     DDSCom broken(0, 19200, 0, 1, 8, fresh);
-    EXPECT_TRUE(reports.has("DDSComNt", 47));
+    EXPECT_TRUE(reports.hasExactly("DDSComNt", 47));
     m_folder.writeFile("RS232Connections.xml", kLoop);
     reports.clear();
     DDSCom still(0, 19200, 0, 1, 8, fresh);
     EXPECT_FALSE(still.isOpen());
-    EXPECT_TRUE(reports.has("DDSComNt", 47));
+    EXPECT_TRUE(reports.hasExactly("DDSComNt", 47));
 }
 
 TEST_F(DDSComTest, PortFailuresAreReportedWithTheirChecks)
 {
-    AssertRecorder reports;
+    FailedChecks reports;
     DDSCom unknownLine(7, 19200, 0, 1, 8, m_library);
     EXPECT_FALSE(unknownLine.isOpen());
-    EXPECT_TRUE(reports.has("DDSComNt", 171));
+    EXPECT_TRUE(reports.hasExactly("DDSComNt", 171));
 
     std::unique_ptr<DDSCom> holder(open(0));
     ASSERT_TRUE(holder->isOpen());
     DDSCom sameLine(0, 19200, 0, 1, 8, m_library);
     EXPECT_FALSE(sameLine.isOpen()) << "the port is opened exclusively";
-    EXPECT_TRUE(reports.has("DDSComNt", 79));
+    EXPECT_TRUE(reports.hasExactly("DDSComNt", 79));
 
     reports.clear();
     DDSCom badSettings(1, 12345, 0, 0, 9, m_library);
     EXPECT_TRUE(badSettings.isOpen());
-    EXPECT_TRUE(reports.has("DDSComNt", 132));
+    EXPECT_TRUE(reports.hasExactly("DDSComNt", 132));
 }
 
 TEST_F(DDSComTest, TimeOutsOfHalfTheTickRangeAndMoreWaitForTheirBytes)
@@ -257,7 +257,7 @@ TEST_F(DDSComTest, ALineMadeAgainForItsPortOpensIt)
     ::close(port);
     EXPECT_EQ(exclusive, 0);
 
-    AssertRecorder reports;
+    FailedChecks reports;
     std::unique_ptr<DDSCom> again(open(0));
     EXPECT_TRUE(again->isOpen());
     EXPECT_EQ(reports.count(), 0U);

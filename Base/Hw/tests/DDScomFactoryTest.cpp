@@ -5,8 +5,8 @@
 
 #include "Hw/DDSComGeneral.h"
 #include "Hw/DDScomFactory.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ public:
 
 TEST(DDSComGeneralTest, WithoutALineEveryOperationIsAFailedCheck)
 {
-    AssertRecorder checks;
+    FailedChecks checks;
     DDSComGeneral port;
     char buffer[4] = {};
     EXPECT_EQ(-1, port.readTimeout(buffer, 4, 10));
@@ -55,14 +55,14 @@ TEST(DDSComGeneralTest, WithoutALineEveryOperationIsAFailedCheck)
     EXPECT_EQ(-1, port.writeTimeout("ab", 2, 10));
     port.write("ab", 2);
     for (int line : {96, 83, 37, 62, 50}) {
-        EXPECT_TRUE(checks.has("DDSComGeneral", line)) << line;
+        EXPECT_TRUE(checks.hasExactly("DDSComGeneral", line)) << line;
     }
     EXPECT_EQ(5u, checks.count());
 }
 
 TEST(DDSComGeneralTest, ForwardsEachOperationToTheAttachedLine)
 {
-    AssertRecorder checks;
+    FailedChecks checks;
     ScriptedLine line;
     DDSComGeneral port;
     port.setLine(&line);
@@ -94,26 +94,26 @@ TEST(DDScomFactoryTest, ForwardingPortsStartAboveThePlatformPorts)
 
 TEST(DDScomFactoryTest, PlatformPortsAreLookedUpApart)
 {
-    AssertRecorder checks;
+    FailedChecks checks;
     DDScomFactory factory;
     ScriptedLine line;
     EXPECT_THROW(factory.getPort(3), zel::assert::AssertNotNullFailure);
     factory.enterPlatformPort(3, &line);
     EXPECT_EQ(&line, factory.getPort(3));
     factory.enterPlatformPort(17, &line);
-    EXPECT_TRUE(checks.hasText("DDScomFactory(17)"));
+    EXPECT_TRUE(checks.hasFile("DDScomFactory(17)"));
     EXPECT_THROW(factory.getPort(17), zel::assert::AssertNotNullFailure);
 }
 
 TEST(DDScomFactoryTest, FullTableRefusesFurtherPorts)
 {
-    AssertRecorder checks;
+    FailedChecks checks;
     DDScomFactory factory;
     for (std::int32_t port = 17; port < 17 + DDScomFactory::kGeneralCapacity; ++port) {
         ASSERT_NE(nullptr, factory.createPort(port)) << port;
     }
     EXPECT_EQ(nullptr, factory.createPort(100));
-    EXPECT_TRUE(checks.hasText("DDScomFactory(100)"));
+    EXPECT_TRUE(checks.hasFile("DDScomFactory(100)"));
     EXPECT_THROW(factory.getPort(100), zel::assert::AssertNotNullFailure);
     EXPECT_NE(nullptr, factory.getPort(48));
 }

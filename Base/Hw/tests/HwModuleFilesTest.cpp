@@ -4,9 +4,9 @@
 
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
-#include "HwTest/AssertRecorder.h"
 #include "HwTest/ModuleFiles.h"
 #include "TempDirectory.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
     }
 
     TempDirectory dir;
-    AssertRecorder asserts;
+    FailedChecks asserts;
 };
 
 TEST_F(HwModulePerformanceTest, MissingFileKeepsTheDefaults)
@@ -98,7 +98,7 @@ TEST_F(HwModulePerformanceTest, BacklightFrequencyCodes)
     EXPECT_EQ(read("BL-Frequency: 7.8KHZ\n").getBacklightFrequency(), 1);
     EXPECT_EQ(asserts.count(), 0u);
     EXPECT_EQ(read("BL-Frequency: 50HZ\n").getBacklightFrequency(), 3);
-    EXPECT_TRUE(asserts.has("HwModulePerformance(Unknown backlight frequency: 50HZ)", 142));
+    EXPECT_TRUE(asserts.hasExactly("HwModulePerformance(Unknown backlight frequency: 50HZ)", 142));
 }
 
 TEST_F(HwModulePerformanceTest, LastLineOfAKeyWinsAndLongLinesSplit)

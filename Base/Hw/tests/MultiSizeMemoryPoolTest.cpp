@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(MultiSizeMemoryPoolTest, FreedBlocksAreHandedOutAgainPerClassOldestFirst)
 
 TEST(MultiSizeMemoryPoolTest, OversizedRequestGetsNoBlockAndUnknownBlocksAreIgnored)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     MultiSizeMemoryPool pool(std::make_unique<ZelStdMutex>(), 4);
     EXPECT_NE(pool.allocate(8), nullptr);
     EXPECT_EQ(pool.allocate(9), nullptr);

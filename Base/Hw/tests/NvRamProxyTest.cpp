@@ -11,10 +11,10 @@
 #include "Hw/NvRamUpdater.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
-#include "HwTest/AssertRecorder.h"
 #include "RamMemory.h"
 #include "ShellTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ TEST_F(NvRamProxyTest, WritesToUnknownAreasThrow)
 
 TEST_F(NvRamProxyTest, AreaMapCapacityIsAllocationLimit)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(proxy.allocate(1, 1, nullptr), i);
     }
@@ -241,7 +241,7 @@ TEST(NvRamUpdaterTest, FlushWaitsForTheOrderTheTaskIsCarryingOut)
     // Queued behind the one under way.
     proxy.write(area, "2222");
     {
-        AssertRecorder asserts;
+        FailedChecks asserts;
         EXPECT_FALSE(rig.updater->flush(20));
         EXPECT_EQ(asserts.count(), 1u);
     }

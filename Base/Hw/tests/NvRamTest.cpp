@@ -9,11 +9,11 @@
 
 #include "Hw/DDNVRam.h"
 #include "Hw/OshApplicationFolders.h"
-#include "HwTest/AssertRecorder.h"
 #include "TempDirectory.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ByteOrder.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ protected:
         return zel::bytes::load32(word);
     }
 
-    AssertRecorder asserts;
+    FailedChecks asserts;
     BufferMemoryDevice device{kBanks, kBankSize};
 };
 
@@ -79,7 +79,7 @@ TEST_F(NvRamTest, ItemsFitIntoTheJournalAndArePlacedFirstFit)
 {
     NvRam nvRam(&device);
     EXPECT_EQ(nvRam.allocate(1, 32745, nullptr), -1);
-    EXPECT_TRUE(asserts.hasText("NvRam(Allocation failed!)"));
+    EXPECT_TRUE(asserts.hasFile("NvRam(Allocation failed!)"));
     EXPECT_EQ(nvRam.allocate(4, 8186, nullptr), 0) << "32744 bytes: a bank but the journal header";
 
     EXPECT_EQ(nvRam.allocate(5, 5, "a larger item of 25 bytes"), 1);
@@ -108,7 +108,7 @@ TEST_F(NvRamTest, NoBankWithRoomAndAFullTableFailAllocation)
     }
     asserts.clear();
     EXPECT_EQ(nvRam.allocate(1, 1, nullptr), -1);
-    EXPECT_TRUE(asserts.hasText("NvRam(Allocation failed!)"));
+    EXPECT_TRUE(asserts.hasFile("NvRam(Allocation failed!)"));
 }
 
 TEST_F(NvRamTest, WritesGoThroughTheJournalAndReadsCheckTheirIndex)
@@ -265,7 +265,7 @@ TEST_F(NvRamTest, PrintInfoBreaksLinesAfterTheBankThatPassesTheWidth)
 TEST_F(NvRamTest, WithoutDeviceNothingCanBeAllocated)
 {
     NvRam none(nullptr);
-    EXPECT_TRUE(asserts.hasText("NvRam(Default NVRAM not supported)"));
+    EXPECT_TRUE(asserts.hasFile("NvRam(Default NVRAM not supported)"));
     EXPECT_EQ(none.allocate(1, 1, nullptr), -1);
     char byte = 0;
     EXPECT_FALSE(none.read(0, &byte));

@@ -45,14 +45,14 @@ TEST_F(OsShellFacade, OneInstanceMapsSlotsAndDisksBothWays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AssertRecorder recorder;
+        FailedChecks recorder;
         EXPECT_EQ(c.map(*shell), c.expected);
         const auto reports = recorder.reports();
         if (c.report == nullptr) {
             EXPECT_TRUE(reports.empty());
         } else {
             ASSERT_EQ(reports.size(), 1u);
-            EXPECT_EQ(reports[0].first, c.report);
+            EXPECT_EQ(reports[0].file, c.report);
         }
     }
 }

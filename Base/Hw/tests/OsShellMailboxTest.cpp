@@ -148,7 +148,7 @@ TEST(OsShellMailbox, LimitWarningReportsAndHighWaterMark)
     EXPECT_EQ(OSH_getMaxMailCount(quiet), 0);
     drain(quiet);
 
-    AssertRecorder recorder;
+    FailedChecks recorder;
     OSH_setMailboxLimitWarning(true);
     OSH_Mailbox box = makeBox(1500, "Big");
     const Mail m = mail(0);
@@ -157,9 +157,9 @@ TEST(OsShellMailbox, LimitWarningReportsAndHighWaterMark)
     }
     EXPECT_EQ(recorder.count(), 0u);
     OSH_sendMail(box, &m);
-    EXPECT_TRUE(recorder.has("MailboxWindows(Mailbox limit exceeded)", 85));
-    EXPECT_TRUE(recorder.has("MailboxWindows(Big)", 86));
-    EXPECT_TRUE(recorder.has("MailboxWindows()", 87));
+    EXPECT_TRUE(recorder.hasExactly("MailboxWindows(Mailbox limit exceeded)", 85));
+    EXPECT_TRUE(recorder.hasExactly("MailboxWindows(Big)", 86));
+    EXPECT_TRUE(recorder.hasExactly("MailboxWindows()", 87));
     OSH_sendMail(box, &m);
     EXPECT_EQ(recorder.count(), 3u);
 
@@ -169,8 +169,8 @@ TEST(OsShellMailbox, LimitWarningReportsAndHighWaterMark)
     EXPECT_EQ(recorder.count(), 3u);
     OSH_receiveMail(box, &r);
     EXPECT_EQ(OSH_getMailCount(box), 1350);
-    EXPECT_TRUE(recorder.has("MailboxWindows(Mailbox is below limit)", 103));
-    EXPECT_TRUE(recorder.has("MailboxWindows(Big)", 104));
+    EXPECT_TRUE(recorder.hasExactly("MailboxWindows(Mailbox is below limit)", 103));
+    EXPECT_TRUE(recorder.hasExactly("MailboxWindows(Big)", 104));
     EXPECT_EQ(OSH_getMaxMailCount(box), 1352);
 
     OSH_Mailbox ten = makeBox(10);
@@ -277,7 +277,7 @@ TEST(OsShellMailbox, ADeletedBoxLeavesTheTableAndTheOthersMoveUp)
 
     // A null handle or box does nothing; a box the table does not hold is a
     // failed check and is not freed again.
-    AssertRecorder recorder;
+    FailedChecks recorder;
     OSH_deleteMailbox(nullptr);
     OSH_deleteMailbox(&gone);
     EXPECT_EQ(recorder.count(), 0u);
@@ -292,7 +292,7 @@ TEST(OsShellMailbox, ADeletedBoxLeavesTheTableAndTheOthersMoveUp)
 
 TEST(OsShellMailbox, NullHandlesAndBadArgumentsAreReported)
 {
-    AssertRecorder recorder;
+    FailedChecks recorder;
     Mail m = mail(1);
     OSH_sendMail(nullptr, &m);
     EXPECT_FALSE(OSH_sendMailTimeout(nullptr, &m, 1));
@@ -307,14 +307,14 @@ TEST(OsShellMailbox, NullHandlesAndBadArgumentsAreReported)
     EXPECT_EQ(OSH_getMaxMailCount(nullptr), 0);
     EXPECT_EQ(OSH_getMailboxSize(nullptr), 0);
     for (std::int32_t line : {797, 810, 823, 836, 849, 862, 875, 889, 903, 917, 930, 975}) {
-        EXPECT_TRUE(recorder.has("os_shell_nt_shared", line)) << line;
+        EXPECT_TRUE(recorder.hasExactly("os_shell_nt_shared", line)) << line;
     }
 
     recorder.clear();
     OSH_Mailbox box = makeBox(2);
     EXPECT_FALSE(OSH_trySendMail(box, nullptr));
     EXPECT_FALSE(OSH_tryReceiveMail(box, nullptr));
-    EXPECT_TRUE(recorder.has("MailboxWindows", 130));
+    EXPECT_TRUE(recorder.hasExactly("MailboxWindows", 130));
     EXPECT_EQ(OSH_getMailCount(box), 0);
 
     recorder.clear();
@@ -332,15 +332,15 @@ TEST(OsShellMailboxDeathTest, TableHoldsThreeHundredBoxes)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            AssertRecorder recorder;
+            FailedChecks recorder;
             bool ok = true;
             while (OSH_getMailboxCount() < OSH_MAX_MAILBOXES) {
                 ok = ok && makeBox(1) != nullptr;
             }
             OSH_Mailbox box = makeBox(1);
-            ok = ok && box == nullptr && recorder.has("os_shell_nt_shared", 756);
+            ok = ok && box == nullptr && recorder.hasExactly("os_shell_nt_shared", 756);
             OSH_createNamedMailbox(&box, 8, 1, nullptr, "Second");
-            ok = ok && box == nullptr && recorder.has("os_shell_nt_shared", 784);
+            ok = ok && box == nullptr && recorder.hasExactly("os_shell_nt_shared", 784);
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -66,25 +66,25 @@ TEST(OsShellSync, CriticalSectionAndMutexAreRecursiveAndExclusive)
 
 TEST(OsShellSync, UnlockByAnotherThreadIsReported)
 {
-    AssertRecorder recorder;
+    FailedChecks recorder;
     OSH_Mutex mutex = nullptr;
     OSH_createMutex(&mutex);
     OSH_lockMutex(mutex);
     std::thread other([&] { OSH_unlockMutex(mutex); });
     other.join();
-    EXPECT_TRUE(recorder.has(kSyncShell, 542));
+    EXPECT_TRUE(recorder.hasExactly(kSyncShell, 542));
     OSH_unlockMutex(mutex);
     OSH_deleteMutex(mutex);
 }
 
 TEST(OsShellSync, SemaphoreCountsWithinItsMaximum)
 {
-    AssertRecorder recorder;
+    FailedChecks recorder;
     OSH_Semaphore sem = nullptr;
     OSH_createSemaphore(&sem, 40000);
     EXPECT_EQ(sem, nullptr);
-    EXPECT_TRUE(recorder.has(kSyncShell, 551));
-    EXPECT_TRUE(recorder.has(kSyncShell, 553));
+    EXPECT_TRUE(recorder.hasExactly(kSyncShell, 551));
+    EXPECT_TRUE(recorder.hasExactly(kSyncShell, 553));
 
     recorder.clear();
     OSH_createNamedSemaphore(&sem, 1, "Ignored");
@@ -102,7 +102,7 @@ TEST(OsShellSync, SemaphoreCountsWithinItsMaximum)
     OSH_createSemaphore(&sem, OSH_MAX_SEMAPHORE_COUNT);
     ASSERT_NE(sem, nullptr);
     OSH_signalSemaphore(sem);
-    EXPECT_TRUE(recorder.has(kSyncShell, 612));
+    EXPECT_TRUE(recorder.hasExactly(kSyncShell, 612));
     OSH_deleteSemaphore(sem);
 }
 
@@ -218,11 +218,11 @@ TEST(OsShellSync, NullHandlesAreReportedNotUsed)
         {"pulseEvent", [] { OSH_pulseEvent(nullptr); }, 735},
     };
     for (const auto& c : cases) {
-        AssertRecorder recorder;
+        FailedChecks recorder;
         c.call();
-        EXPECT_TRUE(recorder.has(kSyncShell, c.line)) << c.operation;
+        EXPECT_TRUE(recorder.hasExactly(kSyncShell, c.line)) << c.operation;
     }
-    AssertRecorder recorder;
+    FailedChecks recorder;
     OSH_enterCriticalSection(nullptr);
     OSH_leaveCriticalSection(nullptr);
     EXPECT_EQ(recorder.count(), 2u);

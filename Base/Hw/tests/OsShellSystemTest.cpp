@@ -67,7 +67,7 @@ TEST(OsShellSystem, ConsoleKeysAndVirtualKeyCodes)
 
 TEST(OsShellSystem, StartedProgramIsStopped)
 {
-    AssertRecorder recorder;
+    FailedChecks recorder;
     OSH_ProcessInfo info{};
     ASSERT_TRUE(OSH_startProcess(info, "/bin/sleep", "30", true));
     EXPECT_GT(info.processId, 0);
@@ -77,7 +77,7 @@ TEST(OsShellSystem, StartedProgramIsStopped)
 
     EXPECT_FALSE(OSH_startProcess(info, "/nonexistent/program", "\"a b\" c", false));
     EXPECT_EQ(info.processId, 0);
-    EXPECT_TRUE(recorder.has("os_shell_nt_shared", 1203));
+    EXPECT_TRUE(recorder.hasExactly("os_shell_nt_shared", 1203));
 }
 
 } // namespace

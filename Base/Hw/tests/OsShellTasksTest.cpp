@@ -29,15 +29,15 @@ TEST(OsShellInitDeathTest, TaskBeforeInitAndSecondInitAreReportedAndGoOn)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            AssertRecorder recorder;
+            FailedChecks recorder;
             OSH_setQuiet(true);
             bool ok = !OSH_isInitialised();
             ok = ok && OSH_createTask("Early", noWork, 30, 0, nullptr) == 1;
-            ok = ok && recorder.has(kTasksShell, 312) && OSH_getTaskCount() == 1;
+            ok = ok && recorder.hasExactly(kTasksShell, 312) && OSH_getTaskCount() == 1;
             ok = ok && std::string(OSH_getTaskName(1)) == "Early";
-            ok = ok && !recorder.has(kTasksShell, 217);
+            ok = ok && !recorder.hasExactly(kTasksShell, 217);
             ok = ok && OSH_init("HwTests", false) != 0 && OSH_isInitialised();
-            ok = ok && OSH_init("HwTests", false) != 0 && recorder.has(kTasksShell, 217);
+            ok = ok && OSH_init("HwTests", false) != 0 && recorder.hasExactly(kTasksShell, 217);
             ok = ok && OSH_createTask("AfterInit", noWork, 30, 0, nullptr) == 2;
             std::_Exit(ok ? 0 : 1);
         },
@@ -51,13 +51,13 @@ TEST(OsShellInitDeathTest, TableHoldsTwoHundredNinetyNineTasks)
     EXPECT_EXIT(
         {
             hwtest::ensureShell();
-            AssertRecorder recorder;
+            FailedChecks recorder;
             bool ok = true;
             for (std::int32_t expected = 1; expected < OSH_MAX_TASKS; ++expected) {
                 ok = ok && OSH_createTask("Filler", noWork, 30, 0, nullptr, true) == expected;
             }
             ok = ok && OSH_createTask("OneTooMany", noWork, 30, 0, nullptr) == 0;
-            ok = ok && recorder.has(kTasksShell, 315) && OSH_getTaskCount() == 299;
+            ok = ok && recorder.hasExactly(kTasksShell, 315) && OSH_getTaskCount() == 299;
             ok = ok && std::string(OSH_getTaskName(299)) == "Filler";
             std::_Exit(ok ? 0 : 1);
         },
@@ -130,7 +130,7 @@ TEST_F(OsShellTasks, TasksAreHeldUntilStartAndStartLaterOnesUntilResumed)
 
 TEST_F(OsShellTasks, NamesAreKeptToSixtyFourCharacters)
 {
-    AssertRecorder recorder;
+    FailedChecks recorder;
     const std::string exact(64, 'x');
     const std::int32_t ie = OSH_createTask(exact.c_str(), noWork, 30, 0, nullptr, true);
     EXPECT_EQ(OSH_getTaskName(ie), exact);
@@ -139,15 +139,15 @@ TEST_F(OsShellTasks, NamesAreKeptToSixtyFourCharacters)
     const std::string longer = std::string(64, 'y') + "z";
     const std::int32_t il = OSH_createTask(longer.c_str(), noWork, 30, 0, nullptr, true);
     EXPECT_EQ(OSH_getTaskName(il), std::string(64, 'y'));
-    EXPECT_TRUE(recorder.has("os_shell_nt_shared(Process name to long:)", 339));
-    EXPECT_TRUE(recorder.has("os_shell_nt_shared(" + longer + ")", 340));
+    EXPECT_TRUE(recorder.hasExactly("os_shell_nt_shared(Process name to long:)", 339));
+    EXPECT_TRUE(recorder.hasExactly("os_shell_nt_shared(" + longer + ")", 340));
     OSH_resumeTask(ie);
     OSH_resumeTask(il);
 }
 
 TEST_F(OsShellTasks, LookUpsOfNoTask)
 {
-    AssertRecorder recorder;
+    FailedChecks recorder;
     EXPECT_STREQ(OSH_getTaskName(0), "NoName");
     EXPECT_STREQ(OSH_getTaskName(OSH_getTaskCount() + 1), "NoName");
     EXPECT_STREQ(OSH_getCurrentTaskName(), "main");
@@ -155,7 +155,7 @@ TEST_F(OsShellTasks, LookUpsOfNoTask)
     OSH_resumeTask(0);
     OSH_resumeTask(OSH_getTaskCount() + 1);
     EXPECT_EQ(recorder.count(), 2u);
-    EXPECT_TRUE(recorder.has(kTasksShell, 294));
+    EXPECT_TRUE(recorder.hasExactly(kTasksShell, 294));
     EXPECT_EQ(OSH_createTask("NoEntry", nullptr, 30, 0, nullptr), 0);
 }
 
@@ -177,7 +177,7 @@ TEST_F(OsShellTasks, PriorityBandsAndStoredPriority)
     EXPECT_GT(OSH_getBandNice(OSH_BAND_LOWEST), OSH_getBandNice(OSH_BAND_BELOW_NORMAL));
     EXPECT_GT(OSH_getBandNice(OSH_BAND_NORMAL), OSH_getBandNice(OSH_BAND_TIME_CRITICAL));
 
-    AssertRecorder recorder;
+    FailedChecks recorder;
     const std::int32_t index = OSH_createTask("Prio", noWork, 10, 0, nullptr, true);
     OSH_setTaskPriority(index, 5);
     OSH_setTaskPriorityByName("Prio", 60);
@@ -205,11 +205,11 @@ TEST_F(OsShellTasks, ListingsShowEveryTask)
     EXPECT_EQ(stack.lines[static_cast<std::size_t>(index)],
               std::to_string(index) + "\tListed\t4294967295\t4294967295\n");
 
-    AssertRecorder recorder;
+    FailedChecks recorder;
     OSH_printTasks(nullptr, true);
     OSH_printStackTable(nullptr, false);
-    EXPECT_TRUE(recorder.has(kTasksShell, 1051));
-    EXPECT_TRUE(recorder.has(kTasksShell, 1155));
+    EXPECT_TRUE(recorder.hasExactly(kTasksShell, 1051));
+    EXPECT_TRUE(recorder.hasExactly(kTasksShell, 1155));
     OSH_resumeTask(index);
 }
 

@@ -169,11 +169,11 @@ TEST_F(OsTimeStampBase, NoSecondIsBorrowedBeforeOneHasPassed)
 
 TEST_F(OsTimeStampBase, TimeBeforeTheOriginIsReportedAndIgnored)
 {
-    AssertRecorder recorder;
+    FailedChecks recorder;
     base.now();
     g_timeCounter += 10 * kSecond;
     EXPECT_FALSE(base.setTime(5, 0));
-    EXPECT_TRUE(recorder.has("os_win32_common(Illegal time, new time = 5, baseline = 10.)", 156));
+    EXPECT_TRUE(recorder.hasExactly("os_win32_common(Illegal time, new time = 5, baseline = 10.)", 156));
     const auto reading = base.now();
     EXPECT_EQ(reading.ticks, 10 * kSecond);
     EXPECT_EQ(reading.baseSeconds, 1700000000);

@@ -8,9 +8,9 @@
 
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
-#include "HwTest/AssertRecorder.h"
 #include "HwTest/ModuleFiles.h"
 #include "TempDirectory.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
     std::string framework(const std::string& relative) const { return dir.path() + "\\" + relative; }
 
     TempDirectory dir;
-    AssertRecorder asserts;
+    FailedChecks asserts;
 };
 
 TEST_F(OshApplicationFoldersTest, WithoutCreationEveryDiskIsTheCurrentDirectory)
@@ -71,7 +71,7 @@ TEST_F(OshApplicationFoldersTest, NoDataDiskMeansEmptyPathAndAReport)
     OSH_initDisks("App", true);
     EXPECT_FALSE(OSH_hasDataDisk());
     EXPECT_STREQ(OSH_getDiskPath(4), "");
-    EXPECT_TRUE(asserts.has("os_shell_nt_shared", 1317));
+    EXPECT_TRUE(asserts.hasExactly("os_shell_nt_shared", 1317));
     EXPECT_STREQ(OSH_getDiskPath(0), "");
     EXPECT_STREQ(OSH_getDiskPath(5), "");
 }
@@ -118,9 +118,9 @@ TEST_F(OshApplicationFoldersTest, MarkerFileHoldsItsNameLineFeedAndCarriageRetur
     OSH_writeDiskMarkerFile(1, "A");
     OSH_writeDiskMarkerFile(5, "B");
     OSH_writeDiskMarkerFile(3, "NOFOLDER\\C");
-    EXPECT_TRUE(asserts.has("os_shell_nt_shared", 1630));
-    EXPECT_TRUE(asserts.has("os_shell_nt_shared(5)", 1643));
-    EXPECT_TRUE(asserts.has("os_shell_nt_shared", 1654));
+    EXPECT_TRUE(asserts.hasExactly("os_shell_nt_shared", 1630));
+    EXPECT_TRUE(asserts.hasExactly("os_shell_nt_shared(5)", 1643));
+    EXPECT_TRUE(asserts.hasExactly("os_shell_nt_shared", 1654));
     EXPECT_FALSE(dir.exists("App/A.txt"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(OshApplicationFoldersTest, MarkerFileOnAMissingDataDiskIsRefused)
 {
     OSH_initDisks("App", true);
     OSH_writeDiskMarkerFile(4, "X");
-    EXPECT_TRUE(asserts.has("os_shell_nt_shared", 1638));
+    EXPECT_TRUE(asserts.hasExactly("os_shell_nt_shared", 1638));
 }
 
 TEST_F(OshApplicationFoldersTest, SlotFlagsStartPresentAndRefuseOtherSlots)
@@ -139,9 +139,9 @@ TEST_F(OshApplicationFoldersTest, SlotFlagsStartPresentAndRefuseOtherSlots)
     EXPECT_TRUE(OSH_isSlotMediumPresent(0));
     EXPECT_FALSE(OSH_isSlotMediumPresent(1));
     EXPECT_FALSE(OSH_isSlotMediumPresent(2));
-    EXPECT_TRUE(asserts.has("os_shell_nt_shared(2)", 1331));
+    EXPECT_TRUE(asserts.hasExactly("os_shell_nt_shared(2)", 1331));
     OSH_setSlotMediumPresent(-1, true);
-    EXPECT_TRUE(asserts.has("os_shell_nt_shared(-1)", 1341));
+    EXPECT_TRUE(asserts.hasExactly("os_shell_nt_shared(-1)", 1341));
 }
 
 TEST_F(OshApplicationFoldersTest, SlotHoldsAMediumWhileItsFolderExists)

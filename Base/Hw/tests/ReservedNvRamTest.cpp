@@ -7,9 +7,9 @@
 
 #include "Hw/DDNVRam.h"
 #include "Hw/OshApplicationFolders.h"
-#include "HwTest/AssertRecorder.h"
 #include "TempDirectory.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     }
 
     TempDirectory dir;
-    AssertRecorder asserts;
+    FailedChecks asserts;
     std::unique_ptr<DDNVRam> nv;
     std::unique_ptr<ReservedNvRamImple> imple;
     std::unique_ptr<ReservedNvRam> memory;
@@ -121,7 +121,7 @@ TEST_F(ReservedNvRamTest, ClearZeroesTheDeviceAndKeepsTheAreas)
 TEST_F(ReservedNvRamTest, WithoutDeviceNothingIsAllocated)
 {
     ReservedNvRamImple none(nullptr, std::make_unique<ZelStdMutex>());
-    EXPECT_TRUE(asserts.hasText("ReservedNvRam(Reserved NVRAM not supported)"));
+    EXPECT_TRUE(asserts.hasFile("ReservedNvRam(Reserved NVRAM not supported)"));
     EXPECT_EQ(none.allocate(1, 1, nullptr), -1);
     char byte = 0;
     EXPECT_FALSE(none.read(0, &byte));

@@ -4,8 +4,8 @@
 #define HW_TESTS_SHELLTESTSUPPORT_H
 
 #include "Hw/os_shell_tasks.h"
-#include "HwTest/AssertRecorder.h"
 #include "HwTest/LineSink.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace hwtest {
 

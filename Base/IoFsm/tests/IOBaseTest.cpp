@@ -3,9 +3,9 @@
 #include "Base/iotable/CanConnectMessage.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/IoSyncPerformance.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/OutputTimeoutEvent.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "support/LocalOnlyEventRegistry.h"
 
 namespace {

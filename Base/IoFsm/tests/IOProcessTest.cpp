@@ -4,12 +4,12 @@
 #include "Base/iotable/CanConnectMessage.h"
 #include "IoFsm/IOProcess.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/ZelCanMail.h"
 #include "ZelGeneral/database/InitDoneFlag.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "IoFsm/IORs232Task.h"
 #include "IoFsmTest/WrittenLine.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "IoFsm/VoDecT2InitMessages.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
 #include "IoFsmTest/ModuleRig.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

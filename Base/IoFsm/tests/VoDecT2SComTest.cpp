@@ -4,7 +4,7 @@
 
 #include "IoFsm/VoDecT2SCom.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

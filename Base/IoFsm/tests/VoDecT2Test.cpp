@@ -4,7 +4,7 @@
 
 #include "IoFsm/VoDecT2.h"
 #include "IoFsmTest/DecoderModuleRig.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "support/PrintCapture.h"
 
 namespace {

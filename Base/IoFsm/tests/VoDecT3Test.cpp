@@ -4,7 +4,7 @@
 
 #include "IoFsm/VoDecT3.h"
 #include "IoFsmTest/DecoderModuleRig.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

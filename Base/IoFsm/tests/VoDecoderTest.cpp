@@ -12,7 +12,7 @@
 #include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
 #include "IoFsmTest/DecoderModuleRig.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "IoFsm/VoIoDccmDataParser.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "IoFsmTest/IoFsmTestSupport.h"
 #include "IoFsmTest/IoItemTestSupport.h"
 #include "IoFsmTest/WrittenLine.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

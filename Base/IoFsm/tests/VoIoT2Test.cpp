@@ -5,7 +5,7 @@
 #include "Base/io/IoOutTimeoutException.h"
 #include "IoFsm/VoIoT2.h"
 #include "IoFsmTest/ModuleRig.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

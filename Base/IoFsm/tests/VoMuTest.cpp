@@ -7,8 +7,8 @@
 #include "IoFsm/VoMuModule.h"
 #include "IoFsm/VoSdeMu.h"
 #include "IoFsmTest/MuModuleOwner.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/MuTypeTable.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "IoFsm/VoPowIo.h"
 #include "IoFsmTest/DecoderModuleRig.h"
 #include "IoFsmTest/RecordingSdoDownload.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsm/VoPwmIoParts.h"
 #include "IoFsmTest/DecoderModuleRig.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

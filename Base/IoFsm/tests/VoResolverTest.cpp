@@ -4,7 +4,7 @@
 
 #include "IoFsm/VoResolver.h"
 #include "IoFsmTest/ModuleRig.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "AssertCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 
 using zel::memory::BufferMemoryDevice;
@@ -48,16 +48,16 @@ TEST(BufferMemoryDevice, BadBlockOrRangeIsReportedAndCopiesNothing)
     for (const Case& c : cases) {
         BufferMemoryDevice device(4, 16);
         std::uint8_t buffer[16] = {0x11, 0x11};
-        AssertCapture capture;
+        FailedChecks capture;
         device.read(c.block, c.offset, buffer, c.length);
         device.write(c.block, c.offset, buffer, c.length);
         device.clear(c.block, c.offset, c.length);
-        ASSERT_EQ(capture.reports.size(), 3u);
+        ASSERT_EQ(capture.reports().size(), 3u);
         const std::string value = "(" + std::to_string(c.value) + ")";
-        EXPECT_EQ(capture.reports[0].file, "BufferMemoryDevice.cpp" + value);
-        EXPECT_EQ(capture.reports[0].line, c.line);
-        EXPECT_EQ(capture.reports[1].line, c.line + 18);
-        EXPECT_EQ(capture.reports[2].line, c.line + 37);
+        EXPECT_EQ(capture.reports()[0].file, "BufferMemoryDevice.cpp" + value);
+        EXPECT_EQ(capture.reports()[0].line, c.line);
+        EXPECT_EQ(capture.reports()[1].line, c.line + 18);
+        EXPECT_EQ(capture.reports()[2].line, c.line + 37);
         EXPECT_EQ(buffer[0], 0x11);
     }
 }
@@ -65,11 +65,11 @@ TEST(BufferMemoryDevice, BadBlockOrRangeIsReportedAndCopiesNothing)
 TEST(BufferMemoryDevice, ZeroLengthDoesNothingAndEndOfBlockIsValid)
 {
     BufferMemoryDevice device(4, 16);
-    AssertCapture capture;
+    FailedChecks capture;
     std::uint8_t buffer[8] = {9};
     device.read(3, 8, buffer, 8);
     device.clear(0, 0, 0);
     device.write(0, 16, buffer, 0);
-    EXPECT_TRUE(capture.reports.empty());
+    EXPECT_TRUE(capture.reports().empty());
     EXPECT_EQ(buffer[0], 0);
 }

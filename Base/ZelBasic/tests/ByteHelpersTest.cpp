@@ -1,8 +1,8 @@
-#include "AssertCapture.h"
 #include "ZelBasic/BitField.h"
 #include "ZelBasic/ByteHash.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/Utf8Char.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +60,12 @@ TEST(BitFieldTest, ReadAndWriteFieldsAcrossBytes)
 
 TEST(BitFieldTest, UnusableWidthIsReported)
 {
-    zeltest::AssertCapture asserts;
+    FailedChecks asserts;
     unsigned char data[8] = {0xFF};
     EXPECT_EQ(0u, readField(data, 0, 0));
     writeField(0, data, 0, 33);
     EXPECT_EQ(0xFF, data[0]);
-    EXPECT_EQ(2u, asserts.reports.size());
+    EXPECT_EQ(2u, asserts.reports().size());
 }
 
 TEST(BitFieldTest, ByteFieldHelpers)

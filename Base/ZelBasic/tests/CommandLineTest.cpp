@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "AssertCapture.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 TEST(CommandLineTest, ReadsKeysAndValuesInPairs)
 {
@@ -36,10 +36,10 @@ TEST(CommandLineTest, MoreThanThirtyKeysAreRefused)
     for (int i = 0; i < 31; ++i) {
         text += "k" + std::to_string(i) + " v" + std::to_string(i) + " ";
     }
-    AssertCapture capture;
+    FailedChecks capture;
     const ZelCommandLine line(text.c_str(), " ");
     EXPECT_EQ(line.getCount(), 30);
-    EXPECT_EQ(capture.reports.size(), 1u);
+    EXPECT_EQ(capture.reports().size(), 1u);
     ZelString value;
     EXPECT_TRUE(line.getValue("k29", value));
     EXPECT_FALSE(line.getValue("k30", value));
@@ -82,11 +82,11 @@ TEST(CommandLineTest, ModuleNumberAndOptionsFromTheText)
     for (const auto& c : numbers) {
         EXPECT_EQ(parseModuleNumber(c.text), c.number) << c.text;
     }
-    AssertCapture capture;
+    FailedChecks capture;
     EXPECT_EQ(parseModuleNumber("65536"), 0);
     EXPECT_EQ(parseModuleNumber("-3"), 0);
     EXPECT_EQ(parseModuleNumber("99999999999999999999"), 0);
-    EXPECT_EQ(capture.reports.size(), 3u);
+    EXPECT_EQ(capture.reports().size(), 3u);
 
     EXPECT_EQ(parseCommandLineOption("3 -cannet: 4", "-cannet"), 4);
     EXPECT_EQ(parseCommandLineOption("3 -cannet:4 -x 9", "-x"), 9);

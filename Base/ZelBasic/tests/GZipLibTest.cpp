@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AssertCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include "TempFolder.h"
 
@@ -75,12 +75,12 @@ TEST_F(GZipLibTest, LevelsOutsideTheRangeAreClamped)
 
 TEST_F(GZipLibTest, MissingSourceReportsOnlyWhenDecompressing)
 {
-    AssertCapture capture;
+    FailedChecks capture;
     EXPECT_FALSE(zip.compressFile(folder.file("none").c_str(), packed.c_str(), 6));
-    EXPECT_TRUE(capture.reports.empty());
+    EXPECT_TRUE(capture.reports().empty());
     EXPECT_FALSE(zip.decompressFile(folder.file("none").c_str(), restored.c_str()));
-    ASSERT_EQ(capture.reports.size(), 1u);
-    EXPECT_EQ(capture.reports[0].line, 101);
+    ASSERT_EQ(capture.reports().size(), 1u);
+    EXPECT_EQ(capture.reports()[0].line, 101);
 }
 
 TEST_F(GZipLibTest, TheDestinationsWriteResultTellsAFullDisk)
@@ -91,7 +91,7 @@ TEST_F(GZipLibTest, TheDestinationsWriteResultTellsAFullDisk)
     ASSERT_TRUE(zip.decompressFile(packed.c_str(), restored.c_str()));
     EXPECT_EQ(zip.getWriteResult(), 0);
 
-    AssertCapture capture;
+    FailedChecks capture;
     EXPECT_FALSE(zip.compressFile(plain.c_str(), "/dev/full", 6));
     EXPECT_EQ(zip.getWriteResult(), ENOSPC);
     EXPECT_FALSE(zip.decompressFile(packed.c_str(), "/dev/full"));
@@ -110,9 +110,9 @@ TEST_F(GZipLibTest, CorruptGzipDataFailsWithAReport)
         gz[i] = static_cast<char>(gz[i] ^ 0x5A);
     }
     TempFolder::writeFile(packed, gz);
-    AssertCapture capture;
+    FailedChecks capture;
     EXPECT_FALSE(zip.decompressFile(packed.c_str(), restored.c_str()));
-    EXPECT_FALSE(capture.reports.empty());
+    EXPECT_FALSE(capture.reports().empty());
 }
 
 TEST_F(GZipLibTest, InputThatIsNoWholeGzipStreamFailsWithAReport)
@@ -141,9 +141,9 @@ TEST_F(GZipLibTest, InputThatIsNoWholeGzipStreamFailsWithAReport)
     const std::string damaged = folder.file("damaged.gz");
     for (const auto& c : cases) {
         TempFolder::writeFile(damaged, c.bytes);
-        AssertCapture capture;
+        FailedChecks capture;
         EXPECT_FALSE(zip.decompressFile(damaged.c_str(), restored.c_str())) << c.name;
-        EXPECT_FALSE(capture.reports.empty()) << c.name;
+        EXPECT_FALSE(capture.reports().empty()) << c.name;
     }
 }
 
@@ -151,10 +151,10 @@ TEST_F(GZipLibTest, UnwritableDestinationFailsWithAReport)
 {
     TempFolder::writeFile(plain, "x");
     ASSERT_TRUE(zip.compressFile(plain.c_str(), packed.c_str(), 6));
-    AssertCapture capture;
+    FailedChecks capture;
     EXPECT_FALSE(zip.compressFile(plain.c_str(), folder.file("no/such/dir.gz").c_str(), 6));
     EXPECT_FALSE(zip.decompressFile(packed.c_str(), folder.file("no/such/dir").c_str()));
-    ASSERT_EQ(capture.reports.size(), 2u);
-    EXPECT_EQ(capture.reports[0].line, 58);
-    EXPECT_EQ(capture.reports[1].line, 107);
+    ASSERT_EQ(capture.reports().size(), 2u);
+    EXPECT_EQ(capture.reports()[0].line, 58);
+    EXPECT_EQ(capture.reports()[1].line, 107);
 }

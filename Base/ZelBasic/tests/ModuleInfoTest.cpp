@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertCapture.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -51,12 +51,12 @@ TEST(ModuleInfoTest, TheFirstModuleInfoIsTheNodesUntilItIsGone)
         EXPECT_EQ(currentModuleNumber(), 17);
         EXPECT_EQ(currentModuleIndex(), 1);
 
-        AssertCapture recorder;
+        FailedChecks recorder;
         {
             TestModuleInfo second;
-            ASSERT_EQ(recorder.reports.size(), 1u);
-            EXPECT_EQ(recorder.reports[0].file, "ModuleInfo");
-            EXPECT_EQ(recorder.reports[0].line, 59);
+            ASSERT_EQ(recorder.reports().size(), 1u);
+            EXPECT_EQ(recorder.reports()[0].file, "ModuleInfo");
+            EXPECT_EQ(recorder.reports()[0].line, 59);
             EXPECT_FALSE(second.isRegistered());
         }
         EXPECT_EQ(getModuleInfo(), &first);
@@ -80,17 +80,17 @@ TEST(ModuleInfoTest, NodeListsAnswerTheFirstEntryOfAModuleOrNode)
     EXPECT_TRUE(nodes.find(32, node));
     EXPECT_EQ(node, 9);
 
-    AssertCapture recorder;
+    FailedChecks recorder;
     EXPECT_EQ(info.getModuleNumberByNode(0, 11), -1);
     EXPECT_EQ(info.getNodeNumber(1, 30), 0);
     ZelMap<std::int32_t, std::int32_t> none;
     EXPECT_FALSE(info.getNodeNumbers(1, none));
     EXPECT_EQ(none.getCount(), 0);
-    ASSERT_EQ(recorder.reports.size(), 2u);
-    EXPECT_EQ(recorder.reports[0].line, 134);
-    EXPECT_EQ(recorder.reports[1].line, 119);
+    ASSERT_EQ(recorder.reports().size(), 2u);
+    EXPECT_EQ(recorder.reports()[0].line, 134);
+    EXPECT_EQ(recorder.reports()[1].line, 119);
 
     EXPECT_EQ(info.getNodeNumber(2, 30), 0);
     EXPECT_EQ(info.getModuleNumberByNode(-1, 8), -1);
-    EXPECT_GE(recorder.reports.size(), 4u);
+    EXPECT_GE(recorder.reports().size(), 4u);
 }

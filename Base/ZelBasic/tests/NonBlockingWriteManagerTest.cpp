@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "AssertCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 TEST(NonBlockingWriteManagerTest, WritesUseTheBuffersInTurn)
 {
@@ -68,12 +68,12 @@ TEST(NonBlockingWriteManagerTest, CounterWrapsAtTheLimit)
 
 TEST(NonBlockingWriteManagerTest, MisuseIsReported)
 {
-    AssertCapture capture;
+    FailedChecks capture;
     NonBlockingWriteManager manager(4);
     manager.beginWrite();
     manager.beginWrite();
-    ASSERT_EQ(capture.reports.size(), 1u);
-    EXPECT_EQ(capture.reports[0].line, 43);
+    ASSERT_EQ(capture.reports().size(), 1u);
+    EXPECT_EQ(capture.reports()[0].line, 43);
 
     const struct {
         std::int32_t count;
@@ -90,10 +90,10 @@ TEST(NonBlockingWriteManagerTest, MisuseIsReported)
                  {(1 << 30) + 1, 31, (1 << 28) - 1},
                  {INT32_MAX, 31, (1 << 28) - 1}};
     for (const auto& c : cases) {
-        capture.reports.clear();
+        capture.clear();
         NonBlockingWriteManager odd(c.count);
-        ASSERT_EQ(capture.reports.size(), 1u) << c.count;
-        EXPECT_EQ(capture.reports[0].line, c.line);
+        ASSERT_EQ(capture.reports().size(), 1u) << c.count;
+        EXPECT_EQ(capture.reports()[0].line, c.line);
         EXPECT_EQ(odd.getBufferCount(), c.used);
         EXPECT_GE(odd.getWrapLimit(), 4 * static_cast<std::int64_t>(c.used)) << c.count;
         EXPECT_EQ(odd.getWrapLimit() % (2 * static_cast<std::int64_t>(c.used)), 0) << c.count;

@@ -1,5 +1,5 @@
-#include "AssertCapture.h"
 #include "ZelBasic/PIRegulator.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -108,15 +108,15 @@ TEST(PIRegulatorTest, ZeroIntegrationTimeFromTheConstructorGivesNoIntegralAction
 
 TEST(PIRegulatorTest, BadInputIsReportedAndKeepsTheState)
 {
-    zeltest::AssertCapture asserts;
+    FailedChecks asserts;
     PIRegulator reg(1.0, nullptr, positional);
-    EXPECT_EQ(1u, asserts.reports.size());
+    EXPECT_EQ(1u, asserts.reports().size());
     EXPECT_DOUBLE_EQ(1000000.0, reg.getParameters().integrationTime);
 
     PIRegulator pos(1.0, 10.0, 0.5, positional);
     EXPECT_DOUBLE_EQ(0.6, pos.update(1.0));
     EXPECT_DOUBLE_EQ(0.6, pos.update(std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_EQ(2u, asserts.reports.size());
+    EXPECT_EQ(2u, asserts.reports().size());
     EXPECT_DOUBLE_EQ(0.1, pos.update(0.0));
 }
 

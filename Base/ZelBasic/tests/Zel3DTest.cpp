@@ -1,8 +1,8 @@
-#include "AssertCapture.h"
 #include "MemoryText.h"
 #include "ZelBasic/Zel3DMatrix.h"
 #include "ZelBasic/Zel3DVector.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -86,11 +86,11 @@ TEST(Zel3DVectorTest, BufferAndStreamFormsRoundToSinglePrecision)
 
 TEST(Zel3DVectorTest, TooSmallBufferCountsOnlyTheComponentsThatFit)
 {
-    zeltest::AssertCapture asserts;
+    FailedChecks asserts;
     Zel3DVector v(1, 2, 3, 4);
     unsigned char buffer[16] = {};
     EXPECT_EQ(8, v.serialize(buffer, 11, true));
-    EXPECT_FALSE(asserts.reports.empty());
+    EXPECT_FALSE(asserts.reports().empty());
     EXPECT_EQ(0, buffer[8]);
 }
 
@@ -105,10 +105,10 @@ TEST(Zel3DMatrixTest, ConstructionAndConstants)
             EXPECT_EQ(r == 3 && c == 3 ? 1.0 : 0.0, Zel3DMatrix::defaultMatrix().get(r, c));
         }
     }
-    zeltest::AssertCapture asserts;
+    FailedChecks asserts;
     EXPECT_EQ(0.0, m.get(4, 0));
     EXPECT_EQ(0.0, m.get(0, -1));
-    EXPECT_EQ(2u, asserts.reports.size());
+    EXPECT_EQ(2u, asserts.reports().size());
 }
 
 TEST(Zel3DMatrixTest, SerializesSixtyFourBytesRowByRow)

@@ -1,5 +1,5 @@
-#include "AssertCapture.h"
 #include "ZelBasic/ZelByteStuffer.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +60,14 @@ TEST(ZelByteStufferTest, EncodeRefusesATooSmallDestination)
 
 TEST(ZelByteStufferTest, BadOrIncompleteFrames)
 {
-    zeltest::AssertCapture asserts;
+    FailedChecks asserts;
     unsigned char data[8];
     const unsigned char* end = nullptr;
 
     const unsigned char noStart[] = {0x41, 0x17};
     EXPECT_EQ(-1, ZelByteStuffer::decode(noStart, 2, data, 8, end));
-    ASSERT_EQ(1u, asserts.reports.size());
-    EXPECT_EQ(100, asserts.reports[0].line);
+    ASSERT_EQ(1u, asserts.reports().size());
+    EXPECT_EQ(100, asserts.reports()[0].line);
 
     const unsigned char noEnd[] = {0x01, 0x41, 0x42};
     EXPECT_EQ(0, ZelByteStuffer::decode(noEnd, 3, data, 8, end));
@@ -75,17 +75,17 @@ TEST(ZelByteStufferTest, BadOrIncompleteFrames)
     EXPECT_EQ(0, ZelByteStuffer::decode(endsOnEscape, 3, data, 8, end));
     EXPECT_EQ(0, ZelByteStuffer::decode(noEnd, 0, data, 8, end));
     EXPECT_EQ(nullptr, end);
-    EXPECT_EQ(1u, asserts.reports.size());
+    EXPECT_EQ(1u, asserts.reports().size());
 }
 
 TEST(ZelByteStufferTest, DecodeNeverWritesBeyondTheDestination)
 {
-    zeltest::AssertCapture asserts;
+    FailedChecks asserts;
     const unsigned char frame[] = {0x01, 0x41, 0x42, 0x43, 0x17};
     unsigned char data[4] = {0, 0, 0, 0xEE};
     const unsigned char* end = nullptr;
     EXPECT_EQ(-1, ZelByteStuffer::decode(frame, 5, data, 2, end));
-    EXPECT_EQ(1u, asserts.reports.size());
+    EXPECT_EQ(1u, asserts.reports().size());
     EXPECT_EQ(0xEE, data[3]);
     EXPECT_EQ(nullptr, end);
     EXPECT_EQ(3, ZelByteStuffer::decode(frame, 5, data, 3, end));

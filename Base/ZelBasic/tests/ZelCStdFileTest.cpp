@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "AssertCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include "TempFolder.h"
 
@@ -82,7 +82,7 @@ TEST_F(ZelCStdFileTest, CharactersFoldCrLfInTextMode)
 TEST_F(ZelCStdFileTest, MisuseIsReportedAndKeepsState)
 {
     ZelCStdFile file(path.c_str());
-    AssertCapture capture;
+    FailedChecks capture;
     char c = 0;
     char buffer[8];
     EXPECT_EQ(file.write("x", 1, 1), 0);
@@ -90,10 +90,10 @@ TEST_F(ZelCStdFileTest, MisuseIsReportedAndKeepsState)
     EXPECT_FALSE(file.readChar(c));
     EXPECT_FALSE(file.writeChar('x'));
     EXPECT_FALSE(file.readLine(buffer, 8, false));
-    const std::size_t closedReports = capture.reports.size();
+    const std::size_t closedReports = capture.reports().size();
     EXPECT_EQ(closedReports, 5u);
     EXPECT_FALSE(file.writeLine("x", true));
-    EXPECT_EQ(capture.reports.size(), closedReports);
+    EXPECT_EQ(capture.reports().size(), closedReports);
 
     EXPECT_FALSE(file.open(9));
     EXPECT_FALSE(file.isOpen());
@@ -102,7 +102,7 @@ TEST_F(ZelCStdFileTest, MisuseIsReportedAndKeepsState)
     EXPECT_FALSE(file.open(ZelText::TextRead));
     EXPECT_TRUE(file.isOpen());
     EXPECT_EQ(file.getMode(), ZelText::BinaryWrite);
-    EXPECT_EQ(capture.reports.size(), closedReports + 2);
+    EXPECT_EQ(capture.reports().size(), closedReports + 2);
 }
 
 TEST_F(ZelCStdFileTest, RemoveDeletesTheFile)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ZelBasicTest/ManualClocks.h"
-#include "AssertCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "StringText.h"
 #include "ZelBasic/ZelDateProvider.h"
 
@@ -84,10 +84,10 @@ TEST(ZelDateTime, SixByteFormInBufferAndStream)
     EXPECT_EQ(loaded.getDays(), 65535);
     EXPECT_EQ(loaded.getMilliseconds(), -1);
 
-    AssertCapture capture;
+    FailedChecks capture;
     EXPECT_EQ(value.serialize(bytes, 5, true), 0);
-    ASSERT_EQ(capture.reports.size(), 1u);
-    EXPECT_EQ(capture.reports[0].line, 62);
+    ASSERT_EQ(capture.reports().size(), 1u);
+    EXPECT_EQ(capture.reports()[0].line, 62);
 
     texttest::StringText stream;
     EXPECT_EQ(value.serialize(stream, true), 6);

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "AssertCapture.h"
 #include "StringText.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(ZelFileData, StreamFormCountsANameCutByANul)
 TEST(ZelFileData, TooSmallBufferFailsCleanly)
 {
     ZelFileData data = sample();
-    AssertCapture capture;
+    FailedChecks capture;
     // One byte short of name, NUL, 8 and 6 bytes; the guard byte stays.
     std::vector<unsigned char> buffer(28, 0xCC);
     EXPECT_EQ(data.serialize(buffer.data(), 26, true), 0);
@@ -117,6 +117,6 @@ TEST(ZelFileData, TooSmallBufferFailsCleanly)
     ZelFileData read;
     EXPECT_EQ(read.serialize(noNul.data(), 20, false), 0);
     EXPECT_EQ(read.serialize(noNul.data(), 14, false), 0);
-    EXPECT_EQ(capture.reports.size(), 3u);
+    EXPECT_EQ(capture.reports().size(), 3u);
     EXPECT_TRUE(read.getName().isEmpty());
 }

@@ -1,6 +1,6 @@
-#include "AssertCapture.h"
 #include "ZelBasic/ZelFsm.h"
 #include "ZelBasic/ZelState.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -140,9 +140,9 @@ TEST(ZelFsmTest, NullTargetIsReportedAndChangesNothing)
     Machine m;
     m.transition(m.b);
     m.log.clear();
-    zeltest::AssertCapture asserts;
+    FailedChecks asserts;
     m.changeState(nullptr);
-    EXPECT_EQ(1u, asserts.reports.size());
+    EXPECT_EQ(1u, asserts.reports().size());
     EXPECT_TRUE(m.log.empty());
     EXPECT_EQ(&m.b, m.getCurrentState());
 }

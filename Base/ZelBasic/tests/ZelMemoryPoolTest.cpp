@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "AssertCapture.h"
 #include "ZelBasic/ZelPoolMutex.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -65,21 +65,21 @@ TEST(ZelMemoryPoolTest, FreedBlocksAreHandedOutAgainOldestFirst)
 TEST(ZelMemoryPoolTest, MisuseIsReportedAndHarmless)
 {
     ZelMemoryPool pool;
-    AssertCapture capture;
+    FailedChecks capture;
     ZelMemoryPoolHandle handle;
     EXPECT_FALSE(pool.allocate(handle, (std::size_t{1} << 31) + 1));
     EXPECT_FALSE(handle.hasBuffer());
     EXPECT_EQ(handle.getSizeClass(), 0);
-    ASSERT_EQ(capture.reports.size(), 1u);
-    EXPECT_EQ(capture.reports[0].line, 95);
+    ASSERT_EQ(capture.reports().size(), 1u);
+    EXPECT_EQ(capture.reports()[0].line, 95);
 
     EXPECT_EQ(handle.getBuffer(), nullptr);
-    ASSERT_EQ(capture.reports.size(), 2u);
-    EXPECT_EQ(capture.reports[1].file, "ZelMemoryPoolHandle");
-    EXPECT_EQ(capture.reports[1].line, 31);
+    ASSERT_EQ(capture.reports().size(), 2u);
+    EXPECT_EQ(capture.reports()[1].file, "ZelMemoryPoolHandle");
+    EXPECT_EQ(capture.reports()[1].line, 31);
 
     pool.free(handle);
-    EXPECT_EQ(capture.reports.size(), 3u);
+    EXPECT_EQ(capture.reports().size(), 3u);
     EXPECT_EQ(pool.freeBlockCount(0), 0);
 }
 
@@ -106,21 +106,21 @@ TEST(ZelMemoryPoolTest, HandleSerializesClassAndAddress)
     EXPECT_EQ(received.getBuffer(), handle.getBuffer());
     access.free(received);
 
-    AssertCapture capture;
+    FailedChecks capture;
     EXPECT_EQ(handle.serialize(buffer, ZelMemoryPoolHandle::kSerializedSize - 1, true), 0);
     buffer[0] = 40;
     ZelMemoryPoolHandle bad;
     bad.serialize(buffer, sizeof buffer, false);
     EXPECT_FALSE(bad.hasBuffer());
-    EXPECT_EQ(capture.reports.size(), 2u);
+    EXPECT_EQ(capture.reports().size(), 2u);
 }
 
 TEST(ZelMemoryPoolTest, PoolLocksTheInstalledMutex)
 {
-    AssertCapture capture;
+    FailedChecks capture;
     CountingPoolMutex first, second;
     setPoolMutex(&first);
-    EXPECT_TRUE(capture.reports.empty());
+    EXPECT_TRUE(capture.reports().empty());
     ZelMemoryPool pool;
     ZelMemoryPoolHandle handle;
     pool.allocate(handle, 10);
@@ -129,13 +129,13 @@ TEST(ZelMemoryPoolTest, PoolLocksTheInstalledMutex)
     EXPECT_EQ(first.unlocks, 2);
 
     setPoolMutex(&second);
-    ASSERT_EQ(capture.reports.size(), 1u);
-    EXPECT_EQ(capture.reports[0].file, "ZelPoolMutex");
-    EXPECT_EQ(capture.reports[0].line, 29);
+    ASSERT_EQ(capture.reports().size(), 1u);
+    EXPECT_EQ(capture.reports()[0].file, "ZelPoolMutex");
+    EXPECT_EQ(capture.reports()[0].line, 29);
     EXPECT_EQ(getPoolMutex(), &second);
 
     setPoolMutex(nullptr);
-    ASSERT_GE(capture.reports.size(), 2u);
-    EXPECT_EQ(capture.reports[1].line, 31);
+    ASSERT_GE(capture.reports().size(), 2u);
+    EXPECT_EQ(capture.reports()[1].line, 31);
     EXPECT_EQ(getPoolMutex(), nullptr);
 }

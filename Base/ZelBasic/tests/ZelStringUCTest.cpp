@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "AssertCapture.h"
 #include "StringText.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 using texttest::StringText;
 
@@ -65,13 +65,13 @@ TEST(ZelStringUCTest, NarrowingAndHexDump)
     EXPECT_TRUE(ZelStringUC(u"\u00E9").toLatin1(latin));
     EXPECT_EQ(static_cast<unsigned char>(latin[0]), 0xE9);
 
-    AssertCapture capture;
+    FailedChecks capture;
     char buffer[3] = {'?', '?', '?'};
     EXPECT_TRUE(ab.narrow(buffer, 3));
     EXPECT_STREQ(buffer, "AB");
     EXPECT_FALSE(ZelStringUC(u"ABC").narrow(buffer, 3));
     EXPECT_STREQ(buffer, "AB");
-    EXPECT_EQ(capture.reports.size(), 1u);
+    EXPECT_EQ(capture.reports().size(), 1u);
 }
 
 TEST(ZelStringUCTest, CapacityFollowsTheRuleOf32Units)
@@ -129,14 +129,14 @@ TEST(ZelStringUCTest, EditingAndSearching)
     EXPECT_TRUE(w.findChar(u'f', 2, index));
     EXPECT_EQ(index, 5);
 
-    AssertCapture capture;
+    FailedChecks capture;
     w.erase(2, 10);
     w.erase(-1, 1);
     EXPECT_EQ(units(w), u"abcdef");
     EXPECT_EQ(w[6], 0);
     EXPECT_EQ(w[-1], 0);
     w.replace(ZelStringUC(), ZelStringUC(u"x"));
-    EXPECT_EQ(capture.reports.size(), 5u);
+    EXPECT_EQ(capture.reports().size(), 5u);
     w.erase(1, 4);
     EXPECT_EQ(units(w), u"af");
     w[1] = u'b';
@@ -177,7 +177,7 @@ TEST(ZelStringUCTest, FormatsThrough16BitText)
     EXPECT_EQ(s.getLength(), 1023);
     EXPECT_EQ(s.getCapacity(), 1024);
 
-    AssertCapture capture;
+    FailedChecks capture;
     s = u"kept";
     const std::u16string tooLong(1024, u'y');
     EXPECT_EQ(s.format(u"%s", tooLong.c_str()), -1);
@@ -188,7 +188,7 @@ TEST(ZelStringUCTest, FormatsThrough16BitText)
     EXPECT_EQ(s.format(u"ab%n", &written), -1);
     EXPECT_EQ(s.format(u"ab%"), -1);
     EXPECT_EQ(units(s), u"kept");
-    EXPECT_EQ(capture.reports.size(), 4u);
+    EXPECT_EQ(capture.reports().size(), 4u);
 }
 
 TEST(ZelStringUCTest, StreamFormIsLengthAndLittleEndianUnits)
@@ -239,12 +239,12 @@ TEST(ZelStringUCTest, LongTextsRoundTripThroughTheStream)
 
 TEST(ZelStringUCTest, DamagedStreamIsReported)
 {
-    AssertCapture capture;
+    FailedChecks capture;
     StringText cut(std::string("\x05\x00\x00\x00" "a\x00" "b\x00", 8));
     ZelStringUC s;
     EXPECT_EQ(s.serialize(cut, false), 8);
     EXPECT_EQ(units(s), u"ab");
-    EXPECT_EQ(capture.reports.size(), 1u);
+    EXPECT_EQ(capture.reports().size(), 1u);
 
     // A huge length costs no more than the data that is there.
     StringText huge(std::string("\xFF\xFF\xFF\x0F" "z\x00", 6));
@@ -255,7 +255,7 @@ TEST(ZelStringUCTest, DamagedStreamIsReported)
     StringText negative(std::string("\xFF\xFF\xFF\xFF", 4));
     EXPECT_EQ(s.serialize(negative, false), 4);
     EXPECT_EQ(units(s), u"");
-    EXPECT_EQ(capture.reports.size(), 3u);
+    EXPECT_EQ(capture.reports().size(), 3u);
 }
 
 TEST(ZelStringUCTest, BufferFormEndsWithAZeroUnit)
@@ -277,9 +277,9 @@ TEST(ZelStringUCTest, BufferFormEndsWithAZeroUnit)
     EXPECT_EQ(back.serialize(const_cast<unsigned char*>(open), sizeof open, false), 4);
     EXPECT_EQ(units(back), u"AB");
 
-    AssertCapture capture;
+    FailedChecks capture;
     std::fill(std::begin(buffer), std::end(buffer), 0xEE);
     EXPECT_EQ(ZelStringUC(u"ABC").serialize(buffer, 5, true), 4);
     EXPECT_EQ(buffer[4], 0xEE);
-    EXPECT_FALSE(capture.reports.empty());
+    EXPECT_FALSE(capture.reports().empty());
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "AssertCapture.h"
 #include "StringText.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST_F(ZelTextBufferTest, IdleBufferPassesStraightThrough)
 
 TEST_F(ZelTextBufferTest, MisuseIsReportedAndChangesNothing)
 {
-    AssertCapture capture;
+    FailedChecks capture;
     buffer.beginRead();
     buffer.beginRead();
     buffer.beginWrite();
@@ -140,5 +140,5 @@ TEST_F(ZelTextBufferTest, MisuseIsReportedAndChangesNothing)
     EXPECT_EQ(orphan.read(&c, 1), 0);
     EXPECT_EQ(orphan.write(&c, 1), 0);
     orphan.flush();
-    EXPECT_EQ(capture.reports.size(), 7u);
+    EXPECT_EQ(capture.reports().size(), 7u);
 }

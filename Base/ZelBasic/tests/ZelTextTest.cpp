@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertCapture.h"
 #include "MemoryText.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
@@ -13,7 +13,7 @@ using texttest::MinimalText;
 TEST(ZelText, DataAndWideLineDefaultsReportAndAnswerZero)
 {
     MinimalText text;
-    AssertCapture capture;
+    FailedChecks capture;
     char buffer[4] = {};
     char16_t wide[4] = {};
     EXPECT_EQ(text.rawWrite(buffer, 4), 0);
@@ -26,11 +26,11 @@ TEST(ZelText, DataAndWideLineDefaultsReportAndAnswerZero)
     text.setOption(1);
     text.setPauseInterval(3);
     text.setCopyPauseInterval(3);
-    ASSERT_EQ(capture.reports.size(), 6u);
+    ASSERT_EQ(capture.reports().size(), 6u);
     const std::int32_t lines[] = {86, 92, 37, 54, 98, 110};
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(capture.reports[i].file, "ZelText.cpp");
-        EXPECT_EQ(capture.reports[i].line, lines[i]);
+        EXPECT_EQ(capture.reports()[i].file, "ZelText.cpp");
+        EXPECT_EQ(capture.reports()[i].line, lines[i]);
     }
 }
 

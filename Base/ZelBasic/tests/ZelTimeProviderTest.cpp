@@ -1,4 +1,4 @@
-#include "AssertCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelBasicTest/ManualClocks.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
 #include "ZelBasic/ZelString.h"
@@ -55,12 +55,12 @@ TEST(ZelSystemTimeTest, LocalTimeRoundTripFillsTheDayOfWeek)
 
 TEST(ZelSystemTimeTest, UnconvertibleTimeIsReportedAndLeavesTheFields)
 {
-    zeltest::AssertCapture asserts;
+    FailedChecks asserts;
     ZelSystemTime t = makeTime(2026, 1, 2, 3, 4, 5);
     t.setTime(std::numeric_limits<std::int64_t>::max());
-    ASSERT_EQ(1u, asserts.reports.size());
-    EXPECT_EQ("ZelPlatformSpecific.cpp", asserts.reports[0].file);
-    EXPECT_EQ(262, asserts.reports[0].line);
+    ASSERT_EQ(1u, asserts.reports().size());
+    EXPECT_EQ("ZelPlatformSpecific.cpp", asserts.reports()[0].file);
+    EXPECT_EQ(262, asserts.reports()[0].line);
     EXPECT_EQ(2026, t.year);
     EXPECT_EQ(5, t.second);
 }

@@ -9,8 +9,8 @@
 
 #include "MainDrillFSM/RBDrillInput.h"
 #include "MainDrillFSM/RBThrustLeverFSM.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RotationMotorTest/RotationTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(DrillDataSupplierTest, EveryOperationBeforeInitIsRefusedWithAReport)
     toIdle();
     fsm->startRotationMotor(0);
     clearRecords();
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
 
     EXPECT_EQ(0.0, supplier.getBitForce());
     EXPECT_EQ(0.0, supplier.getDrillStartRampTime());
@@ -89,7 +89,7 @@ TEST_F(DrillDataSupplierTest, EveryOperationBeforeInitIsRefusedWithAReport)
     supplier.setFeedFlow(70.0);
     supplier.changeRPM(50.0, 1.0);
 
-    EXPECT_EQ(std::vector<std::string>(8, "DrillDataSupplier"), checks.texts());
+    EXPECT_EQ(std::vector<std::string>(8, "DrillDataSupplier"), checks.files());
     EXPECT_FLOAT_EQ(40.0f, readFloat(DBI_THRUST_LEVER_FEED_PRES));
     EXPECT_FLOAT_EQ(40.0f, readFloat(DBI_THRUST_LEVER_FEED_FLOW));
     EXPECT_TRUE(drive.calls.empty());

@@ -9,9 +9,9 @@
 #include "Diagnostics/Primitives/SensorAnalog.h"
 #include "Diagnostics/Primitives/SensorCableBreak.h"
 #include "DrillTest/RecordingEventReport.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/ManualTimers.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -109,7 +109,7 @@ TEST(SensorAnalogTest, UnknownSensorTypeIsAFailedCheck)
 {
     AnalogPoints points;
     points.raw->set(500);
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     SensorAnalogHigh analog(7, points.value.get(), points.raw.get(), points.warning.get(), points.error.get(), 1);
     EXPECT_TRUE(analog.isCableBroken());
     SensorCableBreak cable(4, points.raw.get(), 1);

@@ -12,9 +12,9 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "QuorSystem/AutoEvents.h"
 #include "RBInterface/RigEventIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -290,7 +290,7 @@ TEST_F(FacadeFixture, GearRule)
     drillMode->set(0);
     EXPECT_TRUE(run(&RBDiagnostics::checkDrillStart));
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     conf.set("getDriveVariant", 7);
     EXPECT_TRUE(run(&RBDiagnostics::checkMakeBreak1));
     machine.gear = 0;

@@ -12,11 +12,11 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
@@ -350,7 +350,7 @@ TEST_F(SamplingTest, LimitsAndAreaChecks)
         EXPECT_EQ(c.in, data.isInSampleArea()) << c.upwards << c.mm;
         EXPECT_EQ(c.passed, data.isSampleAreaPassed()) << c.upwards << c.mm;
     }
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     direction.upwards = false;
     data.resetSampling();
     for (int i = 0; i < 23; ++i) {

@@ -11,7 +11,7 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(DrillDirectionTest, DirectionTable)
         {false, false, 7, false, false, false, 4},
     };
     rb::test::InMemoryDatapointServer server;
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     server.longPoint(DBI_DRI_REAMING_ON).setWithoutNotify(1);
     DrillDirection direction(server.longPoint(DBI_DRI_REAMING_ON), server.boolPoint(kDirectionsUpwardsItem),
                              server.boolPoint(DBI_DOWNREAMING_ACTIVE));

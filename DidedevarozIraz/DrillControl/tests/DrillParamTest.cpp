@@ -9,8 +9,8 @@
 
 #include "DrillTest/DrillTestDatabase.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST_F(DrillParamTest, CachesValuesAndReadsReamingOnlyAsOne)
 
 TEST_F(DrillParamTest, RampTimeGettersReportTheWrongConfiguration)
 {
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     floatOrder(DBI_DRI_TORQUE_LIMIT_STOP_RAMP_TIME, 5.0f);
     EXPECT_DOUBLE_EQ(5.0, param.getTorqueLimitStopRampTime());
     EXPECT_EQ(0u, checks.count());

@@ -11,9 +11,9 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

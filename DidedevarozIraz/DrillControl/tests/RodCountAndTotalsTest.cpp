@@ -10,9 +10,9 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST_F(TotalsTest, SmallStepsAddUpJumpsDoNot)
     EXPECT_NEAR(0.013, item(DBI_TOTAL_HOLE_LENGTH_M), 1e-5) << "backwards counts too";
     EXPECT_NEAR(0.005, item(DBI_TOTAL_HOLE_LENGTH_REAMING_M), 1e-5);
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     server.longPoint(DBI_DRI_REAMING_ON).set(2);
     hole(10.030F);
     EXPECT_EQ(1u, checks.count());

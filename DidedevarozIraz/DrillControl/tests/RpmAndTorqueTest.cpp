@@ -15,9 +15,9 @@
 #include "GearboxTest/ScriptedGearControl.h"
 #include "GearboxTest/TestConfiguration.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
         events.deliver();
     }
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
     rb::test::ScriptedGearControl gears;

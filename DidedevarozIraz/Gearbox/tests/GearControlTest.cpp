@@ -12,9 +12,9 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "GearboxTest/TestConfiguration.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ protected:
     bool fk7() { return server.boolPoint(DBI_REMOTE_OUT_FK7).get(); }
     bool fk8() { return server.boolPoint(DBI_REMOTE_OUT_FK8).get(); }
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     rb::test::TestConfiguration conf;
     Report report;
     rb::test::RecordingKeyLed leds;

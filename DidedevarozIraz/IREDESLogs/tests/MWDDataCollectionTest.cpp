@@ -25,12 +25,12 @@
 #include "MWDTestMails.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/LocalClock.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -396,7 +396,7 @@ TEST_F(MWDDataCollectionTest,
 }
 
 TEST_F(MWDDataCollectionTest, BadSampleChoicesAndUnknownMailsAreFailedChecks) {
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   ZelMail unknown;
   unknown.setMessageId(77);
   MailServer::instance()->send(s_process->getProcessIdent(), unknown);

@@ -8,7 +8,7 @@
 #include "MainDrillFSM/LeverStatus.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
 
 namespace {
@@ -108,7 +108,7 @@ TEST_F(RBLeverTest, AConnectionErrorOfItsUnitMakesItInvalidAndCentred)
     EXPECT_EQ(0, unit1.getScaledFeed(100, 1000));
     EXPECT_EQ(3, unit0.getPosition());
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     RBLever outside(9);
     EXPECT_EQ(1u, checks.count("LeverData.cpp"));
 }
@@ -128,7 +128,7 @@ TEST_F(RBLeverTest, LeverStatusFollowsThePlaceHoldingTheLevers)
     const Case cases[] = {{-2, true}, {-1, true}, {0, false}, {1, true}, {2, true}, {3, false}, {7, false}};
     for (const Case& c : cases) {
         db.setLong(place, c.place);
-        rigc::test::FailedChecks checks;
+        FailedChecks checks;
         EXPECT_EQ(c.centred, status.isCentered()) << c.place;
         EXPECT_EQ(0u, checks.count()) << c.place;
     }

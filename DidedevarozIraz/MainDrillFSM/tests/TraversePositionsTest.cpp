@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "MainDrillFSM/AutoTraverseEvent.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelBasic/serialization/SerializationUtils.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(TraversePositionsTest, ToleranceBandIsStrictAndTheCapacityHolds)
 
     auto tol = rigc::test::makeDatapoint<zel::datapoint::FloatDatapoint>(6);
     TraversePositions two(2, *tol);
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     EXPECT_EQ(1, two.addPosition(lower.get(), true));
     EXPECT_EQ(2, two.addPosition(upper.get(), true));
     EXPECT_EQ(-1, two.addPosition(upper.get(), false));

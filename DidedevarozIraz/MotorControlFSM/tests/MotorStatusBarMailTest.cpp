@@ -8,8 +8,8 @@
 
 #include "Base/Mail/StatusBarMail.h"
 #include "Base/config/SystemConfiguration.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(MotorStatusBarMailTest, DriveAlsoShownInTheThrustPlace)
 TEST(MotorStatusBarMailTest, BadMotorOrLubeWithoutPlaceSendsNothing)
 {
     shown();
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     MotorStatusBarMail bar(3, 1, 2, 1, 2, 3, false, false);
     bar.send(0, 1);
     bar.send(3, 1);

@@ -7,8 +7,8 @@
 
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         events.deliver();
     }
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
 };

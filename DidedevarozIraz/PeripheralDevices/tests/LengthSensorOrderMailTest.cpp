@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST(LengthSensorOrderMailTest, OrderTravelsAsOneByte)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
-        rigc::test::FailedChecks checks;
+        FailedChecks checks;
         LengthSensorOrderMail sent;
         sent.setOrder(c.order);
         ZelMail mail(5, 0);

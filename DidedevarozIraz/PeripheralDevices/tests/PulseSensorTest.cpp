@@ -10,7 +10,7 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "GearboxTest/ScriptedGearControl.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST(ChuckRotationMeasurementTest, RevolutionsAndDegreesAcrossBothWraps)
     } pulses;
     rb::test::ScriptedGearControl gears;
     gears.ratio = 2.0;
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     rb::ChuckRotationMeasurement rotation(&pulses, &gears);
 
     pulses.count = 1000.0;

@@ -17,8 +17,8 @@
 #include "QuorSystem/FilteredEvtStateChangeReport.h"
 #include "RigCommon/RigCommonEventIds.h"
 #include "RigCommon/RigCommonEventItems.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 using rb::test::RecordingEventReport;
 
@@ -59,7 +59,7 @@ TEST(EventReportAdapterTest, ReportsKnownEventsAndRefusesUnknownOnes)
     reporting->startEventReporting(ProcessIdent(-2));
 
     rb::EventReportAdapter adapter;
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     adapter.report(-123456, ProcessIdent(-3));
     EXPECT_EQ(1u, checks.count("EventReportAdapter.cpp(-123456)"));
     EXPECT_TRUE(reportsOf(listener).empty());

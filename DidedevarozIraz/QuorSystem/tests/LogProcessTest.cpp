@@ -13,7 +13,7 @@
 #include "QuorSystem/LogOrderMail.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -259,7 +259,7 @@ TEST_F(LogProcessTest, TotalsContinueFromTheStoreAfterARestart) {
 }
 
 TEST_F(LogProcessTest, BadCodesAndUnknownMailsAreFailedChecks) {
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   logOrder(9, 100);
   EXPECT_GE(checks.count("LogOrderMail.cpp(9)"), 1u);
   ZelMail other;

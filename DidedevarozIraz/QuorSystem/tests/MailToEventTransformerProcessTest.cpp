@@ -10,7 +10,7 @@
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "QuorSystem/RBSystemEvents.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -42,7 +42,7 @@ TEST(MailToEventTransformerProcessTest, TurnsHoleMailsIntoHoleEvents)
         ProcessMapEntry(55, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "Transformer"));
     auto* process = new MailToEventTransformerProcess(55, 8, &events, true);
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     ZelMail stop = holeMail(false);
     MailServer::instance()->send(process->getProcessIdent(), stop);
     ZelMail start = holeMail(true);

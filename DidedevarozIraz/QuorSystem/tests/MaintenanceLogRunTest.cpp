@@ -12,8 +12,8 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "DrillTest/TestContexts.h"
 #include "MaintenanceLogTestFiles.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "ZelBasic/LocalClock.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/ZelRamFile.h"
@@ -81,7 +81,7 @@ TEST(MaintenanceLogRunTest, ServesOrdersFromAnotherProcessWhileItRuns) {
 
   EXPECT_EQ(0, client->order(logProcess->getProcessIdent(), 3, "RUNCOPY.TXT"));
   EXPECT_EQ("missing", mainlogtest::ramText("RUNCOPY.TXT"));
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   EXPECT_EQ(4, client->order(logProcess->getProcessIdent(), 3, "MainLog1.txt"));
   EXPECT_EQ(1u, checks.count()) << "the log's own file is not removed";
   EXPECT_EQ(header, mainlogtest::ramText("MainLog1.txt"));

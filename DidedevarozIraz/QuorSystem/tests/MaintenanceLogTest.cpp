@@ -14,10 +14,10 @@
 #include "MaintenanceLogTestFiles.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/LocalClock.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
@@ -234,7 +234,7 @@ TEST_F(MaintenanceLogTest, ClearRestartsTheCurrentFileOnly) {
 TEST_F(MaintenanceLogTest, CopyAndDeleteTakeOnlyPlainRamDiskNames) {
   putRam("MainLog1.txt", kHeader + "entry\r\n");
   removeRam("COPY.TXT");
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
 
   EXPECT_EQ(1, order(1, FILE_TYPE_RAM, "COPY.TXT"));
   EXPECT_EQ(kHeader + "entry\r\n", ramText("COPY.TXT"));
@@ -266,7 +266,7 @@ TEST_F(MaintenanceLogTest, CopyAndDeleteTakeOnlyPlainRamDiskNames) {
 }
 
 TEST_F(MaintenanceLogTest, OtherMailsAreDroppedWithAFailedCheck) {
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   ZelMail mail;
   mail.setMessageId(77);
   mail.setSender(s_sink->ident().getProcessId(), 0);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(RBCalibTableTest, EqualXGivesAFlatSegmentAndIndexesOutsideAreIgnored)
 TEST(RBCalibTableTest, TooFewPointsAreReportedAndLookUpNothing)
 {
     for (const int points : {1, 0, -3}) {
-        rigc::test::FailedChecks checks;
+        FailedChecks checks;
         RBCalibTable table(points);
         EXPECT_EQ(1u, checks.count("RBCalibTable")) << points;
         table.setX(2.0, 0);

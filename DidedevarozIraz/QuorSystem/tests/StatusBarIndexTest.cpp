@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 TEST(StatusBarIndexTest, PositionsCountThePresentKinds)
 {
@@ -25,7 +25,7 @@ TEST(StatusBarIndexTest, PositionsCountThePresentKinds)
     };
     for (const Case& c : cases) {
         StatusBarIndex index(c.kind1, c.kind8, c.kind9, c.kind10);
-        rigc::test::FailedChecks checks;
+        FailedChecks checks;
         std::size_t absent = 0;
         for (std::int32_t kind = 0; kind <= 10; ++kind) {
             EXPECT_EQ(c.positions[kind], index.getIndex(kind)) << kind;
@@ -39,7 +39,7 @@ TEST(StatusBarIndexTest, PositionsCountThePresentKinds)
 TEST(StatusBarIndexTest, KindsOutsideTheBarAreReportedTwice)
 {
     StatusBarIndex index(true, true, true, true);
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     EXPECT_EQ(-1, index.getIndex(11));
     EXPECT_EQ(-1, index.getIndex(-1));
     EXPECT_EQ(4u, checks.count());

@@ -12,12 +12,12 @@
 #include "RBInterface/LengthSensorInput.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/Message.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {

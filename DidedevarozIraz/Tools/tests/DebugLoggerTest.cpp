@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/OutputCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 using Entry = rigc::test::OutputCapture::Entry;
 using Kind = rigc::test::OutputCapture::Kind;
@@ -65,7 +65,7 @@ TEST(DebugLoggerTest, AnUnknownFixedDestinationIsReportedAndStillPrinted)
 {
     DebugLogger logger(5);
     rigc::test::OutputCapture output;
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     logger.print("one");
     logger.printXY(1, 1, "two");
     EXPECT_EQ((std::vector<Entry>{{Kind::Console, "one", 0}, {Kind::ConsoleAt, "two", 1}}), output.entries());

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(LinearApproximationCurveTest, InterpolatesAndAnswersOutsideByItsModes)
     for (const Case& c : cases) {
         LinearApproximationCurve curve(values({0, 10, 20}), values({0, 100, 400}), c.below, c.above);
         ASSERT_TRUE(curve.isValid());
-        rigc::test::FailedChecks checks;
+        FailedChecks checks;
         EXPECT_DOUBLE_EQ(c.y, curve.getY(c.x)) << c.x << " " << c.below << " " << c.above;
         EXPECT_EQ(c.checks, checks.count()) << c.x;
     }
@@ -46,7 +46,7 @@ TEST(LinearApproximationCurveTest, InterpolatesAndAnswersOutsideByItsModes)
 
 TEST(LinearApproximationCurveTest, InvalidFormsAreReportedAndBuiltAllTheSame)
 {
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     LinearApproximationCurve two(values({0, 10}), values({0, 100}), 0, 0);
     EXPECT_EQ(1u, checks.count());
     EXPECT_FALSE(two.isValid());

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Alloc/RigCommonAllocationMail.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace {
@@ -171,7 +171,7 @@ TEST(AllocationMailsTest, MoveReportReadsNoCountBeyondItsPayload)
     };
     for (const Case& c : cases) {
         ZelMail mail = received(c.bytes);
-        rigc::test::FailedChecks checks;
+        FailedChecks checks;
         MoveReport move;
         move.fromMail(mail);
         EXPECT_EQ(c.links, move.getFailedLinks().getSize()) << c.what;

@@ -5,7 +5,7 @@
 
 #include "IREDES/IREDESDefines.h"
 #include "IREDESTestSupport.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 using namespace iredes;
@@ -54,7 +54,7 @@ TEST(IredesDefinesTest, HeaderOfTheSelectedVersionIsStampedAtTheCall) {
 
 TEST(IredesDefinesTest, AnUnknownVersionIsKeptAndAnswersTheFirstHeader) {
   IREDESDefines defines;
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   defines.setVersion(3);
   EXPECT_EQ(1u, checks.count());
   DATAGenHead head(nullptr);

@@ -10,7 +10,7 @@
 #include "IREDES/IREDESData.h"
 #include "IREDES/IREDESUse.h"
 #include "IREDESTestSupport.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 using namespace iredes;
@@ -63,7 +63,7 @@ TEST(IredesUseTest, CompleteFormsHaveTheirFixedLengthsAndReadBackTheSame) {
       {"USEDRLaserLine", 42, of(laser)},
       {"USEDRTunnelLine", 70, of(tunnel)},
   };
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   for (const Case &c : cases) {
     unsigned char buffer[256];
     std::memset(buffer, 0xEE, sizeof buffer);
@@ -158,7 +158,7 @@ TEST(IredesUseTest, AnyNonZeroFlagByteReadsAsSetAndWritesAsOne) {
 TEST(IredesUseTest, AShortBufferTakesWhatFitsAndReportsTheRest) {
   USEGenHead head;
   unsigned char buffer[10];
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   EXPECT_EQ(10, head.serialize(buffer, sizeof buffer, true));
   EXPECT_EQ(3u, checks.count());
   // Four header flags (1, 1, 0, 0), then equipment flags 1 to 6.
@@ -173,7 +173,7 @@ TEST(IredesUseTest, AShortBufferTakesWhatFitsAndReportsTheRest) {
 
 TEST(IredesUseTest, AFlagOutsideTheRecordIsAFailedCheck) {
   USEOptions options;
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   EXPECT_FALSE(options.flags.get(0));
   options.flags.set(3, true);
   EXPECT_EQ((std::vector<unsigned char>{0, 1}), bytesOf(options));
@@ -257,7 +257,7 @@ TEST(IredesDataTest, PartsThatDoNotFitAreSkippedAndADryStreamGivesNothing) {
   DATAGenHead head(&use);
   head.m_versionText = "V 1.0";
   head.m_secondVersionText = "V 1.0";
-  rigc::test::FailedChecks checks;
+  FailedChecks checks;
   unsigned char buffer[8];
   // The first text fits; the second does not; the date-time (6) does not
   // fit the two bytes left.

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Pos/CylinderCalibrationData.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(CylinderCalibrationDataTest, TheCurveRunsThroughTheStartAndThePoints)
     empty.setStartCurrent(1, 300);
     EXPECT_EQ(300, empty.getNextCurrent(1));
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     EXPECT_EQ(0, data.getCurrent(0, 0.02));
     EXPECT_EQ(1u, checks.count());
 }

@@ -5,7 +5,7 @@
 #include "PosTestRig.h"
 #include "Pos/PosParameterInterface.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "RigCommonTest/OutputCapture.h"
 
 using postest::TestLink;
@@ -163,7 +163,7 @@ TEST(ILinkDataHandlerTest, AChosenLinkOutsideTheLinksIsAFailedCheck)
     const PosParameterInterface ids;
     postest::TestLinks links(postest::subscriber(), &ids, 2);
     posDb().setLong(DataBaseIdent(DBI_MOVE_DEVELOPER_COMMAND_CHOSEN_LINK, -3, 0), 5);
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     links.handleOrder(postest::longOrder(DBI_MOVE_DEVELOPER_COMMAND, 103));
     EXPECT_EQ(1u, checks.count("ZelVector.h"));
 }

@@ -7,9 +7,9 @@
 #include "RigCommon/ExponentialFilter.h"
 #include "RigCommon/MeanFilter.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "RigCommonTest/TestDatabase.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 TEST(MeanFilterTest, MeansTheSamplesSoFarThenTheLastN)
@@ -39,7 +39,7 @@ TEST(MeanFilterTest, MeansTheSamplesSoFarThenTheLastN)
 
 TEST(MeanFilterTest, ALengthOfZeroIsReportedAndStoresNothing)
 {
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     MeanFilter mean(0);
     EXPECT_EQ(1u, checks.count("MeanFilter.cpp"));
     mean.add(5);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/TestDatabase.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(LeverDataTest, AUnitOutsideZeroToThreeIsReportedAndClamped)
 {
     setAxes(0, 3, {40, 0, 0});
     setAxes(0, 0, {-40, 0, 0});
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     LeverData high(0, 5);
     LeverData low(0, -1);
     EXPECT_EQ(2u, checks.count("LeverData.cpp"));

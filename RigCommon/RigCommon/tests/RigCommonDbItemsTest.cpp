@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 std::vector<DataBaseTableItem> buildItems(bool flag, std::int32_t count)
 {
     DataBaseTable table;
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     RigCommonDbItems(table, flag, count);
     EXPECT_EQ(0u, checks.count());
     std::vector<DataBaseTableItem> rows;

@@ -8,7 +8,7 @@
 
 #include "ZelBasic/PrintHooks.h"
 
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
 namespace {
@@ -42,7 +42,7 @@ __attribute__((format(printf, 1, 2))) int captureProcessLine(const char* format,
 TEST(RigCommonProcessNamesTest, RegistersTheElevenProcessesOnceOnly)
 {
     ProcessMap map;
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     RigCommonProcessNames names(map);
     EXPECT_EQ(0u, checks.count());
     const ProcessNameCase cases[] = {

@@ -10,7 +10,7 @@
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/Mail/StatusBarMail.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -86,7 +86,7 @@ TEST(BaseMails, OperatorNumbersSplitIntoGroupAndIndex)
                           {5, 1, 1, false}, {7, 1, 3, false}, {8, 0, -1, true}, {-1, 0, -1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        AssertRecorder asserts;
+        FailedChecks asserts;
         AllocMail alloc;
         alloc.setOperator(c.number);
         ZelMail mail;
@@ -96,7 +96,7 @@ TEST(BaseMails, OperatorNumbersSplitIntoGroupAndIndex)
         EXPECT_EQ(c.group, back.getOperatorGroup());
         EXPECT_EQ(c.index, back.getOperatorIndexInGroup());
         EXPECT_EQ(c.number, back.getOperator());
-        EXPECT_EQ(c.failed, !asserts.texts().empty());
+        EXPECT_EQ(c.failed, !asserts.files().empty());
     }
 }
 
@@ -132,13 +132,13 @@ TEST(BaseMails, PopupsGoToTheOwnDisplayProcessWithTheirKinds)
     OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "PopupTest");
     server.registerProcess(ProcessIdent(GuiPopupMail::kDisplayProcess, 0, 0), box);
 
-    AssertRecorder asserts;
+    FailedChecks asserts;
     sendGuiPopupValues(-266, -1, &server);
     sendGuiPopupChoice(1, 100751, 3842, 0, 1, &server);
     sendGuiPopupChoice(1, 2, 3, 1, 4, &server);
     sendGuiPopupChoice(1, 2, 3, 9, 4, &server);
     sendGuiPopupKind(-7, &server);
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
 
     const std::vector<std::vector<std::int32_t>> expected = {
         {-4, 0, 0, -266, -1, 0, -1, 0}, {216, 0, 1, 100751, 3842, 1, -1, 0}, {215, 0, 1, 2, 3, 4, -1, 0},

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "Hw/os_shell_time.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "console/ConsoleTestSupport.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "Base/aid/TaskInfoMail.h"
 #include "Base/aid/TaskListReader.h"
 #include "Hw/os_shell_system.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "console/ConsoleTestSupport.h"
 #include "process/ProcessTestSupport.h"
 

@@ -20,7 +20,7 @@
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/WaitCountingMailServer.h"
 #include "can/CanProcessSupport.h"
 #include "devlog/DevLogTestSupport.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Base/autolog/AutoLogProcess.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/StringMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"

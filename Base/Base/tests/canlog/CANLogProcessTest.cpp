@@ -7,7 +7,7 @@
 #include "Base/canlog/CANLogProcess.h"
 #include "Base/Mail/ConsoleCommandMail.h"
 #include "Hw/OsShell.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/ZelDDCanMailWithTime.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
@@ -132,7 +132,7 @@ TEST(CANLogProcessTest, ADumpMailAndADeadThreadDumpBothLogsLocalNetFirst)
     CanLogRig& r = canLogRig();
     EXPECT_STREQ("CANLogProcess", r.process->getName().c_str());
     EXPECT_EQ(-60, r.process->getProcessIdent().getProcessId());
-    AssertRecorder checks;
+    FailedChecks checks;
     r.sync();
     r.calls.take();
     r.reader.send(r.process->getProcessIdent(), CanLogTestDumpMail());
@@ -161,7 +161,7 @@ TEST(CANLogProcessTest, FramesGoToTheLoggerOfTheirNet)
 TEST(CANLogProcessTest, LoadSaveOrdersAndTheirAnswers)
 {
     CanLogRig& r = canLogRig();
-    AssertRecorder checks;
+    FailedChecks checks;
     const ZelFileInfo disk(FILE_TYPE_DISK, DISK_DATA, ZelString("CANSAVE.TXT"), FORMAT_STANDARD, false);
     struct Case {
         std::int32_t command, net;
@@ -200,7 +200,7 @@ TEST(CANLogProcessTest, LoadSaveOrdersAndTheirAnswers)
     r.central.failWrite = false;
     // Reported: the save and the remove of a disk file and both orders of
     // command 2.
-    EXPECT_EQ(4U, checks.texts().size());
+    EXPECT_EQ(4U, checks.files().size());
 }
 
 TEST(ConsoleCommandMailTest, TheCommandLineTravelsInTheMail)

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Hw/os_shell_tasks.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -22,12 +22,12 @@ using zel::can::CanLogFactory;
 TEST(CanLogFactoryTest, BeforeTheOsShellIsSetUpNothingIsMade)
 {
     ASSERT_FALSE(OSH_isInitialised());
-    AssertRecorder checks;
+    FailedChecks checks;
     RecordingEventService service;
     EXPECT_FALSE(CanLogFactory::instance()->create(service, *MailServer::instance()));
     EXPECT_EQ(CanLogFactory::instance()->getProcess(), nullptr);
     EXPECT_TRUE(service.handlers.empty());
-    const std::vector<std::string> texts = checks.texts();
+    const std::vector<std::string> texts = checks.files();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("Can't create CAN log Process"), std::string::npos) << texts[0];
 }

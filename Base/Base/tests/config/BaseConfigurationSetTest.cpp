@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/config/BaseConfigurationSet.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "Base/config/SoftwareVersions.h"
 #include "Base/config/VersionConfiguration.h"
 #include "Base/items/BaseDbTable.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/PersistentData.h"
@@ -101,9 +101,9 @@ TEST_F(BootLoadedVersionTest, FormatFourReadsTheTextFilesOfTheOwnUnit)
 
     BootLoadedVersion other;
     other.setFormat(5);
-    AssertRecorder asserts;
+    FailedChecks asserts;
     other.update(*access);
-    EXPECT_EQ(asserts.texts().size(), 1U);
+    EXPECT_EQ(asserts.files().size(), 1U);
 }
 
 TEST_F(BootLoadedVersionTest, TheApplicationVersionIsPublishedAndFormatted)
@@ -115,7 +115,7 @@ TEST_F(BootLoadedVersionTest, TheApplicationVersionIsPublishedAndFormatted)
     EXPECT_EQ(number(-306, 1), 12);
     ZelString shown;
     EXPECT_STREQ(version.formatVersion(*access, 1, shown).c_str(), "2.35");
-    AssertRecorder asserts;
+    FailedChecks asserts;
     EXPECT_STREQ(version.formatVersion(*access, 25, shown).c_str(), "0.0");
     version.setFormat(4);
     EXPECT_STREQ(version.formatVersion(*access, 1, shown).c_str(), "");

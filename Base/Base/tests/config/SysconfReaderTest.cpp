@@ -7,8 +7,8 @@
 
 #include "Base/config/BaseConfigurationSet.h"
 #include "Hw/ChecksumLine.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/Crc32.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST_F(SysconfReaderTest, BadInputGivesThePartsValues)
         Configuration::resetStartup();
         g_events = 0;
         writeFile(c.content);
-        AssertRecorder asserts;
+        FailedChecks asserts;
         {
             auto set = buildBaseConfigurations(&options);
             EXPECT_TRUE(Configuration::loadConfigurations());
@@ -113,7 +113,7 @@ TEST_F(SysconfReaderTest, BadInputGivesThePartsValues)
             EXPECT_EQ(g_events, c.expected.checksum == 1 ? 0 : 1);
             EXPECT_TRUE(set->baseVersion->isLoaded());
         }
-        EXPECT_EQ(!asserts.texts().empty(), c.reports);
+        EXPECT_EQ(!asserts.files().empty(), c.reports);
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SysconfReaderTest, ClampsAreReportedForTheValueAndTheFileValueApart)
 {
     writeFile("BOOM_3 5\nDISP_1 1 -4\n");
     auto set = buildBaseConfigurations(&options);
-    AssertRecorder asserts;
+    FailedChecks asserts;
     Configuration::loadConfigurations();
     const ConfigItem& boom = set->system->getItem(SystemConfiguration::BOOM_3);
     EXPECT_EQ(boom.fileValue, 1);
@@ -131,7 +131,7 @@ TEST_F(SysconfReaderTest, ClampsAreReportedForTheValueAndTheFileValueApart)
     EXPECT_EQ(display.fileValue, 1);
     EXPECT_EQ(display.value, -1);
     // Two for BOOM_3 (value and file value), one for DISP_1.
-    EXPECT_EQ(asserts.texts().size(), 3U);
+    EXPECT_EQ(asserts.files().size(), 3U);
     EXPECT_TRUE(Configuration::isConfigurationRewriteNeeded());
 }
 

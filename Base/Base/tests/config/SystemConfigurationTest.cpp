@@ -9,8 +9,8 @@
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/module/CurrentModule.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "config/ConfigTestSupport.h"
@@ -105,10 +105,10 @@ TEST_F(SystemConfigurationTest, QueriesFollowTheFile)
     ZelList<std::int32_t> all;
     EXPECT_EQ(system->getAllMainModuleNumbers(all), 8);
     EXPECT_EQ(values(all), (std::vector<std::int32_t>{0, 1, 2, 3, 10, 11, 12, 7}));
-    AssertRecorder asserts;
+    FailedChecks asserts;
     EXPECT_FALSE(system->isDisplayActive(3));
     EXPECT_FALSE(system->isBoomConfigured(4));
-    EXPECT_EQ(asserts.texts().size(), 2U);
+    EXPECT_EQ(asserts.files().size(), 2U);
 }
 
 TEST_F(SystemConfigurationTest, EachUnitIsAskedWithItsKey)
@@ -145,7 +145,7 @@ TEST_F(SystemConfigurationTest, DisableAndRemoveBeforeAndAfterTheConfigurationIs
 {
     SystemConfiguration& s = load("DISP_1 1\nCCI_1 1\nBOOM_2 1\nCENTRAL_MUT2_1 1\nBOOM2_IOT2_1 1\n"
                                   "BOOM2_IOT2_3 1\nCENTRAL_IOT2_2 1\nCENTRAL_DECT3_1 1\n");
-    AssertRecorder asserts;
+    FailedChecks asserts;
     s.disableDisplay(0);
     s.disableDisplay(1);
     s.disableBoom(1);
@@ -161,23 +161,23 @@ TEST_F(SystemConfigurationTest, DisableAndRemoveBeforeAndAfterTheConfigurationIs
     EXPECT_EQ(s.getActiveCentralIoT2(list), 0);
     s.removeUnit(190, -1, false);
     EXPECT_EQ(s.getActiveCentralDecT3(list), 0);
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 
     Configuration::setConfigurationChecked();
     s.disableCci();
     EXPECT_TRUE(s.isCciActive());
     s.removeUnit(91, -1, false);
     EXPECT_EQ(s.getActiveCentralMuT2(list), 1);
-    EXPECT_EQ(asserts.texts().size(), 2U);
+    EXPECT_EQ(asserts.files().size(), 2U);
     s.removeUnit(91, -1, true);
     EXPECT_EQ(s.getActiveCentralMuT2(list), 0);
     EXPECT_EQ(s.getItem(SystemConfiguration::CENTRAL_MUT2_1).value, -1);
     s.removeUnit(92, -1, true);
     EXPECT_EQ(s.getItem(SystemConfiguration::CENTRAL_MUT2_1 + 1).value, 0);
     s.config6().disableModule(220, -1, true);
-    EXPECT_EQ(asserts.texts().size(), 3U);
+    EXPECT_EQ(asserts.files().size(), 3U);
     s.removeUnit(7, 4, true);
-    EXPECT_EQ(asserts.texts().size(), 4U);
+    EXPECT_EQ(asserts.files().size(), 4U);
 }
 
 TEST_F(SystemConfigurationTest, SerialNumberTexts)

@@ -8,8 +8,8 @@
 #include "Base/config/BuildVersion.h"
 #include "Base/config/ConfigurationController.h"
 #include "Base/config/VersionConfiguration.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
 
 namespace {

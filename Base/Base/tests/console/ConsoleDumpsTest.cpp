@@ -10,10 +10,10 @@
 #include "Base/dataproxy/DataBaseProxy.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/crashdump/CrashDump.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -206,13 +206,13 @@ TEST(ConsoleDumpsTest, HeaderTextsAreThoseOfTheDatabaseProxy)
 TEST(ConsoleDumpsTest, TraceExportWritesItsNameFileOnASlot)
 {
     consoletest::program();
-    AssertRecorder asserts;
+    FailedChecks asserts;
     EXPECT_TRUE(run("exporttrace SLOT1\\Trace01").empty());
     EXPECT_EQ("Trace01\n\r", readFile(native("Slot1/Trace01.txt")));
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     // The application disk holds no trace: a failed check, no file.
     EXPECT_TRUE(run("exporttrace MAIN\\Trace02").empty());
-    EXPECT_FALSE(asserts.texts().empty());
+    EXPECT_FALSE(asserts.files().empty());
     EXPECT_FALSE(std::filesystem::exists(native("Trace02.txt")));
 }
 

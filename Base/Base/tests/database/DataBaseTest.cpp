@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 #include "database/DataBaseTestSupport.h"
@@ -47,13 +47,13 @@ protected:
 TEST_F(DataBaseTest, ConstructionCreatesInstancesAndRegistersTheDatabaseMessages)
 {
     booms[1] = -1;
-    AssertRecorder checks;
+    FailedChecks checks;
     start();
     EXPECT_EQ(1, services->tasks);
     EXPECT_EQ("BOOM 1.DBL", services->logName);
     EXPECT_EQ((std::vector<std::int32_t>{10, 11, 12, 13, 7, 1, 2, 3, 120, 121}), services->receivers)
         << "a boom hears the displays, the CCI, the other booms and the simulators";
-    EXPECT_EQ(1u, checks.texts().size()) << "the row of storage place 1 has no place on a boom";
+    EXPECT_EQ(1u, checks.files().size()) << "the row of storage place 1 has no place on a boom";
 
     EXPECT_EQ(5, readLong(key(kPerUnit, 0, 1)));
     EXPECT_EQ(5, readLong(key(kPerUnit, -1, 0))) << "unit -1 is the own index";
@@ -126,15 +126,15 @@ TEST_F(DataBaseTest, RefusedAccessesReportAndChangeNothing)
         {key(kPerUnit, 0, -1), DB_READ_BAD_INDEX},
     };
     for (const Case& c : cases) {
-        AssertRecorder checks;
+        FailedChecks checks;
         EXPECT_EQ(c.error, errorOfLong(c.key)) << c.key.id << "/" << c.key.index;
-        EXPECT_EQ(2u, checks.texts().size()) << "the check and the operation";
+        EXPECT_EQ(2u, checks.files().size()) << "the check and the operation";
         db->setLong(1, c.key);
-        EXPECT_EQ(2u, checks.texts().size() - 2);
+        EXPECT_EQ(2u, checks.files().size() - 2);
     }
     EXPECT_EQ(5, readLong(key(kPerUnit, 0, 1)));
 
-    AssertRecorder checks;
+    FailedChecks checks;
     db->setLong(9, key(kReadOnly));
     EXPECT_EQ(4, readLong(key(kReadOnly))) << "no write bit for the boom";
     EXPECT_FALSE(db->isWritable(key(kReadOnly)));
@@ -172,7 +172,7 @@ TEST_F(DataBaseTest, EveryKindIsWrittenReadBackAndRefusedAsAnotherKind)
     kinds.addItem(DataBaseTableItem(207, "DBI_K_DOUBLE", DB_KIND_DOUBLE, 0, 0, 2, -1e6, 1.0, 1e6, 0, nullptr, -1));
     booms[1] = -1;
     DataBase& base = start(&kinds);
-    AssertRecorder checks;
+    FailedChecks checks;
     // Element 1 (the text: element 0) written and read back, then the item
     // read as a long (the long item: as a float).
     const auto check = [&](std::int32_t id, auto written) {
@@ -184,7 +184,7 @@ TEST_F(DataBaseTest, EveryKindIsWrittenReadBackAndRefusedAsAnotherKind)
         int error = -1;
         EXPECT_TRUE(Kind::read(base, read, at, error)) << id;
         EXPECT_TRUE(read == written) << id;
-        EXPECT_TRUE(checks.texts().empty()) << id;
+        EXPECT_TRUE(checks.files().empty()) << id;
         if (id == 200) {
             float other = 0.0f;
             EXPECT_FALSE(base.getFloat(other, at, error));
@@ -194,7 +194,7 @@ TEST_F(DataBaseTest, EveryKindIsWrittenReadBackAndRefusedAsAnotherKind)
         }
         EXPECT_EQ(DB_READ_WRONG_KIND, error) << id;
         const std::string text = "DataBaseAccessOps.cpp(" + std::to_string(id) + ")";
-        EXPECT_EQ((std::vector<std::string>{text, text}), checks.texts()) << "the check and the operation";
+        EXPECT_EQ((std::vector<std::string>{text, text}), checks.files()) << "the check and the operation";
         checks.clear();
     };
     check(200, std::int32_t{-7});
@@ -235,24 +235,24 @@ TEST_F(DataBaseTest, EveryKindIsWrittenReadBackAndRefusedAsAnotherKind)
     float element = 0.0f;
     EXPECT_FALSE(base.getFloat(element, key(201, 1, 1), error));
     EXPECT_EQ(DB_READ_NO_INSTANCE, error);
-    EXPECT_TRUE(checks.texts().empty()) << "neither is reported";
+    EXPECT_TRUE(checks.files().empty()) << "neither is reported";
     EXPECT_FALSE(base.getWordVector(words, key(205, 1), error));
     EXPECT_EQ(DB_READ_BAD_SIZE, error);
-    EXPECT_EQ(2u, checks.texts().size()) << "the missing instance and the operation";
+    EXPECT_EQ(2u, checks.files().size()) << "the missing instance and the operation";
 }
 
 TEST(DataBaseOnOtherModulesTest, ModuleTypeWithoutAccessBitsIsRefusedEverything)
 {
     DataBaseFixture other(2, 0);
     DataBase& refused = other.start();
-    AssertRecorder checks;
+    FailedChecks checks;
     int error = -1;
     std::int32_t value = 0;
     EXPECT_FALSE(refused.getLong(value, DataBaseFixture::key(kPerUnit, 0), error));
     EXPECT_EQ(DB_READ_NO_ACCESS, error);
     EXPECT_FALSE(refused.isWritable(DataBaseFixture::key(kPerUnit, 0)));
     refused.setLong(9, DataBaseFixture::key(kPerUnit, 0));
-    EXPECT_FALSE(checks.texts().empty());
+    EXPECT_FALSE(checks.files().empty());
 }
 
 TEST_F(DataBaseTest, MirroredWriteReachesEveryUnitAndVectorWriteIsRefused)
@@ -266,12 +266,12 @@ TEST_F(DataBaseTest, MirroredWriteReachesEveryUnitAndVectorWriteIsRefused)
     EXPECT_EQ(DbMessage::WRITE, sent[0].type) << "unit 1's copy forwards to its owner";
     EXPECT_EQ(1, sent[0].unit);
 
-    AssertRecorder checks;
+    FailedChecks checks;
     ZelVector<std::int32_t> one(1);
     one[0] = 9;
     db->setLongVector(one, key(kMirrored, 0), false, true);
     EXPECT_EQ(7, readLong(key(kMirrored, 0)));
-    EXPECT_EQ(2u, checks.texts().size());
+    EXPECT_EQ(2u, checks.files().size());
 
     DataBaseVariable variable;
     bool writable = false;
@@ -293,12 +293,12 @@ TEST_F(DataBaseTest, MasterWaitsForEveryActiveModule)
     services->queue(10, DbMessage::DATABASE_UP);
     EXPECT_FALSE(db->awaitModules());
     EXPECT_FALSE(db->isUp());
-    AssertRecorder checks;
+    FailedChecks checks;
     services->queue(1, DbMessage::VALUE_UPDATE, 1, kPerUnit, 0, {1, 0, 0, 0});
     services->queue(1, DbMessage::DATABASE_UP);
     EXPECT_TRUE(db->awaitModules());
     EXPECT_TRUE(db->isUp());
-    EXPECT_EQ(2u, checks.texts().size()) << "the value update during the handshake: type and id";
+    EXPECT_EQ(2u, checks.files().size()) << "the value update during the handshake: type and id";
     EXPECT_TRUE(prints.contains("Db in Module:Disp1 is up"));
     EXPECT_TRUE(prints.contains("Db in Module:App2 is up"));
     const std::vector<DbMessage> sent = services->frames.messages();
@@ -435,7 +435,7 @@ TEST_F(DataBaseTest, TimeSinceChangeCountsFromTheLastWrite)
     EXPECT_EQ(300u, db->getTimeSinceChange(key(kPerUnit, 0, 1)));
     db->setLong(8, key(kPerUnit, 0, 1));
     EXPECT_EQ(0u, db->getTimeSinceChange(key(kPerUnit, 0, 1))) << "an unchanged write counts";
-    AssertRecorder checks;
+    FailedChecks checks;
     EXPECT_EQ(0u, db->getTimeSinceChange(key(kUnknown)));
     EXPECT_EQ(0u, db->getTimeSinceChange(key(kPerUnit, 0, 5)));
 }
@@ -512,9 +512,9 @@ TEST_F(DataBaseTest, DisconnectingADisplayLeavesTheBoomOfItsIndexConnected)
     start();
     DataBaseVariable variable;
     bool writable = false;
-    AssertRecorder checks;
+    FailedChecks checks;
     db->disconnectModule(11);
-    EXPECT_EQ(1u, checks.texts().size());
+    EXPECT_EQ(1u, checks.files().size());
     EXPECT_TRUE(db->getVariable(variable, kPerUnit, 1, DB_KIND_LONG, writable))
         << "display 2 has index 1 but owns no unit";
     db->disconnectModule(1);
@@ -533,13 +533,13 @@ TEST_F(DataBaseTest, FramesWithoutAMessageAreReportedAndDropped)
     services->queued.push_back(empty);
     services->queued.push_back(tooLong);
     services->queue(1, DbMessage::VALUE_UPDATE, 9, kPerUnit, 0, {1, 0, 0, 0});
-    AssertRecorder checks;
+    FailedChecks checks;
     EXPECT_TRUE(db->serveNext());
     EXPECT_TRUE(db->serveNext());
-    EXPECT_EQ(2u, checks.texts().size());
+    EXPECT_EQ(2u, checks.files().size());
     EXPECT_TRUE(services->logLines.empty());
     EXPECT_TRUE(db->serveNext()) << "a message for a unit that is not configured";
-    EXPECT_EQ(3u, checks.texts().size());
+    EXPECT_EQ(3u, checks.files().size());
     EXPECT_EQ(5, readLong(key(kPerUnit, 0, 0)));
 }
 

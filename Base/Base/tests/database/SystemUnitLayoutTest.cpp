@@ -4,7 +4,7 @@
 
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/database/SystemUnitLayout.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "database/DataBaseTestSupport.h"
@@ -61,11 +61,11 @@ TEST(SystemUnitLayoutTest, ConfiguredActiveAndModuleNumbers)
     EXPECT_EQ(4, layout.getActiveMainModuleNumbers(modules));
     EXPECT_EQ((std::vector<std::int32_t>{12, 0, 3, 7}), listed(modules)) << "displays, booms, then the CCI";
 
-    AssertRecorder checks;
+    FailedChecks checks;
     EXPECT_FALSE(layout.isBoomActive(4));
     layout.setBoom(-1, 1);
     layout.setDisplay(3, 1);
-    EXPECT_EQ(3u, checks.texts().size());
+    EXPECT_EQ(3u, checks.files().size());
 }
 
 TEST(SystemUnitLayoutTest, AliveIsTheUnitStatusOfTheWholeModule)

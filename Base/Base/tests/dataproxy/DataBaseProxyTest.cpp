@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Base/dataproxy/DataBaseProxy.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/DeveloperLog.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/DataProxyRegistry.h"
 #include "ZelGeneral/file/RamDisk.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
@@ -132,10 +132,10 @@ TEST_F(DataBaseProxyTest, OnlyTheLoadOrderIsActedOn)
     HwModuleList modules;
     modules.addTail(1);
     proxy->setModules(modules);
-    AssertRecorder asserts;
+    FailedChecks asserts;
     proxy->sendOrder(dbProxyOrder(DataProxyOrder::kNone), ProcessIdent(-48, 0, 1));
     proxy->receiveOrder(dbProxyOrder(7), ProcessIdent(-48, 0, 1), true);
-    EXPECT_EQ(2u, asserts.texts().size());
+    EXPECT_EQ(2u, asserts.files().size());
     EXPECT_TRUE(copies.empty());
 }
 
@@ -149,11 +149,11 @@ TEST_F(DataBaseProxyTest, AFailedCopyIsReportedAndTheOtherModulesStillGetTheBloc
     failingModule = 1;
     DbProxyDevLog log;
     setDeveloperLogStore(&log);
-    AssertRecorder asserts;
+    FailedChecks asserts;
     proxy->sendOrder(dbProxyOrder(DataProxyOrder::kLoad), ProcessIdent(-48, 0, 1));
     setDeveloperLogStore(nullptr);
     EXPECT_EQ(2u, copies.size());
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
     ASSERT_EQ(1u, log.texts.size());
     EXPECT_EQ(0u, log.texts[0].find("DPXBase ERROR: Can't copy file: 0/pxdbcpy.tmp to "));
 }

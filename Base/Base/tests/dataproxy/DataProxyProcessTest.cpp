@@ -13,7 +13,7 @@
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/dataproxy/DataProxyProcess.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
@@ -94,7 +94,7 @@ class DataProxyProcessRingTest : public DataProxyProcessFixture {};
 
 TEST_F(DataProxyProcessRingTest, AnExcludedDisplayIsLeftOutOfTheRing)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     DataProxyProcess* process = withDisplayExcluded();
     const std::vector<ProcessIdent>& ring = process->getRing();
     ASSERT_EQ(2u, ring.size());
@@ -103,7 +103,7 @@ TEST_F(DataProxyProcessRingTest, AnExcludedDisplayIsLeftOutOfTheRing)
     EXPECT_EQ(DataProxyProcess::kBoomProcess, ring[1].getProcessId());
     EXPECT_EQ(1, ring[1].getModuleIndex());
     EXPECT_FALSE(process->isAlone());
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
 }
 
 class DataProxyProcessAloneTest : public DataProxyProcessFixture {};
@@ -172,10 +172,10 @@ private:
     ZelMail m_last;
 };
 
-std::size_t dpxLostTokenReports(AssertRecorder& asserts)
+std::size_t dpxLostTokenReports(FailedChecks& asserts)
 {
     std::size_t count = 0;
-    for (const std::string& text : asserts.texts()) {
+    for (const std::string& text : asserts.files()) {
         count += text == kDpxSource ? 1 : 0;
     }
     return count;
@@ -191,7 +191,7 @@ TEST_F(DataProxyProcessPeerTest, TheOrdersGoRoundTheRingOnceAndALostTokenStartsA
     DpxRecordingProxy* proxy = new DpxRecordingProxy();
     DataProxyProcess* process = new DataProxyProcess(HwModuleList(), system);
     ASSERT_EQ(2u, process->getRing().size());
-    AssertRecorder asserts;
+    FailedChecks asserts;
     UnitStatusCollection::instance().setAlive(makeUnitId(1), 'D');
     OSH_start();
 

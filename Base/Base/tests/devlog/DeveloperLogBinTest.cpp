@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DevLogTestSupport.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "logs/LogTestSupport.h"
 
 using zel::devlog::DeveloperLogBin;

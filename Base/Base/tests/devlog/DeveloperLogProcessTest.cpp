@@ -8,7 +8,7 @@
 
 #include "Base/devlog/DeveloperLogProcessFactory.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"

@@ -11,9 +11,9 @@
 
 #include "Base/devlog/DeveloperLogDbRecordFormatter.h"
 #include "DevLogTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "eventreport/EventReportTestSupport.h"
 #include "logs/LogTestSupport.h"
 

@@ -13,8 +13,8 @@
 #include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/iomonitor/IoMonitorEvents.h"
 #include "Hw/NvRam.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
@@ -277,24 +277,24 @@ TEST(DFTTEventLogProcessTest, TheExportFileHas41BytesAnEntry)
 
     // A requester's node that does not answer: nothing is sent and the
     // process goes on.
-    AssertRecorder checks;
+    FailedChecks checks;
     r.exportFiles.timeOut = true;
     r.request(r.reader, 5, 0, 0);
     r.request(r.reader, 2, 1, 0);
     EXPECT_EQ(std::vector<std::int32_t>{4}, eventIdsOf(r.listing(r.reader)));
     EXPECT_TRUE(r.reader.isEmpty());
     r.exportFiles.timeOut = false;
-    EXPECT_FALSE(checks.texts().empty());
+    EXPECT_FALSE(checks.files().empty());
 }
 
 TEST(DFTTEventLogProcessTest, UnknownAndEmptyMailsLoseNothing)
 {
     DfttLogRig& r = dfttRig();
     r.fill(1);
-    AssertRecorder checks;
+    FailedChecks checks;
     r.reader.send(r.process->getProcessIdent(), ertest::UnknownMail());
     EXPECT_EQ(1U, r.all().size());
-    EXPECT_EQ(1U, checks.texts().size());
+    EXPECT_EQ(1U, checks.files().size());
 
     // Without payload a request reads as type 0 and a popup asks for no
     // reset.

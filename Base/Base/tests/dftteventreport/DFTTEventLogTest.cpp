@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Base/dftteventreport/DFTTEventLogInSQL.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "eventreport/EventReportTestSupport.h"
 
@@ -76,10 +76,10 @@ TEST(DFTTEventEntryTest, The41ByteFormAndItsRoundTrip)
         DFTTEventEntry any;
         EXPECT_EQ(any.serialize(bytes, sizeof bytes, false), 41);
     }
-    AssertRecorder checks;
+    FailedChecks checks;
     DFTTEventEntry shortRead;
     EXPECT_LT(shortRead.serialize(bytes, 30, false), 41);
-    EXPECT_FALSE(checks.texts().empty());
+    EXPECT_FALSE(checks.files().empty());
 }
 
 TEST(DFTTEventLogTest, TheSelectionConditionAndTheTableInTheSqliteTool)
@@ -136,8 +136,8 @@ TEST(DFTTEventLogTest, StoreInsertsOnceAndOverwritesTheRowOfTheSameEvent)
     EXPECT_FALSE(log.readEntry(untouched, 0));
     EXPECT_EQ(untouched.m_counter, 1);
 
-    AssertRecorder checks;
+    FailedChecks checks;
     log.clear();
     EXPECT_EQ(log.count(), 0);
-    EXPECT_TRUE(checks.texts().empty());
+    EXPECT_TRUE(checks.files().empty());
 }

@@ -3,7 +3,7 @@
 
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "dftteventreport/DFTTTestSupport.h"
 
 using namespace zel::dftteventreport;
@@ -31,7 +31,7 @@ TEST(ModuleMonitorFactoryTest, TheMonitorOfEachUnitNumber)
                           Case{230, &typeid(ModuleMonitorPwmIo), false}, Case{247, &typeid(ModuleMonitorMmiIo), false},
                           Case{0, nullptr, false}, Case{7, nullptr, false}, Case{13, nullptr, false},
                           Case{14, nullptr, true}, Case{100, nullptr, true}, Case{248, nullptr, true}}) {
-        AssertRecorder checks;
+        FailedChecks checks;
         const std::unique_ptr<IMonitorBase> central = factory.createCentralMonitor(c.unit);
         const std::unique_ptr<IMonitorBase> local = factory.createLocalMonitor(c.unit, 1);
         if (c.type == nullptr) {
@@ -42,9 +42,9 @@ TEST(ModuleMonitorFactoryTest, TheMonitorOfEachUnitNumber)
             EXPECT_EQ(typeid(*central), *c.type) << c.unit;
             EXPECT_EQ(typeid(*local), *c.type) << c.unit;
         }
-        EXPECT_EQ(checks.texts().size(), c.failedCheck ? 2U : 0U) << c.unit;
+        EXPECT_EQ(checks.files().size(), c.failedCheck ? 2U : 0U) << c.unit;
         if (c.failedCheck) {
-            EXPECT_EQ(checks.texts()[0], "ModuleMonitorFactory.cpp(" + std::to_string(c.unit) + ")");
+            EXPECT_EQ(checks.files()[0], "ModuleMonitorFactory.cpp(" + std::to_string(c.unit) + ")");
         }
     }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "dftteventreport/DFTTTestSupport.h"
@@ -128,11 +128,11 @@ TEST(AlarmControlTest, DelayHysteresisAndWindow)
     window.reset();
     EXPECT_TRUE(window.check(0.0));
 
-    AssertRecorder checks;
+    FailedChecks checks;
     AlarmControl wrong(7, -3, 0, 0.0, 0.0, 0.0, &manualTicks);
     EXPECT_FALSE(wrong.check(1.0));
-    ASSERT_EQ(checks.texts().size(), 1U);
-    EXPECT_NE(checks.texts()[0].find("AlarmControl.cpp"), std::string::npos);
+    ASSERT_EQ(checks.files().size(), 1U);
+    EXPECT_NE(checks.files()[0].find("AlarmControl.cpp"), std::string::npos);
 }
 
 TEST(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)

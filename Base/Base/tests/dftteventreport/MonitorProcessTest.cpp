@@ -6,7 +6,7 @@
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/dftteventreport/modulemonitor/MonitorProcess.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 #include "dftteventreport/DFTTTestSupport.h"
@@ -74,10 +74,10 @@ std::vector<std::int32_t> notAliveCounters(DFTTEventHandler& handler)
 
 // The process's own failed checks (the status objects report the status
 // items this program's database lacks).
-std::size_t unhandledMails(AssertRecorder& checks)
+std::size_t unhandledMails(FailedChecks& checks)
 {
     std::size_t count = 0;
-    for (const std::string& text : checks.texts()) {
+    for (const std::string& text : checks.files()) {
         count += text == "MonitorProcess" ? 1 : 0;
     }
     return count;
@@ -92,14 +92,14 @@ TEST(MonitorProcessTest, TheMonitorsOfTheConfiguredModulesCheckOnTheTimerAndReAr
     static DFTTEventHandler* const handler = new DFTTEventHandler(*log, *log, *log);
     static MonitorTestUnits units;
     static dftttest::SilentDataBase db;
-    AssertRecorder checks;
+    FailedChecks checks;
     proctest::localId(MonitorProcess::kProcessId);
     static UnitStatusCollection* const unitStatus = new UnitStatusCollection(&monitorTestCounter, 1.0);
     static MonitorProcess* const process =
         new MonitorProcess(*handler, units, &db, UnitStatusClient(*unitStatus), 3600000);
     EXPECT_STREQ("DFTTMonitorProcess", process->getName().c_str());
     EXPECT_EQ(3U, process->getMonitorCount()); // 220, and 230 under each parent
-    EXPECT_EQ(1U, checks.texts().size());      // unit 14
+    EXPECT_EQ(1U, checks.files().size());      // unit 14
     checks.clear();
     process->resume();
     static ertest::Reader* const sender = new ertest::Reader(-174);

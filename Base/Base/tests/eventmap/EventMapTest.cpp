@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 using zel::eventreport::EventMap;
 using zel::eventreport::EventMapItem;
@@ -140,7 +140,7 @@ TEST(EventMapTest, AddItemReplacesAnItemOfTheSameId)
 
 TEST(EventMapTest, LookupOfAnUnknownIdLeavesTheItemAndReports)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     EventMap map(10);
     map.addItem(describe(3, "EV_A"));
     EventMapItem item = describe(77, "EV_MINE");
@@ -148,8 +148,8 @@ TEST(EventMapTest, LookupOfAnUnknownIdLeavesTheItemAndReports)
     EXPECT_EQ(77, item.id);
     EXPECT_EQ("EV_MINE", std::string(item.name.c_str()));
     EXPECT_EQ("Unknown event id: -5", std::string(map.getText().c_str()));
-    ASSERT_EQ(1u, asserts.texts().size());
-    EXPECT_EQ("EventMap.cpp(-5)", asserts.texts()[0]);
+    ASSERT_EQ(1u, asserts.files().size());
+    EXPECT_EQ("EventMap.cpp(-5)", asserts.files()[0]);
 }
 
 TEST(EventMapTest, GetItemInsertsAMissingIdWithDefaults)
@@ -164,15 +164,15 @@ TEST(EventMapTest, GetItemInsertsAMissingIdWithDefaults)
 
 TEST(EventMapTest, AFullMapLosesNewIds)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     EventMap map(700);
     for (std::int32_t id = 0; id < 700; ++id) {
         map.addItem(describe(id, "EV_X"));
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     map.addItem(describe(5000, "EV_LOST"));
     EXPECT_EQ(700, map.getCount());
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
     EventMapItem item;
     EXPECT_FALSE(map.findByName("EV_LOST", item));
     // An id already present is still replaced.
@@ -182,7 +182,7 @@ TEST(EventMapTest, AFullMapLosesNewIds)
 
 TEST(EventMapTest, AZeroCapacityMapRefusesEveryInsert)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     EventMap map(0);
     ZelList<EventMapItem> all;
     all.addTail(EventMapItem());
@@ -190,17 +190,17 @@ TEST(EventMapTest, AZeroCapacityMapRefusesEveryInsert)
     EXPECT_EQ(1, all.count());
     map.addItem(describe(1, "EV_A"));
     EXPECT_EQ(0, map.getCount());
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
 }
 
 TEST(EventMapTest, TheProgramMapTakesTheCapacitySetting)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     zel::eventreport::setEventMapCapacity(700);
     EventMap* map = EventMap::instance();
     EXPECT_EQ(map, EventMap::instance());
     EXPECT_EQ(700, map->getCapacity());
     zel::eventreport::setEventMapCapacity(10);
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
     EXPECT_EQ(700, map->getCapacity());
 }

@@ -4,7 +4,7 @@
 
 #include "Base/eventreport/EventEntry.h"
 #include "Base/eventreport/EventLogMails.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 using namespace zel::eventreport;
@@ -89,11 +89,11 @@ TEST(EventEntryTest, RandomAndShortRecordsAreReadSafely)
         ASSERT_EQ(entry.serialize(bytes, sizeof bytes, false), 46);
         EXPECT_LE(entry.m_status.getText().getLength(), 10) << "the text stays terminated";
     }
-    AssertRecorder checks;
+    FailedChecks checks;
     unsigned char shortBuffer[20] = {};
     EventEntry entry;
     EXPECT_LT(entry.serialize(shortBuffer, sizeof shortBuffer, false), 46);
-    EXPECT_FALSE(checks.texts().empty()) << "the fields that do not fit are failed checks";
+    EXPECT_FALSE(checks.files().empty()) << "the fields that do not fit are failed checks";
 }
 
 TEST(EventEntryTest, RequestMailPackingAndPacing)
@@ -114,10 +114,10 @@ TEST(EventEntryTest, RequestMailPackingAndPacing)
     EXPECT_EQ(pause, 100);
     EXPECT_EQ(interval, 10);
 
-    AssertRecorder checks;
+    FailedChecks checks;
     LogRequestMail().getPacing(pause, interval);
     EXPECT_EQ(pause, 0);
     EXPECT_EQ(interval, 0);
-    ASSERT_EQ(checks.texts().size(), 1U);
-    EXPECT_NE(checks.texts()[0].find("EventLogMails.cpp(2)"), std::string::npos) << checks.texts()[0];
+    ASSERT_EQ(checks.files().size(), 1U);
+    EXPECT_NE(checks.files()[0].find("EventLogMails.cpp(2)"), std::string::npos) << checks.files()[0];
 }

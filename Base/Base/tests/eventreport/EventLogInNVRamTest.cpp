@@ -9,8 +9,8 @@
 
 #include "Base/eventreport/EventLogInNVRam.h"
 #include "Hw/NvRam.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/PeerProcess.h"
 #include "eventreport/EventReportTestSupport.h"
 
@@ -198,9 +198,9 @@ TEST(EventLogInNVRamTest, AnUnregisteredVariableKeepsTheEntriesInMemory)
     NvVarTable list;
     list.append({EventLogInNVRam::kNvVariableId, EventLogStorage::kSize, 100}); // another count
     NvVariables registry(&nvRam, list);
-    AssertRecorder checks;
+    FailedChecks checks;
     EventLogInNVRam store(registry, 269);
-    const std::size_t reported = checks.texts().size();
+    const std::size_t reported = checks.files().size();
     EXPECT_GE(reported, 1U);
     EventEntry entry;
     entry.m_eventId = 5;
@@ -208,7 +208,7 @@ TEST(EventLogInNVRamTest, AnUnregisteredVariableKeepsTheEntriesInMemory)
     store.add(entry);
     EXPECT_EQ(2, store.getCount());
     EXPECT_EQ(1, idAt(store, 1));
-    EXPECT_EQ(reported, checks.texts().size()); // no report for each write
+    EXPECT_EQ(reported, checks.files().size()); // no report for each write
 }
 
 // The NV-RAM file of a program killed with SIGKILL gives the same ring to

@@ -7,8 +7,8 @@
 #include "Hw/file_shell.h"
 
 #include "Base/eventreport/EventLogInSQL.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "eventreport/EventReportTestSupport.h"
 
@@ -108,11 +108,11 @@ TEST(EventLogDbTableTest, ACorruptFileIsKeptAsBackupAndANewTableMade)
     }
     SQLite db(path.c_str(), false, 0, false);
     PrintHookCapture printed;
-    AssertRecorder checks;
+    FailedChecks checks;
     zel::eventreport::sql::EventLogDbTable table(&db);
     EXPECT_TRUE(printed.contains("EventLogDbTable::EventLogDbTable(Corrupt): "));
-    ASSERT_FALSE(checks.texts().empty());
-    EXPECT_NE(checks.texts().back().find("EventLog database corrupt"), std::string::npos) << checks.texts().back();
+    ASSERT_FALSE(checks.files().empty());
+    EXPECT_NE(checks.files().back().find("EventLog database corrupt"), std::string::npos) << checks.files().back();
     EXPECT_TRUE(std::filesystem::exists(FSH_getNativePath((path + ".backup").c_str())));
 
     EventLogInSQL store(table, 269);

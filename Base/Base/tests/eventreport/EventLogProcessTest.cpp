@@ -13,7 +13,7 @@
 #include "Base/eventreport/EventLogProcessFactory.h"
 #include "Hw/NvRam.h"
 #include "Hw/OsShell.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/Exceptions.h"
@@ -286,24 +286,24 @@ TEST(EventLogProcessTest, TheExportFileHoldsThe46ByteEntriesOldestFirst)
 
     // A requester's node that does not answer: nothing is sent and the
     // process goes on.
-    AssertRecorder checks;
+    FailedChecks checks;
     r.exportFiles.timeOut = true;
     r.request(r.reader, 5, 0, 0);
     r.request(r.reader, 2, 1, 0);
     EXPECT_EQ(std::vector<std::int32_t>{2}, idsOf(eventListing(r.reader)));
     EXPECT_TRUE(r.reader.isEmpty());
     r.exportFiles.timeOut = false;
-    EXPECT_FALSE(checks.texts().empty());
+    EXPECT_FALSE(checks.files().empty());
 }
 
 TEST(EventLogProcessTest, UnknownAndEmptyMailsLoseNothing)
 {
     EventLogRig& r = rig();
     r.fill(1);
-    AssertRecorder checks;
+    FailedChecks checks;
     r.reader.send(r.process->getProcessIdent(), UnknownMail());
     EXPECT_EQ(1U, r.list0(r.reader).size());
-    EXPECT_EQ(1U, checks.texts().size());
+    EXPECT_EQ(1U, checks.files().size());
 
     // Without payload a request reads as type 0 and an order as command 0,
     // which keeps the report.

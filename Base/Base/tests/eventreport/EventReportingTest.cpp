@@ -14,7 +14,7 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventmap/EventMap.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -195,21 +195,21 @@ TEST_F(EventReportingTest, RoutingFollowsTheDescriptionTheDisplaysAndTheCci)
 
 TEST_F(EventReportingTest, AnUnknownEventReachesTheEventLogAndTheListenersOnly)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     reporting.registerReportListener(ProcessIdent(kListener, 0, 0));
     reporting.startEventReporting(ProcessIdent(kOther, 0, 0));
     report(-12345, EventReporting::reportingIdent());
     std::vector<Delivery> expected = {{-13, 0, -12345, true, -1}, {kListener, 0, -12345, true, -1}};
     EXPECT_EQ(expected, take());
-    EXPECT_FALSE(asserts.texts().empty());
+    EXPECT_FALSE(asserts.files().empty());
 }
 
 TEST_F(EventReportingTest, ListenersGetOneCopyEachAndADuplicateIsAFailedCheck)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     reporting.registerReportListener(ProcessIdent(kListener, 0, 0));
     reporting.registerReportListener(ProcessIdent(kListener, 0, 0));
-    EXPECT_EQ(std::vector<std::string>{"IReport"}, asserts.texts());
+    EXPECT_EQ(std::vector<std::string>{"IReport"}, asserts.files());
     reporting.registerReportListener(EventReporting::reportingIdent());
     reporting.registerReportListener(ProcessIdent(kOther, 0, 4));
     reporting.startEventReporting(ProcessIdent(ProcessIdent::kNoProcess));

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Base/eventreport/EventStatus.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "database/DataBaseTestSupport.h"
 
 using namespace zel::eventreport;
@@ -47,13 +47,13 @@ void runStatusCases(std::int32_t ownUnit, const std::vector<StatusCase>& cases)
     db.setLong(42, dbtest::DataBaseFixture::key(dbtest::kPerUnit, ownUnit, 0));
     TestEventMap eventMap;
     for (const StatusCase& c : cases) {
-        AssertRecorder checks;
+        FailedChecks checks;
         EventStatus status(eventMap, &db);
         status.setFromItem(c.eventId, c.boomNo);
         EXPECT_EQ(status.getUseStringId(), c.useStringId) << c.eventId << "/" << c.boomNo;
         EXPECT_EQ(status.getStringId(), c.stringId) << c.eventId << "/" << c.boomNo;
         EXPECT_EQ(status.getText(), ZelStringUC(c.text)) << c.eventId << "/" << c.boomNo;
-        EXPECT_EQ(!checks.texts().empty(), c.failedCheck) << c.eventId << "/" << c.boomNo;
+        EXPECT_EQ(!checks.files().empty(), c.failedCheck) << c.eventId << "/" << c.boomNo;
     }
 }
 

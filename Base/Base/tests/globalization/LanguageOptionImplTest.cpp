@@ -10,8 +10,8 @@
 
 #include "Base/config/LanguageConfiguration.h"
 #include "Hw/file_shell.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/file/ZelFileUC.h"
@@ -118,7 +118,7 @@ TEST_F(LanguageOptionImplTest, EdgeCasesInBothEncodings)
 
 TEST_F(LanguageOptionImplTest, FieldsNamesAndDocumentTags)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     const auto items = read(utf16WithMark(u"[LANG_DEF]\nid=LANGUAGE_FINNISH\nfilename=FIN_TBL.TXT\n"
                                           u"name=Suomi \u00e4\u0416\ndoctags=1,,22,x,-3\n"));
     ASSERT_EQ(items.size(), 1U);
@@ -129,12 +129,12 @@ TEST_F(LanguageOptionImplTest, FieldsNamesAndDocumentTags)
     EXPECT_EQ(items[0].docTags[1], 22);
     EXPECT_EQ(items[0].docTags[2], 0);
     EXPECT_EQ(items[0].docTags[3], -3);
-    EXPECT_EQ(asserts.texts().size(), 1U);
+    EXPECT_EQ(asserts.files().size(), 1U);
 
     asserts.clear();
     const auto wide = read(utf16WithMark(u"[LANG_DEF]\nid=F\u0416\nfilename=F\nname=n\n"));
     ASSERT_EQ(wide.size(), 1U);
-    EXPECT_EQ(asserts.texts().size(), 1U);
+    EXPECT_EQ(asserts.files().size(), 1U);
 }
 
 TEST_F(LanguageOptionImplTest, AMissingFileGivesNoOptionsAndIsNotReadAgain)
@@ -173,9 +173,9 @@ TEST(LanguageConfigurationTest, CountsTheEnabledOptions)
         EXPECT_STREQ(languages.getTableFileName(name, 3).c_str(), "LANGUAGE_NORWEGIAN.TXT");
         EXPECT_EQ(narrow(languages.getDisplayName(1)), "Svenska");
         EXPECT_STREQ(languages.getLanguageId(0).c_str(), "LANGUAGE_ENGLISH");
-        AssertRecorder asserts;
+        FailedChecks asserts;
         EXPECT_TRUE(languages.getTableFileName(name, 5).isEmpty());
-        EXPECT_EQ(asserts.texts().size(), 1U);
+        EXPECT_EQ(asserts.files().size(), 1U);
     }
     Configuration::setOsShell(nullptr);
     Configuration::resetStartup();

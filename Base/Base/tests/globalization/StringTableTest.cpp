@@ -12,8 +12,8 @@
 #include "Base/BaseModuleInfo.h"
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Hw/IMemory.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
 #include "ZelGeneral/database/Ram.h"
@@ -175,7 +175,7 @@ TEST_F(StringTableTest, WithoutTheLanguageItemTheProgramRunsInLanguageZero)
     ASSERT_FALSE(DataBaseTable::instance()->findItem(StringTable::kSelectedLanguageItem, row));
     disk.write("ENG_TBL.TXT", utf16(u"1 \"One\"\r\n"));
     StringTable program(languages, 4, nullptr, &disk);
-    AssertRecorder asserts;
+    FailedChecks asserts;
     program.setCurrentLanguage(1);
     EXPECT_EQ(0, program.getCurrentLanguage());
     EXPECT_TRUE(program.selectLanguage(1));
@@ -184,7 +184,7 @@ TEST_F(StringTableTest, WithoutTheLanguageItemTheProgramRunsInLanguageZero)
     EXPECT_EQ(u"One", wide(out));
     program.getText(-1, out);
     EXPECT_EQ(u"UNDEFINED", wide(out));
-    EXPECT_TRUE(asserts.texts().empty()) << ::testing::PrintToString(asserts.texts());
+    EXPECT_TRUE(asserts.files().empty()) << ::testing::PrintToString(asserts.files());
 }
 
 TEST_F(StringTableTest, MissingFilesGiveOnlyTheFallbackTexts)
@@ -249,8 +249,8 @@ TEST(LanguageConfigurationImpl, KeysFilesAndBadIndexes)
     EXPECT_STREQ("FIN_TBL.TXT", languages.getTableFileName(2).c_str());
     EXPECT_EQ(2, languages.getDocTags(2).getSize());
     EXPECT_EQ(2, languages.getLanguageItem(2).index);
-    AssertRecorder asserts;
+    FailedChecks asserts;
     EXPECT_TRUE(languages.getTableFileName(4).isEmpty());
     EXPECT_TRUE(languages.getLanguageKey(-1).isEmpty());
-    EXPECT_EQ(2u, asserts.texts().size());
+    EXPECT_EQ(2u, asserts.files().size());
 }

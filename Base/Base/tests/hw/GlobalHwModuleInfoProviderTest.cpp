@@ -7,8 +7,8 @@
 #include "Base/hw/GlobalHwModuleInfoProvider.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
@@ -75,15 +75,15 @@ TEST(GlobalHwModuleInfoProviderTest, UnknownModulesGetTheDummyWithAReport)
     HwItems items;
     PlatformNumbers platform;
     GlobalHwModuleInfoProvider provider(items.access(), &platform);
-    AssertRecorder asserts;
+    FailedChecks asserts;
     EXPECT_STREQ("-", provider.getHwModuleInfo(11).getSerialNo().c_str());
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     for (std::int32_t module : {13, 4, 120}) {
         const IHwModuleInfo& info = provider.getHwModuleInfo(module);
         EXPECT_STREQ("", info.getPartNo().c_str());
         EXPECT_STREQ("", info.getSerialNo().c_str());
     }
-    EXPECT_EQ(3u, asserts.texts().size());
+    EXPECT_EQ(3u, asserts.files().size());
     EXPECT_EQ("5123-4567", items.text(-510));
 }
 

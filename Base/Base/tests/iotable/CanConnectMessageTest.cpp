@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace {
@@ -83,12 +83,12 @@ TEST(CanConnectMessageTest, AnyNonZeroFlagByteReadsAsTrue)
 
 TEST(CanConnectMessageTest, AHeaderThatDoesNotFitIsRefused)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     CanConnectMessage message;
     ASSERT_TRUE(message.set(true, CanMailHeader(1, 3, false, 9)));
     EXPECT_FALSE(message.set(false, CanMailHeader(300, 3, false, 5)));
     EXPECT_FALSE(message.set(false, CanMailHeader(0, 259, false, 5)));
-    EXPECT_EQ((std::vector<std::string>{"CanConnectMessage.cpp(300)", "CanConnectMessage.cpp(259)"}), asserts.texts());
+    EXPECT_EQ((std::vector<std::string>{"CanConnectMessage.cpp(300)", "CanConnectMessage.cpp(259)"}), asserts.files());
     EXPECT_TRUE(message.isConnect());
     EXPECT_EQ(1, message.getHeader().net);
     EXPECT_EQ(9, message.getHeader().module);

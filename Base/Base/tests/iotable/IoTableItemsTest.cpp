@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Hw/DDScomFactory.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbLinearScaling.h"
 #include "iotable/IoTableTestSupport.h"
 
@@ -78,13 +78,13 @@ TEST(IoTableItemsTest, LeverAxisVariantsLeaveTheirOwnFieldsOut)
 
 TEST(IoTableItemsTest, SerialChannelsStoreThePortIndex)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     TableFixture f;
     f.point(VoDecT2SComType, 70, 0, 0, 30);
     f.point(VoDecT2SComType, 71, 0, 0, 31);
     f.table.addSerialChannel(70, 17, 9600, 2, 3, 500);  // a platform line nobody entered
     f.table.addSerialChannel(71, 21, 1200, 1, 1, 0);    // a forwarding line the factory makes
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
 
     SComTableItem channel;
     ASSERT_TRUE(f.table.findSerialChannel(VoDecT2SComType, 30, channel, f.parent(0, 160, 0)));

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "iotable/IoTableTestSupport.h"
 
 using namespace iotest;
@@ -93,7 +93,7 @@ TEST(IoTableLookupTest, APointIsFoundByItsChannelTypeConnectorNetAndModule)
 
 TEST(IoTableLookupTest, TheFirstOfRepeatedPointsWinsAndRepeatsAreReportedByNet)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     TableFixture f;
     f.point(VoDecT2DigitalIn, 5, 0, 0, 92);
     f.point(VoDecT2DigitalIn, 6, 0, 0, 92);
@@ -105,18 +105,18 @@ TEST(IoTableLookupTest, TheFirstOfRepeatedPointsWinsAndRepeatsAreReportedByNet)
     std::int32_t tableId = 0;
     ASSERT_TRUE(f.table.findTableId(VoDecT2DigitalIn, 92, tableId, f.parent(0, 160, 0)));
     EXPECT_EQ(5, tableId);
-    ASSERT_EQ(1u, asserts.texts().size());
-    EXPECT_EQ("IoTableLookups.cpp(Multiple table ID matches)", asserts.texts()[0]);
+    ASSERT_EQ(1u, asserts.files().size());
+    EXPECT_EQ("IoTableLookups.cpp(Multiple table ID matches)", asserts.files()[0]);
 
     asserts.clear();
     ASSERT_TRUE(f.table.findTableId(VoDecT2DigitalIn, 92, tableId, f.parent(1, 160, 0)));
     EXPECT_EQ(8, tableId);
-    EXPECT_EQ((std::vector<std::string>{"IoTableLookups.cpp(8)", "IoTableLookups.cpp(8)"}), asserts.texts());
+    EXPECT_EQ((std::vector<std::string>{"IoTableLookups.cpp(8)", "IoTableLookups.cpp(8)"}), asserts.files());
 }
 
 TEST(IoTableLookupTest, AParentWithoutAUsableUnitIsRefused)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     TableFixture f;
     f.point(VoIoT2DigitalIn, 7, 0, 2, 40);
     IoSignalParent parent = f.parent(0, 172, 3);
@@ -124,7 +124,7 @@ TEST(IoTableLookupTest, AParentWithoutAUsableUnitIsRefused)
     // 7 would be refused by every look-up: it is reported and not stored.
     f.table.setParentUnit(7, parent);
     EXPECT_EQ(3, parent.unit);
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
     EXPECT_TRUE(f.table.hasPoint(VoIoT2DigitalIn, 40, parent));
     f.table.setParentUnit(6, parent);
     EXPECT_EQ(6, parent.unit);
@@ -132,7 +132,7 @@ TEST(IoTableLookupTest, AParentWithoutAUsableUnitIsRefused)
     EXPECT_EQ(-1, parent.unit);
     f.table.setParentUnit(-2, parent);
     EXPECT_EQ(-1, parent.unit);
-    EXPECT_EQ(2u, asserts.texts().size());
+    EXPECT_EQ(2u, asserts.files().size());
 
     try {
         f.table.hasPoint(VoIoT2DigitalIn, 40, parent);
@@ -238,7 +238,7 @@ TEST(IoTableLookupTest, TheItemIndexMapsItemAndQualifierToTheLatestTableId)
 
 TEST(IoTableLookupTest, IoObjectsAreKeptForThisNodeAndCountedPerNet)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     TableFixture f;
     iotest::NetOnlyIoObject a(0, f.table);
     iotest::NetOnlyIoObject b(1, f.table);
@@ -255,16 +255,16 @@ TEST(IoTableLookupTest, IoObjectsAreKeptForThisNodeAndCountedPerNet)
     EXPECT_EQ(&a, f.table.getIoObject(0, 0));
     EXPECT_EQ(&c, f.table.getIoObject(0, 1));
     EXPECT_EQ(&b, f.table.getIoObject(1, 0));
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     EXPECT_EQ(nullptr, f.table.getIoObject(1, 1));
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
     EXPECT_EQ(0, f.table.countIoObjectsB(0));
     EXPECT_EQ(&b, f.table.getIoObjectB(1, 0));
 }
 
 TEST(IoTableLookupTest, ChannelTypesBelongToTheirModuleTypes)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     TableFixture f;
     const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {
         {0, 3},   {2, 3},   {3, 11},  {10, 11}, {23, 11}, {11, 12}, {22, 12}, {30, 12}, {33, 12}, {26, 0},
@@ -272,11 +272,11 @@ TEST(IoTableLookupTest, ChannelTypesBelongToTheirModuleTypes)
     for (const auto& c : cases) {
         EXPECT_EQ(c.second, f.table.getModuleTypeOfChannel(static_cast<IoType>(c.first))) << c.first;
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     for (std::int32_t type : {24, 25, 65, -1}) {
         EXPECT_EQ(-1, f.table.getModuleTypeOfChannel(static_cast<IoType>(type))) << type;
     }
-    EXPECT_EQ(4u, asserts.texts().size());
+    EXPECT_EQ(4u, asserts.files().size());
 
     asserts.clear();
     f.point(VoIoT2DigitalIn, 1, 0, 2, 40);
@@ -287,7 +287,7 @@ TEST(IoTableLookupTest, ChannelTypesBelongToTheirModuleTypes)
     ASSERT_TRUE(f.table.collectModulePoints(0, 2, IO_MODULE_IOT2, points));
     ASSERT_EQ(2, points.count());
     EXPECT_EQ(1, (*points.begin())->m_lTableId);
-    EXPECT_EQ(1u, asserts.texts().size()) << "the serial channel has no module type";
+    EXPECT_EQ(1u, asserts.files().size()) << "the serial channel has no module type";
     EXPECT_FALSE(f.table.collectModulePoints(0, 2, IO_MODULE_DECT3, points));
 }
 
@@ -336,7 +336,7 @@ TEST(IoTableLookupTest, InitRecordsAreFoundByNetAndModule)
 
 TEST(IoTableLookupTest, LinksAreTranslatedThroughTheConnectorMaps)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     TableFixture f;
     IoPointLink link;
     link.key = 7;
@@ -364,10 +364,10 @@ TEST(IoTableLookupTest, LinksAreTranslatedThroughTheConnectorMaps)
     asserts.clear();
     value = 0;
     EXPECT_FALSE(f.table.findLinkBValue(VoIoT2Encoder, 106, value, parent)) << "106 is no PWM connector";
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
     EXPECT_FALSE(f.table.findLinkBAltValue(VoIoT2PWMDouble, 19, value, parent)) << "key 99 has no channel";
     EXPECT_FALSE(f.table.findLinkA(VoIoT2PWMDouble, 19, value, info, parent)) << "no link A, no report";
-    EXPECT_EQ(2u, asserts.texts().size());
+    EXPECT_EQ(2u, asserts.files().size());
 }
 
 TEST(IoTableLookupTest, OptionsModesAndChannelTypesOfConnectors)
@@ -394,11 +394,11 @@ TEST(IoTableLookupTest, OptionsModesAndChannelTypesOfConnectors)
 
 TEST(IoTableLookupTest, AZeroMachineTypeIsRefused)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     TableFixture f;
     f.table.setMachineType(BitMask128(4));
     f.table.setMachineType(BitMask128::NONE);
-    EXPECT_EQ((std::vector<std::string>{"IoTableImpl.cpp(Zero is not a legal machine type)"}), asserts.texts());
+    EXPECT_EQ((std::vector<std::string>{"IoTableImpl.cpp(Zero is not a legal machine type)"}), asserts.files());
     f.point(VoIoT2DigitalIn, 7, 0, 2, 40, kAll, kAll, "", BitMask128(4));
     EXPECT_TRUE(f.table.hasPoint(VoIoT2DigitalIn, 40, f.parent(0, 172, 0)));
 }

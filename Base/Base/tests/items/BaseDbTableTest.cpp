@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
 
@@ -24,9 +24,9 @@ std::map<std::string, DataBaseTableItem> itemsByName(DataBaseTable& table)
 TEST(BaseDbTableTest, EntersThe419RowsInOrderWithoutAReport)
 {
     DataBaseTable table;
-    AssertRecorder asserts;
+    FailedChecks asserts;
     BaseDbTable builder(table);
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     EXPECT_EQ(table.getItemCount(), 419);
 
     std::set<std::int32_t> ids;

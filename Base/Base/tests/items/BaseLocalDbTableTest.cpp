@@ -13,8 +13,8 @@
 #include "Base/process/LoadSaveMails.h"
 #include "Base/process/LoadSaveProcessMap.h"
 #include "Hw/OsShell.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/Ram.h"
@@ -36,9 +36,9 @@ TEST(BaseLocalDbTableTest, EntersTheLocalRows)
     BaseModuleInfo info(1, &identity, "");
     ModuleInfoProvider::instance()->setModuleInfo(&info);
     DataBaseTable table;
-    AssertRecorder asserts;
+    FailedChecks asserts;
     BaseLocalDbTable builder(table);
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     EXPECT_EQ(table.getItemCount(), 65);
     std::set<std::int32_t> ids;
     std::map<std::string, std::int32_t> named;
@@ -163,17 +163,17 @@ TEST_F(LoadSaveProcessMapTest, TheDefaultSelectionIsTheBoomModule)
 
 TEST_F(LoadSaveProcessMapTest, FailuresAreReportedAndChangeNothing)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     LoadSaveDbData data;
     std::int32_t module = -1;
     std::int32_t kind = 0;
     EXPECT_FALSE(map->getButtonWorker(-99, data, module, kind));
     EXPECT_FALSE(map->getFileBoxWorker(1, data, module, kind));
-    EXPECT_EQ(asserts.texts().size(), 2U);
+    EXPECT_EQ(asserts.files().size(), 2U);
     map->addProcessList(-16, DataBaseIdent(BaseLoadSaveMap::LDBI_LOAD_SAVE_UNIT, -3, 0), 5);
     map->addProcessList(-50, DataBaseIdent(-100010, -3, 0), 1);
     map->addDbData(-51, data);
-    EXPECT_EQ(asserts.texts().size(), 5U);
+    EXPECT_EQ(asserts.files().size(), 5U);
     EXPECT_EQ(map->getButtonCount(), 12);
     select(1);
     ASSERT_TRUE(map->getButtonWorker(-16, data, module, kind));

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "Base/items/BaseDbTable.h"
 #include "Base/login/AccessLevelChangedEvent.h"
 #include "Hw/IMemory.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/Md5.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/Ram.h"
@@ -246,10 +246,10 @@ TEST_F(ACLHandlerTest, CodeListsOfNineKeepTheFirstEntryAndOtherSizesAreRefused)
     EXPECT_EQ(0, handler->getAccessLevel());
     EXPECT_TRUE(handler->login("d8"));
     EXPECT_EQ(8, handler->getAccessLevel());
-    AssertRecorder asserts;
+    FailedChecks asserts;
     handler->setCodes({"x"});
-    ASSERT_EQ(1u, asserts.texts().size());
-    EXPECT_NE(std::string::npos, asserts.texts()[0].find("Wrong number of codes submitted. (1)"));
+    ASSERT_EQ(1u, asserts.files().size());
+    EXPECT_NE(std::string::npos, asserts.files()[0].find("Wrong number of codes submitted. (1)"));
     EXPECT_TRUE(handler->login("d8"));
 }
 

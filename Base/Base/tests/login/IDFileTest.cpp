@@ -14,7 +14,7 @@
 
 #include "Hw/OsShell.h"
 #include "Hw/OshApplicationFolders.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 using zel::login::IDFile;
@@ -167,7 +167,7 @@ TEST_F(IDFileTest, AnyChangedByteOrAnotherDiskOrSealWordBreaksTheSeal)
     const std::string original = serial;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AssertRecorder asserts;
+        FailedChecks asserts;
         disk.write("ID.XML", c.text);
         serial = c.serial;
         IDFile loaded(context);
@@ -228,7 +228,7 @@ TEST_F(IDFileTest, ParsedContentKeepsItsLengthsAndNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AssertRecorder asserts;
+        FailedChecks asserts;
         disk.write("ID.XML", sealed(c.body));
         IDFile loaded(context);
         EXPECT_EQ(c.loaded, loaded.load());
@@ -236,7 +236,7 @@ TEST_F(IDFileTest, ParsedContentKeepsItsLengthsAndNames)
         if (c.loaded) {
             EXPECT_EQ(c.idLength, static_cast<std::size_t>(loaded.getId().getLength()));
         }
-        EXPECT_EQ(c.failedCheck, !asserts.texts().empty());
+        EXPECT_EQ(c.failedCheck, !asserts.files().empty());
     }
 }
 

@@ -6,9 +6,9 @@
 
 #include "Base/MailDataExtract.h"
 #include "LogTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/StorageMail.h"
 #include "ZelGeneral/mail/StringMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 namespace {

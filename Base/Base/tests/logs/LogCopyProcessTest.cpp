@@ -9,7 +9,7 @@
 #include "LogTestSupport.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "process/ProcessTestSupport.h"
 

@@ -6,8 +6,8 @@
 
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/RrcOuDisplay.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(CurrentModuleTest, WithoutModuleInformationTheDefaultAnswers)
 
 TEST(CurrentModuleTest, QueriesForwardToTheInstalledModuleInformation)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     NoCurrentModuleIdentity identity;
     BaseModuleInfo info(1, &identity, "");
     ModuleInfoProvider::instance()->setModuleInfo(&info);

@@ -13,9 +13,9 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/config/SystemConfigurations.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/IOpPanel.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/process/BaseProcessMapTable.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "config/ConfigTestSupport.h"
 
@@ -58,9 +58,9 @@ TEST(BaseProcessMapTest, Adds165EntriesWithUniqueIdsAndNames)
     EXPECT_EQ(names.size(), 164U);
 
     ProcessMap map;
-    AssertRecorder asserts;
+    FailedChecks asserts;
     BaseProcessMap builder(map);
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     const std::vector<std::string> lines = printedLines(map);
     EXPECT_EQ(lines.size(), 165U);
     for (const char* expected : {"-296 7 -1019 PeerManagerContext_C", "-273 6 -1019 PeerManagerContext_C",
@@ -72,7 +72,7 @@ TEST(BaseProcessMapTest, Adds165EntriesWithUniqueIdsAndNames)
     }
 
     BaseProcessMap again(map);
-    EXPECT_EQ(asserts.texts().size(), 165U);
+    EXPECT_EQ(asserts.files().size(), 165U);
     EXPECT_EQ(printedLines(map).size(), 165U);
 }
 

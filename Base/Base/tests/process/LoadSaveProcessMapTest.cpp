@@ -14,8 +14,8 @@
 #include "Base/IModuleIdentitySource.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Hw/NvRam.h"
-#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
@@ -127,14 +127,14 @@ TEST_F(LoadSaveWorkerChoiceTest, ASelectorOutsideTheModuleTypesChoosesNoWorker)
     const BaseModuleInfo info(1, &identity, "");
     std::unique_ptr<LoadSaveProcessMap> map = mapOn(info);
     for (std::int32_t selector : {3, -1}) {
-        AssertRecorder asserts;
+        FailedChecks asserts;
         select(selector);
         LoadSaveDbData data;
         std::int32_t module = -1;
         std::int32_t kind = -1;
         EXPECT_FALSE(map->getButtonWorker(kCopyLogButton, data, module, kind)) << selector;
         EXPECT_EQ(-1, module) << selector;
-        ASSERT_FALSE(asserts.texts().empty()) << selector;
-        EXPECT_EQ("LoadSaveProcessMap(" + std::to_string(selector) + ")", asserts.texts()[0]);
+        ASSERT_FALSE(asserts.files().empty()) << selector;
+        EXPECT_EQ("LoadSaveProcessMap(" + std::to_string(selector) + ")", asserts.files()[0]);
     }
 }

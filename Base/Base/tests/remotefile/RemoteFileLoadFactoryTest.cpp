@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "HwTest/AssertRecorder.h"
 #include "QuorNet/quornet/peer/IPeerManager.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
@@ -205,23 +205,23 @@ TEST_F(RemoteFileLoadFactoryTest, AListGoesOverTheNetworkOnlyWhenEveryNodeDoes)
 
 TEST_F(RemoteFileLoadFactoryTest, NodesBeyondTheCacheAreChosenAfreshWithAFailedCheckEachTime)
 {
-    AssertRecorder asserts;
+    FailedChecks asserts;
     bool network = false;
     for (long int node = 0; node < static_cast<long int>(rir::remotefile::RemoteFileLoadFactory::kCacheSize); ++node) {
         factory.createLoadForNode(node, network, 1);
     }
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     peers.add(20);
     EXPECT_EQ("network packed", via(factory.createLoadForNode(20, network, 1)));
     EXPECT_TRUE(network);
-    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_EQ(1u, asserts.files().size());
     peers.peers[20]->available = false;
     EXPECT_EQ("can packed", via(factory.createLoadForNode(20, network, 1)));
     EXPECT_FALSE(network);
-    EXPECT_EQ(2u, asserts.texts().size());
+    EXPECT_EQ(2u, asserts.files().size());
     // The cached nodes still answer from the cache, without a check.
     factory.createLoadForNode(0, network, 1);
-    EXPECT_EQ(2u, asserts.texts().size());
+    EXPECT_EQ(2u, asserts.files().size());
 }
 
 TEST_F(RemoteFileLoadFactoryTest, TheProgramFactoryIsTheInstalledOne)

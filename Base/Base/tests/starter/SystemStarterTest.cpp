@@ -12,7 +12,7 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IoFsmControlMail.h"
 #include "Base/starter/SystemStarterProcess.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/can/CanMailbox.h"
@@ -176,7 +176,7 @@ protected:
     ManualShell shell;
     RecordingAccess can;
     PrintedText printed;
-    AssertRecorder asserts;
+    FailedChecks asserts;
     FixedOptions options;
     StartupSettings settings;
     UnitStatusCollection unitStatus;
@@ -363,7 +363,7 @@ protected:
     }
 
     PrintedText printed;
-    AssertRecorder asserts;
+    FailedChecks asserts;
     BaseModuleInfo moduleInfo{0, nullptr, "0"};
     UnitStatusCollection watched{&starterCounter, 1.0};
     SystemConfiguration system{UnitStatusClient(watched)};
@@ -429,7 +429,7 @@ TEST(StarterIoControlTest, TellsTheIoProcessOnceWhenTheUnitsAreLostAndBack)
     for (const bool ioProcess : {true, false}) {
         SCOPED_TRACE(ioProcess);
         PrintedText printed;
-        AssertRecorder asserts;
+        FailedChecks asserts;
         BaseModuleInfo moduleInfo(0, nullptr, "0");
         ManualShell shell;
         Configuration::resetStartup();
@@ -466,7 +466,7 @@ TEST(StarterIoControlTest, TellsTheIoProcessOnceWhenTheUnitsAreLostAndBack)
         starter.superviseOnce();
         starter.superviseOnce();
         EXPECT_EQ(ioProcess ? (std::vector<bool>{false, true}) : std::vector<bool>(), sent);
-        EXPECT_TRUE(asserts.texts().empty());
+        EXPECT_TRUE(asserts.files().empty());
         Configuration::setOsShell(nullptr);
         FSH_setApplicationDiskWriteProtected(true);
     }

@@ -5,7 +5,7 @@
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/startup/IBaseProcessMail.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
 
 namespace {
@@ -37,9 +37,9 @@ TEST_F(IBaseProcessMailTest, ReceiversFollowTheLayout)
         writeFile(c.sysconf);
         auto set = buildBaseConfigurations(&options);
         Configuration::loadConfigurations();
-        AssertRecorder asserts;
+        FailedChecks asserts;
         EXPECT_EQ(c.receivers, IBaseProcessMail::receiverModules(*set->system, c.ownModule, c.ownType));
-        EXPECT_EQ(c.reports, asserts.texts().size());
+        EXPECT_EQ(c.reports, asserts.files().size());
     }
 }
 

@@ -18,7 +18,7 @@
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
@@ -126,7 +126,7 @@ protected:
 
     StartupShell shell;
     PrintedText printed;
-    AssertRecorder asserts;
+    FailedChecks asserts;
 };
 
 TEST_F(StartupFrameworkTest, ExecuteCallsTheOperationsInOrder)
@@ -252,7 +252,7 @@ TEST_F(StartupOperatorPanelTest, AnUnknownPanelTypeBuildsNoMapAndTheKnownOneItsO
     init.setPanelType(2);
     init.setUpOperatorPanel(system);
     EXPECT_FALSE(OpPanelMap::exists());
-    const std::vector<std::string> reports = asserts.texts();
+    const std::vector<std::string> reports = asserts.files();
     EXPECT_EQ(2, std::count(reports.begin(), reports.end(), std::string("BaseInit(2)")));
 
     init.setPanelType(1);

@@ -5,7 +5,7 @@
 #include "Base/io/IoCycleInterval.h"
 #include "Base/io/IoOutTimeoutException.h"
 #include "IoFsmTest/IoItemTestSupport.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

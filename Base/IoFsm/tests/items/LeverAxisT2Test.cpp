@@ -4,7 +4,7 @@
 
 #include "IoFsm/LeverAxisT2.h"
 #include "IoFsmTest/IoItemTestSupport.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

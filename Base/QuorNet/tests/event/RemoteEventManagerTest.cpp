@@ -26,7 +26,7 @@
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/util/PropertyExceptions.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "QuorNetTest/NetTestEvents.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasicTest/ArchiveBytes.h"
-#include "AssertCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 using archivetest::bytes;
 using archivetest::header;
@@ -177,10 +177,10 @@ TEST(BinaryArchiveLayout, LostFinalFlushIsReported)
 {
     std::ofstream full("/dev/full", std::ios::binary);
     ASSERT_TRUE(full.is_open());
-    AssertCapture checks;
+    FailedChecks checks;
     {
         zel::serialization::BinaryOutputArchive ar(full, 3);
         static_cast<IOutputArchive&>(ar) << std::string(100, 'x');
     }
-    EXPECT_FALSE(checks.reports.empty());
+    EXPECT_FALSE(checks.reports().empty());
 }

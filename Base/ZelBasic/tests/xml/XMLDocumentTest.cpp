@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertCapture.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 #include "StringText.h"
 #include "TempFolder.h"
@@ -176,13 +176,13 @@ TEST(XMLDocument, UnknownEnumerationNameGivesMinusOneReportedOncePerRead)
     const std::string text = std::string(kHeader) +
                              "<operators><operator>\n<name>A</name>\n<level>chief</level>\n"
                              "<machines/>\n</operator></operators>\n";
-    AssertCapture capture;
+    FailedChecks capture;
     ASSERT_TRUE(file.read(text));
     EXPECT_EQ(file.level, -1);
     ASSERT_TRUE(file.read(text));
-    ASSERT_EQ(capture.reports.size(), 2u);
-    EXPECT_EQ(capture.reports[0].file, "XMLSpecializedElement.cpp");
-    EXPECT_EQ(capture.reports[0].line, 763);
+    ASSERT_EQ(capture.reports().size(), 2u);
+    EXPECT_EQ(capture.reports()[0].file, "XMLSpecializedElement.cpp");
+    EXPECT_EQ(capture.reports()[0].line, 763);
 }
 
 TEST(XMLDocument, BooleanAndDateValuesAreChecked)
@@ -303,7 +303,7 @@ TEST(XMLDocument, PrefixGoesToChildrenAndTheirDescendants)
 
 TEST(XMLDocument, MissingRootOrBindingsAreReported)
 {
-    AssertCapture capture;
+    FailedChecks capture;
     XMLDocument document(nullptr, 1);
     StringText stream;
     EXPECT_FALSE(document.write(stream));
@@ -315,7 +315,7 @@ TEST(XMLDocument, MissingRootOrBindingsAreReported)
     StringText in(std::string(kHeader) + "<r><m></m></r>\n");
     EXPECT_FALSE(noCount.read(in));
     std::vector<std::int32_t> lines;
-    for (const auto& report : capture.reports) {
+    for (const auto& report : capture.reports()) {
         lines.push_back(report.line);
     }
     EXPECT_EQ(lines, (std::vector<std::int32_t>{30, 83, 65, 31, 51}));

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/eventmap/EventMap.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "KMApp/KMEventMap.h"
 #include "KMApp/KMProcessMap.h"
 #include "items/TableGeneratorRun.h"
@@ -38,9 +38,9 @@ std::vector<std::pair<int, int>> printedEntries(const ProcessMap& map)
 TEST(KMProcessMapTest, TwentySevenUnnamedEntries)
 {
     ProcessMap map;
-    AssertRecorder asserts;
+    FailedChecks asserts;
     buildKMProcessMap(map);
-    EXPECT_TRUE(asserts.texts().empty());
+    EXPECT_TRUE(asserts.files().empty());
     const std::vector<std::pair<int, int>> entries = printedEntries(map);
     ASSERT_EQ(entries.size(), 27U);
     std::set<std::pair<int, int>> set(entries.begin(), entries.end());

@@ -16,8 +16,8 @@
 #include "QuorNet/quornet/peer/detail/SessionListenerContainer.h"
 #include "QuorNet/quornet/service/ServiceEvents.h"
 #include "QuorNetTest/ContextFakes.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "support/PrintCapture.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/detail/DomainEventSubscription.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
 #include "support/RecordingEventService.h"

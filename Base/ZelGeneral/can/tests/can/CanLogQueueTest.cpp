@@ -7,8 +7,8 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/Ram.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "log/LogTestSupport.h"
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/DDCanMailWithTime.h"
 #include "ZelGeneral/can/ZelDDCanMailWithTime.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"

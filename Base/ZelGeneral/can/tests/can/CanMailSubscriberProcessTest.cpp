@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailSubscriberProcess.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanToProcessMapper.h"
 #include "ZelGeneral/can/ICan.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "can/CanTestSupport.h"
 

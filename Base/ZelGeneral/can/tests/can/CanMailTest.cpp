@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "ZelBasic/ZelMap.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/can/ZelCanMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {

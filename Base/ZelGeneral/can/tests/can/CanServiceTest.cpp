@@ -5,12 +5,12 @@
 #include <string>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanService.h"
 #include "ZelGeneral/can/GlobalCanServiceFactory.h"
 #include "ZelGeneral/can/ICan.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
 
 using zel::can::CanService;

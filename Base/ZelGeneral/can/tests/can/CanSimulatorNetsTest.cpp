@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Hw/DDCanNet.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/ZelDateTime.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

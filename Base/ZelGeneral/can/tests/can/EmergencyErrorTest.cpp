@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/EmergencyError.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 TEST(EmergencyErrorTest, WritesAndReadsTheEightBytesOfAnEmergencyFrame)
 {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/EmergencyReceiver.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
 #include "process/ProcessTestSupport.h"
 

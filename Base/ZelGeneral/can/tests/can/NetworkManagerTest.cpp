@@ -10,12 +10,12 @@
 #include "Hw/DDCanNet.h"
 #include "ZelBasic/ZelDateTime.h"
 #include "ZelBasic/ZelSystemTime.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanTimeFrame.h"
 #include "ZelGeneral/can/ICan.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/IOpPanel.h"
 #include "ZelGeneral/can/MuTypeTable.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/ProcessMailFrames.h"
 #include "ZelGeneral/can/ProcessMailReceiver.h"
@@ -16,7 +17,6 @@
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/LoopbackCan.h"
 #include "process/ProcessTestSupport.h"

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/EmergencyError.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 TEST(UnitStatusAccessTest, UnitIdsKeepTheLowSixteenBitsOfTheIndex)

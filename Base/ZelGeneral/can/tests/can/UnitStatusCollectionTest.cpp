@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/EmergencyError.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/can/UnitWatchdog.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 

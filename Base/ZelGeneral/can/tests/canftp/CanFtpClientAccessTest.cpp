@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
 #include "ZelGeneral/canftp/CanFtpClientProxy.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "canftp/CanFtpTestSupport.h"
 #include "support/PrintCapture.h"
 
@@ -102,7 +102,7 @@ TEST(CanFtpClientAccess, ListingIntoLinesOfTheOwnModule)
 
 TEST(CanFtpClientAccess, RemoteRequestEndsOnADeadOrSilentModule)
 {
-    canftptest::workFolder();
+    const canftptest::NoReplyWait noWait;
     CanFtpClientAccess access;
     FailedChecks checks;
     UnitStatusCollection& units = UnitStatusCollection::instance();

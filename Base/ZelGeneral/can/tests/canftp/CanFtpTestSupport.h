@@ -1,8 +1,8 @@
 // Test helpers of the file transfer over CAN: one program-wide set-up (the
 // OS shell, a module information of module 12, the process map entries of
 // the three processes, short reply waits and a temporary working folder that
-// holds the disk folders), and an owner process that answers load/save
-// steps from a script.
+// holds the disk folders), an owner process that answers load/save steps
+// from a script, and a client's look for a server reply without a wait.
 #ifndef ZELGENERAL_TESTS_CANFTP_CANFTPTESTSUPPORT_H
 #define ZELGENERAL_TESTS_CANFTP_CANFTPTESTSUPPORT_H
 
@@ -150,6 +150,25 @@ private:
     std::mutex m_lock;
     std::deque<std::int32_t> m_answers;
     std::vector<std::int32_t> m_modes;
+};
+
+// While it lives, a client looks for each server reply once, without waiting:
+// a request to a module that nothing here answers meets the same silence as
+// after the program's reply wait, at once.
+class NoReplyWait {
+public:
+    NoReplyWait()
+    {
+        workFolder();
+        m_wait = CanFtpSettings::getReplyWaitMs();
+        CanFtpSettings::setReplyWaitMs(0);
+    }
+    ~NoReplyWait() { CanFtpSettings::setReplyWaitMs(m_wait); }
+    NoReplyWait(const NoReplyWait&) = delete;
+    NoReplyWait& operator=(const NoReplyWait&) = delete;
+
+private:
+    std::uint32_t m_wait = 0;
 };
 
 } // namespace canftptest

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenClientDictionary.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionary.h"
 #include "ZelGeneral/canopen/CanOpenServerObserver.h"
@@ -12,7 +13,6 @@
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestDataBase.h"
 
 using namespace zel::can_open;

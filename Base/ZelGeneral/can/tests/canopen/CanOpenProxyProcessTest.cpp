@@ -13,6 +13,7 @@
 
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/canopen/CanOpenProxyProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
@@ -29,7 +30,6 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
 #include "process/ProcessTestSupport.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ZelBasic/IllegalStateException.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
@@ -12,7 +13,6 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "canopen/SdoTestSupport.h"
 

@@ -13,6 +13,7 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/ZelSystemTime.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionary.h"
@@ -21,7 +22,6 @@
 #include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
 #include "file/FileTestSupport.h"
 

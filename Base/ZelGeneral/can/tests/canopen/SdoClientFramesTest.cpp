@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "ZelBasic/Crc16.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientDownload.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
 
 using namespace zel::can_open;

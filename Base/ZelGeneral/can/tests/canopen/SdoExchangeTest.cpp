@@ -13,6 +13,7 @@
 
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/Crc16.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanService.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientDownload.h"
@@ -24,7 +25,6 @@
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
 
 using namespace zel::can_open;

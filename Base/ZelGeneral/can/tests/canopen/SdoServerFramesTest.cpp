@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ZelBasic/Crc16.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionary.h"
 #include "ZelGeneral/canopen/CanOpenServerObserver.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
 #include "support/PrintCapture.h"
 

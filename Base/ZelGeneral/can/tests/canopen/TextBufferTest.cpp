@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/TextBuffer.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using namespace zel::can_open;
 

@@ -7,10 +7,10 @@
 
 #include "Hw/file_shell.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/InitDoneFlag.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "can/LoopbackCan.h"
 #include "file/FileTestSupport.h"
 

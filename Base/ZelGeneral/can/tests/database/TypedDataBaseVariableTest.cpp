@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "database/VariableTestSupport.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
 #include "ZelGeneral/datapoint/DbExceptions.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "datapoint/DatapointTestSupport.h"
 #include "datapoint/DbTestSupport.h"
 

@@ -6,10 +6,10 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datapoint/DbExceptions.h"
 #include "ZelGeneral/datapoint/detail/DbDatapoint.h"
 #include "ZelGeneral/datapoint/detail/DbDatapointProvider.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "datapoint/DatapointTestSupport.h"
 #include "datapoint/DbTestSupport.h"
 

@@ -2,10 +2,10 @@
 
 #include "Hw/DDEthernetInterface.h"
 #include "Hw/DDWLANInterface.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/network/EthernetInterface.h"
 #include "ZelGeneral/network/NetworkInterfaceManager.h"
 #include "ZelGeneral/network/WLANInterface.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using namespace zel::network;
 

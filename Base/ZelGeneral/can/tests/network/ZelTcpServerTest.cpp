@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 using zel::network::SocketAddress;
 using zel::network::ZelSocket;

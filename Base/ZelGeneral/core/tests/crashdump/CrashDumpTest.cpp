@@ -17,9 +17,9 @@
 #include "Hw/OshApplicationFolders.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
 #include "ZelGeneral/process/ZelProcess.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 TEST(BaseMessageDataTest, LinesAreNumberedCutAtNewlineAndSplit)
 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/Message.h"
 #include "ZelGeneral/mail/ProcessIdentRecord.h"
 #include "ZelGeneral/mail/StorageMail.h"
@@ -11,7 +12,6 @@
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

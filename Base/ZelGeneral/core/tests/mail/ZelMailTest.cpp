@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "process/TestModuleInfo.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "HwTest/LineSink.h"
 #include "process/TestModuleInfo.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 

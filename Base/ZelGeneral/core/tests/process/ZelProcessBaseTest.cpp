@@ -10,12 +10,12 @@
 #include "Hw/os_shell_mailbox.h"
 #include "process/ProcessTestSupport.h"
 #include "RecordingHandler.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/HeldSleeps.h"
 
 using proctest::localId;

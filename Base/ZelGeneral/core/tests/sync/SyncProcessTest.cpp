@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/HeldSleeps.h"
 #include "process/ProcessTestSupport.h"
 

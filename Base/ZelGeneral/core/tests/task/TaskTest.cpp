@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "process/RecordingHandler.h"
 

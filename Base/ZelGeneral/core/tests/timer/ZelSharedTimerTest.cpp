@@ -14,7 +14,7 @@
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "process/ProcessTestSupport.h"
 

@@ -10,9 +10,9 @@
 #include "Hw/OsShell.h"
 
 #include "HwTest/LineSink.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 
 using proctest::localId;

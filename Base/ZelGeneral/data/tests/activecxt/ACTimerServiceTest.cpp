@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -22,7 +23,6 @@
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "activecxt/ContextFixture.h"
 #include "timer/TimerTestSupport.h"

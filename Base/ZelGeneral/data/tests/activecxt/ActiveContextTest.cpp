@@ -16,6 +16,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelBasic/TimeStamp.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -29,7 +30,6 @@
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/IWorkerThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "activecxt/ContextFixture.h"
 
 namespace {

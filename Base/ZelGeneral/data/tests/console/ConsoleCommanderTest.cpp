@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/console/ConsoleLineEditor.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "console/RecordingDisplay.h"
 
 // The command line is one per program: each test registers handlers under

@@ -8,8 +8,8 @@
 
 #include "Hw/NvRam.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/StandAloneTestSupport.h"
 #include "support/PrintCapture.h"
 #include "support/TempFolder.h"

@@ -12,10 +12,10 @@
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/NvVarTable.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/Ram.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ByteStream.h"
 
 namespace {

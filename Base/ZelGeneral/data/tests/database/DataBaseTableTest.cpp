@@ -5,9 +5,9 @@
 
 #include "Hw/file_shell.h"
 #include "HwTest/LineSink.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/DataBaseTable.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ByteStream.h"
 #include "database/KeyModuleInfo.h"
 #include "file/FileTestSupport.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ZelBasic/ZelMutexBase.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccessControl.h"
 #include "ZelGeneral/database/DataBaseVariable.h"
 #include "ZelGeneral/database/ZelDataBase.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ItemTestSupport.h"
 
 static_assert(std::is_abstract<IZelDataBase>::value, "the database interface has no implementation of its own");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "database/ItemTestSupport.h"
 
 namespace {

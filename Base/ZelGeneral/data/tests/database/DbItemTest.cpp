@@ -8,8 +8,8 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbItem.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ItemTestSupport.h"
 #include "support/PrintCapture.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/GlobalDbLinearScalingFactory.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/StandAloneTestSupport.h"
 
 namespace {

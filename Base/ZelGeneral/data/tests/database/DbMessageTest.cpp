@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbMessage.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

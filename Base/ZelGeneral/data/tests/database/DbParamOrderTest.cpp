@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/KeyModuleInfo.h"
 
 namespace {

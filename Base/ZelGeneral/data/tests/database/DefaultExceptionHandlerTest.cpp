@@ -11,6 +11,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/event/DeadThreadEvent.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
@@ -19,7 +20,6 @@
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "support/LocalOnlyEventRegistry.h"
 

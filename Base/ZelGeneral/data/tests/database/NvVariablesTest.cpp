@@ -7,8 +7,8 @@
 
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/Ram.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "Hw/NvRamProxy.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentDataHeader.h"
 #include "ZelGeneral/database/Ram.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "support/PrintCapture.h"
 #include "support/TempFolder.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/Ram.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::memory::Ram;
 

@@ -8,12 +8,12 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseVariable.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/StandAloneTestSupport.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "database/KeyModuleInfo.h"
 #include "support/PrintCapture.h"
 

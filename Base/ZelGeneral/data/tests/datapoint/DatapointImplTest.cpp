@@ -8,7 +8,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/UnknownVisitorException.h"
-#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "datapoint/DatapointTestSupport.h"
 
 using namespace zel::datapoint;

@@ -9,10 +9,10 @@
 
 #include "Hw/file_shell.h"
 #include "HwTest/FileSizeLimit.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datastorage/DbFactory.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
 #include "ZelGeneral/datastorage/SQLiteFolders.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "support/TempFolder.h"
 
 using zel::datastorage::ByteVector;

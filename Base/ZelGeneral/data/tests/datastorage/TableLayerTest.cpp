@@ -8,12 +8,12 @@
 #include <sqlite3.h>
 
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/DbColumn.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/datastorage/SQLiteStmt.h"
 #include "ZelGeneral/datastorage/TableRecovery.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "support/PrintCapture.h"
 #include "support/TempFolder.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/devlog/DeveloperLogItem.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::devlog::DeveloperLogItem;
 using zel::devlog::DeveloperLogItemSerializer;

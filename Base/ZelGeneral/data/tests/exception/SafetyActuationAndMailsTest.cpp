@@ -3,13 +3,13 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/OutputTimeoutMail.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/exception/ThreadInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::exception::DeadThreadMail;
 using zel::exception::DisableOutputMail;

@@ -5,6 +5,7 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/IllegalStateException.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/globalres/GlobalCanSynchEvent.h"
 #include "ZelGeneral/globalres/GlobalResource.h"
 #include "ZelGeneral/globalres/GlobalResourceAllocate.h"
@@ -12,7 +13,6 @@
 #include "ZelGeneral/globalres/GlobalResourceManager.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/hw/ILed.h"
 #include "ZelGeneral/hw/LedBlinker.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <boost/mpl/vector.hpp>
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/MessageEvents.h"
@@ -28,7 +29,6 @@
 #include "ZelGeneral/service/detail/ServiceRegistryCommandHandlerImpl.h"
 #include "ZelGeneral/service/detail/ServiceRegistryStartedEvent.h"
 #include "ZelGeneral/service/detail/SubscriberCmd.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "event/ArchiveBytes.h"
 
 namespace {

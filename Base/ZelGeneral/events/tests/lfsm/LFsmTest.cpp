@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/lfsm/detail/LFsm.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::lfsm::LEvent;
 using zel::lfsm::LEventPtr;

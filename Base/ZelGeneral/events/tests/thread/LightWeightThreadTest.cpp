@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ThreadTestSupport.h"
+#include "thread/ThreadTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"

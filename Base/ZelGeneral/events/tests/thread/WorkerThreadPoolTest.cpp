@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ThreadTestSupport.h"
+#include "thread/ThreadTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"

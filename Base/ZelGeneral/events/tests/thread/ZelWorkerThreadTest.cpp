@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ThreadTestSupport.h"
+#include "thread/ThreadTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using threadtest::Gate;
 using threadtest::Job;

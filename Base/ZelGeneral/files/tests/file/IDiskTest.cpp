@@ -8,9 +8,9 @@
 
 #include "file/FileTestSupport.h"
 #include "ZelBasic/ZelFileData.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/RamDisk.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

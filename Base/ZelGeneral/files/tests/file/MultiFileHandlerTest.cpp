@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "file/FileTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/MultiFileHandler.h"
 #include "ZelGeneral/file/MultiFileIndexHandler.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "file/FileTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/RamDisk.h"
 #include "ZelGeneral/file/ZelRamFile.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

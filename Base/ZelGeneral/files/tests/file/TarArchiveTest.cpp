@@ -10,9 +10,9 @@
 
 #include "file/FileTestSupport.h"
 #include "Hw/file_shell.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/GZip.h"
 #include "ZelGeneral/file/ZelArchive.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/PeerProcess.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "file/FileTestSupport.h"
 #include "Hw/file_shell.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/FileSelector.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
 #include "ZelGeneral/file/ZelRamFile.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "file/FileTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "file/FileTestSupport.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelFileUC.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

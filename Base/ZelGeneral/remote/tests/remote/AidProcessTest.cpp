@@ -3,9 +3,9 @@
 #include <atomic>
 #include <memory>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/remote/ProxyObject.h"
 #include "ZelGeneral/remote/RemoteObject.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "remote/AidTestSupport.h"
 
 namespace {

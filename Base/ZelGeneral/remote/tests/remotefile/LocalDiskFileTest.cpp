@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/SingletonLocalDiskFileIDFactory.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "file/FileTestSupport.h"
 
 using zel::remotefile::LocalDiskFile;

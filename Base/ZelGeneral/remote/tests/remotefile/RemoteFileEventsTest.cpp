@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/serialization/SerializationUtils.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/RemoteFileCalls.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "event/ArchiveBytes.h"
 #include "file/FileTestSupport.h"
 

@@ -12,6 +12,7 @@
 
 #include "Hw/OsEventPool.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/event/detail/EventDispatcherProxyFactory.h"
 #include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
 #include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
@@ -19,7 +20,6 @@
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/RemoteFileCalls.h"
 #include "ZelGeneral/remotefile/RemoteFileHandler.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "event/RemoteTestSupport.h"
 #include "file/FileTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/remotefile/ZelRemoteFile.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "file/FileTestSupport.h"
 #include "remotefile/RecordingRemoteFile.h"
 

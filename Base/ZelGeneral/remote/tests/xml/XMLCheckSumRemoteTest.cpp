@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ZelBasic/xml/XmlFileCheckSum.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "remote/AidTestSupport.h"
 #include "support/TempFolder.h"
 

@@ -13,7 +13,7 @@
 #include "DrillTest/DrillTestDatabase.h"
 #include "GearboxTest/ScriptedGearControl.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
         return db.getFloat(own(id), ok);
     }
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     DataBaseAccess& db;
     rb::test::ScriptedGearControl gears;
     ProportionalValve valve;

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "KMInterface/KMItemIds.h"
 #include "KMTableFixture.h"
 #include "RBInterface/AnalogOutBeckhoff.h"
@@ -202,9 +202,9 @@ TEST_F(KMIoTableQuor4Test, EveryOptionCombinationBindsEachTableIdToOnePoint)
         const Options o{(bits & 1) != 0 ? 2 : 0, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1, (bits >> 4) & 1,
                         (bits >> 5) & 1};
         SCOPED_TRACE(o.file());
-        AssertRecorder asserts;
+        FailedChecks asserts;
         const auto table = build(o);
-        EXPECT_TRUE(asserts.texts().empty()) << ::testing::PrintToString(asserts.texts());
+        EXPECT_TRUE(asserts.files().empty()) << ::testing::PrintToString(asserts.files());
         // The IoT2 analog-input set-up takes mode 1 (a plain input) or 2
         // from each input on its channels and reports any other mode as a
         // failed check.
@@ -277,12 +277,12 @@ TEST_F(KMIoTableQuor4Test, EveryOptionCombinationBindsEachTableIdToOnePoint)
 TEST_F(KMIoTableQuor4Test, UnsupportedWaterSystemBuildsTheFirstType)
 {
     Options o{0, 0, 2, 0, 0, 0};
-    AssertRecorder asserts;
+    FailedChecks asserts;
     const auto table = build(o);
     const auto water = table->pointsOf(1011);
     ASSERT_EQ(water.size(), 1U);
     EXPECT_EQ(water[0]->marking, "Y181");
-    EXPECT_EQ(asserts.texts().size(), 1U);
+    EXPECT_EQ(asserts.files().size(), 1U);
 }
 
 TEST_F(KMIoTableQuor4Test, PointsCarryTheirChannelsAndItems)

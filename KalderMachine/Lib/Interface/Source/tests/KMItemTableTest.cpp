@@ -17,7 +17,7 @@
 #include "Hw/DDNVRam.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "KMTableFixture.h"
 #include "database/KeyModuleInfo.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
@@ -121,9 +121,9 @@ TEST_F(KMItemTableTest, EngineType2AddsItsTwelveItems)
     for (const Case& c : {Case{"", 669}, Case{"DIESEL_ENGINE_TYPE 1\n", 669}, Case{"DIESEL_ENGINE_TYPE 2\n", 681}}) {
         SCOPED_TRACE(c.content);
         DataBaseTable table;
-        AssertRecorder asserts;
+        FailedChecks asserts;
         KMItemTable builder(configure(c.content), table);
-        EXPECT_TRUE(asserts.texts().empty());
+        EXPECT_TRUE(asserts.files().empty());
         EXPECT_EQ(table.getItemCount(), c.count);
         DataBaseTableItem row;
         for (std::int32_t id : {20898, 20901, 20926, 20933}) {

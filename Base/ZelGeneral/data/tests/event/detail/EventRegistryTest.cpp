@@ -15,6 +15,7 @@
 
 #include "ZelBasic/BaseException.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/event/EventDispatcherRegistry.h"
 #include "ZelGeneral/event/IRemoteEventDispatcherProvider.h"
 #include "ZelGeneral/event/QuorNodeEvent.h"
@@ -25,7 +26,6 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "activecxt/ContextFixture.h"
 #include "event/TestEvents.h"
 #include "event/detail/RegistryTestSupport.h"

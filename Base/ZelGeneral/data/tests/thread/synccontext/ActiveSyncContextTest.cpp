@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/ACTimerService.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -23,7 +24,6 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/thread/IThread.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "activecxt/ContextFixture.h"
 #include "thread/SyncTestSupport.h"
 

@@ -10,11 +10,11 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/event/NullEventDispatcher.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/detail/SubscriptionInfoEvent.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "event/TestEvents.h"
 #include "event/detail/RegistryTestSupport.h"
 

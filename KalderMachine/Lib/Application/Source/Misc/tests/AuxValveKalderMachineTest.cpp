@@ -15,8 +15,8 @@
 #include "PeripheralDevices/PressureCtrl.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbParamOrderMailHandler.h"
 
 namespace {
@@ -226,7 +226,7 @@ TEST_F(AuxValveTest, RequestsSurviveAStopAndActAgainAfterTheNextStart)
 
 TEST_F(AuxValveTest, UserNumbersOutsideTheFlagsAreRefused)
 {
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     onContext([this] {
         for (std::int32_t user : {-1, 27, 1000}) {
             valve->request(user);
@@ -242,7 +242,7 @@ TEST_F(AuxValveTest, UserNumbersOutsideTheFlagsAreRefused)
 TEST(AuxValveInitTest, CallsBeforeInitAreReportedAndStillActAndInitRefusesNulls)
 {
     kmtest::machineDatabase(); // the valve's items, never a database file
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     AuxValveKalderMachine valve;
     valve.request(3);
     EXPECT_TRUE(valve.isRequested(3));

@@ -7,7 +7,7 @@
 
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST_F(FlowSensorTest, ANewAverageLengthIsFilledWithThePresentVolume)
 TEST_F(FlowSensorTest, TheAverageLengthIsBounded)
 {
     build(true);
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     rig.setLong(DBI_TOP_STINGER_FLOW_AVERAGE_NR, 2147483647);
     EXPECT_EQ(static_cast<std::size_t>(FlowSensor::kMaxAverageLength), sensor->averageLength());
     EXPECT_EQ(1U, checks.count("FlowSensor.cpp(2147483647)"));

@@ -12,8 +12,8 @@
 #include "Misc/KMAuxValveLoadValveAdapter.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST_F(LoadValveTest, RequestsSurviveTheStopOfTheAuxiliarySystem)
 
 TEST_F(LoadValveTest, UserNumbersOutsideTheFlagsAreRefused)
 {
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     rig.onContext([this] {
         valve->request(-1);
         valve->request(8);
@@ -177,7 +177,7 @@ TEST(KMAuxValveLoadValveAdapterTest, MapsTheLubeMotorAndThePipeloaderAndRefusesT
                           {true, -1, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.auxUser);
-        rigc::test::FailedChecks checks;
+        FailedChecks checks;
         AdapterLoadValve loadValve;
         kalder::misc::KMAuxValveLoadValveAdapter adapter(&loadValve, c.pipeloaderEnabled);
         adapter.request(c.auxUser);

@@ -17,7 +17,7 @@
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/log/SingletonLogService.h"
@@ -132,7 +132,7 @@ protected:
         EXPECT_EQ(0, machine.thrustMotor().getStartStage());
     }
 
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     rb::test::RecordingEventReport report;
     kmtest::MachineCycleRig* rig = nullptr;
     kalder::KMConf* conf = nullptr;

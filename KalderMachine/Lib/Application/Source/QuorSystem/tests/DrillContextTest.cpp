@@ -23,8 +23,8 @@
 #include "Operator/KeyMail.h"
 #include "PeripheralDevices/LengthSensorOrderMail.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -135,7 +135,7 @@ TEST_F(DrillContextTest, MailTableReportsOnlyUnknownIdsWrongOrdersAndUnknownAllo
         {"unknown id", unknown, 1},
     };
     for (const Case& c : cases) {
-        rigc::test::FailedChecks checks;
+        FailedChecks checks;
         ZelMail mail = c.mail;
         machine.context->handleMail(mail);
         EXPECT_EQ(c.failedChecks, checks.count("DrillContext")) << c.name;

@@ -9,7 +9,7 @@
 
 #include "QuorSystem/AutoEvents.h"
 #include "QuorSystem/RBSystemEvents.h"
-#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "WaterTestRig.h"
 #include "Water/FlowRegulator.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -161,7 +161,7 @@ TEST(FlowRegulatorTest, EdgeCases)
 
 TEST(FlowRegulatorTest, ANonFiniteResultGivesZeroAndResets)
 {
-    rigc::test::FailedChecks checks;
+    FailedChecks checks;
     FlowRegulator zero(0);
     EXPECT_EQ(1U, checks.count("FlowRegulator")) << "a sample time of 0 is reported";
     zero.setKd(1);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/config/SystemConfiguration.h"
-#include "HwTest/AssertRecorder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "config/ConfigTestSupport.h"
 
@@ -125,17 +125,17 @@ TEST_F(KMConfTest, EngineInfoFollowsTheEngineType)
 TEST_F(KMConfTest, UnsupportedSystemTypeIsReportedOncePerOption)
 {
     kalder::KMConf& loaded = load("USE_WATER_SYSTEM 2\nUSE_LUBE_SYSTEM 2\n");
-    AssertRecorder asserts;
+    FailedChecks asserts;
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(loaded.getWaterSystemType(), 0);
     }
-    ASSERT_EQ(asserts.texts().size(), 1U);
-    EXPECT_NE(asserts.texts()[0].find("USE_WATER_SYSTEM 2"), std::string::npos) << asserts.texts()[0];
+    ASSERT_EQ(asserts.files().size(), 1U);
+    EXPECT_NE(asserts.files()[0].find("USE_WATER_SYSTEM 2"), std::string::npos) << asserts.files()[0];
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(loaded.getLubeSystemType(), 0);
     }
-    ASSERT_EQ(asserts.texts().size(), 2U);
-    EXPECT_NE(asserts.texts()[1].find("USE_LUBE_SYSTEM 2"), std::string::npos) << asserts.texts()[1];
+    ASSERT_EQ(asserts.files().size(), 2U);
+    EXPECT_NE(asserts.files()[1].find("USE_LUBE_SYSTEM 2"), std::string::npos) << asserts.files()[1];
 }
 
 TEST_F(KMConfTest, VardenNeedsTheCci)
@@ -169,9 +169,9 @@ TEST_F(KMConfTest, IoVariantMaskByModuleIndex)
     const Case cases[] = {{-2, 0, 1}, {-1, 0, 0}, {0, 1769216, 0}, {1, 1769216, 0}, {2, 1769216, 0}, {3, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moduleIndex);
-        AssertRecorder asserts;
+        FailedChecks asserts;
         EXPECT_EQ(loaded.getIoVariantMask(c.moduleIndex), c.mask);
-        EXPECT_EQ(asserts.texts().size(), c.reports);
+        EXPECT_EQ(asserts.files().size(), c.reports);
     }
 }
 
