@@ -113,12 +113,15 @@ void ZelTimer::run()
             m_osShell->OSH_waitEventTimeout(m_timerEvent, static_cast<std::uint32_t>(m_period.load()));
             TimerLock run(m_runLock);
             if (m_active.load()) {
-                m_mail.setTimerId(m_timerId);
-                send(m_receiver, m_mail);
+                // A single shot ends before its mail goes: the receiver, woken
+                // by the mail, then finds the timer idle and starts it again
+                // without a stop that would wait here for the run lock.
                 if (!m_continuous) {
                     m_active.store(false);
                     running = false;
                 }
+                m_mail.setTimerId(m_timerId);
+                send(m_receiver, m_mail);
             } else {
                 m_osShell->OSH_resetEvent(m_timerEvent);
                 m_osShell->OSH_setEvent(m_stopEvent);

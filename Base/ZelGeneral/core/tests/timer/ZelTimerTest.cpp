@@ -113,6 +113,8 @@ TEST_F(ZelTimerTest, SingleShotSendsOneMailPerStart)
     for (int round = 1; round <= 2; ++round) {
         timer->start();
         ASSERT_TRUE(proctest::waitFor([&] { return (ticks += receiver->takeTicks(7)) >= round; }));
+        // Idle once its mail is there: the receiver may start it again at once.
+        EXPECT_FALSE(timer->isActive());
         ASSERT_TRUE(waits->awaitIdle()) << "no further period";
         ticks += receiver->takeTicks(7);
         EXPECT_EQ(round, ticks);
