@@ -77,7 +77,11 @@ void ZelTimer::start()
     if (m_active.load()) {
         stop();
     }
-    TimerLock run(m_runLock);
+    // Without the run lock: the timer is idle here, and an idle timer's
+    // thread no longer changes the active flag, even while it still delivers
+    // the mail of a single shot (taking the lock then made the receiver of
+    // that mail wait for the end of the delivery before it could start the
+    // timer again).
     m_startCount.fetch_add(1);
     m_active.store(true);
     m_osShell->OSH_setEvent(m_startEvent);
