@@ -1,5 +1,7 @@
 #include "ManualResetEvent.h"
 
+#include <sched.h>
+
 #include <cerrno>
 
 #include "Hw/os_shell_sync.h"
@@ -9,6 +11,11 @@ namespace os {
 
 ManualResetEvent::~ManualResetEvent()
 {
+    // A waiter released by a set may delete the event before the setter has
+    // finished its broadcast; the setter needs only a few instructions more.
+    while (m_signalling.load(std::memory_order_acquire) != 0) {
+        sched_yield();
+    }
     if (m_ready) {
         pthread_cond_destroy(&m_cond);
         pthread_mutex_destroy(&m_mutex);
@@ -77,16 +84,29 @@ std::int32_t ManualResetEvent::waiting()
     return count;
 }
 
+template <typename Change>
+bool ManualResetEvent::signal(Change change)
+{
+    // Counted before the mutex is taken: whoever sees the change under the
+    // mutex also sees this count, and the destructor waits for it to drop.
+    m_signalling.fetch_add(1, std::memory_order_relaxed);
+    bool ok = pthread_mutex_lock(&m_mutex) == 0;
+    if (ok) {
+        change();
+        ++m_generation;
+        // Every counted waiter is inside its condition wait by now; one that
+        // comes later sees the change before it waits.
+        const bool wake = m_waiting > 0;
+        pthread_mutex_unlock(&m_mutex);
+        ok = !wake || pthread_cond_broadcast(&m_cond) == 0;
+    }
+    m_signalling.fetch_sub(1, std::memory_order_release);
+    return ok;
+}
+
 bool ManualResetEvent::set()
 {
-    if (pthread_mutex_lock(&m_mutex) != 0) {
-        return false;
-    }
-    m_signalled = true;
-    ++m_generation;
-    const bool ok = pthread_cond_broadcast(&m_cond) == 0;
-    pthread_mutex_unlock(&m_mutex);
-    return ok;
+    return signal([this] { m_signalled = true; });
 }
 
 bool ManualResetEvent::reset()
@@ -101,14 +121,7 @@ bool ManualResetEvent::reset()
 
 bool ManualResetEvent::pulse()
 {
-    if (pthread_mutex_lock(&m_mutex) != 0) {
-        return false;
-    }
-    m_signalled = false;
-    ++m_generation;
-    const bool ok = pthread_cond_broadcast(&m_cond) == 0;
-    pthread_mutex_unlock(&m_mutex);
-    return ok;
+    return signal([this] { m_signalled = false; });
 }
 
 } // namespace os

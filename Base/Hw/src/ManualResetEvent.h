@@ -2,11 +2,18 @@
 // generation counter tells waiters that a set or a pulse happened while they
 // waited, so a pulse wakes exactly the threads waiting at that moment, and a
 // set followed at once by a reset still releases them.
+//
+// set and pulse wake the waiters after they have let the mutex go, so that a
+// woken thread does not block at once on a mutex its waker still holds. A
+// waiter may therefore see the event signalled, return and delete it while
+// the setter is still broadcasting: the destructor waits for every set or
+// pulse under way to leave the event first.
 #ifndef HW_MANUALRESETEVENT_H
 #define HW_MANUALRESETEVENT_H
 
 #include <pthread.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "WaitResult.h"
@@ -32,12 +39,18 @@ public:
     std::int32_t waiting();
 
 private:
+    // Changes the state under the mutex, then wakes the waiters outside it.
+    template <typename Change>
+    bool signal(Change change);
+
     pthread_mutex_t m_mutex{};
     pthread_cond_t m_cond{};
     std::uint64_t m_generation = 0;
     std::int32_t m_waiting = 0;
     bool m_signalled = false;
     bool m_ready = false;
+    // Sets and pulses between their first and their last touch of the event.
+    std::atomic<std::int32_t> m_signalling{0};
 };
 
 } // namespace os

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -178,6 +181,48 @@ TEST(OsShellSync, PulseWakesExactlyTheCurrentWaiters)
     // Nothing is left signalled for a later waiter.
     EXPECT_EQ(event.wait(0), zel::os::WaitResult::TimedOut);
     EXPECT_EQ(event.wait(20), zel::os::WaitResult::TimedOut);
+}
+
+// A task's creator deletes the start record, event included, as soon as its
+// wait returns; nothing of a set or a pulse may touch the event after that.
+// The waiter and its waker share one core, so the woken waiter often runs and
+// deletes the event before the waker has left the set (AddressSanitizer then
+// reports the later touch). A set comes either to a waiter already blocked or
+// at once, racing the waiter's arrival; a pulse releases only a blocked one.
+TEST(OsShellSync, WaiterMayDeleteTheEventAsSoonAsItIsReleased)
+{
+    cpu_set_t oneCore;
+    CPU_ZERO(&oneCore);
+    CPU_SET(static_cast<unsigned>(std::max(sched_getcpu(), 0)), &oneCore);
+    const auto pin = [&oneCore] { pthread_setaffinity_np(pthread_self(), sizeof oneCore, &oneCore); };
+    struct Case {
+        bool pulse;
+        bool blockedFirst;
+    };
+    for (const Case& c : {Case{false, true}, Case{false, false}, Case{true, true}}) {
+        for (int round = 0; round < 300; ++round) {
+            auto* event = new zel::os::ManualResetEvent();
+            ASSERT_TRUE(event->init());
+            zel::os::WaitResult result = zel::os::WaitResult::Failed;
+            std::thread owner([&result, event, &pin] {
+                pin();
+                result = event->wait(10000);
+                delete event;
+            });
+            std::thread waker([&c, event, &pin] {
+                pin();
+                while (c.blockedFirst && event->waiting() == 0) {
+                    std::this_thread::yield();
+                }
+                c.pulse ? event->pulse() : event->set();
+            });
+            waker.join();
+            owner.join();
+            ASSERT_EQ(result, zel::os::WaitResult::Obtained)
+                << (c.pulse ? "pulse" : "set") << (c.blockedFirst ? " to a blocked waiter" : " racing the waiter")
+                << ", round " << round;
+        }
+    }
 }
 
 TEST(OsShellSync, PulsedEventIsNotSet)

@@ -77,7 +77,11 @@ void ZelTimer::start()
     if (m_active.load()) {
         stop();
     }
-    TimerLock run(m_runLock);
+    // Without the run lock: the timer is idle here, and an idle timer's
+    // thread no longer changes the active flag, even while it still delivers
+    // the mail of a single shot (taking the lock then made the receiver of
+    // that mail wait for the end of the delivery before it could start the
+    // timer again).
     m_startCount.fetch_add(1);
     m_active.store(true);
     m_osShell->OSH_setEvent(m_startEvent);
@@ -113,12 +117,15 @@ void ZelTimer::run()
             m_osShell->OSH_waitEventTimeout(m_timerEvent, static_cast<std::uint32_t>(m_period.load()));
             TimerLock run(m_runLock);
             if (m_active.load()) {
-                m_mail.setTimerId(m_timerId);
-                send(m_receiver, m_mail);
+                // A single shot ends before its mail goes: the receiver, woken
+                // by the mail, then finds the timer idle and starts it again
+                // without a stop that would wait here for the run lock.
                 if (!m_continuous) {
                     m_active.store(false);
                     running = false;
                 }
+                m_mail.setTimerId(m_timerId);
+                send(m_receiver, m_mail);
             } else {
                 m_osShell->OSH_resetEvent(m_timerEvent);
                 m_osShell->OSH_setEvent(m_stopEvent);

@@ -24,7 +24,8 @@ constexpr std::int32_t kPeriod = 20;
 // Never started; the tests read its mailbox. Lives to the end of the program.
 class Receiver : public ZelProcess {
 public:
-    explicit Receiver(std::int32_t processId) : ZelProcess(localId(processId), 27, 16384, 50, "TimerReceiver", nullptr, true)
+    explicit Receiver(std::int32_t processId, std::int32_t mailboxSize = 50)
+        : ZelProcess(localId(processId), 27, 16384, mailboxSize, "TimerReceiver", nullptr, true)
     {
     }
     void run() override {}
@@ -113,6 +114,8 @@ TEST_F(ZelTimerTest, SingleShotSendsOneMailPerStart)
     for (int round = 1; round <= 2; ++round) {
         timer->start();
         ASSERT_TRUE(proctest::waitFor([&] { return (ticks += receiver->takeTicks(7)) >= round; }));
+        // Idle once its mail is there: the receiver may start it again at once.
+        EXPECT_FALSE(timer->isActive());
         ASSERT_TRUE(waits->awaitIdle()) << "no further period";
         ticks += receiver->takeTicks(7);
         EXPECT_EQ(round, ticks);
@@ -120,6 +123,22 @@ TEST_F(ZelTimerTest, SingleShotSendsOneMailPerStart)
     }
     EXPECT_EQ(ProcessIdent(-2, 0, -1), timer->getProcessIdent());
     EXPECT_STREQ("TimerProcess", timer->getName().c_str());
+}
+
+// The receiver of a single shot may start the timer again while the timer
+// thread still waits to deliver the shot's mail (here into a full mailbox):
+// the start does not wait for that delivery, and both shots' mails come.
+TEST_F(ZelTimerTest, StartDoesNotWaitForTheDeliveryOfTheLastShot)
+{
+    Receiver* receiver = new Receiver(765, 1);
+    ZelTimer* timer = makeTimer(*receiver, false, 5);
+    receiver->send(receiver->getProcessIdent(), ZelTimerMail());
+    timer->start();
+    // Idle once the shot has ended; its mail waits for room.
+    ASSERT_TRUE(proctest::waitFor([&] { return !timer->isActive(); }));
+    timer->start();
+    int ticks = 0;
+    EXPECT_TRUE(proctest::waitFor([&] { return (ticks += receiver->takeTicks(5)) >= 2; })) << ticks;
 }
 
 TEST_F(ZelTimerTest, ContinuousTimerTicksUntilStopped)
