@@ -1,6 +1,7 @@
 // What the fuzz targets share: a scratch folder of their own for readers
-// that take a file name, and the silencing of the failed-check and print
-// output that malformed input produces by the thousand.
+// that take a file name, the silencing of the failed-check and print
+// output that malformed input produces by the thousand, and the split of
+// an input whose first byte picks the form of the rest.
 #ifndef KALDER_FUZZ_FUZZSUPPORT_H
 #define KALDER_FUZZ_FUZZSUPPORT_H
 
@@ -20,6 +21,16 @@ std::string writeScratchFile(const std::string& name, const std::uint8_t* data, 
 // Failed checks go to a sender that drops them (without one they would
 // queue up), and so do prints; once per program.
 void quietReports();
+
+// An input whose first byte picks what the rest holds.
+struct PickedInput {
+    std::uint8_t pick = 0;
+    std::string rest;
+};
+
+// Silences the reports (quietReports) and splits the input; false for an
+// empty one, which picks nothing.
+bool pickInput(const std::uint8_t* data, std::size_t size, PickedInput& input);
 
 }  // namespace fuzz
 

@@ -35,13 +35,13 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::quietReports();
-    if (size == 0) {
+    fuzz::PickedInput input;
+    if (!fuzz::pickInput(data, size, input)) {
         return 0;
     }
     MuRig rig;
-    MuTypeTable::instance().set(kUnit, static_cast<MuType>(data[0] & 3), 0, false);
-    const std::int32_t moduleType = (data[0] & 4) != 0 ? VoMuModule::kMuModuleType : VoMuModule::kMuT2ModuleType;
+    MuTypeTable::instance().set(kUnit, static_cast<MuType>(input.pick & 3), 0, false);
+    const std::int32_t moduleType = (input.pick & 4) != 0 ? VoMuModule::kMuModuleType : VoMuModule::kMuT2ModuleType;
     std::unique_ptr<IOBase> module =
         createMuModuleOfType(moduleType, &rig, 0, kModule, rig.fsm.table, rig.io.access());
     if (module == nullptr) {

@@ -84,14 +84,14 @@ bool issue(const OperatorRig& rig, const std::string& id)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::quietReports();
-    if (size == 0) {
+    fuzz::PickedInput input;
+    if (!fuzz::pickInput(data, size, input)) {
         return 0;
     }
     OperatorRig& rig = operatorRig();
     IDFile file(rig.context);
-    std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if ((data[0] & 1) == 0) {
+    std::string& rest = input.rest;
+    if ((input.pick & 1) == 0) {
         rig.disks.write(2, "ID.XML", sealed(file, rest));
     } else {
         const auto end = std::find_if(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const bool loaded = file.load();
-    if ((data[0] & 1) != 0 && !loaded) {
+    if ((input.pick & 1) != 0 && !loaded) {
         std::abort();
     }
     if (!loaded) {

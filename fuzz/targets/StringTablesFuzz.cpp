@@ -83,17 +83,16 @@ TableRig& tableRig()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::quietReports();
-    if (size == 0) {
+    fuzz::PickedInput input;
+    if (!fuzz::pickInput(data, size, input)) {
         return 0;
     }
     TableRig& rig = tableRig();
-    const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
     for (int file = 0; file < 3; ++file) {
         std::error_code ignored;
         std::filesystem::remove(rig.disks.native(1, kTableFiles[file]), ignored);
-        if ((data[0] >> file) & 1) {
-            rig.disks.write(1, kTableFiles[file], content);
+        if ((input.pick >> file) & 1) {
+            rig.disks.write(1, kTableFiles[file], input.rest);
         }
     }
     StringTable strings(rig.languages, rig.languages.getLanguageCount(), rig.database.get(), &rig.disks);
