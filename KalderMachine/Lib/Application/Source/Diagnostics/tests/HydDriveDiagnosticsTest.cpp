@@ -5,24 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "DiagnosticsReportFakes.h"
-#include "DrillTest/RecordingEventReport.h"
 #include "KMDiagnostics/HydDriveDiagnosticsKM.h"
 #include "KMInterface/KMItemIds.h"
-#include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 
 namespace {
 
 using namespace km::diagnostics;
-using Report = rb::test::RecordingEventReport;
 using Factory = HydDriveDiagnosticsFactoryKM;
 
-using diagnosticstest::SettableAnalogReport;
-using diagnosticstest::SettableDigitalReport;
-using diagnosticstest::SettableSupervisor;
-
-class HydDriveDiagnosticsTest : public ::testing::Test {
+class HydDriveDiagnosticsTest : public diagnosticstest::MotorDiagnosticsFixture {
 protected:
     HydDriveDiagnosticsTest()
     {
@@ -60,13 +53,7 @@ protected:
         EXPECT_NE(nullptr, drive);
         rig.cycle();
     }
-    bool ask(bool (HydDriveDiagnosticsKM::*question)())
-    {
-        bool answer = false;
-        HydDriveDiagnosticsKM* asked = drive;
-        rig.onContext([asked, question, &answer] { answer = (asked->*question)(); });
-        return answer;
-    }
+    bool ask(bool (HydDriveDiagnosticsKM::*question)()) { return askOnContext(drive, question); }
     void passStartup()
     {
         for (int i = 0; i < HydDriveDiagnosticsKM::kStartupCalls; ++i) {
@@ -83,13 +70,6 @@ protected:
         return ask(&HydDriveDiagnosticsKM::checkPressureSensors);
     }
 
-    SettableAnalogReport oilTemp;
-    SettableAnalogReport oilLevel;
-    SettableDigitalReport highVoltage;
-    SettableDigitalReport oilLevelLow;
-    SettableSupervisor leakage;
-    Report report;
-    kmtest::MachineCycleRig rig;
     Factory* factory = nullptr;
     HydDriveDiagnosticsKM* drive = nullptr;
 };

@@ -4,23 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "DiagnosticsReportFakes.h"
-#include "DrillTest/RecordingEventReport.h"
 #include "KMDiagnostics/ThrustMotorDiagnosticsKM.h"
 #include "KMInterface/KMItemIds.h"
-#include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 
 namespace {
 
 using namespace km::diagnostics;
-using Report = rb::test::RecordingEventReport;
 
-using diagnosticstest::SettableAnalogReport;
-using diagnosticstest::SettableDigitalReport;
-using diagnosticstest::SettableSupervisor;
-
-class ThrustMotorDiagnosticsTest : public ::testing::Test {
+class ThrustMotorDiagnosticsTest : public diagnosticstest::MotorDiagnosticsFixture {
 protected:
     ThrustMotorDiagnosticsTest()
     {
@@ -39,9 +32,7 @@ protected:
     }
     bool ask(bool (rb::diagnostics::IThrustMotorDiagnostics::*question)())
     {
-        bool answer = false;
-        rig.onContext([&] { answer = (diagnostics->*question)(); });
-        return answer;
+        return askOnContext(diagnostics, question);
     }
     void passStartup()
     {
@@ -54,13 +45,6 @@ protected:
         return report.count(wanted);
     }
 
-    SettableAnalogReport oilTemp;
-    SettableAnalogReport oilLevel;
-    SettableDigitalReport highVoltage;
-    SettableDigitalReport oilLevelLow;
-    SettableSupervisor leakage;
-    Report report;
-    kmtest::MachineCycleRig rig;
     ThrustMotorDiagnosticsFactoryKM* factory = nullptr;
     rb::diagnostics::IThrustMotorDiagnostics* diagnostics = nullptr;
 };
