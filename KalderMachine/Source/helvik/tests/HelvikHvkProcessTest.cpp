@@ -120,9 +120,7 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
 
     // Requests come as a byte stream: one split into single bytes, several
     // in one send, each answered in order.
-    for (char c : std::string("$0730:*0000\r\n")) {
-        client.send(std::string(1, c));
-    }
+    client.sendByteByByte("$0730:*0000\r\n");
     EXPECT_EQ("$07B0:READY*0000\r\n", client.readLine());
     client.send("$0130:*0000\r\n$0331:x*0000\r\n$0430:*00");
     client.send("00\r\n");
