@@ -79,15 +79,4 @@ void quietReports()
     (void)sender;
 }
 
-bool pickInput(const std::uint8_t* data, std::size_t size, PickedInput& input)
-{
-    quietReports();
-    if (size == 0) {
-        return false;
-    }
-    input.pick = data[0];
-    input.rest.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
-    return true;
-}
-
 }  // namespace fuzz

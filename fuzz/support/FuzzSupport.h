@@ -22,15 +22,18 @@ std::string writeScratchFile(const std::string& name, const std::uint8_t* data, 
 // queue up), and so do prints; once per program.
 void quietReports();
 
-// An input whose first byte picks what the rest holds.
+// An input whose first byte picks what the rest holds. A target that reads
+// one defines fuzzPicked, and the entry point of PickedEntry.cpp calls it
+// for every input that is not empty, the reports silenced.
 struct PickedInput {
     std::uint8_t pick = 0;
     std::string rest;
+    // The whole input, the picking byte first.
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
 };
 
-// Silences the reports (quietReports) and splits the input; false for an
-// empty one, which picks nothing.
-bool pickInput(const std::uint8_t* data, std::size_t size, PickedInput& input);
+void fuzzPicked(PickedInput& input);
 
 }  // namespace fuzz
 

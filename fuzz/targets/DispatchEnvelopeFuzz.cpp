@@ -52,11 +52,7 @@ void readFrom(std::uint8_t mode, zel::serialization::IInputArchive& ar)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::PickedInput input;
-    if (fuzz::pickInput(data, size, input)) {
-        fuzz::readArchive(input.rest, [&](zel::serialization::IInputArchive& ar) { readFrom(input.pick, ar); });
-    }
-    return 0;
+    fuzz::readArchive(input.rest, [&](zel::serialization::IInputArchive& ar) { readFrom(input.pick, ar); });
 }

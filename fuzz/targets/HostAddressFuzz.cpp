@@ -48,16 +48,11 @@ void checkArchive(const std::string& bytes)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::PickedInput input;
-    if (!fuzz::pickInput(data, size, input)) {
-        return 0;
-    }
     if ((input.pick & 1) == 0) {
         checkText(input.rest);
     } else {
         checkArchive(input.rest);
     }
-    return 0;
 }

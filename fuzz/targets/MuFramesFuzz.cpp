@@ -33,12 +33,8 @@ public:
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::PickedInput input;
-    if (!fuzz::pickInput(data, size, input)) {
-        return 0;
-    }
     MuRig rig;
     MuTypeTable::instance().set(kUnit, static_cast<MuType>(input.pick & 3), 0, false);
     const std::int32_t moduleType = (input.pick & 4) != 0 ? VoMuModule::kMuModuleType : VoMuModule::kMuT2ModuleType;
@@ -48,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     module->init();
-    fuzz::feedIoModuleFrames(*module, 0, kModule, data, size, 1);
+    fuzz::feedIoModuleFrames(*module, 0, kModule, input.data, input.size, 1);
     MuTypeTable::instance().set(kUnit, VoMuType, 0, false);
-    return 0;
 }

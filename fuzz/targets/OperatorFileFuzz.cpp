@@ -82,12 +82,8 @@ bool issue(const OperatorRig& rig, const std::string& id)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::PickedInput input;
-    if (!fuzz::pickInput(data, size, input)) {
-        return 0;
-    }
     OperatorRig& rig = operatorRig();
     IDFile file(rig.context);
     std::string& rest = input.rest;
@@ -108,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (file.getLevel() != 0) {
             std::abort();
         }
-        return 0;
+        return;
     }
     bool expired = false;
     file.accessLevel(&expired, false);
@@ -120,5 +116,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again.load() || !sameOperator(file, again)) {
         std::abort();
     }
-    return 0;
 }

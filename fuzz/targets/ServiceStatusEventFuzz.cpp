@@ -62,12 +62,8 @@ void roundTrip(const Event& event)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::PickedInput input;
-    if (!fuzz::pickInput(data, size, input)) {
-        return 0;
-    }
     boost::intrusive_ptr<Event> event;
     const bool read = fuzz::readArchive(input.rest, [&](zel::serialization::IInputArchive& ar) {
         if ((input.pick & 1) == 0) {
@@ -81,11 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
     if (!read || event == nullptr) {
-        return 0;
+        return;
     }
     if (const auto* status = dynamic_cast<const ServiceStatusEvent*>(event.get())) {
         checkStatus(*status);
     }
     roundTrip(*event);
-    return 0;
 }

@@ -81,12 +81,8 @@ TableRig& tableRig()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::PickedInput input;
-    if (!fuzz::pickInput(data, size, input)) {
-        return 0;
-    }
     TableRig& rig = tableRig();
     for (int file = 0; file < 3; ++file) {
         std::error_code ignored;
@@ -113,5 +109,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    return 0;
 }
