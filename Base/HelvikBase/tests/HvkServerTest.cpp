@@ -437,13 +437,7 @@ TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
     // is served.
     std::mt19937 random(4591);
     for (int i = 0; i < 50; ++i) {
-        std::string bytes;
-        const int length = 1 + static_cast<int>(random() % 200);
-        for (int k = 0; k < length; ++k) {
-            const char c = static_cast<char>(random() % 256);
-            bytes += (c == '\n' || c == '\r') ? ' ' : c;
-        }
-        EXPECT_FALSE(status.ask(bytes).empty()) << i;
+        EXPECT_FALSE(status.ask(randomLineBytes(random, 200)).empty()) << i;
     }
     secondUpdate.send("NOT_READY");
     ASSERT_TRUE(helviktest::eventually([] { return !getHvkReady(); }));

@@ -1,7 +1,7 @@
 // HvkTestClient: a TCP client of 127.0.0.1 for the tests of the request
 // protocol's ports, in process or of a running simulator: it connects, with
 // tries while the servers may still be starting, sends bytes and reads lines
-// ended by LF, each wait bounded.
+// ended by LF, each wait bounded; and the random bad input of those tests.
 #ifndef HELVIKBASE_TESTSUPPORT_HVKTESTCLIENT_H
 #define HELVIKBASE_TESTSUPPORT_HVKTESTCLIENT_H
 
@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -93,5 +94,17 @@ private:
     int m_socket = -1;
     std::string m_buffer;
 };
+
+// Between 1 and maxLength random bytes without a line end: a bad request.
+inline std::string randomLineBytes(std::mt19937& random, int maxLength)
+{
+    std::string bytes;
+    const int length = 1 + static_cast<int>(random() % static_cast<unsigned>(maxLength));
+    for (int k = 0; k < length; ++k) {
+        const char c = static_cast<char>(random() % 256);
+        bytes += (c == '\n' || c == '\r') ? ' ' : c;
+    }
+    return bytes;
+}
 
 #endif

@@ -200,13 +200,7 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
     EXPECT_EQ("$03B0:READY*0000\r\n", next.ask("$0330:*0000\r\n"));
     // The status port answers random bytes each with a reply.
     for (int i = 0; i < 30; ++i) {
-        std::string bytes;
-        const int length = 1 + static_cast<int>(random() % 200);
-        for (int k = 0; k < length; ++k) {
-            const char c = static_cast<char>(random() % 256);
-            bytes += (c == '\n' || c == '\r') ? ' ' : c;
-        }
-        EXPECT_FALSE(status.ask(bytes).empty()) << i;
+        EXPECT_FALSE(status.ask(randomLineBytes(random, 200)).empty()) << i;
     }
     EXPECT_EQ("$01B0:READY*0000\r\n", status.ask("$0130:*ABCD\r\n"));
 
