@@ -104,10 +104,10 @@ void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)
 {
     // The make-up and break-out progress goes out as mails; the hole start
     // and stop of another unit comes in as an event.
-    keep(new rb::EventToMailTransformer(m_pEvents, m_pMails, kProgressReceiver1, kProgressReceiver2,
-                                        m_pConf->isMwdUsed() ? kMwdProcess : rb::EventToMailTransformer::kNoReceiver,
-                                        m_cciConfigured));
-    keep(new MailToEventTransformerProcess(kMailToEventProcess, kMailToEventPriority, m_pEvents));
+    m_parts.keep(new rb::EventToMailTransformer(
+        m_pEvents, m_pMails, kProgressReceiver1, kProgressReceiver2,
+        m_pConf->isMwdUsed() ? kMwdProcess : rb::EventToMailTransformer::kNoReceiver, m_cciConfigured));
+    m_parts.keep(new MailToEventTransformerProcess(kMailToEventProcess, kMailToEventPriority, m_pEvents));
     m_pAuxValve->init(kAuxValveStartDelayMs, m_base.pressureCtrl.get(), m_pEvents);
     // The rotation system runs on the drive pump, the feed system on the
     // thrust pump; the diesel engine also feeds the auxiliary hydraulics.

@@ -50,14 +50,14 @@ constexpr std::int32_t kNoBarPlace = -1;
 void DrillMachineAssembly::buildDrilling()
 {
     using namespace rb::drillControl;
-    auto* sensors = keep(new ThrustCylinderSensors(
-        floatPoint(DBI_INP_V_THRUST_CYL_PRES_CAP), longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP),
-        floatPoint(DBI_INP_V_THRUST_CYL_PRES_ROD), longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD)));
-    auto* cylinders = keep(new ThrustCylinderCalculations(
+    auto* sensors = m_parts.keep(
+        new ThrustCylinderSensors(floatPoint(DBI_INP_V_THRUST_CYL_PRES_CAP), longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP),
+                                  floatPoint(DBI_INP_V_THRUST_CYL_PRES_ROD), longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD)));
+    auto* cylinders = m_parts.keep(new ThrustCylinderCalculations(
         m_wrenching.crossheadPos.get(), floatPoint(DBI_MACHINE_ROD_END_AREA), floatPoint(DBI_MACHINE_CAP_END_AREA),
         floatPoint(DBI_MACHINE_ROD_END_AREA_STEP2), floatPoint(DBI_MACHINE_CAP_END_AREA_STEP2),
         floatPoint(DBI_CROSSHEAD_POS_AT_AREA_CHANGE), false, true));
-    auto* chuck = keep(new ChuckSensor(
+    auto* chuck = m_parts.keep(new ChuckSensor(
         *floatPoint(DBI_INP_V_CHUCK_POS_1), *longPoint(DBI_INP_R_CHUCK_POS_1), *boolPoint(DBI_INP_OK_CHUCK_POS_1),
         *floatPoint(DBI_INP_V_CHUCK_POS_2), *longPoint(DBI_INP_R_CHUCK_POS_2), *boolPoint(DBI_INP_OK_CHUCK_POS_2),
         *floatPoint(DBI_CHUCK_POS_MEAN_VALUE), *floatPoint(DBI_CHUCK_MIN_DISTANCE), *floatPoint(DBI_CHUCK_MAX_DISTANCE),
@@ -67,19 +67,19 @@ void DrillMachineAssembly::buildDrilling()
     m_drilling.heightPos = m_drilling.heightPosFactory->getHeightPos();
     m_drilling.heightPosStorer.reset(new HeightPosStorer(m_drilling.heightPos, *floatPoint(DBI_HEIGHT_POS)));
 
-    auto* filterMh = keep(new PenetrationRateFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER)));
-    auto* longTermMh = keep(new PenetrationRateLongTermFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER),
-                                                              *longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), m_ticks));
-    auto* filterMmPerRev = keep(new PenetrationRateFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER)));
-    auto* longTermMmPerRev = keep(new PenetrationRateLongTermFilter(
+    auto* filterMh = m_parts.keep(new PenetrationRateFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER)));
+    auto* longTermMh = m_parts.keep(new PenetrationRateLongTermFilter(
         *floatPoint(DBI_PEN_RATE_PENRATE_FILTER), *longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), m_ticks));
-    auto* mmPerRev = keep(new PenetrationRateMmPerRevDoublePulseSensor(
-        keep(new rb::ChuckRotationMeasurement(m_rotationDrive.dualPulseSensor.get(),
-                                              m_rotationDrive.gearbox->getGearControl())),
+    auto* filterMmPerRev = m_parts.keep(new PenetrationRateFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER)));
+    auto* longTermMmPerRev = m_parts.keep(new PenetrationRateLongTermFilter(
+        *floatPoint(DBI_PEN_RATE_PENRATE_FILTER), *longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), m_ticks));
+    auto* mmPerRev = m_parts.keep(new PenetrationRateMmPerRevDoublePulseSensor(
+        m_parts.keep(new rb::ChuckRotationMeasurement(m_rotationDrive.dualPulseSensor.get(),
+                                                      m_rotationDrive.gearbox->getGearControl())),
         *floatPoint(DBI_PEN_RATE_ROTATED_LAPS_FILTER)));
     m_drilling.penetrationRate.reset(new PenetrationRateCalculation(
         m_pEvents, m_pTimers, m_drilling.heightPos, m_wrenching.crossheadPos.get(), mmPerRev,
-        m_input.drillDirection.get(), keep(new ZelFineStopWatch()), filterMh, longTermMh, filterMmPerRev,
+        m_input.drillDirection.get(), m_parts.keep(new ZelFineStopWatch()), filterMh, longTermMh, filterMmPerRev,
         longTermMmPerRev, *floatPoint(DBI_PEN_RATE_MPERHOUR), *floatPoint(DBI_PEN_RATE_MPERHOUR_LONGTERM),
         *floatPoint(DBI_PEN_RATE_MMPERREV), *floatPoint(DBI_PEN_RATE_MMPERREV_LONGTERM),
         *longPoint(DBI_PEN_RATE_GUI_UPDATE_TIME), *floatPoint(DBI_PEN_RATE_CROSSHEAD_POS_FILTER)));
@@ -89,22 +89,22 @@ void DrillMachineAssembly::buildDrilling()
         m_drilling.holeLengthLogger.get(), boolPoint(DBI_HLM_ON), floatPoint(DBI_HLM_POS_AT_MAKE),
         floatPoint(DBI_HLM_BACKED_BEFORE_BREAK), floatPoint(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE),
         floatPoint(DBI_HOLE_LENGTH_M), boolPoint(kDbLoadingParameters)));
-    keep(new AccumulatedHlmCalculator(m_pEvents, *boolPoint(kDbLoadingParameters), *longPoint(DBI_DRI_REAMING_ON),
-                                      *floatPoint(DBI_HOLE_LENGTH_M), *floatPoint(DBI_TOTAL_HOLE_LENGTH_M),
-                                      *floatPoint(DBI_TOTAL_HOLE_LENGTH_REAMING_M),
-                                      *floatPoint(DBI_TOTAL_HOLE_LENGTH_PILOTING_M)));
-    auto* rodCountLogger = keep(new ruDedu::tools::DebugLogger(longPoint(DBI_ARC_DEBUG_PRINT_DESTINATION)));
-    keep(new AutomaticRodCounter(m_pEvents, m_wrenching.crossheadPos.get(), m_input.drillDirection.get(),
-                                 rodCountLogger, *boolPoint(DBI_AUTOMATIC_ROD_COUNT_ON),
-                                 *longPoint(DBI_DRI_NUMBERS_OF_PIPES), *floatPoint(DBI_AUTOMATIC_ROD_COUNT_LAST_POS),
-                                 kRodCountMinimumDelta));
-    m_drilling.traversePositions = keep(
+    m_parts.keep(new AccumulatedHlmCalculator(
+        m_pEvents, *boolPoint(kDbLoadingParameters), *longPoint(DBI_DRI_REAMING_ON), *floatPoint(DBI_HOLE_LENGTH_M),
+        *floatPoint(DBI_TOTAL_HOLE_LENGTH_M), *floatPoint(DBI_TOTAL_HOLE_LENGTH_REAMING_M),
+        *floatPoint(DBI_TOTAL_HOLE_LENGTH_PILOTING_M)));
+    auto* rodCountLogger = m_parts.keep(new ruDedu::tools::DebugLogger(longPoint(DBI_ARC_DEBUG_PRINT_DESTINATION)));
+    m_parts.keep(new AutomaticRodCounter(m_pEvents, m_wrenching.crossheadPos.get(), m_input.drillDirection.get(),
+                                         rodCountLogger, *boolPoint(DBI_AUTOMATIC_ROD_COUNT_ON),
+                                         *longPoint(DBI_DRI_NUMBERS_OF_PIPES),
+                                         *floatPoint(DBI_AUTOMATIC_ROD_COUNT_LAST_POS), kRodCountMinimumDelta));
+    m_drilling.traversePositions = m_parts.keep(
         new rb::autoTraverse::TraversePositions(kTraversePositions, *floatPoint(DBI_TRAVERSE_WRENCH_POS_TOLERANCE)));
     // The stops are positions of the crosshead.
     m_drilling.traversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), true);
     m_drilling.traversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), true);
-    auto* torque = keep(new KMTorqueParameters(*floatPoint(DBI_DRI_ROTA_MAX_TORQUE)));
-    auto* compensation = keep(new RBCompensationTableBuilder());
+    auto* torque = m_parts.keep(new KMTorqueParameters(*floatPoint(DBI_DRI_ROTA_MAX_TORQUE)));
+    auto* compensation = m_parts.keep(new RBCompensationTableBuilder());
     PositionItems items{};
     items.swLimitDown = DBI_THRUST_SW_LIMIT_DOWN;
     items.swLimitUp = DBI_THRUST_SW_LIMIT_UP;
@@ -123,7 +123,7 @@ void DrillMachineAssembly::buildDrilling()
     items.storeAsSwLimitUp = DBI_STORE_CURRENT_AS_SW_LIMIT_UP;
     m_drilling.position.reset(new PositionKalderMachine(items, DBI_DRI_REAMING_ON, DBI_DOWNREAMING_ACTIVE,
                                                         m_wrenching.crossheadPos.get(), m_input.drillDirection.get(),
-                                                        keep(new PositionWrench(*m_wrenching.wrenchControl))));
+                                                        m_parts.keep(new PositionWrench(*m_wrenching.wrenchControl))));
     m_drilling.powerManagement.reset(new PowerManagement(
         DataBaseIdent(DBI_INP_V_USED_CURRENT, DataBaseIdent::kOwnUnitAtConstruction, 0), m_pEventReport));
     m_drilling.powerLimit.reset(new PowerLimit(*m_drilling.powerManagement));
@@ -137,10 +137,10 @@ void DrillMachineAssembly::buildDrilling()
         m_rotationDrive.gearbox->getGearControl(), m_supervision.diagnostics.get(), m_drilling.powerLimit.get(),
         m_drilling.jogRotationInput.get(), m_pEvents, m_pEventReport, m_drilling.rotationLogger.get(),
         m_base.rotationDirection.get(), kQuickStopRampTime, cycleTimeMs(), m_ticks);
-    auto* leverSpeed = keep(new ThrustLeverChangeSpeed(
+    auto* leverSpeed = m_parts.keep(new ThrustLeverChangeSpeed(
         *longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), *longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
         *longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), *longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)));
-    keep(new ruDedu::tools::DebugLogger(longPoint(DBI_DRILLFEED_CONTROL_FSM_DEBUG_PRINT_DESTINATION)));
+    m_parts.keep(new ruDedu::tools::DebugLogger(longPoint(DBI_DRILLFEED_CONTROL_FSM_DEBUG_PRINT_DESTINATION)));
     m_drilling.drillLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_DRILL_FSM_DEBUG_PRINT_DESTINATION)));
     m_drilling.jogFeedPermission.reset(new DiagnosticsJogFeedPermission(*m_supervision.diagnostics));
 
@@ -208,9 +208,9 @@ void DrillMachineAssembly::buildMotors()
         m_signals.motorStatusBar.get(), m_supervision.diagnostics.get(), m_pEventReport, m_pAuxValve, m_pEvents,
         m_motors.lubeMotorLogger.get(), 0, m_pConf->hasLubePump(), m_pConf->hasLubeMotor(),
         m_pConf->isLubeLowTempSystemUsed(), kLubeMotorKey, m_motors.motorKeyLed.get(), m_ticks));
-    keep(new km::diagnostics::LubePumpControl(m_motors.lubeMotor.get(), boolPoint(DBI_HYDDRIVE_RUNNING),
-                                              boolPoint(DBI_THRUST_MOTOR_RUNNING),
-                                              boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    m_parts.keep(new km::diagnostics::LubePumpControl(m_motors.lubeMotor.get(), boolPoint(DBI_HYDDRIVE_RUNNING),
+                                                      boolPoint(DBI_THRUST_MOTOR_RUNNING),
+                                                      boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
 }
 
 void DrillMachineAssembly::buildButtons()

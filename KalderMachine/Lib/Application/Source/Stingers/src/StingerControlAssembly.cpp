@@ -173,13 +173,6 @@ StingerActiveConfiguration* buildActiveConfiguration(StingerControlParts& parts,
 
 } // namespace
 
-StingerControlParts::~StingerControlParts()
-{
-    while (!m_objects.empty()) {
-        m_objects.pop_back();
-    }
-}
-
 PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapointServer,
                                         zel::events::IEventService* eventService,
                                         zel::time::ITimerService* timerService, rb::IEventReport* eventReport,

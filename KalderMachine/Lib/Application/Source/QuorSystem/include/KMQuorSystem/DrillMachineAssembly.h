@@ -63,6 +63,7 @@
 #include "KMQuorSystem/machine/SupervisionParts.h"
 #include "KMQuorSystem/machine/WrenchParts.h"
 #include "Misc/AuxValveKalderMachine.h"
+#include "Misc/KeptObjects.h"
 #include "Misc/KeyLedFacade.h"
 #include "Operator/IKMKeyLeds.h"
 #include "QuorSystem/IEventReport.h"
@@ -176,22 +177,6 @@ private:
     void buildButtons();
     void buildAutoShutDown();
     static std::int32_t cycleTimeMs();
-    // Keeps a part that only the objects built on it use.
-    template <class T>
-    T* keep(T* part)
-    {
-        m_parts.push_back(std::shared_ptr<void>(std::shared_ptr<T>(part)));
-        return part;
-    }
-    // The parts go last, the latest first.
-    struct Parts : std::vector<std::shared_ptr<void>> {
-        ~Parts()
-        {
-            while (!empty()) {
-                pop_back();
-            }
-        }
-    };
 
     static constexpr std::int32_t kDriForcedOutputItem = -32613;
     static constexpr std::int32_t kDbLoadingParameters = -88;
@@ -201,7 +186,8 @@ private:
     AuxValveKalderMachine* m_pAuxValve;
     bool m_cciConfigured;
     ZelStopWatch::TickSource m_ticks = nullptr;
-    Parts m_parts;
+    // The parts that only the objects built on them use; they go last.
+    kalder::misc::KeptObjects m_parts;
     zel::datapoint::IDatapointServer* m_pDatapoints = nullptr;
     zel::events::IEventService* m_pEvents = nullptr;
     zel::mail::IMailService* m_pMails = nullptr;
