@@ -72,6 +72,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
@@ -170,6 +171,54 @@ void reportLatency(benchmark::State& state, std::vector<std::int64_t>& samples)
     };
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
+}
+
+// The round trips of a latency benchmark, count per iteration: roundTrip
+// times one ping and its pong and answers the nanoseconds, or nothing when
+// the pong was lost.
+template <class RoundTrip>
+void measureRoundTrips(benchmark::State& state, int count, RoundTrip roundTrip)
+{
+    std::vector<std::int64_t> samples;
+    samples.reserve(static_cast<std::size_t>(count));
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            const std::optional<std::int64_t> nanos = roundTrip();
+            if (!nanos) {
+                state.SkipWithError("pong lost");
+                return;
+            }
+            samples.push_back(*nanos);
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
+    reportLatency(state, samples);
+}
+
+// The one-way runs of a throughput benchmark whose acknowledgements arrive
+// on another thread: each iteration sends perRun more (send(number)), at
+// most window unacknowledged, until acked() has counted them all; sent is
+// the count before the first run.
+template <class Acked, class Send>
+void measureAcknowledgedRuns(benchmark::State& state, std::uint32_t sent, std::uint32_t perRun, std::uint32_t window,
+                             Acked acked, Send send)
+{
+    for (auto _ : state) {
+        const std::uint32_t target = sent + perRun;
+        auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (acked() != target) {
+            if (sent != target && sent - acked() < window) {
+                send(sent);
+                ++sent;
+            } else if (Clock::now() > deadline) {
+                state.SkipWithError("acknowledgements stopped");
+                return;
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * perRun);
 }
 
 pid_t spawnPeer(std::vector<std::string> words)
@@ -758,22 +807,15 @@ void BM_EventRoundTrip(benchmark::State& state)
         state.SkipWithError("the other node did not answer");
         return;
     }
-    std::vector<std::int64_t> samples;
-    samples.reserve(kEventRoundTrips);
-    for (auto _ : state) {
-        for (int i = 0; i < kEventRoundTrips; ++i) {
-            const std::uint32_t number = pair.nextNumber();
-            auto start = Clock::now();
-            pair.events()->publish(new BenchEvPing(number));
-            if (!pair.handler().waitForPong(number, std::chrono::milliseconds(5000))) {
-                state.SkipWithError("pong lost");
-                return;
-            }
-            samples.push_back(nanosSince(start));
+    measureRoundTrips(state, kEventRoundTrips, [&pair]() -> std::optional<std::int64_t> {
+        const std::uint32_t number = pair.nextNumber();
+        auto start = Clock::now();
+        pair.events()->publish(new BenchEvPing(number));
+        if (!pair.handler().waitForPong(number, std::chrono::milliseconds(5000))) {
+            return std::nullopt;
         }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kEventRoundTrips);
-    reportLatency(state, samples);
+        return nanosSince(start);
+    });
 }
 
 void BM_EventThroughput(benchmark::State& state)
@@ -784,23 +826,10 @@ void BM_EventThroughput(benchmark::State& state)
         return;
     }
     BenchEventHandler& handler = pair.handler();
-    std::uint32_t sent = handler.acked.load();
-    for (auto _ : state) {
-        const std::uint32_t target = sent + kEventsPerRun;
-        auto deadline = Clock::now() + std::chrono::seconds(60);
-        while (handler.acked.load(std::memory_order_acquire) != target) {
-            if (sent != target && sent - handler.acked.load(std::memory_order_acquire) < kEventWindow) {
-                pair.events()->publish(new BenchEvData(sent));
-                ++sent;
-            } else if (Clock::now() > deadline) {
-                state.SkipWithError("acknowledgements stopped");
-                return;
-            } else {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kEventsPerRun);
+    measureAcknowledgedRuns(
+        state, handler.acked.load(), kEventsPerRun, kEventWindow,
+        [&handler] { return handler.acked.load(std::memory_order_acquire); },
+        [&pair](std::uint32_t number) { pair.events()->publish(new BenchEvData(number)); });
 }
 
 // ---- benchmarks -------------------------------------------------------------------
@@ -812,24 +841,17 @@ void BM_EnetRoundTrip(benchmark::State& state)
         state.SkipWithError("peer did not connect");
         return;
     }
-    std::vector<std::int64_t> samples;
-    samples.reserve(kEnetRoundTrips);
-    for (auto _ : state) {
-        for (int i = 0; i < kEnetRoundTrips; ++i) {
-            auto start = Clock::now();
-            pair.send(enetPacket(kPing));
-            pair.flush();
-            std::uint8_t kind = 0;
-            std::uint32_t count = 0;
-            if (!pair.receive(&kind, &count, 5000) || kind != kPing) {
-                state.SkipWithError("pong lost");
-                return;
-            }
-            samples.push_back(nanosSince(start));
+    measureRoundTrips(state, kEnetRoundTrips, [&pair]() -> std::optional<std::int64_t> {
+        auto start = Clock::now();
+        pair.send(enetPacket(kPing));
+        pair.flush();
+        std::uint8_t kind = 0;
+        std::uint32_t count = 0;
+        if (!pair.receive(&kind, &count, 5000) || kind != kPing) {
+            return std::nullopt;
         }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kEnetRoundTrips);
-    reportLatency(state, samples);
+        return nanosSince(start);
+    });
 }
 
 void BM_ServiceRoundTrip(benchmark::State& state)
@@ -839,22 +861,15 @@ void BM_ServiceRoundTrip(benchmark::State& state)
         state.SkipWithError("peer did not connect");
         return;
     }
-    std::vector<std::int64_t> samples;
-    samples.reserve(kServiceRoundTrips);
-    for (auto _ : state) {
-        for (int i = 0; i < kServiceRoundTrips; ++i) {
-            const std::uint64_t before = pair.listener().pongs();
-            auto start = Clock::now();
-            pair.channel().send(servicePacket(kPing), 0);
-            if (!pair.listener().waitForPong(before, std::chrono::milliseconds(5000))) {
-                state.SkipWithError("pong lost");
-                return;
-            }
-            samples.push_back(nanosSince(start));
+    measureRoundTrips(state, kServiceRoundTrips, [&pair]() -> std::optional<std::int64_t> {
+        const std::uint64_t before = pair.listener().pongs();
+        auto start = Clock::now();
+        pair.channel().send(servicePacket(kPing), 0);
+        if (!pair.listener().waitForPong(before, std::chrono::milliseconds(5000))) {
+            return std::nullopt;
         }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kServiceRoundTrips);
-    reportLatency(state, samples);
+        return nanosSince(start);
+    });
 }
 
 void BM_EnetThroughput(benchmark::State& state)
@@ -895,23 +910,9 @@ void BM_ServiceThroughput(benchmark::State& state)
         state.SkipWithError("peer did not connect");
         return;
     }
-    std::uint32_t sent = 0;
-    for (auto _ : state) {
-        const std::uint32_t target = sent + kPacketsPerRun;
-        auto deadline = Clock::now() + std::chrono::seconds(60);
-        while (pair.listener().acked.load(std::memory_order_acquire) != target) {
-            if (sent != target && sent - pair.listener().acked.load(std::memory_order_acquire) < kWindow) {
-                pair.channel().send(servicePacket(kData), 0);
-                ++sent;
-            } else if (Clock::now() > deadline) {
-                state.SkipWithError("acknowledgements stopped");
-                return;
-            } else {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kPacketsPerRun);
+    measureAcknowledgedRuns(
+        state, 0, kPacketsPerRun, kWindow, [&pair] { return pair.listener().acked.load(std::memory_order_acquire); },
+        [&pair](std::uint32_t) { pair.channel().send(servicePacket(kData), 0); });
 }
 
 BENCHMARK(BM_EnetRoundTrip)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -32,6 +32,32 @@ function(kalder_table_fields line where expected out)
   set(${out} "${fields}" PARENT_SCOPE)
 endfunction()
 
+# Checks the values of a line's fields: each further argument is a pair
+# "what;value"; a value that does not match the pattern stops the build
+# with "<where>: the <what> is not <kind>: <value>".
+function(kalder_table_require where pattern kind)
+  math(EXPR last "${ARGC} - 1")
+  foreach(at RANGE 3 ${last})
+    set(pair "${ARGV${at}}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "${pattern}")
+      message(FATAL_ERROR "${where}: the ${what} is not ${kind}: ${value}")
+    endif()
+  endforeach()
+endfunction()
+
+# A key that must come once in the table: stops the build with
+# "<where>: <message>" when the list variable seen_var holds it already,
+# else adds it there.
+function(kalder_table_once value seen_var where message)
+  if("${value}" IN_LIST ${seen_var})
+    message(FATAL_ERROR "${where}: ${message}")
+  endif()
+  list(APPEND ${seen_var} "${value}")
+  set(${seen_var} "${${seen_var}}" PARENT_SCOPE)
+endfunction()
+
 # A builder's sections: when the line's section is not the current one,
 # closes the current one (if any) and opens the line's, an if over the
 # builder's flags that the condition names ("always", or flags joined by

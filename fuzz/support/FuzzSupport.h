@@ -1,6 +1,7 @@
 // What the fuzz targets share: a scratch folder of their own for readers
-// that take a file name, and the silencing of the failed-check and print
-// output that malformed input produces by the thousand.
+// that take a file name, the silencing of the failed-check and print
+// output that malformed input produces by the thousand, and the split of
+// an input whose first byte picks the form of the rest.
 #ifndef KALDER_FUZZ_FUZZSUPPORT_H
 #define KALDER_FUZZ_FUZZSUPPORT_H
 
@@ -20,6 +21,19 @@ std::string writeScratchFile(const std::string& name, const std::uint8_t* data, 
 // Failed checks go to a sender that drops them (without one they would
 // queue up), and so do prints; once per program.
 void quietReports();
+
+// An input whose first byte picks what the rest holds. A target that reads
+// one defines fuzzPicked, and the entry point of PickedEntry.cpp calls it
+// for every input that is not empty, the reports silenced.
+struct PickedInput {
+    std::uint8_t pick = 0;
+    std::string rest;
+    // The whole input, the picking byte first.
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+
+void fuzzPicked(PickedInput& input);
 
 }  // namespace fuzz
 

@@ -5,17 +5,15 @@
 #include <cstdint>
 #include <deque>
 #include <list>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <boost/archive/archive_exception.hpp>
 #include <boost/serialization/deque.hpp>
 #include <boost/serialization/list.hpp>
 #include <boost/serialization/vector.hpp>
 
+#include "Archives.h"
 #include "FuzzSupport.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/ZelStringSerialization.h"
 #include "ZelBasic/util/AnyMap.h"
 #include "ZelGeneral/event/EventMetaData.h"
@@ -23,22 +21,21 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::quietReports();
-    std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
-    try {
-        zel::serialization::BinaryInputArchive archive(stream, 0);
-        zel::serialization::IInputArchive& ar = archive;
-        std::string text;
-        std::wstring wide;
-        std::u16string units;
-        std::vector<std::string> texts;
-        std::list<std::int32_t> numbers;
-        std::deque<double> values;
-        std::vector<bool> bits;
-        ZelString zelText;
-        zel::util::AnyMap metaData;
-        ar >> text >> wide >> units >> texts >> numbers >> values >> bits >> zelText >> metaData;
-    } catch (const boost::archive::archive_exception&) {
-    } catch (const std::exception&) {
-    }
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    fuzz::readArchive(
+        bytes,
+        [](zel::serialization::IInputArchive& ar) {
+            std::string text;
+            std::wstring wide;
+            std::u16string units;
+            std::vector<std::string> texts;
+            std::list<std::int32_t> numbers;
+            std::deque<double> values;
+            std::vector<bool> bits;
+            ZelString zelText;
+            zel::util::AnyMap metaData;
+            ar >> text >> wide >> units >> texts >> numbers >> values >> bits >> zelText >> metaData;
+        },
+        0);
     return 0;
 }

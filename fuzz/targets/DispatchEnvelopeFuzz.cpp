@@ -8,22 +8,18 @@
 // Whatever is read is released again; a refused input must leave nothing.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
-#include <boost/archive/archive_exception.hpp>
 #include <boost/intrusive_ptr.hpp>
 
+#include "Archives.h"
 #include "FuzzSupport.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
 namespace {
-
-constexpr unsigned int kNoHeader = 3;
 
 void readFrom(std::uint8_t mode, zel::serialization::IInputArchive& ar)
 {
@@ -56,18 +52,7 @@ void readFrom(std::uint8_t mode, zel::serialization::IInputArchive& ar)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::quietReports();
-    if (size == 0) {
-        return 0;
-    }
-    std::istringstream stream(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-    try {
-        zel::serialization::BinaryInputArchive ar(stream, kNoHeader);
-        readFrom(data[0], ar);
-    } catch (const boost::archive::archive_exception&) {
-    } catch (const std::exception&) {
-    }
-    return 0;
+    fuzz::readArchive(input.rest, [&](zel::serialization::IInputArchive& ar) { readFrom(input.pick, ar); });
 }

@@ -7,20 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
-#include <sstream>
 #include <string>
 
-#include <boost/archive/archive_exception.hpp>
-
+#include "Archives.h"
 #include "FuzzSupport.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelGeneral/network/NetworkHostAddress.h"
 
 namespace {
-
-constexpr unsigned int kHostAddressNoHeader = 3;
 
 using zel::network::NetworkHostAddress;
 
@@ -42,44 +35,24 @@ void checkText(const std::string& text)
 void checkArchive(const std::string& bytes)
 {
     NetworkHostAddress address;
-    try {
-        std::istringstream stream(bytes);
-        zel::serialization::BinaryInputArchive in(stream, kHostAddressNoHeader);
-        zel::serialization::IInputArchive& ar = in;
-        ar >> address;
-    } catch (const boost::archive::archive_exception&) {
-        return;
-    } catch (const std::exception&) {
+    if (!fuzz::readArchive(bytes, [&](zel::serialization::IInputArchive& ar) { ar >> address; })) {
         return;
     }
-    std::stringstream stream;
-    {
-        zel::serialization::BinaryOutputArchive out(stream, kHostAddressNoHeader);
-        zel::serialization::IOutputArchive& ar = out;
-        ar << address;
-    }
+    const std::string written = fuzz::writeArchive([&](zel::serialization::IOutputArchive& ar) { ar << address; });
     NetworkHostAddress again;
-    zel::serialization::BinaryInputArchive in(stream, kHostAddressNoHeader);
-    zel::serialization::IInputArchive& ar = in;
-    ar >> again;
-    if (!(again == address) || again.isInvalid() != address.isInvalid()) {
+    if (!fuzz::readArchive(written, [&](zel::serialization::IInputArchive& ar) { ar >> again; }) ||
+        !(again == address) || again.isInvalid() != address.isInvalid()) {
         std::abort();
     }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::quietReports();
-    if (size == 0) {
-        return 0;
-    }
-    const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if ((data[0] & 1) == 0) {
-        checkText(rest);
+    if ((input.pick & 1) == 0) {
+        checkText(input.rest);
     } else {
-        checkArchive(rest);
+        checkArchive(input.rest);
     }
-    return 0;
 }

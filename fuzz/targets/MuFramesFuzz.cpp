@@ -33,22 +33,17 @@ public:
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::quietReports();
-    if (size == 0) {
-        return 0;
-    }
     MuRig rig;
-    MuTypeTable::instance().set(kUnit, static_cast<MuType>(data[0] & 3), 0, false);
-    const std::int32_t moduleType = (data[0] & 4) != 0 ? VoMuModule::kMuModuleType : VoMuModule::kMuT2ModuleType;
+    MuTypeTable::instance().set(kUnit, static_cast<MuType>(input.pick & 3), 0, false);
+    const std::int32_t moduleType = (input.pick & 4) != 0 ? VoMuModule::kMuModuleType : VoMuModule::kMuT2ModuleType;
     std::unique_ptr<IOBase> module =
         createMuModuleOfType(moduleType, &rig, 0, kModule, rig.fsm.table, rig.io.access());
     if (module == nullptr) {
         std::abort();
     }
     module->init();
-    fuzz::feedIoModuleFrames(*module, 0, kModule, data, size, 1);
+    fuzz::feedIoModuleFrames(*module, 0, kModule, input.data, input.size, 1);
     MuTypeTable::instance().set(kUnit, VoMuType, 0, false);
-    return 0;
 }

@@ -82,16 +82,12 @@ bool issue(const OperatorRig& rig, const std::string& id)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::quietReports();
-    if (size == 0) {
-        return 0;
-    }
     OperatorRig& rig = operatorRig();
     IDFile file(rig.context);
-    std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if ((data[0] & 1) == 0) {
+    std::string& rest = input.rest;
+    if ((input.pick & 1) == 0) {
         rig.disks.write(2, "ID.XML", sealed(file, rest));
     } else {
         const auto end = std::find_if(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
@@ -101,14 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const bool loaded = file.load();
-    if ((data[0] & 1) != 0 && !loaded) {
+    if ((input.pick & 1) != 0 && !loaded) {
         std::abort();
     }
     if (!loaded) {
         if (file.getLevel() != 0) {
             std::abort();
         }
-        return 0;
+        return;
     }
     bool expired = false;
     file.accessLevel(&expired, false);
@@ -120,5 +116,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again.load() || !sameOperator(file, again)) {
         std::abort();
     }
-    return 0;
 }

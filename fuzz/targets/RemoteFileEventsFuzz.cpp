@@ -6,33 +6,21 @@
 // The library is linked whole, so every exported class is known.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
-#include <boost/archive/archive_exception.hpp>
 #include <boost/intrusive_ptr.hpp>
 
+#include "Archives.h"
 #include "FuzzSupport.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelGeneral/event/Event.h"
-
-namespace {
-
-constexpr unsigned int kNoHeader = 3;
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::quietReports();
-    std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
-    try {
-        zel::serialization::BinaryInputArchive ar(stream, kNoHeader);
+    fuzz::readArchive(std::string(reinterpret_cast<const char*>(data), size), [](zel::serialization::IInputArchive& ar) {
         zel::events::Event* event = nullptr;
         ar >> event;
         const boost::intrusive_ptr<zel::events::Event> owner(event);
-    } catch (const boost::archive::archive_exception&) {
-    } catch (const std::exception&) {
-    }
+    });
     return 0;
 }

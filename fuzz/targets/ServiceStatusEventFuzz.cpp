@@ -8,23 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 
-#include <boost/archive/archive_exception.hpp>
 #include <boost/intrusive_ptr.hpp>
 
+#include "Archives.h"
 #include "FuzzSupport.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 
 namespace {
-
-constexpr unsigned int kStatusNoHeader = 3;
 
 using zel::events::Event;
 using zel::service::ServiceStatusEvent;
@@ -46,17 +40,14 @@ void checkStatus(const ServiceStatusEvent& status)
 // Writes the event as a pointer and reads it back.
 void roundTrip(const Event& event)
 {
-    std::stringstream stream;
-    {
-        zel::serialization::BinaryOutputArchive out(stream, kStatusNoHeader);
-        zel::serialization::IOutputArchive& ar = out;
-        const Event* written = &event;
-        ar << written;
-    }
+    const std::string written = fuzz::writeArchive([&](zel::serialization::IOutputArchive& ar) {
+        const Event* pointer = &event;
+        ar << pointer;
+    });
     Event* read = nullptr;
-    zel::serialization::BinaryInputArchive in(stream, kStatusNoHeader);
-    zel::serialization::IInputArchive& ar = in;
-    ar >> read;
+    if (!fuzz::readArchive(written, [&](zel::serialization::IInputArchive& ar) { ar >> read; })) {
+        std::abort();
+    }
     const boost::intrusive_ptr<Event> owner(read);
     if (read == nullptr || typeid(*read) != typeid(event)) {
         std::abort();
@@ -71,37 +62,25 @@ void roundTrip(const Event& event)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::quietReports();
-    if (size == 0) {
-        return 0;
-    }
-    std::istringstream stream(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     boost::intrusive_ptr<Event> event;
-    try {
-        zel::serialization::BinaryInputArchive in(stream, kStatusNoHeader);
-        zel::serialization::IInputArchive& ar = in;
-        if ((data[0] & 1) == 0) {
+    const bool read = fuzz::readArchive(input.rest, [&](zel::serialization::IInputArchive& ar) {
+        if ((input.pick & 1) == 0) {
             const boost::intrusive_ptr<ServiceStatusEvent> status(new ServiceStatusEvent);
             ar >> *status;
             event = status;
         } else {
-            Event* read = nullptr;
-            ar >> read;
-            event.reset(read);
+            Event* pointer = nullptr;
+            ar >> pointer;
+            event.reset(pointer);
         }
-    } catch (const boost::archive::archive_exception&) {
-        return 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-    if (event == nullptr) {
-        return 0;
+    });
+    if (!read || event == nullptr) {
+        return;
     }
     if (const auto* status = dynamic_cast<const ServiceStatusEvent*>(event.get())) {
         checkStatus(*status);
     }
     roundTrip(*event);
-    return 0;
 }

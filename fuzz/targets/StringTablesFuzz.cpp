@@ -81,19 +81,14 @@ TableRig& tableRig()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::fuzzPicked(PickedInput& input)
 {
-    fuzz::quietReports();
-    if (size == 0) {
-        return 0;
-    }
     TableRig& rig = tableRig();
-    const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
     for (int file = 0; file < 3; ++file) {
         std::error_code ignored;
         std::filesystem::remove(rig.disks.native(1, kTableFiles[file]), ignored);
-        if ((data[0] >> file) & 1) {
-            rig.disks.write(1, kTableFiles[file], content);
+        if ((input.pick >> file) & 1) {
+            rig.disks.write(1, kTableFiles[file], input.rest);
         }
     }
     StringTable strings(rig.languages, rig.languages.getLanguageCount(), rig.database.get(), &rig.disks);
@@ -114,5 +109,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    return 0;
 }

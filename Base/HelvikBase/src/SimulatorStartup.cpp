@@ -44,9 +44,6 @@
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
-#include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/Singleton.h"
-#include "ZelBasic/ZelPoolMutex.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/can/Can.h"
@@ -290,12 +287,7 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     startConsoleOutput(0);
     // The console menu's view shows the program's lines from here on.
     ConsoleLines::registerLocal();
-    static ZelMutex debugInfoMutex("DebugInfoMutex");
-    DebugInfo::setMutex(&debugInfoMutex);
-    static ZelMutex poolMutex("ZelPoolMutex");
-    setPoolMutex(&poolMutex);
-    static ZelMutex singletonMutex("SingletonMutex");
-    setSingletonMutex(&singletonMutex);
+    installProcessMutexes();
     SimulatorBaseItems::instance();
     static UnitNumber unit(opSim ? 1 : 0);
     static HelvikModuleInfo moduleInfo(unit);

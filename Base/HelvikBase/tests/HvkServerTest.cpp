@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -25,9 +26,9 @@
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
+#include "HvkTestClient.h"
 #include "TestDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/network/ZelSocket.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "process/ProcessTestSupport.h"
@@ -40,51 +41,6 @@ std::uint32_t hvkTicks()
 {
     return g_hvkTicks;
 }
-
-// A client on 127.0.0.1 that reads lines ended by LF, each wait bounded.
-class HvkClient {
-public:
-    explicit HvkClient(std::int32_t port) : m_socket(zel::network::ZelSocket::kTypeTcp)
-    {
-        m_connected = m_socket.connect(port, "127.0.0.1");
-    }
-    bool isConnected() const { return m_connected; }
-    void send(const std::string& bytes) { m_socket.send(bytes.data(), static_cast<std::int32_t>(bytes.size())); }
-    // The next line with its line end; empty when none came in time.
-    std::string readLine(std::int32_t milliseconds = 5000)
-    {
-        for (std::int32_t waited = 0;; waited += 10) {
-            const std::size_t end = m_buffer.find('\n');
-            if (end != std::string::npos) {
-                const std::string line = m_buffer.substr(0, end + 1);
-                m_buffer.erase(0, end + 1);
-                return line;
-            }
-            if (waited >= milliseconds) {
-                return "";
-            }
-            if (m_socket.waitReadable(10)) {
-                char chunk[4096];
-                const std::int32_t n = m_socket.receive(chunk, sizeof(chunk));
-                if (n <= 0) {
-                    return "";
-                }
-                m_buffer.append(chunk, static_cast<std::size_t>(n));
-            }
-        }
-    }
-    std::string ask(const std::string& request)
-    {
-        send(request);
-        return readLine();
-    }
-    void close() { m_socket.close(); }
-
-private:
-    zel::network::ZelSocket m_socket;
-    bool m_connected = false;
-    std::string m_buffer;
-};
 
 // A custom I/O of the central net with a long and a bool control variable.
 class HvkModel : public CustomIO {
@@ -198,7 +154,7 @@ public:
 TEST(HvkServerTest, EachCommandIsAnsweredWithItsReplyBytes)
 {
     HvkWorld world;
-    HvkClient client(world.services->getRequestPort());
+    HvkTestClient client(world.services->getRequestPort());
     ASSERT_TRUE(client.isConnected());
     const std::string centre = hvk::formatValue(centreValueOf(VoIoT2AnalogIn10Bit));
     struct Case {
@@ -254,7 +210,7 @@ TEST(HvkServerTest, EachCommandIsAnsweredWithItsReplyBytes)
 TEST(HvkServerTest, GlobalAndCustomIoControlVariablesTakeTheirOwnRules)
 {
     HvkWorld world(true, true);
-    HvkClient client(world.services->getRequestPort());
+    HvkTestClient client(world.services->getRequestPort());
     ASSERT_TRUE(client.isConnected());
     const std::string modelNode = std::to_string(world.model->getNode());
     struct Case {
@@ -290,12 +246,9 @@ TEST(HvkServerTest, GlobalAndCustomIoControlVariablesTakeTheirOwnRules)
 TEST(HvkServerTest, RequestsSplitAnyhowOrSentTogetherAreEachAnsweredInOrder)
 {
     HvkWorld world;
-    HvkClient client(world.services->getRequestPort());
+    HvkTestClient client(world.services->getRequestPort());
     ASSERT_TRUE(client.isConnected());
-    const std::string request = "$0730:*0000\r\n";
-    for (char c : request) {
-        client.send(std::string(1, c));
-    }
+    client.sendByteByByte("$0730:*0000\r\n");
     EXPECT_EQ("$07B0:READY*0000\r\n", client.readLine());
     client.send("$0130:*0000\r\n$0232:*0000\r\n$0331:x*0000\r\n$0430:*00");
     client.send("00\r\n");
@@ -309,7 +262,7 @@ TEST(HvkServerTest, LongLinesAndBadBytesAreAnsweredAndTheNextClientIsServed)
 {
     HvkWorld world;
     {
-        HvkClient client(world.services->getRequestPort());
+        HvkTestClient client(world.services->getRequestPort());
         ASSERT_TRUE(client.isConnected());
         client.send("$0130:*0000\r\n");
         EXPECT_EQ("$01B0:READY*0000\r\n", client.readLine());
@@ -332,14 +285,14 @@ TEST(HvkServerTest, LongLinesAndBadBytesAreAnsweredAndTheNextClientIsServed)
         }
         client.send(burst);
         int replies = 0;
-        while (!client.readLine(2000).empty()) {
+        while (!client.readLine(std::chrono::milliseconds(2000)).empty()) {
             ++replies;
         }
         EXPECT_EQ(lines, replies);
         client.send("$0130:*00");
         client.close();
     }
-    HvkClient next(world.services->getRequestPort());
+    HvkTestClient next(world.services->getRequestPort());
     ASSERT_TRUE(next.isConnected());
     EXPECT_EQ("$02B0:READY*0000\r\n", next.ask("$0230:*0000\r\n"));
 }
@@ -347,13 +300,13 @@ TEST(HvkServerTest, LongLinesAndBadBytesAreAnsweredAndTheNextClientIsServed)
 TEST(HvkServerTest, ASecondClientWaitsUntilTheFirstCloses)
 {
     HvkWorld world;
-    HvkClient first(world.services->getRequestPort());
+    HvkTestClient first(world.services->getRequestPort());
     ASSERT_TRUE(first.isConnected());
     EXPECT_EQ("$01B0:READY*0000\r\n", first.ask("$0130:*0000\r\n"));
-    HvkClient second(world.services->getRequestPort());
+    HvkTestClient second(world.services->getRequestPort());
     ASSERT_TRUE(second.isConnected());
     second.send("$0230:*0000\r\n");
-    EXPECT_EQ("", second.readLine(300));
+    EXPECT_EQ("", second.readLine(std::chrono::milliseconds(300)));
     first.close();
     EXPECT_EQ("$02B0:READY*0000\r\n", second.readLine());
 }
@@ -366,7 +319,7 @@ TEST(HvkServerTest, ARequestThatCannotBeDeliveredIsAnswered255)
     HvkTcpServer* server = new HvkTcpServer(0, "127.0.0.1", status->getUpdatePort(), proctest::localId(10133),
                                             10134, &hvkTicks);
     OSH_start();
-    HvkClient client(server->getPort());
+    HvkTestClient client(server->getPort());
     ASSERT_TRUE(client.isConnected());
     EXPECT_EQ("$0130:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.ask("$0130:*0000\r\n"));
     EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.ask("$0132:*0000\r\n"));
@@ -382,7 +335,7 @@ TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
     HvkTcpServer* server = new HvkTcpServer(0, "127.0.0.1", status->getUpdatePort(), proctest::localId(10135),
                                             10136, &hvkTicks);
     OSH_start();
-    HvkClient client(server->getPort());
+    HvkTestClient client(server->getPort());
     ASSERT_TRUE(client.isConnected());
     for (int round = 1; round <= 2; ++round) {
         client.send("$0131:*0000\r\n$0132:*0000\r\n");
@@ -392,7 +345,7 @@ TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
         ASSERT_TRUE(MailServer::instance()->sendTimeout(ProcessIdent(proctest::localId(10135)), notification, 1000));
         EXPECT_EQ("$01bf:*0000\r\n", client.readLine());
         g_hvkTicks += HvkTcpServer::kAnswerTimeoutMs - 1;
-        EXPECT_EQ("", client.readLine(100));
+        EXPECT_EQ("", client.readLine(std::chrono::milliseconds(100)));
         g_hvkTicks += 1;
         EXPECT_EQ("$0131:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.readLine());
         EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.readLine());
@@ -403,11 +356,11 @@ namespace {
 
 // Lets the manual clock run in steps past the SYNC delay until a line
 // comes; empty when none came.
-std::string lineAfterSyncHvk(HvkClient& client, int steps = 300)
+std::string lineAfterSyncHvk(HvkTestClient& client, int steps = 300)
 {
     for (int step = 0; step < steps; ++step) {
         g_hvkTicks += HvkProcess::kSyncDelayMs + 1;
-        const std::string line = client.readLine(10);
+        const std::string line = client.readLine(std::chrono::milliseconds(10));
         if (!line.empty()) {
             return line;
         }
@@ -422,7 +375,7 @@ TEST(HvkServerTest, SyncNotificationsPlainAndPiggyback)
     HvkWorld world;
     CustomIO* provider = world.syncProvider();
     ASSERT_NE(nullptr, provider);
-    HvkClient client(world.services->getRequestPort());
+    HvkTestClient client(world.services->getRequestPort());
     ASSERT_TRUE(client.isConnected());
     // Sync off: a SYNC is not told.
     provider->onSync();
@@ -443,19 +396,19 @@ TEST(HvkServerTest, SyncNotificationsPlainAndPiggyback)
 TEST(HvkServerTest, SilentClientsAreDroppedAtTheIdleTimeAndTheNextAreServed)
 {
     HvkWorld world;
-    HvkClient silentRequest(world.services->getRequestPort());
-    HvkClient silentStatus(world.services->getStatusPort());
+    HvkTestClient silentRequest(world.services->getRequestPort());
+    HvkTestClient silentStatus(world.services->getStatusPort());
     // One request each, then nothing more.
     ASSERT_EQ("$01B0:READY*0000\r\n", silentRequest.ask("$0130:*0000\r\n"));
     ASSERT_EQ("$01B0:READY*0000\r\n", silentStatus.ask("$0130:*ABCD\r\n"));
-    HvkClient request(world.services->getRequestPort());
-    HvkClient status(world.services->getStatusPort());
+    HvkTestClient request(world.services->getRequestPort());
+    HvkTestClient status(world.services->getStatusPort());
     request.send("$0230:*0000\r\n");
     status.send("$0230:*ABCD\r\n");
     g_hvkTicks += hvk::kIdleTimeoutMs - 1;
     // Longer than the servers take to look at the clock again.
-    EXPECT_EQ("", request.readLine(1500));
-    EXPECT_EQ("", status.readLine(10));
+    EXPECT_EQ("", request.readLine(std::chrono::milliseconds(1500)));
+    EXPECT_EQ("", status.readLine(std::chrono::milliseconds(10)));
     g_hvkTicks += 1;
     EXPECT_EQ("$02B0:READY*0000\r\n", request.readLine());
     EXPECT_EQ("$02B0:READY*0000\r\n", status.readLine());
@@ -464,15 +417,15 @@ TEST(HvkServerTest, SilentClientsAreDroppedAtTheIdleTimeAndTheNextAreServed)
 TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
 {
     HvkWorld world(false);
-    HvkClient status(world.services->getStatusPort());
-    HvkClient update(world.services->getUpdatePort());
+    HvkTestClient status(world.services->getStatusPort());
+    HvkTestClient update(world.services->getUpdatePort());
     ASSERT_TRUE(status.isConnected());
     ASSERT_TRUE(update.isConnected());
     EXPECT_EQ("$01B0:NOT_READY*0000\r\n", status.ask("$0130:*ABCD\r\n"));
     update.send("READY\r\n");
     update.close();
     EXPECT_EQ("$02B0:NOT_READY*0000\r\n", status.ask("$0230:*ABCD\r\n"));
-    HvkClient secondUpdate(world.services->getUpdatePort());
+    HvkTestClient secondUpdate(world.services->getUpdatePort());
     ASSERT_TRUE(secondUpdate.isConnected());
     secondUpdate.send("READY");
     ASSERT_TRUE(helviktest::eventually([] { return getHvkReady(); }));
@@ -484,18 +437,12 @@ TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
     // is served.
     std::mt19937 random(4591);
     for (int i = 0; i < 50; ++i) {
-        std::string bytes;
-        const int length = 1 + static_cast<int>(random() % 200);
-        for (int k = 0; k < length; ++k) {
-            const char c = static_cast<char>(random() % 256);
-            bytes += (c == '\n' || c == '\r') ? ' ' : c;
-        }
-        EXPECT_FALSE(status.ask(bytes).empty()) << i;
+        EXPECT_FALSE(status.ask(randomLineBytes(random, 200)).empty()) << i;
     }
     secondUpdate.send("NOT_READY");
     ASSERT_TRUE(helviktest::eventually([] { return !getHvkReady(); }));
     status.close();
     secondUpdate.close();
-    HvkClient next(world.services->getStatusPort());
+    HvkTestClient next(world.services->getStatusPort());
     EXPECT_EQ("$01B0:NOT_READY*0000\r\n", next.ask("$0130:*ABCD\r\n"));
 }

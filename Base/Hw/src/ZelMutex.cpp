@@ -1,5 +1,9 @@
 #include "Hw/ZelMutex.h"
 
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelBasic/ZelPoolMutex.h"
+
 ZelMutex::ZelMutex()
 {
     OSH_createMutex(&m_handle);
@@ -30,4 +34,14 @@ bool ZelMutex::lock(std::uint32_t timeoutMs)
 void ZelMutex::unlock()
 {
     OSH_unlockMutex(m_handle);
+}
+
+void installProcessMutexes()
+{
+    static ZelMutex debugInfoMutex("DebugInfoMutex");
+    DebugInfo::setMutex(&debugInfoMutex);
+    static ZelMutex poolMutex("ZelPoolMutex");
+    setPoolMutex(&poolMutex);
+    static ZelMutex singletonMutex("SingletonMutex");
+    setSingletonMutex(&singletonMutex);
 }

@@ -30,7 +30,7 @@ protected:
     // One cycle of the rig: the cylinders move by the currents last written.
     void moveRig()
     {
-        postest::advance(50);
+        postest::Ticks::advance(50);
         for (long i = 0; i < 2; ++i) {
             const long current = rig.output->last[i];
             const double velocity = std::labs(current) >= 345 ? (current > 0 ? 0.01 : -0.01) : 0.0;
@@ -64,7 +64,7 @@ protected:
 TEST_F(CalibrationMachinesTest, TheSearchHalvesItsWayToTheStartCurrent)
 {
     rigc::test::OutputCapture output;
-    AutoCalibrateFSM calibration(rig, true, &postest::ticks);
+    AutoCalibrateFSM calibration(rig, true, &postest::Ticks::ticks);
     calibration.selectCylinder(0);
     EXPECT_FALSE(readBool(DBI_MOVE_CALIB_SAVE_ENABLE));
     EXPECT_STREQ("StandBy", calibration.getStateName());
@@ -116,7 +116,7 @@ TEST_F(CalibrationMachinesTest, TheSearchHalvesItsWayToTheStartCurrent)
 
 TEST_F(CalibrationMachinesTest, StopRampsDownInActiveAndEndsAtOnceElsewhere)
 {
-    AutoCalibrateFSM calibration(rig, true, &postest::ticks);
+    AutoCalibrateFSM calibration(rig, true, &postest::Ticks::ticks);
     calibration.selectCylinder(0);
     calibration.stop();
     EXPECT_STREQ("Idle", calibration.getStateName());
@@ -149,7 +149,7 @@ TEST_F(CalibrationMachinesTest, StopRampsDownInActiveAndEndsAtOnceElsewhere)
 
 TEST_F(CalibrationMachinesTest, ManualPositioningFollowsTheLeversOnlyWhileStarted)
 {
-    ManualPosFSM manual(rig, &postest::ticks);
+    ManualPosFSM manual(rig, &postest::Ticks::ticks);
     rig.functions->lever[0] = 0.05;
     const int writes = rig.output->writes;
     moveRig();
@@ -169,7 +169,7 @@ TEST_F(CalibrationMachinesTest, ManualPositioningFollowsTheLeversOnlyWhileStarte
 
 TEST_F(CalibrationMachinesTest, CalibrationsAreRefusedWhileIdle)
 {
-    ManualPosFSM manual(rig, &postest::ticks);
+    ManualPosFSM manual(rig, &postest::Ticks::ticks);
     for (std::int32_t item : {DBI_MOVE_CALIBRATE_OUTPUT, DBI_MOVE_CALIBRATE_REGULATOR}) {
         db.setBool(DataBaseIdent(item, -3, 0), true);
         manual.handleOrder(postest::boolOrder(item, true));
@@ -181,7 +181,7 @@ TEST_F(CalibrationMachinesTest, CalibrationsAreRefusedWhileIdle)
 
 TEST_F(CalibrationMachinesTest, TheManualOutputCalibrationShowsTheSelectedCylinder)
 {
-    ManualPosFSM manual(rig, &postest::ticks);
+    ManualPosFSM manual(rig, &postest::Ticks::ticks);
     manual.startManual();
     db.setLong(DataBaseIdent(DBI_MOVE_SELECTED_CYLINDER, -3, 0), 0);
     db.setBool(DataBaseIdent(DBI_MOVE_CALIBRATE_OUTPUT, -3, 0), true);
@@ -218,9 +218,9 @@ TEST_F(CalibrationMachinesTest, TheRegulatorCalibrationShowsThePositionError)
     rig.link(1).setClosedLoop(1);
     rig.functions->~ScriptedRigPosFunctions();
     new (rig.functions) postest::ScriptedRigPosFunctions(rig.getLinks(), rig.getCylinders(), 50, rig.position, &rig,
-                                                         &postest::ticks);
+                                                         &postest::Ticks::ticks);
     rig.functions->lever = ZelVector<double>(2, 0.0);
-    ManualPosFSM manual(rig, &postest::ticks);
+    ManualPosFSM manual(rig, &postest::Ticks::ticks);
     manual.startManual();
     rig.position->sensors[1] = 0.2;
     moveRig();

@@ -6,7 +6,6 @@
 #ifndef POS_TESTS_POSTESTRIG_H
 #define POS_TESTS_POSTESTRIG_H
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "Pos/PosDataHandlers.h"
 #include "Pos/PosLinkData.h"
 #include "RigCommon/RigCommonEventItems.h"
+#include "RigCommonTest/ManualTickSource.h"
 #include "RigCommonTest/EventReportListener.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "RigCommonTest/TestDatabase.h"
@@ -26,19 +26,8 @@
 
 namespace postest {
 
-inline std::atomic<std::uint32_t>& tickCounter()
-{
-    static std::atomic<std::uint32_t> ticks{1};
-    return ticks;
-}
-inline std::uint32_t ticks()
-{
-    return tickCounter().load();
-}
-inline void advance(std::uint32_t ms)
-{
-    tickCounter() += ms;
-}
+// The watches' clock of the tests.
+using Ticks = rigc::test::ManualTickSource;
 
 using Report = rigc::test::EventReportListener::Report;
 
@@ -228,9 +217,9 @@ public:
         m_cylinderDataHandler = new TestCylinders(process, this, count);
         m_geometry = new OneToOneGeometry(this);
         m_cylinderOutput = output = new RecordingOutput(process, this);
-        m_positionData = position = new TestPositionData(getLinks(), count, 50, m_geometry, this, &ticks);
+        m_positionData = position = new TestPositionData(getLinks(), count, 50, m_geometry, this, &Ticks::ticks);
         position->sensors = ZelVector<double>(count, 0.0);
-        m_rigPosFunctions = functions = new ScriptedRigPosFunctions(getLinks(), getCylinders(), 50, position, this, &ticks);
+        m_rigPosFunctions = functions = new ScriptedRigPosFunctions(getLinks(), getCylinders(), 50, position, this, &Ticks::ticks);
         functions->lever = ZelVector<double>(count, 0.0);
     }
     ~TestMoveImplementations() override

@@ -23,7 +23,7 @@ protected:
 
     void cycle(double x0, std::int32_t status = IPositionData::kValid)
     {
-        postest::advance(50);
+        postest::Ticks::advance(50);
         rig.position->sensors[0] = x0;
         rig.position->status = status;
         rig.position->update();
@@ -31,7 +31,7 @@ protected:
     // Past the start-up, with valid cycles at x0.
     void settle(double x0)
     {
-        postest::advance(IPositionData::kStartUpMs);
+        postest::Ticks::advance(IPositionData::kStartUpMs);
         for (int i = 0; i < 8; ++i) {
             cycle(x0);
         }
@@ -122,17 +122,17 @@ TEST(PositionDataWindowTest, ACycleTimeOfZeroGivesSpeedsOfZero)
     ZelVector<PosLinkData*> links(1);
     postest::TestLink link(0, &ids);
     links[0] = &link;
-    postest::TestPositionData data(links, 1, 0, nullptr, &ids, &postest::ticks);
+    postest::TestPositionData data(links, 1, 0, nullptr, &ids, &postest::Ticks::ticks);
     data.sensors = ZelVector<double>(1, 0.0);
     EXPECT_EQ(6, data.getHistoryLength());
     EXPECT_EQ(0.0, data.getWindowSeconds());
-    postest::advance(IPositionData::kStartUpMs + 1);
+    postest::Ticks::advance(IPositionData::kStartUpMs + 1);
     data.update();
     data.sensors[0] = 0.5;
     data.update();
     EXPECT_EQ(0.0, data.getSpeed(0));
     EXPECT_EQ(IPositionData::kValid, data.getCheckedStatus());
-    postest::TestPositionData slow(links, 1, 300, nullptr, &ids, &postest::ticks);
+    postest::TestPositionData slow(links, 1, 300, nullptr, &ids, &postest::Ticks::ticks);
     EXPECT_EQ(6, slow.getHistoryLength());
     EXPECT_DOUBLE_EQ(1.8, slow.getWindowSeconds());
 }

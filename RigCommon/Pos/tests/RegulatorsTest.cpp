@@ -47,14 +47,14 @@ namespace {
 // Link 0 of the test rig: limits +-1, maximum velocity 0.1.
 class LinkRegulatorTest : public ::testing::Test {
 protected:
-    LinkRegulatorTest() : regulator(rig.link(0), *rig.position, &rig.events, 50.0, &postest::ticks)
+    LinkRegulatorTest() : regulator(rig.link(0), *rig.position, &rig.events, 50.0, &postest::Ticks::ticks)
     {
         postest::Reports::instance().take();
     }
 
     double step(double referenceVelocity, double referencePosition, double position)
     {
-        postest::advance(50);
+        postest::Ticks::advance(50);
         rig.position->sensors[0] = position;
         rig.position->update();
         double output = 0.0;
@@ -83,7 +83,7 @@ TEST_F(LinkRegulatorTest, ManualPassesTheReferenceAndControlModeRegulates)
     EXPECT_EQ(0.0, step(0.05, 0.0, 0.0));
 
     postest::TestLink placeholder(PosLinkData::kPlaceholder, &rig);
-    LinkRegulatorFSM none(placeholder, *rig.position, &rig.events, 50.0, &postest::ticks);
+    LinkRegulatorFSM none(placeholder, *rig.position, &rig.events, 50.0, &postest::Ticks::ticks);
     none.startControl();
     EXPECT_TRUE(none.isIdle());
     none.startManual();
@@ -110,7 +110,7 @@ TEST_F(LinkRegulatorTest, LeavingTheWorkingAreaBlocksThatDirectionForFiveSeconds
     EXPECT_EQ(0.0, step(0.05, 0.0, 1.01));
     EXPECT_EQ((std::vector<Report>{{EVENT_LINK_OUTSIDE_WORKING_AREA, true}}), postest::Reports::instance().take());
     EXPECT_EQ(0.0, step(0.05, 0.0, 0.9));
-    postest::advance(4950);
+    postest::Ticks::advance(4950);
     EXPECT_DOUBLE_EQ(0.05, step(0.05, 0.0, 0.9));
 
     EXPECT_EQ(0.0, step(0.05, 0.0, 1.01));

@@ -18,8 +18,6 @@
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
-#include "ZelBasic/Singleton.h"
-#include "ZelBasic/ZelPoolMutex.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
@@ -75,15 +73,10 @@ void BaseInitBase::initBase(const DDCanConfiguration* settings0, const DDCanConf
 {
     OSH_blockTerminationSignals();
     m_shell->OSH_init(m_moduleInfo->getModuleName(m_moduleInfo->getModuleNumber()).c_str(), true);
-    static ZelMutex debugInfoMutex("DebugInfoMutex");
-    DebugInfo::setMutex(&debugInfoMutex);
+    installProcessMutexes();
     DebugInfo::setTimeTagFunction(&OSH_tickTimeTag);
-    static ZelMutex poolMutex("ZelPoolMutex");
-    setPoolMutex(&poolMutex);
     startConsoleOutput(0);
     ConsoleMessageStore::data();
-    static ZelMutex singletonMutex("SingletonMutex");
-    setSingletonMutex(&singletonMutex);
     Configuration::setCfgId(0);
     zel::network::NetworkInterfaceManager::instance();
     initCan(settings0, settings1);

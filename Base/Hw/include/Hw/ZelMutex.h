@@ -28,4 +28,9 @@ private:
     OSH_Mutex m_handle = nullptr;
 };
 
+// Creates the process-wide mutexes of the failed-check reports, the memory
+// pools and the singletons, and installs them; once per process, after
+// OSH_init.
+void installProcessMutexes();
+
 #endif

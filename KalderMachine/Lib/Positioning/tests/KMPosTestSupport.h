@@ -4,7 +4,6 @@
 #ifndef KMPOSITIONING_TESTS_KMPOSTESTSUPPORT_H
 #define KMPOSITIONING_TESTS_KMPOSTESTSUPPORT_H
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "GearboxTest/RecordingAuxValve.h"
 #include "KMInterface/KMItemTable.h"
 #include "RBInterface/RigDataPointCatalog.h"
+#include "RigCommonTest/ManualTickSource.h"
 #include "RigCommonTest/ReportListener.h"
 #include "Base/items/BaseDbTable.h"
 #include "Hw/NvRam.h"
@@ -82,19 +82,8 @@ inline void knownProcess(std::int32_t id)
     }
 }
 
-inline std::atomic<std::uint32_t>& tickCounter()
-{
-    static std::atomic<std::uint32_t> ticks{1};
-    return ticks;
-}
-inline std::uint32_t ticks()
-{
-    return tickCounter().load();
-}
-inline void advance(std::uint32_t ms)
-{
-    tickCounter() += ms;
-}
+// The watches' clock of the tests.
+using Ticks = rigc::test::ManualTickSource;
 
 using gearboxtest::RecordingAuxValve;
 

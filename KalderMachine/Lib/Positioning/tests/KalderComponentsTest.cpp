@@ -97,7 +97,7 @@ protected:
                                       LinkModelCalcData::instance(),
                                       KalderPositioningImpl::moveProcessItems(),
                                       interlock,
-                                      &kmpostest::ticks};
+                                      &kmpostest::Ticks::ticks};
 };
 
 } // namespace
@@ -328,7 +328,7 @@ TEST(KMGuardTableTest, AustraliaAlarmsWatchTheFaultInputs)
 
     rb::test::FakeConfiguration with;
     with.set("isAustraliaAlarmsUsed", 1);
-    KMGuardTable table(with, &kmpostest::ticks);
+    KMGuardTable table(with, &kmpostest::Ticks::ticks);
     EXPECT_EQ(6, table.getGuardCount());
     table.init(idleProcess().getProcessIdent());
     kmpostest::takeReports();

@@ -81,7 +81,7 @@ protected:
         configuration->set("isAustraliaAlarmsUsed", australiaAlarms ? 1 : 0);
         SyncProcess::setCycleTime(50, 0);
         SyncProcess::setupSyncGroup(master->getProcessIdent(), 0);
-        process = new MoveProcessKalder(*configuration, &valve, &kmpostest::ticks);
+        process = new MoveProcessKalder(*configuration, &valve, &kmpostest::Ticks::ticks);
         process->resume();
         ASSERT_TRUE(master->awaitMail(SyncRegisterMail::kMessageId, 5000));
         SyncProcess::startSync(0);
@@ -91,7 +91,7 @@ protected:
     // answer within the tries.
     bool cycle()
     {
-        kmpostest::advance(50);
+        kmpostest::Ticks::advance(50);
         bool synced = false;
         for (int i = 0; i < 200 && !synced; ++i) {
             SyncProcess::triggerSync(0);

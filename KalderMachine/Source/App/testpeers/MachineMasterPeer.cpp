@@ -21,9 +21,6 @@
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
-#include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/Singleton.h"
-#include "ZelBasic/ZelPoolMutex.h"
 #include "ZelGeneral/can/AliveReceiverTask.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanNetTable.h"
@@ -38,12 +35,7 @@ int main()
     OSH_initDisks("Disp1", false);
     OSH_init("Disp1", false);
     FSH_setApplicationDiskWriteProtected(false);
-    static ZelMutex debugInfoMutex("DebugInfoMutex");
-    DebugInfo::setMutex(&debugInfoMutex);
-    static ZelMutex poolMutex("ZelPoolMutex");
-    setPoolMutex(&poolMutex);
-    static ZelMutex singletonMutex("SingletonMutex");
-    setSingletonMutex(&singletonMutex);
+    installProcessMutexes();
     static BaseModuleInfo moduleInfo(1, nullptr, "0");
     Configuration::setCfgId(0);
     canInit(true, false, nullptr, 3, 3);

@@ -27,9 +27,6 @@
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "Hw/OshApplicationFolders.h"
-#include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/Singleton.h"
-#include "ZelBasic/ZelPoolMutex.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
@@ -143,12 +140,7 @@ int main()
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     OSH_initDisks("App1", false);
     OSH_init("App1", false);
-    static ZelMutex debugInfoMutex("DebugInfoMutex");
-    DebugInfo::setMutex(&debugInfoMutex);
-    static ZelMutex poolMutex("ZelPoolMutex");
-    setPoolMutex(&poolMutex);
-    static ZelMutex singletonMutex("SingletonMutex");
-    setSingletonMutex(&singletonMutex);
+    installProcessMutexes();
     static BaseModuleInfo moduleInfo(0, nullptr, "0");
     canInit(true, false, nullptr, kCanDefaultBitRate, kCanDefaultBitRate);
     OSH_Mailbox box = nullptr;

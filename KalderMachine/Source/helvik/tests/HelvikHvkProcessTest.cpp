@@ -120,9 +120,7 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
 
     // Requests come as a byte stream: one split into single bytes, several
     // in one send, each answered in order.
-    for (char c : std::string("$0730:*0000\r\n")) {
-        client.send(std::string(1, c));
-    }
+    client.sendByteByByte("$0730:*0000\r\n");
     EXPECT_EQ("$07B0:READY*0000\r\n", client.readLine());
     client.send("$0130:*0000\r\n$0331:x*0000\r\n$0430:*00");
     client.send("00\r\n");
@@ -202,13 +200,7 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
     EXPECT_EQ("$03B0:READY*0000\r\n", next.ask("$0330:*0000\r\n"));
     // The status port answers random bytes each with a reply.
     for (int i = 0; i < 30; ++i) {
-        std::string bytes;
-        const int length = 1 + static_cast<int>(random() % 200);
-        for (int k = 0; k < length; ++k) {
-            const char c = static_cast<char>(random() % 256);
-            bytes += (c == '\n' || c == '\r') ? ' ' : c;
-        }
-        EXPECT_FALSE(status.ask(bytes).empty()) << i;
+        EXPECT_FALSE(status.ask(randomLineBytes(random, 200)).empty()) << i;
     }
     EXPECT_EQ("$01B0:READY*0000\r\n", status.ask("$0130:*ABCD\r\n"));
 

@@ -2,29 +2,25 @@
 // environment of a simulated bus of its own (own TREVO_NAMESPACE), texts
 // expected in order on a program's output, the end on a signal, Helvik as
 // the net master beside the peer playing App, a raw peer's connection to a
-// net and a TCP client of the request protocol's ports.
+// net; the TCP client of the request protocol's ports is the simulator
+// core's (HvkTestClient.h).
 #ifndef HELVIK_TESTS_HELVIKPROCESSTOOLS_H
 #define HELVIK_TESTS_HELVIKPROCESSTOOLS_H
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "HvkTestClient.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
 struct HelvikTestFolder {
@@ -135,77 +131,5 @@ inline std::string connectRawPeer(ChildProgram& raw, const std::string& net, con
     raw.type("init " + handle + " " + mode + "\n");
     return raw.waitFor("init 1") == std::string::npos ? std::string() : handle;
 }
-
-// A TCP client of 127.0.0.1 that reads lines ended by LF, each wait bounded.
-class HvkTestClient {
-public:
-    // The servers may still be starting: up to the given tries, 100 ms
-    // apart.
-    explicit HvkTestClient(int port, int attempts = 100)
-    {
-        for (int attempt = 0; attempt < attempts && m_socket < 0; ++attempt) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(static_cast<std::uint16_t>(port));
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-                m_socket = socket;
-            } else {
-                ::close(socket);
-                if (attempt + 1 < attempts) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                }
-            }
-        }
-    }
-    ~HvkTestClient() { close(); }
-    void close()
-    {
-        if (m_socket >= 0) {
-            ::close(m_socket);
-            m_socket = -1;
-        }
-    }
-    HvkTestClient(const HvkTestClient&) = delete;
-    HvkTestClient& operator=(const HvkTestClient&) = delete;
-
-    bool isConnected() const { return m_socket >= 0; }
-    void send(const std::string& bytes) { (void)!::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    std::string ask(const std::string& request)
-    {
-        send(request);
-        return readLine();
-    }
-    // The next line with its line end; empty when none came within the wait.
-    std::string readLine(std::chrono::milliseconds wait = std::chrono::seconds(15))
-    {
-        const auto end = std::chrono::steady_clock::now() + wait;
-        for (;;) {
-            const std::size_t lineEnd = m_buffer.find('\n');
-            if (lineEnd != std::string::npos) {
-                const std::string line = m_buffer.substr(0, lineEnd + 1);
-                m_buffer.erase(0, lineEnd + 1);
-                return line;
-            }
-            if (std::chrono::steady_clock::now() > end) {
-                return "";
-            }
-            pollfd readable{m_socket, POLLIN, 0};
-            if (::poll(&readable, 1, 20) > 0) {
-                char chunk[4096];
-                const ssize_t n = ::recv(m_socket, chunk, sizeof chunk, 0);
-                if (n <= 0) {
-                    return "";
-                }
-                m_buffer.append(chunk, static_cast<std::size_t>(n));
-            }
-        }
-    }
-
-private:
-    int m_socket = -1;
-    std::string m_buffer;
-};
 
 #endif

@@ -21,6 +21,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "can/PanelSupport.h"
 #include "iotable/IoTableTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -160,12 +161,7 @@ protected:
     {
         reservePanels(0, 2);
         for (std::int32_t index = 0; index < 2; ++index) {
-            OpPanel panel;
-            panel.type = OpPanel::kDecT2Panel;
-            panel.enabled = 1;
-            panel.setSlot(0, 160 + 2 * index, 0, 0);
-            panel.setSlot(1, 161 + 2 * index, 1000, 0);
-            addPanel(index, panel);
+            addPanel(index, enabledPanel(OpPanel::kDecT2Panel, {{160 + 2 * index, 0, 0}, {161 + 2 * index, 1000, 0}}));
         }
     }
 };

@@ -1,14 +1,20 @@
 // Settable reports of the motor diagnostics' tests: an analog supervision
 // (warning, error, broken cable), a digital event report and an oil
-// leakage supervisor, each read as set and counting the resends asked of it.
+// leakage supervisor, each read as set and counting the resends asked of it;
+// and the fixture of those tests: the reports a motor diagnostics factory
+// takes, the event report it writes, and the drill context it runs on.
 #ifndef KMDIAGNOSTICS_TESTS_DIAGNOSTICSREPORTFAKES_H
 #define KMDIAGNOSTICS_TESTS_DIAGNOSTICSREPORTFAKES_H
 
 #include <atomic>
 
+#include <gtest/gtest.h>
+
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "Diagnostics/Primitives/ISensorDigital.h"
+#include "DrillTest/RecordingEventReport.h"
+#include "MiscTest/MachineCycleRig.h"
 
 namespace diagnosticstest {
 
@@ -59,6 +65,28 @@ public:
     void setPumpsRunning(bool) override {}
     void resetAll() override {}
     std::atomic<bool> ok{true};
+};
+
+class MotorDiagnosticsFixture : public ::testing::Test {
+protected:
+    using Report = rb::test::RecordingEventReport;
+
+    // The answer of one of the diagnostics' questions, asked on the context.
+    template <class Diagnostics>
+    bool askOnContext(Diagnostics* diagnostics, bool (Diagnostics::*question)())
+    {
+        bool answer = false;
+        rig.onContext([diagnostics, question, &answer] { answer = (diagnostics->*question)(); });
+        return answer;
+    }
+
+    SettableAnalogReport oilTemp;
+    SettableAnalogReport oilLevel;
+    SettableDigitalReport highVoltage;
+    SettableDigitalReport oilLevelLow;
+    SettableSupervisor leakage;
+    Report report;
+    kmtest::MachineCycleRig rig;
 };
 
 } // namespace diagnosticstest

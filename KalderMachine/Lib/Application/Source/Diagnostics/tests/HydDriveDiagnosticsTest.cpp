@@ -5,43 +5,31 @@
 #include <gtest/gtest.h>
 
 #include "DiagnosticsReportFakes.h"
-#include "DrillTest/RecordingEventReport.h"
 #include "KMDiagnostics/HydDriveDiagnosticsKM.h"
 #include "KMInterface/KMItemIds.h"
-#include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 
 namespace {
 
 using namespace km::diagnostics;
-using Report = rb::test::RecordingEventReport;
 using Factory = HydDriveDiagnosticsFactoryKM;
 
-DataBaseIdent driveItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
-using diagnosticstest::SettableAnalogReport;
-using diagnosticstest::SettableDigitalReport;
-using diagnosticstest::SettableSupervisor;
-
-class HydDriveDiagnosticsTest : public ::testing::Test {
+class HydDriveDiagnosticsTest : public diagnosticstest::MotorDiagnosticsFixture {
 protected:
     HydDriveDiagnosticsTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(driveItem(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
-        db.setLong(driveItem(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
-        db.setBool(driveItem(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), true);
-        db.setBool(driveItem(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
-        db.setBool(driveItem(DBI_HYDDRIVE_RUNNING), true);
-        db.setFloat(driveItem(DBI_INP_V_CHARGE_PRESSURE), 20.0);
-        db.setBool(driveItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH), true);
-        db.setBool(driveItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN), true);
-        db.setLong(driveItem(DBI_INP_R_ROTATION_PRESSURE_FWD), 1000);
-        db.setLong(driveItem(DBI_INP_R_ROTATION_PRESSURE_REW), 500);
+        db.setLong(kmtest::machineItem(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
+        db.setLong(kmtest::machineItem(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
+        db.setBool(kmtest::machineItem(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), true);
+        db.setBool(kmtest::machineItem(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
+        db.setBool(kmtest::machineItem(DBI_HYDDRIVE_RUNNING), true);
+        db.setFloat(kmtest::machineItem(DBI_INP_V_CHARGE_PRESSURE), 20.0);
+        db.setBool(kmtest::machineItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH), true);
+        db.setBool(kmtest::machineItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN), true);
+        db.setLong(kmtest::machineItem(DBI_INP_R_ROTATION_PRESSURE_FWD), 1000);
+        db.setLong(kmtest::machineItem(DBI_INP_R_ROTATION_PRESSURE_REW), 500);
         factory = rig.make<Factory>([this] {
             Factory::Inputs in{};
             in.oilPressureCommand = rig.longPoint(DBI_OUT_R_DRIVE_OIL_PRESSURE);
@@ -65,13 +53,7 @@ protected:
         EXPECT_NE(nullptr, drive);
         rig.cycle();
     }
-    bool ask(bool (HydDriveDiagnosticsKM::*question)())
-    {
-        bool answer = false;
-        HydDriveDiagnosticsKM* asked = drive;
-        rig.onContext([asked, question, &answer] { answer = (asked->*question)(); });
-        return answer;
-    }
+    bool ask(bool (HydDriveDiagnosticsKM::*question)()) { return askOnContext(drive, question); }
     void passStartup()
     {
         for (int i = 0; i < HydDriveDiagnosticsKM::kStartupCalls; ++i) {
@@ -88,13 +70,6 @@ protected:
         return ask(&HydDriveDiagnosticsKM::checkPressureSensors);
     }
 
-    SettableAnalogReport oilTemp;
-    SettableAnalogReport oilLevel;
-    SettableDigitalReport highVoltage;
-    SettableDigitalReport oilLevelLow;
-    SettableSupervisor leakage;
-    Report report;
-    kmtest::MachineCycleRig rig;
     Factory* factory = nullptr;
     HydDriveDiagnosticsKM* drive = nullptr;
 };

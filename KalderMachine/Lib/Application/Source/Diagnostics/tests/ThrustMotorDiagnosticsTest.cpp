@@ -4,35 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "DiagnosticsReportFakes.h"
-#include "DrillTest/RecordingEventReport.h"
 #include "KMDiagnostics/ThrustMotorDiagnosticsKM.h"
 #include "KMInterface/KMItemIds.h"
-#include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 
 namespace {
 
 using namespace km::diagnostics;
-using Report = rb::test::RecordingEventReport;
 
-DataBaseIdent thrustItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
-using diagnosticstest::SettableAnalogReport;
-using diagnosticstest::SettableDigitalReport;
-using diagnosticstest::SettableSupervisor;
-
-class ThrustMotorDiagnosticsTest : public ::testing::Test {
+class ThrustMotorDiagnosticsTest : public diagnosticstest::MotorDiagnosticsFixture {
 protected:
     ThrustMotorDiagnosticsTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(thrustItem(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1), true);
-        db.setBool(thrustItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
-        db.setBool(thrustItem(DBI_THRUST_MOTOR_RUNNING), true);
+        db.setBool(kmtest::machineItem(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1), true);
+        db.setBool(kmtest::machineItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+        db.setBool(kmtest::machineItem(DBI_THRUST_MOTOR_RUNNING), true);
         factory = rig.make<ThrustMotorDiagnosticsFactoryKM>([this] {
             return new ThrustMotorDiagnosticsFactoryKM(
                 &report, rig.timers(), rig.events(), rig.boolPoint(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1),
@@ -44,9 +32,7 @@ protected:
     }
     bool ask(bool (rb::diagnostics::IThrustMotorDiagnostics::*question)())
     {
-        bool answer = false;
-        rig.onContext([&] { answer = (diagnostics->*question)(); });
-        return answer;
+        return askOnContext(diagnostics, question);
     }
     void passStartup()
     {
@@ -59,13 +45,6 @@ protected:
         return report.count(wanted);
     }
 
-    SettableAnalogReport oilTemp;
-    SettableAnalogReport oilLevel;
-    SettableDigitalReport highVoltage;
-    SettableDigitalReport oilLevelLow;
-    SettableSupervisor leakage;
-    Report report;
-    kmtest::MachineCycleRig rig;
     ThrustMotorDiagnosticsFactoryKM* factory = nullptr;
     rb::diagnostics::IThrustMotorDiagnostics* diagnostics = nullptr;
 };

@@ -44,14 +44,14 @@ protected:
     AuxValveTest()
     {
         for (std::int32_t id : kAuxTestForcedItems) {
-            db.setBool(item(id), false);
+            db.setBool(kmtest::machineItem(id), false);
         }
-        db.setBool(item(DBI_EMERGENCY_STOP_ACTIVATED), false);
-        db.setBool(item(DBI_OUT_R_AUX_HYD_CURCUIT), false);
-        db.setLong(item(DBI_OUT_R_PRESSURE_CTRL_AUX), 0);
-        db.setLong(item(DBI_AUX_PRESSURE_HIGH_CURRENT), kAuxTestHigh);
-        db.setLong(item(DBI_AUX_PRESSURE_NORMAL_CURRENT), kAuxTestNormal);
-        db.setLong(item(DBI_AUX_PRESSURE_LOW_CURRENT), kAuxTestLow);
+        db.setBool(kmtest::machineItem(DBI_EMERGENCY_STOP_ACTIVATED), false);
+        db.setBool(kmtest::machineItem(DBI_OUT_R_AUX_HYD_CURCUIT), false);
+        db.setLong(kmtest::machineItem(DBI_OUT_R_PRESSURE_CTRL_AUX), 0);
+        db.setLong(kmtest::machineItem(DBI_AUX_PRESSURE_HIGH_CURRENT), kAuxTestHigh);
+        db.setLong(kmtest::machineItem(DBI_AUX_PRESSURE_NORMAL_CURRENT), kAuxTestNormal);
+        db.setLong(kmtest::machineItem(DBI_AUX_PRESSURE_LOW_CURRENT), kAuxTestLow);
         pressure = rig.make<PressureCtrl>([this] {
             return new PressureCtrl(*rig.longPoint(DBI_OUT_R_PRESSURE_CTRL_AUX),
                                     *rig.longPoint(DBI_AUX_PRESSURE_HIGH_CURRENT),
@@ -79,7 +79,6 @@ protected:
         rig.onContext([this] { rig.mails()->removeMailHandler(orders); });
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
     bool circuit() { return rig.getBool(DBI_OUT_R_AUX_HYD_CURCUIT); }
     std::int32_t pressureOut() { return rig.getLong(DBI_OUT_R_PRESSURE_CTRL_AUX); }
     void onContext(const std::function<void()>& f) { rig.onContext(f); }

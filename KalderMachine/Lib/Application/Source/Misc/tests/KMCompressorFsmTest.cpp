@@ -28,14 +28,14 @@ protected:
                                            DBI_THRUST_MOTOR_RUNNING, DBI_OUT_R_AIR_COMPRESSOR,
                                            DBI_OUT_R_AIR_COMPRESSOR_LOAD};
         for (std::int32_t id : falseItems) {
-            db.setBool(item(id), false);
+            db.setBool(kmtest::machineItem(id), false);
         }
-        db.setBool(item(DBI_COMPRESSOR_ACTIVATED), true);
-        db.setBool(item(DBI_INP_V_AIR_COMPRESSOR_TEMP_ALARM), true);
-        db.setFloat(item(DBI_COMPRESSOR_PRESSURE_LOW_START), 6.0);
-        db.setFloat(item(DBI_COMPRESSOR_PRESSURE_HIGH_STOP), 8.0);
-        db.setFloat(item(DBI_INP_V_AIR_PRESSURE), 7.0);
-        db.setLong(item(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT), 700);
+        db.setBool(kmtest::machineItem(DBI_COMPRESSOR_ACTIVATED), true);
+        db.setBool(kmtest::machineItem(DBI_INP_V_AIR_COMPRESSOR_TEMP_ALARM), true);
+        db.setFloat(kmtest::machineItem(DBI_COMPRESSOR_PRESSURE_LOW_START), 6.0);
+        db.setFloat(kmtest::machineItem(DBI_COMPRESSOR_PRESSURE_HIGH_STOP), 8.0);
+        db.setFloat(kmtest::machineItem(DBI_INP_V_AIR_PRESSURE), 7.0);
+        db.setLong(kmtest::machineItem(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT), 700);
         valve = rig.make<LoadValve>([this] {
             return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
                                  rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
@@ -54,7 +54,6 @@ protected:
         rig.cycle();
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
     bool in(const char* name) const { return fsm->isInState(fsm->stateNamed(name)); }
     bool compressorOn() { return rig.getBool(DBI_OUT_R_AIR_COMPRESSOR); }
     bool loaded() { return rig.getBool(DBI_OUT_R_AIR_COMPRESSOR_LOAD); }
@@ -158,7 +157,7 @@ TEST_F(KMCompressorFsmTest, OverTemperatureTakesTheCompressorOffUntilTheTemperat
     ASSERT_TRUE(in("KMCLoaded"));
     // Over-temperature and a pressure above the high stop in one cycle: the
     // unload comes first.
-    db.setFloat(item(DBI_INP_V_AIR_PRESSURE), 9.0);
+    db.setFloat(kmtest::machineItem(DBI_INP_V_AIR_PRESSURE), 9.0);
     rig.setBool(DBI_INP_V_AIR_COMPRESSOR_TEMP_ALARM, false);
     rig.cycle();
     EXPECT_TRUE(in("KMCHighTemp"));

@@ -23,10 +23,10 @@ class LoadValveTest : public ::testing::Test {
 protected:
     LoadValveTest()
     {
-        db.setBool(item(DBI_KM_COMMON_FORCED_OUTPUT), false);
-        db.setBool(item(DBI_EMERGENCY_STOP_ACTIVATED), false);
-        db.setLong(item(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT), kLoadTestCurrent);
-        db.setLong(item(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD), 0);
+        db.setBool(kmtest::machineItem(DBI_KM_COMMON_FORCED_OUTPUT), false);
+        db.setBool(kmtest::machineItem(DBI_EMERGENCY_STOP_ACTIVATED), false);
+        db.setLong(kmtest::machineItem(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT), kLoadTestCurrent);
+        db.setLong(kmtest::machineItem(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD), 0);
         valve = rig.make<LoadValve>([this] {
             return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
                                  rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
@@ -37,7 +37,6 @@ protected:
         rig.cycle();
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
     std::int32_t load() { return rig.getLong(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD); }
     void start() { rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype()); }
     void ready()
@@ -104,7 +103,7 @@ TEST_F(LoadValveTest, AForcedOutputKeepsItsValueAndTheRequestsActAfterwards)
 {
     ready();
     rig.setBool(DBI_KM_COMMON_FORCED_OUTPUT, true);
-    db.setLong(item(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD), 123); // the service tool
+    db.setLong(kmtest::machineItem(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD), 123); // the service tool
     rig.onContext([this] { valve->request(5); });
     rig.cycle(2);
     EXPECT_EQ(123, load());

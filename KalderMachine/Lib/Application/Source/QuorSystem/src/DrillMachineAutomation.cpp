@@ -20,25 +20,30 @@ constexpr double kAutoDrillingQuickStopRampTime = 1.0;
 
 void DrillMachineAssembly::buildAutoShutDown()
 {
-    m_autoShutDownLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_AUTO_SHUTDOWN_DEBUG_PRINT_DESTINATION)));
-    m_autoShutDown.reset(new AutoShutDownManager(
-        m_pConf, m_drillFsm->getDrillDataSupplier(), m_drillCommandBroker.get(), m_crossheadPos.get(),
-        m_motorResources.get(), m_drillDirection.get(), m_pEventReport, m_pDatapoints, m_pEvents, m_pTimers, m_pMails,
-        m_autoShutDownLogger.get(), m_statusBarIndex->getIndex(kAutoShutDownStatusKind),
-        ProcessIdent(kStatusBarDisplay), ProcessIdent(kNetworkComputer), kAutoShutDownSymbol, m_cciConfigured));
+    m_peripherals.autoShutDownLogger.reset(
+        new ruDedu::tools::DebugLogger(longPoint(DBI_AUTO_SHUTDOWN_DEBUG_PRINT_DESTINATION)));
+    m_peripherals.autoShutDown.reset(new AutoShutDownManager(
+        m_pConf, m_drilling.drillFsm->getDrillDataSupplier(), m_input.drillCommandBroker.get(),
+        m_wrenching.crossheadPos.get(), m_base.motorResources.get(), m_input.drillDirection.get(), m_pEventReport,
+        m_pDatapoints, m_pEvents, m_pTimers, m_pMails, m_peripherals.autoShutDownLogger.get(),
+        m_signals.statusBarIndex->getIndex(kAutoShutDownStatusKind), ProcessIdent(kStatusBarDisplay),
+        ProcessIdent(kNetworkComputer), kAutoShutDownSymbol, m_cciConfigured));
 }
 
 void DrillMachineAssembly::buildAutoDrilling()
 {
-    m_bailing.reset(new DummyBailingAutomationHandler());
-    m_autoDrillingGearbox.reset(new AutoDrillingGearbox(*m_gearbox->getGearControl()));
-    m_autoDrilling.reset(new AutoDrillingFsmManager(
-        m_pConf, m_drillFsm->getDrillDataSupplier(), m_autoDrillingGearbox.get(), m_crossheadPos.get(),
-        m_drillFsmBuilder.getDrillFeedControl(), m_rpmAndTorque->getRpmAndTorqueCalculator(), m_motorResources.get(),
-        m_drillDirection.get(), m_autoPermission.get(), m_bailing.get(), m_pEventReport, m_pDatapoints, m_pEvents,
-        m_pTimers, m_penetrationRate.get(), m_drillFsmBuilder.getBitForceControlParam(), m_drillCommandBroker.get(),
-        m_holeLength.get(), nullptr, m_pTraversePositions, m_diagnostics.get(), kAutoDrillingQuickStopRampTime));
-    m_autoDrillingTrigger.reset(new rb::autoDrilling::TemporaryAutoDrillingTrigger(
-        m_autoPermission.get(), m_pEvents, m_pEventReport, boolPoint(DBI_TRIG_AUTO_DRILLING_SEQUENCE),
+    m_automation.bailing.reset(new DummyBailingAutomationHandler());
+    m_automation.autoDrillingGearbox.reset(new AutoDrillingGearbox(*m_rotationDrive.gearbox->getGearControl()));
+    m_automation.autoDrilling.reset(new AutoDrillingFsmManager(
+        m_pConf, m_drilling.drillFsm->getDrillDataSupplier(), m_automation.autoDrillingGearbox.get(),
+        m_wrenching.crossheadPos.get(), m_drilling.drillFsmBuilder.getDrillFeedControl(),
+        m_rotationDrive.rpmAndTorque->getRpmAndTorqueCalculator(), m_base.motorResources.get(),
+        m_input.drillDirection.get(), m_functions.autoPermission.get(), m_automation.bailing.get(), m_pEventReport,
+        m_pDatapoints, m_pEvents, m_pTimers, m_drilling.penetrationRate.get(),
+        m_drilling.drillFsmBuilder.getBitForceControlParam(), m_input.drillCommandBroker.get(),
+        m_drilling.holeLength.get(), nullptr, m_drilling.traversePositions, m_supervision.diagnostics.get(),
+        kAutoDrillingQuickStopRampTime));
+    m_automation.autoDrillingTrigger.reset(new rb::autoDrilling::TemporaryAutoDrillingTrigger(
+        m_functions.autoPermission.get(), m_pEvents, m_pEventReport, boolPoint(DBI_TRIG_AUTO_DRILLING_SEQUENCE),
         boolPoint(DBI_TRIG_QUIT_AUTO_SEQUENCE)));
 }

@@ -50,59 +50,61 @@ constexpr std::int32_t kNoBarPlace = -1;
 void DrillMachineAssembly::buildDrilling()
 {
     using namespace rb::drillControl;
-    auto* sensors = keep(new ThrustCylinderSensors(
-        floatPoint(DBI_INP_V_THRUST_CYL_PRES_CAP), longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP),
-        floatPoint(DBI_INP_V_THRUST_CYL_PRES_ROD), longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD)));
-    auto* cylinders = keep(new ThrustCylinderCalculations(
-        m_crossheadPos.get(), floatPoint(DBI_MACHINE_ROD_END_AREA), floatPoint(DBI_MACHINE_CAP_END_AREA),
+    auto* sensors = m_parts.keep(
+        new ThrustCylinderSensors(floatPoint(DBI_INP_V_THRUST_CYL_PRES_CAP), longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP),
+                                  floatPoint(DBI_INP_V_THRUST_CYL_PRES_ROD), longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD)));
+    auto* cylinders = m_parts.keep(new ThrustCylinderCalculations(
+        m_wrenching.crossheadPos.get(), floatPoint(DBI_MACHINE_ROD_END_AREA), floatPoint(DBI_MACHINE_CAP_END_AREA),
         floatPoint(DBI_MACHINE_ROD_END_AREA_STEP2), floatPoint(DBI_MACHINE_CAP_END_AREA_STEP2),
         floatPoint(DBI_CROSSHEAD_POS_AT_AREA_CHANGE), false, true));
-    auto* chuck = keep(new ChuckSensor(
+    auto* chuck = m_parts.keep(new ChuckSensor(
         *floatPoint(DBI_INP_V_CHUCK_POS_1), *longPoint(DBI_INP_R_CHUCK_POS_1), *boolPoint(DBI_INP_OK_CHUCK_POS_1),
         *floatPoint(DBI_INP_V_CHUCK_POS_2), *longPoint(DBI_INP_R_CHUCK_POS_2), *boolPoint(DBI_INP_OK_CHUCK_POS_2),
         *floatPoint(DBI_CHUCK_POS_MEAN_VALUE), *floatPoint(DBI_CHUCK_MIN_DISTANCE), *floatPoint(DBI_CHUCK_MAX_DISTANCE),
         *boolPoint(DBI_KM_COMMON_FORCED_OUTPUT), longPoint(DBI_OUT_CHUCK_POS_CURR_UA), false, kChuckSensorOffset));
-    m_heightPosFactory.reset(new HeightPosFactory(m_pConf->isCrossheadLengthSensorUsed(), true, true,
-                                                  m_crossheadPos.get(), chuck, *m_pDatapoints));
-    m_pHeightPos = m_heightPosFactory->getHeightPos();
-    m_heightPosStorer.reset(new HeightPosStorer(m_pHeightPos, *floatPoint(DBI_HEIGHT_POS)));
+    m_drilling.heightPosFactory.reset(new HeightPosFactory(m_pConf->isCrossheadLengthSensorUsed(), true, true,
+                                                           m_wrenching.crossheadPos.get(), chuck, *m_pDatapoints));
+    m_drilling.heightPos = m_drilling.heightPosFactory->getHeightPos();
+    m_drilling.heightPosStorer.reset(new HeightPosStorer(m_drilling.heightPos, *floatPoint(DBI_HEIGHT_POS)));
 
-    auto* filterMh = keep(new PenetrationRateFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER)));
-    auto* longTermMh = keep(new PenetrationRateLongTermFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER),
-                                                              *longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), m_ticks));
-    auto* filterMmPerRev = keep(new PenetrationRateFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER)));
-    auto* longTermMmPerRev = keep(new PenetrationRateLongTermFilter(
+    auto* filterMh = m_parts.keep(new PenetrationRateFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER)));
+    auto* longTermMh = m_parts.keep(new PenetrationRateLongTermFilter(
         *floatPoint(DBI_PEN_RATE_PENRATE_FILTER), *longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), m_ticks));
-    auto* mmPerRev = keep(new PenetrationRateMmPerRevDoublePulseSensor(
-        keep(new rb::ChuckRotationMeasurement(m_dualPulseSensor.get(), m_gearbox->getGearControl())),
+    auto* filterMmPerRev = m_parts.keep(new PenetrationRateFilter(*floatPoint(DBI_PEN_RATE_PENRATE_FILTER)));
+    auto* longTermMmPerRev = m_parts.keep(new PenetrationRateLongTermFilter(
+        *floatPoint(DBI_PEN_RATE_PENRATE_FILTER), *longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), m_ticks));
+    auto* mmPerRev = m_parts.keep(new PenetrationRateMmPerRevDoublePulseSensor(
+        m_parts.keep(new rb::ChuckRotationMeasurement(m_rotationDrive.dualPulseSensor.get(),
+                                                      m_rotationDrive.gearbox->getGearControl())),
         *floatPoint(DBI_PEN_RATE_ROTATED_LAPS_FILTER)));
-    m_penetrationRate.reset(new PenetrationRateCalculation(
-        m_pEvents, m_pTimers, m_pHeightPos, m_crossheadPos.get(), mmPerRev, m_drillDirection.get(),
-        keep(new ZelFineStopWatch()), filterMh, longTermMh, filterMmPerRev, longTermMmPerRev,
-        *floatPoint(DBI_PEN_RATE_MPERHOUR), *floatPoint(DBI_PEN_RATE_MPERHOUR_LONGTERM),
+    m_drilling.penetrationRate.reset(new PenetrationRateCalculation(
+        m_pEvents, m_pTimers, m_drilling.heightPos, m_wrenching.crossheadPos.get(), mmPerRev,
+        m_input.drillDirection.get(), m_parts.keep(new ZelFineStopWatch()), filterMh, longTermMh, filterMmPerRev,
+        longTermMmPerRev, *floatPoint(DBI_PEN_RATE_MPERHOUR), *floatPoint(DBI_PEN_RATE_MPERHOUR_LONGTERM),
         *floatPoint(DBI_PEN_RATE_MMPERREV), *floatPoint(DBI_PEN_RATE_MMPERREV_LONGTERM),
         *longPoint(DBI_PEN_RATE_GUI_UPDATE_TIME), *floatPoint(DBI_PEN_RATE_CROSSHEAD_POS_FILTER)));
-    m_holeLengthLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_HLM_DEBUG_PRINT_DESTINATION)));
-    m_holeLength.reset(new HoleLengthMeasurement(
-        m_pEvents, m_pHeightPos, m_crossheadPos.get(), m_drillDirection.get(), m_holeLengthLogger.get(),
-        boolPoint(DBI_HLM_ON), floatPoint(DBI_HLM_POS_AT_MAKE), floatPoint(DBI_HLM_BACKED_BEFORE_BREAK),
-        floatPoint(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE), floatPoint(DBI_HOLE_LENGTH_M),
-        boolPoint(kDbLoadingParameters)));
-    keep(new AccumulatedHlmCalculator(m_pEvents, *boolPoint(kDbLoadingParameters), *longPoint(DBI_DRI_REAMING_ON),
-                                      *floatPoint(DBI_HOLE_LENGTH_M), *floatPoint(DBI_TOTAL_HOLE_LENGTH_M),
-                                      *floatPoint(DBI_TOTAL_HOLE_LENGTH_REAMING_M),
-                                      *floatPoint(DBI_TOTAL_HOLE_LENGTH_PILOTING_M)));
-    auto* rodCountLogger = keep(new ruDedu::tools::DebugLogger(longPoint(DBI_ARC_DEBUG_PRINT_DESTINATION)));
-    keep(new AutomaticRodCounter(m_pEvents, m_crossheadPos.get(), m_drillDirection.get(), rodCountLogger,
-                                 *boolPoint(DBI_AUTOMATIC_ROD_COUNT_ON), *longPoint(DBI_DRI_NUMBERS_OF_PIPES),
-                                 *floatPoint(DBI_AUTOMATIC_ROD_COUNT_LAST_POS), kRodCountMinimumDelta));
-    m_pTraversePositions = keep(
+    m_drilling.holeLengthLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_HLM_DEBUG_PRINT_DESTINATION)));
+    m_drilling.holeLength.reset(new HoleLengthMeasurement(
+        m_pEvents, m_drilling.heightPos, m_wrenching.crossheadPos.get(), m_input.drillDirection.get(),
+        m_drilling.holeLengthLogger.get(), boolPoint(DBI_HLM_ON), floatPoint(DBI_HLM_POS_AT_MAKE),
+        floatPoint(DBI_HLM_BACKED_BEFORE_BREAK), floatPoint(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE),
+        floatPoint(DBI_HOLE_LENGTH_M), boolPoint(kDbLoadingParameters)));
+    m_parts.keep(new AccumulatedHlmCalculator(
+        m_pEvents, *boolPoint(kDbLoadingParameters), *longPoint(DBI_DRI_REAMING_ON), *floatPoint(DBI_HOLE_LENGTH_M),
+        *floatPoint(DBI_TOTAL_HOLE_LENGTH_M), *floatPoint(DBI_TOTAL_HOLE_LENGTH_REAMING_M),
+        *floatPoint(DBI_TOTAL_HOLE_LENGTH_PILOTING_M)));
+    auto* rodCountLogger = m_parts.keep(new ruDedu::tools::DebugLogger(longPoint(DBI_ARC_DEBUG_PRINT_DESTINATION)));
+    m_parts.keep(new AutomaticRodCounter(m_pEvents, m_wrenching.crossheadPos.get(), m_input.drillDirection.get(),
+                                         rodCountLogger, *boolPoint(DBI_AUTOMATIC_ROD_COUNT_ON),
+                                         *longPoint(DBI_DRI_NUMBERS_OF_PIPES),
+                                         *floatPoint(DBI_AUTOMATIC_ROD_COUNT_LAST_POS), kRodCountMinimumDelta));
+    m_drilling.traversePositions = m_parts.keep(
         new rb::autoTraverse::TraversePositions(kTraversePositions, *floatPoint(DBI_TRAVERSE_WRENCH_POS_TOLERANCE)));
     // The stops are positions of the crosshead.
-    m_pTraversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), true);
-    m_pTraversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), true);
-    auto* torque = keep(new KMTorqueParameters(*floatPoint(DBI_DRI_ROTA_MAX_TORQUE)));
-    auto* compensation = keep(new RBCompensationTableBuilder());
+    m_drilling.traversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), true);
+    m_drilling.traversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), true);
+    auto* torque = m_parts.keep(new KMTorqueParameters(*floatPoint(DBI_DRI_ROTA_MAX_TORQUE)));
+    auto* compensation = m_parts.keep(new RBCompensationTableBuilder());
     PositionItems items{};
     items.swLimitDown = DBI_THRUST_SW_LIMIT_DOWN;
     items.swLimitUp = DBI_THRUST_SW_LIMIT_UP;
@@ -119,56 +121,57 @@ void DrillMachineAssembly::buildDrilling()
     items.storeAsAutoStopPos = DBI_STORE_CURRENT_AS_AUTO_STOP_POS;
     items.storeAsSwLimitDown = DBI_STORE_CURRENT_AS_SW_LIMIT_DOWN;
     items.storeAsSwLimitUp = DBI_STORE_CURRENT_AS_SW_LIMIT_UP;
-    m_position.reset(new PositionKalderMachine(items, DBI_DRI_REAMING_ON, DBI_DOWNREAMING_ACTIVE, m_crossheadPos.get(),
-                                               m_drillDirection.get(), keep(new PositionWrench(*m_wrenchControl))));
-    m_powerManagement.reset(
-        new PowerManagement(DataBaseIdent(DBI_INP_V_USED_CURRENT, DataBaseIdent::kOwnUnitAtConstruction, 0),
-                            m_pEventReport));
-    m_powerLimit.reset(new PowerLimit(*m_powerManagement));
-    m_rotationLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_RM_DEBUG_PRINT_DESTINATION)));
-    m_jogRotationInput.reset(new JogRotationInput(*m_jogInputManager));
+    m_drilling.position.reset(new PositionKalderMachine(items, DBI_DRI_REAMING_ON, DBI_DOWNREAMING_ACTIVE,
+                                                        m_wrenching.crossheadPos.get(), m_input.drillDirection.get(),
+                                                        m_parts.keep(new PositionWrench(*m_wrenching.wrenchControl))));
+    m_drilling.powerManagement.reset(new PowerManagement(
+        DataBaseIdent(DBI_INP_V_USED_CURRENT, DataBaseIdent::kOwnUnitAtConstruction, 0), m_pEventReport));
+    m_drilling.powerLimit.reset(new PowerLimit(*m_drilling.powerManagement));
+    m_drilling.rotationLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_RM_DEBUG_PRINT_DESTINATION)));
+    m_drilling.jogRotationInput.reset(new JogRotationInput(*m_input.jogInputManager));
     // The rotation motor keeps the thrust as an opaque handle and never uses
     // it.
-    m_rotationMotor = rb::application::rotmotor::buildRotationMotorFsm(
-        m_motorStatusBar.get(), m_hydDriveCommand.get(), reinterpret_cast<::ThrustKalderMachine*>(m_thrust.get()),
-        torque, m_gearbox->getGearControl(), m_diagnostics.get(), m_powerLimit.get(), m_jogRotationInput.get(),
-        m_pEvents, m_pEventReport, m_rotationLogger.get(), m_rotationDirection.get(), kQuickStopRampTime,
-        cycleTimeMs(), m_ticks);
-    auto* leverSpeed = keep(new ThrustLeverChangeSpeed(
+    m_drilling.rotationMotor = rb::application::rotmotor::buildRotationMotorFsm(
+        m_signals.motorStatusBar.get(), m_rotationDrive.hydDriveCommand.get(),
+        reinterpret_cast<::ThrustKalderMachine*>(m_rotationDrive.thrust.get()), torque,
+        m_rotationDrive.gearbox->getGearControl(), m_supervision.diagnostics.get(), m_drilling.powerLimit.get(),
+        m_drilling.jogRotationInput.get(), m_pEvents, m_pEventReport, m_drilling.rotationLogger.get(),
+        m_base.rotationDirection.get(), kQuickStopRampTime, cycleTimeMs(), m_ticks);
+    auto* leverSpeed = m_parts.keep(new ThrustLeverChangeSpeed(
         *longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), *longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
         *longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), *longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)));
-    keep(new ruDedu::tools::DebugLogger(longPoint(DBI_DRILLFEED_CONTROL_FSM_DEBUG_PRINT_DESTINATION)));
-    m_drillLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_DRILL_FSM_DEBUG_PRINT_DESTINATION)));
-    m_jogFeedPermission.reset(new DiagnosticsJogFeedPermission(*m_diagnostics));
+    m_parts.keep(new ruDedu::tools::DebugLogger(longPoint(DBI_DRILLFEED_CONTROL_FSM_DEBUG_PRINT_DESTINATION)));
+    m_drilling.drillLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_DRILL_FSM_DEBUG_PRINT_DESTINATION)));
+    m_drilling.jogFeedPermission.reset(new DiagnosticsJogFeedPermission(*m_supervision.diagnostics));
 
     ManAutDrillFSMBuilder::Inputs in;
     in.eventService = m_pEvents;
-    in.rotationMotor = m_rotationMotor.get();
+    in.rotationMotor = m_drilling.rotationMotor.get();
     in.datapointServer = m_pDatapoints;
     in.eventReport = m_pEventReport;
-    in.debugLogger = m_drillLogger.get();
-    in.feedValves = m_thrust.get();
-    in.diagnostics = m_diagnostics.get();
-    in.jogFeedPermission = m_jogFeedPermission.get();
-    in.drillInputManager = m_drillInputManager.get();
-    in.jogInputManager = m_jogInputManager.get();
-    in.positionLimits = m_position.get();
-    in.drillDirection = m_drillDirection.get();
-    in.fastTraverseCurrent = m_fastTraverseCurrent.get();
-    in.penetrationRateCalculation = m_penetrationRate.get();
-    in.motorResources = m_motorResources.get();
+    in.debugLogger = m_drilling.drillLogger.get();
+    in.feedValves = m_rotationDrive.thrust.get();
+    in.diagnostics = m_supervision.diagnostics.get();
+    in.jogFeedPermission = m_drilling.jogFeedPermission.get();
+    in.drillInputManager = m_input.drillInputManager.get();
+    in.jogInputManager = m_input.jogInputManager.get();
+    in.positionLimits = m_drilling.position.get();
+    in.drillDirection = m_input.drillDirection.get();
+    in.fastTraverseCurrent = m_input.fastTraverseCurrent.get();
+    in.penetrationRateCalculation = m_drilling.penetrationRate.get();
+    in.motorResources = m_base.motorResources.get();
     in.keyLed = kalder::misc::KeyLedFacade::instance();
     in.thrustCylinderCalculations = cylinders;
     in.thrustCylinderSensors = sensors;
     in.compensationTable = compensation->getCompensationTable();
-    in.rotationDirection = m_rotationDirection.get();
-    in.drillCommandBroker = m_drillCommandBroker.get();
+    in.rotationDirection = m_base.rotationDirection.get();
+    in.drillCommandBroker = m_input.drillCommandBroker.get();
     in.thrustLeverChangeSpeed = leverSpeed;
-    in.heightPos = m_pHeightPos;
-    in.crosshead = m_crossheadPos.get();
-    in.traversePositions = m_pTraversePositions;
-    in.rotationDrive = m_hydDriveCommand.get();
-    in.lubeDiagnostics = m_lubeDiagnostics.get();
+    in.heightPos = m_drilling.heightPos;
+    in.crosshead = m_wrenching.crossheadPos.get();
+    in.traversePositions = m_drilling.traversePositions;
+    in.rotationDrive = m_rotationDrive.hydDriveCommand.get();
+    in.lubeDiagnostics = m_supervision.lubeDiagnostics.get();
     in.jogAutoTraverseKey = kJogAutoTraverseKey;
     in.keyLedNumber = kKeyLedNumber;
     in.backOffFlowPercent = kBackOffFlowPercent;
@@ -177,47 +180,52 @@ void DrillMachineAssembly::buildDrilling()
     in.lengthSensorUsed = m_pConf->isCrossheadLengthSensorUsed();
     in.cycleTimeMs = cycleTimeMs();
     in.ticks = m_ticks;
-    m_drillFsm = m_drillFsmBuilder.build(in);
+    m_drilling.drillFsm = m_drilling.drillFsmBuilder.build(in);
 }
 
 void DrillMachineAssembly::buildMotors()
 {
-    m_warningBeaconActions.reset(new KMWarningBeaconActions(m_warningLights.get()));
-    m_warningBeaconRequests.reset(new WarningBeaconRequests());
-    m_warningBeacon.reset(
-        new WarningBeaconMachine(m_warningBeaconRequests.get(), m_warningBeaconActions.get(), m_ticks));
-    m_motorKeyLed.reset(new MotorKeyLed(*kalder::misc::KeyLedFacade::instance()));
-    m_driveMotorLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_DRIVEMOTOR_FSM_DEBUG_PRINT_DESTINATION)));
-    m_driveSwitchOn.reset(new DriveSwitchOn(*m_hydDriveCommand));
-    m_driveMotor.reset(new rb::motorcontrol::drive::DriveMotorControlFSM(
-        m_warningBeaconRequests.get(), m_diagnostics.get(), m_pEventReport, m_pEvents, m_motorStatusBar.get(), 0,
-        m_driveSwitchOn.get(), m_driveMotorLogger.get(), kDriveMotorKey, m_motorKeyLed.get(), m_ticks));
-    m_thrustMotorLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_TMC_DEBUG_PRINT_DESTINATION)));
-    m_thrustMotor.reset(new ThrustMotorControlFSM(
-        m_warningBeaconRequests.get(), m_diagnostics.get(), m_pEventReport, m_pAuxValve, m_thrustMotorLogger.get(),
-        m_motorStatusBar.get(), m_pEvents, m_motorKeyLed.get(), 1, kThrustMotorKey, kThrustUnloadTimeMs, 0, m_ticks));
-    m_lubeMotorLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_LUBEMOTOR_FSM_DEBUG_PRINT_DESTINATION)));
-    m_lubeMotor.reset(new LubeMotorControlFSM(m_motorStatusBar.get(), m_diagnostics.get(), m_pEventReport,
-                                              m_pAuxValve, m_pEvents, m_lubeMotorLogger.get(), 0,
-                                              m_pConf->hasLubePump(), m_pConf->hasLubeMotor(),
-                                              m_pConf->isLubeLowTempSystemUsed(), kLubeMotorKey, m_motorKeyLed.get(),
-                                              m_ticks));
-    keep(new km::diagnostics::LubePumpControl(m_lubeMotor.get(), boolPoint(DBI_HYDDRIVE_RUNNING),
-                                              boolPoint(DBI_THRUST_MOTOR_RUNNING),
-                                              boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    m_motors.warningBeaconActions.reset(new KMWarningBeaconActions(m_signals.warningLights.get()));
+    m_motors.warningBeaconRequests.reset(new WarningBeaconRequests());
+    m_motors.warningBeacon.reset(
+        new WarningBeaconMachine(m_motors.warningBeaconRequests.get(), m_motors.warningBeaconActions.get(), m_ticks));
+    m_motors.motorKeyLed.reset(new MotorKeyLed(*kalder::misc::KeyLedFacade::instance()));
+    m_motors.driveMotorLogger.reset(
+        new ruDedu::tools::DebugLogger(longPoint(DBI_DRIVEMOTOR_FSM_DEBUG_PRINT_DESTINATION)));
+    m_drilling.driveSwitchOn.reset(new DriveSwitchOn(*m_rotationDrive.hydDriveCommand));
+    m_motors.driveMotor.reset(new rb::motorcontrol::drive::DriveMotorControlFSM(
+        m_motors.warningBeaconRequests.get(), m_supervision.diagnostics.get(), m_pEventReport, m_pEvents,
+        m_signals.motorStatusBar.get(), 0, m_drilling.driveSwitchOn.get(), m_motors.driveMotorLogger.get(),
+        kDriveMotorKey, m_motors.motorKeyLed.get(), m_ticks));
+    m_motors.thrustMotorLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_TMC_DEBUG_PRINT_DESTINATION)));
+    m_motors.thrustMotor.reset(new ThrustMotorControlFSM(
+        m_motors.warningBeaconRequests.get(), m_supervision.diagnostics.get(), m_pEventReport, m_pAuxValve,
+        m_motors.thrustMotorLogger.get(), m_signals.motorStatusBar.get(), m_pEvents, m_motors.motorKeyLed.get(), 1,
+        kThrustMotorKey, kThrustUnloadTimeMs, 0, m_ticks));
+    m_motors.lubeMotorLogger.reset(
+        new ruDedu::tools::DebugLogger(longPoint(DBI_LUBEMOTOR_FSM_DEBUG_PRINT_DESTINATION)));
+    m_motors.lubeMotor.reset(new LubeMotorControlFSM(
+        m_signals.motorStatusBar.get(), m_supervision.diagnostics.get(), m_pEventReport, m_pAuxValve, m_pEvents,
+        m_motors.lubeMotorLogger.get(), 0, m_pConf->hasLubePump(), m_pConf->hasLubeMotor(),
+        m_pConf->isLubeLowTempSystemUsed(), kLubeMotorKey, m_motors.motorKeyLed.get(), m_ticks));
+    m_parts.keep(new km::diagnostics::LubePumpControl(m_motors.lubeMotor.get(), boolPoint(DBI_HYDDRIVE_RUNNING),
+                                                      boolPoint(DBI_THRUST_MOTOR_RUNNING),
+                                                      boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
 }
 
 void DrillMachineAssembly::buildButtons()
 {
-    m_drillStopWatch.reset(new DrillStopWatch(m_ticks));
-    m_buttonThrustMotor.reset(new km::KMThrustMotor(*m_thrustMotor));
-    m_buttonDriveMotor.reset(new km::KMDriveMotor(*m_driveMotor));
-    m_buttonRotationMotor.reset(new km::KMRotationMotor(*m_rotationMotor));
-    m_buttons.reset(new KMButtons(m_pEvents, m_pEventReport, m_buttonThrustMotor.get(), m_buttonDriveMotor.get(),
-                                  m_buttonRotationMotor.get(), m_drillStopWatch.get(), m_kmMuckChuteOutputs.get(),
-                                  m_pipeloaderButtons.get(), &m_wrenchFlags, m_drillCommandBroker.get(),
-                                  m_remotePanelActivator.get(), m_pConf->options().isPipeloaderPlungeMechanismUsed(),
-                                  m_pConf->getWaterSystemType() == 1, km::KMKeyLeds::instance(), m_ticks));
+    m_buttonPanel.drillStopWatch.reset(new DrillStopWatch(m_ticks));
+    m_buttonPanel.buttonThrustMotor.reset(new km::KMThrustMotor(*m_motors.thrustMotor));
+    m_buttonPanel.buttonDriveMotor.reset(new km::KMDriveMotor(*m_motors.driveMotor));
+    m_buttonPanel.buttonRotationMotor.reset(new km::KMRotationMotor(*m_drilling.rotationMotor));
+    m_buttonPanel.buttons.reset(
+        new KMButtons(m_pEvents, m_pEventReport, m_buttonPanel.buttonThrustMotor.get(),
+                      m_buttonPanel.buttonDriveMotor.get(), m_buttonPanel.buttonRotationMotor.get(),
+                      m_buttonPanel.drillStopWatch.get(), m_peripherals.kmMuckChuteOutputs.get(),
+                      m_pipeloading.pipeloaderButtons.get(), &m_wrenching.wrenchFlags, m_input.drillCommandBroker.get(),
+                      m_operating.remotePanelActivator.get(), m_pConf->options().isPipeloaderPlungeMechanismUsed(),
+                      m_pConf->getWaterSystemType() == 1, km::KMKeyLeds::instance(), m_ticks));
 }
 
 void DrillMachineAssembly::buildMotorStatusBar()
@@ -226,10 +234,10 @@ void DrillMachineAssembly::buildMotorStatusBar()
     // control; without it the lube has no place, and the index is not asked
     // for a field it does not have.
     const bool lubeField = m_pConf->isDrillFeedControlUsed();
-    m_statusBarIndex.reset(new StatusBarIndex(lubeField, true, false, true));
-    m_motorStatusBar.reset(new MotorStatusBarMail(
+    m_signals.statusBarIndex.reset(new StatusBarIndex(lubeField, true, false, true));
+    m_signals.motorStatusBar.reset(new MotorStatusBarMail(
         kLubeBarSymbol, kThrustBarSymbol, kDriveBarSymbol,
-        lubeField ? m_statusBarIndex->getIndex(kLubeBarKind) : kNoBarPlace,
-        m_statusBarIndex->getIndex(kThrustBarKind), m_statusBarIndex->getIndex(kDriveBarKind), false,
+        lubeField ? m_signals.statusBarIndex->getIndex(kLubeBarKind) : kNoBarPlace,
+        m_signals.statusBarIndex->getIndex(kThrustBarKind), m_signals.statusBarIndex->getIndex(kDriveBarKind), false,
         m_pConf->hasLubeMotor(), SystemConfiguration::installed()));
 }

@@ -67,39 +67,44 @@ std::int32_t DrillMachineAssembly::cycleTimeMs()
 
 void DrillMachineAssembly::buildRotationDrive()
 {
-    m_gearbox.reset(new GearboxFactory(m_pConf, m_pEventReport, kalder::misc::KeyLedFacade::instance(), m_pAuxValve,
-                                       m_pDatapoints, m_pEvents, m_pTimers, kGearLed, kGearLed, kGearLed));
-    rb::gearbox::GearControl* gears = m_gearbox->getGearControl();
-    m_dualPulseSensor.reset(new rb::DualPulseRpmSensorHandler(
+    m_rotationDrive.gearbox.reset(new GearboxFactory(m_pConf, m_pEventReport, kalder::misc::KeyLedFacade::instance(),
+                                                     m_pAuxValve, m_pDatapoints, m_pEvents, m_pTimers, kGearLed,
+                                                     kGearLed, kGearLed));
+    rb::gearbox::GearControl* gears = m_rotationDrive.gearbox->getGearControl();
+    m_rotationDrive.dualPulseSensor.reset(new rb::DualPulseRpmSensorHandler(
         *longPoint(DBI_DUAL_PULSE_RPM_SENSOR_PULSE_PER_LAP), *floatPoint(DBI_INP_V_HYD_RPM_DUAL_PULSE_PICKUP_SENSOR),
         *longPoint(DBI_DUAL_PULSE_RPM_SENSOR_DIRECTION), *longPoint(DBI_DUAL_PULSE_RPM_SENSOR_SAMPLE_CYCLES),
         *longPoint(DBI_CYCLES_WITHOUT_PULSES_AT_ZERO_RPM)));
-    keep(new rb::ChuckRotationMeasurement(m_dualPulseSensor.get(), gears));
-    m_motorTorque.reset(new rb::drillControl::HydMotorSpecificTorque(
+    m_parts.keep(new rb::ChuckRotationMeasurement(m_rotationDrive.dualPulseSensor.get(), gears));
+    m_rotationDrive.motorTorque.reset(new rb::drillControl::HydMotorSpecificTorque(
         m_pConf->hasThreeGears(), false, gears, *floatPoint(DBI_HYD_DRIVE_MOTOR1_STORQUE),
         *floatPoint(DBI_HYD_DRIVE_MOTOR2_STORQUE)));
-    m_efficiency.reset(new rb::drillControl::RBDriveMotorEfficiencyBuilder(m_pConf));
-    m_rpmAndTorque.reset(new rb::drillControl::RBRpmAndTorqueCalculatorBuilder(
+    m_rotationDrive.efficiency.reset(new rb::drillControl::RBDriveMotorEfficiencyBuilder(m_pConf));
+    m_rotationDrive.rpmAndTorque.reset(new rb::drillControl::RBRpmAndTorqueCalculatorBuilder(
         m_pConf->getDriveType(), m_pConf->useDualPulseRpmSensor(), m_pDatapoints, m_pEvents, gears,
-        m_efficiency->getDriveMotorEfficiency(), m_dualPulseSensor.get(), m_motorTorque.get(), nullptr));
-    m_valveCharacteristic.reset(new PressureValveCharacteristicFactory(
-        true, m_pDatapoints, m_pEventReport, m_pEvents, m_pTimers, m_rpmAndTorque->getRpmAndTorqueCalculator(),
-        m_rpmAndTorque->getHydDriveRpmAndTorqueCalculations(), cycleTimeMs()));
-    auto* chuckRotation = keep(new rb::ChuckRotationMeasurement(m_dualPulseSensor.get(), gears));
-    m_hydDriveLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_HYD_DEBUG_PRINT_DESTINATION)));
-    m_hydDriveCommand.reset(new HydDriveCommand(false, false, m_pConf->hasThreeGears(), false, false, gears,
-                                                m_valveCharacteristic->getCharacteristic(),
-                                                m_rpmAndTorque->getHydDriveRpmAndTorqueCalculations(),
-                                                m_hydDriveLogger.get(), chuckRotation, cycleTimeMs()));
+        m_rotationDrive.efficiency->getDriveMotorEfficiency(), m_rotationDrive.dualPulseSensor.get(),
+        m_rotationDrive.motorTorque.get(), nullptr));
+    m_rotationDrive.valveCharacteristic.reset(new PressureValveCharacteristicFactory(
+        true, m_pDatapoints, m_pEventReport, m_pEvents, m_pTimers,
+        m_rotationDrive.rpmAndTorque->getRpmAndTorqueCalculator(),
+        m_rotationDrive.rpmAndTorque->getHydDriveRpmAndTorqueCalculations(), cycleTimeMs()));
+    auto* chuckRotation = m_parts.keep(new rb::ChuckRotationMeasurement(m_rotationDrive.dualPulseSensor.get(), gears));
+    m_rotationDrive.hydDriveLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_HYD_DEBUG_PRINT_DESTINATION)));
+    m_rotationDrive.hydDriveCommand.reset(
+        new HydDriveCommand(false, false, m_pConf->hasThreeGears(), false, false, gears,
+                            m_rotationDrive.valveCharacteristic->getCharacteristic(),
+                            m_rotationDrive.rpmAndTorque->getHydDriveRpmAndTorqueCalculations(),
+                            m_rotationDrive.hydDriveLogger.get(), chuckRotation, cycleTimeMs()));
 }
 
 void DrillMachineAssembly::buildDiagnostics()
 {
     using namespace rb::diagnostics;
-    auto* highVoltage = keep(new SensorDigitalActiveLow(boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4), kHighVoltageEvent));
+    auto* highVoltage =
+        m_parts.keep(new SensorDigitalActiveLow(boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4), kHighVoltageEvent));
     auto* highVoltageReport =
-        keep(new SDEventReportState(highVoltage, m_pEventReport, kHighVoltageEvent, kHighVoltageEvent, true));
-    m_thrust.reset(new rb::drillControl::ThrustKalderMachine(
+        m_parts.keep(new SDEventReportState(highVoltage, m_pEventReport, kHighVoltageEvent, kHighVoltageEvent, true));
+    m_rotationDrive.thrust.reset(new rb::drillControl::ThrustKalderMachine(
         *longPoint(DBI_OUT_R_THRUST_OIL_PRES), *longPoint(DBI_OUT_R_THRUST_OIL_FLOW),
         *boolPoint(DBI_OUT_R_THRUST_CYL_FEED_DOWN), *boolPoint(DBI_OUT_R_THRUST_CYL_FEED_UP),
         *longPoint(DBI_OUT_R_THRUST_CYL_TRAVERSE), *boolPoint(DBI_OUT_R_SET_THRUST_TO_TRAVERSE),
@@ -109,34 +114,36 @@ void DrillMachineAssembly::buildDiagnostics()
     buildTopStingerFlowSensor();
     oilLeakage::IOilLeakageSupervisor* leakage = nullptr;
     if (m_pConf->isOilLeakDetectionUsed()) {
-        m_pStingerCylinder = buildOilLeakageSupervision(leakage);
+        m_supervision.stingerCylinder = buildOilLeakageSupervision(leakage);
     } else {
-        leakage = keep(new oilLeakage::OilLeakageSupervisorOptionNotUsed());
+        leakage = m_parts.keep(new oilLeakage::OilLeakageSupervisorOptionNotUsed());
     }
 
-    auto* oilTemp = keep(new SensorAnalogHigh(kOilSensorType, floatPoint(DBI_INP_V_THRUST_OIL_TEMP),
-                                              longPoint(DBI_INP_R_THRUST_OIL_TEMP),
-                                              floatPoint(DBI_DRI_THRUST_OIL_WARNING_TEMP),
-                                              floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP), kOilTempErrorEvent));
+    auto* oilTemp = m_parts.keep(
+        new SensorAnalogHigh(kOilSensorType, floatPoint(DBI_INP_V_THRUST_OIL_TEMP),
+                             longPoint(DBI_INP_R_THRUST_OIL_TEMP), floatPoint(DBI_DRI_THRUST_OIL_WARNING_TEMP),
+                             floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP), kOilTempErrorEvent));
     auto* oilTempFiltered =
-        keep(new SAFilterTime(oilTemp, m_pTimers, m_pEvents, kFilterTimeMs, kOilTempErrorEvent));
-    auto* oilTempReport = keep(new SAStateReport(oilTempFiltered, m_pEventReport, kOilTempWarningEvent,
-                                                 kOilTempErrorEvent, kOilTempCableEvent, kOilTempErrorEvent));
-    auto* oilLevel = keep(new SensorAnalogLow(kOilSensorType, floatPoint(DBI_INP_V_THRUST_OIL_LEVEL),
-                                              longPoint(DBI_INP_R_THRUST_OIL_LEVEL),
-                                              floatPoint(DBI_DRI_THRUST_OIL_WARNING_LEVEL),
-                                              floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_LEVEL), kOilLevelErrorEvent));
+        m_parts.keep(new SAFilterTime(oilTemp, m_pTimers, m_pEvents, kFilterTimeMs, kOilTempErrorEvent));
+    auto* oilTempReport = m_parts.keep(new SAStateReport(oilTempFiltered, m_pEventReport, kOilTempWarningEvent,
+                                                         kOilTempErrorEvent, kOilTempCableEvent, kOilTempErrorEvent));
+    auto* oilLevel = m_parts.keep(
+        new SensorAnalogLow(kOilSensorType, floatPoint(DBI_INP_V_THRUST_OIL_LEVEL),
+                            longPoint(DBI_INP_R_THRUST_OIL_LEVEL), floatPoint(DBI_DRI_THRUST_OIL_WARNING_LEVEL),
+                            floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_LEVEL), kOilLevelErrorEvent));
     auto* oilLevelFiltered =
-        keep(new SAFilterTime(oilLevel, m_pTimers, m_pEvents, kFilterTimeMs, kOilLevelErrorEvent));
-    auto* oilLevelReport = keep(new SAStateReport(oilLevelFiltered, m_pEventReport, kOilLevelWarningEvent,
-                                                  kOilLevelErrorEvent, kOilLevelCableEvent, kOilLevelErrorEvent));
-    auto* lowLevel = keep(new SensorDigitalActiveLow(boolPoint(DBI_INP_V_THRUST_OIL_LEVEL_LOW), kOilLevelErrorEvent));
+        m_parts.keep(new SAFilterTime(oilLevel, m_pTimers, m_pEvents, kFilterTimeMs, kOilLevelErrorEvent));
+    auto* oilLevelReport =
+        m_parts.keep(new SAStateReport(oilLevelFiltered, m_pEventReport, kOilLevelWarningEvent, kOilLevelErrorEvent,
+                                       kOilLevelCableEvent, kOilLevelErrorEvent));
+    auto* lowLevel =
+        m_parts.keep(new SensorDigitalActiveLow(boolPoint(DBI_INP_V_THRUST_OIL_LEVEL_LOW), kOilLevelErrorEvent));
     auto* lowLevelFiltered =
-        keep(new SDFilterTime(lowLevel, m_pTimers, m_pEvents, kFilterTimeMs, kOilLevelErrorEvent));
-    auto* lowLevelReport =
-        keep(new SDEventReportState(lowLevelFiltered, m_pEventReport, kOilLevelErrorEvent, kOilLevelErrorEvent, true));
+        m_parts.keep(new SDFilterTime(lowLevel, m_pTimers, m_pEvents, kFilterTimeMs, kOilLevelErrorEvent));
+    auto* lowLevelReport = m_parts.keep(
+        new SDEventReportState(lowLevelFiltered, m_pEventReport, kOilLevelErrorEvent, kOilLevelErrorEvent, true));
 
-    auto* thrustFactory = keep(new km::diagnostics::ThrustMotorDiagnosticsFactoryKM(
+    auto* thrustFactory = m_parts.keep(new km::diagnostics::ThrustMotorDiagnosticsFactoryKM(
         m_pEventReport, m_pTimers, m_pEvents, boolPoint(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1),
         boolPoint(DBI_INP_V_THRUST_PUMP_CONTACTOR), boolPoint(DBI_THRUST_MOTOR_RUNNING), highVoltageReport,
         oilTempReport, oilLevelReport, lowLevelReport, leakage));
@@ -158,64 +165,65 @@ void DrillMachineAssembly::buildDiagnostics()
     drive.reverseRotationPressure = longPoint(DBI_INP_R_ROTATION_PRESSURE_REW);
     drive.leakageSupervisor = leakage;
     auto* driveFactory =
-        keep(new km::diagnostics::HydDriveDiagnosticsFactoryKM(m_pEventReport, m_pTimers, m_pEvents, drive));
+        m_parts.keep(new km::diagnostics::HydDriveDiagnosticsFactoryKM(m_pEventReport, m_pTimers, m_pEvents, drive));
     IDriveMotorDiagnostics* driveDiagnostics = driveFactory->create();
-    auto* pipeloaderDiagnostics = keep(new PipeLoaderDiagnostics(
+    auto* pipeloaderDiagnostics = m_parts.keep(new PipeLoaderDiagnostics(
         false, m_pEventReport, longPoint(DBI_INP_R_PIPELOADER_SWING), longPoint(DBI_INP_R_PIPELOADER_TILT)));
-    auto* collision = keep(new km::diagnostics::CollisionProtection(
-        m_pEvents, m_pTimers, m_pipeloader->getPipeloaderPosition(), m_crossheadPos.get(),
+    auto* collision = m_parts.keep(new km::diagnostics::CollisionProtection(
+        m_pEvents, m_pTimers, m_pipeloading.pipeloader->getPipeloaderPosition(), m_wrenching.crossheadPos.get(),
         boolPoint(DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE), boolPoint(DBI_PIPELOADER_FEED_PROTECTION_DISABLED),
-        longPoint(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_DOWNWARDS), longPoint(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_UPWARDS),
-        boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS), kCollisionWarningEvent, kCollisionDisabledGuiEvent,
-        kCollisionDisabledLogEvent, m_pEventReport));
+        longPoint(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_DOWNWARDS),
+        longPoint(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_UPWARDS), boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS),
+        kCollisionWarningEvent, kCollisionDisabledGuiEvent, kCollisionDisabledLogEvent, m_pEventReport));
     ILubeMotorDiagnostics* lubeSupervision = buildLubeSupervision();
-    auto* capCable = keep(new SensorCableBreak(kCylinderPressureSensorType, longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP),
-                                               kFeedPressureSensorEvent));
-    auto* rodCable = keep(new SensorCableBreak(kCylinderPressureSensorType, longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD),
-                                               kFeedPressureSensorEvent));
+    auto* capCable = m_parts.keep(new SensorCableBreak(
+        kCylinderPressureSensorType, longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP), kFeedPressureSensorEvent));
+    auto* rodCable = m_parts.keep(new SensorCableBreak(
+        kCylinderPressureSensorType, longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD), kFeedPressureSensorEvent));
     auto* capReport =
-        keep(new SCBEvtReport(capCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));
+        m_parts.keep(new SCBEvtReport(capCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));
     auto* rodReport =
-        keep(new SCBEvtReport(rodCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));
-    m_pExternalConditions = keep(new km::diagnostics::ExternalConditionsKM(
-        thrustDiagnostics, m_pEventReport, collision, kStingerOnToDrillEvent,
-        boolPoint(DBI_IGNORE_STINGERS_AT_DRILLING), capReport, rodReport));
-    m_lubeDiagnostics.reset(new LubeMotorDiagnostics(
-        m_pEventReport, boolPoint(DBI_LUBE_MOTOR_RUNNING), boolPoint(DBI_INP_V_LUBE_OIL_FLOW),
-        floatPoint(DBI_INP_V_GEARBOX_OIL_TEMP), longPoint(DBI_INP_R_GEARBOX_OIL_TEMP),
-        floatPoint(DBI_DRI_LUBE_OIL_SHUT_DOWN_TEMP), floatPoint(DBI_DRI_LUBE_OIL_WARNING_TEMP), highVoltageReport,
-        lubeSupervision, m_ticks));
-    auto* wrenchOverrides = keep(new WrenchOverrides(m_pEvents, m_pEventReport,
-                                                     boolPoint(DBI_IGNORE_WRENCH_SENSORS_UNTIL_MAKE_BREAK),
-                                                     kWrenchSensorsOverriddenEvent));
-    m_diagnostics.reset(new RBDiagnostics(m_pConf, m_pExternalConditions, m_pEventReport, m_pEvents, thrustDiagnostics,
-                                          m_lubeDiagnostics.get(), driveDiagnostics, pipeloaderDiagnostics,
-                                          keep(new DummyBailingAutomationHandler()), m_leverStatus.get(),
-                                          keep(new DiagnosticsRotationDirection(*m_rotationDirection)),
-                                          keep(new DiagnosticsWrench(*m_wrenchControl)),
-                                          keep(new DiagnosticsWrenchOverrides(*wrenchOverrides)),
-                                          keep(new DiagnosticsGearControl(*m_gearbox->getGearControl())),
-                                          longPoint(DBI_DRI_REAMING_ON), nullptr, m_ticks));
+        m_parts.keep(new SCBEvtReport(rodCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));
+    m_supervision.externalConditions = m_parts.keep(
+        new km::diagnostics::ExternalConditionsKM(thrustDiagnostics, m_pEventReport, collision, kStingerOnToDrillEvent,
+                                                  boolPoint(DBI_IGNORE_STINGERS_AT_DRILLING), capReport, rodReport));
+    m_supervision.lubeDiagnostics.reset(
+        new LubeMotorDiagnostics(m_pEventReport, boolPoint(DBI_LUBE_MOTOR_RUNNING), boolPoint(DBI_INP_V_LUBE_OIL_FLOW),
+                                 floatPoint(DBI_INP_V_GEARBOX_OIL_TEMP), longPoint(DBI_INP_R_GEARBOX_OIL_TEMP),
+                                 floatPoint(DBI_DRI_LUBE_OIL_SHUT_DOWN_TEMP), floatPoint(DBI_DRI_LUBE_OIL_WARNING_TEMP),
+                                 highVoltageReport, lubeSupervision, m_ticks));
+    auto* wrenchOverrides = m_parts.keep(new WrenchOverrides(m_pEvents, m_pEventReport,
+                                                             boolPoint(DBI_IGNORE_WRENCH_SENSORS_UNTIL_MAKE_BREAK),
+                                                             kWrenchSensorsOverriddenEvent));
+    m_supervision.diagnostics.reset(
+        new RBDiagnostics(m_pConf, m_supervision.externalConditions, m_pEventReport, m_pEvents, thrustDiagnostics,
+                          m_supervision.lubeDiagnostics.get(), driveDiagnostics, pipeloaderDiagnostics,
+                          m_parts.keep(new DummyBailingAutomationHandler()), m_operating.leverStatus.get(),
+                          m_parts.keep(new DiagnosticsRotationDirection(*m_base.rotationDirection)),
+                          m_parts.keep(new DiagnosticsWrench(*m_wrenching.wrenchControl)),
+                          m_parts.keep(new DiagnosticsWrenchOverrides(*wrenchOverrides)),
+                          m_parts.keep(new DiagnosticsGearControl(*m_rotationDrive.gearbox->getGearControl())),
+                          longPoint(DBI_DRI_REAMING_ON), nullptr, m_ticks));
 }
 
 rb::diagnostics::ILubeMotorDiagnostics* DrillMachineAssembly::buildLubeSupervision()
 {
     const long lubeSystem = m_pConf->getLubeSystemType();
     if (lubeSystem == 0) {
-        auto* sensor = keep(new FlowSensor(m_pEvents, kLubeFlowPulsesPerUnit, true, cycleTimeMs(),
-                                           floatPoint(DBI_INP_V_LUBE_OIL_FLOW_SENSOR),
-                                           longPoint(DBI_INP_R_LUBE_OIL_FLOW_SENSOR),
-                                           floatPoint(DBI_LUBE_OIL_FLOW_SENSOR_METER),
-                                           floatPoint(DBI_LUBE_OIL_FLOW_VOLUME_METER), kLubeFlowAverageLength,
-                                           floatPoint(DBI_LUBE_OIL_FLOW_SENSOR_MAX_FLOW), nullptr));
-        return keep(new km::diagnostics::LubeFlowSensorControl(
+        auto* sensor = m_parts.keep(
+            new FlowSensor(m_pEvents, kLubeFlowPulsesPerUnit, true, cycleTimeMs(),
+                           floatPoint(DBI_INP_V_LUBE_OIL_FLOW_SENSOR), longPoint(DBI_INP_R_LUBE_OIL_FLOW_SENSOR),
+                           floatPoint(DBI_LUBE_OIL_FLOW_SENSOR_METER), floatPoint(DBI_LUBE_OIL_FLOW_VOLUME_METER),
+                           kLubeFlowAverageLength, floatPoint(DBI_LUBE_OIL_FLOW_SENSOR_MAX_FLOW), nullptr));
+        return m_parts.keep(new km::diagnostics::LubeFlowSensorControl(
             sensor, m_pEventReport, floatPoint(DBI_MIN_LUBE_OIL_FLOW_AT_LOW_TEMP),
             floatPoint(DBI_MIN_LUBE_OIL_FLOW_AT_HIGH_TEMP), longPoint(DBI_CHECK_LUBE_OIL_FLOW_DIVISION_TEMP),
-            boolPoint(DBI_INP_V_LUBE_OIL_FLOW), boolPoint(DBI_DRILLING_ACTIVE), boolPoint(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4),
-            floatPoint(DBI_INP_V_GEARBOX_OIL_TEMP), longPoint(DBI_KM_MACHINE_MODE)));
+            boolPoint(DBI_INP_V_LUBE_OIL_FLOW), boolPoint(DBI_DRILLING_ACTIVE),
+            boolPoint(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), floatPoint(DBI_INP_V_GEARBOX_OIL_TEMP),
+            longPoint(DBI_KM_MACHINE_MODE)));
     }
     if (lubeSystem == 1) {
-        return keep(new km::diagnostics::LubeBoomFrameControl(
+        return m_parts.keep(new km::diagnostics::LubeBoomFrameControl(
             m_pEventReport, m_pTimers, m_pEvents, floatPoint(DBI_INP_V_LUBE_OIL_PRESSURE_SENSOR),
             floatPoint(DBI_MAX_LUBE_OIL_PRESSURE_WARNING_LEVEL), floatPoint(DBI_MIN_LUBE_OIL_PRESSURE_WARNING_LEVEL),
             boolPoint(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), floatPoint(DBI_INP_V_GEARBOX_OIL_TEMP),

@@ -18,36 +18,38 @@ constexpr std::int32_t kDrillLeverUnit = 1;
 
 void DrillMachineAssembly::buildDrillInput()
 {
-    m_fastTraverseCurrent.reset(new rb::drillControl::FastTraverseCurrent(false, *m_pDatapoints));
-    m_jogInputAssembly.reset(new OpPanelJogInputAssembly(m_pEvents, m_fastTraverseCurrent.get(), m_pDatapoints,
-                                                         DBI_KM_DRILL_DIRECTION_UPWARDS));
-    m_opPanelJogInput = m_jogInputAssembly->build();
-    m_jogInputIdle.reset(new rb::drillfsm::JogInputIdle());
-    m_jogInputManager.reset(new rb::drillfsm::JogInputManagerKM(m_pEvents, &m_opPanelJogInput->getJogInputPanel(),
-                                                                 m_jogInputIdle.get()));
-    m_jogInputEventSender.reset(new rb::drillfsm::JogInputEventSender(m_pEvents, m_jogInputManager.get(), false));
-    m_autoDrillCommandBroker.reset(new AutoDrillCommandBroker());
-    m_drillDirection.reset(new rb::drillControl::DrillDirection(
-        *longPoint(DBI_DRI_REAMING_ON), *boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS), *boolPoint(DBI_DOWNREAMING_ACTIVE)));
-    m_drillCommandBroker.reset(new DrillCommandBroker(*m_drillDirection));
-    m_drillInputBuilder.reset(new rb::drillfsm::DrillInputBuilder(m_pEvents, kDrillLeverUnit, m_pConf, m_pDatapoints,
-                                                                  m_drillCommandBroker.get(), 1, 0));
-    m_drillInputIdle.reset(new rb::drillfsm::DrillInputIdle(m_drillCommandBroker.get()));
-    m_drillInputManager.reset(new rb::drillfsm::DrillInputManagerKM(
-        m_pEvents, &m_drillInputBuilder->getDrillInputManager(), m_drillInputIdle.get()));
+    m_input.fastTraverseCurrent.reset(new rb::drillControl::FastTraverseCurrent(false, *m_pDatapoints));
+    m_input.jogInputAssembly.reset(new OpPanelJogInputAssembly(m_pEvents, m_input.fastTraverseCurrent.get(),
+                                                               m_pDatapoints, DBI_KM_DRILL_DIRECTION_UPWARDS));
+    m_input.opPanelJogInput = m_input.jogInputAssembly->build();
+    m_input.jogInputIdle.reset(new rb::drillfsm::JogInputIdle());
+    m_input.jogInputManager.reset(new rb::drillfsm::JogInputManagerKM(
+        m_pEvents, &m_input.opPanelJogInput->getJogInputPanel(), m_input.jogInputIdle.get()));
+    m_input.jogInputEventSender.reset(
+        new rb::drillfsm::JogInputEventSender(m_pEvents, m_input.jogInputManager.get(), false));
+    m_input.autoDrillCommandBroker.reset(new AutoDrillCommandBroker());
+    m_input.drillDirection.reset(new rb::drillControl::DrillDirection(*longPoint(DBI_DRI_REAMING_ON),
+                                                                      *boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS),
+                                                                      *boolPoint(DBI_DOWNREAMING_ACTIVE)));
+    m_input.drillCommandBroker.reset(new DrillCommandBroker(*m_input.drillDirection));
+    m_input.drillInputBuilder.reset(new rb::drillfsm::DrillInputBuilder(
+        m_pEvents, kDrillLeverUnit, m_pConf, m_pDatapoints, m_input.drillCommandBroker.get(), 1, 0));
+    m_input.drillInputIdle.reset(new rb::drillfsm::DrillInputIdle(m_input.drillCommandBroker.get()));
+    m_input.drillInputManager.reset(new rb::drillfsm::DrillInputManagerKM(
+        m_pEvents, &m_input.drillInputBuilder->getDrillInputManager(), m_input.drillInputIdle.get()));
     // The other functions' emergency ramp-down request is the quick stop.
-    m_emergencyRampDownStop.reset(new EmergencyRampDownStop(m_pEvents, m_drillCommandBroker.get()));
+    m_input.emergencyRampDownStop.reset(new EmergencyRampDownStop(m_pEvents, m_input.drillCommandBroker.get()));
 }
 
 void DrillMachineAssembly::buildOperatingMode()
 {
-    m_allocKeyDataObj.reset(new km::allockey::KMAllocKeyDataObj(
-        m_leverStatus.get(), boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_HYDDRIVE_RUNNING),
+    m_operating.allocKeyDataObj.reset(new km::allockey::KMAllocKeyDataObj(
+        m_operating.leverStatus.get(), boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_HYDDRIVE_RUNNING),
         boolPoint(DBI_DIESEL_ENGINE_ON), boolPoint(DBI_DRILLING_ACTIVE), boolPoint(DBI_GUI_THRUST_ON),
         longPoint(kAllocByOpNo)));
-    m_allocKeyFsm.reset(new km::allockey::KMAllocKeyFsm());
-    m_allocKeyData.reset(new km::allockey::KMAllocKeyData(m_allocKeyFsm.get(), m_pEvents, m_pTimers,
-                                                          m_allocKeyDataObj.get(), m_pConf,
-                                                          longPoint(DBI_KM_MACHINE_MODE)));
-    m_allocKeyFsm->build(*m_allocKeyData);
+    m_operating.allocKeyFsm.reset(new km::allockey::KMAllocKeyFsm());
+    m_operating.allocKeyData.reset(new km::allockey::KMAllocKeyData(m_operating.allocKeyFsm.get(), m_pEvents, m_pTimers,
+                                                                    m_operating.allocKeyDataObj.get(), m_pConf,
+                                                                    longPoint(DBI_KM_MACHINE_MODE)));
+    m_operating.allocKeyFsm->build(*m_operating.allocKeyData);
 }

@@ -31,7 +31,7 @@ constexpr std::int32_t kOilLeakageDisabledEvent = 525;
 
 void DrillMachineAssembly::buildTopStingerFlowSensor()
 {
-    m_pTopStingerFlow = keep(new FlowSensor(
+    m_supervision.topStingerFlow = m_parts.keep(new FlowSensor(
         m_pEvents, kTopStingerPulsesPerUnit, true, cycleTimeMs(), floatPoint(DBI_INP_V_TOP_STINGER_FLOW_METER),
         longPoint(DBI_INP_R_TOP_STINGER_FLOW_METER), floatPoint(DBI_TOP_STINGER_FLOW_METER),
         floatPoint(DBI_TOP_STINGER_FLOW_VOLUME), kTopStingerAverageLength, floatPoint(DBI_TOP_STINGER_MAX_FLOW),
@@ -49,26 +49,26 @@ DrillMachineAssembly::buildOilLeakageSupervision(rb::diagnostics::oilLeakage::IO
           DBI_OUT_R_STINGER_TOP_REAR_LEFT, DBI_OUT_R_STINGER_TOP_REAR_RIGHT}) {
         stingerOutputs.push_back(longPoint(output));
     }
-    auto* cylinder = keep(new km::diagnostics::OilLeakageFlowSensorCylinder(
-        ZelString("Stingers"), m_pTopStingerFlow, stingerOutputs, floatPoint(DBI_OIL_LEAK_STINGER_START_VOLUME),
-        boolPoint(DBI_OIL_LEAK_THRUST_ENABLE_DEBUG_LOGGING), floatPoint(DBI_INP_V_TOP_STINGER_FLOW_METER),
-        kStingerCylinderVolumeA, kStingerCylinderVolumeB, kOilLeakageLogPeriod));
-    auto* tank = keep(new OilLeakageTank(ZelString("Thrust tank"), longPoint(DBI_INP_R_THRUST_OIL_LEVEL),
-                                         floatPoint(DBI_INP_V_THRUST_OIL_LEVEL),
-                                         longPoint(DBI_OIL_LEAK_THRUST_FILTER_PERIODS),
-                                         floatPoint(DBI_OIL_LEAK_THRUST_TANK_AREA), kThrustTankScale));
-    m_oilLeakageSupervisor.reset(new km::diagnostics::OilLeakageSupervisorKM(
+    auto* cylinder = m_parts.keep(new km::diagnostics::OilLeakageFlowSensorCylinder(
+        ZelString("Stingers"), m_supervision.topStingerFlow, stingerOutputs,
+        floatPoint(DBI_OIL_LEAK_STINGER_START_VOLUME), boolPoint(DBI_OIL_LEAK_THRUST_ENABLE_DEBUG_LOGGING),
+        floatPoint(DBI_INP_V_TOP_STINGER_FLOW_METER), kStingerCylinderVolumeA, kStingerCylinderVolumeB,
+        kOilLeakageLogPeriod));
+    auto* tank = m_parts.keep(new OilLeakageTank(
+        ZelString("Thrust tank"), longPoint(DBI_INP_R_THRUST_OIL_LEVEL), floatPoint(DBI_INP_V_THRUST_OIL_LEVEL),
+        longPoint(DBI_OIL_LEAK_THRUST_FILTER_PERIODS), floatPoint(DBI_OIL_LEAK_THRUST_TANK_AREA), kThrustTankScale));
+    m_supervision.oilLeakageSupervisor.reset(new km::diagnostics::OilLeakageSupervisorKM(
         m_pEvents, m_pTimers, boolPoint(DBI_OIL_LEAK_ENABLE_THRUST_SURVEILLANCE), kOilLeakageDetectedEvent,
         kOilLeakageDisabledEvent, kOilLeakageLogPeriod, floatPoint(DBI_OIL_LEAK_THRUST_SYSTEM_REF),
         boolPoint(DBI_OIL_LEAK_THRUST_ENABLE_DEBUG_LOGGING), m_pEventReport));
-    keep(new OilLeakagePumpMotor(m_pEvents, m_oilLeakageSupervisor.get()));
-    m_oilLeakageSupervisor->addClient(cylinder);
-    m_oilLeakageSupervisor->addClient(tank);
-    keep(new km::diagnostics::OilLeakageModes(m_pEvents, m_oilLeakageSupervisor.get(), tank, cylinder,
-                                              floatPoint(DBI_OIL_LEAK_MAX_VOLUME_DIFF_IDLE),
-                                              floatPoint(DBI_OIL_LEAK_MAX_VOLUME_DIFF_POSITIONING),
-                                              floatPoint(DBI_OIL_LEAK_MAX_VOLUME_DIFF_DRILLING)));
-    supervisor = m_oilLeakageSupervisor.get();
+    m_parts.keep(new OilLeakagePumpMotor(m_pEvents, m_supervision.oilLeakageSupervisor.get()));
+    m_supervision.oilLeakageSupervisor->addClient(cylinder);
+    m_supervision.oilLeakageSupervisor->addClient(tank);
+    m_parts.keep(new km::diagnostics::OilLeakageModes(m_pEvents, m_supervision.oilLeakageSupervisor.get(), tank,
+                                                      cylinder, floatPoint(DBI_OIL_LEAK_MAX_VOLUME_DIFF_IDLE),
+                                                      floatPoint(DBI_OIL_LEAK_MAX_VOLUME_DIFF_POSITIONING),
+                                                      floatPoint(DBI_OIL_LEAK_MAX_VOLUME_DIFF_DRILLING)));
+    supervisor = m_supervision.oilLeakageSupervisor.get();
     return cylinder;
 }
 
@@ -76,8 +76,8 @@ void DrillMachineAssembly::buildStingers()
 {
     // The stingers take their forced output from the last supplier, that of
     // DBI_STINGERS_FORCED_OUTPUT.
-    m_pStingerManager = kalder::stinger::createStingerManager(
-        m_pDatapoints, m_pEvents, m_pTimers, m_pEventReport, m_pAuxValve, m_pExternalConditions,
-        m_forcedOutputSuppliers.back().get(), m_pTopStingerFlow, m_drillCommandBroker.get(), cycleTimeMs(),
-        &m_stingerParts, kalder::misc::KeyLedFacade::instance(), m_ticks);
+    m_stingersAndWater.stingerManager = kalder::stinger::createStingerManager(
+        m_pDatapoints, m_pEvents, m_pTimers, m_pEventReport, m_pAuxValve, m_supervision.externalConditions,
+        m_base.forcedOutputSuppliers.back().get(), m_supervision.topStingerFlow, m_input.drillCommandBroker.get(),
+        cycleTimeMs(), &m_stingersAndWater.stingerParts, kalder::misc::KeyLedFacade::instance(), m_ticks);
 }

@@ -34,16 +34,16 @@ protected:
                                        DBI_TOP_STINGER_ROCK_CONTACT_OK_FORCE_KN, DBI_TOP_STINGER_ROCK_CONTACT_LOST_FORCE_KN,
                                        DBI_ACTIVE_STINGER_FORCE_KN};
         for (std::int32_t id : forces) {
-            db.setFloat(item(id), 0.0);
+            db.setFloat(kmtest::machineItem(id), 0.0);
         }
-        db.setFloat(item(DBI_ACTIVE_BASE_STINGER_MAX_FORCE_KN), 200.0);
-        db.setFloat(item(DBI_ACTIVE_TOP_STINGER_MAX_FORCE_KN), 200.0);
-        db.setLong(item(DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT), 50);
-        db.setLong(item(DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_ABORT_PROCENT), 30);
-        db.setLong(item(DBI_BASE_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT), 60);
-        db.setLong(item(DBI_BASE_STINGER_ACTIVE_PRESSURE_LOW_ABORT_PROCENT), 40);
-        db.setLong(item(DBI_DRILL_DIRECTION_TYPE), 0);
-        db.setBool(item(kCalcTestLoading), true);
+        db.setFloat(kmtest::machineItem(DBI_ACTIVE_BASE_STINGER_MAX_FORCE_KN), 200.0);
+        db.setFloat(kmtest::machineItem(DBI_ACTIVE_TOP_STINGER_MAX_FORCE_KN), 200.0);
+        db.setLong(kmtest::machineItem(DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT), 50);
+        db.setLong(kmtest::machineItem(DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_ABORT_PROCENT), 30);
+        db.setLong(kmtest::machineItem(DBI_BASE_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT), 60);
+        db.setLong(kmtest::machineItem(DBI_BASE_STINGER_ACTIVE_PRESSURE_LOW_ABORT_PROCENT), 40);
+        db.setLong(kmtest::machineItem(DBI_DRILL_DIRECTION_TYPE), 0);
+        db.setBool(kmtest::machineItem(kCalcTestLoading), true);
         calculator = rig.make<DbItemCalculator>([] { return new DbItemCalculator(); });
         orders = rig.make<CalculatorOrders>([this] {
             auto* made = new CalculatorOrders(*calculator);
@@ -57,7 +57,6 @@ protected:
         rig.onContext([this] { rig.mails()->removeMailHandler(orders); });
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
     // The write, then the cycles that carry the orders and their write-backs.
     void setFloat(std::int32_t id, double value)
     {
@@ -89,8 +88,8 @@ TEST_F(DbItemCalculatorTest, AForceOf100KnIsAbout81AndAHalfBar)
 
 TEST_F(DbItemCalculatorTest, AMaximumBelowTheMinimumPullsTheMinimumAndTheForceBelowIt)
 {
-    db.setFloat(item(DBI_ACTIVE_BASE_STINGER_MIN_FORCE_KN), 100.0);
-    db.setFloat(item(DBI_ACTIVE_BASE_STINGER_FORCE_KN), 70.0);
+    db.setFloat(kmtest::machineItem(DBI_ACTIVE_BASE_STINGER_MIN_FORCE_KN), 100.0);
+    db.setFloat(kmtest::machineItem(DBI_ACTIVE_BASE_STINGER_FORCE_KN), 70.0);
     setFloat(DBI_ACTIVE_BASE_STINGER_MAX_FORCE_KN, 50.0);
     EXPECT_FLOAT_EQ(49.0F, rig.getFloat(DBI_ACTIVE_BASE_STINGER_MIN_FORCE_KN));
     EXPECT_FLOAT_EQ(50.0F, rig.getFloat(DBI_ACTIVE_BASE_STINGER_FORCE_KN));

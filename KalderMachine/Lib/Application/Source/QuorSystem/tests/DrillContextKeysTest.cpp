@@ -54,6 +54,7 @@
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "can/PanelSupport.h"
 
 namespace contextkeys {
 
@@ -90,12 +91,7 @@ protected:
     void fill() override
     {
         reservePanels(0, 1);
-        OpPanel panel;
-        panel.type = OpPanel::kDecT2Panel;
-        panel.enabled = 1;
-        panel.setSlot(0, kPanel0Unit, 0, 0);
-        panel.setSlot(1, kPanel0Unit + 1, 1000, 0);
-        addPanel(0, panel);
+        addPanel(0, enabledPanel(OpPanel::kDecT2Panel, {{kPanel0Unit, 0, 0}, {kPanel0Unit + 1, 1000, 0}}));
     }
 };
 

@@ -173,13 +173,6 @@ StingerActiveConfiguration* buildActiveConfiguration(StingerControlParts& parts,
 
 } // namespace
 
-StingerControlParts::~StingerControlParts()
-{
-    while (!m_objects.empty()) {
-        m_objects.pop_back();
-    }
-}
-
 PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapointServer,
                                         zel::events::IEventService* eventService,
                                         zel::time::ITimerService* timerService, rb::IEventReport* eventReport,
@@ -251,7 +244,7 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
         eventService, items.floats(DBI_INP_V_INCLINATION_X), items.floats(DBI_INP_V_INCLINATION_Y),
         items.floats(DBI_RIG_ANGLE_START_VALUE_X), items.floats(DBI_RIG_ANGLE_START_VALUE_Y),
         items.longs(DBI_RIG_INC_ALARM_ANGLE), items.floatVector(DBI_RIG_ANGLE_DIFF),
-        items.bools(DBI_TRIG_SET_RIG_INC_START_VALUES), kRigInclinometerEvent, ticks));
+        items.bools(DBI_TRIG_SET_RIG_INC_START_VALUES), kRigInclinometerEvent, false, false, ticks));
     auto* derrickInclinometer = parts->keep(new KMInclinometerAlarms(
         eventService, items.floats(DBI_INP_V_DERRICK_INCLINATION_X), items.floats(DBI_INP_V_DERRICK_INCLINATION_Y),
         items.floats(DBI_DERRICK_ANGLE_START_VALUE_X), items.floats(DBI_DERRICK_ANGLE_START_VALUE_Y),

@@ -19,7 +19,6 @@
 namespace {
 
 using kalder::stinger::KMInclinometerAlarms;
-using stingertest::item;
 using stingertest::Report;
 
 constexpr double kDegree = 3.141592653589793 / 180.0;
@@ -52,12 +51,12 @@ protected:
     DerrickInclinometerTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(item(DBI_INP_V_DERRICK_INCLINATION_X), 0.0F);
-        db.setFloat(item(DBI_INP_V_DERRICK_INCLINATION_Y), 0.0F);
-        db.setFloat(item(DBI_DERRICK_ANGLE_START_VALUE_X), 0.0F);
-        db.setFloat(item(DBI_DERRICK_ANGLE_START_VALUE_Y), 0.0F);
-        db.setLong(item(DBI_DERRICK_INC_ALARM_ANGLE), 0);
-        db.setBool(item(DBI_TRIG_SET_DERRICK_INC_START_VALUES), false);
+        db.setFloat(kmtest::machineItem(DBI_INP_V_DERRICK_INCLINATION_X), 0.0F);
+        db.setFloat(kmtest::machineItem(DBI_INP_V_DERRICK_INCLINATION_Y), 0.0F);
+        db.setFloat(kmtest::machineItem(DBI_DERRICK_ANGLE_START_VALUE_X), 0.0F);
+        db.setFloat(kmtest::machineItem(DBI_DERRICK_ANGLE_START_VALUE_Y), 0.0F);
+        db.setLong(kmtest::machineItem(DBI_DERRICK_INC_ALARM_ANGLE), 0);
+        db.setBool(kmtest::machineItem(DBI_TRIG_SET_DERRICK_INC_START_VALUES), false);
         stingertest::takeReports();
         rig.onContext([this] {
             deviations = &rig.datapoints()->getFloatVectorDatapoint(

@@ -13,7 +13,6 @@
 namespace {
 
 using kalder::stinger::PressureRegulator;
-using stingertest::item;
 
 class PressureRegulatorTest : public ::testing::Test {
 protected:
@@ -21,14 +20,14 @@ protected:
     {
         DataBaseAccess& db = kmtest::machineDatabase();
         // Within the items' limits, and unlike the calibration below.
-        db.setLong(item(DBI_OUT_R_PRESSURE_CTRL_STINGERS), 0);
-        db.setLong(item(DBI_PRESSURE_REG_MIN_CURRENT), 0);
-        db.setLong(item(DBI_PRESSURE_REG_MAX_CURRENT), 10);
-        db.setLong(item(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT), 0);
-        db.setFloat(item(DBI_PRESSURE_REG_MIN_PRESSURE), 5.0F);
-        db.setFloat(item(DBI_PRESSURE_REG_MAX_PRESSURE), 300.0F);
-        db.setFloat(item(DBI_PRESSURE_REG_REQUESTED_PRESSURE), 0.0F);
-        db.setBool(item(DBI_STINGERS_FORCED_OUTPUT), false);
+        db.setLong(kmtest::machineItem(DBI_OUT_R_PRESSURE_CTRL_STINGERS), 0);
+        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MIN_CURRENT), 0);
+        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MAX_CURRENT), 10);
+        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT), 0);
+        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_MIN_PRESSURE), 5.0F);
+        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_MAX_PRESSURE), 300.0F);
+        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_REQUESTED_PRESSURE), 0.0F);
+        db.setBool(kmtest::machineItem(DBI_STINGERS_FORCED_OUTPUT), false);
         regulator = rig.make<PressureRegulator>([this] {
             return new PressureRegulator(
                 rig.longPoint(DBI_OUT_R_PRESSURE_CTRL_STINGERS), rig.boolPoint(DBI_STINGERS_FORCED_OUTPUT),

@@ -24,23 +24,22 @@ using kalder::stinger::PwmStinger;
 using kalder::stinger::StingerControl;
 using kalder::stinger::StingerForcedOutput;
 using kalder::stinger::StingerPressurized;
-using stingertest::item;
 
 class StingerChainTest : public ::testing::Test {
 protected:
     StingerChainTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(item(DBI_STINGERS_FORCED_OUTPUT), false);
-        db.setBool(item(DBI_EMERGENCY_STOP_ACTIVATED), false);
-        db.setLong(item(DBI_OUT_R_STINGER_BASE_FRONT_LEFT), 0);
-        db.setFloat(item(DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE), 0.0F);
+        db.setBool(kmtest::machineItem(DBI_STINGERS_FORCED_OUTPUT), false);
+        db.setBool(kmtest::machineItem(DBI_EMERGENCY_STOP_ACTIVATED), false);
+        db.setLong(kmtest::machineItem(DBI_OUT_R_STINGER_BASE_FRONT_LEFT), 0);
+        db.setFloat(kmtest::machineItem(DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE), 0.0F);
         // Zero first, so that the values below are changes the chain is told.
-        db.setFloat(item(DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE), 0.0F);
-        db.setFloat(item(DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE), 0.0F);
-        db.setFloat(item(DBI_ACTIVE_STINGER_PRESSURE_BAR), 0.0F);
-        db.setLong(item(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT), 0);
-        db.setLong(item(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT), 0);
+        db.setFloat(kmtest::machineItem(DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE), 0.0F);
+        db.setFloat(kmtest::machineItem(DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE), 0.0F);
+        db.setFloat(kmtest::machineItem(DBI_ACTIVE_STINGER_PRESSURE_BAR), 0.0F);
+        db.setLong(kmtest::machineItem(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT), 0);
+        db.setLong(kmtest::machineItem(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT), 0);
         pwm = rig.make<PwmStinger>([this] {
             return new PwmStinger(rig.longPoint(DBI_OUT_R_STINGER_BASE_FRONT_LEFT),
                                   rig.floatPoint(DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE));

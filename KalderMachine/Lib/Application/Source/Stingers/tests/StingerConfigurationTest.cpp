@@ -16,7 +16,6 @@
 namespace {
 
 using kalder::stinger::StingerActiveConfiguration;
-using stingertest::item;
 
 // DBI_DB_LOADING_PARAMETERS of the base items.
 constexpr std::int32_t kDbLoadingParametersItem = -88;
@@ -33,16 +32,16 @@ protected:
     {
         DataBaseAccess& db = kmtest::machineDatabase();
         for (int i = 0; i < 4; ++i) {
-            db.setBool(item(kBaseEnabled[i]), true);
-            db.setBool(item(kTopEnabled[i]), true);
+            db.setBool(kmtest::machineItem(kBaseEnabled[i]), true);
+            db.setBool(kmtest::machineItem(kTopEnabled[i]), true);
             stingers.push_back(std::make_unique<stingertest::FakeStinger>(i));
             baseActive.addStinger(stingers.back().get());
             stingers.push_back(std::make_unique<stingertest::FakeStinger>(i));
             topActive.addStinger(stingers.back().get());
         }
-        db.setBool(item(DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE), false);
-        db.setBool(item(DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE), false);
-        db.setBool(item(kDbLoadingParametersItem), false);
+        db.setBool(kmtest::machineItem(DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE), false);
+        db.setBool(kmtest::machineItem(DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE), false);
+        db.setBool(kmtest::machineItem(kDbLoadingParametersItem), false);
         base = make(&baseActive, &basePassive, kBaseEnabled, DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE);
         top = make(&topActive, &topPassive, kTopEnabled, DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE);
         rig.onContext([this] {
@@ -180,9 +179,9 @@ protected:
     StingerMoveSurveillanceTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(item(DBI_STINGER_MOVE_FLOW_LIMIT), 0.0F);
-        db.setFloat(item(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT), 0.0F);
-        db.setFloat(item(DBI_STINGER_MOVE_ALARM_VOLUME_VALUE), 0.0F);
+        db.setFloat(kmtest::machineItem(DBI_STINGER_MOVE_FLOW_LIMIT), 0.0F);
+        db.setFloat(kmtest::machineItem(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT), 0.0F);
+        db.setFloat(kmtest::machineItem(DBI_STINGER_MOVE_ALARM_VOLUME_VALUE), 0.0F);
         surveillance = rig.make<kalder::stinger::StingerMoveSurveillance>([this] {
             return new kalder::stinger::StingerMoveSurveillance(
                 &flow, rig.floatPoint(DBI_STINGER_MOVE_FLOW_LIMIT), rig.floatPoint(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT),

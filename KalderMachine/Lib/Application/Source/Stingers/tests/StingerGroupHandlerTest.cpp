@@ -21,7 +21,6 @@ namespace {
 
 using kalder::stinger::StingerGroupHandler;
 using stingertest::FakeStinger;
-using stingertest::item;
 using stingertest::Report;
 using Calls = std::vector<std::pair<bool, long>>;
 using Names = std::vector<std::string>;
@@ -54,14 +53,14 @@ protected:
                                       DBI_BASE_STINGER_OUT_MIN_CURRENT, DBI_BASE_STINGER_OUT_MAX_CURRENT,
                                       DBI_BASE_STINGER_AUTO_PRESS_CURRENT};
         for (std::int32_t id : longs) {
-            db.setLong(item(id), 0);
+            db.setLong(kmtest::machineItem(id), 0);
         }
         const std::int32_t floats[] = {DBI_ACTIVE_BASE_STINGER_PRESSURE, DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE,
                                        DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK};
         for (std::int32_t id : floats) {
-            db.setFloat(item(id), 0.0F);
+            db.setFloat(kmtest::machineItem(id), 0.0F);
         }
-        db.setBool(item(DBI_ALL_BASE_STINGERS_ROCK_CONTACT), false);
+        db.setBool(kmtest::machineItem(DBI_ALL_BASE_STINGERS_ROCK_CONTACT), false);
         stingertest::takeReports();
         group = rig.make<StingerGroupHandler>([this] {
             return new StingerGroupHandler(
@@ -416,9 +415,9 @@ protected:
     {
         DataBaseAccess& db = kmtest::machineDatabase();
         for (std::int32_t id : kPressureItems) {
-            db.setFloat(item(id), 0.0F);
+            db.setFloat(kmtest::machineItem(id), 0.0F);
         }
-        db.setLong(item(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND), 1);
+        db.setLong(kmtest::machineItem(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND), 1);
         control = rig.make<kalder::stinger::PressureOutputControl>([this] {
             return new kalder::stinger::PressureOutputControl(
                 &regulator, rig.floatPoint(DBI_BASE_STINGER_IN_UP_PRESSURE),

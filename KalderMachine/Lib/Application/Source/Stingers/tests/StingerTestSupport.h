@@ -229,10 +229,6 @@ inline std::vector<Report> takeReports()
     return rigc::test::takeReportedStates();
 }
 
-inline DataBaseIdent item(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
 
 } // namespace stingertest
 

@@ -190,7 +190,7 @@ TEST_F(WrenchControlTest, TheMotionPermission)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        kmtest::machineDatabase().setLong(item(DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT), 77);
+        kmtest::machineDatabase().setLong(kmtest::machineItem(DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT), 77);
         common.emergencyStop = c.emergencyStop;
         common.forced = c.forced;
         common.drillingMode = c.drillingMode;
@@ -251,7 +251,7 @@ TEST_F(WrenchControlTest, TheDriveheadWrenchWithoutSeal)
 TEST_F(WrenchControlTest, TheGuiStatusIsWrittenOnlyWhenItChanges)
 {
     request([](WrenchCommandFlags& f) { f.engageDriveheadWrench = true; });
-    kmtest::machineDatabase().setLong(item(DBI_DRIVEHEAD_WRENCH_GUI_STATUS), 2);
+    kmtest::machineDatabase().setLong(kmtest::machineItem(DBI_DRIVEHEAD_WRENCH_GUI_STATUS), 2);
     rig.cycle(2);
     EXPECT_EQ(2, rig.getLong(DBI_DRIVEHEAD_WRENCH_GUI_STATUS)) << "status 0 unchanged, not written again";
     rig.setFloat(DBI_INP_V_DRIVEHEAD_WRENCH_POSITION, 5.0);

@@ -26,14 +26,13 @@
 #define STINGERS_STINGERCONTROLASSEMBLY_H
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "Gearbox/IAuxValve.h"
 #include "Gearbox/IKeyLed.h"
 #include "Hw/ZelStopWatch.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "Misc/KeptObjects.h"
 #include "QuorSystem/IEventReport.h"
 #include "Stingers/IExternalConditionsKM.h"
 #include "KMEvents/IFlowSensor.h"
@@ -47,23 +46,7 @@ namespace stinger {
 
 // The objects of one stinger control; destroyed in reverse order of
 // building.
-class StingerControlParts {
-public:
-    StingerControlParts() = default;
-    ~StingerControlParts();
-    StingerControlParts(const StingerControlParts&) = delete;
-    StingerControlParts& operator=(const StingerControlParts&) = delete;
-
-    template <class T>
-    T* keep(T* object)
-    {
-        m_objects.emplace_back(object, [](void* p) { delete static_cast<T*>(p); });
-        return object;
-    }
-
-private:
-    std::vector<std::unique_ptr<void, void (*)(void*)>> m_objects;
-};
+using StingerControlParts = misc::KeptObjects;
 
 PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapointServer,
                                         zel::events::IEventService* eventService,

@@ -26,20 +26,6 @@ KMInclinometerAlarms::KMInclinometerAlarms(zel::events::IEventService* eventServ
                                            zel::datapoint::LongDatapoint* alarmAngle,
                                            zel::datapoint::FloatVectorDatapoint* deviations,
                                            zel::datapoint::BoolDatapoint* setStartValuesTrigger, std::int32_t eventId,
-                                           ZelStopWatch::TickSource ticks)
-    : KMInclinometerAlarms(eventService, angleX, angleY, startValueX, startValueY, alarmAngle, deviations,
-                           setStartValuesTrigger, eventId, false, false, ticks)
-{
-}
-
-KMInclinometerAlarms::KMInclinometerAlarms(zel::events::IEventService* eventService,
-                                           zel::datapoint::FloatDatapoint* angleX,
-                                           zel::datapoint::FloatDatapoint* angleY,
-                                           zel::datapoint::FloatDatapoint* startValueX,
-                                           zel::datapoint::FloatDatapoint* startValueY,
-                                           zel::datapoint::LongDatapoint* alarmAngle,
-                                           zel::datapoint::FloatVectorDatapoint* deviations,
-                                           zel::datapoint::BoolDatapoint* setStartValuesTrigger, std::int32_t eventId,
                                            bool anglesInRadians, bool publishEvent, ZelStopWatch::TickSource ticks)
     : m_pEventService(eventService),
       m_publishEvent(publishEvent),

@@ -37,6 +37,7 @@
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/Event.h"
@@ -53,6 +54,13 @@ DataBaseAccess* buildMachineDatabase(const char* program, bool secondDisplay);
 // The program's database with the machine's items of one display, built at
 // the first call.
 DataBaseAccess& machineDatabase();
+
+// An item's element 0 of the own module, where the machine functions keep
+// their items.
+inline DataBaseIdent machineItem(std::int32_t id)
+{
+    return DataBaseIdent(id, -3, 0);
+}
 
 // The test program's manual millisecond clock, starting at 1000.
 class ManualClock {

@@ -29,14 +29,9 @@ class KMInclinometerAlarms : public IKMInclinometerAlarms, public zel::datapoint
 public:
     static constexpr std::int32_t kStartDelayMs = 10000;
 
-    // Nothing is owned; ticks is the start delay's clock (the OS ticks when
-    // null).
-    KMInclinometerAlarms(zel::events::IEventService* eventService, zel::datapoint::FloatDatapoint* angleX,
-                         zel::datapoint::FloatDatapoint* angleY, zel::datapoint::FloatDatapoint* startValueX,
-                         zel::datapoint::FloatDatapoint* startValueY, zel::datapoint::LongDatapoint* alarmAngle,
-                         zel::datapoint::FloatVectorDatapoint* deviations,
-                         zel::datapoint::BoolDatapoint* setStartValuesTrigger, std::int32_t eventId,
-                         ZelStopWatch::TickSource ticks = nullptr);
+    // Nothing is owned; the derrick form has anglesInRadians and
+    // publishEvent, the rig's neither. ticks is the start delay's clock (the
+    // OS ticks when null).
     KMInclinometerAlarms(zel::events::IEventService* eventService, zel::datapoint::FloatDatapoint* angleX,
                          zel::datapoint::FloatDatapoint* angleY, zel::datapoint::FloatDatapoint* startValueX,
                          zel::datapoint::FloatDatapoint* startValueY, zel::datapoint::LongDatapoint* alarmAngle,
