@@ -790,7 +790,16 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
         // The events reported so far.
         eventLine.readFor(milliseconds(300));
         const std::string& events = eventLine.pending();
-        return text + "\n" + events.substr(events.size() > 6000 ? events.size() - 6000 : 0);
+        text += "\n" + events.substr(events.size() > 6000 ? events.size() - 6000 : 0);
+        // The failed checks the programs printed.
+        for (ChildProgram* program : {&rig.app(), &rig.helvik()}) {
+            const std::string output = program->output();
+            for (std::size_t at = output.find("ASSERT: "); at != std::string::npos;
+                 at = output.find("ASSERT: ", at + 1)) {
+                text += output.substr(at, output.find('\n', at) - at) + "\n";
+            }
+        }
+        return text;
     };
 
     // The emergency stop released and the oil tank filled, as the simulated
