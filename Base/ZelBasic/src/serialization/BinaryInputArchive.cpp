@@ -5,7 +5,6 @@
 #include <ios>
 #include <limits>
 #include <type_traits>
-#include <typeinfo>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
@@ -18,6 +17,7 @@
 #include <boost/serialization/void_cast.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "ArchiveCast.h"
 #include "ZelBasic/serialization/BinaryArchiveFormat.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
@@ -67,10 +67,7 @@ namespace detail {
 
 IInputArchive& interfaceOf(boost::archive::detail::basic_iarchive& ar)
 {
-    if (typeid(ar) == typeid(BinaryInputArchive)) {
-        return static_cast<BinaryInputArchive&>(ar);
-    }
-    return dynamic_cast<IInputArchive&>(ar);
+    return archiveCast<IInputArchive, BinaryInputArchive>(ar);
 }
 
 } // namespace detail

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
-#include <typeinfo>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
 #include <boost/serialization/throw_exception.hpp>
 
+#include "ArchiveCast.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/serialization/BinaryArchiveFormat.h"
 
@@ -52,18 +52,12 @@ namespace detail {
 
 IOutputArchive& interfaceOf(boost::archive::detail::basic_oarchive& ar)
 {
-    if (typeid(ar) == typeid(BinaryOutputArchive)) {
-        return static_cast<BinaryOutputArchive&>(ar);
-    }
-    return dynamic_cast<IOutputArchive&>(ar);
+    return archiveCast<IOutputArchive, BinaryOutputArchive>(ar);
 }
 
 boost::archive::detail::basic_oarchive& implementationOf(IOutputArchive& ar)
 {
-    if (typeid(ar) == typeid(BinaryOutputArchive)) {
-        return static_cast<BinaryOutputArchive&>(ar);
-    }
-    return dynamic_cast<boost::archive::detail::basic_oarchive&>(ar);
+    return archiveCast<boost::archive::detail::basic_oarchive, BinaryOutputArchive>(ar);
 }
 
 } // namespace detail
