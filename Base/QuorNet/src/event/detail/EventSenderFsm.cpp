@@ -20,7 +20,6 @@ namespace detail {
 using zel::fsm::ActionTransition;
 using zel::fsm::IFsm;
 using zel::fsm::IState;
-using zel::quornet::HookState;
 using zel::quornet::peer::EvPeerAvailable;
 using zel::quornet::peer::EvPeerUnavailable;
 
@@ -52,12 +51,12 @@ EventSenderFsm::EventSenderFsm(const std::shared_ptr<EventSenderFsmData>& spData
 
     auto* sTop = addElement(new zel::fsm::State<IFsm>("STop", self));
     auto* sUnavailable = addElement(new zel::fsm::State<IFsm>("SRemoteEventRegistryUnavailable", self));
-    auto* sHandshaking = addElement(new HookState(
+    auto* sHandshaking = addElement(new zel::quornet::HookState(
         "SHandshaking", self, [&a] { a.startConnectionAttempt(); }, [&a] { a.stopConnectionAttempt(); }));
     auto* sWaitingForPeer = addElement(new zel::fsm::State<IFsm>("SWaitingForPeer", self));
     auto* sWaitingFirstTime = addElement(new zel::fsm::State<IFsm>("SWaitingForPeerFirstTime", self));
     auto* sAvailable = addElement(
-        new HookState("SRemoteEventRegistryAvailable", self, [&a] { a.sendQueuedEvents(); }, nullptr));
+        new zel::quornet::HookState("SRemoteEventRegistryAvailable", self, [&a] { a.sendQueuedEvents(); }, nullptr));
 
     sTop->addSubState(sUnavailable);
     sTop->addSubState(sAvailable);

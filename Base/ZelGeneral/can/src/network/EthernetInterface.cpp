@@ -18,7 +18,8 @@ DDEthernetStatistics EthernetInterfaceStatistics::getStatistics()
 }
 
 EthernetInterface::EthernetInterface(std::unique_ptr<IDDEthernetInterface> driver)
-    : DriverNetworkInterface(std::move(driver)), m_statistics(std::make_unique<EthernetInterfaceStatistics>(this->driver()))
+    : DriverNetworkInterface(std::move(driver)),
+      m_statistics(std::make_unique<EthernetInterfaceStatistics>(this->driver()))
 {
     if (this->driver() == nullptr) {
         ZEL_REPORT_ASSERT_FORMATTED("EthernetInterface::m_pDeviceDriver");
