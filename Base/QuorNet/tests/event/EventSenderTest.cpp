@@ -89,7 +89,9 @@ public:
     std::vector<AddressPtr> added;
 };
 
-class SenderAttempt : public IConnectionProvider {
+// Keeps the one listener it was given, until it is removed.
+template <class Interface>
+class OneListener : public Interface {
 public:
     bool addListener(IConnectionListener* l) override
     {
@@ -104,24 +106,15 @@ public:
     IConnectionListener* listener = nullptr;
 };
 
-class SenderConnectionService : public IConnectionService {
+using SenderAttempt = OneListener<IConnectionProvider>;
+
+class SenderConnectionService : public OneListener<IConnectionService> {
 public:
-    bool addListener(IConnectionListener* l) override
-    {
-        listener = l;
-        return true;
-    }
-    bool removeListener(IConnectionListener*) noexcept override
-    {
-        listener = nullptr;
-        return true;
-    }
     std::shared_ptr<IConnectionProvider> connect() override
     {
         attempts.push_back(std::make_shared<SenderAttempt>());
         return attempts.back();
     }
-    IConnectionListener* listener = nullptr;
     std::vector<std::shared_ptr<SenderAttempt>> attempts;
 };
 
