@@ -137,7 +137,8 @@ protected:
         peer = std::make_shared<SenderPeer>(remote);
     }
 
-    void makeSender()
+    // The sender's parts, every one of them the fixture's.
+    EventSenderFsmData::Params senderParams()
     {
         EventSenderFsmData::Params params;
         params.pEventService = &service;
@@ -147,7 +148,12 @@ protected:
         params.spConnectionServiceFactory = connections;
         params.spRemoteAddress = remote;
         params.spJobSpoolerFactory = spoolers;
-        auto data = std::make_shared<EventSenderFsmData>(params);
+        return params;
+    }
+
+    void makeSender()
+    {
+        auto data = std::make_shared<EventSenderFsmData>(senderParams());
         fsm = std::make_shared<EventSenderFsm>(data);
         sender = std::make_unique<EventSenderWithFsm>(fsm);
     }
@@ -448,14 +454,7 @@ TEST_F(EventSenderTest, MissingPartsAreNamed)
         {"spJobSpoolerFactory", [](EventSenderFsmData::Params& p) { p.spJobSpoolerFactory.reset(); }},
     };
     for (const Case& c : cases) {
-        EventSenderFsmData::Params params;
-        params.pEventService = &service;
-        params.pTimerService = &timers;
-        params.pPeerManager = &peers;
-        params.spStopWatchFactory = watches;
-        params.spConnectionServiceFactory = connections;
-        params.spRemoteAddress = remote;
-        params.spJobSpoolerFactory = spoolers;
+        EventSenderFsmData::Params params = senderParams();
         c.clear(params);
         try {
             EventSenderFsmData data(params);
