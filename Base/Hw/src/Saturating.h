@@ -20,11 +20,6 @@ inline std::int32_t saturate32(std::int64_t value)
     return static_cast<std::int32_t>(value);
 }
 
-inline std::int32_t saturatingAdd(std::int32_t a, std::int32_t b)
-{
-    return saturate32(static_cast<std::int64_t>(a) + b);
-}
-
 } // namespace os
 } // namespace zel
 

@@ -145,11 +145,6 @@ bool ZelConsole::readChar(char&)
     return false;
 }
 
-bool ZelConsole::writeLine(const ZelString& line, bool)
-{
-    return printLine(line.c_str());
-}
-
 bool ZelConsole::writeLine(const char* text, bool)
 {
     return printLine(text);

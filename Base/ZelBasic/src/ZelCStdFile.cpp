@@ -116,11 +116,6 @@ bool ZelCStdFile::writeLine(const char* text, bool newline)
     return true;
 }
 
-bool ZelCStdFile::writeLine(const ZelString& line, bool newline)
-{
-    return writeLine(line.c_str(), newline);
-}
-
 bool ZelCStdFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
     if (m_stream == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasic/ZelString.h"
 
 namespace {
 const char* const kZelTextSource = "ZelText.cpp";
@@ -46,6 +47,11 @@ bool ZelText::readLine(char16_t*, std::int32_t, bool)
 {
     DebugInfo::reportAssert(kZelTextSource, 98);
     return false;
+}
+
+bool ZelText::writeLine(const ZelString& line, bool newline)
+{
+    return writeLine(line.c_str(), newline);
 }
 
 bool ZelText::writeLine(const ZelStringUC&, bool)

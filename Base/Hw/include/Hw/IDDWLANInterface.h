@@ -6,26 +6,16 @@
 
 #include <cstdint>
 
-#include "Hw/DDNetworkTypes.h"
+#include "Hw/IDDNetworkInterface.h"
 #include "ZelBasic/ZelString.h"
 
 namespace zel {
 namespace network {
 
-class IDDWLANInterface {
+class IDDWLANInterface : public IDDNetworkInterface {
 public:
-    virtual void setIpConfiguration(std::uint32_t address, std::uint32_t mask, std::uint32_t gateway) = 0;
-    virtual void setRoutes(const DDRouteList& routes) = 0;
     virtual void configure(const ZelString& firstText, std::int32_t firstValue, std::int32_t secondValue,
                            std::int32_t thirdValue, const ZelString& secondText, std::int32_t lastValue) = 0;
-    virtual std::int32_t getInstance() const = 0;
-    virtual DDMacBytes getMacAddress() const = 0;
-    virtual ZelString getName() const = 0;
-    virtual std::int32_t getControllerType() const = 0;
-    virtual std::uint32_t getIpAddress() const = 0;
-    virtual std::uint32_t getNetworkMask() const = 0;
-    virtual std::uint32_t getGateway() const = 0;
-    virtual void getRoutes(DDRouteList& routes) const = 0;
     virtual ZelString getFirstSettingText() const = 0;
     virtual ZelString getSecondSettingText() const = 0;
     virtual std::int32_t getFirstSettingValue() const = 0;
@@ -35,7 +25,6 @@ public:
     virtual bool getSecondFlag() const = 0;
     virtual std::int32_t getLinkValue() const = 0;
     virtual std::int32_t getLastSettingValue() const = 0;
-    virtual ~IDDWLANInterface();
 };
 
 } // namespace network

@@ -66,7 +66,6 @@ public:
     bool readLine(ZelString& line, bool keepNewline) override;
     bool readLine(char* buffer, std::int32_t size, bool keepNewline) override;
     bool readChar(char& c) override;
-    bool writeLine(const ZelString& line, bool newline) override;
     bool writeLine(const char* text, bool newline) override;
     bool writeChar(char c) override;
 

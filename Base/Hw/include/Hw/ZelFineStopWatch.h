@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "Hw/IZelStopWatch.h"
+#include "Hw/StopWatchBase.h"
 
-class ZelFineStopWatch : public IZelStopWatch {
+class ZelFineStopWatch : public StopWatchBase {
 public:
     typedef double (*CounterSource)();
 
@@ -19,26 +19,15 @@ public:
     ZelFineStopWatch(CounterSource counter, double counterFrequency);
     ~ZelFineStopWatch() override;
 
-    bool isRunning() const override { return m_running; }
-    bool setTime(std::int32_t value) override;
     bool isExpired() override;
-    void start(bool reset = false) override;
-    void startWithTimeout(std::int32_t timeout, bool reset = false) override;
-    std::int32_t getTime() override;
-    std::int32_t getLapTime() override;
-    std::int32_t stop() override;
-    std::int32_t reset() override;
 
 private:
-    std::int32_t runningInterval() const;
+    void markStart() override;
+    std::int64_t runningInterval() const override;
 
     CounterSource m_counter;
     double m_frequency;
     double m_startCounter = 0.0;
-    bool m_running = false;
-    std::int32_t m_accumulated = 0;
-    std::int32_t m_lapMark = 0;
-    std::int32_t m_timeout = 0;
 };
 
 #endif

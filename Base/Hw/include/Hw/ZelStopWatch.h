@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "Hw/IZelStopWatch.h"
+#include "Hw/StopWatchBase.h"
 
-class ZelStopWatch : public IZelStopWatch {
+class ZelStopWatch : public StopWatchBase {
 public:
     typedef std::uint32_t (*TickSource)();
 
@@ -19,25 +19,14 @@ public:
     explicit ZelStopWatch(TickSource ticks);
     ~ZelStopWatch() override;
 
-    bool isRunning() const override { return m_running != 0; }
-    bool setTime(std::int32_t value) override;
     bool isExpired() override;
-    void start(bool reset = false) override;
-    void startWithTimeout(std::int32_t timeout, bool reset = false) override;
-    std::int32_t getTime() override;
-    std::int32_t getLapTime() override;
-    std::int32_t stop() override;
-    std::int32_t reset() override;
 
 private:
-    std::int64_t runningInterval() const;
+    void markStart() override;
+    std::int64_t runningInterval() const override;
 
     TickSource m_ticks;
-    std::int32_t m_timeout = 0;
     std::uint32_t m_startTick = 0;
-    std::int32_t m_accumulated = 0;
-    std::int32_t m_lapMark = 0;
-    std::uint8_t m_running = 0;
 };
 
 #endif

@@ -89,7 +89,9 @@ public:
     std::vector<AddressPtr> added;
 };
 
-class SenderAttempt : public IConnectionProvider {
+// Keeps the one listener it was given, until it is removed.
+template <class Interface>
+class OneListener : public Interface {
 public:
     bool addListener(IConnectionListener* l) override
     {
@@ -104,24 +106,15 @@ public:
     IConnectionListener* listener = nullptr;
 };
 
-class SenderConnectionService : public IConnectionService {
+using SenderAttempt = OneListener<IConnectionProvider>;
+
+class SenderConnectionService : public OneListener<IConnectionService> {
 public:
-    bool addListener(IConnectionListener* l) override
-    {
-        listener = l;
-        return true;
-    }
-    bool removeListener(IConnectionListener*) noexcept override
-    {
-        listener = nullptr;
-        return true;
-    }
     std::shared_ptr<IConnectionProvider> connect() override
     {
         attempts.push_back(std::make_shared<SenderAttempt>());
         return attempts.back();
     }
-    IConnectionListener* listener = nullptr;
     std::vector<std::shared_ptr<SenderAttempt>> attempts;
 };
 
@@ -144,7 +137,8 @@ protected:
         peer = std::make_shared<SenderPeer>(remote);
     }
 
-    void makeSender()
+    // The sender's parts, every one of them the fixture's.
+    EventSenderFsmData::Params senderParams()
     {
         EventSenderFsmData::Params params;
         params.pEventService = &service;
@@ -154,7 +148,12 @@ protected:
         params.spConnectionServiceFactory = connections;
         params.spRemoteAddress = remote;
         params.spJobSpoolerFactory = spoolers;
-        auto data = std::make_shared<EventSenderFsmData>(params);
+        return params;
+    }
+
+    void makeSender()
+    {
+        auto data = std::make_shared<EventSenderFsmData>(senderParams());
         fsm = std::make_shared<EventSenderFsm>(data);
         sender = std::make_unique<EventSenderWithFsm>(fsm);
     }
@@ -455,14 +454,7 @@ TEST_F(EventSenderTest, MissingPartsAreNamed)
         {"spJobSpoolerFactory", [](EventSenderFsmData::Params& p) { p.spJobSpoolerFactory.reset(); }},
     };
     for (const Case& c : cases) {
-        EventSenderFsmData::Params params;
-        params.pEventService = &service;
-        params.pTimerService = &timers;
-        params.pPeerManager = &peers;
-        params.spStopWatchFactory = watches;
-        params.spConnectionServiceFactory = connections;
-        params.spRemoteAddress = remote;
-        params.spJobSpoolerFactory = spoolers;
+        EventSenderFsmData::Params params = senderParams();
         c.clear(params);
         try {
             EventSenderFsmData data(params);

@@ -46,7 +46,6 @@ public:
 
     // Closed: false without a report.
     bool writeLine(const char* text, bool newline) override;
-    bool writeLine(const ZelString& line, bool newline) override;
     // One line of at most size - 1 characters.
     bool readLine(char* buffer, std::int32_t size, bool keepNewline) override;
     // Through a 300-character buffer.

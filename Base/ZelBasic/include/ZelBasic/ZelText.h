@@ -4,7 +4,8 @@
 //
 // The base class supplies defaults for what an implementation may leave out:
 // the data and 16-bit line operations report a failed check (source
-// ZelText.cpp) and answer 0 or false; open and close throw
+// ZelText.cpp) and answer 0 or false; writing a ZelString line writes its
+// text as a C string (up to its first NUL); open and close throw
 // zel::exception::NotSupportedOperationException.
 //
 // Raw write and raw read bypass any buffering of the implementation; write
@@ -56,7 +57,7 @@ public:
     // Writes the text, followed by a line end when newline is set.
     virtual bool writeLine(const ZelStringUC& line, bool newline);
     virtual bool writeLine(const char16_t* text, bool newline);
-    virtual bool writeLine(const ZelString& line, bool newline) = 0;
+    virtual bool writeLine(const ZelString& line, bool newline);
     virtual bool writeLine(const char* text, bool newline) = 0;
     virtual bool writeChar(char c) = 0;
 

@@ -5,7 +5,6 @@
 #include <ios>
 #include <limits>
 #include <type_traits>
-#include <typeinfo>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
@@ -14,14 +13,11 @@
 #include <boost/archive/detail/helper_collection.hpp>
 #include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/shared_ptr_helper.hpp>
-#include <boost/serialization/throw_exception.hpp>
 #include <boost/serialization/void_cast.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "BinaryArchiveSupport.h"
 #include "ZelBasic/serialization/BinaryArchiveFormat.h"
-
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "the binary archives copy integers in host order, which must be little-endian");
 
 namespace zel {
 namespace serialization {
@@ -30,10 +26,7 @@ using boost::archive::archive_exception;
 
 namespace {
 
-[[noreturn]] void throwArchiveError(archive_exception::exception_code code, const char* detail = nullptr)
-{
-    boost::serialization::throw_exception(archive_exception(code, detail));
-}
+using detail::throwArchiveError;
 
 [[noreturn]] void throwInputError(const char* detail = nullptr)
 {
@@ -67,10 +60,7 @@ namespace detail {
 
 IInputArchive& interfaceOf(boost::archive::detail::basic_iarchive& ar)
 {
-    if (typeid(ar) == typeid(BinaryInputArchive)) {
-        return static_cast<BinaryInputArchive&>(ar);
-    }
-    return dynamic_cast<IInputArchive&>(ar);
+    return archiveCast<IInputArchive, BinaryInputArchive>(ar);
 }
 
 } // namespace detail

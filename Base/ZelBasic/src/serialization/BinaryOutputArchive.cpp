@@ -3,17 +3,13 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
-#include <typeinfo>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
-#include <boost/serialization/throw_exception.hpp>
 
+#include "BinaryArchiveSupport.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/serialization/BinaryArchiveFormat.h"
-
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "the binary archives copy integers in host order, which must be little-endian");
 
 namespace zel {
 namespace serialization {
@@ -22,9 +18,11 @@ using boost::archive::archive_exception;
 
 namespace {
 
+using detail::throwArchiveError;
+
 [[noreturn]] void throwOutputError(const char* detail = nullptr)
 {
-    boost::serialization::throw_exception(archive_exception(archive_exception::output_stream_error, detail));
+    throwArchiveError(archive_exception::output_stream_error, detail);
 }
 
 std::streambuf& outputBufferOf(std::ostream& stream)
@@ -52,18 +50,12 @@ namespace detail {
 
 IOutputArchive& interfaceOf(boost::archive::detail::basic_oarchive& ar)
 {
-    if (typeid(ar) == typeid(BinaryOutputArchive)) {
-        return static_cast<BinaryOutputArchive&>(ar);
-    }
-    return dynamic_cast<IOutputArchive&>(ar);
+    return archiveCast<IOutputArchive, BinaryOutputArchive>(ar);
 }
 
 boost::archive::detail::basic_oarchive& implementationOf(IOutputArchive& ar)
 {
-    if (typeid(ar) == typeid(BinaryOutputArchive)) {
-        return static_cast<BinaryOutputArchive&>(ar);
-    }
-    return dynamic_cast<boost::archive::detail::basic_oarchive&>(ar);
+    return archiveCast<boost::archive::detail::basic_oarchive, BinaryOutputArchive>(ar);
 }
 
 } // namespace detail
@@ -235,7 +227,7 @@ void BinaryOutputArchive::vsave(const boost::archive::class_name_type& t)
     const char* name = t;
     const std::size_t length = std::strlen(name);
     if (length > binaryformat::kMaxClassNameLength) {
-        boost::serialization::throw_exception(archive_exception(archive_exception::invalid_class_name));
+        throwArchiveError(archive_exception::invalid_class_name);
     }
     writeLength(length);
     writeBytes(name, length);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "HookState.h"
 #include "QuorNet/event/detail/EventSenderFsmEvents.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -23,32 +24,6 @@ using zel::quornet::peer::EvPeerAvailable;
 using zel::quornet::peer::EvPeerUnavailable;
 
 namespace {
-
-class SenderActionState : public zel::fsm::State<IFsm> {
-public:
-    SenderActionState(const char* name, IFsm* pFsm, std::function<void()> entry, std::function<void()> exit)
-        : State(name, pFsm), m_entry(std::move(entry)), m_exit(std::move(exit))
-    {
-    }
-
-protected:
-    void onEntry(const Event& /*event*/) override
-    {
-        if (m_entry) {
-            m_entry();
-        }
-    }
-    void onExit(const Event& /*event*/) override
-    {
-        if (m_exit) {
-            m_exit();
-        }
-    }
-
-private:
-    std::function<void()> m_entry;
-    std::function<void()> m_exit;
-};
 
 template <class Ev>
 class SenderInternalTransition : public zel::fsm::InternalTransition<Ev> {
@@ -76,12 +51,12 @@ EventSenderFsm::EventSenderFsm(const std::shared_ptr<EventSenderFsmData>& spData
 
     auto* sTop = addElement(new zel::fsm::State<IFsm>("STop", self));
     auto* sUnavailable = addElement(new zel::fsm::State<IFsm>("SRemoteEventRegistryUnavailable", self));
-    auto* sHandshaking = addElement(new SenderActionState(
+    auto* sHandshaking = addElement(new zel::quornet::HookState(
         "SHandshaking", self, [&a] { a.startConnectionAttempt(); }, [&a] { a.stopConnectionAttempt(); }));
     auto* sWaitingForPeer = addElement(new zel::fsm::State<IFsm>("SWaitingForPeer", self));
     auto* sWaitingFirstTime = addElement(new zel::fsm::State<IFsm>("SWaitingForPeerFirstTime", self));
     auto* sAvailable = addElement(
-        new SenderActionState("SRemoteEventRegistryAvailable", self, [&a] { a.sendQueuedEvents(); }, nullptr));
+        new zel::quornet::HookState("SRemoteEventRegistryAvailable", self, [&a] { a.sendQueuedEvents(); }, nullptr));
 
     sTop->addSubState(sUnavailable);
     sTop->addSubState(sAvailable);

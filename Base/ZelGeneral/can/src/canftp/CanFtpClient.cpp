@@ -227,6 +227,25 @@ std::int32_t CanFtpClient::ownerFetch(const CanFtpClientMail& request)
     return isLocal(request) ? CanFtpResult::kDone : fetchFile(request);
 }
 
+std::int32_t CanFtpClient::prepareOnServer(const CanFtpClientMail& request, std::int32_t command)
+{
+    if (isLocal(request)) {
+        return CanFtpResult::kDone;
+    }
+    const std::int32_t reply = askServer(request, command);
+    if (reply != CanFtpResult::kDone) {
+        printHook("Error from process:%d in module:%d\n",
+                  static_cast<int>(request.getOwner().getIdent().getProcessId()),
+                  static_cast<int>(request.getTargetModule()));
+    }
+    return reply;
+}
+
+std::int32_t CanFtpClient::ownerMove(const CanFtpClientMail& request, std::int32_t answer)
+{
+    return answer == 2 ? ownerSend(request) : ownerFetch(request);
+}
+
 std::int32_t CanFtpClient::putWithSave(const CanFtpClientMail& request)
 {
     std::int32_t answer = 0;
@@ -235,23 +254,17 @@ std::int32_t CanFtpClient::putWithSave(const CanFtpClientMail& request)
     }
     std::int32_t result = CanFtpResult::kFailed;
     switch (answer) {
-    case 1:
-        if (!isLocal(request)) {
-            const std::int32_t reply = askServer(request, CanFtpCommand::kPutWithSave);
-            if (reply != CanFtpResult::kDone) {
-                printHook("Error from process:%d in module:%d\n",
-                          static_cast<int>(request.getOwner().getIdent().getProcessId()),
-                          static_cast<int>(request.getTargetModule()));
-                return reply;
-            }
+    case 1: {
+        const std::int32_t reply = prepareOnServer(request, CanFtpCommand::kPutWithSave);
+        if (reply != CanFtpResult::kDone) {
+            return reply;
         }
         result = ownerSend(request);
         break;
+    }
     case 2:
-        result = ownerSend(request);
-        break;
     case 3:
-        result = ownerFetch(request);
+        result = ownerMove(request, answer);
         break;
     default:
         return CanFtpResult::fromOwnerAnswer(answer);
@@ -269,25 +282,20 @@ std::int32_t CanFtpClient::getWithLoad(const CanFtpClientMail& request)
     }
     std::int32_t result = CanFtpResult::kFailed;
     switch (answer) {
-    case 1:
-        if (!isLocal(request)) {
-            const std::int32_t reply = askServer(request, CanFtpCommand::kGetWithLoad);
-            if (reply != CanFtpResult::kDone) {
-                printHook("Error from process:%d in module:%d\n", static_cast<int>(owner.getProcessId()),
-                          static_cast<int>(request.getTargetModule()));
-                if (reply == CanFtpResult::kNoOwner) {
-                    tellOwner(owner, 5, request.getParameter(), request.getFirstFile(), kCanFtpClientSource, 422);
-                }
-                return reply;
+    case 1: {
+        const std::int32_t reply = prepareOnServer(request, CanFtpCommand::kGetWithLoad);
+        if (reply != CanFtpResult::kDone) {
+            if (reply == CanFtpResult::kNoOwner) {
+                tellOwner(owner, 5, request.getParameter(), request.getFirstFile(), kCanFtpClientSource, 422);
             }
+            return reply;
         }
         result = ownerFetch(request);
         break;
+    }
     case 2:
-        result = ownerSend(request);
-        break;
     case 3:
-        result = ownerFetch(request);
+        result = ownerMove(request, answer);
         break;
     case 4:
     case 7:

@@ -1,5 +1,7 @@
 #include "ZelGeneral/canopen/CanOpenProxyProcess.h"
 
+#include <mutex>
+
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelVector.h"
@@ -57,17 +59,6 @@ public:
 private:
     std::uint32_t m_previous;
     bool m_set;
-};
-
-class Locked {
-public:
-    explicit Locked(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~Locked() { m_mutex.unlock(); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    ZelMutex& m_mutex;
 };
 
 CanOpenTransferItems itemsOfDownload(const CanOpenClientDictionaryItem& entry)
@@ -201,7 +192,7 @@ bool CanOpenProxyProcess::awaitResult(std::int32_t statusItem)
 bool CanOpenProxyProcess::transferStep(const ZelString& text, std::int32_t node, std::int32_t fileItem,
                                        std::int32_t statusItem, std::int32_t nodeItem)
 {
-    Locked locked(m_mutex);
+    std::lock_guard<ZelMutex> locked(m_mutex);
     dropLeftovers();
     prepare(node, statusItem, nodeItem);
     DataBaseAccess database(m_database);
@@ -212,7 +203,7 @@ bool CanOpenProxyProcess::transferStep(const ZelString& text, std::int32_t node,
 bool CanOpenProxyProcess::downloadFile(const ZelFileInfo& file, std::int32_t node, const CanOpenTransferItems& items,
                                        std::int32_t sdoTimeoutMs)
 {
-    Locked locked(m_mutex);
+    std::lock_guard<ZelMutex> locked(m_mutex);
     SdoTimeoutScope timeout(sdoTimeoutMs);
     return transferStep(textOf(file), node, items.file, items.status, items.node);
 }
@@ -227,7 +218,7 @@ bool CanOpenProxyProcess::download(const ZelString& source, std::int32_t node, c
                                    const CanOpenTransferItems& localItems, const CanOpenTransferItems& remoteItems,
                                    std::int32_t sdoTimeoutMs)
 {
-    Locked locked(m_mutex);
+    std::lock_guard<ZelMutex> locked(m_mutex);
     SdoTimeoutScope timeout(sdoTimeoutMs);
     if (!transferStep(target, node, remoteItems.file, remoteItems.status, localItems.node)) {
         return false;
@@ -238,7 +229,7 @@ bool CanOpenProxyProcess::download(const ZelString& source, std::int32_t node, c
 bool CanOpenProxyProcess::upload(const ZelString& first, std::int32_t node, const ZelString& second,
                                  const CanOpenTransferItems& setA, const CanOpenTransferItems& setB)
 {
-    Locked locked(m_mutex);
+    std::lock_guard<ZelMutex> locked(m_mutex);
     if (!transferStep(second, node, setB.file, setB.status, setA.node)) {
         return false;
     }
@@ -255,7 +246,7 @@ bool CanOpenProxyProcess::broadcast(const ZelString& source, const ZelList<std::
         DebugInfo::reportAssertValue(kCanOpenProxyProcessSource, kTooManyNodesLine, slots);
         return false;
     }
-    Locked locked(m_mutex);
+    std::lock_guard<ZelMutex> locked(m_mutex);
     database.setLongVector(itemKey(broadcastItems.secondVector), ZelVector<std::int32_t>(slots, 0), false, true);
     database.setLong(itemKey(broadcastItems.status), 0);
     ZelVector<std::int32_t> targets(slots, -1);

@@ -1,6 +1,5 @@
 #include "ZelGeneral/canopen/TextBuffer.h"
 
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelMemoryPool.h"
 
 namespace zel {
@@ -8,21 +7,12 @@ namespace can_open {
 
 namespace {
 
-const char kTextBufferSource[] = "TextBuffer";
-constexpr std::int32_t kTextBufferReadLineSizedLine = 83;
-constexpr std::int32_t kTextBufferReadLineLine = 89;
-constexpr std::int32_t kTextBufferWriteLineTextLine = 95;
-constexpr std::int32_t kTextBufferWriteLineLine = 101;
-
-bool refuseTextBuffer(std::int32_t line)
-{
-    DebugInfo::reportAssert(kTextBufferSource, line);
-    return false;
-}
+const CharacterText::LineChecks kTextBufferLineChecks = {"TextBuffer", 89, 83, 101, 95};
 
 } // namespace
 
-TextBuffer::TextBuffer(std::int32_t capacity) : m_capacity(0), m_writePosition(0), m_readPosition(0)
+TextBuffer::TextBuffer(std::int32_t capacity)
+    : CharacterText(kTextBufferLineChecks), m_capacity(0), m_writePosition(0), m_readPosition(0)
 {
     if (capacity > 0 && ZelMemoryPoolAccess().allocate(m_handle, static_cast<std::size_t>(capacity))) {
         m_capacity = capacity;
@@ -43,16 +33,6 @@ bool TextBuffer::remove()
     return true;
 }
 
-bool TextBuffer::readLine(ZelString& /*line*/, bool /*keepNewline*/)
-{
-    return refuseTextBuffer(kTextBufferReadLineLine);
-}
-
-bool TextBuffer::readLine(char* /*buffer*/, std::int32_t /*size*/, bool /*keepNewline*/)
-{
-    return refuseTextBuffer(kTextBufferReadLineSizedLine);
-}
-
 bool TextBuffer::readChar(char& c)
 {
     if (m_readPosition >= m_writePosition) {
@@ -61,16 +41,6 @@ bool TextBuffer::readChar(char& c)
     c = static_cast<const char*>(m_handle.getBuffer())[m_readPosition];
     ++m_readPosition;
     return true;
-}
-
-bool TextBuffer::writeLine(const ZelString& /*line*/, bool /*newline*/)
-{
-    return refuseTextBuffer(kTextBufferWriteLineLine);
-}
-
-bool TextBuffer::writeLine(const char* /*text*/, bool /*newline*/)
-{
-    return refuseTextBuffer(kTextBufferWriteLineTextLine);
 }
 
 bool TextBuffer::writeChar(char c)

@@ -11,10 +11,6 @@ const char kZelTextBufferAdapterSource[] = "ZelTextBufferAdapter";
 constexpr std::int32_t kRemoveLine = 29;
 constexpr std::int32_t kReadCharLine = 35;
 constexpr std::int32_t kWriteCharLine = 41;
-constexpr std::int32_t kAdapterReadLineSizedLine = 48;
-constexpr std::int32_t kAdapterReadLineLine = 54;
-constexpr std::int32_t kAdapterWriteLineTextLine = 60;
-constexpr std::int32_t kAdapterWriteLineLine = 66;
 constexpr std::int32_t kNoTargetLine = 140;
 
 bool refuseAdapter(std::int32_t line)
@@ -23,36 +19,20 @@ bool refuseAdapter(std::int32_t line)
     return false;
 }
 
+const CharacterText::LineChecks kAdapterLineChecks = {kZelTextBufferAdapterSource, 54, 48, 66, 60};
+
 } // namespace
+
+ZelTextBufferAdapter::ZelTextBufferAdapter() : CharacterText(kAdapterLineChecks) {}
 
 bool ZelTextBufferAdapter::remove()
 {
     return refuseAdapter(kRemoveLine);
 }
 
-bool ZelTextBufferAdapter::readLine(ZelString& /*line*/, bool /*keepNewline*/)
-{
-    return refuseAdapter(kAdapterReadLineLine);
-}
-
-bool ZelTextBufferAdapter::readLine(char* /*buffer*/, std::int32_t /*size*/, bool /*keepNewline*/)
-{
-    return refuseAdapter(kAdapterReadLineSizedLine);
-}
-
 bool ZelTextBufferAdapter::readChar(char& /*c*/)
 {
     return refuseAdapter(kReadCharLine);
-}
-
-bool ZelTextBufferAdapter::writeLine(const ZelString& /*line*/, bool /*newline*/)
-{
-    return refuseAdapter(kAdapterWriteLineLine);
-}
-
-bool ZelTextBufferAdapter::writeLine(const char* /*text*/, bool /*newline*/)
-{
-    return refuseAdapter(kAdapterWriteLineTextLine);
 }
 
 bool ZelTextBufferAdapter::writeChar(char /*c*/)

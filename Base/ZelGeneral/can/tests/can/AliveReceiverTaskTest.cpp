@@ -16,6 +16,7 @@
 #include "ZelGeneral/can/UnitWatchdog.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanTestSupport.h"
+#include "can/PeerBusTest.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -23,14 +24,13 @@ namespace {
 constexpr std::uint32_t kHeartbeatId = 0x700;
 
 // Net 0 nodes: module 5 -> 0x21, module 7 -> 0x22.
-class AliveReceiverTaskTest : public ::testing::Test {
+class AliveReceiverTaskTest : public cantest::PeerBusTest {
 protected:
     AliveReceiverTaskTest()
     {
         m_info.addNode(0, 5, 0x21);
         m_info.addNode(0, 7, 0x22);
-        canInit(true, false);
-        cantest::startTask(0);
+        startBus(false);
         m_task = std::make_unique<AliveReceiverTask>(m_units);
         OSH_resumeTask(m_task->getTaskIndex());
         // The task registers when it starts: heartbeats count from then on.
@@ -51,11 +51,6 @@ protected:
         return nmtState;
     }
 
-    cantest::Ready m_ready;
-    std::string m_name = cantest::uniqueNetName();
-    cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table;
-    cantest::Peer m_peer{m_name};
     UnitStatusCollection m_units{&ManualMicros::counter, ManualMicros::kFrequency};
     std::unique_ptr<AliveReceiverTask> m_task;
 };

@@ -12,6 +12,7 @@
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanProcessSupport.h"
 #include "can/CanTestSupport.h"
+#include "can/PeerBusTest.h"
 
 namespace {
 
@@ -47,20 +48,14 @@ private:
     std::shared_ptr<CanToProcessMapper> m_previous;
 };
 
-class CanMailSubscriberProcessTest : public ::testing::Test {
+class CanMailSubscriberProcessTest : public cantest::PeerBusTest {
 protected:
     CanMailSubscriberProcessTest()
     {
         m_info.addNode(0, 5, 0x21);
-        canInit(true, false);
-        cantest::startTask(0);
+        startBus(false);
     }
 
-    cantest::Ready m_ready;
-    std::string m_name = cantest::uniqueNetName();
-    cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table;
-    cantest::Peer m_peer{m_name};
     InstalledMapper m_installed{subscriber().mapper};
 };
 

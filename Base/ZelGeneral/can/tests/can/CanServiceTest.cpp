@@ -12,27 +12,22 @@
 #include "ZelGeneral/can/GlobalCanServiceFactory.h"
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanTestSupport.h"
+#include "can/PeerBusTest.h"
 
 using zel::can::CanService;
 using zel::can::GlobalCanServiceFactory;
 
 namespace {
 
-class CanServiceTest : public ::testing::Test {
+class CanServiceTest : public cantest::PeerBusTest {
 protected:
     CanServiceTest()
     {
         m_info.addNode(0, 5, 0x21);
         m_info.addNode(0, 6, 0x22);
-        canInit(true, false);
-        cantest::startTask(0);
+        startBus(false);
     }
 
-    cantest::Ready m_ready;
-    std::string m_name = cantest::uniqueNetName();
-    cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table;
-    cantest::Peer m_peer{m_name};
 };
 
 } // namespace

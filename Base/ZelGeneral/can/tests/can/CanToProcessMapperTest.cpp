@@ -11,19 +11,19 @@
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanProcessSupport.h"
 #include "can/CanTestSupport.h"
+#include "can/PeerBusTest.h"
 #include "support/PrintCapture.h"
 
 namespace {
 
 // One net (net 0: module 5 on node 0x21) with the peer, and a mapper of its
 // own (not installed) on a CanMail mailbox.
-class CanToProcessMapperTest : public ::testing::Test {
+class CanToProcessMapperTest : public cantest::PeerBusTest {
 protected:
     CanToProcessMapperTest()
     {
         m_info.addNode(0, 5, 0x21);
-        canInit(true, false);
-        cantest::startTask(0);
+        startBus(false);
     }
 
     CanMail mailFor(const CanMailHeader& header, std::uint8_t byte)
@@ -34,11 +34,6 @@ protected:
         return mail;
     }
 
-    cantest::Ready m_ready;
-    std::string m_name = cantest::uniqueNetName();
-    cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table;
-    cantest::Peer m_peer{m_name};
     CanMailbox m_mailbox{8, "MapperTestMbx"};
     CanToProcessMapper m_mapper{m_mailbox.getHandle()};
 };

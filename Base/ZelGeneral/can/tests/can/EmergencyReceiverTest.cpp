@@ -15,6 +15,7 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "can/CanTestSupport.h"
+#include "can/PeerBusTest.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -23,14 +24,13 @@ constexpr std::uint32_t kEmergencyId = 0x080;
 
 // Net 0 nodes: module 5 -> 0x21, module 30 -> 0x23; only module 5 is
 // registered.
-class EmergencyReceiverTest : public ::testing::Test {
+class EmergencyReceiverTest : public cantest::PeerBusTest {
 protected:
     EmergencyReceiverTest()
     {
         m_info.addNode(0, 5, 0x21);
         m_info.addNode(0, 30, 0x23);
-        canInit(true, false);
-        cantest::startTask(0);
+        startBus(false);
         m_receiver = std::make_unique<EmergencyReceiver>(m_units);
         m_receiver->registerModules({5});
         OSH_resumeTask(m_receiver->getTaskIndex());
@@ -38,11 +38,6 @@ protected:
 
     bool eventually(const std::function<bool()>& condition) { return proctest::waitFor(condition); }
 
-    cantest::Ready m_ready;
-    std::string m_name = cantest::uniqueNetName();
-    cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table;
-    cantest::Peer m_peer{m_name};
     UnitStatusCollection m_units;
     std::unique_ptr<EmergencyReceiver> m_receiver;
     const std::int32_t m_unit = makeUnitId(5);

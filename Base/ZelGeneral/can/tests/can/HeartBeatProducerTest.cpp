@@ -18,6 +18,7 @@
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanTestSupport.h"
+#include "can/PeerBusTest.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -46,13 +47,12 @@ TEST(HeartBeatProducerStateTest, TheStateByteFollowsTheConfigurationId)
 }
 
 // Module 10 is this program's module, node 8 on net 0.
-class HeartBeatProducerTest : public ::testing::Test {
+class HeartBeatProducerTest : public cantest::PeerBusTest {
 protected:
     HeartBeatProducerTest()
     {
         m_info.addNode(0, 10, 8);
-        canInit(true, false);
-        cantest::startTask(0);
+        startBus(false);
         m_alive = std::make_unique<AliveReceiverTask>(m_units);
         OSH_resumeTask(m_alive->getTaskIndex());
         Configuration::setCfgId(0);
@@ -81,11 +81,6 @@ protected:
     }
 
     HeartBeatTiming m_timing{0, 5, 20};
-    cantest::Ready m_ready;
-    std::string m_name = cantest::uniqueNetName();
-    cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table;
-    cantest::Peer m_peer{m_name};
     UnitStatusCollection m_units{&ManualMicros::counter, ManualMicros::kFrequency};
     std::unique_ptr<AliveReceiverTask> m_alive;
     std::unique_ptr<HeartBeatProducer> m_producer;

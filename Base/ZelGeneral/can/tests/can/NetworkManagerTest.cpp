@@ -17,6 +17,7 @@
 #include "ZelGeneral/can/CanTimeFrame.h"
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanTestSupport.h"
+#include "can/PeerBusTest.h"
 
 namespace {
 
@@ -38,15 +39,13 @@ std::vector<std::uint8_t> bytesOf(const DDCanFrame& frame)
 }
 
 // Module 5 is node 0x21 on net 0 and node 0x22 on net 1.
-class NetworkManagerTest : public ::testing::Test {
+class NetworkManagerTest : public cantest::PeerBusTest {
 protected:
     NetworkManagerTest()
     {
         m_info.addNode(0, 5, 0x21);
         m_info.addNode(1, 5, 0x22);
-        canInit(true, true);
-        cantest::startTask(0);
-        cantest::startTask(1);
+        startBus(true);
     }
 
     // The peer's next frame is the marker: nothing was sent before it.
@@ -59,11 +58,6 @@ protected:
         EXPECT_EQ(14u * 128u, frame.id);
     }
 
-    cantest::Ready m_ready;
-    std::string m_name = cantest::uniqueNetName();
-    cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table;
-    cantest::Peer m_peer{m_name};
 };
 
 } // namespace

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "SdoFramesFixture.h"
 #include "ZelBasic/Crc16.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientDownload.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
-#include "canopen/SdoTestSupport.h"
 
 using namespace zel::can_open;
 using Bytes = std::vector<std::uint8_t>;
@@ -24,7 +24,7 @@ using sdotest::kServerModule;
 
 namespace {
 
-class SdoClientFramesTest : public ::testing::Test {
+class SdoClientFramesTest : public sdotest::SdoFramesFixture {
 protected:
     SdoClientFramesTest() : m_download(m_provider, &m_database, &m_disks), m_upload(m_provider, &m_database, &m_disks)
     {
@@ -37,30 +37,9 @@ protected:
         return std::async(std::launch::async, std::move(transfer));
     }
     // The client's next request.
-    Bytes request()
-    {
-        DDCanFrame frame{};
-        if (!m_bus.nextWithId(kRequestId, frame)) {
-            return Bytes{0xDE, 0xAD};
-        }
-        return sdotest::bytesOf(frame);
-    }
+    Bytes request() { return nextFrame(kRequestId); }
     void answer(const Bytes& bytes) { m_bus.peer.send(kAnswerId, bytes); }
 
-    static Bytes segment(std::uint8_t command, const std::string& data)
-    {
-        Bytes frame(8, 0);
-        frame[0] = command;
-        for (std::size_t i = 0; i < data.size() && i < 7; ++i) {
-            frame[i + 1] = static_cast<std::uint8_t>(data[i]);
-        }
-        return frame;
-    }
-
-    FailedChecks m_checks;
-    sdotest::SdoBus m_bus;
-    TestDisks m_disks;
-    sdotest::TestDataBase m_database;
     SDOSingleModuleMutexProvider m_provider;
     CanOpenSDOClientDownload m_download;
     CanOpenSDOClientUpload m_upload;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "SdoFramesFixture.h"
 #include "ZelBasic/Crc16.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionary.h"
 #include "ZelGeneral/canopen/CanOpenServerObserver.h"
-#include "canopen/SdoTestSupport.h"
 #include "support/PrintCapture.h"
 
 using namespace zel::can_open;
@@ -32,7 +32,7 @@ public:
     std::atomic<int> failed{0};
 };
 
-class SdoServerFramesTest : public ::testing::Test {
+class SdoServerFramesTest : public sdotest::SdoFramesFixture {
 protected:
     SdoServerFramesTest()
     {
@@ -59,33 +59,13 @@ protected:
     }
     void send(const Bytes& bytes) { m_bus.peer.send(kRequestId, bytes); }
     void sendData(const Bytes& bytes) { m_bus.peer.send(0x580 + sdotest::kBroadcastClientNode, bytes); }
-    Bytes answer()
-    {
-        DDCanFrame frame{};
-        if (!m_bus.nextWithId(kAnswerId, frame)) {
-            return Bytes{0xDE, 0xAD};
-        }
-        return sdotest::bytesOf(frame);
-    }
+    Bytes answer() { return nextFrame(kAnswerId); }
     bool silent(std::uint32_t waitMs = 200)
     {
         DDCanFrame frame{};
         return !m_bus.nextWithId(kAnswerId, frame, waitMs);
     }
-    static Bytes segment(std::uint8_t command, const std::string& data)
-    {
-        Bytes frame(8, 0);
-        frame[0] = command;
-        for (std::size_t i = 0; i < data.size() && i < 7; ++i) {
-            frame[i + 1] = static_cast<std::uint8_t>(data[i]);
-        }
-        return frame;
-    }
 
-    FailedChecks m_checks;
-    sdotest::SdoBus m_bus;
-    TestDisks m_disks;
-    sdotest::TestDataBase m_database;
     Outcomes m_outcomes;
     CanOpenServerDictionary m_dictionary;
     std::unique_ptr<CanOpenSDOServerTask> m_server;

@@ -13,6 +13,7 @@
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/network/AliveLocalNetReceiverTask.h"
 #include "can/CanTestSupport.h"
+#include "can/PeerBusTest.h"
 
 using zel::network::AliveLocalNetReceiverTask;
 
@@ -46,24 +47,17 @@ TEST(AliveLocalNetRelayTest, TheRelayCarriesTheStateWithoutToggleBitAndTheSender
 
 // Module 10 is this program's module, node 8 on net 0; module 5 is node 5
 // of net 1. Both nets and the peer share one bus.
-class AliveLocalNetRelayBusTest : public ::testing::Test {
+class AliveLocalNetRelayBusTest : public cantest::PeerBusTest {
 protected:
     AliveLocalNetRelayBusTest()
     {
         m_info.addNode(0, 10, 8);
         m_info.addNode(1, 5, 5);
-        canInit(true, true);
-        cantest::startTask(0);
-        cantest::startTask(1);
+        startBus(true);
         m_relay = std::make_unique<AliveLocalNetReceiverTask>();
         OSH_resumeTask(m_relay->getTaskIndex());
     }
 
-    cantest::Ready m_ready;
-    std::string m_name = cantest::uniqueNetName();
-    cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table;
-    cantest::Peer m_peer{m_name};
     std::unique_ptr<AliveLocalNetReceiverTask> m_relay;
 };
 

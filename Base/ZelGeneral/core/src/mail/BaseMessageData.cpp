@@ -36,8 +36,6 @@ bool BaseMessageData::writeChar(char)
     return false;
 }
 
-bool BaseMessageData::writeLine(const ZelString& line, bool newline) { return writeLine(line.c_str(), newline); }
-
 bool BaseMessageData::writeLine(const char* text, bool)
 {
     addLine(text);

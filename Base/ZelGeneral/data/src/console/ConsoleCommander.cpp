@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <mutex>
 #include <vector>
 
 #include "Hw/ZelMutex.h"
@@ -41,17 +42,6 @@ CommandLineState& commandLineState()
 {
     return *Singleton<CommandLineState>().instance();
 }
-
-class Locked {
-public:
-    explicit Locked(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~Locked() { m_mutex.unlock(); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    ZelMutex& m_mutex;
-};
 
 void show(IConsoleCommandDisplay& display, const char* text)
 {
@@ -115,7 +105,7 @@ void ConsoleCommander::registerCommand(ConsoleCommander* handler, std::uint32_t 
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     CommandLineState& s = commandLineState();
-    Locked lock(s.mutex);
+    std::lock_guard<ZelMutex> lock(s.mutex);
     s.commands.push_back(CommandItem{handler, upper, commandNumber});
 }
 
@@ -132,7 +122,7 @@ void ConsoleCommander::showPrompt()
 bool ConsoleCommander::handleKey(std::int32_t code)
 {
     CommandLineState& s = commandLineState();
-    Locked lock(s.mutex);
+    std::lock_guard<ZelMutex> lock(s.mutex);
     return s.editor.handleKey(code, s.out());
 }
 
@@ -140,13 +130,13 @@ bool ConsoleCommander::handleKeyAndExecute(std::int32_t code)
 {
     CommandLineState& s = commandLineState();
     {
-        Locked lock(s.mutex);
+        std::lock_guard<ZelMutex> lock(s.mutex);
         s.editor.clearEscape();
     }
     if (!handleKey(code)) {
         return false;
     }
-    Locked lock(s.mutex);
+    std::lock_guard<ZelMutex> lock(s.mutex);
     IConsoleCommandDisplay& display = s.out();
     display.clearCommandLine();
     if (s.editor.isEscaped()) {
@@ -161,7 +151,7 @@ bool ConsoleCommander::executeLine(const char* line, bool echo)
 {
     const std::string text = line != nullptr ? line : "";
     CommandLineState& s = commandLineState();
-    Locked lock(s.mutex);
+    std::lock_guard<ZelMutex> lock(s.mutex);
     if (!isEditorLine(text)) {
         DebugInfo::reportAssertFormatted("ConsoleCommander", __LINE__, "Command line refused (%u characters)",
                                          static_cast<unsigned>(text.size()));
@@ -183,7 +173,7 @@ bool ConsoleCommander::executeLine(const char* line, bool echo)
 void ConsoleCommander::listCommands()
 {
     CommandLineState& s = commandLineState();
-    Locked lock(s.mutex);
+    std::lock_guard<ZelMutex> lock(s.mutex);
     IConsoleCommandDisplay& display = s.out();
     const std::size_t limit = static_cast<std::size_t>(std::max(display.getLineLength() - 15, 0));
     std::string text;

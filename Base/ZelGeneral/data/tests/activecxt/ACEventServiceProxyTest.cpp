@@ -31,6 +31,7 @@
 #include "activecxt/ContextTestSupport.h"
 #include "event/ArchiveBytes.h"
 #include "event/RemoteTestSupport.h"
+#include "thread/FakeThread.h"
 
 using actxtest::NumberEvent;
 using remotetest::ProxyWorld;
@@ -48,19 +49,6 @@ using ServiceProxyFactory = zel::events::detail::EventDispatcherProxyFactory<zel
                                                                   LocalEventDispatcherProxy>;
 
 const char* const kRefusal = "VoEventServiceProxy only supports the           functions defined in IEventDispatcher";
-
-// A context thread that never runs: the test thread takes the service over.
-class StoppedThread : public zel::thread::IThread {
-public:
-    const ZelString& getName() const override { return m_name; }
-    bool isCurrentThread() const override { return false; }
-    void setPriority(std::int32_t /*priority*/) override {}
-    std::int32_t getPriority() const override { return 0; }
-    void start() override {}
-
-private:
-    ZelString m_name{"ProxyTravel"};
-};
 
 // The receiving end of this node: hands the event of each envelope to the
 // dispatcher of its interface id, as the remote dispatcher provider does.
@@ -122,7 +110,8 @@ protected:
     zel::quornet::service::NetGuid guid;
     ServiceProxyFactory factory;
     HomeDelivery delivery;
-    StoppedThread thread;
+    // A context thread that never runs: the test thread takes the service over.
+    threadtest::FakeThread thread{"ProxyTravel"};
     zel::activecxt::detail::WorkerThreadPostOffice office;
     actxtest::RecordingLogGroup group;
     remotetest::RecordingRegistry registry;

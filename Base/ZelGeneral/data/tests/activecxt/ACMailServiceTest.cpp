@@ -24,6 +24,7 @@
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "activecxt/ContextFixture.h"
+#include "thread/FakeThread.h"
 
 namespace {
 
@@ -152,25 +153,13 @@ TEST_F(ACMailServiceTest, NullMailHandlerIsRefused)
     EXPECT_THROW(context->getMailService()->addMailHandler(nullptr), zel::assert::AssertNotNullFailure);
 }
 
-// A context thread that never runs: the test thread is never it.
-class ElsewhereThread : public zel::thread::IThread {
-public:
-    const ZelString& getName() const override { return m_name; }
-    bool isCurrentThread() const override { return false; }
-    void setPriority(std::int32_t) override {}
-    std::int32_t getPriority() const override { return 0; }
-    void start() override {}
-
-private:
-    ZelString m_name{"ActxStopped"};
-};
-
 // The services of a context whose loop has stopped for good, taken over by
 // the test thread as the context's end does before its services go.
 TEST(ACMailServiceStoppedContextTest, RemovalByTheThreadThatTookOverIsDoneAtOnce)
 {
     using namespace zel::activecxt::detail;
-    ElsewhereThread thread;
+    // A context thread that never runs: the test thread is never it.
+    threadtest::FakeThread thread("ActxStopped");
     WorkerThreadPostOffice office(nullptr, ProcessIdent());
     RecordingLogGroup group;
     ACEventServiceImpl events(&thread, &office, Singleton<zel::thread::SingletonOsEventPool>::getInstance(),

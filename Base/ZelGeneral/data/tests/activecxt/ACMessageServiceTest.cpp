@@ -31,6 +31,7 @@
 #include "activecxt/ContextFixture.h"
 #include "event/ArchiveBytes.h"
 #include "event/RemoteTestSupport.h"
+#include "thread/FakeThread.h"
 
 namespace {
 
@@ -50,18 +51,7 @@ std::shared_ptr<IMessage> textMessage(const std::string& value)
     return std::make_shared<TextMessage>(value);
 }
 
-class FakeThread : public zel::thread::IThread {
-public:
-    const ZelString& getName() const override { return m_name; }
-    bool isCurrentThread() const override { return current; }
-    void setPriority(std::int32_t) override {}
-    std::int32_t getPriority() const override { return 0; }
-    void start() override {}
-    bool current = true;
-
-private:
-    ZelString m_name{"FakeThread"};
-};
+using threadtest::FakeThread;
 
 // Keeps what is dispatched; the test hands carrier events to the service.
 class QueueingEventService : public zel::events::IEventService {
@@ -126,7 +116,7 @@ protected:
         return others;
     }
 
-    FakeThread thread;
+    FakeThread thread{"FakeThread", true};
     ManualTimeStamps time{1000, 5000};
     QueueingEventService queueA;
     QueueingEventService queueB;

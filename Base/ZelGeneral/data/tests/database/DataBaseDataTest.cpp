@@ -40,7 +40,6 @@ public:
     }
     bool readLine(char*, std::int32_t, bool) override { return false; }
     bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
     bool writeLine(const char* text, bool) override
     {
         lines.push_back(text);

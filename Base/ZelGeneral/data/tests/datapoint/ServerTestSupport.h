@@ -21,6 +21,7 @@
 #include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
 #include "datapoint/DatapointTestSupport.h"
+#include "thread/FakeThread.h"
 
 namespace dptest {
 
@@ -152,20 +153,6 @@ private:
     std::map<std::string, Datapoint*> m_byKey;
 };
 
-class FakeThread : public zel::thread::IThread {
-public:
-    const ZelString& getName() const override { return m_name; }
-    bool isCurrentThread() const override { return current; }
-    void setPriority(std::int32_t) override {}
-    std::int32_t getPriority() const override { return 0; }
-    void start() override {}
-
-    bool current = false;
-
-private:
-    ZelString m_name{"FakeThread"};
-};
-
 // Queues what is dispatched; drain runs the queued command events as the
 // context's thread would.
 class QueuedEventService : public zel::events::IEventService {
@@ -190,7 +177,7 @@ public:
         return pending.size();
     }
 
-    mutable FakeThread thread;
+    mutable threadtest::FakeThread thread;
     std::vector<boost::intrusive_ptr<zel::events::Event>> queue;
 };
 

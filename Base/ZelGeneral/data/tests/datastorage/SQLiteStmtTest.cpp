@@ -32,6 +32,21 @@ protected:
         return statement;
     }
 
+    // Binds the values to the parameters from 1 on, in order.
+    template <class... Values>
+    static void bindAll(ISQLStmt& statement, const Values&... values)
+    {
+        int position = 1;
+        (statement.bind(position++, values), ...);
+    }
+    // Reads the columns from 0 on into the values, in order.
+    template <class... Values>
+    static void readColumns(ISQLStmt& row, Values&... values)
+    {
+        int column = 0;
+        (row.get(column++, values), ...);
+    }
+
     std::shared_ptr<ISQLStmt> rowOf(std::int64_t id)
     {
         std::shared_ptr<ISQLStmt> select = prepared("SELECT small, flag, bytes, text, big, number, real FROM t WHERE id = ?");
@@ -50,14 +65,9 @@ TEST_F(SQLiteStmtTest, PlainValuesRoundTripAndStatementsRunAgainAfterReset)
 {
     std::shared_ptr<ISQLStmt> insert = prepared("INSERT INTO t VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     for (std::int64_t id : {1, 2}) {
-        insert->bind(1, id);
-        insert->bind(2, static_cast<std::uint8_t>(200 + id));
-        insert->bind(3, id == 1);
-        insert->bind(4, ByteVector{1, 2, static_cast<std::uint8_t>(id)});
-        insert->bind(5, "row " + std::to_string(id));
-        insert->bind(6, std::int64_t{1} << 40);
-        insert->bind(7, static_cast<std::int32_t>(-id));
-        insert->bind(8, 0.25 * static_cast<double>(id));
+        bindAll(*insert, id, static_cast<std::uint8_t>(200 + id), id == 1,
+                ByteVector{1, 2, static_cast<std::uint8_t>(id)}, "row " + std::to_string(id), std::int64_t{1} << 40,
+                static_cast<std::int32_t>(-id), 0.25 * static_cast<double>(id));
         EXPECT_EQ(ISQLStmt::kDone, insert->step());
         EXPECT_EQ(0, insert->reset());
     }
@@ -70,13 +80,7 @@ TEST_F(SQLiteStmtTest, PlainValuesRoundTripAndStatementsRunAgainAfterReset)
     std::int64_t big = 0;
     std::int32_t number = 0;
     double real = 0;
-    row->get(0, small);
-    row->get(1, flag);
-    row->get(2, bytes);
-    row->get(3, text);
-    row->get(4, big);
-    row->get(5, number);
-    row->get(6, real);
+    readColumns(*row, small, flag, bytes, text, big, number, real);
     EXPECT_EQ(202, small);
     EXPECT_FALSE(flag);
     EXPECT_EQ((ByteVector{1, 2, 2}), bytes);
@@ -90,12 +94,8 @@ TEST_F(SQLiteStmtTest, PlainValuesRoundTripAndStatementsRunAgainAfterReset)
 TEST_F(SQLiteStmtTest, EmptyOptionalsStoreNullAndReadBackEmpty)
 {
     std::shared_ptr<ISQLStmt> insert = prepared("INSERT INTO t VALUES (1, ?, ?, ?, ?, ?, ?, NULL)");
-    insert->bind(1, std::optional<std::uint8_t>());
-    insert->bind(2, std::optional<bool>());
-    insert->bind(3, std::optional<ByteVector>());
-    insert->bind(4, std::optional<std::string>());
-    insert->bind(5, std::optional<std::int64_t>());
-    insert->bind(6, std::optional<std::int32_t>());
+    bindAll(*insert, std::optional<std::uint8_t>(), std::optional<bool>(), std::optional<ByteVector>(),
+            std::optional<std::string>(), std::optional<std::int64_t>(), std::optional<std::int32_t>());
     ASSERT_EQ(ISQLStmt::kDone, insert->step());
 
     std::shared_ptr<ISQLStmt> row = rowOf(1);
@@ -105,12 +105,7 @@ TEST_F(SQLiteStmtTest, EmptyOptionalsStoreNullAndReadBackEmpty)
     std::optional<std::string> text = "x";
     std::optional<std::int64_t> big = 1;
     std::optional<std::int32_t> number = 1;
-    row->get(0, small);
-    row->get(1, flag);
-    row->get(2, bytes);
-    row->get(3, text);
-    row->get(4, big);
-    row->get(5, number);
+    readColumns(*row, small, flag, bytes, text, big, number);
     EXPECT_FALSE(small || flag || bytes || text || big || number);
 
     std::int32_t plainNumber = 7;
@@ -127,12 +122,8 @@ TEST_F(SQLiteStmtTest, EmptyOptionalsStoreNullAndReadBackEmpty)
 TEST_F(SQLiteStmtTest, PresentOptionalsStoreTheirValues)
 {
     std::shared_ptr<ISQLStmt> insert = prepared("INSERT INTO t VALUES (1, ?, ?, ?, ?, ?, ?, NULL)");
-    insert->bind(1, std::optional<std::uint8_t>(9));
-    insert->bind(2, std::optional<bool>(true));
-    insert->bind(3, std::optional<ByteVector>(ByteVector{}));
-    insert->bind(4, std::optional<std::string>(""));
-    insert->bind(5, std::optional<std::int64_t>(-5));
-    insert->bind(6, std::optional<std::int32_t>(6));
+    bindAll(*insert, std::optional<std::uint8_t>(9), std::optional<bool>(true), std::optional<ByteVector>(ByteVector{}),
+            std::optional<std::string>(""), std::optional<std::int64_t>(-5), std::optional<std::int32_t>(6));
     ASSERT_EQ(ISQLStmt::kDone, insert->step());
 
     std::shared_ptr<ISQLStmt> row = rowOf(1);
@@ -142,12 +133,7 @@ TEST_F(SQLiteStmtTest, PresentOptionalsStoreTheirValues)
     std::optional<std::string> text;
     std::optional<std::int64_t> big;
     std::optional<std::int32_t> number;
-    row->get(0, small);
-    row->get(1, flag);
-    row->get(2, bytes);
-    row->get(3, text);
-    row->get(4, big);
-    row->get(5, number);
+    readColumns(*row, small, flag, bytes, text, big, number);
     EXPECT_EQ(std::optional<std::uint8_t>(9), small);
     EXPECT_EQ(std::optional<bool>(true), flag);
     EXPECT_EQ(std::optional<ByteVector>(ByteVector{}), bytes);

@@ -54,6 +54,21 @@ SampleRecord sample(std::int32_t number, std::int64_t big, const std::string& te
     return record;
 }
 
+// A sample table in memory holding the rows numbered 1 to 5.
+struct FiveRows {
+    FiveRows()
+    {
+        table.createTable();
+        for (std::int32_t i = 1; i <= 5; ++i) {
+            SampleRecord row = sample(i, 0, "");
+            table.insert(row);
+        }
+    }
+
+    SQLite db{SQLite::kInMemoryPath, false, 0, false};
+    SampleTable table{&db};
+};
+
 // Records whose columns carry key flags, chosen per test.
 std::vector<DbColumn> g_keyedColumns;
 
@@ -242,26 +257,14 @@ TEST(TableLayerTest, KeepCountDeletes)
         std::int32_t lowest;
     };
     for (const Case& c : {Case{0, 0, 0}, Case{2, 2, 4}, Case{5, 5, 1}, Case{9, 5, 1}}) {
-        SQLite db(SQLite::kInMemoryPath, false, 0, false);
-        SampleTable table(&db);
-        table.createTable();
-        for (std::int32_t i = 1; i <= 5; ++i) {
-            SampleRecord row = sample(i, 0, "");
-            table.insert(row);
-        }
-        table.deleteRecord(c.keep);
-        EXPECT_EQ(table.count(), c.remaining) << "keep " << c.keep;
-        EXPECT_EQ(table.min("Number"), c.lowest) << "keep " << c.keep;
+        FiveRows rows;
+        rows.table.deleteRecord(c.keep);
+        EXPECT_EQ(rows.table.count(), c.remaining) << "keep " << c.keep;
+        EXPECT_EQ(rows.table.min("Number"), c.lowest) << "keep " << c.keep;
     }
-    SQLite db(SQLite::kInMemoryPath, false, 0, false);
-    SampleTable table(&db);
-    table.createTable();
-    for (std::int32_t i = 1; i <= 5; ++i) {
-        SampleRecord row = sample(i, 0, "");
-        table.insert(row);
-    }
-    table.deleteWhere("", 2);
-    EXPECT_EQ(table.count(), 3) << "a limit caps the delete";
+    FiveRows rows;
+    rows.table.deleteWhere("", 2);
+    EXPECT_EQ(rows.table.count(), 3) << "a limit caps the delete";
 }
 
 TEST(TableLayerTest, AMissingResultColumnLeavesTheMember)

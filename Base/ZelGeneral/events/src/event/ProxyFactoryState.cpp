@@ -25,34 +25,7 @@ public:
 
 } // namespace
 
-boost::shared_ptr<IEventDispatcher> StandinFactory::createLocalProxy(IEventDispatcher* dispatcher)
-{
-    return m_state.real().createLocalProxy(dispatcher);
-}
-
-boost::shared_ptr<IEventDispatcher> StandinFactory::createRemoteProxy(const zel::quornet::service::AddressPtr& address)
-{
-    return m_state.real().createRemoteProxy(address);
-}
-
-IEventDispatcher* StandinFactory::getDispatcher(std::int32_t interfaceId)
-{
-    return m_state.real().getDispatcher(interfaceId);
-}
-
-void StandinFactory::setDefaultDispatcher(IEventDispatcher* dispatcher)
-{
-    m_state.real().setDefaultDispatcher(dispatcher);
-}
-
-void StandinFactory::withdrawDispatcher(IEventDispatcher* dispatcher) noexcept
-{
-    if (IEventDispatcherProxyFactory* real = m_state.peekReal()) {
-        real->withdrawDispatcher(dispatcher);
-    }
-}
-
-ProxyFactoryState::ProxyFactoryState() : m_initialized(false), m_standin(*this), m_current(&m_standin) {}
+ProxyFactoryState::ProxyFactoryState() : m_initialized(false), m_made(nullptr) {}
 
 ProxyFactoryState::~ProxyFactoryState() = default;
 
@@ -71,6 +44,9 @@ void ProxyFactoryState::initialize(IEventDispatcher* pDistributedDispatcher,
 
 IEventDispatcherProxyFactory& ProxyFactoryState::real()
 {
+    if (IEventDispatcherProxyFactory* made = m_made.load()) {
+        return *made;
+    }
     ProxyFactoryLock lock;
     if (!m_real) {
         if (!m_initialized.load()) {
@@ -78,15 +54,9 @@ IEventDispatcherProxyFactory& ProxyFactoryState::real()
         }
         m_real.reset(new EventDispatcherProxyFactory<RemoteEventDispatcherProxy, LocalEventDispatcherProxy>(
             zel::quornet::service::getLocalNodeGuid(), 0));
-        m_current.store(m_real.get());
+        m_made.store(m_real.get());
     }
     return *m_real;
-}
-
-IEventDispatcherProxyFactory* ProxyFactoryState::peekReal() const
-{
-    ProxyFactoryLock lock;
-    return m_real.get();
 }
 
 } // namespace detail

@@ -36,28 +36,30 @@ SystemEventDispatcherProxyFactory::SystemEventDispatcherProxyFactory(ProxyFactor
 
 boost::shared_ptr<IEventDispatcher> SystemEventDispatcherProxyFactory::createLocalProxy(IEventDispatcher* dispatcher)
 {
-    return m_state.current().createLocalProxy(dispatcher);
+    return m_state.real().createLocalProxy(dispatcher);
 }
 
 boost::shared_ptr<IEventDispatcher> SystemEventDispatcherProxyFactory::createRemoteProxy(
     const zel::quornet::service::AddressPtr& address)
 {
-    return m_state.current().createRemoteProxy(address);
+    return m_state.real().createRemoteProxy(address);
 }
 
 IEventDispatcher* SystemEventDispatcherProxyFactory::getDispatcher(std::int32_t interfaceId)
 {
-    return m_state.current().getDispatcher(interfaceId);
+    return m_state.real().getDispatcher(interfaceId);
 }
 
 void SystemEventDispatcherProxyFactory::setDefaultDispatcher(IEventDispatcher* dispatcher)
 {
-    m_state.current().setDefaultDispatcher(dispatcher);
+    m_state.real().setDefaultDispatcher(dispatcher);
 }
 
 void SystemEventDispatcherProxyFactory::withdrawDispatcher(IEventDispatcher* dispatcher) noexcept
 {
-    m_state.current().withdrawDispatcher(dispatcher);
+    if (IEventDispatcherProxyFactory* real = m_state.peekReal()) {
+        real->withdrawDispatcher(dispatcher);
+    }
 }
 
 } // namespace detail

@@ -33,11 +33,9 @@ std::string lockNameFor(const char* name)
 LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t priority, std::uint32_t stackSize,
                                              std::int32_t mailboxCapacity, bool startLater)
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
+      JobThreadState(priority),
       m_mailbox(nullptr),
       m_name(textOrEmpty(name)),
-      m_priority(priority),
-      m_threadId(0),
-      m_busy(0),
       m_lockName(lockNameFor(name)),
       m_lock(m_lockName.c_str()),
       m_invoke(nullptr),
@@ -68,15 +66,9 @@ LightWeightThreadImpl::~LightWeightThreadImpl()
     OSH_deleteEvent(m_invoke);
 }
 
-bool LightWeightThreadImpl::isCurrentThread() const
-{
-    const std::uint32_t id = m_threadId.load();
-    return id != 0 && id == OSH_getCurrentThreadId();
-}
-
 void LightWeightThreadImpl::setPriority(std::int32_t priority)
 {
-    m_priority.store(priority);
+    storePriority(priority);
     OSH_setTaskPriority(getTaskIndex(), priority);
 }
 
@@ -90,7 +82,7 @@ bool LightWeightThreadImpl::waitUntilIdle()
     if (isCurrentThread()) {
         return false;
     }
-    while (m_busy.load() == -1) {
+    while (isBusy()) {
         OSH_waitEvent(m_executed);
         OSH_resetEvent(m_executed);
     }
@@ -102,11 +94,11 @@ void LightWeightThreadImpl::execute(IRunnable* r)
     zel::assert::assertNotNull(r, "r", __FILE__, __LINE__);
     {
         SectionGuard guard(m_lock);
-        if (m_busy.load() == -1) {
+        if (isBusy()) {
             throw zel::exception::IllegalStateException(__FILE__, __LINE__, "I'm busy");
         }
         m_runnable.exchange(r);
-        m_busy.exchange(-1);
+        setBusy(true);
     }
     OSH_setEvent(m_invoke);
 }
@@ -138,11 +130,11 @@ bool LightWeightThreadImpl::readMessage(ZelMail& mail, std::int32_t timeout)
 
 void LightWeightThreadImpl::run()
 {
-    m_threadId.store(OSH_getCurrentThreadId());
+    enterTask();
     for (;;) {
         OSH_waitEvent(m_invoke);
         OSH_resetEvent(m_invoke);
-        if (m_busy.load() == -1) {
+        if (isBusy()) {
             runJob(m_runnable.load());
         }
         if (m_stopping.load()) {
@@ -178,7 +170,7 @@ void LightWeightThreadImpl::finishJob()
 {
     {
         SectionGuard guard(m_lock);
-        m_busy.exchange(0);
+        setBusy(false);
         m_runnable.exchange(nullptr);
     }
     OSH_setEvent(m_executed);

@@ -10,6 +10,7 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_sync.h"
+#include "JobThreadState.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/task/Task.h"
@@ -23,7 +24,7 @@ class IRunnable;
 
 namespace detail {
 
-class LightWeightThreadImpl : public Task {
+class LightWeightThreadImpl : public Task, public JobThreadState {
 public:
     LightWeightThreadImpl(const char* name, std::int32_t priority, std::uint32_t stackSize,
                           std::int32_t mailboxCapacity, bool startLater);
@@ -32,11 +33,8 @@ public:
     LightWeightThreadImpl& operator=(const LightWeightThreadImpl&) = delete;
 
     const ZelString& getName() const { return m_name; }
-    bool isCurrentThread() const;
     void setPriority(std::int32_t priority);
-    std::int32_t getPriority() const { return m_priority.load(); }
     void start();
-    bool isBusy() const { return m_busy.load() == -1; }
     bool waitUntilIdle();
     void execute(IRunnable* r);
     void postMessage(const ZelMail& mail);
@@ -52,9 +50,6 @@ private:
 
     OSH_Mailbox m_mailbox;
     ZelString m_name;
-    std::atomic<std::int32_t> m_priority;
-    std::atomic<std::uint32_t> m_threadId;
-    std::atomic<std::int32_t> m_busy;
     std::string m_lockName;
     CriticalSection m_lock;
     OSH_Event m_invoke;

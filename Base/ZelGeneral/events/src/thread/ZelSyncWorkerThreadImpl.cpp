@@ -24,24 +24,16 @@ ZelSyncWorkerThreadImpl::ZelSyncWorkerThreadImpl(std::int32_t processId, std::in
                                                  std::int32_t mailboxSize, const char* name,
                                                  std::int32_t syncGroup, bool startLater)
     : SyncProcess(processId, instance, priority, stackSize, mailboxSize, name, syncGroup, startLater),
-      m_threadId(0),
-      m_busy(0),
-      m_priority(priority),
+      JobThreadState(priority),
       m_lock(syncLockName(name)),
       m_fsm(),
       m_postOffice(getMailbox(), getProcessIdent())
 {
 }
 
-bool ZelSyncWorkerThreadImpl::isCurrentThread() const
-{
-    const std::uint32_t id = m_threadId.load();
-    return id != 0 && id == OSH_getCurrentThreadId();
-}
-
 void ZelSyncWorkerThreadImpl::setPriority(std::int32_t priority)
 {
-    m_priority.store(priority);
+    storePriority(priority);
     SyncProcess::setPriority(priority);
 }
 
@@ -54,10 +46,10 @@ void ZelSyncWorkerThreadImpl::execute(ISyncRunnable* r)
 {
     zel::assert::assertNotNull(r, "r", __FILE__, __LINE__);
     std::lock_guard<CriticalSection> guard(m_lock);
-    if (m_busy.load() == -1) {
+    if (isBusy()) {
         throw zel::exception::IllegalStateException(__FILE__, __LINE__, "I'm busy");
     }
-    m_busy.exchange(-1);
+    setBusy(true);
     m_fsm.newRunnable(r);
 }
 
@@ -65,12 +57,12 @@ void ZelSyncWorkerThreadImpl::cancel()
 {
     std::lock_guard<CriticalSection> guard(m_lock);
     m_fsm.dispatchCancel();
-    m_busy.exchange(0);
+    setBusy(false);
 }
 
 void ZelSyncWorkerThreadImpl::onRegistered()
 {
-    m_threadId.store(OSH_getCurrentThreadId());
+    enterTask();
     std::lock_guard<CriticalSection> guard(m_lock);
     m_fsm.dispatchInitEntry();
 }

@@ -3,9 +3,9 @@
 #ifndef ZELGENERAL_SRC_THREAD_ZELSYNCWORKERTHREADIMPL_H
 #define ZELGENERAL_SRC_THREAD_ZELSYNCWORKERTHREADIMPL_H
 
-#include <atomic>
 #include <cstdint>
 
+#include "JobThreadState.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
 #include "ZelGeneral/sync/SyncProcess.h"
@@ -18,17 +18,14 @@ class ISyncRunnable;
 
 namespace detail {
 
-class ZelSyncWorkerThreadImpl : public SyncProcess {
+class ZelSyncWorkerThreadImpl : public SyncProcess, public JobThreadState {
 public:
     ZelSyncWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
                             std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
                             std::int32_t syncGroup, bool startLater);
 
-    bool isCurrentThread() const;
     void setPriority(std::int32_t priority);
-    std::int32_t getPriority() const { return m_priority.load(); }
     std::int32_t getCycleTime() const;
-    bool isBusy() const { return m_busy.load() == -1; }
     void execute(ISyncRunnable* r);
     void cancel();
     zel::mail::IPostOffice* getPostOffice() { return &m_postOffice; }
@@ -41,9 +38,6 @@ protected:
     void onPostRunSync() override;
 
 private:
-    std::atomic<std::uint32_t> m_threadId;
-    std::atomic<std::int32_t> m_busy;
-    std::atomic<std::int32_t> m_priority;
     // Guards every use of the machine; recursive, so a callback may hand
     // over or cancel on the sync thread.
     CriticalSection m_lock;

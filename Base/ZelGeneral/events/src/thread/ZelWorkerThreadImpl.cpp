@@ -41,12 +41,10 @@ ProcessIdent identity(std::int32_t processId, std::int32_t instance)
 ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
                                          std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
                                          bool startLater)
-    : m_name(threadNameOrDefault(name)),
+    : JobThreadState(priority),
+      m_name(threadNameOrDefault(name)),
       m_mailbox(processId == ProcessIdent::kNoProcess ? 0 : mailboxSize, threadNameOrDefault(name)),
       m_defaultReceiver(identity(processId, instance)),
-      m_threadId(0),
-      m_busy(0),
-      m_priority(priority),
       m_appliedPriority(kNoPriorityApplied),
       m_lock(workerLockName(name)),
       m_wakeUp(nullptr),
@@ -77,18 +75,12 @@ ZelWorkerThreadImpl::~ZelWorkerThreadImpl()
     OSH_deleteEvent(m_wakeUp);
 }
 
-bool ZelWorkerThreadImpl::isCurrentThread() const
-{
-    const std::uint32_t id = m_threadId.load();
-    return id != 0 && id == OSH_getCurrentThreadId();
-}
-
 void ZelWorkerThreadImpl::setPriority(std::int32_t priority)
 {
     // A pooled thread is given its job's priority for every job; the system
     // call is made only when the value changes.
     std::lock_guard<CriticalSection> guard(m_lock);
-    m_priority.store(priority);
+    storePriority(priority);
     if (priority != m_appliedPriority) {
         m_appliedPriority = priority;
         OSH_setTaskPriority(m_taskIndex, priority);
@@ -105,12 +97,12 @@ void ZelWorkerThreadImpl::execute(IRunnable* r, zel::events::IEventDispatcher* c
     zel::assert::assertNotNull(r, "r", __FILE__, __LINE__);
     {
         std::lock_guard<CriticalSection> guard(m_lock);
-        if (m_busy.load() == -1) {
+        if (isBusy()) {
             throw zel::exception::IllegalStateException(__FILE__, __LINE__, "I'm busy");
         }
         m_runnable = r;
         m_dispatcher = completionDispatcher;
-        m_busy.exchange(-1);
+        setBusy(true);
     }
     OSH_setEvent(m_wakeUp);
 }
@@ -122,7 +114,7 @@ void ZelWorkerThreadImpl::taskEntry(void* data)
 
 void ZelWorkerThreadImpl::run()
 {
-    m_threadId.store(OSH_getCurrentThreadId());
+    enterTask();
     for (;;) {
         OSH_waitEvent(m_wakeUp);
         OSH_resetEvent(m_wakeUp);
@@ -133,11 +125,11 @@ void ZelWorkerThreadImpl::run()
             runJob(runnable);
             m_runnable = nullptr;
             m_dispatcher = nullptr;
-            m_busy.exchange(0);
+            setBusy(false);
             complete(runnable, dispatcher);
         } else if (!m_stopping.load()) {
             ZEL_REPORT_ASSERT();
-            m_busy.exchange(0);
+            setBusy(false);
         }
         if (m_stopping.load()) {
             break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Hw/os_shell_sync.h"
+#include "JobThreadState.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -21,7 +22,7 @@ class IRunnable;
 
 namespace detail {
 
-class ZelWorkerThreadImpl {
+class ZelWorkerThreadImpl : public JobThreadState {
 public:
     // With a process id: a mailbox of mailboxSize mails registered under the
     // identity; with kNoProcess: neither.
@@ -32,11 +33,8 @@ public:
     ZelWorkerThreadImpl& operator=(const ZelWorkerThreadImpl&) = delete;
 
     const ZelString& getName() const { return m_name; }
-    bool isCurrentThread() const;
     void setPriority(std::int32_t priority);
-    std::int32_t getPriority() const { return m_priority.load(); }
     void start();
-    bool isBusy() const { return m_busy.load() == -1; }
     void execute(IRunnable* r, zel::events::IEventDispatcher* completionDispatcher);
 
     const ProcessIdent& getProcessIdent() const { return m_defaultReceiver; }
@@ -51,9 +49,6 @@ private:
     ZelString m_name;
     ProcessMailbox m_mailbox;
     ProcessIdent m_defaultReceiver;
-    std::atomic<std::uint32_t> m_threadId;
-    std::atomic<std::int32_t> m_busy;
-    std::atomic<std::int32_t> m_priority;
     // The priority last given to the task through setPriority (under
     // m_lock); the creation's own priority does not count.
     static constexpr std::int32_t kNoPriorityApplied = -1;

@@ -142,7 +142,7 @@ TEST_F(ProxyFactoryTest, TheFacadeRefusesUntilInitializedThenMakesOneRealFactory
     const auto proxy = facade.createLocalProxy(&first);
     zel::events::detail::IEventDispatcherProxyFactory* real = state.peekReal();
     ASSERT_NE(nullptr, real);
-    EXPECT_EQ(real, &state.current());
+    EXPECT_EQ(real, &state.real()) << "the same factory from now on";
     EXPECT_EQ(1, local(proxy).getInterfaceId());
     EXPECT_EQ(zel::quornet::service::getLocalNodeGuid(), local(proxy).getNodeGuid());
     EXPECT_EQ(2, local(facade.createLocalProxy(&second)).getInterfaceId());

@@ -225,29 +225,31 @@ bool IDisk::isDiskPresent(const ZelFileInfo& info)
     return isPresent(disk);
 }
 
+template <class Visit>
+bool IDisk::forEachEntry(const ZelFileInfo& directory, Visit visit)
+{
+    ZelList<ZelString> names;
+    listFileNames(child(directory, ZelString("*.*"), false), names, false, false, false);
+    for (const ZelString& name : names) {
+        if (!isDotName(name) && !isUnreachable(name) && !visit(name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IDisk::setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool recursive)
 {
     if (!isDiskFile(directory, 1008)) {
         return false;
     }
-    ZelList<ZelString> names;
-    if (!listFileNames(child(directory, ZelString("*.*"), false), names, false, false, false)) {
-        return true;
-    }
-    for (const ZelString& name : names) {
-        if (isDotName(name) || isUnreachable(name)) {
-            continue;
-        }
+    return forEachEntry(directory, [&](const ZelString& name) {
         ZelFileInfo entry = child(directory, name, FSH_isUpperCaseNames());
         if (isDirectory(entry)) {
-            if (recursive && !setReadOnlyTree(entry, readOnly, true)) {
-                return false;
-            }
-        } else if (isReadOnly(entry) != readOnly && !setReadOnly(entry, readOnly)) {
-            return false;
+            return !recursive || setReadOnlyTree(entry, readOnly, true);
         }
-    }
-    return true;
+        return isReadOnly(entry) == readOnly || setReadOnly(entry, readOnly);
+    });
 }
 
 bool IDisk::countFiles(std::int32_t& count, const ZelFileInfo& directory, const ZelString& pattern)
@@ -413,25 +415,17 @@ bool IDisk::listDirectories(const ZelFileInfo& directory, ZelList<ZelFileInfo>& 
         return false;
     }
     directories.addTail(directory);
-    ZelList<ZelString> names;
-    if (!listFileNames(child(directory, ZelString("*.*"), false), names, false, false, false)) {
-        return true;
-    }
-    for (const ZelString& name : names) {
-        if (isDotName(name) || isUnreachable(name)) {
-            continue;
-        }
+    return forEachEntry(directory, [&](const ZelString& name) {
         ZelFileInfo entry = child(directory, name, false);
-        if (!isDirectory(entry)) {
-            continue;
+        if (isDirectory(entry)) {
+            ZelList<ZelFileInfo> below;
+            listDirectories(entry, below);
+            for (const ZelFileInfo& info : below) {
+                directories.addTail(info);
+            }
         }
-        ZelList<ZelFileInfo> below;
-        listDirectories(entry, below);
-        for (const ZelFileInfo& info : below) {
-            directories.addTail(info);
-        }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool IDisk::getTotalSpace(const ZelFileInfo& info, double& megabytes)
@@ -544,28 +538,22 @@ bool IDisk::removeDirectory(const ZelFileInfo& directory, bool recursive, bool c
         return onPath(directory,
                       [this](const ZelString& path) { return m_fileShell->FSH_removeDirectory(path, true); });
     }
-    if (recursive) {
-        ZelList<ZelString> names;
-        listFileNames(child(directory, ZelString("*.*"), false), names, false, false, false);
-        for (const ZelString& name : names) {
-            if (isDotName(name) || isUnreachable(name)) {
-                continue;
-            }
-            ZelFileInfo entry = child(directory, name, false);
-            if (isDirectory(entry)) {
-                if (!removeDirectory(entry, true, clearReadOnly, false)) {
-                    return false;
-                }
-                continue;
-            }
-            if (clearReadOnly) {
-                setReadOnly(entry, false);
-            }
-            ZelString path = entry.getFullPath(false);
-            if (!path.isEmpty()) {
-                m_fileShell->FSH_deleteFile(path);
-            }
+    const bool emptied = !recursive || forEachEntry(directory, [&](const ZelString& name) {
+        ZelFileInfo entry = child(directory, name, false);
+        if (isDirectory(entry)) {
+            return removeDirectory(entry, true, clearReadOnly, false);
         }
+        if (clearReadOnly) {
+            setReadOnly(entry, false);
+        }
+        ZelString path = entry.getFullPath(false);
+        if (!path.isEmpty()) {
+            m_fileShell->FSH_deleteFile(path);
+        }
+        return true;
+    });
+    if (!emptied) {
+        return false;
     }
     if (keep || !isDirectory(directory)) {
         return true;

@@ -33,33 +33,31 @@ long lastIndexOf(const ZelString& text, char c)
 
 } // namespace
 
-ZelFileInfo::ZelFileInfo(zel::hw::IOsShell* osShell, zel::file::IFileInfoStringsProvider* provider)
-    : m_format(FORMAT_STANDARD),
-      m_disk(DISK_NONE),
-      m_fileType(FILE_TYPE_DISK),
-      m_osShell(shellOrDefault(osShell)),
-      m_provider(providerOrDefault(provider))
-{
-}
-
-ZelFileInfo::ZelFileInfo(ZelFileType type, DiskPath disk, const ZelString& name, ZelFileFormat format,
-                         bool upperCase, zel::hw::IOsShell* osShell, zel::file::IFileInfoStringsProvider* provider)
+ZelFileInfo::ZelFileInfo(ZelFileType type, DiskPath disk, ZelFileFormat format, zel::hw::IOsShell* osShell,
+                         zel::file::IFileInfoStringsProvider* provider)
     : m_format(format),
       m_disk(disk),
       m_fileType(type),
       m_osShell(shellOrDefault(osShell)),
       m_provider(providerOrDefault(provider))
+{
+}
+
+ZelFileInfo::ZelFileInfo(zel::hw::IOsShell* osShell, zel::file::IFileInfoStringsProvider* provider)
+    : ZelFileInfo(FILE_TYPE_DISK, DISK_NONE, FORMAT_STANDARD, osShell, provider)
+{
+}
+
+ZelFileInfo::ZelFileInfo(ZelFileType type, DiskPath disk, const ZelString& name, ZelFileFormat format,
+                         bool upperCase, zel::hw::IOsShell* osShell, zel::file::IFileInfoStringsProvider* provider)
+    : ZelFileInfo(type, disk, format, osShell, provider)
 {
     setName(name, upperCase);
 }
 
 ZelFileInfo::ZelFileInfo(ZelFileType type, DiskPath disk, const ZelStringUC& name, ZelFileFormat format,
                          bool upperCase, zel::hw::IOsShell* osShell, zel::file::IFileInfoStringsProvider* provider)
-    : m_format(format),
-      m_disk(disk),
-      m_fileType(type),
-      m_osShell(shellOrDefault(osShell)),
-      m_provider(providerOrDefault(provider))
+    : ZelFileInfo(type, disk, format, osShell, provider)
 {
     setNameUC(name, upperCase);
 }

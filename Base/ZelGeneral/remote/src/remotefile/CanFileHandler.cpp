@@ -188,19 +188,28 @@ int CanFileHandler::write(int handle, const char* data, int length)
     return fetchValue(open.node, open.channel, kWrittenSub, written) ? static_cast<int>(written) : 0;
 }
 
-bool CanFileHandler::nameAndResult(const ZelFileInfo& file, long moduleNumber, std::uint8_t nameSub,
-                                   std::uint8_t resultSub)
+template <class Result, class Work>
+Result CanFileHandler::onNamedChannel(const ZelFileInfo& file, long moduleNumber, std::uint8_t nameSub,
+                                      Result fallback, Work work)
 {
     const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
     const std::uint16_t channel = borrow(node);
     if (channel == 0) {
-        return false;
+        return fallback;
     }
     sendName(node, channel, nameSub, file);
-    std::uint32_t result = 0;
-    const bool fetched = fetchValue(node, channel, resultSub, result);
+    const Result result = work(node, channel);
     giveBack(node, channel);
-    return fetched && (result & 0xFF) != 0;
+    return result;
+}
+
+bool CanFileHandler::nameAndResult(const ZelFileInfo& file, long moduleNumber, std::uint8_t nameSub,
+                                   std::uint8_t resultSub)
+{
+    return onNamedChannel(file, moduleNumber, nameSub, false, [&](std::int32_t node, std::uint16_t channel) {
+        std::uint32_t result = 0;
+        return fetchValue(node, channel, resultSub, result) && (result & 0xFF) != 0;
+    });
 }
 
 bool CanFileHandler::erase(const ZelFileInfo& file, long moduleNumber)
@@ -220,16 +229,10 @@ bool CanFileHandler::decompress(const ZelFileInfo& file, long moduleNumber)
 
 long CanFileHandler::getFileSize(const ZelFileInfo& file, long moduleNumber)
 {
-    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
-    const std::uint16_t channel = borrow(node);
-    if (channel == 0) {
-        return 0;
-    }
-    sendName(node, channel, kQueryNameSub, file);
-    std::uint32_t size = 0;
-    const bool fetched = fetchValue(node, channel, kSizeSub, size);
-    giveBack(node, channel);
-    return fetched ? static_cast<long>(size) : 0;
+    return onNamedChannel(file, moduleNumber, kQueryNameSub, 0L, [&](std::int32_t node, std::uint16_t channel) {
+        std::uint32_t size = 0;
+        return fetchValue(node, channel, kSizeSub, size) ? static_cast<long>(size) : 0L;
+    });
 }
 
 bool CanFileHandler::dirCreate(const ZelFileInfo& directory, bool recursive, long moduleNumber)
@@ -250,18 +253,13 @@ bool CanFileHandler::dirCreate(const ZelFileInfo& directory, bool recursive, lon
 bool CanFileHandler::getFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation,
                                  ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
-    const std::uint16_t channel = borrow(node);
-    if (channel == 0) {
-        return false;
-    }
-    sendName(node, channel, kQueryNameSub, file);
     unsigned char block[kTimeBlockSize] = {};
-    std::int32_t size = 0;
     const bool fetched =
-        m_upload.segmentedUpload(kNet, node, channel, kGetTimesSub, block, kTimeBlockSize, size) &&
-        size == kTimeBlockSize;
-    giveBack(node, channel);
+        onNamedChannel(file, moduleNumber, kQueryNameSub, false, [&](std::int32_t node, std::uint16_t channel) {
+            std::int32_t size = 0;
+            return m_upload.segmentedUpload(kNet, node, channel, kGetTimesSub, block, kTimeBlockSize, size) &&
+                   size == kTimeBlockSize;
+        });
     if (!fetched) {
         return false;
     }
@@ -278,19 +276,13 @@ bool CanFileHandler::getFileTime(const ZelFileInfo& file, long moduleNumber, Zel
 bool CanFileHandler::setFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation,
                                  ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
-    const std::uint16_t channel = borrow(node);
-    if (channel == 0) {
-        return false;
-    }
-    sendName(node, channel, kQueryNameSub, file);
     unsigned char block[kTimeBlockSize];
     putU32(block, secondsOf(creation));
     putU32(block + 4, secondsOf(lastAccess));
     putU32(block + 8, secondsOf(lastWrite));
-    const bool sent = m_download.segmentedDownload(kNet, node, channel, kSetTimesSub, block, kTimeBlockSize);
-    giveBack(node, channel);
-    return sent;
+    return onNamedChannel(file, moduleNumber, kQueryNameSub, false, [&](std::int32_t node, std::uint16_t channel) {
+        return m_download.segmentedDownload(kNet, node, channel, kSetTimesSub, block, kTimeBlockSize);
+    });
 }
 
 } // namespace remotefile

@@ -6,6 +6,7 @@
 #include <boost/mpl/vector.hpp>
 #include <boost/uuid/nil_generator.hpp>
 
+#include "HookState.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -39,17 +40,6 @@ const NetGuid& interned(const NetGuid& guid)
     std::lock_guard<std::mutex> lock(*mutex);
     return *guids->insert(guid).first;
 }
-
-class SNodeAvailable : public zel::fsm::State<IFsm> {
-public:
-    SNodeAvailable(IFsm* pFsm, IQuorNodeFsmActions& actions) : State("SNodeAvailable", pFsm), m_actions(actions) {}
-
-protected:
-    void onExit(const zel::events::Event& /*event*/) override { m_actions.nodeUnavailable(); }
-
-private:
-    IQuorNodeFsmActions& m_actions;
-};
 
 class TPeerAvailable : public zel::fsm::ExternalTransition<EvPeerAvailable> {
 public:
@@ -149,7 +139,9 @@ QuorNodeFsm::QuorNodeFsm(const boost::shared_ptr<QuorNodeFsmData>& spData) : Fsm
     auto* sTop = addElement(new zel::fsm::State<IFsm>("STop", self));
     auto* sUnknown = addElement(new zel::fsm::State<IFsm>("SPeerUnknown", self));
     auto* sUnavailable = addElement(new zel::fsm::State<IFsm>("SNodeUnavailable", self));
-    auto* sAvailable = addElement(new SNodeAvailable(self, *m_data));
+    IQuorNodeFsmActions& actions = *m_data;
+    auto* sAvailable =
+        addElement(new HookState("SNodeAvailable", self, nullptr, [&actions] { actions.nodeUnavailable(); }));
     sTop->addSubState(sUnknown);
     sTop->addSubState(sAvailable);
     sTop->addSubState(sUnavailable);

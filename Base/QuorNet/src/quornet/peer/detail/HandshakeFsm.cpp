@@ -54,10 +54,7 @@ HandshakeFsm::StateResult HandshakeFsm::sSynSent(const LEventPtr& event)
         }
         return handled();
     case kEvSynAckReceived:
-        if (m_actions.onSynAck(received(event).getWord0(), received(event).getWord1())) {
-            return transition(&HandshakeFsm::sIdle);
-        }
-        return handled();
+        return idleWhen(m_actions.onSynAck(received(event).getWord0(), received(event).getWord1()));
     case kEvCancelled:
         return onCancelled(event);
     default:
@@ -71,10 +68,7 @@ HandshakeFsm::StateResult HandshakeFsm::sSynAckSent(const LEventPtr& event)
     case zel::lfsm::kLEventEntry:
         return handled();
     case kEvAckReceived:
-        if (m_actions.onAck(received(event).getWord0(), received(event).getWord1())) {
-            return transition(&HandshakeFsm::sIdle);
-        }
-        return handled();
+        return idleWhen(m_actions.onAck(received(event).getWord0(), received(event).getWord1()));
     case kEvCancelled:
         return onCancelled(event);
     default:
@@ -84,10 +78,12 @@ HandshakeFsm::StateResult HandshakeFsm::sSynAckSent(const LEventPtr& event)
 
 HandshakeFsm::StateResult HandshakeFsm::onCancelled(const LEventPtr& event)
 {
-    if (static_cast<const EvCancelled&>(*event).getAttempt() == m_attempt) {
-        return transition(&HandshakeFsm::sIdle);
-    }
-    return handled();
+    return idleWhen(static_cast<const EvCancelled&>(*event).getAttempt() == m_attempt);
+}
+
+HandshakeFsm::StateResult HandshakeFsm::idleWhen(bool ended)
+{
+    return ended ? transition(&HandshakeFsm::sIdle) : handled();
 }
 
 } // namespace detail

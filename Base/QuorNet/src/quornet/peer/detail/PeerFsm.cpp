@@ -1,5 +1,6 @@
 #include "QuorNet/quornet/peer/detail/PeerFsm.h"
 
+#include "HookState.h"
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/fsm/ActionTransition.h"
@@ -17,18 +18,6 @@ using zel::fsm::IFsm;
 using zel::fsm::IState;
 
 namespace {
-
-class SPeerAvailable : public zel::fsm::State<IFsm> {
-public:
-    SPeerAvailable(IFsm* pFsm, IPeerFsmActions& actions) : State("SPeerAvailable", pFsm), m_actions(actions) {}
-
-protected:
-    void onEntry(const zel::events::Event& /*event*/) override { m_actions.peerAvailable(); }
-    void onExit(const zel::events::Event& /*event*/) override { m_actions.peerUnavailable(); }
-
-private:
-    IPeerFsmActions& m_actions;
-};
 
 // The connect tick: a connection request while the peer is reconnectable.
 class TConnectTimeout : public zel::fsm::InternalTransition<EvConnectTimeout, 1> {
@@ -59,7 +48,8 @@ PeerFsm::PeerFsm(const std::shared_ptr<PeerFsmData>& spData) : Fsm("PeerFsm"), m
     auto* sDisconnected = addElement(new zel::fsm::State<IFsm>("SServicePeerDisconnected", self));
     auto* sConnected = addElement(new zel::fsm::State<IFsm>("SServicePeerConnected", self));
     auto* sWaitForSession = addElement(new zel::fsm::State<IFsm>("SWaitForSession", self));
-    auto* sAvailable = addElement(new SPeerAvailable(self, a));
+    auto* sAvailable = addElement(
+        new HookState("SPeerAvailable", self, [&a] { a.peerAvailable(); }, [&a] { a.peerUnavailable(); }));
 
     sTop->addSubState(sUnknown);
     sTop->addSubState(sConnected);

@@ -1,5 +1,6 @@
 #include "QuorNet/quornet/peer/detail/PeerSessionFsm.h"
 
+#include "HookState.h"
 #include "QuorNet/quornet/peer/detail/PeerSessionFsmEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/fsm/ActionTransition.h"
@@ -17,36 +18,6 @@ using zel::fsm::IFsm;
 using zel::fsm::IState;
 
 namespace {
-
-using Hook = void (IPeerSessionFsmActions::*)();
-
-// A state whose entry and exit hooks are actions (either may be absent).
-class ActionState : public zel::fsm::State<IFsm> {
-public:
-    ActionState(const char* name, IFsm* pFsm, IPeerSessionFsmActions& actions, Hook entry, Hook exit)
-        : State(name, pFsm), m_actions(actions), m_entry(entry), m_exit(exit)
-    {
-    }
-
-protected:
-    void onEntry(const zel::events::Event& /*event*/) override
-    {
-        if (m_entry != nullptr) {
-            (m_actions.*m_entry)();
-        }
-    }
-    void onExit(const zel::events::Event& /*event*/) override
-    {
-        if (m_exit != nullptr) {
-            (m_actions.*m_exit)();
-        }
-    }
-
-private:
-    IPeerSessionFsmActions& m_actions;
-    Hook m_entry;
-    Hook m_exit;
-};
 
 // The Ack that completes the own session: its number is the own one + 1.
 class TSessionInfoAckReceived : public zel::fsm::ExternalTransition<EvSessionInfoAckReceived, 1> {
@@ -81,19 +52,16 @@ PeerSessionFsm::PeerSessionFsm(const std::shared_ptr<PeerSessionFsmData>& spData
     IPeerSessionFsmActions& a = *m_data;
     IFsm* self = this;
 
-    auto* sTop = addElement(new ActionState("STop", self, a, nullptr, nullptr));
-    auto* sInactive = addElement(new ActionState("SSessionInactive", self, a, nullptr, nullptr));
-    auto* sWaiting = addElement(
-        new ActionState("SWaitingForConnection", self, a, nullptr, &IPeerSessionFsmActions::releaseConnection));
-    auto* sWaitAck = addElement(new ActionState("SWaitForSessionInfoAck", self, a,
-                                                &IPeerSessionFsmActions::startSessionInfoTimer,
-                                                &IPeerSessionFsmActions::stopSessionInfoTimer));
-    auto* sWaitSyn = addElement(new ActionState("SWaitForSessionInfoSyn", self, a,
-                                                &IPeerSessionFsmActions::startSessionInfoTimer,
-                                                &IPeerSessionFsmActions::stopSessionInfoTimer));
-    auto* sActive = addElement(new ActionState("SSessionActive", self, a,
-                                               &IPeerSessionFsmActions::reportSessionEstablished,
-                                               &IPeerSessionFsmActions::reportSessionTerminated));
+    const auto startTimer = [&a] { a.startSessionInfoTimer(); };
+    const auto stopTimer = [&a] { a.stopSessionInfoTimer(); };
+    auto* sTop = addElement(new zel::fsm::State<IFsm>("STop", self));
+    auto* sInactive = addElement(new zel::fsm::State<IFsm>("SSessionInactive", self));
+    auto* sWaiting =
+        addElement(new HookState("SWaitingForConnection", self, nullptr, [&a] { a.releaseConnection(); }));
+    auto* sWaitAck = addElement(new HookState("SWaitForSessionInfoAck", self, startTimer, stopTimer));
+    auto* sWaitSyn = addElement(new HookState("SWaitForSessionInfoSyn", self, startTimer, stopTimer));
+    auto* sActive = addElement(new HookState("SSessionActive", self, [&a] { a.reportSessionEstablished(); },
+                                             [&a] { a.reportSessionTerminated(); }));
 
     sTop->addSubState(sInactive);
     sTop->addSubState(sActive);

@@ -35,6 +35,13 @@ private:
     // where the owner put it and nothing moves.
     std::int32_t ownerSend(const CanFtpClientMail& request);
     std::int32_t ownerFetch(const CanFtpClientMail& request);
+    // The owner's answer 2 sends the file, 3 fetches it, whichever the
+    // request was.
+    std::int32_t ownerMove(const CanFtpClientMail& request, std::int32_t answer);
+    // On the owner's answer 1: the target module's server prepares the
+    // transfer first (nothing to do for this module); kDone, or the server's
+    // reply with an error line naming the owner's process and the module.
+    std::int32_t prepareOnServer(const CanFtpClientMail& request, std::int32_t command);
     std::int32_t putWithSave(const CanFtpClientMail& request);
     std::int32_t getWithLoad(const CanFtpClientMail& request);
     std::int32_t ownerStep(const CanFtpClientMail& request);

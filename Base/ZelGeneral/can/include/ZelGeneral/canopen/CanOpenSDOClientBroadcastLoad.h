@@ -33,22 +33,12 @@
 
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientBroadcastLoad.h"
+#include "ZelGeneral/canopen/SdoFwd.h"
 
 class DataBaseAccess;
-class ZelDataBase;
 
 namespace zel {
-namespace can {
-class CanService;
-}
-namespace hw {
-class IOsShell;
-}
-
 namespace can_open {
-
-class ISDOMutexProvider;
-class SdoLink;
 
 class CanOpenSDOClientBroadcastLoad : public ICanOpenSDOClientBroadcastLoad {
 public:

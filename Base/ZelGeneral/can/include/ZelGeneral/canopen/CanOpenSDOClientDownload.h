@@ -33,23 +33,12 @@
 
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
+#include "ZelGeneral/canopen/SdoFwd.h"
 
-class CanMail;
-class ZelDataBase;
 class ZelFileInfo;
 
 namespace zel {
-namespace can {
-class CanService;
-}
-namespace hw {
-class IOsShell;
-}
-
 namespace can_open {
-
-class ISDOMutexProvider;
-class SdoLink;
 
 class CanOpenSDOClientDownload : public ICanOpenSDOClientDownload {
 public:

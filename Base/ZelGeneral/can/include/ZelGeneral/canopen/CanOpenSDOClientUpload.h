@@ -32,21 +32,10 @@
 
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
-
-class ZelDataBase;
+#include "ZelGeneral/canopen/SdoFwd.h"
 
 namespace zel {
-namespace can {
-class ICanService;
-}
-namespace hw {
-class IOsShell;
-}
-
 namespace can_open {
-
-class ISDOMutexProvider;
-class SdoLink;
 
 class CanOpenSDOClientUpload : public ICanOpenSDOClientUpload {
 public:

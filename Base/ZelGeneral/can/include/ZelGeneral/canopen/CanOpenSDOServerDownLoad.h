@@ -30,24 +30,12 @@
 #include <memory>
 
 #include "ZelBasic/Crc16.h"
+#include "ZelGeneral/canopen/SdoFwd.h"
 #include "ZelGeneral/file/FileSelector.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 
-class CanMail;
-class ZelDataBase;
-
 namespace zel {
-namespace can {
-class ICanService;
-}
-namespace hw {
-class IOsShell;
-}
-
 namespace can_open {
-
-class CanOpenServerDictionaryItem;
-class SdoLink;
 
 class CanOpenSDOServerDownLoad {
 public:

@@ -23,23 +23,11 @@
 #include <memory>
 
 #include "ZelBasic/Crc16.h"
+#include "ZelGeneral/canopen/SdoFwd.h"
 #include "ZelGeneral/file/FileSelector.h"
 
-class CanMail;
-class ZelDataBase;
-
 namespace zel {
-namespace can {
-class ICanService;
-}
-namespace hw {
-class IOsShell;
-}
-
 namespace can_open {
-
-class CanOpenServerDictionaryItem;
-class SdoLink;
 
 class CanOpenSDOServerUpLoad {
 public:

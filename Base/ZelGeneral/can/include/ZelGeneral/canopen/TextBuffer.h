@@ -9,12 +9,12 @@
 #include <cstdint>
 
 #include "ZelBasic/ZelMemoryPoolHandle.h"
-#include "ZelBasic/ZelText.h"
+#include "ZelGeneral/canopen/CharacterText.h"
 
 namespace zel {
 namespace can_open {
 
-class TextBuffer : public ZelText {
+class TextBuffer : public CharacterText {
 public:
     // A capacity below 0 counts as 0.
     explicit TextBuffer(std::int32_t capacity);
@@ -22,15 +22,8 @@ public:
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
 
-    using ZelText::readLine;
-    using ZelText::writeLine;
-
     bool remove() override;
-    bool readLine(ZelString& line, bool keepNewline) override;
-    bool readLine(char* buffer, std::int32_t size, bool keepNewline) override;
     bool readChar(char& c) override;
-    bool writeLine(const ZelString& line, bool newline) override;
-    bool writeLine(const char* text, bool newline) override;
     bool writeChar(char c) override;
 
     std::int32_t getCapacity() const { return m_capacity; }

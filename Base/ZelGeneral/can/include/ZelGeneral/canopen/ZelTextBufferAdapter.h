@@ -18,23 +18,19 @@
 
 #include <cstdint>
 
-#include "ZelBasic/ZelText.h"
+#include "ZelGeneral/canopen/CharacterText.h"
 
 namespace zel {
 namespace can_open {
 
-class ZelTextBufferAdapter : public ZelText {
+class ZelTextBufferAdapter : public CharacterText {
 public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
-
     bool remove() override;
-    bool readLine(ZelString& line, bool keepNewline) override;
-    bool readLine(char* buffer, std::int32_t size, bool keepNewline) override;
     bool readChar(char& c) override;
-    bool writeLine(const ZelString& line, bool newline) override;
-    bool writeLine(const char* text, bool newline) override;
     bool writeChar(char c) override;
+
+protected:
+    ZelTextBufferAdapter();
 };
 
 // Stores characters while there is room; what does not fit is refused and

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Hw/IDDEthernetInterface.h"
+#include "ZelGeneral/network/DriverNetworkInterface.h"
 #include "ZelGeneral/network/IEthernetInterface.h"
 
 namespace zel {
@@ -23,24 +24,15 @@ private:
     IDDEthernetInterface* m_driver;
 };
 
-class EthernetInterface : public IEthernetInterface {
+class EthernetInterface : public DriverNetworkInterface<IEthernetInterface, IDDEthernetInterface> {
 public:
     explicit EthernetInterface(std::unique_ptr<IDDEthernetInterface> driver);
 
-    void setIpConfiguration(const NetworkInterfaceAddresses& configuration) override;
-    void getIpConfiguration(NetworkInterfaceAddresses& configuration) override;
-    void setRoutes(const RouteList& routes) override;
-    void getRoutes(RouteList& routes) override;
-    const MACAddress& getMacAddress() override { return m_macAddress; }
-    ZelString getName() override;
-    std::int32_t getInstance() override;
     std::int32_t getType() override;
     std::int32_t getState() override;
     IEthernetInterfaceStatistics& getStatistics() override { return *m_statistics; }
 
 private:
-    MACAddress m_macAddress;
-    std::unique_ptr<IDDEthernetInterface> m_driver;
     std::unique_ptr<EthernetInterfaceStatistics> m_statistics;
 };
 

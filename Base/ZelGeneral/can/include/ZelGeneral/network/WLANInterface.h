@@ -7,32 +7,22 @@
 #include <memory>
 
 #include "Hw/IDDWLANInterface.h"
+#include "ZelGeneral/network/DriverNetworkInterface.h"
 #include "ZelGeneral/network/IWLANInterface.h"
 
 namespace zel {
 namespace network {
 
-class WLANInterface : public IWLANInterface {
+class WLANInterface : public DriverNetworkInterface<IWLANInterface, IDDWLANInterface> {
 public:
     explicit WLANInterface(std::unique_ptr<IDDWLANInterface> driver);
 
-    void setIpConfiguration(const NetworkInterfaceAddresses& configuration) override;
-    void getIpConfiguration(NetworkInterfaceAddresses& configuration) override;
-    void setRoutes(const RouteList& routes) override;
-    void getRoutes(RouteList& routes) override;
-    const MACAddress& getMacAddress() override { return m_macAddress; }
-    ZelString getName() override;
-    std::int32_t getInstance() override;
     WlanSettings getStatus() override;
     std::int32_t getControllerType() override;
     std::int32_t getLinkValue() override;
     void configure(const WlanSettings& settings) override;
     bool getFirstFlag() override;
     bool getSecondFlag() override;
-
-private:
-    MACAddress m_macAddress;
-    std::unique_ptr<IDDWLANInterface> m_driver;
 };
 
 } // namespace network

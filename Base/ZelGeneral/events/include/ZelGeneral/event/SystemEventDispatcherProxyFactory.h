@@ -44,6 +44,8 @@ public:
     boost::shared_ptr<IEventDispatcher> createRemoteProxy(const zel::quornet::service::AddressPtr& address) override;
     IEventDispatcher* getDispatcher(std::int32_t interfaceId) override;
     void setDefaultDispatcher(IEventDispatcher* dispatcher) override;
+    // Nothing was registered before the real factory exists: does nothing
+    // until then.
     void withdrawDispatcher(IEventDispatcher* dispatcher) noexcept override;
 
 private:

@@ -1,5 +1,7 @@
 #include "ZelGeneral/event/detail/EventRegistry.h"
 
+#include <memory>
+
 #include <boost/make_shared.hpp>
 #include <boost/mpl/vector.hpp>
 
@@ -200,57 +202,13 @@ EventRegistry::EventRegistry(IEventService* service, const boost::shared_ptr<IEv
                              EventDispatcherRegistry* dispatcherRegistry, IfaceProcessMap* processMap,
                              const std::vector<std::int32_t>& mainModules, std::int32_t localModuleId,
                              const zel::quornet::service::IAddressResolver* addressResolver)
-    : m_impl(new Impl(service, republisher, proxyFactory, remoteProvider, dispatcherRegistry, processMap, mainModules,
-                      localModuleId, addressResolver))
+    : ForwardingEventRegistry(std::make_unique<Impl>(service, republisher, proxyFactory, remoteProvider,
+                                                     dispatcherRegistry, processMap, mainModules, localModuleId,
+                                                     addressResolver))
 {
 }
 
 EventRegistry::~EventRegistry() = default;
-
-void EventRegistry::subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver)
-{
-    m_impl->subscribe(subscription, receiver);
-}
-
-void EventRegistry::subscribe(IEventSubscription* subscription, IEventDispatcher* receiver)
-{
-    m_impl->subscribe(subscription, receiver);
-}
-
-void EventRegistry::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept
-{
-    m_impl->unsubscribe(subscription);
-}
-
-void EventRegistry::unsubscribe(IEventSubscription* subscription) noexcept
-{
-    m_impl->unsubscribe(subscription);
-}
-
-IEventDispatcher* EventRegistry::getProcessDispatcher(const ProcessIdent& process)
-{
-    return m_impl->getProcessDispatcher(process);
-}
-
-IEventDispatcher* EventRegistry::getNodeDispatcher(const AddressPtr& node)
-{
-    return m_impl->getNodeDispatcher(node);
-}
-
-IEventDispatcher* EventRegistry::getNodeDispatcher(std::int32_t moduleId)
-{
-    return m_impl->getNodeDispatcher(moduleId);
-}
-
-IEventDispatcher* EventRegistry::getLocalDispatcher()
-{
-    return m_impl->getLocalDispatcher();
-}
-
-void EventRegistry::addRepublishFilter(IRepublishFilter* filter)
-{
-    m_impl->addRepublishFilter(filter);
-}
 
 } // namespace detail
 } // namespace events

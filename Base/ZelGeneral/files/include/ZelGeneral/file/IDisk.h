@@ -135,6 +135,12 @@ private:
     // dot names are left out. False when the pattern names no file.
     template <class Entry, class ListIn>
     bool listBelow(const ZelFileInfo& pattern, ZelList<Entry>& entries, ListIn listIn);
+    // visit(name) for every entry of the directory in listing order but
+    // "." and ".." and those whose native name cannot be reached (nothing
+    // when the directory cannot be listed); false as soon as a visit
+    // answers false, true otherwise.
+    template <class Visit>
+    bool forEachEntry(const ZelFileInfo& directory, Visit visit);
     // The directory's listing pattern: its full path, '\' and "*.*".
     static ZelString listingPattern(const ZelFileInfo& directory);
 

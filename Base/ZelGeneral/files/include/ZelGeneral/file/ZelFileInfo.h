@@ -121,6 +121,10 @@ public:
     zel::file::IFileInfoStringsProvider* getStringsProvider() const { return m_provider; }
 
 private:
+    // The empty names; what every constructor starts from.
+    ZelFileInfo(ZelFileType type, DiskPath disk, ZelFileFormat format, zel::hw::IOsShell* osShell,
+                zel::file::IFileInfoStringsProvider* provider);
+
     ZelStringUC m_nameUC;
     ZelFileFormat m_format;
     ZelString m_name;

@@ -76,8 +76,13 @@ private:
                    std::int32_t size);
     // An expedited value of up to 4 bytes; false when the upload failed.
     bool fetchValue(std::int32_t node, std::uint16_t channel, std::uint8_t subIndex, std::uint32_t& value);
-    // Borrow, the name to nameSub, the result byte from resultSub, give
-    // back.
+    // On a channel borrowed from the module with the file's name sent to
+    // nameSub: what work(node, channel) answers, the channel given back
+    // afterwards; fallback when no channel is free.
+    template <class Result, class Work>
+    Result onNamedChannel(const ZelFileInfo& file, long moduleNumber, std::uint8_t nameSub, Result fallback,
+                          Work work);
+    // The name to nameSub, then the result byte from resultSub.
     bool nameAndResult(const ZelFileInfo& file, long moduleNumber, std::uint8_t nameSub, std::uint8_t resultSub);
 
     can_open::ICanOpenSDOClientDownload& m_download;

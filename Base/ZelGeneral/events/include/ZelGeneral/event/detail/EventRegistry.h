@@ -17,6 +17,10 @@
 //                 remote provider
 // Built by the system's registry builder; tests build their own.
 //
+// A local process that never registered has no dispatcher: the dispatcher
+// registry's BaseException "EventDispacher not regsitered". This node's own
+// module id gives the local dispatcher without asking the remote provider.
+//
 // The registry subscribes itself, on its own service, to the subscription,
 // cancellation and node events published anywhere, and is the node's
 // default dispatcher (interface id 0) of the proxy factory, so that what
@@ -27,12 +31,11 @@
 #define ZELGENERAL_EVENT_DETAIL_EVENTREGISTRY_H
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
-#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/detail/ForwardingEventRegistry.h"
 
 class IfaceProcessMap;
 
@@ -54,7 +57,7 @@ class IEventDispatcherProxyFactory;
 class IEventRepublisher;
 class IRemoteEventDispatcherProvider;
 
-class EventRegistry : public IEventRegistry {
+class EventRegistry : public ForwardingEventRegistry {
 public:
     // Nothing passed by plain pointer is owned; all must outlive the
     // registry. mainModules: the module ids of the machine's main hardware
@@ -67,27 +70,9 @@ public:
                   const std::vector<std::int32_t>& mainModules, std::int32_t localModuleId,
                   const zel::quornet::service::IAddressResolver* addressResolver);
     ~EventRegistry() override;
-    EventRegistry(const EventRegistry&) = delete;
-    EventRegistry& operator=(const EventRegistry&) = delete;
-
-    void subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver) override;
-    void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override;
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override;
-    void unsubscribe(IEventSubscription* subscription) noexcept override;
-    // A local process that never registered: the dispatcher registry's
-    // BaseException "EventDispacher not regsitered".
-    IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override;
-    IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& node) override;
-    // This node's module id: the local dispatcher, without asking the
-    // remote provider.
-    IEventDispatcher* getNodeDispatcher(std::int32_t moduleId) override;
-    IEventDispatcher* getLocalDispatcher() override;
-    void addRepublishFilter(IRepublishFilter* filter) override;
 
 private:
     class Impl;
-
-    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace detail

@@ -19,9 +19,8 @@
 #ifndef ZELGENERAL_EVENT_DETAIL_SYSTEMEVENTREGISTRYPROXY_H
 #define ZELGENERAL_EVENT_DETAIL_SYSTEMEVENTREGISTRYPROXY_H
 
-#include <memory>
 
-#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/detail/ForwardingEventRegistry.h"
 
 namespace zel {
 namespace events {
@@ -29,25 +28,13 @@ namespace detail {
 
 class SystemEventRegistryProxyImpl;
 
-class SystemEventRegistryProxy : public IEventRegistry {
+class SystemEventRegistryProxy : public ForwardingEventRegistry {
 public:
     // Returns the real registry, making it on first use; may throw.
     using RegistryGetter = IEventRegistry* (*)();
 
     explicit SystemEventRegistryProxy(RegistryGetter registryGetter);
     ~SystemEventRegistryProxy() override;
-    SystemEventRegistryProxy(const SystemEventRegistryProxy&) = delete;
-    SystemEventRegistryProxy& operator=(const SystemEventRegistryProxy&) = delete;
-
-    void subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver) override;
-    void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override;
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override;
-    void unsubscribe(IEventSubscription* subscription) noexcept override;
-    IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override;
-    IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& node) override;
-    IEventDispatcher* getNodeDispatcher(std::int32_t moduleId) override;
-    IEventDispatcher* getLocalDispatcher() override;
-    void addRepublishFilter(IRepublishFilter* filter) override;
 
     // Once, with the real registry: replays what was queued, then forwards.
     // An exception from a replayed operation leaves it; the operations not
@@ -55,7 +42,10 @@ public:
     void setRegistry(const boost::shared_ptr<IEventRegistry>& registry);
 
 private:
-    std::unique_ptr<SystemEventRegistryProxyImpl> m_impl;
+    // Over an implementation made for it, which the base owns.
+    explicit SystemEventRegistryProxy(SystemEventRegistryProxyImpl* implementation);
+
+    SystemEventRegistryProxyImpl& m_impl;
 };
 
 } // namespace detail

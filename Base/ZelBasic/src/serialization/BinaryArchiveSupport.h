@@ -1,0 +1,40 @@
+// What the framework's binary input and output archives share in their
+// sources: the byte order they copy integers in, the archive error they
+// throw, and the cast between an archive's interface and its Boost side
+// that the serializers make once per object (a cheap type check for the
+// binary archive, the general cross-cast for any other).
+#ifndef ZELBASIC_SRC_SERIALIZATION_BINARYARCHIVESUPPORT_H
+#define ZELBASIC_SRC_SERIALIZATION_BINARYARCHIVESUPPORT_H
+
+#include <typeinfo>
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/serialization/throw_exception.hpp>
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "the binary archives copy integers in host order, which must be little-endian");
+
+namespace zel {
+namespace serialization {
+namespace detail {
+
+[[noreturn]] inline void throwArchiveError(boost::archive::archive_exception::exception_code code,
+                                           const char* detail = nullptr)
+{
+    boost::serialization::throw_exception(boost::archive::archive_exception(code, detail));
+}
+
+template <class To, class Binary, class From>
+To& archiveCast(From& ar)
+{
+    if (typeid(ar) == typeid(Binary)) {
+        return static_cast<Binary&>(ar);
+    }
+    return dynamic_cast<To&>(ar);
+}
+
+} // namespace detail
+} // namespace serialization
+} // namespace zel
+
+#endif

@@ -1,0 +1,45 @@
+// zel::events::detail::ForwardingEventRegistry: an event registry that
+// passes every operation on, as it is, to the implementation it owns; the
+// facade of the registries whose implementation stays in their source
+// (EventRegistry, SystemEventRegistryProxy). Destroying it destroys the
+// implementation.
+#ifndef ZELGENERAL_EVENT_DETAIL_FORWARDINGEVENTREGISTRY_H
+#define ZELGENERAL_EVENT_DETAIL_FORWARDINGEVENTREGISTRY_H
+
+#include <cstdint>
+#include <memory>
+
+#include "ZelGeneral/event/IEventRegistry.h"
+
+namespace zel {
+namespace events {
+namespace detail {
+
+class ForwardingEventRegistry : public IEventRegistry {
+public:
+    ~ForwardingEventRegistry() override;
+    ForwardingEventRegistry(const ForwardingEventRegistry&) = delete;
+    ForwardingEventRegistry& operator=(const ForwardingEventRegistry&) = delete;
+
+    void subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver) override;
+    void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override;
+    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override;
+    void unsubscribe(IEventSubscription* subscription) noexcept override;
+    IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override;
+    IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& node) override;
+    IEventDispatcher* getNodeDispatcher(std::int32_t moduleId) override;
+    IEventDispatcher* getLocalDispatcher() override;
+    void addRepublishFilter(IRepublishFilter* filter) override;
+
+protected:
+    explicit ForwardingEventRegistry(std::unique_ptr<IEventRegistry> implementation);
+
+private:
+    std::unique_ptr<IEventRegistry> m_implementation;
+};
+
+} // namespace detail
+} // namespace events
+} // namespace zel
+
+#endif

@@ -1,0 +1,47 @@
+// What the job threads (LightWeightThread, ZelWorkerThread,
+// ZelSyncWorkerThread) keep alike: the priority last set, the thread their
+// task runs on (none until the task has begun its loop) and whether a job
+// has been handed over and is not yet done.
+#ifndef ZELGENERAL_SRC_THREAD_JOBTHREADSTATE_H
+#define ZELGENERAL_SRC_THREAD_JOBTHREADSTATE_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "Hw/os_shell_tasks.h"
+
+namespace zel {
+namespace thread {
+namespace detail {
+
+class JobThreadState {
+public:
+    bool isCurrentThread() const
+    {
+        const std::uint32_t id = m_threadId.load();
+        return id != 0 && id == OSH_getCurrentThreadId();
+    }
+    std::int32_t getPriority() const { return m_priority.load(); }
+    bool isBusy() const { return m_busy.load() == kBusy; }
+
+protected:
+    explicit JobThreadState(std::int32_t priority) : m_priority(priority) {}
+
+    // On the task's own thread, as its loop begins.
+    void enterTask() { m_threadId.store(OSH_getCurrentThreadId()); }
+    void storePriority(std::int32_t priority) { m_priority.store(priority); }
+    void setBusy(bool busy) { m_busy.exchange(busy ? kBusy : 0); }
+
+private:
+    static constexpr std::int32_t kBusy = -1;
+
+    std::atomic<std::int32_t> m_priority;
+    std::atomic<std::uint32_t> m_threadId{0};
+    std::atomic<std::int32_t> m_busy{0};
+};
+
+} // namespace detail
+} // namespace thread
+} // namespace zel
+
+#endif
