@@ -61,11 +61,6 @@ void DStateDrillIdlePumpOn::onExit()
     logExit("DStateDrillIdlePumpOn");
 }
 
-void DStateDrillIdlePumpOn::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateDrill);
-}
-
 void DStateDrillIdlePumpOn::onCommand()
 {
     rb::drillfsm::IDrillInput* input = m_pDrillFSM->getDrillInputManager();
@@ -218,11 +213,6 @@ void DStateQuickStopRotationAndFeed::onExit()
     logExit("DStateQuickStopRotationAndFeed");
 }
 
-void DStateQuickStopRotationAndFeed::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateDrill);
-}
-
 void DStateQuickStopRotationAndFeed::onCommand()
 {
     if (!m_pDrillFSM->rotationMotorIsRunning()) {
@@ -249,9 +239,4 @@ void DStateDrillEmergencyStop::onEntry()
         m_pDrillFSM->setAutoRotationOn(false);
         DebugInfo::reportAssert("DidedevarozIraz/MainDrillFSM/Source/DrillFsm/DStateDrillEmergencyStop", 50);
     }
-}
-
-void DStateDrillEmergencyStop::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateDrill);
 }
