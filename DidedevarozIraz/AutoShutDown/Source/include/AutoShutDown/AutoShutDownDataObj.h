@@ -27,6 +27,38 @@
 namespace rb {
 namespace autoShutDown {
 
+// The twelve items the sequence depends on.
+struct AutoShutDownItems {
+    zel::datapoint::BoolDatapoint* autoShutDownActive;
+    zel::datapoint::BoolDatapoint* autoDrillingEnabled;
+    zel::datapoint::BoolDatapoint* emergencyStopActivated;
+    zel::datapoint::BoolDatapoint* drillingActive;
+    zel::datapoint::LongDatapoint* reamingOn;
+    zel::datapoint::LongDatapoint* excavateRockTime;
+    zel::datapoint::LongDatapoint* afterFlushTime;
+    zel::datapoint::LongDatapoint* turnOffPumpsWaitTime;
+    zel::datapoint::FloatDatapoint* backOffDistance;
+    zel::datapoint::LongDatapoint* feedAtBackOff;
+    zel::datapoint::BoolDatapoint* leaveBailingValveOn;
+    zel::datapoint::BoolDatapoint* showInfoMessages;
+};
+
+// The services the sequence uses and the motors it may stop.
+struct AutoShutDownServices {
+    zel::events::IEventService* eventService;
+    zel::time::ITimerService* timerService;
+    ICrossheadPos* crossheadPos;
+    rb::IEventReport* eventReport;
+    rb::drillControl::IDrillDirection* drillDirection;
+    rb::motorcontrol::IMotorResources* motorResources;
+    IDrillDataSupplier* drillDataSupplier;
+    IDrillCommandBroker* drillCommandBroker;
+    ruDedu::tools::IDebugLogger* debugLogger;
+    bool stopThrustMotor;
+    bool stopLubeMotor;
+    bool stopBailing;
+};
+
 class AutoShutDownDataObj : public IAutoShutDownDataObj,
                             public zel::datapoint::IDatapointSubscriber,
                             public zel::fsm::AbstractFsmContext {
@@ -34,21 +66,8 @@ public:
     // Null machine, status symbol, event service, timer service, crosshead
     // position, event report, drill direction, motor resources, drill data
     // supplier or debug logger throws AssertNotNullFailure naming it.
-    AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol,
-                        zel::datapoint::BoolDatapoint* autoShutDownActive,
-                        zel::datapoint::BoolDatapoint* autoDrillingEnabled,
-                        zel::datapoint::BoolDatapoint* emergencyStopActivated,
-                        zel::datapoint::BoolDatapoint* drillingActive, zel::datapoint::LongDatapoint* reamingOn,
-                        zel::datapoint::LongDatapoint* excavateRockTime, zel::datapoint::LongDatapoint* afterFlushTime,
-                        zel::datapoint::LongDatapoint* turnOffPumpsWaitTime,
-                        zel::datapoint::FloatDatapoint* backOffDistance, zel::datapoint::LongDatapoint* feedAtBackOff,
-                        zel::datapoint::BoolDatapoint* leaveBailingValveOn,
-                        zel::datapoint::BoolDatapoint* showInfoMessages, zel::events::IEventService* eventService,
-                        zel::time::ITimerService* timerService, ICrossheadPos* crossheadPos,
-                        rb::IEventReport* eventReport, rb::drillControl::IDrillDirection* drillDirection,
-                        rb::motorcontrol::IMotorResources* motorResources, IDrillDataSupplier* drillDataSupplier,
-                        IDrillCommandBroker* drillCommandBroker, ruDedu::tools::IDebugLogger* debugLogger,
-                        bool stopThrustMotor, bool stopLubeMotor, bool stopBailing);
+    AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol, const AutoShutDownItems& items,
+                        const AutoShutDownServices& services);
     ~AutoShutDownDataObj() override;
     AutoShutDownDataObj(const AutoShutDownDataObj&) = delete;
     AutoShutDownDataObj& operator=(const AutoShutDownDataObj&) = delete;
@@ -102,20 +121,15 @@ public:
     bool isLubeMotorStopEnabled() const override { return m_stopLubeMotor; }
     bool isBailingStopEnabled() const override { return m_stopBailing; }
 
+protected:
+    zel::events::IEventService* eventService() const { return m_pEventService; }
+
 private:
+    template <class F>
+    void forEachItem(F f) const;
+
     IAutoShutDownStatusSymbol* m_pAutoShutDownStatusSymbol;
-    zel::datapoint::BoolDatapoint* m_pAutoShutDownActive;
-    zel::datapoint::BoolDatapoint* m_pAutoDrillingEnabled;
-    zel::datapoint::BoolDatapoint* m_pEmergencyStopActivated;
-    zel::datapoint::BoolDatapoint* m_pDrillingActive;
-    zel::datapoint::LongDatapoint* m_pReamingOn;
-    zel::datapoint::LongDatapoint* m_pExcavateRockTime;
-    zel::datapoint::LongDatapoint* m_pAfterFlushTime;
-    zel::datapoint::LongDatapoint* m_pTurnOffPumpsWaitTime;
-    zel::datapoint::FloatDatapoint* m_pBackOffDistance;
-    zel::datapoint::LongDatapoint* m_pFeedAtBackOff;
-    zel::datapoint::BoolDatapoint* m_pLeaveBailingValveOn;
-    zel::datapoint::BoolDatapoint* m_pShowInfoMessages;
+    AutoShutDownItems m_items;
     zel::events::IEventService* m_pEventService;
     zel::time::ITimerService* m_pTimerService;
     ICrossheadPos* m_pCrossheadPos;
