@@ -33,6 +33,7 @@
 #include "QuorSystem/IEventReport.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigPositionLimits.h"
+#include "HydDriveTest/QuietDrive.h"
 #include "RotationMotorFSM/RMFSM.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -162,37 +163,10 @@ private:
 };
 
 // The rotation drive: operation enabled (state 4) once powered.
-class RigDrive : public IGeneralDrive {
+class RigDrive : public hyddrivetest::QuietDrive {
 public:
-    void commandTorque(double, double) override {}
-    void updateMaxTorques() override {}
-    double generalQuery1() override { return 0.0; }
-    double generalQuery2() override { return 0.0; }
-    void rampTorque(double, double) override {}
     void rampRpm(double, double target) override { rpm = target; }
-    void rampWithRate(double, double) override {}
-    void prepareDisableOperation() override {}
-    void enterOperation() override {}
-    int getState() const override { return state; }
-    void gotoReadyToSwitchOn() override {}
-    void gotoSwitchedOn() override {}
-    void abortToSwitchOnDisabled() override {}
-    void returnToSwitchOnDisabled() override {}
-    void returnToSwitchedOn() override {}
-    void gotoOperationEnabled() override {}
-    void execute() override {}
-    void startTorqueRampUp(double, double) override {}
-    void startTorqueRampDown(double, double) override {}
     void setRpm(double value) override { rpm = value; }
-    void setTorque(double) override {}
-    void startRpmRampUp(double, double) override {}
-    void startRpmRampDown(double, double) override {}
-    bool startStopPositionRegulation(double) override { return false; }
-    void stopStopPositionRegulation() override {}
-    bool isStopPositionRegulationActive() const override { return false; }
-    bool isStopPositionReached() const override { return false; }
-    void setFlowPercent(double) override {}
-    int state = 1;
     double rpm = 0.0;
 };
 

@@ -319,7 +319,7 @@ public:
     }
 
     MachineFailedChecks failedChecks;
-    drilltest::TraceRecorder logger;
+    toolstest::TraceRecorder logger;
     MachineLimits position;
     MachinePositionHolder positionHolder{position};
     drilltest::FakeRotationDirection rotationDirection;

@@ -107,7 +107,7 @@ protected:
         inputs.ticks = &rotationtest::ticks;
     }
 
-    drilltest::TraceRecorder machineLogger;
+    toolstest::TraceRecorder machineLogger;
     MachineLimits limits;
     MachinePositionHolder positionHolder{limits};
     drilltest::FakeRotationDirection rotationDirection;

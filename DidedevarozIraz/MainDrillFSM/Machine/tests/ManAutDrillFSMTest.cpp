@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 TEST(ManAutDrillFSMConstruction, EachMissingReferenceThrowsNamingIt)
 {
     drillactionstest::DrillActionsFixture f;
-    drilltest::TraceRecorder logger;
+    toolstest::TraceRecorder logger;
     DrillDataSupplier supplier;
     drilltest::FakeRotationDirection direction;
     struct Case {

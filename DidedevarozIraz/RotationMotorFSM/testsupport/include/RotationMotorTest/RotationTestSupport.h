@@ -15,6 +15,7 @@
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/ScriptedGearControl.h"
+#include "HydDriveTest/QuietDrive.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "RotationMotorFSM/RMFSM.h"
@@ -26,38 +27,15 @@ extern std::uint32_t g_ticks;
 std::uint32_t ticks();
 
 // Records "setRpm 0", "rampTorque 2 500", "limits 300 50", "flow 40".
-class Drive : public IGeneralDrive {
+class Drive : public hyddrivetest::QuietDrive {
 public:
     void commandTorque(double torque, double stop) override { record("limits", torque, stop); }
-    void updateMaxTorques() override {}
-    double generalQuery1() override { return 0.0; }
-    double generalQuery2() override { return 0.0; }
     void rampTorque(double rampTime, double target) override { record("rampTorque", rampTime, target); }
     void rampRpm(double rampTime, double target) override { record("rampRpm", rampTime, target); }
-    void rampWithRate(double, double) override {}
-    void prepareDisableOperation() override {}
-    void enterOperation() override {}
-    int getState() const override { return state; }
-    void gotoReadyToSwitchOn() override {}
-    void gotoSwitchedOn() override {}
-    void abortToSwitchOnDisabled() override {}
-    void returnToSwitchOnDisabled() override {}
-    void returnToSwitchedOn() override {}
-    void gotoOperationEnabled() override {}
-    void execute() override {}
-    void startTorqueRampUp(double, double) override {}
-    void startTorqueRampDown(double, double) override {}
     void setRpm(double rpm) override { record("setRpm", rpm); }
     void setTorque(double torque) override { record("setTorque", torque); }
-    void startRpmRampUp(double, double) override {}
-    void startRpmRampDown(double, double) override {}
-    bool startStopPositionRegulation(double) override { return false; }
-    void stopStopPositionRegulation() override {}
-    bool isStopPositionRegulationActive() const override { return false; }
-    bool isStopPositionReached() const override { return false; }
     void setFlowPercent(double percent) override { record("flow", percent); }
 
-    int state = 1;
     std::vector<std::string> calls;
 
 private:
@@ -220,7 +198,7 @@ public:
     JogInput jog;
     rigc::test::RecordingEventService events;
     rb::test::RecordingEventReport report;
-    drilltest::TraceRecorder logger;
+    toolstest::TraceRecorder logger;
     drilltest::FakeRotationDirection direction;
     std::unique_ptr<Fsm> fsm;
 };
