@@ -4,4 +4,4 @@ target_sources(${name} PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/drillcycle/RigPositionLimits.cpp)
 target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 set(deps MainDrillMachine MotorControlFSM)
-target_link_libraries(${name} PRIVATE DrillControlTestSupport HydDriveTestSupport RigMainModuleSupport)
+target_link_libraries(${name} PRIVATE DiagnosticsTestSupport DrillControlTestSupport HydDriveTestSupport RigMainModuleSupport)

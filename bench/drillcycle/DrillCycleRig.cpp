@@ -5,6 +5,7 @@
 #include "CountingDataBase.h"
 #include "Diagnostics/IDiagnostics.h"
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "DiagnosticsTest/ReadyLubeDiagnostics.h"
 #include "DrillControl/DrillFeedControlFsm.h"
 #include "DrillControlTest/DrillFakes.h"
 #include "DrillControl/IThrust.h"
@@ -32,6 +33,7 @@
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "QuorSystem/IEventReport.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/ItemOrders.h"
 #include "RigPositionLimits.h"
 #include "HydDriveTest/QuietDrive.h"
 #include "RotationMotorFSM/RMFSM.h"
@@ -52,6 +54,9 @@
 namespace drillbench {
 
 namespace {
+
+using rigc::test::boolOrder;
+using rigc::test::longOrder;
 
 std::uint32_t g_ticks = 1000;
 std::uint32_t rigTicks()
@@ -251,15 +256,6 @@ public:
     std::int32_t getHornTimeMs(bool) override { return 2000; }
 };
 
-class RigLube : public rb::diagnostics::ILubeMotorDiagnostics {
-public:
-    bool isReadyToRun() override { return true; }
-    bool hasWarning() override { return false; }
-    bool hasError() override { return false; }
-    void update() override {}
-    bool checkTemperature() override { return true; }
-};
-
 // The feed valves: the pressure and flow valve currents, the feed
 // direction and the traverse current on the rig's output items, each
 // written when commanded.
@@ -332,21 +328,6 @@ public:
 private:
     const RigFeedValves& m_valves;
 };
-
-DbParamOrder boolOrder(std::int32_t id, bool value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, value ? 1 : 0, 0, DB_KIND_BOOL, 0, 1);
-    return order;
-}
-
-DbParamOrder longOrder(std::int32_t id, std::int32_t value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG,
-                    0, 1);
-    return order;
-}
 
 // The drill context's process: its mailbox takes the items' change mails.
 constexpr std::int32_t kRigProcess = 3990;
@@ -441,7 +422,7 @@ struct DrillCycleRig::Parts {
     drilltest::ZeroCompensation compensation;
     drilltest::FakeCrosshead crosshead{1000.0};
     drilltest::FakeHeight height{-5000.0};
-    RigLube lube;
+    rb::test::ReadyLubeDiagnostics lube;
     RigPositionLimits positionLimits;
     RigFeedValves feedValves;
     RigCylinderSensors sensors{feedValves};

@@ -4,7 +4,6 @@
 #define ROTATIONMOTORTEST_ROTATIONTESTSUPPORT_H
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,10 +16,15 @@
 #include "GearboxTest/ScriptedGearControl.h"
 #include "HydDriveTest/QuietDrive.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "RotationMotorFSM/RMFSM.h"
 
 namespace rotationtest {
+
+using rigc::test::boolOrder;
+using rigc::test::floatOrder;
+using rigc::test::longOrder;
 
 // The manual tick of the machines under test, in milliseconds.
 extern std::uint32_t g_ticks;
@@ -81,30 +85,6 @@ public:
 inline DataBaseIdent item(std::int32_t id)
 {
     return DataBaseIdent(id, -3, 0);
-}
-
-inline DbParamOrder floatOrder(std::int32_t id, float value)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, bits, 0, DB_KIND_FLOAT, 0, 1);
-    return order;
-}
-
-inline DbParamOrder longOrder(std::int32_t id, std::int32_t value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG, 0,
-                    1);
-    return order;
-}
-
-inline DbParamOrder boolOrder(std::int32_t id, bool value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, value ? 1 : 0, 0, DB_KIND_BOOL, 0, 1);
-    return order;
 }
 
 // The machine on its fakes, with its own database items reset.
