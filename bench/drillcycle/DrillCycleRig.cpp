@@ -8,6 +8,7 @@
 #include "DiagnosticsTest/ReadyLubeDiagnostics.h"
 #include "DrillControl/DrillFeedControlFsm.h"
 #include "DrillControlTest/DrillFakes.h"
+#include "DrillControlTest/MachinePosition.h"
 #include "DrillControl/IThrust.h"
 #include "Gearbox/IGearControl.h"
 #include "Gearbox/IKeyLed.h"
@@ -34,7 +35,6 @@
 #include "QuorSystem/IEventReport.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/ItemOrders.h"
-#include "RigPositionLimits.h"
 #include "HydDriveTest/QuietDrive.h"
 #include "RotationMotorFSM/RMFSM.h"
 #include "Tools/IDebugLogger.h"
@@ -423,7 +423,8 @@ struct DrillCycleRig::Parts {
     drilltest::FakeCrosshead crosshead{1000.0};
     drilltest::FakeHeight height{-5000.0};
     rb::test::ReadyLubeDiagnostics lube;
-    RigPositionLimits positionLimits;
+    drilltest::MachineLimits limits;
+    drilltest::MachinePositionHolder positionLimits{limits};
     RigFeedValves feedValves;
     RigCylinderSensors sensors{feedValves};
     drilltest::FakeDirection drillDirection;
