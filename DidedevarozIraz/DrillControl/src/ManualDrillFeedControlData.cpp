@@ -2,6 +2,7 @@
 
 #include "DrillControl/ManualDrillFeedControlEvents.h"
 #include "DrillControl/ManualDrillFeedControlHandler.h"
+#include "DrillControl/SharedEvent.h"
 #include "MainDrillFSM/DrillCommands.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
@@ -14,12 +15,6 @@ namespace drillControl {
 namespace drillFeedControl {
 
 namespace {
-
-template <class Ev>
-boost::intrusive_ptr<zel::events::Event> mdfcEvent()
-{
-    return boost::intrusive_ptr<zel::events::Event>(Ev::prototype());
-}
 
 bool isElementOfPair(zel::datapoint::Datapoint& datapoint, zel::datapoint::FloatVectorDatapoint& vector)
 {
@@ -187,7 +182,7 @@ void ManualDrillFeedControlData::onDatapointChanged(zel::datapoint::Datapoint& d
         decideCollaring();
     } else if (&datapoint == &m_items.drillFeedControlOn) {
         dfc.clearStoredActuations();
-        post(m_items.drillFeedControlOn.get() ? mdfcEvent<EvEnableDFC>() : mdfcEvent<EvDisableDFC>());
+        post(m_items.drillFeedControlOn.get() ? sharedEvent<EvEnableDFC>() : sharedEvent<EvDisableDFC>());
     } else if (isElementOfPair(datapoint, m_items.collaringPenetrationRate)) {
         takePair(m_items.collaringPenetrationRate, m_collaringPenRate);
         if (m_parametersLoaded) {
@@ -253,8 +248,8 @@ void ManualDrillFeedControlData::execute()
 {
     m_pDrillFeedControlFSM->setOrderedBitForce(m_pBitForceControlParam->getOrderedWob());
     m_pDrillFeedControlFSM->execute();
-    post(mdfcEvent<EvExecuteManDFC2>());
-    post(mdfcEvent<EvExecuteManDFC>());
+    post(sharedEvent<EvExecuteManDFC2>());
+    post(sharedEvent<EvExecuteManDFC>());
     if (!m_developerLogOn || m_pDrillFeedControlFSM->isActive()) {
         return;
     }
