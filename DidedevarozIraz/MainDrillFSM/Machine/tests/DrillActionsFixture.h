@@ -32,6 +32,7 @@
 #include "MainDrillFSM/RBDrillInput.h"
 #include "MainDrillFSM/RBThrustLeverFSM.h"
 #include "MotorControlFSM/IMotorResources.h"
+#include "MotorControlTest/SettableMotorResources.h"
 #include "RotationMotorTest/RotationTestSupport.h"
 
 namespace drillactionstest {
@@ -148,16 +149,6 @@ public:
     int resets = 0;
 };
 
-class ActionsMotorResources : public rb::motorcontrol::IMotorResources {
-public:
-    bool isRotationSystemStarted() override { return rotation; }
-    bool isFeedSystemStarted() override { return feed; }
-    bool isAuxilarySystemStarted() override { return true; }
-    bool isLubeSystemStarted() override { return true; }
-    bool rotation = true;
-    bool feed = true;
-};
-
 class ActionsJogPermission : public IJogFeedPermission {
 public:
     bool isOkToJogFeed(int) override { return allowed; }
@@ -246,7 +237,7 @@ public:
     ActionsSupervision wobSupervision;
     ActionsSupervision rateSupervision;
     drilltest::FakePenetrationRate penetrationRate{1.5};
-    ActionsMotorResources motorResources;
+    motortest::SettableMotorResources motorResources;
     drilltest::FakeDirection direction;
     drilltest::FixedFastTraverse fastTraverse;
     rb::test::RecordingKeyLed keyLed;
