@@ -162,14 +162,6 @@ public:
         return names;
     }
     std::string state() const { return manager->fsm().getCurrentState()->getName().c_str(); }
-    std::vector<std::int32_t> reported() const
-    {
-        std::vector<std::int32_t> ids;
-        for (const auto& r : report.reports()) {
-            ids.push_back(r.eventId);
-        }
-        return ids;
-    }
 
     rb::test::FakeConfiguration conf;
     drilltest::FakeDrillDataSupplier supplier;

@@ -43,7 +43,7 @@ TEST_F(JamStatesTest, TorqueLimitWithoutAntiJamShutsDownUntilTheRelease)
     EXPECT_EQ("DSSJamShutDownTorqueRampDown", current());
     EXPECT_EQ(2, jamHandler->getResumeMode());
     EXPECT_TRUE(readBool(DBI_MWD_AUTO_STOP));
-    EXPECT_EQ(std::vector<std::int32_t>{97}, reported());
+    EXPECT_EQ(std::vector<std::int32_t>{97}, report.eventIds());
     EXPECT_EQ(entered + 2, events.dispatchedOf<EvJamShutDownEnter>());
     EXPECT_FALSE(fsm->isFeedActive());
     EXPECT_FALSE(fsm->isAutoRotationOn());
