@@ -18,29 +18,19 @@ AutoShutDownDataObj::AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatu
     : AbstractFsmContext(fsm),
       m_pAutoShutDownStatusSymbol(statusSymbol),
       m_items(items),
-      m_pEventService(services.eventService),
-      m_pTimerService(services.timerService),
-      m_pCrossheadPos(services.crossheadPos),
-      m_pIEventReport(services.eventReport),
-      m_pDrillDirection(services.drillDirection),
-      m_pMotorResources(services.motorResources),
-      m_pDrillDataSupplier(services.drillDataSupplier),
-      m_pDrillCommandBroker(services.drillCommandBroker),
-      m_pDebugLogger(services.debugLogger),
-      m_stopThrustMotor(services.stopThrustMotor),
-      m_stopLubeMotor(services.stopLubeMotor),
-      m_stopBailing(services.stopBailing)
+      m_services(services)
 {
     zel::assert::assertNotNull(m_pAutoShutDownStatusSymbol, "AutoShutDownDataObj::m_pAutoShutDownStatusSymbol",
                                __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "AutoShutDownDataObj::m_pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pTimerService, "AutoShutDownDataObj::m_pTimerService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pCrossheadPos, "AutoShutDownDataObj::m_pCrossheadPos", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pIEventReport, "AutoShutDownDataObj::m_pIEventReport", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDrillDirection, "AutoShutDownDataObj::m_pDrillDirection", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pMotorResources, "AutoShutDownDataObj::m_pMotorResources", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDrillDataSupplier, "AutoShutDownDataObj::m_pDrillDataSupplier", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDebugLogger, "AutoShutDownDataObj::m_pDebugLogger", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.eventService, "AutoShutDownDataObj::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.timerService, "AutoShutDownDataObj::m_pTimerService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.crossheadPos, "AutoShutDownDataObj::m_pCrossheadPos", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.eventReport, "AutoShutDownDataObj::m_pIEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.drillDirection, "AutoShutDownDataObj::m_pDrillDirection", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.motorResources, "AutoShutDownDataObj::m_pMotorResources", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.drillDataSupplier, "AutoShutDownDataObj::m_pDrillDataSupplier", __FILE__,
+                               __LINE__);
+    zel::assert::assertNotNull(m_services.debugLogger, "AutoShutDownDataObj::m_pDebugLogger", __FILE__, __LINE__);
 
     forEachItem([this](zel::datapoint::Datapoint& item) {
         item.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
@@ -98,7 +88,7 @@ void AutoShutDownDataObj::onDatapointChanged(zel::datapoint::Datapoint& datapoin
 void AutoShutDownDataObj::reportEvent(std::int32_t eventId, bool force)
 {
     if (m_showInfoMessages || force) {
-        m_pIEventReport->report(eventId, ProcessIdent(kAutoShutDownReportSender));
+        m_services.eventReport->report(eventId, ProcessIdent(kAutoShutDownReportSender));
     }
 }
 
@@ -106,13 +96,13 @@ void AutoShutDownDataObj::reportEvent(std::int32_t eventId, bool force)
 // either way the event goes to the subscribers through the event registry.
 void AutoShutDownDataObj::sendEvent(const boost::intrusive_ptr<zel::events::Event>& event, bool)
 {
-    m_pEventService->publish(event);
+    m_services.eventService->publish(event);
 }
 
 void AutoShutDownDataObj::sendDrillCommand(std::int32_t command)
 {
-    if (m_pDrillCommandBroker != nullptr) {
-        m_pDrillCommandBroker->postCommand(command);
+    if (m_services.drillCommandBroker != nullptr) {
+        m_services.drillCommandBroker->postCommand(command);
     }
 }
 

@@ -86,10 +86,10 @@ public:
     std::int32_t getFeedAtBackOff() const override { return m_feedAtBackOff; }
     bool isLeaveBailingValveOn() const override { return m_leaveBailingValveOn; }
 
-    double getThrustLeverFeedFlow() override { return m_pDrillDataSupplier->getFeedFlow(); }
-    double getThrustLeverFeedPressure() override { return m_pDrillDataSupplier->getFeedPressure(); }
-    void setThrustLeverFeedFlow(double percent) override { m_pDrillDataSupplier->setFeedFlow(percent); }
-    void setThrustLeverFeedPressure(double percent) override { m_pDrillDataSupplier->setFeedPressure(percent); }
+    double getThrustLeverFeedFlow() override { return m_services.drillDataSupplier->getFeedFlow(); }
+    double getThrustLeverFeedPressure() override { return m_services.drillDataSupplier->getFeedPressure(); }
+    void setThrustLeverFeedFlow(double percent) override { m_services.drillDataSupplier->setFeedFlow(percent); }
+    void setThrustLeverFeedPressure(double percent) override { m_services.drillDataSupplier->setFeedPressure(percent); }
     void setSavedFeedFlow(double percent) override { m_savedFeedFlow = percent; }
     void setSavedFeedPressure(double percent) override { m_savedFeedPressure = percent; }
     double getSavedFeedFlow() const override { return m_savedFeedFlow; }
@@ -111,18 +111,18 @@ public:
     void reportEvent(std::int32_t eventId, bool force) override;
     void showStatus(std::int32_t status) override { m_pAutoShutDownStatusSymbol->showStatus(status); }
     void sendEvent(const boost::intrusive_ptr<zel::events::Event>& event, bool publisher) override;
-    zel::time::ITimerService* getTimerService() const override { return m_pTimerService; }
-    ICrossheadPos* getCrossheadPos() const override { return m_pCrossheadPos; }
-    rb::drillControl::IDrillDirection* getDrillDirection() const override { return m_pDrillDirection; }
-    rb::motorcontrol::IMotorResources* getMotorResources() const override { return m_pMotorResources; }
-    ruDedu::tools::IDebugLogger* getDebugLogger() const override { return m_pDebugLogger; }
+    zel::time::ITimerService* getTimerService() const override { return m_services.timerService; }
+    ICrossheadPos* getCrossheadPos() const override { return m_services.crossheadPos; }
+    rb::drillControl::IDrillDirection* getDrillDirection() const override { return m_services.drillDirection; }
+    rb::motorcontrol::IMotorResources* getMotorResources() const override { return m_services.motorResources; }
+    ruDedu::tools::IDebugLogger* getDebugLogger() const override { return m_services.debugLogger; }
     void sendDrillCommand(std::int32_t command) override;
-    bool isThrustMotorStopEnabled() const override { return m_stopThrustMotor; }
-    bool isLubeMotorStopEnabled() const override { return m_stopLubeMotor; }
-    bool isBailingStopEnabled() const override { return m_stopBailing; }
+    bool isThrustMotorStopEnabled() const override { return m_services.stopThrustMotor; }
+    bool isLubeMotorStopEnabled() const override { return m_services.stopLubeMotor; }
+    bool isBailingStopEnabled() const override { return m_services.stopBailing; }
 
 protected:
-    zel::events::IEventService* eventService() const { return m_pEventService; }
+    zel::events::IEventService* eventService() const { return m_services.eventService; }
 
 private:
     template <class F>
@@ -130,18 +130,7 @@ private:
 
     IAutoShutDownStatusSymbol* m_pAutoShutDownStatusSymbol;
     AutoShutDownItems m_items;
-    zel::events::IEventService* m_pEventService;
-    zel::time::ITimerService* m_pTimerService;
-    ICrossheadPos* m_pCrossheadPos;
-    rb::IEventReport* m_pIEventReport;
-    rb::drillControl::IDrillDirection* m_pDrillDirection;
-    rb::motorcontrol::IMotorResources* m_pMotorResources;
-    IDrillDataSupplier* m_pDrillDataSupplier;
-    IDrillCommandBroker* m_pDrillCommandBroker;
-    ruDedu::tools::IDebugLogger* m_pDebugLogger;
-    bool m_stopThrustMotor;
-    bool m_stopLubeMotor;
-    bool m_stopBailing;
+    AutoShutDownServices m_services;
     bool m_autoShutDownActive = false;
     bool m_autoDrillingEnabled = false;
     bool m_emergencyStopActivated = false;
