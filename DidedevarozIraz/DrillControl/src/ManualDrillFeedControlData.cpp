@@ -2,6 +2,7 @@
 
 #include "DrillControl/ManualDrillFeedControlEvents.h"
 #include "DrillControl/ManualDrillFeedControlHandler.h"
+#include "DrillControl/PilotReamPair.h"
 #include "DrillControl/SharedEvent.h"
 #include "MainDrillFSM/DrillCommands.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -15,16 +16,6 @@ namespace drillControl {
 namespace drillFeedControl {
 
 namespace {
-
-bool isElementOfPair(zel::datapoint::Datapoint& datapoint, zel::datapoint::FloatVectorDatapoint& vector)
-{
-    return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
-}
-
-bool isElementOfPair(zel::datapoint::Datapoint& datapoint, zel::datapoint::BoolVectorDatapoint& vector)
-{
-    return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
-}
 
 const char* const kMdfcSource = "ManualDrillFeedControlData";
 
@@ -128,13 +119,7 @@ void ManualDrillFeedControlData::forEachPoint(F f)
     f(m_items.developerLogOn);
 }
 
-void ManualDrillFeedControlData::takePair(zel::datapoint::FloatVectorDatapoint& vector, double (&pair)[2])
-{
-    pair[0] = vector.getElement(0).get();
-    pair[1] = vector.getElement(1).get();
-}
-
-void ManualDrillFeedControlData::takePair(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert)
+void ManualDrillFeedControlData::takeFlags(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert)
 {
     pair[0] = vector.getElement(0).get() != invert;
     pair[1] = vector.getElement(1).get() != invert;
@@ -165,11 +150,11 @@ void ManualDrillFeedControlData::onDatapointChanged(zel::datapoint::Datapoint& d
     } else if (&datapoint == &m_items.controlType) {
         dfc.setControlType(m_items.controlType.get());
     } else if (isElementOfPair(datapoint, m_items.useRampSetpoint)) {
-        takePair(m_items.useRampSetpoint, m_rampSetpoint);
+        takeFlags(m_items.useRampSetpoint, m_rampSetpoint);
     } else if (isElementOfPair(datapoint, m_items.useRampSetpointAtRestart)) {
-        takePair(m_items.useRampSetpointAtRestart, m_noRampAtRestart, true);
+        takeFlags(m_items.useRampSetpointAtRestart, m_noRampAtRestart, true);
     } else if (isElementOfPair(datapoint, m_items.fastFlowDecrease)) {
-        takePair(m_items.fastFlowDecrease, m_fastFlowDecrease);
+        takeFlags(m_items.fastFlowDecrease, m_fastFlowDecrease);
         dfc.setUseFlowDecreaseAtStart(m_fastFlowDecrease[mode()]);
     } else if (&datapoint == &m_items.reamingOn) {
         m_modeIndex = m_items.reamingOn.get();
