@@ -5,8 +5,10 @@
 #include "CountingDataBase.h"
 #include "Diagnostics/IDiagnostics.h"
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "DiagnosticsTest/ReadyLubeDiagnostics.h"
 #include "DrillControl/DrillFeedControlFsm.h"
 #include "DrillControlTest/DrillFakes.h"
+#include "DrillControlTest/MachinePosition.h"
 #include "DrillControl/IThrust.h"
 #include "Gearbox/IGearControl.h"
 #include "Gearbox/IKeyLed.h"
@@ -32,7 +34,8 @@
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "QuorSystem/IEventReport.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigPositionLimits.h"
+#include "RigCommonTest/ItemOrders.h"
+#include "HydDriveTest/QuietDrive.h"
 #include "RotationMotorFSM/RMFSM.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -51,6 +54,9 @@
 namespace drillbench {
 
 namespace {
+
+using rigc::test::boolOrder;
+using rigc::test::longOrder;
 
 std::uint32_t g_ticks = 1000;
 std::uint32_t rigTicks()
@@ -162,37 +168,10 @@ private:
 };
 
 // The rotation drive: operation enabled (state 4) once powered.
-class RigDrive : public IGeneralDrive {
+class RigDrive : public hyddrivetest::QuietDrive {
 public:
-    void commandTorque(double, double) override {}
-    void updateMaxTorques() override {}
-    double generalQuery1() override { return 0.0; }
-    double generalQuery2() override { return 0.0; }
-    void rampTorque(double, double) override {}
     void rampRpm(double, double target) override { rpm = target; }
-    void rampWithRate(double, double) override {}
-    void prepareDisableOperation() override {}
-    void enterOperation() override {}
-    int getState() const override { return state; }
-    void gotoReadyToSwitchOn() override {}
-    void gotoSwitchedOn() override {}
-    void abortToSwitchOnDisabled() override {}
-    void returnToSwitchOnDisabled() override {}
-    void returnToSwitchedOn() override {}
-    void gotoOperationEnabled() override {}
-    void execute() override {}
-    void startTorqueRampUp(double, double) override {}
-    void startTorqueRampDown(double, double) override {}
     void setRpm(double value) override { rpm = value; }
-    void setTorque(double) override {}
-    void startRpmRampUp(double, double) override {}
-    void startRpmRampDown(double, double) override {}
-    bool startStopPositionRegulation(double) override { return false; }
-    void stopStopPositionRegulation() override {}
-    bool isStopPositionRegulationActive() const override { return false; }
-    bool isStopPositionReached() const override { return false; }
-    void setFlowPercent(double) override {}
-    int state = 1;
     double rpm = 0.0;
 };
 
@@ -277,15 +256,6 @@ public:
     std::int32_t getHornTimeMs(bool) override { return 2000; }
 };
 
-class RigLube : public rb::diagnostics::ILubeMotorDiagnostics {
-public:
-    bool isReadyToRun() override { return true; }
-    bool hasWarning() override { return false; }
-    bool hasError() override { return false; }
-    void update() override {}
-    bool checkTemperature() override { return true; }
-};
-
 // The feed valves: the pressure and flow valve currents, the feed
 // direction and the traverse current on the rig's output items, each
 // written when commanded.
@@ -358,21 +328,6 @@ public:
 private:
     const RigFeedValves& m_valves;
 };
-
-DbParamOrder boolOrder(std::int32_t id, bool value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, value ? 1 : 0, 0, DB_KIND_BOOL, 0, 1);
-    return order;
-}
-
-DbParamOrder longOrder(std::int32_t id, std::int32_t value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG,
-                    0, 1);
-    return order;
-}
 
 // The drill context's process: its mailbox takes the items' change mails.
 constexpr std::int32_t kRigProcess = 3990;
@@ -467,8 +422,9 @@ struct DrillCycleRig::Parts {
     drilltest::ZeroCompensation compensation;
     drilltest::FakeCrosshead crosshead{1000.0};
     drilltest::FakeHeight height{-5000.0};
-    RigLube lube;
-    RigPositionLimits positionLimits;
+    rb::test::ReadyLubeDiagnostics lube;
+    drilltest::MachineLimits limits;
+    drilltest::MachinePositionHolder positionLimits{limits};
     RigFeedValves feedValves;
     RigCylinderSensors sensors{feedValves};
     drilltest::FakeDirection drillDirection;

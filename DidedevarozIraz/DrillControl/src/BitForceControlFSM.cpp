@@ -14,12 +14,6 @@ namespace {
 
 using BfcIndex = BitForceControlFSM::StateIndex;
 
-class BFControlStateRoot : public BitForceControlState {
-public:
-    using BitForceControlState::BitForceControlState;
-    void link() override { setActiveChild(m_fsm.state(BitForceControlFSM::kIdle)); }
-};
-
 // The state a band leads to from idle.
 BfcIndex stateOfBand(int band)
 {
@@ -29,10 +23,9 @@ BfcIndex stateOfBand(int band)
     return kStates[band < 0 || band > 4 ? 4 : band];
 }
 
-class BFCStateIdle : public BitForceControlState {
+class BFCStateIdle : public BandSubState<BitForceControlFSM> {
 public:
-    using BitForceControlState::BitForceControlState;
-    void link() override { setParent(m_fsm.state(BitForceControlFSM::kRoot)); }
+    using BandSubState::BandSubState;
     void onEntry() override
     {
         m_fsm.trace("BFCStateIdle entry\n");
@@ -40,7 +33,6 @@ public:
         m_fsm.setApproach(false);
         m_fsm.setLastStepUp(true);
     }
-    void onStop() override {}
     void onStart() override
     {
         const BfcIndex target = stateOfBand(m_fsm.getBand());
@@ -49,20 +41,14 @@ public:
         }
         m_fsm.changeState(target);
     }
-    void onRegulate() override {}
-    void onCheckBand() override {}
 };
 
-class BFCBandState : public BitForceControlState {
+class BFCBandState : public BandState<BitForceControlFSM> {
 public:
-    BFCBandState(BitForceControlFSM& fsm, BfcIndex self, const char* entryText)
-        : BitForceControlState(fsm), m_self(self), m_entryText(entryText)
-    {
-    }
-    void link() override { setParent(m_fsm.state(BitForceControlFSM::kRoot)); }
+    using BandState::BandState;
     void onEntry() override
     {
-        m_fsm.trace(m_entryText);
+        BandState::onEntry();
         switch (m_self) {
         case BitForceControlFSM::kBelowRampSetpoint:
             shiftUpAfterDownStep();
@@ -98,8 +84,6 @@ public:
             m_fsm.stopRamp();
         }
     }
-    void onStop() override { m_fsm.changeState(BitForceControlFSM::kIdle); }
-    void onStart() override {}
     void onRegulate() override
     {
         switch (m_self) {
@@ -149,9 +133,6 @@ private:
             m_fsm.hysteresisStep(+1);
         }
     }
-
-    BfcIndex m_self;
-    const char* m_entryText;
 };
 
 } // namespace
@@ -161,19 +142,16 @@ BitForceControlFSM::BitForceControlFSM(FeedPilotReamRegulator& pressureValve, Fe
                                        IThrustCylinderCalculations& calculations,
                                        ruDedu::tools::IDebugLogger& debugLogger, IRBDrillInput& drillInput,
                                        const BitForceControlItems& items, ZelStopWatch::TickSource ticks)
-    : m_pPressureValveController(&pressureValve),
-      m_pFlowValveController(&flowValve),
-      m_pController(&pressureValve),
+    : BandRegulator(pressureValve, flowValve, items.pressureValveHysteresis, items.flowValveHysteresis,
+                    items.reamingOn, debugLogger),
       m_param(param),
       m_drillDirection(drillDirection),
       m_calculations(calculations),
-      m_debugLogger(debugLogger),
       m_drillInput(drillInput),
       m_items(items),
-      m_ramp(ticks),
-      m_pHysteresis(m_flowValveHysteresis)
+      m_ramp(ticks)
 {
-    m_states[kRoot] = std::make_unique<BFControlStateRoot>(*this);
+    m_states[kRoot] = std::make_unique<BandRootState<BitForceControlFSM>>(*this);
     m_states[kIdle] = std::make_unique<BFCStateIdle>(*this);
     m_states[kBelowRampSetpoint] =
         std::make_unique<BFCBandState>(*this, kBelowRampSetpoint, "BFCStateBelowRampSetpoint entry\n");
@@ -181,70 +159,29 @@ BitForceControlFSM::BitForceControlFSM(FeedPilotReamRegulator& pressureValve, Fe
     m_states[kAboveNear] = std::make_unique<BFCBandState>(*this, kAboveNear, "BFCStateAboveNear entry\n");
     m_states[kBelowOutside] = std::make_unique<BFCBandState>(*this, kBelowOutside, "BFCStateBelowOutside entry\n");
     m_states[kAboveOutside] = std::make_unique<BFCBandState>(*this, kAboveOutside, "BFCStateAboveOutside entry\n");
-    for (auto& state : m_states) {
-        state->setup();
-    }
     const zel::datapoint::DatapointSubscription subscription(false, true, this);
-    forEachFloatVector([&subscription](zel::datapoint::FloatVectorDatapoint& vector) {
-        vector.getElement(0).subscribe(subscription);
-        vector.getElement(1).subscribe(subscription);
-    });
     m_items.useRampSetpoint.getElement(0).subscribe(subscription);
     m_items.useRampSetpoint.getElement(1).subscribe(subscription);
-    m_items.reamingOn.subscribe(subscription);
-    m_fsm.changeState(m_states[kIdle].get());
+    start({{&m_items.boostFactor, m_boostFactor},
+           {&m_items.rampRate, m_rampRate},
+           {&m_items.rampBandFactor, m_rampBandFactor}});
 }
 
 BitForceControlFSM::~BitForceControlFSM()
 {
-    forEachFloatVector([this](zel::datapoint::FloatVectorDatapoint& vector) {
-        vector.getElement(0).unsubscribe(this);
-        vector.getElement(1).unsubscribe(this);
-    });
     m_items.useRampSetpoint.getElement(0).unsubscribe(this);
     m_items.useRampSetpoint.getElement(1).unsubscribe(this);
-    m_items.reamingOn.unsubscribe(this);
-}
-
-template <class F>
-void BitForceControlFSM::forEachFloatVector(F f)
-{
-    for (zel::datapoint::FloatVectorDatapoint* vector :
-         {&m_items.boostFactor, &m_items.pressureValveHysteresis, &m_items.flowValveHysteresis, &m_items.rampRate,
-          &m_items.rampBandFactor}) {
-        f(*vector);
-    }
 }
 
 void BitForceControlFSM::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    const struct {
-        zel::datapoint::FloatVectorDatapoint* vector;
-        double* pair;
-    } floats[] = {
-        {&m_items.boostFactor, m_boostFactor},
-        {&m_items.pressureValveHysteresis, m_pressureValveHysteresis},
-        {&m_items.flowValveHysteresis, m_flowValveHysteresis},
-        {&m_items.rampRate, m_rampRate},
-        {&m_items.rampBandFactor, m_rampBandFactor},
-    };
-    for (const auto& entry : floats) {
-        for (int i = 0; i < 2; ++i) {
-            if (&datapoint == &entry.vector->getElement(i)) {
-                entry.pair[i] = entry.vector->getElement(i).get();
-                return;
-            }
-        }
-    }
     for (int i = 0; i < 2; ++i) {
         if (&datapoint == &m_items.useRampSetpoint.getElement(i)) {
             m_useRampSetpoint[i] = m_items.useRampSetpoint.getElement(i).get();
             return;
         }
     }
-    if (&datapoint == &m_items.reamingOn) {
-        m_modeIndex = m_items.reamingOn.get();
-    }
+    BandRegulator::onDatapointChanged(datapoint);
 }
 
 void BitForceControlFSM::regulate(double orderedForce)
@@ -260,7 +197,7 @@ void BitForceControlFSM::stopControl(double output)
     m_ramp.stop();
     m_states[kRoot]->onStop();
     classifyBand();
-    m_output = m_pController->resetTo(output);
+    resetOutput(output);
 }
 
 void BitForceControlFSM::startControl(double output)
@@ -271,23 +208,17 @@ void BitForceControlFSM::startControl(double output)
 
 void BitForceControlFSM::usePressureValve()
 {
-    m_pController = m_pPressureValveController;
-    m_pHysteresis = m_pressureValveHysteresis;
+    useValve(m_pPressureValveController, m_pressureValveHysteresis);
 }
 
 void BitForceControlFSM::useFlowValve()
 {
-    m_pController = m_pFlowValveController;
-    m_pHysteresis = m_flowValveHysteresis;
+    useValve(m_pFlowValveController, m_flowValveHysteresis);
 }
 
 void BitForceControlFSM::log(IDeveloperLogStoreBase* sink)
 {
-    if (++m_logCounter < 4) {
-        return;
-    }
-    m_logCounter = 0;
-    if (sink == nullptr) {
+    if (!isLogDue(sink)) {
         return;
     }
     // The eighth value field is always 0.00.
@@ -369,7 +300,7 @@ double BitForceControlFSM::boostFactor() const
 void BitForceControlFSM::hysteresisStep(int sign)
 {
     m_ramp.stop();
-    const double y = m_output + sign * m_pHysteresis[mode()];
+    const double y = m_output + sign * hysteresis();
     m_pController->resetTo(y);
     m_output = y;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DrillControl/PilotReamPair.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
@@ -95,16 +96,6 @@ void BitForceControlParam::forEachPoint(F f)
     f(m_dpLoadingParameters);
 }
 
-bool BitForceControlParam::isElementOf(zel::datapoint::Datapoint& datapoint, FloatVector& vector)
-{
-    return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
-}
-
-bool BitForceControlParam::isElementOf(zel::datapoint::Datapoint& datapoint, LongVector& vector)
-{
-    return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
-}
-
 double BitForceControlParam::getStartRotationControlWob() const
 {
     return m_startRcPercent[mode()] * m_orderedWob[mode()] / 100.0;
@@ -178,23 +169,23 @@ void BitForceControlParam::takeDisplayed(zel::datapoint::Datapoint& changed, Flo
 
 void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (isElementOf(datapoint, m_dpOrderedWob)) {
+    if (isElementOfPair(datapoint, m_dpOrderedWob)) {
         if (m_parametersLoaded) {
             takeOrderedWob();
         }
-    } else if (isElementOf(datapoint, m_dpOrderedWobDisplay)) {
+    } else if (isElementOfPair(datapoint, m_dpOrderedWobDisplay)) {
         if (m_parametersLoaded) {
             takeDisplayed(datapoint, m_dpOrderedWobDisplay, m_dpOrderedWob);
         }
-    } else if (isElementOf(datapoint, m_dpUserMaxWob)) {
+    } else if (isElementOfPair(datapoint, m_dpUserMaxWob)) {
         if (m_parametersLoaded) {
             takeUserMaxWob();
         }
-    } else if (isElementOf(datapoint, m_dpUserMaxWobDisplay)) {
+    } else if (isElementOfPair(datapoint, m_dpUserMaxWobDisplay)) {
         if (m_parametersLoaded) {
             takeDisplayed(datapoint, m_dpUserMaxWobDisplay, m_dpUserMaxWob);
         }
-    } else if (isElementOf(datapoint, m_dpStartRcPercent)) {
+    } else if (isElementOfPair(datapoint, m_dpStartRcPercent)) {
         for (std::int32_t j = 0; j < 2; ++j) {
             const double value = m_dpStartRcPercent.getElement(j).get();
             if (m_onRcPercent[j] + 5.0 > value) {
@@ -203,7 +194,7 @@ void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoi
                 m_startRcPercent[j] = value;
             }
         }
-    } else if (isElementOf(datapoint, m_dpOnRcPercent)) {
+    } else if (isElementOfPair(datapoint, m_dpOnRcPercent)) {
         for (std::int32_t j = 0; j < 2; ++j) {
             const double value = m_dpOnRcPercent.getElement(j).get();
             if (m_startRcPercent[j] - 5.0 < value) {
@@ -212,18 +203,14 @@ void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoi
                 m_onRcPercent[j] = value;
             }
         }
-    } else if (isElementOf(datapoint, m_dpBelowErrPercent)) {
-        m_belowErrPercent[0] = m_dpBelowErrPercent.getElement(0).get();
-        m_belowErrPercent[1] = m_dpBelowErrPercent.getElement(1).get();
-    } else if (isElementOf(datapoint, m_dpAboveErrPercent)) {
-        m_aboveErrPercent[0] = m_dpAboveErrPercent.getElement(0).get();
-        m_aboveErrPercent[1] = m_dpAboveErrPercent.getElement(1).get();
-    } else if (isElementOf(datapoint, m_dpBelowErrAbsolute)) {
-        m_belowErrAbsolute[0] = m_dpBelowErrAbsolute.getElement(0).get();
-        m_belowErrAbsolute[1] = m_dpBelowErrAbsolute.getElement(1).get();
-    } else if (isElementOf(datapoint, m_dpAboveErrAbsolute)) {
-        m_aboveErrAbsolute[0] = m_dpAboveErrAbsolute.getElement(0).get();
-        m_aboveErrAbsolute[1] = m_dpAboveErrAbsolute.getElement(1).get();
+    } else if (isElementOfPair(datapoint, m_dpBelowErrPercent)) {
+        takePair(m_dpBelowErrPercent, m_belowErrPercent);
+    } else if (isElementOfPair(datapoint, m_dpAboveErrPercent)) {
+        takePair(m_dpAboveErrPercent, m_aboveErrPercent);
+    } else if (isElementOfPair(datapoint, m_dpBelowErrAbsolute)) {
+        takePair(m_dpBelowErrAbsolute, m_belowErrAbsolute);
+    } else if (isElementOfPair(datapoint, m_dpAboveErrAbsolute)) {
+        takePair(m_dpAboveErrAbsolute, m_aboveErrAbsolute);
     } else if (&datapoint == &m_dpReamingOn) {
         m_modeIndex = m_dpReamingOn.get();
     } else if (&datapoint == &m_dpSymbolStatus) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DrillControl/DrillFeedControlEvents.h"
+#include "DrillControl/SharedEvent.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
@@ -17,12 +18,6 @@ namespace {
 
 using Data = DrillFeedControlFsmData;
 using DfcState = zel::fsm::State<Data>;
-
-template <class Ev>
-boost::intrusive_ptr<zel::events::Event> dfcShared()
-{
-    return boost::intrusive_ptr<zel::events::Event>(Ev::prototype());
-}
 
 class STop : public DfcState {
 public:
@@ -106,13 +101,13 @@ public:
             if (!kPressureValve) {
                 d.netforceRestart().clear();
             }
-            d.publish(dfcShared<EvDFCBitforceActive>());
+            d.publish(sharedEvent<EvDFCBitforceActive>());
         } else {
             if (kPressureValve && d.netforceRestart().isActive()) {
                 d.netforceRestart().deactivate();
             }
             d.penetrationRateControl().startControl(actuation());
-            d.publish(dfcShared<EvDFCPenetrationRateActive>());
+            d.publish(sharedEvent<EvDFCPenetrationRateActive>());
         }
     }
 
@@ -126,8 +121,8 @@ public:
     void action(const EvExecute_Level3&) override
     {
         if (!getFsm()->isLengthSensorOk()) {
-            getFsm()->send(dfcShared<EvStop>());
-            getFsm()->publish(dfcShared<EvDrillLengthSensorError>());
+            getFsm()->send(sharedEvent<EvStop>());
+            getFsm()->publish(sharedEvent<EvDrillLengthSensorError>());
         }
     }
 };
@@ -143,11 +138,11 @@ public:
         }
         if (d.flowDecreaseAtStart()) {
             d.startAboveDecFlowRamp();
-            d.send(dfcShared<EvAboveDecFlow>());
+            d.send(sharedEvent<EvAboveDecFlow>());
         } else if (d.getStateIndex() == 2 || d.collaring().isActive()) {
-            d.send(dfcShared<EvFlowValvePenRate>());
+            d.send(sharedEvent<EvFlowValvePenRate>());
         } else if (d.getStateIndex() == 1) {
-            d.send(dfcShared<EvFlowValveBitforce>());
+            d.send(sharedEvent<EvFlowValveBitforce>());
         } else {
             DebugInfo::reportAssert("DrillFeedControlStates", 181);
         }
@@ -164,9 +159,9 @@ public:
             return;
         }
         if (d.getStateIndex() == 5 || d.collaring().isActive()) {
-            d.send(dfcShared<EvPressureValvePenRate>());
+            d.send(sharedEvent<EvPressureValvePenRate>());
         } else if (d.getStateIndex() == 4) {
-            d.send(dfcShared<EvPressureValveBitforce>());
+            d.send(sharedEvent<EvPressureValveBitforce>());
         } else if (d.getStateIndex() == 0) {
             DebugInfo::reportAssert("DrillFeedControlStates", 325);
         }
@@ -184,9 +179,9 @@ public:
         Data& d = *getFsm();
         if (kBitForce ? d.isPenetrationRateRequired() : d.isBitForceRequired()) {
             if (kPressureValve) {
-                d.send(kBitForce ? dfcShared<EvPressureValvePenRate>() : dfcShared<EvPressureValveBitforce>());
+                d.send(kBitForce ? sharedEvent<EvPressureValvePenRate>() : sharedEvent<EvPressureValveBitforce>());
             } else {
-                d.send(kBitForce ? dfcShared<EvFlowValvePenRate>() : dfcShared<EvFlowValveBitforce>());
+                d.send(kBitForce ? sharedEvent<EvFlowValvePenRate>() : sharedEvent<EvFlowValveBitforce>());
             }
             return;
         }
@@ -205,7 +200,7 @@ public:
     void action(const EvExecute&) override
     {
         if (getFsm()->stepAboveDecFlowRamp()) {
-            getFsm()->send(dfcShared<EvFlowValveBitforce>());
+            getFsm()->send(sharedEvent<EvFlowValveBitforce>());
         }
     }
 };
@@ -310,9 +305,9 @@ void DrillFeedControlFsm::execute()
     if (m_pData == nullptr) {
         return;
     }
-    dispatch(dfcShared<EvExecute_Level3>());
-    dispatch(dfcShared<EvExecute_Level2>());
-    dispatch(dfcShared<EvExecute>());
+    dispatch(sharedEvent<EvExecute_Level3>());
+    dispatch(sharedEvent<EvExecute_Level2>());
+    dispatch(sharedEvent<EvExecute>());
 }
 
 #define RB_DFC_FORWARD(call)                                                                                   \

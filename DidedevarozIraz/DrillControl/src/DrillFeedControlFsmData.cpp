@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DrillControl/DrillFeedControlEvents.h"
+#include "DrillControl/SharedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
@@ -11,16 +12,6 @@
 namespace rb {
 namespace drillControl {
 namespace drillFeedControl {
-
-namespace {
-
-template <class Ev>
-boost::intrusive_ptr<zel::events::Event> dfcEvent()
-{
-    return boost::intrusive_ptr<zel::events::Event>(Ev::prototype());
-}
-
-} // namespace
 
 DrillFeedControlFsmData::DrillFeedControlFsmData(
     zel::fsm::IFsm* pFsm, zel::events::IEventDispatcher* eventService, IBitForceControlFSM* bitForceControl,
@@ -94,11 +85,11 @@ void DrillFeedControlFsmData::startBitForceControl(double pressureActuation, dou
     if (m_pBitForceControlFSM->getPressureMinActuation() < pressureActuation) {
         m_pressureActuation = pressureActuation;
         m_restart.arm();
-        send(dfcEvent<EvPressureValveBitforce>());
+        send(sharedEvent<EvPressureValveBitforce>());
     } else {
         m_pressureActuation = m_pBitForceControlFSM->getPressureMinActuation();
         m_restart.clear();
-        send(dfcEvent<EvFlowValveBitforce>());
+        send(sharedEvent<EvFlowValveBitforce>());
     }
 }
 
@@ -112,7 +103,7 @@ void DrillFeedControlFsmData::restartBitForceControl(double pressureActuation, d
     m_flowActuation = flowActuation;
     m_restart.activate();
     m_collaring.reset();
-    send(dfcEvent<EvPressureValveBitforce>());
+    send(sharedEvent<EvPressureValveBitforce>());
 }
 
 void DrillFeedControlFsmData::activateLastActuationRestart()
@@ -135,7 +126,7 @@ void DrillFeedControlFsmData::startCollaringControl(double pressureActuation, do
     m_pressureActuation = m_collaring.getCollaringPenRate();
     m_flowActuation = flowActuation;
     m_restart.clear();
-    send(dfcEvent<EvFlowValvePenRate>());
+    send(sharedEvent<EvFlowValvePenRate>());
 }
 
 void DrillFeedControlFsmData::enterCollaring(double pressureActuation)
@@ -157,7 +148,7 @@ void DrillFeedControlFsmData::restartCollaringControl()
     m_collaring.restartPressureCollaring();
     m_pressureActuation = m_collaring.getCollaringPenRate();
     m_restart.clear();
-    send(dfcEvent<EvFlowValvePenRate>());
+    send(sharedEvent<EvFlowValvePenRate>());
 }
 
 void DrillFeedControlFsmData::startSecondCollaringControl(double pressureActuation, double flowActuation)
@@ -170,7 +161,7 @@ void DrillFeedControlFsmData::startSecondCollaringControl(double pressureActuati
     m_pressureActuation = m_collaring.getCollaringPenRate();
     m_flowActuation = flowActuation;
     m_restart.clear();
-    send(dfcEvent<EvFlowValvePenRate>());
+    send(sharedEvent<EvFlowValvePenRate>());
 }
 
 void DrillFeedControlFsmData::restartSecondCollaringControl()
@@ -182,7 +173,7 @@ void DrillFeedControlFsmData::restartSecondCollaringControl()
     m_collaring.restartFlowCollaring();
     m_pressureActuation = m_collaring.getCollaringPenRate();
     m_restart.clear();
-    send(dfcEvent<EvFlowValvePenRate>());
+    send(sharedEvent<EvFlowValvePenRate>());
 }
 
 void DrillFeedControlFsmData::storeCollaringActuations()
@@ -198,7 +189,7 @@ void DrillFeedControlFsmData::stop()
 {
     m_collaring.finishCollaring(m_pressureActuation, m_flowActuation);
     m_restart.deactivate();
-    send(dfcEvent<EvStop>());
+    send(sharedEvent<EvStop>());
 }
 
 void DrillFeedControlFsmData::setOrderedBitForce(double force)

@@ -1,5 +1,6 @@
 #include "DrillControl/DrillFeedSupervision.h"
 
+#include "DrillControl/PilotReamPair.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 DrillFeedSupervision::DrillFeedSupervision(std::unique_ptr<IDrillFeedSupervisionParam> param,
@@ -58,12 +59,12 @@ DFUserMaxPenetrationRateSupervision::~DFUserMaxPenetrationRateSupervision()
 
 void DFUserMaxPenetrationRateSupervision::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_dpMaxRate.getElement(0) || &datapoint == &m_dpMaxRate.getElement(1)) {
-        m_maxRate[0] = m_dpMaxRate.getElement(0).get();
-        m_maxRate[1] = m_dpMaxRate.getElement(1).get();
-    } else if (&datapoint == &m_dpTimeOverMax.getElement(0) || &datapoint == &m_dpTimeOverMax.getElement(1)) {
-        m_timeOverMax[0] = m_dpTimeOverMax.getElement(0).get();
-        m_timeOverMax[1] = m_dpTimeOverMax.getElement(1).get();
+    using rb::drillControl::isElementOfPair;
+    using rb::drillControl::takePair;
+    if (isElementOfPair(datapoint, m_dpMaxRate)) {
+        takePair(m_dpMaxRate, m_maxRate);
+    } else if (isElementOfPair(datapoint, m_dpTimeOverMax)) {
+        takePair(m_dpTimeOverMax, m_timeOverMax);
     } else if (&datapoint == &m_dpReamingOn) {
         m_modeIndex = m_dpReamingOn.get();
     }

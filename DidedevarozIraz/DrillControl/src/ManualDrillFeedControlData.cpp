@@ -2,6 +2,8 @@
 
 #include "DrillControl/ManualDrillFeedControlEvents.h"
 #include "DrillControl/ManualDrillFeedControlHandler.h"
+#include "DrillControl/PilotReamPair.h"
+#include "DrillControl/SharedEvent.h"
 #include "MainDrillFSM/DrillCommands.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
@@ -14,22 +16,6 @@ namespace drillControl {
 namespace drillFeedControl {
 
 namespace {
-
-template <class Ev>
-boost::intrusive_ptr<zel::events::Event> mdfcEvent()
-{
-    return boost::intrusive_ptr<zel::events::Event>(Ev::prototype());
-}
-
-bool isElementOfPair(zel::datapoint::Datapoint& datapoint, zel::datapoint::FloatVectorDatapoint& vector)
-{
-    return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
-}
-
-bool isElementOfPair(zel::datapoint::Datapoint& datapoint, zel::datapoint::BoolVectorDatapoint& vector)
-{
-    return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
-}
 
 const char* const kMdfcSource = "ManualDrillFeedControlData";
 
@@ -133,13 +119,7 @@ void ManualDrillFeedControlData::forEachPoint(F f)
     f(m_items.developerLogOn);
 }
 
-void ManualDrillFeedControlData::takePair(zel::datapoint::FloatVectorDatapoint& vector, double (&pair)[2])
-{
-    pair[0] = vector.getElement(0).get();
-    pair[1] = vector.getElement(1).get();
-}
-
-void ManualDrillFeedControlData::takePair(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert)
+void ManualDrillFeedControlData::takeFlags(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert)
 {
     pair[0] = vector.getElement(0).get() != invert;
     pair[1] = vector.getElement(1).get() != invert;
@@ -170,11 +150,11 @@ void ManualDrillFeedControlData::onDatapointChanged(zel::datapoint::Datapoint& d
     } else if (&datapoint == &m_items.controlType) {
         dfc.setControlType(m_items.controlType.get());
     } else if (isElementOfPair(datapoint, m_items.useRampSetpoint)) {
-        takePair(m_items.useRampSetpoint, m_rampSetpoint);
+        takeFlags(m_items.useRampSetpoint, m_rampSetpoint);
     } else if (isElementOfPair(datapoint, m_items.useRampSetpointAtRestart)) {
-        takePair(m_items.useRampSetpointAtRestart, m_noRampAtRestart, true);
+        takeFlags(m_items.useRampSetpointAtRestart, m_noRampAtRestart, true);
     } else if (isElementOfPair(datapoint, m_items.fastFlowDecrease)) {
-        takePair(m_items.fastFlowDecrease, m_fastFlowDecrease);
+        takeFlags(m_items.fastFlowDecrease, m_fastFlowDecrease);
         dfc.setUseFlowDecreaseAtStart(m_fastFlowDecrease[mode()]);
     } else if (&datapoint == &m_items.reamingOn) {
         m_modeIndex = m_items.reamingOn.get();
@@ -187,7 +167,7 @@ void ManualDrillFeedControlData::onDatapointChanged(zel::datapoint::Datapoint& d
         decideCollaring();
     } else if (&datapoint == &m_items.drillFeedControlOn) {
         dfc.clearStoredActuations();
-        post(m_items.drillFeedControlOn.get() ? mdfcEvent<EvEnableDFC>() : mdfcEvent<EvDisableDFC>());
+        post(m_items.drillFeedControlOn.get() ? sharedEvent<EvEnableDFC>() : sharedEvent<EvDisableDFC>());
     } else if (isElementOfPair(datapoint, m_items.collaringPenetrationRate)) {
         takePair(m_items.collaringPenetrationRate, m_collaringPenRate);
         if (m_parametersLoaded) {
@@ -253,8 +233,8 @@ void ManualDrillFeedControlData::execute()
 {
     m_pDrillFeedControlFSM->setOrderedBitForce(m_pBitForceControlParam->getOrderedWob());
     m_pDrillFeedControlFSM->execute();
-    post(mdfcEvent<EvExecuteManDFC2>());
-    post(mdfcEvent<EvExecuteManDFC>());
+    post(sharedEvent<EvExecuteManDFC2>());
+    post(sharedEvent<EvExecuteManDFC>());
     if (!m_developerLogOn || m_pDrillFeedControlFSM->isActive()) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "DrillControl/ManualDrillFeedControlData.h"
 #include "DrillControl/ManualDrillFeedControlEvents.h"
+#include "DrillControl/SharedEvent.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/fsm/InternalTransition.h"
@@ -15,12 +16,6 @@ namespace {
 
 using MData = ManualDrillFeedControlData;
 using MState = zel::fsm::State<MData>;
-
-template <class Ev>
-boost::intrusive_ptr<zel::events::Event> mdfcShared()
-{
-    return boost::intrusive_ptr<zel::events::Event>(Ev::prototype());
-}
 
 class SMain : public MState {
 public:
@@ -96,7 +91,7 @@ public:
         MData& d = *getFsm();
         if ((d.isBitForceStartReached() || d.isCollaringActive()) && d.isLockedDrillTowardsRock() &&
             !d.isNetForceResetRunning()) {
-            d.post(mdfcShared<EvStartDFC>());
+            d.post(sharedEvent<EvStartDFC>());
         }
     }
 };
@@ -125,7 +120,7 @@ public:
         }
         d.setLowBitForceStopLatched(true);
         d.reportEvent(MData::kLowBitForceEvent);
-        d.post(mdfcShared<EvDrillStopError>());
+        d.post(sharedEvent<EvDrillStopError>());
         d.requestStopFeed();
     }
 };

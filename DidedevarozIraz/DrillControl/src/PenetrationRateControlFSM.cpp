@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -13,42 +12,28 @@ namespace {
 
 using PrcIndex = PenetrationRateControlFSM::StateIndex;
 
-class PRCControlStateRoot : public PenetrationRateControlState {
+class PRCStateIdle : public BandSubState<PenetrationRateControlFSM> {
 public:
-    using PenetrationRateControlState::PenetrationRateControlState;
-    void link() override { setActiveChild(m_fsm.state(PenetrationRateControlFSM::kIdle)); }
-};
-
-class PRCStateIdle : public PenetrationRateControlState {
-public:
-    using PenetrationRateControlState::PenetrationRateControlState;
-    void link() override { setParent(m_fsm.state(PenetrationRateControlFSM::kRoot)); }
+    using BandSubState::BandSubState;
     void onEntry() override
     {
         m_fsm.trace("PRCStateIdle entry\n");
         m_fsm.setLastStepUp(true);
     }
-    void onStop() override {}
     void onStart() override
     {
         m_fsm.classifyBand();
         m_fsm.changeState(m_fsm.stateOfBand());
     }
-    void onRegulate() override {}
-    void onCheckBand() override {}
 };
 
 // A state of one band; below near and above near hold the output.
-class PRCBandState : public PenetrationRateControlState {
+class PRCBandState : public BandState<PenetrationRateControlFSM> {
 public:
-    PRCBandState(PenetrationRateControlFSM& fsm, PrcIndex self, const char* entryText)
-        : PenetrationRateControlState(fsm), m_self(self), m_entryText(entryText)
-    {
-    }
-    void link() override { setParent(m_fsm.state(PenetrationRateControlFSM::kRoot)); }
+    using BandState::BandState;
     void onEntry() override
     {
-        m_fsm.trace(m_entryText);
+        BandState::onEntry();
         if (m_self == PenetrationRateControlFSM::kBelowOutside && !m_fsm.isLastStepUp()) {
             m_fsm.setLastStepUp(true);
             m_fsm.hysteresisStep(+1);
@@ -57,8 +42,6 @@ public:
             m_fsm.hysteresisStep(-1);
         }
     }
-    void onStop() override { m_fsm.changeState(PenetrationRateControlFSM::kIdle); }
-    void onStart() override {}
     void onRegulate() override
     {
         if (m_self == PenetrationRateControlFSM::kBelowOutside) {
@@ -74,10 +57,6 @@ public:
             m_fsm.changeState(target);
         }
     }
-
-private:
-    PrcIndex m_self;
-    const char* m_entryText;
 };
 
 } // namespace
@@ -90,91 +69,26 @@ PenetrationRateControlFSM::PenetrationRateControlFSM(
     zel::datapoint::FloatVectorDatapoint& collaringBoostFactor,
     zel::datapoint::FloatVectorDatapoint& pressureValveHysteresis,
     zel::datapoint::FloatVectorDatapoint& flowValveHysteresis, zel::datapoint::LongDatapoint& reamingOn)
-    : m_pPressureValveController(&pressureValve),
-      m_pFlowValveController(&flowValve),
-      m_pCollaringFlowValveController(&collaringFlowValve),
-      m_pController(&pressureValve),
-      m_debugLogger(debugLogger),
-      m_dpMinErrorAbsolute(minErrorAbsolute),
-      m_dpMinErrorPercent(minErrorPercent),
-      m_dpDeadbandPercent(deadbandPercent),
-      m_dpBoostFactor(boostFactor),
-      m_dpCollaringBoostFactor(collaringBoostFactor),
-      m_dpPressureValveHysteresis(pressureValveHysteresis),
-      m_dpFlowValveHysteresis(flowValveHysteresis),
-      m_dpReamingOn(reamingOn),
-      m_pHysteresis(m_flowValveHysteresis)
+    : BandRegulator(pressureValve, flowValve, pressureValveHysteresis, flowValveHysteresis, reamingOn, debugLogger),
+      m_pCollaringFlowValveController(&collaringFlowValve)
 {
-    m_states[kRoot] = std::make_unique<PRCControlStateRoot>(*this);
+    m_states[kRoot] = std::make_unique<BandRootState<PenetrationRateControlFSM>>(*this);
     m_states[kIdle] = std::make_unique<PRCStateIdle>(*this);
     m_states[kBelowNear] = std::make_unique<PRCBandState>(*this, kBelowNear, "PRCStateBelowNear entry\n");
     m_states[kAboveNear] = std::make_unique<PRCBandState>(*this, kAboveNear, "PRCStateAboveNear entry\n");
     m_states[kBelowOutside] = std::make_unique<PRCBandState>(*this, kBelowOutside, "PRCStateBelowOutside entry\n");
     m_states[kAboveOutside] = std::make_unique<PRCBandState>(*this, kAboveOutside, "PRCStateAboveOutside entry\n");
-    for (auto& state : m_states) {
-        state->setup();
-    }
-    forEachVector([this](zel::datapoint::FloatVectorDatapoint& vector) {
-        vector.getElement(0).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-        vector.getElement(1).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    });
-    m_dpReamingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_fsm.changeState(m_states[kIdle].get());
-}
-
-PenetrationRateControlFSM::~PenetrationRateControlFSM()
-{
-    forEachVector([this](zel::datapoint::FloatVectorDatapoint& vector) {
-        vector.getElement(0).unsubscribe(this);
-        vector.getElement(1).unsubscribe(this);
-    });
-    m_dpReamingOn.unsubscribe(this);
-}
-
-template <class F>
-void PenetrationRateControlFSM::forEachVector(F f)
-{
-    for (zel::datapoint::FloatVectorDatapoint* vector :
-         {&m_dpMinErrorAbsolute, &m_dpMinErrorPercent, &m_dpDeadbandPercent, &m_dpBoostFactor,
-          &m_dpCollaringBoostFactor, &m_dpPressureValveHysteresis, &m_dpFlowValveHysteresis}) {
-        f(*vector);
-    }
-}
-
-void PenetrationRateControlFSM::copyPair(zel::datapoint::FloatVectorDatapoint& vector, double (&pair)[2])
-{
-    pair[0] = vector.getElement(0).get();
-    pair[1] = vector.getElement(1).get();
-}
-
-void PenetrationRateControlFSM::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    const auto isOf = [&datapoint](zel::datapoint::FloatVectorDatapoint& vector) {
-        return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
-    };
-    if (isOf(m_dpMinErrorAbsolute)) {
-        copyPair(m_dpMinErrorAbsolute, m_minErrorAbsolute);
-    } else if (isOf(m_dpMinErrorPercent)) {
-        copyPair(m_dpMinErrorPercent, m_minErrorPercent);
-    } else if (isOf(m_dpDeadbandPercent)) {
-        copyPair(m_dpDeadbandPercent, m_deadbandPercent);
-    } else if (isOf(m_dpBoostFactor)) {
-        copyPair(m_dpBoostFactor, m_boostFactor);
-    } else if (isOf(m_dpCollaringBoostFactor)) {
-        copyPair(m_dpCollaringBoostFactor, m_collaringBoostFactor);
-    } else if (isOf(m_dpPressureValveHysteresis)) {
-        copyPair(m_dpPressureValveHysteresis, m_pressureValveHysteresis);
-    } else if (isOf(m_dpFlowValveHysteresis)) {
-        copyPair(m_dpFlowValveHysteresis, m_flowValveHysteresis);
-    } else if (&datapoint == &m_dpReamingOn) {
-        m_modeIndex = m_dpReamingOn.get();
-    }
+    start({{&minErrorAbsolute, m_minErrorAbsolute},
+           {&minErrorPercent, m_minErrorPercent},
+           {&deadbandPercent, m_deadbandPercent},
+           {&boostFactor, m_boostFactor},
+           {&collaringBoostFactor, m_collaringBoostFactor}});
 }
 
 void PenetrationRateControlFSM::stopControl(double output)
 {
     m_states[kRoot]->onStop();
-    m_output = m_pController->resetTo(output);
+    resetOutput(output);
 }
 
 double PenetrationRateControlFSM::regulate()
@@ -215,16 +129,13 @@ void PenetrationRateControlFSM::selectController(int type)
 {
     switch (type) {
     case 0:
-        m_pController = m_pPressureValveController;
-        m_pHysteresis = m_pressureValveHysteresis;
+        useValve(m_pPressureValveController, m_pressureValveHysteresis);
         break;
     case 1:
-        m_pController = m_pFlowValveController;
-        m_pHysteresis = m_flowValveHysteresis;
+        useValve(m_pFlowValveController, m_flowValveHysteresis);
         break;
     case 2:
-        m_pController = m_pCollaringFlowValveController;
-        m_pHysteresis = m_flowValveHysteresis;
+        useValve(m_pCollaringFlowValveController, m_flowValveHysteresis);
         break;
     default:
         break;
@@ -233,11 +144,7 @@ void PenetrationRateControlFSM::selectController(int type)
 
 void PenetrationRateControlFSM::log(IDeveloperLogStoreBase* sink)
 {
-    if (++m_logCounter < 4) {
-        return;
-    }
-    m_logCounter = 0;
-    if (sink == nullptr) {
+    if (!isLogDue(sink)) {
         return;
     }
     ZelString text;
@@ -286,7 +193,7 @@ void PenetrationRateControlFSM::boostedStep()
 
 void PenetrationRateControlFSM::hysteresisStep(int sign)
 {
-    const double h = m_pHysteresis[mode()];
+    const double h = hysteresis();
     if (h != 0.0) {
         m_output = m_pController->resetTo(m_output + sign * h);
     }

@@ -2,58 +2,34 @@
 
 #include <algorithm>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
 
 namespace {
 
-int thrustCurrentOf(double percent, int minimum, int maximum)
+int thrustCurrentOf(double percent, const FeedValveCurrents::Range& range)
 {
     const double p = std::min(100.0, std::max(0.0, percent));
-    return static_cast<int>(static_cast<double>(maximum - minimum) * p / 100.0) + minimum;
+    return static_cast<int>(static_cast<double>(range.maximum - range.minimum) * p / 100.0) + range.minimum;
 }
 
 } // namespace
 
 ThrustParam::ThrustParam(zel::datapoint::LongDatapoint& pressureMin, zel::datapoint::LongDatapoint& pressureMax,
                          zel::datapoint::LongDatapoint& flowMin, zel::datapoint::LongDatapoint& flowMax)
-    : m_dpPressureMin(pressureMin), m_dpPressureMax(pressureMax), m_dpFlowMin(flowMin), m_dpFlowMax(flowMax)
+    : FeedValveCurrents(pressureMin, pressureMax, flowMin, flowMax, {0, 1500})
 {
-    for (zel::datapoint::LongDatapoint* point : {&m_dpPressureMin, &m_dpPressureMax, &m_dpFlowMin, &m_dpFlowMax}) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-ThrustParam::~ThrustParam()
-{
-    for (zel::datapoint::LongDatapoint* point : {&m_dpPressureMin, &m_dpPressureMax, &m_dpFlowMin, &m_dpFlowMax}) {
-        point->unsubscribe(this);
-    }
 }
 
 int ThrustParam::toPressureCurrent(double percent) const
 {
-    return thrustCurrentOf(percent, m_pressureMin, m_pressureMax);
+    return thrustCurrentOf(percent, pressureRange());
 }
 
 int ThrustParam::toFlowCurrent(double percent) const
 {
-    return thrustCurrentOf(percent, m_flowMin, m_flowMax);
-}
-
-void ThrustParam::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == &m_dpPressureMin) {
-        m_pressureMin = m_dpPressureMin.get();
-    } else if (&datapoint == &m_dpPressureMax) {
-        m_pressureMax = m_dpPressureMax.get();
-    } else if (&datapoint == &m_dpFlowMin) {
-        m_flowMin = m_dpFlowMin.get();
-    } else if (&datapoint == &m_dpFlowMax) {
-        m_flowMax = m_dpFlowMax.get();
-    }
+    return thrustCurrentOf(percent, flowRange());
 }
 
 } // namespace drillControl

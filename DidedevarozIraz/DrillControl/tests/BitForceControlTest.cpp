@@ -99,7 +99,7 @@ protected:
     drilltest::FakeDirection direction;
     drilltest::FakeCylinders cylinder{20.0, 10.0}; // force units per bar on the cap and the rod side
     drilltest::FakeDrillInput input;
-    drilltest::TraceRecorder trace;
+    toolstest::TraceRecorder trace;
     BitForceControlItems items;
     std::unique_ptr<BitForceControlFSM> machine;
 };

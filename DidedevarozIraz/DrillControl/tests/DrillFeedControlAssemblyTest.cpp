@@ -26,7 +26,7 @@ TEST(DrillFeedControlAssemblyTest, BuiltIdleAndRegulatesFromTheItems)
     DataBaseAccess& db = rb::test::DrillTestDatabase::access();
     zel::datapoint::DbDatapointServer server(&db, ProcessIdent(-134), nullptr);
     AsmEvents events;
-    drilltest::TraceRecorder trace;
+    toolstest::TraceRecorder trace;
     drilltest::FakeCylinders cylinder(20.0, 10.0);
     drilltest::FakeDrillInput input;
     input.filteredNetForce = 50.0;

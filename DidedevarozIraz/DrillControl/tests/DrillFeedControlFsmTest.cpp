@@ -130,7 +130,7 @@ protected:
     drilltest::FakeBitForceParam wob;
     DFCNetforceRestartLastActuations restart;
     DrillFeedControlDataCollaringPenrate collaring;
-    drilltest::TraceRecorder trace;
+    toolstest::TraceRecorder trace;
     feedcontroltest::DeveloperLogRecorder devLog;
     std::unique_ptr<DrillFeedControlFsmData> data;
 };

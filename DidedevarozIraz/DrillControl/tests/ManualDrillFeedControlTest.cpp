@@ -15,6 +15,7 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "DrillTest/TestContexts.h"
 #include "DrillControlTest/DrillFakes.h"
+#include "DrillControlTest/ManualFeedControlTestItems.h"
 #include "FeedControlRecorders.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -79,27 +80,9 @@ class ManualDrillFeedControlTest : public ::testing::Test {
 protected:
     ManualDrillFeedControlTest()
         : context(rb::test::TestContexts::make("MdfcCxt")),
-          ramp(DBI_BFC_USE_RAMP_SETPOINT, 2),
-          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART, 2),
-          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START, 2),
-          items{vector(DBI_DRI_PRC_ORDERED_PEN_RATE),
-                vector(DBI_DRI_PRC_USER_MAX_PEN_RATE_MHOUR),
-                vector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT),
-                vector(DBI_DRI_DFC_START_DRILL_COLLARING_SPEED),
-                vector(DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT),
-                vector(DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT),
-                vector(DBI_DRI_DFC_ANTIJAM_RESTART_PERC_OF_NORMAL_DRILL),
-                server.longPoint(DBI_DRI_PRC_CONTROL_TYPE),
-                ramp,
-                rampAtRestart,
-                fastDecrease,
-                server.longPoint(DBI_DRI_DFC_SYMBOL_STATUS),
-                server.longPoint(DBI_DRI_REAMING_ON),
-                server.boolPoint(DBI_DRI_DRILL_FEED_CONTROL_ON),
-                server.boolPoint(kLoading),
-                server.boolPoint(DBI_DRI_BFC_DEV_LOG_ON)},
-          data(&regulation, &handler, &lever, &wob, &input, &rate, context->getEventService(), &events, &broker, items,
-               true, true, &devLog)
+          feedItems(server),
+          data(&regulation, &handler, &lever, &wob, &input, &rate, context->getEventService(), &events, &broker,
+               feedItems.items, true, true, &devLog)
     {
         wob.startRotationControlWob = 100.0;
         wob.onRotationControlWob = 80.0;
@@ -115,12 +98,10 @@ protected:
         pair(DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, 40.0f);
         pair(DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT, 35.0f);
         pair(DBI_DRI_DFC_ANTIJAM_RESTART_PERC_OF_NORMAL_DRILL, 0.8f);
-        server.boolPoint(kLoading).set(true);
-        server.boolPoint(kLoading).set(false);
+        server.boolPoint(drilltest::ManualFeedControlTestItems::kLoadingItem).set(true);
+        server.boolPoint(drilltest::ManualFeedControlTestItems::kLoadingItem).set(false);
         regulation.calls.clear();
     }
-
-    static constexpr std::int32_t kLoading = -88; // DBI_DB_LOADING_PARAMETERS
 
     rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id) { return server.floatVector(id, 2); }
     void pair(std::int32_t id, float value)
@@ -154,10 +135,7 @@ protected:
     rb::test::RecordingEventReport events;
     MdfcBroker broker;
     feedcontroltest::DeveloperLogRecorder devLog;
-    rb::test::InMemoryBoolVector ramp;
-    rb::test::InMemoryBoolVector rampAtRestart;
-    rb::test::InMemoryBoolVector fastDecrease;
-    ManualDrillFeedControlItems items;
+    drilltest::ManualFeedControlTestItems feedItems;
     ManualDrillFeedControlData data;
 };
 

@@ -81,7 +81,7 @@ protected:
     PrcValve pressure;
     PrcValve flow;
     PrcValve collaring;
-    drilltest::TraceRecorder trace;
+    toolstest::TraceRecorder trace;
     std::unique_ptr<PenetrationRateControlFSM> machine;
 };
 

@@ -3,8 +3,6 @@
 #include "DrillControl/PositionKalderMachine.h"
 #include "DrillControl/PowerManagement.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
 
 #include "DrillControlTest/DrillFakes.h"
@@ -13,6 +11,7 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
+#include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -21,30 +20,9 @@ namespace {
 
 using namespace rb::drillControl;
 
-DbParamOrder floatOrder(std::int32_t id, float value)
-{
-    std::uint32_t bits = 0;
-    static_assert(sizeof bits == sizeof value, "float of 32 bits");
-    std::memcpy(&bits, &value, sizeof bits);
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, bits, 0, DB_KIND_FLOAT, 0, 1);
-    return order;
-}
-
-DbParamOrder boolOrder(std::int32_t id, bool value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, value ? 1 : 0, 0, DB_KIND_BOOL, 0, 1);
-    return order;
-}
-
-DbParamOrder longOrder(std::int32_t id, std::int32_t value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG, 0,
-                    1);
-    return order;
-}
+using rigc::test::boolOrder;
+using rigc::test::floatOrder;
+using rigc::test::longOrder;
 
 class FakeWrench : public IWrench {
 public:

@@ -1,49 +1,29 @@
 #include "MainDrillFSM/ThrustLeverChangeSpeed.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include <cstdint>
 
 ThrustLeverChangeSpeed::ThrustLeverChangeSpeed(zel::datapoint::LongDatapoint& pressureMin,
                                                zel::datapoint::LongDatapoint& pressureMax,
                                                zel::datapoint::LongDatapoint& flowMin,
                                                zel::datapoint::LongDatapoint& flowMax)
-    : m_dpPressureMin(pressureMin), m_dpPressureMax(pressureMax), m_dpFlowMin(flowMin), m_dpFlowMax(flowMax)
+    : FeedValveCurrents(pressureMin, pressureMax, flowMin, flowMax, {0, 0})
 {
-    m_dpPressureMin.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpPressureMax.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpFlowMin.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpFlowMax.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    rangeChanged(true);
+    rangeChanged(false);
 }
 
-ThrustLeverChangeSpeed::~ThrustLeverChangeSpeed()
+void ThrustLeverChangeSpeed::rangeChanged(bool pressure)
 {
-    m_dpPressureMin.unsubscribe(this);
-    m_dpPressureMax.unsubscribe(this);
-    m_dpFlowMin.unsubscribe(this);
-    m_dpFlowMax.unsubscribe(this);
-}
-
-void ThrustLeverChangeSpeed::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == &m_dpPressureMin || &datapoint == &m_dpPressureMax) {
-        if (&datapoint == &m_dpPressureMin) {
-            m_pressureMin = m_dpPressureMin.get();
-        } else {
-            m_pressureMax = m_dpPressureMax.get();
-        }
-        const std::int64_t range = static_cast<std::int64_t>(m_pressureMax) - m_pressureMin;
-        if (range > 0) {
-            m_pilotPressureStep = 100.0 / static_cast<double>(range) * 2.0;
-            m_reamPressureStep = m_pilotPressureStep;
-        }
-    } else if (&datapoint == &m_dpFlowMin || &datapoint == &m_dpFlowMax) {
-        if (&datapoint == &m_dpFlowMin) {
-            m_flowMin = m_dpFlowMin.get();
-        } else {
-            m_flowMax = m_dpFlowMax.get();
-        }
-        const std::int64_t range = static_cast<std::int64_t>(m_flowMax) - m_flowMin;
-        if (range > 0) {
-            m_flowStep = 100.0 / static_cast<double>(range) * 2.0;
-        }
+    const Range& range = pressure ? pressureRange() : flowRange();
+    const std::int64_t width = static_cast<std::int64_t>(range.maximum) - range.minimum;
+    if (width <= 0) {
+        return; // an empty range keeps the previous steps
+    }
+    const double step = 100.0 / static_cast<double>(width) * 2.0;
+    if (pressure) {
+        m_pilotPressureStep = step;
+        m_reamPressureStep = step;
+    } else {
+        m_flowStep = step;
     }
 }

@@ -3,47 +3,30 @@
 #include "DriveMotorStates.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
-#include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace rb {
 namespace motorcontrol {
 namespace drive {
 
-namespace {
-
-DataBaseIdent driveItem(std::int32_t id, std::int32_t element = 0)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, element);
-}
-
-} // namespace
-
 DriveMotorControlFSM::DriveMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
                                            rb::IEventReport* eventReport, zel::events::IEventService* eventService,
                                            IMotorStatusBarMail* statusBar, std::int32_t driveType,
                                            rb::motorcontrol::IGeneralDrive* drive, ruDedu::tools::IDebugLogger* debugLogger,
                                            std::int32_t startKey, IMotorKeyLed* keyLed, ZelStopWatch::TickSource ticks)
-    : m_pWarningBeacon(warningBeacon), m_pDiagnostics(diagnostics), m_pEventReport(eventReport),
-      m_pEventService(eventService), m_pMotorStatusBarMail(statusBar), m_pDrive(drive), m_pKeyLed(keyLed),
+    : MotorControlMachine("DriveMotorControlFSM",
+                          {statusBar, diagnostics, eventReport, eventService, debugLogger, keyLed, startKey},
+                          EV_DRIVE_PUMP_STATUS_ON, ticks),
+      StagedMotorStart(0),
+      m_pWarningBeacon(warningBeacon),
+      m_pDrive(drive),
       m_runningItem(driveType == 1 ? DBI_VF_DRIVE_RUNNING : DBI_HYDDRIVE_RUNNING),
-      m_replyItem(driveType == 1 ? DBI_INP_OK_VF_DRIVE : DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), m_startKey(startKey),
+      m_replyItem(driveType == 1 ? DBI_INP_OK_VF_DRIVE : DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP),
       m_startFailureEvent(driveType == 1 ? EV_VF_DRIVE_STARTUP_SEQ_FAIL : EV_EMOTOR_HYD_DRIVE_MOTOR_ERROR),
-      m_reply(false), m_selfHoldingTimeMs(0), m_delayedStartTimeMs(0), m_startStage(0), m_pDebugLogger(debugLogger),
-      m_driveType(driveType), m_errorFlag(false), m_ticks(ticks), m_runTimeWatch(makeWatch())
+      m_driveType(driveType)
 {
-    zel::assert::assertNotNull(m_pWarningBeacon, "DriveMotorControlFSM::m_pWarningBeacon", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventReport, "DriveMotorControlFSM::m_pEventReport", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "DriveMotorControlFSM::pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pMotorStatusBarMail, "DriveMotorControlFSM::m_pMotorStatusBarMail", __FILE__,
-                               __LINE__);
-    zel::assert::assertNotNull(m_pDebugLogger, "DriveMotorControlFSM::m_pDebugLogger", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDiagnostics, "DriveMotorControlFSM::m_pDiagnostics", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDrive, "DriveMotorControlFSM::m_pDrive", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pKeyLed, "DriveMotorControlFSM::m_pKeyLed", __FILE__, __LINE__);
-    m_pDriveMotorStatus = std::make_unique<rb::FilteredEvtStateChangeReport>(m_pEventReport, EV_DRIVE_PUMP_STATUS_ON);
-    zel::assert::assertNotNull(m_pDriveMotorStatus.get(), "DriveMotorControlFSM::m_pDriveMotorStatus", __FILE__,
-                               __LINE__);
+    check(m_pWarningBeacon, "::m_pWarningBeacon");
+    check(m_pDrive, "::m_pDrive");
 
     m_states[kRoot] = std::make_unique<DriveMotorRootState>(*this);
     m_states[kOff] = std::make_unique<DriveMotorOffState>(*this);
@@ -89,33 +72,14 @@ DriveMotorControlFSM::DriveMotorControlFSM(IWarningBeaconRequests* warningBeacon
         m_states[link.state]->linkTo(link.parent == kStateCount ? nullptr : m_states[link.parent].get(),
                                      link.initial == kStateCount ? nullptr : m_states[link.initial].get());
     }
-    m_fsm.changeState(m_states[kOff].get());
-
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-DriveMotorControlFSM::~DriveMotorControlFSM()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
-
-ZelStopWatch DriveMotorControlFSM::makeWatch() const
-{
-    return m_ticks != nullptr ? ZelStopWatch(m_ticks) : ZelStopWatch();
-}
-
-void DriveMotorControlFSM::handle(const EvTurnOffRotationMotor&)
-{
-    stop();
+    run(m_states[kOff].get());
 }
 
 void DriveMotorControlFSM::subscribeItems(const ProcessIdent& process)
 {
-    m_db.subscribe(driveItem(m_replyItem), process, false, true);
-    m_db.subscribe(driveItem(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER), process, false, true);
-    m_db.subscribe(driveItem(DBI_DRIVE_MOTOR_DELAYED_START_TIMER), process, false, true);
+    m_db.subscribe(ownItem(m_replyItem), process, false, true);
+    m_db.subscribe(ownItem(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER), process, false, true);
+    m_db.subscribe(ownItem(DBI_DRIVE_MOTOR_DELAYED_START_TIMER), process, false, true);
     sendStatus(0);
 }
 
@@ -133,7 +97,7 @@ void DriveMotorControlFSM::onItemChanged(const DbParamOrder& order)
 
 void DriveMotorControlFSM::writeContactor(bool on)
 {
-    m_db.setBool(driveItem(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), on);
+    m_db.setBool(ownItem(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), on);
 }
 
 // The frequency-converter drive keeps its self-holding time as configured:
@@ -151,20 +115,19 @@ void DriveMotorControlFSM::setDriveContactor(bool on)
     sendStatus(on ? 1 : (m_errorFlag ? 3 : 0));
 }
 
+// Not running clears the running item only.
 void DriveMotorControlFSM::setRunning(bool running)
 {
-    m_db.setBool(driveItem(m_runningItem), running);
     if (running) {
-        m_db.setBool(driveItem(DBI_ALL_MOTORS_STARTED, kMotorNumber), true);
-        m_runTimeWatch.start(false);
+        setRunningItems(m_runningItem, true);
+    } else {
+        m_db.setBool(ownItem(m_runningItem), false);
     }
 }
 
 void DriveMotorControlFSM::stopMotor()
 {
-    m_db.setBool(driveItem(m_runningItem), false);
-    m_db.setBool(driveItem(DBI_ALL_MOTORS_STARTED, kMotorNumber), false);
-    m_runTimeWatch.stop();
+    setRunningItems(m_runningItem, false);
     setDriveContactor(false);
     m_pKeyLed->ledOff(m_startKey);
     m_startStage = 0;

@@ -3,17 +3,7 @@
 #include "LubeMotorStates.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
-#include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-
-namespace {
-
-DataBaseIdent lubeItem(std::int32_t id, std::int32_t element = 0)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, element);
-}
-
-} // namespace
 
 LubeMotorControlFSM::LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagnostics* diagnostics,
                                          rb::IEventReport* eventReport, rb::motorcontrol::IAuxValve* auxValve,
@@ -21,24 +11,17 @@ LubeMotorControlFSM::LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagno
                                          ruDedu::tools::IDebugLogger* debugLogger, std::int32_t auxValveMode,
                                          bool electricPump, bool hydraulicMotor, bool lowTemperatureSystem,
                                          std::int32_t startKey, IMotorKeyLed* keyLed, ZelStopWatch::TickSource ticks)
-    : m_pMotorStatusBarMail(statusBar), m_pDiagnostics(diagnostics), m_pEventReport(eventReport),
-      m_pAuxValve(auxValve), m_pEventService(eventService), m_auxValveMode(auxValveMode),
-      m_electricPump(electricPump), m_hydraulicMotor(hydraulicMotor), m_lowTemperatureSystem(lowTemperatureSystem),
-      m_startKey(startKey), m_pKeyLed(keyLed), m_flow(false), m_ticks(ticks), m_selfHoldingWatch(makeWatch()),
-      m_runTimeWatch(makeWatch()), m_selfHoldingTimeMs(0), m_highVoltage(false), m_errorFlag(false),
-      m_startRequested(false), m_pDebugLogger(debugLogger)
+    : MotorControlMachine("LubeMotorControlFSM",
+                          {statusBar, diagnostics, eventReport, eventService, debugLogger, keyLed, startKey},
+                          EV_LUBE_PUMP_STATUS_ON, ticks),
+      m_pAuxValve(auxValve),
+      m_auxValveMode(auxValveMode),
+      m_electricPump(electricPump),
+      m_hydraulicMotor(hydraulicMotor),
+      m_lowTemperatureSystem(lowTemperatureSystem),
+      m_selfHoldingWatch(makeWatch())
 {
-    zel::assert::assertNotNull(m_pMotorStatusBarMail, "LubeMotorControlFSM::m_pMotorStatusBarMail", __FILE__,
-                               __LINE__);
-    zel::assert::assertNotNull(m_pDiagnostics, "LubeMotorControlFSM::m_pDiagnostics", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventReport, "LubeMotorControlFSM::m_pEventReport", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pAuxValve, "LubeMotorControlFSM::m_pAuxValve", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDebugLogger, "LubeMotorControlFSM::m_pDebugLogger", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "LubeMotorControlFSM::pEventService", __FILE__, __LINE__);
-    m_pLubeMotorStatus = std::make_unique<rb::FilteredEvtStateChangeReport>(m_pEventReport, EV_LUBE_PUMP_STATUS_ON);
-    zel::assert::assertNotNull(m_pLubeMotorStatus.get(), "LubeMotorControlFSM::m_pLubeMotorStatus", __FILE__,
-                               __LINE__);
-    zel::assert::assertNotNull(m_pKeyLed, "LubeMotorControlFSM::m_pKeyLed", __FILE__, __LINE__);
+    check(m_pAuxValve, "::m_pAuxValve");
 
     m_states[kRoot] = std::make_unique<LubeMotorRootState>(*this);
     m_states[kOff] = std::make_unique<LubeMotorOffState>(*this);
@@ -51,26 +34,7 @@ LubeMotorControlFSM::LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagno
     for (auto& state : m_states) {
         state->setup();
     }
-    m_fsm.changeState(offState());
-
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-LubeMotorControlFSM::~LubeMotorControlFSM()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
-
-ZelStopWatch LubeMotorControlFSM::makeWatch() const
-{
-    return m_ticks != nullptr ? ZelStopWatch(m_ticks) : ZelStopWatch();
-}
-
-void LubeMotorControlFSM::cycle()
-{
-    root()->onCycle();
+    run(offState());
 }
 
 void LubeMotorControlFSM::start(std::int32_t startTimeoutMs)
@@ -81,26 +45,11 @@ void LubeMotorControlFSM::start(std::int32_t startTimeoutMs)
     root()->onStart();
 }
 
-void LubeMotorControlFSM::stop()
-{
-    root()->onStop();
-}
-
-void LubeMotorControlFSM::emergencyStop()
-{
-    root()->onEmergencyStop();
-}
-
-void LubeMotorControlFSM::handle(const rb::motorcontrol::EvTurnOffLubeMotor&)
-{
-    stop();
-}
-
 void LubeMotorControlFSM::subscribeItems(const ProcessIdent& process)
 {
-    m_db.subscribe(lubeItem(DBI_INP_V_LUBE_OIL_FLOW), process, false, true);
-    m_db.subscribe(lubeItem(DBI_LUBE_MOTOR_SELFHOLDING_TIMER), process, false, true);
-    m_db.subscribe(lubeItem(DBI_INP_V_HIGH_VOLTAGE_QUOR4), process, false, true);
+    m_db.subscribe(ownItem(DBI_INP_V_LUBE_OIL_FLOW), process, false, true);
+    m_db.subscribe(ownItem(DBI_LUBE_MOTOR_SELFHOLDING_TIMER), process, false, true);
+    m_db.subscribe(ownItem(DBI_INP_V_HIGH_VOLTAGE_QUOR4), process, false, true);
     sendStatus(0);
 }
 
@@ -122,8 +71,8 @@ bool LubeMotorControlFSM::isOilTooColdToStart()
         return false;
     }
     bool ok = false;
-    const float temperature = m_db.getFloat(lubeItem(DBI_INP_V_LUBE_OIL_TEMP), ok);
-    const float limit = m_db.getFloat(lubeItem(DBI_DRI_LUBE_LOW_TEMP_LIMIT), ok);
+    const float temperature = m_db.getFloat(ownItem(DBI_INP_V_LUBE_OIL_TEMP), ok);
+    const float limit = m_db.getFloat(ownItem(DBI_DRI_LUBE_LOW_TEMP_LIMIT), ok);
     return temperature < limit;
 }
 
@@ -135,7 +84,7 @@ void LubeMotorControlFSM::setLubeOutputs(bool on)
         return;
     }
     if (m_hydraulicMotor) {
-        m_db.setBool(lubeItem(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), on);
+        m_db.setBool(ownItem(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), on);
         sendStatus(on ? 1 : 0);
         if (m_auxValveMode == 0 || m_auxValveMode == 1) {
             if (on) {
@@ -145,7 +94,7 @@ void LubeMotorControlFSM::setLubeOutputs(bool on)
             }
         }
     } else if (m_electricPump) {
-        m_db.setBool(lubeItem(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4), on);
+        m_db.setBool(ownItem(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4), on);
         sendStatus(on ? 1 : 0);
     } else {
         ZEL_REPORT_ASSERT_VALUE(on ? 1 : 0);
@@ -157,9 +106,7 @@ void LubeMotorControlFSM::setLubeOutputs(bool on)
 
 void LubeMotorControlFSM::stopMotor()
 {
-    m_db.setBool(lubeItem(DBI_LUBE_MOTOR_RUNNING), false);
-    m_db.setBool(lubeItem(DBI_ALL_MOTORS_STARTED, kMotorNumber), false);
-    m_runTimeWatch.stop();
+    setRunningItems(DBI_LUBE_MOTOR_RUNNING, false);
     setLubeOutputs(false);
     m_pKeyLed->ledOff(m_startKey);
     m_startRequested = false;
@@ -167,7 +114,5 @@ void LubeMotorControlFSM::stopMotor()
 
 void LubeMotorControlFSM::setRunning()
 {
-    m_db.setBool(lubeItem(DBI_LUBE_MOTOR_RUNNING), true);
-    m_db.setBool(lubeItem(DBI_ALL_MOTORS_STARTED, kMotorNumber), true);
-    m_runTimeWatch.start(false);
+    setRunningItems(DBI_LUBE_MOTOR_RUNNING, true);
 }

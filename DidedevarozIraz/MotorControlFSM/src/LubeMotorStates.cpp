@@ -2,13 +2,6 @@
 
 #include "RBInterface/RigEventIds.h"
 
-void LubeMotorState::link()
-{
-    if (this != m_fsm.root()) {
-        setParent(m_fsm.root());
-    }
-}
-
 void LubeMotorOffState::onEntry()
 {
     trace("LubeMotorOffState");

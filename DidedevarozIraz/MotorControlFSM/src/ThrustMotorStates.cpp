@@ -2,13 +2,6 @@
 
 #include "RBInterface/RigEventIds.h"
 
-void ThrustMotorState::link()
-{
-    if (this != m_fsm.root()) {
-        setParent(m_fsm.root());
-    }
-}
-
 void ThrustMotorOffState::onEntry()
 {
     trace("ThrustMotorOffState");

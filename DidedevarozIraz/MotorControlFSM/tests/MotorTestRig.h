@@ -6,9 +6,7 @@
 #ifndef MOTORCONTROLFSM_TESTS_MOTORTESTRIG_H
 #define MOTORCONTROLFSM_TESTS_MOTORTESTRIG_H
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,26 +21,11 @@
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "RigCommonTest/RecordingEventService.h"
-#include "Tools/IDebugLogger.h"
+#include "ToolsTest/TraceRecorder.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace motortest {
-
-class RecordingLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        char text[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        lines.emplace_back(text);
-    }
-    void printXY(int, int, const char*, ...) override {}
-    std::vector<std::string> lines;
-};
 
 class RecordingAuxValve : public rb::motorcontrol::IAuxValve {
 public:
@@ -121,7 +104,7 @@ protected:
     rb::test::RecordingEventReport report;
     rigc::test::RecordingEventService events;
     RecordingAuxValve auxValve;
-    RecordingLogger logger;
+    toolstest::TraceRecorder logger;
     RecordingStatusBar statusBar{Machine::kMotorNumber};
     RecordingKeyLed keyLed;
     std::unique_ptr<Machine> fsm;

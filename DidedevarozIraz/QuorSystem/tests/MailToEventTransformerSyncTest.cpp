@@ -10,41 +10,18 @@
 #include <boost/mpl/vector.hpp>
 
 #include "DrillTest/LocalEventRegistry.h"
+#include "DrillTest/SyncGroupMaster.h"
 #include "DrillTest/TestContexts.h"
 #include "QuorSystem/MailToEventTransformerProcess.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
-#include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneral/thread/IThread.h"
 
 namespace {
-
-// The master of sync group 0: the test reads its mailbox.
-class TransformerSyncMaster : public ZelProcess {
-public:
-    explicit TransformerSyncMaster(std::int32_t processId)
-        : ZelProcess(processId, 27, 16384, 20, "TransformerSyncMaster", nullptr, true)
-    {
-    }
-    void run() override {}
-
-    // Waits up to the time for a mail of that id, dropping others.
-    bool awaitMail(std::int32_t messageId, std::uint32_t milliseconds)
-    {
-        ZelMail mail;
-        while (receiveTimeout(mail, milliseconds)) {
-            if (mail.getMsgId() == messageId) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
 
 class HoleEventHandler : public zel::events::IEventHandler {
 public:
@@ -86,7 +63,7 @@ TEST(MailToEventTransformerSyncTest, AHoleStopMailBecomesAnEventOnTheDrillContex
 {
     rb::test::LocalEventRegistry::install();
     // Processes and contexts live to the end of the program.
-    auto* master = new TransformerSyncMaster(rb::test::TestContexts::freshProcessId());
+    auto* master = new rb::test::SyncGroupMaster(0);
     zel::activecxt::ActiveContext* drillContext = rb::test::TestContexts::make("TransformerDrillCxt").release();
     auto* handler = new HoleEventHandler(*drillContext);
     auto* subscription = new zel::events::MultiEventSubscription<boost::mpl::vector<rb::EvHoleIsStartedOrStopped>>();
@@ -97,29 +74,17 @@ TEST(MailToEventTransformerSyncTest, AHoleStopMailBecomesAnEventOnTheDrillContex
 
     auto* transformer = new MailToEventTransformerProcess(rb::test::TestContexts::freshProcessId(), 8,
                                                           drillContext->getEventService(), true);
-    SyncProcess::setupSyncGroup(master->getProcessIdent(), 0);
     transformer->resume();
-    ASSERT_TRUE(master->awaitMail(SyncRegisterMail::kMessageId, 5000));
-    SyncProcess::startSync(0);
+    ASSERT_TRUE(master->awaitRegistration());
+    master->start();
 
     ZelMail mail;
     mail.setMessageId(MailToEventTransformerProcess::kStartStopLoggingHoleMailId);
     mail.putBool(false);
     MailServer::instance()->send(transformer->getProcessIdent(), mail);
 
-    // A pulse reaches only a waiting process: pulse until it answers.
-    bool synced = false;
-    for (int i = 0; i < 200 && !synced; ++i) {
-        SyncProcess::triggerSync(0);
-        synced = master->awaitMail(SyncReadyMail::kMessageId, 25);
-    }
-    ASSERT_TRUE(synced);
-    bool postRun = false;
-    for (int i = 0; i < 200 && !postRun; ++i) {
-        SyncProcess::triggerPostRunSync(0);
-        postRun = master->awaitMail(PostRunReadyMail::kMessageId, 25);
-    }
-    ASSERT_TRUE(postRun);
+    // The sync pulse, then the post-run pulse, each answered.
+    ASSERT_TRUE(master->cycle());
 
     ASSERT_TRUE(handler->awaitEvent());
     EXPECT_EQ(1, handler->m_count);

@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <vector>
 
 #include "Alloc/DrainPumpFSM.h"
 #include "Alloc/GuardTable.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "RigCommonTest/EventReportListener.h"
+#include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/TestDatabase.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
+
+using rigc::test::boolOrder;
+using rigc::test::floatOrder;
+using rigc::test::longOrder;
 
 std::atomic<std::uint32_t> g_ticks{1};
 std::uint32_t ticks()
@@ -33,27 +37,6 @@ std::vector<Report> takeReports()
 {
     static rigc::test::EventReportListener listener(63, 128);
     return listener.take();
-}
-
-DbParamOrder order(std::int32_t id, std::int32_t kind, std::uint32_t value)
-{
-    DbParamOrder o;
-    o.initShort(id, -3, value, 0, kind, 0, 1);
-    return o;
-}
-DbParamOrder longOrder(std::int32_t id, std::int32_t value)
-{
-    return order(id, DB_KIND_LONG, static_cast<std::uint32_t>(value));
-}
-DbParamOrder boolOrder(std::int32_t id, bool value)
-{
-    return order(id, DB_KIND_BOOL, value ? 1u : 0u);
-}
-DbParamOrder floatOrder(std::int32_t id, float value)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return order(id, DB_KIND_FLOAT, bits);
 }
 
 class ModuleIndexOne : public zel::DefaultModuleInfo {

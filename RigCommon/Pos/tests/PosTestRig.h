@@ -20,6 +20,7 @@
 #include "RigCommon/RigCommonEventItems.h"
 #include "RigCommonTest/ManualTickSource.h"
 #include "RigCommonTest/EventReportListener.h"
+#include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "RigCommonTest/TestDatabase.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -28,6 +29,9 @@ namespace postest {
 
 // The watches' clock of the tests.
 using Ticks = rigc::test::ManualTickSource;
+using rigc::test::boolOrder;
+using rigc::test::floatOrder;
+using rigc::test::longOrder;
 
 using Report = rigc::test::EventReportListener::Report;
 
@@ -57,28 +61,6 @@ inline const ProcessIdent& subscriber()
     static rigc::test::RecordingMailSink sink((rigc::test::TestDatabase::access(), 72), 512);
     sink.take();
     return sink.ident();
-}
-
-inline DbParamOrder makeOrder(std::int32_t id, std::int32_t kind, std::uint32_t value, std::int32_t index = 0)
-{
-    DbParamOrder order;
-    order.initShort(id, -3, value, 0, kind, index, 1);
-    return order;
-}
-inline DbParamOrder longOrder(std::int32_t id, std::int32_t value, std::int32_t index = 0)
-{
-    return makeOrder(id, DB_KIND_LONG, static_cast<std::uint32_t>(value), index);
-}
-inline DbParamOrder boolOrder(std::int32_t id, bool value)
-{
-    return makeOrder(id, DB_KIND_BOOL, value ? 1u : 0u);
-}
-inline DbParamOrder floatOrder(std::int32_t id, float value, std::int32_t index = 0)
-{
-    std::uint32_t bits = 0;
-    static_assert(sizeof bits == sizeof value, "float bits");
-    __builtin_memcpy(&bits, &value, sizeof bits);
-    return makeOrder(id, DB_KIND_FLOAT, bits, index);
 }
 
 // A first base: the test database exists before the component's own

@@ -21,6 +21,7 @@
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
+#include "MotorControlTest/SettableMotorResources.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "RigCommonTest/RecordingEventService.h"
@@ -59,17 +60,6 @@ public:
     double getRpm() const override { return rpm; }
     double getTorque() const override { return 0.0; }
     double rpm = 0.0;
-};
-
-class SettableMotors : public rb::motorcontrol::IMotorResources {
-public:
-    bool isRotationSystemStarted() override { return rotation; }
-    bool isFeedSystemStarted() override { return thrust; }
-    bool isAuxilarySystemStarted() override { return true; }
-    bool isLubeSystemStarted() override { return lube; }
-    bool rotation = true;
-    bool thrust = true;
-    bool lube = true;
 };
 
 class SettablePermission : public rb::IAutoPermissionHandler {
@@ -181,7 +171,7 @@ struct AutoDrillingParts {
     FakeCrosshead crosshead;
     RecordingFeedControl feedControl;
     SettableRpm rpm;
-    SettableMotors motors;
+    motortest::SettableMotorResources motors;
     FakeDirection direction;
     SettablePermission permission;
     SettableBailing bailing;

@@ -17,7 +17,7 @@ struct RefusalCase {
 const RefusalCase kRefusals[] = {
     {"thrust and rotation pumps off",
      [](DrillBench& b) {
-         b.motors.thrust = false;
+         b.motors.feed = false;
          b.motors.rotation = false;
      },
      EV_THRUST_PUMP_NOT_ON_WARNING},

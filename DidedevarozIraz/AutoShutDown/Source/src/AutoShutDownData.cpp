@@ -1,7 +1,5 @@
 #include "AutoShutDown/AutoShutDownData.h"
 
-#include "ZelBasic/AssertionFailure.h"
-
 namespace rb {
 namespace autoShutDown {
 
@@ -14,38 +12,20 @@ constexpr std::int32_t kKeyPressedDown = 0;
 
 } // namespace
 
-AutoShutDownData::AutoShutDownData(
-    zel::events::IEventService* pEventService, zel::time::ITimerService* timerService, zel::fsm::IFsm* fsm,
-    IAutoShutDownStatusSymbol* statusSymbol, zel::datapoint::BoolDatapoint* autoShutDownActive,
-    zel::datapoint::BoolDatapoint* autoDrillingEnabled, zel::datapoint::BoolDatapoint* emergencyStopActivated,
-    zel::datapoint::BoolDatapoint* drillingActive, zel::datapoint::LongDatapoint* reamingOn,
-    zel::datapoint::LongDatapoint* excavateRockTime, zel::datapoint::LongDatapoint* afterFlushTime,
-    zel::datapoint::LongDatapoint* turnOffPumpsWaitTime, zel::datapoint::FloatDatapoint* backOffDistance,
-    zel::datapoint::LongDatapoint* feedAtBackOff, zel::datapoint::BoolDatapoint* leaveBailingValveOn,
-    zel::datapoint::BoolDatapoint* showInfoMessages, ICrossheadPos* crossheadPos, rb::IEventReport* eventReport,
-    rb::drillControl::IDrillDirection* drillDirection, rb::motorcontrol::IMotorResources* motorResources,
-    IDrillDataSupplier* drillDataSupplier, IDrillCommandBroker* drillCommandBroker,
-    ruDedu::tools::IDebugLogger* debugLogger, bool stopThrustMotor, bool stopLubeMotor, bool stopBailing,
-    std::int32_t inactivatedEventId)
-    : AutoShutDownDataObj(fsm, statusSymbol, autoShutDownActive, autoDrillingEnabled, emergencyStopActivated,
-                          drillingActive, reamingOn, excavateRockTime, afterFlushTime, turnOffPumpsWaitTime,
-                          backOffDistance, feedAtBackOff, leaveBailingValveOn, showInfoMessages, pEventService,
-                          timerService, crossheadPos, eventReport, drillDirection, motorResources, drillDataSupplier,
-                          drillCommandBroker, debugLogger, stopThrustMotor, stopLubeMotor, stopBailing),
-      m_pEventService(pEventService),
-      m_pDebugLogger(debugLogger)
+AutoShutDownData::AutoShutDownData(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol,
+                                   const AutoShutDownItems& items, const AutoShutDownServices& services,
+                                   std::int32_t inactivatedEventId)
+    : AutoShutDownDataObj(fsm, statusSymbol, items, services)
 {
-    zel::assert::assertNotNull(pEventService, "AutoShutDownData::pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDebugLogger, "AutoShutDownData::m_pDebugLogger", __FILE__, __LINE__);
     m_pInternalEventHandler = std::make_unique<InternalEventHandler>(this, inactivatedEventId);
-    m_pEventService->addEventHandler(m_pInternalEventHandler.get());
-    m_pEventService->subscribe(&m_subscription);
+    eventService()->addEventHandler(m_pInternalEventHandler.get());
+    eventService()->subscribe(&m_subscription);
 }
 
 AutoShutDownData::~AutoShutDownData()
 {
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(m_pInternalEventHandler.get());
+    eventService()->unsubscribe(&m_subscription);
+    eventService()->removeEventHandler(m_pInternalEventHandler.get());
 }
 
 void AutoShutDownData::execute()

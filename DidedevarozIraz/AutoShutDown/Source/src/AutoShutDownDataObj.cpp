@@ -13,110 +13,82 @@ constexpr std::int32_t kAutoShutDownReportSender = -3;
 
 } // namespace
 
-AutoShutDownDataObj::AutoShutDownDataObj(
-    zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol, zel::datapoint::BoolDatapoint* autoShutDownActive,
-    zel::datapoint::BoolDatapoint* autoDrillingEnabled, zel::datapoint::BoolDatapoint* emergencyStopActivated,
-    zel::datapoint::BoolDatapoint* drillingActive, zel::datapoint::LongDatapoint* reamingOn,
-    zel::datapoint::LongDatapoint* excavateRockTime, zel::datapoint::LongDatapoint* afterFlushTime,
-    zel::datapoint::LongDatapoint* turnOffPumpsWaitTime, zel::datapoint::FloatDatapoint* backOffDistance,
-    zel::datapoint::LongDatapoint* feedAtBackOff, zel::datapoint::BoolDatapoint* leaveBailingValveOn,
-    zel::datapoint::BoolDatapoint* showInfoMessages, zel::events::IEventService* eventService,
-    zel::time::ITimerService* timerService, ICrossheadPos* crossheadPos, rb::IEventReport* eventReport,
-    rb::drillControl::IDrillDirection* drillDirection, rb::motorcontrol::IMotorResources* motorResources,
-    IDrillDataSupplier* drillDataSupplier, IDrillCommandBroker* drillCommandBroker,
-    ruDedu::tools::IDebugLogger* debugLogger, bool stopThrustMotor, bool stopLubeMotor, bool stopBailing)
+AutoShutDownDataObj::AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol,
+                                         const AutoShutDownItems& items, const AutoShutDownServices& services)
     : AbstractFsmContext(fsm),
       m_pAutoShutDownStatusSymbol(statusSymbol),
-      m_pAutoShutDownActive(autoShutDownActive),
-      m_pAutoDrillingEnabled(autoDrillingEnabled),
-      m_pEmergencyStopActivated(emergencyStopActivated),
-      m_pDrillingActive(drillingActive),
-      m_pReamingOn(reamingOn),
-      m_pExcavateRockTime(excavateRockTime),
-      m_pAfterFlushTime(afterFlushTime),
-      m_pTurnOffPumpsWaitTime(turnOffPumpsWaitTime),
-      m_pBackOffDistance(backOffDistance),
-      m_pFeedAtBackOff(feedAtBackOff),
-      m_pLeaveBailingValveOn(leaveBailingValveOn),
-      m_pShowInfoMessages(showInfoMessages),
-      m_pEventService(eventService),
-      m_pTimerService(timerService),
-      m_pCrossheadPos(crossheadPos),
-      m_pIEventReport(eventReport),
-      m_pDrillDirection(drillDirection),
-      m_pMotorResources(motorResources),
-      m_pDrillDataSupplier(drillDataSupplier),
-      m_pDrillCommandBroker(drillCommandBroker),
-      m_pDebugLogger(debugLogger),
-      m_stopThrustMotor(stopThrustMotor),
-      m_stopLubeMotor(stopLubeMotor),
-      m_stopBailing(stopBailing)
+      m_items(items),
+      m_services(services)
 {
     zel::assert::assertNotNull(m_pAutoShutDownStatusSymbol, "AutoShutDownDataObj::m_pAutoShutDownStatusSymbol",
                                __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "AutoShutDownDataObj::m_pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pTimerService, "AutoShutDownDataObj::m_pTimerService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pCrossheadPos, "AutoShutDownDataObj::m_pCrossheadPos", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pIEventReport, "AutoShutDownDataObj::m_pIEventReport", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDrillDirection, "AutoShutDownDataObj::m_pDrillDirection", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pMotorResources, "AutoShutDownDataObj::m_pMotorResources", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDrillDataSupplier, "AutoShutDownDataObj::m_pDrillDataSupplier", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDebugLogger, "AutoShutDownDataObj::m_pDebugLogger", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.eventService, "AutoShutDownDataObj::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.timerService, "AutoShutDownDataObj::m_pTimerService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.crossheadPos, "AutoShutDownDataObj::m_pCrossheadPos", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.eventReport, "AutoShutDownDataObj::m_pIEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.drillDirection, "AutoShutDownDataObj::m_pDrillDirection", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.motorResources, "AutoShutDownDataObj::m_pMotorResources", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_services.drillDataSupplier, "AutoShutDownDataObj::m_pDrillDataSupplier", __FILE__,
+                               __LINE__);
+    zel::assert::assertNotNull(m_services.debugLogger, "AutoShutDownDataObj::m_pDebugLogger", __FILE__, __LINE__);
 
-    zel::datapoint::Datapoint* const items[] = {
-        m_pAutoShutDownActive, m_pAutoDrillingEnabled, m_pEmergencyStopActivated, m_pDrillingActive,
-        m_pReamingOn,          m_pExcavateRockTime,    m_pAfterFlushTime,         m_pTurnOffPumpsWaitTime,
-        m_pBackOffDistance,    m_pFeedAtBackOff,       m_pLeaveBailingValveOn,    m_pShowInfoMessages};
-    for (zel::datapoint::Datapoint* item : items) {
-        item->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    forEachItem([this](zel::datapoint::Datapoint& item) {
+        item.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    });
 }
 
 AutoShutDownDataObj::~AutoShutDownDataObj()
 {
+    forEachItem([this](zel::datapoint::Datapoint& item) { item.unsubscribe(this); });
+}
+
+template <class F>
+void AutoShutDownDataObj::forEachItem(F f) const
+{
     zel::datapoint::Datapoint* const items[] = {
-        m_pAutoShutDownActive, m_pAutoDrillingEnabled, m_pEmergencyStopActivated, m_pDrillingActive,
-        m_pReamingOn,          m_pExcavateRockTime,    m_pAfterFlushTime,         m_pTurnOffPumpsWaitTime,
-        m_pBackOffDistance,    m_pFeedAtBackOff,       m_pLeaveBailingValveOn,    m_pShowInfoMessages};
+        m_items.autoShutDownActive, m_items.autoDrillingEnabled, m_items.emergencyStopActivated,
+        m_items.drillingActive,     m_items.reamingOn,           m_items.excavateRockTime,
+        m_items.afterFlushTime,     m_items.turnOffPumpsWaitTime, m_items.backOffDistance,
+        m_items.feedAtBackOff,      m_items.leaveBailingValveOn, m_items.showInfoMessages};
     for (zel::datapoint::Datapoint* item : items) {
-        item->unsubscribe(this);
+        f(*item);
     }
 }
 
 void AutoShutDownDataObj::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pAutoShutDownActive) {
-        m_autoShutDownActive = m_pAutoShutDownActive->get();
+    if (&datapoint == m_items.autoShutDownActive) {
+        m_autoShutDownActive = m_items.autoShutDownActive->get();
         showStatus(m_autoShutDownActive ? 1 : 0);
-    } else if (&datapoint == m_pAutoDrillingEnabled) {
-        m_autoDrillingEnabled = m_pAutoDrillingEnabled->get();
-    } else if (&datapoint == m_pEmergencyStopActivated) {
-        m_emergencyStopActivated = m_pEmergencyStopActivated->get();
-    } else if (&datapoint == m_pDrillingActive) {
-        m_drillingActive = m_pDrillingActive->get();
-    } else if (&datapoint == m_pReamingOn) {
-        m_reamingOn = m_pReamingOn->get();
-    } else if (&datapoint == m_pExcavateRockTime) {
-        m_excavateRockTime = m_pExcavateRockTime->get();
-    } else if (&datapoint == m_pAfterFlushTime) {
-        m_afterFlushTime = m_pAfterFlushTime->get();
-    } else if (&datapoint == m_pTurnOffPumpsWaitTime) {
-        m_turnOffPumpsWaitTime = m_pTurnOffPumpsWaitTime->get();
-    } else if (&datapoint == m_pBackOffDistance) {
-        m_backOffDistance = static_cast<double>(m_pBackOffDistance->get());
-    } else if (&datapoint == m_pFeedAtBackOff) {
-        m_feedAtBackOff = m_pFeedAtBackOff->get();
-    } else if (&datapoint == m_pLeaveBailingValveOn) {
-        m_leaveBailingValveOn = m_pLeaveBailingValveOn->get();
-    } else if (&datapoint == m_pShowInfoMessages) {
-        m_showInfoMessages = m_pShowInfoMessages->get();
+    } else if (&datapoint == m_items.autoDrillingEnabled) {
+        m_autoDrillingEnabled = m_items.autoDrillingEnabled->get();
+    } else if (&datapoint == m_items.emergencyStopActivated) {
+        m_emergencyStopActivated = m_items.emergencyStopActivated->get();
+    } else if (&datapoint == m_items.drillingActive) {
+        m_drillingActive = m_items.drillingActive->get();
+    } else if (&datapoint == m_items.reamingOn) {
+        m_reamingOn = m_items.reamingOn->get();
+    } else if (&datapoint == m_items.excavateRockTime) {
+        m_excavateRockTime = m_items.excavateRockTime->get();
+    } else if (&datapoint == m_items.afterFlushTime) {
+        m_afterFlushTime = m_items.afterFlushTime->get();
+    } else if (&datapoint == m_items.turnOffPumpsWaitTime) {
+        m_turnOffPumpsWaitTime = m_items.turnOffPumpsWaitTime->get();
+    } else if (&datapoint == m_items.backOffDistance) {
+        m_backOffDistance = static_cast<double>(m_items.backOffDistance->get());
+    } else if (&datapoint == m_items.feedAtBackOff) {
+        m_feedAtBackOff = m_items.feedAtBackOff->get();
+    } else if (&datapoint == m_items.leaveBailingValveOn) {
+        m_leaveBailingValveOn = m_items.leaveBailingValveOn->get();
+    } else if (&datapoint == m_items.showInfoMessages) {
+        m_showInfoMessages = m_items.showInfoMessages->get();
     }
 }
 
 void AutoShutDownDataObj::reportEvent(std::int32_t eventId, bool force)
 {
     if (m_showInfoMessages || force) {
-        m_pIEventReport->report(eventId, ProcessIdent(kAutoShutDownReportSender));
+        m_services.eventReport->report(eventId, ProcessIdent(kAutoShutDownReportSender));
     }
 }
 
@@ -124,13 +96,13 @@ void AutoShutDownDataObj::reportEvent(std::int32_t eventId, bool force)
 // either way the event goes to the subscribers through the event registry.
 void AutoShutDownDataObj::sendEvent(const boost::intrusive_ptr<zel::events::Event>& event, bool)
 {
-    m_pEventService->publish(event);
+    m_services.eventService->publish(event);
 }
 
 void AutoShutDownDataObj::sendDrillCommand(std::int32_t command)
 {
-    if (m_pDrillCommandBroker != nullptr) {
-        m_pDrillCommandBroker->postCommand(command);
+    if (m_services.drillCommandBroker != nullptr) {
+        m_services.drillCommandBroker->postCommand(command);
     }
 }
 

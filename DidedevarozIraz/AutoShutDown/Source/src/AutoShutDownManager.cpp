@@ -34,25 +34,26 @@ AutoShutDownManager::AutoShutDownManager(
     const bool stopThrustMotor = pConf->getThrustMotorLayout() == 0;
 
     zel::datapoint::IDatapointServer& server = *datapointServer;
-    auto* showInfo = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES));
-    auto* leaveBailingValveOn = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_LEAVE_BAILING_VALVE_ON));
-    auto* feedAtBackOff = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_FEED_AT_BACK_OFF));
-    auto* backOffDistance = &server.getFloatDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE));
-    auto* waitTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME));
-    auto* afterFlushTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME));
-    auto* excavateTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_EXCAVATE_ROCK_TIME));
-    auto* reamingOn = &server.getLongDatapoint(shutDownItem(DBI_DRI_REAMING_ON));
-    auto* drillingActive = &server.getBoolDatapoint(shutDownItem(DBI_DRILLING_ACTIVE));
-    auto* emergencyStop = &server.getBoolDatapoint(shutDownItem(DBI_EMERGENCY_STOP_ACTIVATED));
-    auto* autoDrillingEnabled = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_DRILLING_ENABLED));
-    auto* autoShutDownActive = &server.getBoolDatapoint(shutDownItem(DBI_AUTOSHUTDOWN_ACTIVE));
+    rb::autoShutDown::AutoShutDownItems items;
+    items.showInfoMessages = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES));
+    items.leaveBailingValveOn = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_LEAVE_BAILING_VALVE_ON));
+    items.feedAtBackOff = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_FEED_AT_BACK_OFF));
+    items.backOffDistance = &server.getFloatDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE));
+    items.turnOffPumpsWaitTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME));
+    items.afterFlushTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME));
+    items.excavateRockTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_EXCAVATE_ROCK_TIME));
+    items.reamingOn = &server.getLongDatapoint(shutDownItem(DBI_DRI_REAMING_ON));
+    items.drillingActive = &server.getBoolDatapoint(shutDownItem(DBI_DRILLING_ACTIVE));
+    items.emergencyStopActivated = &server.getBoolDatapoint(shutDownItem(DBI_EMERGENCY_STOP_ACTIVATED));
+    items.autoDrillingEnabled = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_DRILLING_ENABLED));
+    items.autoShutDownActive = &server.getBoolDatapoint(shutDownItem(DBI_AUTOSHUTDOWN_ACTIVE));
 
+    const rb::autoShutDown::AutoShutDownServices services{eventService,      timerService,   crossheadPos,
+                                                          eventReport,       drillDirection, motorResources,
+                                                          drillDataSupplier, drillCommandBroker, debugLogger,
+                                                          stopThrustMotor,   stopLubeMotor,  stopBailing};
     m_pAutoShutDownData = std::make_unique<rb::autoShutDown::AutoShutDownData>(
-        eventService, timerService, m_pFsm.get(), m_pStatusSymbol.get(), autoShutDownActive, autoDrillingEnabled,
-        emergencyStop, drillingActive, reamingOn, excavateTime, afterFlushTime, waitTime, backOffDistance,
-        feedAtBackOff, leaveBailingValveOn, showInfo, crossheadPos, eventReport, drillDirection, motorResources,
-        drillDataSupplier, drillCommandBroker, debugLogger, stopThrustMotor, stopLubeMotor, stopBailing,
-        EV_AUTO_SHUTDOWN_INACTIVATED);
+        m_pFsm.get(), m_pStatusSymbol.get(), items, services, EV_AUTO_SHUTDOWN_INACTIVATED);
     m_pFsm->build(m_pAutoShutDownData.get());
 }
 

@@ -44,14 +44,14 @@ TEST(AutoShutDownReception, OperatorActivityQuitsOnlyARunningSequence)
             b.setBool(DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES, info);
             b.raise(c.event);
             EXPECT_EQ("SIdle", b.state()) << c.what << " while idle";
-            EXPECT_TRUE(b.reported().empty()) << c.what << " while idle";
+            EXPECT_TRUE(b.report.eventIds().empty()) << c.what << " while idle";
 
             b.stopPosition();
             ASSERT_EQ("SStopFeed", b.state());
-            const std::size_t reportsBefore = b.reported().size();
+            const std::size_t reportsBefore = b.report.eventIds().size();
             b.raise(c.event);
             EXPECT_EQ(c.quits ? "SEnd" : "SStopFeed", b.state()) << c.what;
-            const std::vector<std::int32_t> reports = b.reported();
+            const std::vector<std::int32_t> reports = b.report.eventIds();
             const std::vector<std::int32_t> added(reports.begin() + static_cast<long>(reportsBefore), reports.end());
             const bool reportsInactivated = c.quits && info;
             EXPECT_EQ(reportsInactivated ? std::vector<std::int32_t>{EV_AUTO_SHUTDOWN_INACTIVATED}
@@ -138,7 +138,7 @@ TEST(AutoShutDownReception, InfoMessagesOffReportOnlyForcedEvents)
     b.build();
     b.setBool(DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES, false);
     b.manager->data().reportEvent(EV_AUTO_SHUTDOWN_ROTATION, false);
-    EXPECT_TRUE(b.reported().empty());
+    EXPECT_TRUE(b.report.eventIds().empty());
     b.manager->data().reportEvent(EV_AUTO_SHUTDOWN_FAILED, true);
     ASSERT_EQ(1U, b.report.reports().size());
     EXPECT_EQ(rb::test::RecordingEventReport::eventReport(EV_AUTO_SHUTDOWN_FAILED), b.report.reports()[0]);

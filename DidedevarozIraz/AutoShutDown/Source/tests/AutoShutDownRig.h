@@ -20,6 +20,7 @@
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
+#include "MotorControlTest/SettableMotorResources.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -70,14 +71,6 @@ private:
         std::vsnprintf(buffer, sizeof buffer, format, args);
         lines.emplace_back(buffer);
     }
-};
-
-class IdleShutDownMotors : public rb::motorcontrol::IMotorResources {
-public:
-    bool isRotationSystemStarted() override { return true; }
-    bool isFeedSystemStarted() override { return true; }
-    bool isAuxilarySystemStarted() override { return true; }
-    bool isLubeSystemStarted() override { return true; }
 };
 
 // The status-bar mails sent, with their receivers.
@@ -169,20 +162,12 @@ public:
         return names;
     }
     std::string state() const { return manager->fsm().getCurrentState()->getName().c_str(); }
-    std::vector<std::int32_t> reported() const
-    {
-        std::vector<std::int32_t> ids;
-        for (const auto& r : report.reports()) {
-            ids.push_back(r.eventId);
-        }
-        return ids;
-    }
 
     rb::test::FakeConfiguration conf;
     drilltest::FakeDrillDataSupplier supplier;
     drilltest::FakeBroker broker{13};
     drilltest::FakeCrosshead crosshead;
-    IdleShutDownMotors motors;
+    motortest::SettableMotorResources motors;
     drilltest::FakeDirection direction;
     rb::test::RecordingEventReport report;
     rb::test::InMemoryDatapointServer server;

@@ -98,7 +98,7 @@ TEST(AutoShutDownSequence, TheStopPositionRunsEveryStepBackToIdle)
     EXPECT_EQ((Commands{2, 10, 2, 1}), b.broker.posted);
     EXPECT_EQ((Ints{EV_DRILL_STOP_POS_REACHED, EV_AUTO_SHUTDOWN_START_BACKING_OFF, EV_AUTO_SHUTDOWN_ROTATION,
                     EV_AUTO_SHUTDOWN_ROTATION_PUMP, EV_AUTO_SHUTDOWN_THRUST_PUMP, EV_AUTO_SHUTDOWN_LUBE_PUMP}),
-              b.reported());
+              b.report.eventIds());
     ASSERT_EQ(2U, b.mails.sent.size());
     EXPECT_EQ(9, b.mails.sent[1].state);
     // The stop-drill time-out was left pending and is cancelled by SEnd.
@@ -160,7 +160,7 @@ TEST(AutoShutDownSequence, StepsThatAreNotNeededAreSkipped)
     EXPECT_EQ(0, b.events.publishedOf<rb::EvStopBailing>());
     // Only the motors' reports: no 179, no 185, no 183.
     EXPECT_EQ((Ints{EV_AUTO_SHUTDOWN_ROTATION_PUMP, EV_AUTO_SHUTDOWN_THRUST_PUMP, EV_AUTO_SHUTDOWN_LUBE_PUMP}),
-              b.reported());
+              b.report.eventIds());
     // Only the end's stay is timed.
     ASSERT_EQ(1U, b.timers.scheduled().size());
     EXPECT_EQ(20000, b.timers.scheduled()[0].milliseconds);
@@ -176,7 +176,7 @@ TEST(AutoShutDownSequence, WithoutThrustAndLubeFlagsOnlyTheRotationMotorIsTurned
     leaveNothingBeforeTheMotors(b);
     b.stopPosition();
     EXPECT_EQ("SEnd", b.state());
-    EXPECT_EQ(Ints{EV_AUTO_SHUTDOWN_ROTATION_PUMP}, b.reported());
+    EXPECT_EQ(Ints{EV_AUTO_SHUTDOWN_ROTATION_PUMP}, b.report.eventIds());
     EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
     EXPECT_EQ(0, b.events.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
     EXPECT_EQ(0, b.events.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
@@ -205,7 +205,7 @@ TEST(AutoShutDownSequence, TheFeedStillOnAfterTheStopFeedTimeOutEndsAndStopsTheD
     b.advance(2500);
     EXPECT_EQ("SEnd", b.state());
     EXPECT_EQ((Commands{2, 1}), b.broker.posted);
-    EXPECT_EQ(Ints{EV_DRILL_STOP_POS_REACHED}, b.reported());
+    EXPECT_EQ(Ints{EV_DRILL_STOP_POS_REACHED}, b.report.eventIds());
     b.advance(20000);
     EXPECT_EQ("SIdle", b.state());
     EXPECT_EQ((Commands{2, 1}), b.broker.posted);
@@ -235,7 +235,7 @@ TEST(AutoShutDownSequence, AFailedStepReportsShowsFailureAndStopsTheDrillOnce)
         b.advance(2500);
         EXPECT_EQ("SEnd", b.state()) << failingStep;
         EXPECT_TRUE(b.logger.has(text)) << failingStep;
-        EXPECT_EQ(Ints{EV_AUTO_SHUTDOWN_FAILED}, b.reported()) << failingStep;
+        EXPECT_EQ(Ints{EV_AUTO_SHUTDOWN_FAILED}, b.report.eventIds()) << failingStep;
         ASSERT_GE(b.mails.sent.size(), 3U);
         EXPECT_EQ(10, b.mails.sent[1].state) << failingStep;
         EXPECT_EQ(1, b.broker.posted.back()) << failingStep;
@@ -252,7 +252,7 @@ TEST(AutoShutDownSequence, TheBackOffTimeOutIsAFailureAndTheSequenceGoesOn)
     b.advance(1);
     EXPECT_TRUE(b.logger.has("Back off from rock done (timeout)"));
     EXPECT_EQ("SStopBackOff", b.state());
-    EXPECT_EQ(EV_AUTO_SHUTDOWN_FAILED, b.reported().back());
+    EXPECT_EQ(EV_AUTO_SHUTDOWN_FAILED, b.report.eventIds().back());
     EXPECT_DOUBLE_EQ(60.0, b.supplier.flow);
     EXPECT_DOUBLE_EQ(70.0, b.supplier.pressure);
 }

@@ -18,19 +18,16 @@
 #ifndef DRILLCONTROL_BITFORCECONTROLFSM_H
 #define DRILLCONTROL_BITFORCECONTROLFSM_H
 
-#include <memory>
-
-#include "DrillControl/BandControlState.h"
+#include "DrillControl/BandRegulator.h"
 #include "DrillControl/BitForceControlParam.h"
 #include "DrillControl/RBPidRegulator.h"
 #include "DrillControl/SetpointRamp.h"
+#include "Hw/ZelStopWatch.h"
 #include "MainDrillFSM/IDrillDirection.h"
 #include "MainDrillFSM/IThrustCylinderCalculations.h"
 #include "MainDrillFSM/RBDrillInput.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
 
 namespace rb {
 namespace drillControl {
@@ -53,10 +50,6 @@ public:
     virtual void setRestartWithLastActuation(bool on) = 0;
 };
 
-class BitForceControlFSM;
-
-using BitForceControlState = BandControlState<BitForceControlFSM>;
-
 // The items of the machine (vectors: element 0 pilot drilling, 1 reaming).
 struct BitForceControlItems {
     zel::datapoint::FloatVectorDatapoint& boostFactor;
@@ -69,9 +62,11 @@ struct BitForceControlItems {
     zel::datapoint::FloatDatapoint& rampSetpointDisplay;
 };
 
-class BitForceControlFSM : public IBitForceControlFSM, public zel::datapoint::IDatapointSubscriber {
+class BitForceControlFSM : public IBitForceControlFSM,
+                           public BandRegulator<BitForceControlFSM, 7> {
 public:
     enum StateIndex { kRoot, kIdle, kBelowRampSetpoint, kBelowNear, kAboveNear, kBelowOutside, kAboveOutside, kStateCount };
+    static_assert(kStateCount == 7, "the regulator base holds one slot a state");
 
     // Nothing is owned; the items are subscribed with their present values
     // delivered at once. The ramp runs on the tick source (the OS tick when
@@ -82,8 +77,6 @@ public:
                        IRBDrillInput& drillInput, const BitForceControlItems& items,
                        ZelStopWatch::TickSource ticks = nullptr);
     ~BitForceControlFSM() override;
-    BitForceControlFSM(const BitForceControlFSM&) = delete;
-    BitForceControlFSM& operator=(const BitForceControlFSM&) = delete;
 
     void regulate(double orderedForce) override;
     void stopControl(double output) override;
@@ -105,11 +98,8 @@ public:
     bool isOnTarget() const { return m_onTarget; }
     double getEffectiveSetpoint() const { return m_effectiveSetpoint; }
     double getPressureSetpoint() const { return m_pressureSetpoint; }
-    ZelState* getCurrentState() const { return m_fsm.getCurrentState(); }
-    BitForceControlState* state(StateIndex index) const { return m_states[index].get(); }
 
     // For the states.
-    void changeState(StateIndex index) { m_fsm.changeState(m_states[index].get()); }
     void classifyBand();
     void step(double timeFactor);
     double boostFactor() const;
@@ -120,23 +110,13 @@ public:
     void setStateCode(int code) { m_stateCode = code; }
     void setApproach(bool on) { m_approach = on; }
     bool isApproaching() const { return m_approach; }
-    void setLastStepUp(bool up) { m_lastStepUp = up; }
-    bool isLastStepUp() const { return m_lastStepUp; }
-    void trace(const char* text) { m_debugLogger.print("%s", text); }
 
 private:
-    int mode() const { return m_modeIndex == 1 ? 1 : 0; }
     double forceToPressure(double force) const;
-    template <class F>
-    void forEachFloatVector(F f);
 
-    FeedPilotReamRegulator* m_pPressureValveController;
-    FeedPilotReamRegulator* m_pFlowValveController;
-    FeedPilotReamRegulator* m_pController;
     IBitForceControlParam& m_param;
     IDrillDirection& m_drillDirection;
     IThrustCylinderCalculations& m_calculations;
-    ruDedu::tools::IDebugLogger& m_debugLogger;
     IRBDrillInput& m_drillInput;
     BitForceControlItems m_items;
     int m_band = 4;
@@ -145,23 +125,14 @@ private:
     bool m_approach = false;
     bool m_onTarget = false;
     bool m_rampAllowed = true;
-    bool m_lastStepUp = true;
-    double m_pressureValveHysteresis[2] = {0.0, 0.0};
-    double m_flowValveHysteresis[2] = {0.0, 0.0};
-    double* m_pHysteresis;
     double m_rampRate[2] = {0.0, 0.0};
     double m_boostFactor[2] = {5.0, 5.0};
     double m_rampBandFactor[2] = {0.0, 0.0};
     int m_stateCode = 0;
     bool m_useRampSetpoint[2] = {false, false};
-    int m_modeIndex = 0;
-    double m_output = 0.0;
-    int m_logCounter = 0;
     double m_effectiveSetpoint = 0.0;
     double m_pressureSetpoint = 0.0;
     double m_orderedForce = 0.0;
-    std::unique_ptr<BitForceControlState> m_states[kStateCount];
-    ZelFsm m_fsm;
 };
 
 } // namespace drillFeedControl

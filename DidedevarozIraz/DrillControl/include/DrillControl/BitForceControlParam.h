@@ -69,9 +69,7 @@ private:
 
     std::int32_t mode() const { return m_modeIndex == 1 ? 1 : 0; }
     double displayFactor() const { return m_displayInTons ? kTonsPerKn : 1.0; }
-    static bool isElementOf(zel::datapoint::Datapoint& datapoint, FloatVector& vector);
     void takeDisplayed(zel::datapoint::Datapoint& changed, FloatVector& display, FloatVector& force);
-    static bool isElementOf(zel::datapoint::Datapoint& datapoint, LongVector& vector);
     // Takes over the kN item into the values, mirrors it into the display
     // item and keeps the ordered value at or below the maximum.
     void takeOrderedWob();

@@ -149,8 +149,7 @@ private:
     void setOrderedPenetrationRate(double value, int i);
     void applyMaximumPenetrationRate(int i);
     void decideCollaring();
-    static void takePair(zel::datapoint::FloatVectorDatapoint& vector, double (&pair)[2]);
-    static void takePair(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert = false);
+    static void takeFlags(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert = false);
     template <class F>
     void forEachPoint(F f);
 

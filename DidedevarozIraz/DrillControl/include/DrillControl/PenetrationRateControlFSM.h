@@ -19,14 +19,12 @@
 #ifndef DRILLCONTROL_PENETRATIONRATECONTROLFSM_H
 #define DRILLCONTROL_PENETRATIONRATECONTROLFSM_H
 
-#include <memory>
-
-#include "DrillControl/BandControlState.h"
+#include "DrillControl/BandRegulator.h"
 #include "DrillControl/RBPidRegulator.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelGeneral/datapoint/VectorDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -49,13 +47,11 @@ public:
     virtual void setCollaring(bool on) = 0;
 };
 
-class PenetrationRateControlFSM;
-
-using PenetrationRateControlState = BandControlState<PenetrationRateControlFSM>;
-
-class PenetrationRateControlFSM : public IPenetrationRateControlFSM, public zel::datapoint::IDatapointSubscriber {
+class PenetrationRateControlFSM : public IPenetrationRateControlFSM,
+                                  public BandRegulator<PenetrationRateControlFSM, 6> {
 public:
     enum StateIndex { kRoot, kIdle, kBelowNear, kAboveNear, kBelowOutside, kAboveOutside, kStateCount };
+    static_assert(kStateCount == 6, "the regulator base holds one slot a state");
 
     // Nothing is owned. The vectors (elements 0 pilot drilling, 1 reaming)
     // and the reaming item are subscribed with their present values
@@ -70,9 +66,6 @@ public:
                               zel::datapoint::FloatVectorDatapoint& pressureValveHysteresis,
                               zel::datapoint::FloatVectorDatapoint& flowValveHysteresis,
                               zel::datapoint::LongDatapoint& reamingOn);
-    ~PenetrationRateControlFSM() override;
-    PenetrationRateControlFSM(const PenetrationRateControlFSM&) = delete;
-    PenetrationRateControlFSM& operator=(const PenetrationRateControlFSM&) = delete;
 
     void stopControl(double output) override;
     double regulate() override;
@@ -86,65 +79,31 @@ public:
     double getTolerance() const override { return m_tolerance; }
     void setCollaring(bool on) override { m_collaring = on; }
 
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
-
     int getBand() const { return m_band; }
     double getOutput() const { return m_output; }
-    ZelState* getCurrentState() const { return m_fsm.getCurrentState(); }
-    PenetrationRateControlState* state(StateIndex index) const { return m_states[index].get(); }
 
     // For the states.
-    void changeState(StateIndex index) { m_fsm.changeState(m_states[index].get()); }
     void classifyBand();
     StateIndex stateOfBand() const;
     void plainStep();
     void boostedStep();
     // Shifts the output by the hysteresis, up (+1) or down (-1).
     void hysteresisStep(int sign);
-    void setLastStepUp(bool up) { m_lastStepUp = up; }
-    bool isLastStepUp() const { return m_lastStepUp; }
-    void trace(const char* text) { m_debugLogger.print("%s", text); }
 
 private:
-    int mode() const { return m_modeIndex == 1 ? 1 : 0; }
-    static void copyPair(zel::datapoint::FloatVectorDatapoint& vector, double (&pair)[2]);
-    template <class F>
-    void forEachVector(F f);
-
-    FeedPilotReamRegulator* m_pPressureValveController;
-    FeedPilotReamRegulator* m_pFlowValveController;
     FeedPilotReamRegulator* m_pCollaringFlowValveController;
-    FeedPilotReamRegulator* m_pController;
-    ruDedu::tools::IDebugLogger& m_debugLogger;
-    zel::datapoint::FloatVectorDatapoint& m_dpMinErrorAbsolute;
-    zel::datapoint::FloatVectorDatapoint& m_dpMinErrorPercent;
-    zel::datapoint::FloatVectorDatapoint& m_dpDeadbandPercent;
-    zel::datapoint::FloatVectorDatapoint& m_dpBoostFactor;
-    zel::datapoint::FloatVectorDatapoint& m_dpCollaringBoostFactor;
-    zel::datapoint::FloatVectorDatapoint& m_dpPressureValveHysteresis;
-    zel::datapoint::FloatVectorDatapoint& m_dpFlowValveHysteresis;
-    zel::datapoint::LongDatapoint& m_dpReamingOn;
     double m_minErrorAbsolute[2] = {0.15, 0.15};
     double m_minErrorPercent[2] = {5.0, 5.0};
     double m_deadbandPercent[2] = {1.0, 1.0};
-    double m_pressureValveHysteresis[2] = {0.0, 0.0};
-    double m_flowValveHysteresis[2] = {0.0, 0.0};
-    double* m_pHysteresis;
     double m_boostFactor[2] = {1.0, 1.0};
     double m_collaringBoostFactor[2] = {1.0, 1.0};
-    bool m_lastStepUp = true;
     int m_band = 3;
     bool m_collaring = false;
-    int m_logCounter = 0;
-    double m_output = 0.0;
     double m_ordered = 0.0;
     double m_measured = 0.0;
     double m_tolerance = 0.15;
     double m_deadband = 0.0;
-    int m_modeIndex = 0;
     bool m_onTarget = false;
-    std::unique_ptr<PenetrationRateControlState> m_states[kStateCount];
-    ZelFsm m_fsm;
 };
 
 } // namespace drillFeedControl

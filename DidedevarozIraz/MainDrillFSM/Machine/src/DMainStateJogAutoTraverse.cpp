@@ -56,11 +56,6 @@ void DMainStateJogAutoTraverse::onExit()
     m_pDrive->setTorque(0.0);
 }
 
-void DMainStateJogAutoTraverse::link()
-{
-    setParent(m_pDrillFSM->getStates().rootState);
-}
-
 void DMainStateJogAutoTraverse::onCycle()
 {
     const int jogCommand = m_pDrillFSM->getJogInputManager()->getJogInputPanel().getJogCommand();

@@ -1,11 +1,10 @@
 #include "MainDrillFSM/DrillIdleStates.h"
 
-#include <boost/intrusive_ptr.hpp>
-
 #include "Diagnostics/IDiagnostics.h"
 #include "DrillControl/PositionKalderMachine.h"
 #include "DrillControl/RBDrillParam.h"
 #include "DrillControl/RemoteLeverPair.h"
+#include "DrillStateSupport.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/JogInputManager.h"
@@ -16,14 +15,7 @@
 
 namespace {
 
-constexpr int kIdleNoCommand = 11;
 constexpr int kIdleRemoteNeutral = 7;
-
-template <class Ev>
-void idleStatesPublish(ManAutDrillFSM* fsm)
-{
-    fsm->getEventService()->dispatch(boost::intrusive_ptr<zel::events::Event>(Ev::prototype()));
-}
 
 // Feed and rotation off as a drilling state is entered.
 void idleStatesStopDrilling(ManAutDrillFSM* fsm, int rotationStopKind)
@@ -44,14 +36,14 @@ void DStateDrillIdlePumpOn::onEntry()
 {
     logEnter("DStateDrillIdlePumpOn");
     m_startStep = 0;
-    idleStatesPublish<rb::drillfsm::EvDrillIdlePumpOnEnter>(m_pDrillFSM);
+    drillstates::publish<rb::drillfsm::EvDrillIdlePumpOnEnter>(m_pDrillFSM);
     idleStatesStopDrilling(m_pDrillFSM, 0);
     if (m_pDrillFSM->getDrillParam()->useDrillStringCheck()) {
         m_pDrillFSM->resetCatchRopeStop();
     }
     // Taking leaves no command: every pending command is dropped.
     rb::drillfsm::IDrillInput* input = m_pDrillFSM->getDrillInputManager();
-    if (input->getCommand() != kIdleNoCommand) {
+    if (input->getCommand() != drillstates::kNoCommand) {
         input->takeCommand();
     }
 }
@@ -61,21 +53,16 @@ void DStateDrillIdlePumpOn::onExit()
     logExit("DStateDrillIdlePumpOn");
 }
 
-void DStateDrillIdlePumpOn::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateDrill);
-}
-
 void DStateDrillIdlePumpOn::onCommand()
 {
     rb::drillfsm::IDrillInput* input = m_pDrillFSM->getDrillInputManager();
     int command = input->getCommand();
     if (m_waitForRelease) {
-        if (command != kIdleNoCommand) {
+        if (command != drillstates::kNoCommand) {
             return;
         }
         m_waitForRelease = false;
-        command = kIdleNoCommand;
+        command = drillstates::kNoCommand;
     }
     if (m_pDrillFSM->rotationMotorIsRunning()) {
         m_startStep = 0;
@@ -97,9 +84,9 @@ void DStateDrillIdlePumpOn::onCommand()
         break;
     case 8:
         input->takeCommand();
-        idleStatesPublish<rb::EvStartAutoDrilling>(m_pDrillFSM);
+        drillstates::publish<rb::EvStartAutoDrilling>(m_pDrillFSM);
         break;
-    case kIdleNoCommand:
+    case drillstates::kNoCommand:
         m_startStep = 0;
         checkJog();
         break;
@@ -206,7 +193,7 @@ void DStateDrillIdlePumpOn::onEmergencyStop()
 void DStateQuickStopRotationAndFeed::onEntry()
 {
     logEnter("DStateQuickStopRotationAndFeed");
-    idleStatesPublish<rb::drillfsm::EvDrillQuickStopRotationAndFeedEnter>(m_pDrillFSM);
+    drillstates::publish<rb::drillfsm::EvDrillQuickStopRotationAndFeedEnter>(m_pDrillFSM);
     idleStatesStopDrilling(m_pDrillFSM, 2);
     if (m_pDrillFSM->getDrillParam()->useDrillStringCheck()) {
         m_pDrillFSM->resetCatchRopeStop();
@@ -216,11 +203,6 @@ void DStateQuickStopRotationAndFeed::onEntry()
 void DStateQuickStopRotationAndFeed::onExit()
 {
     logExit("DStateQuickStopRotationAndFeed");
-}
-
-void DStateQuickStopRotationAndFeed::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateDrill);
 }
 
 void DStateQuickStopRotationAndFeed::onCommand()
@@ -249,9 +231,4 @@ void DStateDrillEmergencyStop::onEntry()
         m_pDrillFSM->setAutoRotationOn(false);
         DebugInfo::reportAssert("DidedevarozIraz/MainDrillFSM/Source/DrillFsm/DStateDrillEmergencyStop", 50);
     }
-}
-
-void DStateDrillEmergencyStop::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateDrill);
 }

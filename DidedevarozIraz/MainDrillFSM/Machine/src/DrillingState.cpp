@@ -74,6 +74,13 @@ void DrillingState::onEmergencyStop()
     }
 }
 
+void DrillingState::link()
+{
+    const DrillStates::Place place = m_pDrillFSM->getStates().placeOf(this);
+    setParent(place.parent);
+    setActiveChild(place.initialSubState);
+}
+
 void DrillingState::setup()
 {
     link();

@@ -36,12 +36,6 @@ void DStateDrillJamShutDown::onEntry()
     chooseSubState(m_pDrillFSM->getStates().ssJamShutDownTorqueRampDown);
 }
 
-void DStateDrillJamShutDown::link()
-{
-    setParent(m_pDrillFSM->getStates().superiorStateDrillActive);
-    setActiveChild(m_pDrillFSM->getStates().ssJamShutDownTorqueRampDown);
-}
-
 void DSSJamShutDownTorqueRampDown::onEntry()
 {
     logEnter("DSSJamShutDownTorqueRampDown");
@@ -50,11 +44,6 @@ void DSSJamShutDownTorqueRampDown::onEntry()
     m_pDrillFSM->setAutoRotationOn(false);
     m_pDrillFSM->stopRotation(1);
     publish<rb::drillfsm::EvJamShutDownEnter>(m_pDrillFSM);
-}
-
-void DSSJamShutDownTorqueRampDown::link()
-{
-    setParent(m_pDrillFSM->getStates().stateDrillJamShutDown);
 }
 
 void DSSJamShutDownTorqueRampDown::onSubStateCommand()
@@ -75,11 +64,6 @@ void DSSJamShutDownWaitForTorque::onEntry()
         m_pDrillFSM->setFeedActive(false);
     }
     publish<rb::drillfsm::EvJamShutDownEnter>(m_pDrillFSM);
-}
-
-void DSSJamShutDownWaitForTorque::link()
-{
-    setParent(m_pDrillFSM->getStates().stateDrillJamShutDown);
 }
 
 void DSSJamShutDownWaitForTorque::onSubStateCommand()

@@ -42,12 +42,6 @@ void DSuperiorStateDrillActive::onExit()
     m_pDrillFSM->getAntiJamHandler()->resetRetries();
 }
 
-void DSuperiorStateDrillActive::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateDrill);
-    setActiveChild(m_pDrillFSM->getStates().stateDrillLockedDrill);
-}
-
 void DSuperiorStateDrillActive::onCycle()
 {
     m_pDrillFSM->getAntiJamHandler()->superviseTorque();
@@ -68,11 +62,6 @@ void DSSDrillJamFeedStopped::onEntry()
     m_pDrillFSM->startBackOffTimer(jamStatesMs(antiJam->getFeedMaxStopTime()));
     antiJam->setGuiAntiJamOn(true);
     publish<rb::drillfsm::EvDrillJamFeedStoppedEnter>(m_pDrillFSM);
-}
-
-void DSSDrillJamFeedStopped::link()
-{
-    setParent(m_pDrillFSM->getStates().stateDrillLockedDrill);
 }
 
 void DSSDrillJamFeedStopped::onCycle()
@@ -131,12 +120,6 @@ void DStateDrillAntiJamRetry::onExit()
     logExit("DStateDrillAntiJamRetry");
 }
 
-void DStateDrillAntiJamRetry::link()
-{
-    setParent(m_pDrillFSM->getStates().superiorStateDrillActive);
-    setActiveChild(m_pDrillFSM->getStates().ssAntiJamRetryBackOff);
-}
-
 void DSSAntiJamRetryBackOff::onEntry()
 {
     logEnter("DSSAntiJamRetryBackOff");
@@ -153,11 +136,6 @@ void DSSAntiJamRetryBackOff::onExit()
     m_pDrillFSM->setFeedActive(false);
     m_pDrillFSM->releaseFeedHistory();
     m_pDrillFSM->getAntiJamHandler()->setGuiAntiJamOn(false);
-}
-
-void DSSAntiJamRetryBackOff::link()
-{
-    setParent(m_pDrillFSM->getStates().stateDrillAntiJamRetry);
 }
 
 void DSSAntiJamRetryBackOff::onCycle()

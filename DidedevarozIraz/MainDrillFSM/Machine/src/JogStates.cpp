@@ -69,11 +69,6 @@ void JogState::onExit()
     left();
 }
 
-void JogState::link()
-{
-    setParent(m_pDrillFSM->getStates().stateManualJog);
-}
-
 int JogState::jogCommand() const
 {
     return m_pDrillFSM->getJogInputManager()->getJogInputPanel().getJogCommand();
@@ -82,12 +77,6 @@ int JogState::jogCommand() const
 int JogState::feedValue() const
 {
     return m_pDrillFSM->getJogInputManager()->getJogInputPanel().getJogCurrent();
-}
-
-void DStateManualJog::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateJog);
-    setActiveChild(m_pDrillFSM->getStates().ssJogNeutral);
 }
 
 void DStateManualJog::onUpdateInputs()
@@ -522,11 +511,6 @@ DStateAutoTraverse::DStateAutoTraverse(ManAutDrillFSM* drillFsm, rb::IEventRepor
     zel::assert::assertNotNull(m_pAutoTraverse, "DStateAutoTraverse::m_pAutoTraverse", source, 0);
 }
 
-void DStateAutoTraverse::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateJog);
-}
-
 bool DStateAutoTraverse::isRemoteActive() const
 {
     return m_pDrillFSM->getDrillParam()->isRemoteActive();
@@ -592,9 +576,4 @@ void DStateAutoTraverse::onCommand()
         m_pAutoTraverse->stop(false);
         m_pDrillFSM->changeState(states.stateManualJog);
     }
-}
-
-void DStateJogEmergencyStop::link()
-{
-    setParent(m_pDrillFSM->getStates().mainStateJog);
 }

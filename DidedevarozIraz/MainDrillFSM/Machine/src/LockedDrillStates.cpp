@@ -65,12 +65,6 @@ void DStateDrillLockedDrill::onExit()
     lockedDrillingItem(false);
 }
 
-void DStateDrillLockedDrill::link()
-{
-    setParent(m_pDrillFSM->getStates().superiorStateDrillActive);
-    setActiveChild(m_pDrillFSM->getStates().ssDrillNoFeed);
-}
-
 void DStateDrillLockedDrill::onCommand()
 {
     const DrillStates& states = m_pDrillFSM->getStates();
@@ -138,11 +132,6 @@ void DSSDrillNoFeed::onEntry()
     }
     m_rotationAdjustEnabled = lockedRotationOn(m_pDrillFSM);
     publish<rb::drillfsm::EvDrillRotationNoFeedEnter>(m_pDrillFSM);
-}
-
-void DSSDrillNoFeed::link()
-{
-    setParent(m_pDrillFSM->getStates().stateDrillLockedDrill);
 }
 
 void DSSDrillNoFeed::onCycle()
@@ -232,11 +221,6 @@ void DSSDrillFeedAndRota::onExit()
 {
     m_pDrillFSM->setMwdDrillingOn(false);
     publish<rb::drillfsm::EvLockedDrillFeedOff>(m_pDrillFSM);
-}
-
-void DSSDrillFeedAndRota::link()
-{
-    setParent(m_pDrillFSM->getStates().stateDrillLockedDrill);
 }
 
 void DSSDrillFeedAndRota::onCycle()
@@ -400,11 +384,6 @@ void DSSDrillFeed::onEntry()
 void DSSDrillFeed::onExit()
 {
     publish<rb::drillfsm::EvLockedDrillFeedOff>(m_pDrillFSM);
-}
-
-void DSSDrillFeed::link()
-{
-    setParent(m_pDrillFSM->getStates().stateDrillLockedDrill);
 }
 
 void DSSDrillFeed::onCycle()

@@ -31,12 +31,6 @@ void DRootState::onExit()
     logExit("DRootState");
 }
 
-void DRootState::link()
-{
-    setParent(nullptr);
-    setActiveChild(m_pDrillFSM->getStates().mainStatePumpOff);
-}
-
 void DMainStatePumpOff::onEntry()
 {
     logEnter("DMainStatePumpOff");
@@ -45,11 +39,6 @@ void DMainStatePumpOff::onEntry()
 void DMainStatePumpOff::onExit()
 {
     logExit("DMainStatePumpOff");
-}
-
-void DMainStatePumpOff::link()
-{
-    setParent(m_pDrillFSM->getStates().rootState);
 }
 
 void DMainStatePumpOff::onUpdateInputs()
@@ -74,11 +63,6 @@ void DMainStatePumpOn::onEntry()
 void DMainStatePumpOn::onExit()
 {
     logLine("DMainStatePumpOn onExit");
-}
-
-void DMainStatePumpOn::link()
-{
-    setParent(m_pDrillFSM->getStates().rootState);
 }
 
 void DMainStatePumpOn::onUpdateInputs()
@@ -132,12 +116,6 @@ void DMainStateDrill::onExit()
     logExit("DMainStateDrill");
 }
 
-void DMainStateDrill::link()
-{
-    setParent(m_pDrillFSM->getStates().rootState);
-    setActiveChild(m_pDrillFSM->getStates().stateDrillIdlePumpOn);
-}
-
 void DMainStateDrill::onCycle()
 {
     if (!mainStatesMotorsRunning(m_pDrillFSM)) {
@@ -161,12 +139,6 @@ void DMainStateJog::onExit()
     logExit("DMainStateJog");
 }
 
-void DMainStateJog::link()
-{
-    setParent(m_pDrillFSM->getStates().rootState);
-    setActiveChild(m_pDrillFSM->getStates().stateManualJog);
-}
-
 void DMainStateJog::onCycle()
 {
     if (!mainStatesMotorsRunning(m_pDrillFSM)) {
@@ -179,9 +151,4 @@ void DMainStateJog::onCycle()
 void DMainStateJog::onEmergencyStop()
 {
     m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateJogEmergencyStop);
-}
-
-void DStatePumpEmergencyStop::link()
-{
-    setParent(m_pDrillFSM->getStates().rootState);
 }

@@ -1,5 +1,7 @@
 #include "MainDrillFSM/ManAutDrillFSM.h"
 
+#include <cstddef>
+
 #include "Alloc/AllocationMails.h"
 #include "Alloc/RigCommonAllocationMail.h"
 #include "Auto/DrillDataSupplier.h"
@@ -17,44 +19,80 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
+namespace {
+
+// The hierarchy of the machine: each state with its parent and the
+// sub-state it enters first, in the order of DrillStates.
+struct DrillStateRow {
+    DrillingState* DrillStates::*state;
+    DrillingState* DrillStates::*parent;
+    DrillingState* DrillStates::*initialSubState;
+};
+
+constexpr DrillStateRow kDrillStateRows[] = {
+    {&DrillStates::rootState, nullptr, &DrillStates::mainStatePumpOff},
+    {&DrillStates::mainStatePumpOff, &DrillStates::rootState, nullptr},
+    {&DrillStates::mainStatePumpOn, &DrillStates::rootState, nullptr},
+    {&DrillStates::mainStateJogAutoTraverse, &DrillStates::rootState, nullptr},
+    {&DrillStates::statePumpEmergencyStop, &DrillStates::rootState, nullptr},
+    {&DrillStates::mainStateDrill, &DrillStates::rootState, &DrillStates::stateDrillIdlePumpOn},
+    {&DrillStates::stateDrillIdlePumpOn, &DrillStates::mainStateDrill, nullptr},
+    {&DrillStates::stateQuickStopRotationAndFeed, &DrillStates::mainStateDrill, nullptr},
+    {&DrillStates::stateDrillEmergencyStop, &DrillStates::mainStateDrill, nullptr},
+    {&DrillStates::superiorStateDrillActive, &DrillStates::mainStateDrill, &DrillStates::stateDrillLockedDrill},
+    {&DrillStates::stateDrillLockedDrill, &DrillStates::superiorStateDrillActive, &DrillStates::ssDrillNoFeed},
+    {&DrillStates::ssDrillNoFeed, &DrillStates::stateDrillLockedDrill, nullptr},
+    {&DrillStates::ssDrillForwardFeed, &DrillStates::stateDrillLockedDrill, nullptr},
+    {&DrillStates::ssDrillForwardFeedAndRota, &DrillStates::stateDrillLockedDrill, nullptr},
+    {&DrillStates::ssDrillBackwardFeed, &DrillStates::stateDrillLockedDrill, nullptr},
+    {&DrillStates::ssDrillBackwardFeedAndRota, &DrillStates::stateDrillLockedDrill, nullptr},
+    {&DrillStates::ssDrillJamFeedStopped, &DrillStates::stateDrillLockedDrill, nullptr},
+    {&DrillStates::stateDrillAntiJamRetry, &DrillStates::superiorStateDrillActive, &DrillStates::ssAntiJamRetryBackOff},
+    {&DrillStates::ssAntiJamRetryBackOff, &DrillStates::stateDrillAntiJamRetry, nullptr},
+    {&DrillStates::stateDrillJamShutDown, &DrillStates::superiorStateDrillActive,
+     &DrillStates::ssJamShutDownTorqueRampDown},
+    {&DrillStates::ssJamShutDownTorqueRampDown, &DrillStates::stateDrillJamShutDown, nullptr},
+    {&DrillStates::ssJamShutDownWaitForTorque, &DrillStates::stateDrillJamShutDown, nullptr},
+    {&DrillStates::mainStateJog, &DrillStates::rootState, &DrillStates::stateManualJog},
+    {&DrillStates::stateManualJog, &DrillStates::mainStateJog, &DrillStates::ssJogNeutral},
+    {&DrillStates::ssJogNeutral, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogThreading, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogTrigAutoThreadingOrInsertWrench, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogPipePicking, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogUnThreading, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogTrigAutoThreadingCounterClockwise, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogTraverse, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogStartAutoTraverseTimer, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogThreadingAndTraverse, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::ssJogUnThreadingAndTraverse, &DrillStates::stateManualJog, nullptr},
+    {&DrillStates::stateAutoTraverse, &DrillStates::mainStateJog, nullptr},
+    {&DrillStates::stateJogEmergencyStop, &DrillStates::mainStateJog, nullptr},
+};
+
+} // namespace
+
 std::array<DrillingState*, 36> DrillStates::all() const
 {
-    return {rootState,
-            mainStatePumpOff,
-            mainStatePumpOn,
-            mainStateJogAutoTraverse,
-            statePumpEmergencyStop,
-            mainStateDrill,
-            stateDrillIdlePumpOn,
-            stateQuickStopRotationAndFeed,
-            stateDrillEmergencyStop,
-            superiorStateDrillActive,
-            stateDrillLockedDrill,
-            ssDrillNoFeed,
-            ssDrillForwardFeed,
-            ssDrillForwardFeedAndRota,
-            ssDrillBackwardFeed,
-            ssDrillBackwardFeedAndRota,
-            ssDrillJamFeedStopped,
-            stateDrillAntiJamRetry,
-            ssAntiJamRetryBackOff,
-            stateDrillJamShutDown,
-            ssJamShutDownTorqueRampDown,
-            ssJamShutDownWaitForTorque,
-            mainStateJog,
-            stateManualJog,
-            ssJogNeutral,
-            ssJogThreading,
-            ssJogTrigAutoThreadingOrInsertWrench,
-            ssJogPipePicking,
-            ssJogUnThreading,
-            ssJogTrigAutoThreadingCounterClockwise,
-            ssJogTraverse,
-            ssJogStartAutoTraverseTimer,
-            ssJogThreadingAndTraverse,
-            ssJogUnThreadingAndTraverse,
-            stateAutoTraverse,
-            stateJogEmergencyStop};
+    static_assert(sizeof(kDrillStateRows) / sizeof(kDrillStateRows[0]) == 36, "one row a state");
+    std::array<DrillingState*, 36> states{};
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        states[i] = this->*kDrillStateRows[i].state;
+    }
+    return states;
+}
+
+DrillStates::Place DrillStates::placeOf(const DrillingState* state) const
+{
+    for (const DrillStateRow& row : kDrillStateRows) {
+        if (state != nullptr && this->*row.state == state) {
+            Place place;
+            place.parent = row.parent == nullptr ? nullptr : this->*row.parent;
+            place.initialSubState = row.initialSubState == nullptr ? nullptr : this->*row.initialSubState;
+            return place;
+        }
+    }
+    DebugInfo::reportAssert(ManAutDrillFSM::kSourcePath, __LINE__);
+    return Place();
 }
 
 namespace {

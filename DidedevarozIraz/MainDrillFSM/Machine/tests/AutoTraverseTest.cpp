@@ -14,6 +14,7 @@
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
 #include "DiagnosticsTest/FakeDiagnostics.h"
+#include "DiagnosticsTest/ReadyLubeDiagnostics.h"
 #include "DrillControl/IThrust.h"
 #include "DrillControlTest/DrillFakes.h"
 #include "MainDrillFSM/IFastTraverseCurrent.h"
@@ -52,16 +53,6 @@ public:
     void feed(long, long, bool) override {}
     std::vector<std::string> calls;
     long present = 0;
-};
-
-class TraverseLube : public rb::diagnostics::ILubeMotorDiagnostics {
-public:
-    bool isReadyToRun() override { return ready; }
-    bool hasWarning() override { return false; }
-    bool hasError() override { return false; }
-    void update() override {}
-    bool checkTemperature() override { return true; }
-    bool ready = true;
 };
 
 class TraverseCurrents : public rb::drillControl::IFastTraverseCurrent {
@@ -121,7 +112,7 @@ protected:
     TraverseValves valves;
     rotationtest::Drive drive;
     rb::test::FakeDiagnostics diagnostics;
-    TraverseLube lube;
+    rb::test::ReadyLubeDiagnostics lube;
     TraverseCurrents currents;
     std::unique_ptr<BoolPoint> running;
     std::unique_ptr<FloatPoint> rpm, torque, p, i, increase, decrease;
@@ -286,7 +277,7 @@ TEST(AutoTraverseRampTest, AnUnnotifiedRampTakesTheWholeStepAtOnce)
     TraverseValves valves;
     rotationtest::Drive drive;
     rb::test::FakeDiagnostics diagnostics;
-    TraverseLube lube;
+    rb::test::ReadyLubeDiagnostics lube;
     TraverseCurrents currents;
     auto running = rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(DBI_ROTATION_MOTOR_RUNNING);
     auto rpm = traversePoint(DBI_DRI_REAMING_START_RPM, 0.5f);

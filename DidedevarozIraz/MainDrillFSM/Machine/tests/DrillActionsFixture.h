@@ -19,6 +19,7 @@
 #include "DrillControl/RBDrillParam.h"
 #include "DrillControl/ThrustParam.h"
 #include "DrillControlTest/DrillFakes.h"
+#include "DrillControlTest/ManualFeedControlTestItems.h"
 #include "GearboxTest/DriveFakes.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "MainDrillFSM/DrillInput.h"
@@ -31,6 +32,7 @@
 #include "MainDrillFSM/RBDrillInput.h"
 #include "MainDrillFSM/RBThrustLeverFSM.h"
 #include "MotorControlFSM/IMotorResources.h"
+#include "MotorControlTest/SettableMotorResources.h"
 #include "RotationMotorTest/RotationTestSupport.h"
 
 namespace drillactionstest {
@@ -147,16 +149,6 @@ public:
     int resets = 0;
 };
 
-class ActionsMotorResources : public rb::motorcontrol::IMotorResources {
-public:
-    bool isRotationSystemStarted() override { return rotation; }
-    bool isFeedSystemStarted() override { return feed; }
-    bool isAuxilarySystemStarted() override { return true; }
-    bool isLubeSystemStarted() override { return true; }
-    bool rotation = true;
-    bool feed = true;
-};
-
 class ActionsJogPermission : public IJogFeedPermission {
 public:
     bool isOkToJogFeed(int) override { return allowed; }
@@ -175,35 +167,15 @@ public:
 
 class DrillActionsFixture : public rotationtest::RotationMotorFixture {
 public:
-    static constexpr std::int32_t kLoadingItem = -88; // DBI_DB_LOADING_PARAMETERS
-
     explicit DrillActionsFixture(bool remoteControl = false)
         : drillParam(true, false, false, false, remoteControl, false, &antiJam),
           drillInput(&cylinders, &sensors, &compensation),
           thrustLever(&changeSpeed, false),
           thrustParam(server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
                       server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)),
-          ramp(DBI_BFC_USE_RAMP_SETPOINT, 2),
-          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART, 2),
-          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START, 2),
-          items{server.floatVector(DBI_DRI_PRC_ORDERED_PEN_RATE, 2),
-                server.floatVector(DBI_DRI_PRC_USER_MAX_PEN_RATE_MHOUR, 2),
-                server.floatVector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT, 2),
-                server.floatVector(DBI_DRI_DFC_START_DRILL_COLLARING_SPEED, 2),
-                server.floatVector(DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, 2),
-                server.floatVector(DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT, 2),
-                server.floatVector(DBI_DRI_DFC_ANTIJAM_RESTART_PERC_OF_NORMAL_DRILL, 2),
-                server.longPoint(DBI_DRI_PRC_CONTROL_TYPE),
-                ramp,
-                rampAtRestart,
-                fastDecrease,
-                server.longPoint(DBI_DRI_DFC_SYMBOL_STATUS),
-                server.longPoint(DBI_DRI_REAMING_ON),
-                server.boolPoint(DBI_DRI_DRILL_FEED_CONTROL_ON),
-                server.boolPoint(kLoadingItem),
-                server.boolPoint(DBI_DRI_BFC_DEV_LOG_ON)},
+          feedItems(server),
           feedControl(&regulation, &feedControlHandler, &thrustLever, &wob, &drillInput, &penetrationRate, &events,
-                      &report, &broker, items, true, true, nullptr)
+                      &report, &broker, feedItems.items, true, true, nullptr)
     {
         direction.feed = -1; // not set yet
         wob.startRotationControlWob = 100.0;
@@ -265,7 +237,7 @@ public:
     ActionsSupervision wobSupervision;
     ActionsSupervision rateSupervision;
     drilltest::FakePenetrationRate penetrationRate{1.5};
-    ActionsMotorResources motorResources;
+    motortest::SettableMotorResources motorResources;
     drilltest::FakeDirection direction;
     drilltest::FixedFastTraverse fastTraverse;
     rb::test::RecordingKeyLed keyLed;
@@ -278,10 +250,7 @@ public:
     RBDrillInput drillInput;
     RBThrustLeverFSM thrustLever;
     ThrustParam thrustParam;
-    rb::test::InMemoryBoolVector ramp;
-    rb::test::InMemoryBoolVector rampAtRestart;
-    rb::test::InMemoryBoolVector fastDecrease;
-    ManualDrillFeedControlItems items;
+    drilltest::ManualFeedControlTestItems feedItems;
     ManualDrillFeedControlHandler feedControlHandler;
     ManualDrillFeedControlData feedControl;
     RBDrillActions::Collaborators collaborators;

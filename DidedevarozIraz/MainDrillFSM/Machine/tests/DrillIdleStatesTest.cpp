@@ -28,14 +28,6 @@ protected:
         drillInputManager.command = command;
         fsm->cycle();
     }
-    std::vector<std::int32_t> reported() const
-    {
-        std::vector<std::int32_t> ids;
-        for (const auto& r : report.reports()) {
-            ids.push_back(r.eventId);
-        }
-        return ids;
-    }
 
     DStateDrillIdlePumpOn idle;
     DStateQuickStopRotationAndFeed quickStop;
@@ -101,7 +93,7 @@ TEST_F(DrillIdleStatesTest, FeedStartsAndRefusals)
             hold(c.command, 100);
         }
         EXPECT_EQ(c.state, current()) << c.command << c.lower << c.upper << c.tilt;
-        EXPECT_EQ(c.events, reported()) << c.command << c.lower << c.upper << c.tilt;
+        EXPECT_EQ(c.events, report.eventIds()) << c.command << c.lower << c.upper << c.tilt;
         ASSERT_FALSE(logger.lines.empty());
         EXPECT_EQ(c.text, logger.lines.front());
         if (c.events.empty()) {

@@ -138,14 +138,6 @@ public:
     {
         return std::find(logger.lines.begin(), logger.lines.end(), line) != logger.lines.end();
     }
-    std::vector<std::int32_t> reported() const
-    {
-        std::vector<std::int32_t> ids;
-        for (const auto& r : report.reports()) {
-            ids.push_back(r.eventId);
-        }
-        return ids;
-    }
 
     DRootState root;
     DMainStateDrill mainDrill;

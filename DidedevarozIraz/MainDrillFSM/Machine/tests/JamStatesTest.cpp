@@ -22,6 +22,15 @@ protected:
         }
     }
     bool guiAntiJamOn() { return server.boolPoint(DBI_GUI_ANTI_JAM_ON).get(); }
+    // Back to idle with the torque normal and the rotation drive's oil
+    // pressure up again, for the next case of a table.
+    void restartFromIdle()
+    {
+        torque(0.0);
+        db.setLong(rotationtest::item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
+        backToIdle();
+        db.setLong(rotationtest::item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
+    }
 };
 
 TEST_F(JamStatesTest, TorqueLimitWithoutAntiJamShutsDownUntilTheRelease)
@@ -34,7 +43,7 @@ TEST_F(JamStatesTest, TorqueLimitWithoutAntiJamShutsDownUntilTheRelease)
     EXPECT_EQ("DSSJamShutDownTorqueRampDown", current());
     EXPECT_EQ(2, jamHandler->getResumeMode());
     EXPECT_TRUE(readBool(DBI_MWD_AUTO_STOP));
-    EXPECT_EQ(std::vector<std::int32_t>{97}, reported());
+    EXPECT_EQ(std::vector<std::int32_t>{97}, report.eventIds());
     EXPECT_EQ(entered + 2, events.dispatchedOf<EvJamShutDownEnter>());
     EXPECT_FALSE(fsm->isFeedActive());
     EXPECT_FALSE(fsm->isAutoRotationOn());
@@ -78,10 +87,7 @@ TEST_F(JamStatesTest, JamsByStateKindAndAntiJam)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        torque(0.0);
-        db.setLong(rotationtest::item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
-        backToIdle();
-        db.setLong(rotationtest::item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
+        restartFromIdle();
         antiJamOn(c.antiJam);
         jamHandler->setResumeMode(0);
         if (c.feed == 0) {
@@ -159,10 +165,7 @@ TEST_F(JamStatesTest, BackOffEnds)
     antiJamOn(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        torque(0.0);
-        db.setLong(rotationtest::item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
-        backToIdle();
-        db.setLong(rotationtest::item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
+        restartFromIdle();
         startFeedingWithRotation(true);
         ASSERT_EQ("DSSDrillForwardFeedAndRota", current());
         jamUntilLeft(99.0, "DSSDrillForwardFeedAndRota");

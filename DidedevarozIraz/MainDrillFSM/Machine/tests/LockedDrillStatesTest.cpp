@@ -122,7 +122,7 @@ TEST_F(LockedDrillStatesTest, RefusalsWhileFeedingWithRotation)
         c.refuse();
         step(11);
         EXPECT_EQ(c.state, current());
-        EXPECT_EQ(c.events, reported());
+        EXPECT_EQ(c.events, report.eventIds());
         EXPECT_TRUE(logged(c.text));
         EXPECT_TRUE(fsm->rotationMotorIsRunning() || std::string(c.state) == "DStateDrillIdlePumpOn");
     }

@@ -1,7 +1,7 @@
 // The main drill state machine on the drill actions' real collaborators,
 // with recording states in the machine's hierarchy (each logs its entry and
 // exit and records the inputs it handles), a recording debug logger, fake
-// position limits (MachinePosition.h) and a recorder of failed checks with their lines.
+// position limits (DrillControlTest/MachinePosition.h) and a recorder of failed checks with their lines.
 #ifndef MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
 #define MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
 
@@ -14,13 +14,16 @@
 #include "Auto/DrillDataSupplier.h"
 #include "DrillActionsFixture.h"
 #include "DrillControlTest/DrillFakes.h"
-#include "MachinePosition.h"
+#include "DrillControlTest/MachinePosition.h"
 #include "MainDrillFSM/DrillingState.h"
 #include "MainDrillFSM/ManAutDrillFSM.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace machinetest {
+
+using drilltest::MachineLimits;
+using drilltest::MachinePositionHolder;
 
 // Failed checks as "file:line".
 class MachineFailedChecks : public AssertSenderBase {
@@ -319,7 +322,7 @@ public:
     }
 
     MachineFailedChecks failedChecks;
-    drilltest::TraceRecorder logger;
+    toolstest::TraceRecorder logger;
     MachineLimits position;
     MachinePositionHolder positionHolder{position};
     drilltest::FakeRotationDirection rotationDirection;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "DiagnosticsTest/ReadyLubeDiagnostics.h"
 #include "DrillActionsFixture.h"
 #include "DrillControl/ThrustFastTraverse.h"
 #include "MachineFixture.h"
@@ -48,15 +49,6 @@ private:
     using BoolVector = rb::test::InMemoryBoolVector;
     std::map<std::int32_t, std::unique_ptr<LongVector>> m_longVectors;
     std::map<std::int32_t, std::unique_ptr<BoolVector>> m_boolVectors;
-};
-
-class BuilderLube : public rb::diagnostics::ILubeMotorDiagnostics {
-public:
-    bool isReadyToRun() override { return true; }
-    bool hasWarning() override { return false; }
-    bool hasError() override { return false; }
-    void update() override {}
-    bool checkTemperature() override { return true; }
 };
 
 // What a build creates lives for the program, as the drill context's
@@ -107,13 +99,13 @@ protected:
         inputs.ticks = &rotationtest::ticks;
     }
 
-    drilltest::TraceRecorder machineLogger;
+    toolstest::TraceRecorder machineLogger;
     MachineLimits limits;
     MachinePositionHolder positionHolder{limits};
     drilltest::FakeRotationDirection rotationDirection;
     drilltest::FakeCrosshead crosshead{1000.0};
     drilltest::FakeHeight height{-5000.0};
-    BuilderLube lube;
+    rb::test::ReadyLubeDiagnostics lube;
     rb::autoTraverse::TraversePositions positions;
     ManAutDrillFSMBuilder::Inputs inputs;
 };

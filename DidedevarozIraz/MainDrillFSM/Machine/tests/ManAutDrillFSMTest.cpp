@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 TEST(ManAutDrillFSMConstruction, EachMissingReferenceThrowsNamingIt)
 {
     drillactionstest::DrillActionsFixture f;
-    drilltest::TraceRecorder logger;
+    toolstest::TraceRecorder logger;
     DrillDataSupplier supplier;
     drilltest::FakeRotationDirection direction;
     struct Case {
@@ -256,11 +256,7 @@ TEST_F(ManAutDrillFSMTest, TraverseChecks)
         EXPECT_EQ(c.allowed, fsm->isTraverseAllowed(c.direction)) << c.direction;
         EXPECT_TRUE(report.reports().empty());
         EXPECT_EQ(c.allowed, fsm->checkTraverseAllowed(c.direction)) << c.direction;
-        std::vector<std::int32_t> events;
-        for (const auto& r : report.reports()) {
-            events.push_back(r.eventId);
-        }
-        EXPECT_EQ(c.events, events) << c.direction << c.lower << c.upper << c.tilt;
+        EXPECT_EQ(c.events, report.eventIds()) << c.direction << c.lower << c.upper << c.tilt;
     }
 }
 

@@ -7,9 +7,7 @@
 #ifndef MAINDRILLFSM_THRUSTLEVERCHANGESPEED_H
 #define MAINDRILLFSM_THRUSTLEVERCHANGESPEED_H
 
-#include <cstdint>
-
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "MainDrillFSM/FeedValveCurrents.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
 class IThrustLeverChangeSpeed {
@@ -21,32 +19,22 @@ public:
     virtual double getFlowStep() const = 0;
 };
 
-class ThrustLeverChangeSpeed : public IThrustLeverChangeSpeed, public zel::datapoint::IDatapointSubscriber {
+class ThrustLeverChangeSpeed : public IThrustLeverChangeSpeed, public FeedValveCurrents {
 public:
     // The datapoints of DBI_DRI_FEED_PRES_MIN_CURRENT, _PRES_MAX_, _FLOW_MIN_
     // and _FLOW_MAX_; not owned.
     ThrustLeverChangeSpeed(zel::datapoint::LongDatapoint& pressureMin, zel::datapoint::LongDatapoint& pressureMax,
                            zel::datapoint::LongDatapoint& flowMin, zel::datapoint::LongDatapoint& flowMax);
-    ~ThrustLeverChangeSpeed() override;
-    ThrustLeverChangeSpeed(const ThrustLeverChangeSpeed&) = delete;
-    ThrustLeverChangeSpeed& operator=(const ThrustLeverChangeSpeed&) = delete;
 
     double getFastPressureStep(bool reaming) const override { return 2.0 * getPressureStep(reaming); }
     double getPressureStep(bool reaming) const override { return reaming ? m_reamPressureStep : m_pilotPressureStep; }
     double getFastFlowStep() const override { return 2.0 * m_flowStep; }
     double getFlowStep() const override { return m_flowStep; }
 
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+protected:
+    void rangeChanged(bool pressure) override;
 
 private:
-    zel::datapoint::LongDatapoint& m_dpPressureMin;
-    zel::datapoint::LongDatapoint& m_dpPressureMax;
-    zel::datapoint::LongDatapoint& m_dpFlowMin;
-    zel::datapoint::LongDatapoint& m_dpFlowMax;
-    std::int32_t m_pressureMin = 0;
-    std::int32_t m_pressureMax = 0;
-    std::int32_t m_flowMin = 0;
-    std::int32_t m_flowMax = 0;
     double m_pilotPressureStep = 0.0;
     double m_reamPressureStep = 0.0;
     double m_flowStep = 0.0;

@@ -25,28 +25,19 @@
 #define MOTORCONTROLFSM_DRIVEMOTORCONTROLFSM_H
 
 #include <cstdint>
-#include <memory>
 
-#include <boost/mpl/vector.hpp>
-
-#include "Diagnostics/IDiagnostics.h"
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IGeneralDrive.h"
 #include "MotorControlFSM/IMotorKeyLed.h"
+#include "MotorControlFSM/MotorControlMachine.h"
 #include "MotorControlFSM/MotorState.h"
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "PeripheralDevices/IWarningBeaconRequests.h"
-#include "QuorSystem/FilteredEvtStateChangeReport.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Tools/IDebugLogger.h"
-#include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
-#include "ZelGeneral/event/SingleEventHandler.h"
 
 namespace rb {
 namespace motorcontrol {
@@ -59,7 +50,9 @@ public:
     using MotorState::MotorState;
 };
 
-class DriveMotorControlFSM : public zel::events::SingleEventHandler<EvTurnOffRotationMotor> {
+class DriveMotorControlFSM
+    : public MotorControlMachine<DriveMotorControlFSM, DriveMotorState, EvTurnOffRotationMotor, 16>,
+      public StagedMotorStart {
 public:
     static constexpr std::int32_t kMotorNumber = 2;
     static constexpr std::int32_t kSwitchedOnTimeoutMs = 20000;
@@ -84,79 +77,43 @@ public:
         kEmergency,
         kStateCount
     };
+    static_assert(kStateCount == 16, "the machine base holds one slot a state");
 
     DriveMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
                          rb::IEventReport* eventReport, zel::events::IEventService* eventService,
                          IMotorStatusBarMail* statusBar, std::int32_t driveType, rb::motorcontrol::IGeneralDrive* drive,
                          ruDedu::tools::IDebugLogger* debugLogger, std::int32_t startKey, IMotorKeyLed* keyLed,
                          ZelStopWatch::TickSource ticks = nullptr);
-    ~DriveMotorControlFSM() override;
-    DriveMotorControlFSM(const DriveMotorControlFSM&) = delete;
-    DriveMotorControlFSM& operator=(const DriveMotorControlFSM&) = delete;
 
-    void cycle() { m_states[kRoot]->onCycle(); }
-    void start() { m_states[kRoot]->onStart(); }
-    void stop() { m_states[kRoot]->onStop(); }
-    void emergencyStop() { m_states[kRoot]->onEmergencyStop(); }
-    void handle(const EvTurnOffRotationMotor& event) override;
+    void start() { root()->onStart(); }
     void subscribeItems(const ProcessIdent& process);
     void onItemChanged(const DbParamOrder& order);
 
-    std::int32_t getStartStage() const { return m_startStage; }
-    void setStartStage(std::int32_t stage) { m_startStage = stage; }
-    std::int32_t getSelfHoldingTimeMs() const { return m_selfHoldingTimeMs; }
-    std::int32_t getDelayedStartTimeMs() const { return m_delayedStartTimeMs; }
-    ruDedu::tools::IDebugLogger* getDebugLogger() const { return m_pDebugLogger; }
-    ZelState* getCurrentState() const { return m_fsm.getCurrentState(); }
     DriveMotorState* state(StateIndex index) const { return m_states[index].get(); }
 
     // For the states.
-    void changeState(StateIndex target) { m_fsm.changeState(m_states[target].get()); }
+    using MotorControlMachine::changeState;
+    void changeState(StateIndex target) { changeState(m_states[target].get()); }
     void setDriveContactor(bool on);
     void writeContactor(bool on);
     void stopMotor();
     void setRunning(bool running);
-    void reportStatus(bool running) { m_pDriveMotorStatus->setState(running); }
-    void sendStatus(std::int32_t status) { m_pMotorStatusBarMail->send(kMotorNumber, status); }
-    void setErrorFlag(bool error) { m_errorFlag = error; }
     bool hasErrorFlag() const { return m_errorFlag; }
     bool hasReply() const { return m_reply; }
     void report(std::int32_t eventId) { m_pEventReport->report(eventId, ProcessIdent(-3)); }
     std::int32_t startFailureEvent() const { return m_startFailureEvent; }
     std::int32_t driveType() const { return m_driveType; }
-    IDiagnostics& diagnostics() { return *m_pDiagnostics; }
     rb::motorcontrol::IGeneralDrive& drive() { return *m_pDrive; }
-    IMotorKeyLed& keyLed() { return *m_pKeyLed; }
     IWarningBeaconRequests& warningBeacon() { return *m_pWarningBeacon; }
-    std::int32_t startKey() const { return m_startKey; }
-    ZelStopWatch makeWatch() const;
 
 private:
-    std::unique_ptr<DriveMotorState> m_states[kStateCount];
-    ZelFsm m_fsm;
     IWarningBeaconRequests* m_pWarningBeacon;
-    IDiagnostics* m_pDiagnostics;
-    rb::IEventReport* m_pEventReport;
-    zel::events::IEventService* m_pEventService;
-    IMotorStatusBarMail* m_pMotorStatusBarMail;
     rb::motorcontrol::IGeneralDrive* m_pDrive;
-    IMotorKeyLed* m_pKeyLed;
-    std::unique_ptr<rb::FilteredEvtStateChangeReport> m_pDriveMotorStatus;
     std::int32_t m_runningItem;
     std::int32_t m_replyItem;
-    std::int32_t m_startKey;
     std::int32_t m_startFailureEvent;
-    bool m_reply;
-    DataBaseAccess m_db;
-    std::int32_t m_selfHoldingTimeMs;
-    std::int32_t m_delayedStartTimeMs;
-    std::int32_t m_startStage;
-    ruDedu::tools::IDebugLogger* m_pDebugLogger;
+    bool m_reply = false;
     std::int32_t m_driveType;
-    bool m_errorFlag;
-    ZelStopWatch::TickSource m_ticks;
-    ZelStopWatch m_runTimeWatch;
-    zel::events::MultiEventSubscription<boost::mpl::vector<EvTurnOffRotationMotor>> m_subscription;
 };
 
 } // namespace drive

@@ -22,38 +22,25 @@
 #define MOTORCONTROLFSM_LUBEMOTORCONTROLFSM_H
 
 #include <cstdint>
-#include <memory>
 
-#include <boost/mpl/vector.hpp>
-
-#include "Diagnostics/IDiagnostics.h"
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IAuxValve.h"
 #include "MotorControlFSM/IMotorKeyLed.h"
+#include "MotorControlFSM/MotorControlMachine.h"
 #include "MotorControlFSM/MotorState.h"
 #include "MotorControlFSM/MotorStatusBarMail.h"
-#include "QuorSystem/FilteredEvtStateChangeReport.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Tools/IDebugLogger.h"
-#include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
-#include "ZelGeneral/event/SingleEventHandler.h"
 
 class LubeMotorControlFSM;
 
-// Every state but the root is under the root.
-class LubeMotorState : public MotorState<LubeMotorControlFSM> {
-public:
-    using MotorState::MotorState;
-    void link() override;
-};
+using LubeMotorState = RootChildMotorState<LubeMotorControlFSM>;
 
-class LubeMotorControlFSM : public zel::events::SingleEventHandler<rb::motorcontrol::EvTurnOffLubeMotor> {
+class LubeMotorControlFSM
+    : public MotorControlMachine<LubeMotorControlFSM, LubeMotorState, rb::motorcontrol::EvTurnOffLubeMotor, 8> {
 public:
     static constexpr std::int32_t kMotorNumber = 0;
     static constexpr std::int32_t kAuxValveUser = 10;
@@ -63,29 +50,17 @@ public:
                         ruDedu::tools::IDebugLogger* debugLogger, std::int32_t auxValveMode, bool electricPump,
                         bool hydraulicMotor, bool lowTemperatureSystem, std::int32_t startKey, IMotorKeyLed* keyLed,
                         ZelStopWatch::TickSource ticks = nullptr);
-    ~LubeMotorControlFSM() override;
-    LubeMotorControlFSM(const LubeMotorControlFSM&) = delete;
-    LubeMotorControlFSM& operator=(const LubeMotorControlFSM&) = delete;
 
-    void cycle();
     void start(std::int32_t startTimeoutMs);
-    void stop();
-    void emergencyStop();
-    void handle(const rb::motorcontrol::EvTurnOffLubeMotor& event) override;
     void subscribeItems(const ProcessIdent& process);
     void onItemChanged(const DbParamOrder& order);
     void setStartRequested(bool requested) { m_startRequested = requested; }
 
-    std::int32_t getSelfHoldingTimeMs() const { return m_selfHoldingTimeMs; }
     bool isHighVoltageOn() const { return m_highVoltage; }
     bool hasFlow() const { return m_flow; }
     bool isStartRequested() const { return m_startRequested; }
-    ruDedu::tools::IDebugLogger* getDebugLogger() const { return m_pDebugLogger; }
-    ZelState* getCurrentState() const { return m_fsm.getCurrentState(); }
 
     // For the states.
-    void changeState(ZelState* target) { m_fsm.changeState(target); }
-    LubeMotorState* root() const { return m_states[kRoot].get(); }
     LubeMotorState* offState() const { return m_states[kOff].get(); }
     LubeMotorState* startupState() const { return m_states[kStartup].get(); }
     LubeMotorState* onState() const { return m_states[kOn].get(); }
@@ -97,46 +72,23 @@ public:
     void setLubeOutputs(bool on);
     void stopMotor();
     void setRunning();
-    void reportStatus(bool running) { m_pLubeMotorStatus->setState(running); }
-    void sendStatus(std::int32_t status) { m_pMotorStatusBarMail->send(kMotorNumber, status); }
-    void setErrorFlag(bool error) { m_errorFlag = error; }
-    IDiagnostics& diagnostics() { return *m_pDiagnostics; }
-    rb::IEventReport& eventReport() { return *m_pEventReport; }
-    IMotorKeyLed& keyLed() { return *m_pKeyLed; }
-    std::int32_t startKey() const { return m_startKey; }
     ZelStopWatch& selfHoldingWatch() { return m_selfHoldingWatch; }
 
 private:
     enum StateIndex { kRoot, kOff, kStartup, kOn, kEmergency, kError, kErrorRampDown, kErrorOff, kStateCount };
+    static_assert(kStateCount == 8, "the machine base holds one slot a state");
 
-    ZelStopWatch makeWatch() const;
     bool isOilTooColdToStart();
 
-    std::unique_ptr<LubeMotorState> m_states[kStateCount];
-    ZelFsm m_fsm;
-    IMotorStatusBarMail* m_pMotorStatusBarMail;
-    IDiagnostics* m_pDiagnostics;
-    rb::IEventReport* m_pEventReport;
     rb::motorcontrol::IAuxValve* m_pAuxValve;
-    zel::events::IEventService* m_pEventService;
-    std::unique_ptr<rb::FilteredEvtStateChangeReport> m_pLubeMotorStatus;
     std::int32_t m_auxValveMode;
     bool m_electricPump;
     bool m_hydraulicMotor;
     bool m_lowTemperatureSystem;
-    std::int32_t m_startKey;
-    IMotorKeyLed* m_pKeyLed;
-    bool m_flow;
-    DataBaseAccess m_db;
-    ZelStopWatch::TickSource m_ticks;
+    bool m_flow = false;
     ZelStopWatch m_selfHoldingWatch;
-    ZelStopWatch m_runTimeWatch;
-    std::int32_t m_selfHoldingTimeMs;
-    bool m_highVoltage;
-    bool m_errorFlag;
-    bool m_startRequested;
-    ruDedu::tools::IDebugLogger* m_pDebugLogger;
-    zel::events::MultiEventSubscription<boost::mpl::vector<rb::motorcontrol::EvTurnOffLubeMotor>> m_subscription;
+    bool m_highVoltage = false;
+    bool m_startRequested = false;
 };
 
 #endif

@@ -20,4 +20,18 @@ protected:
     void trace(const char* stateName) { this->m_fsm.getDebugLogger()->print("%s::onEntry", stateName); }
 };
 
+// A state of a machine whose states all stand directly under its root
+// (Machine::root()); the root itself has no parent.
+template <class Machine>
+class RootChildMotorState : public MotorState<Machine> {
+public:
+    using MotorState<Machine>::MotorState;
+    void link() override
+    {
+        if (this != this->m_fsm.root()) {
+            this->setParent(this->m_fsm.root());
+        }
+    }
+};
+
 #endif

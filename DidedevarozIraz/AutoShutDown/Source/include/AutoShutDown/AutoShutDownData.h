@@ -41,31 +41,13 @@ using AutoShutDownReceivedEvents =
 
 class AutoShutDownData : public AutoShutDownDataObj {
 public:
-    // A null event service throws AssertNotNullFailure
-    // ("AutoShutDownData::pEventService"), a null logger
-    // ("AutoShutDownData::m_pDebugLogger"); the other inputs are checked
-    // by the data object.
-    AutoShutDownData(zel::events::IEventService* pEventService, zel::time::ITimerService* timerService,
-                     zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol,
-                     zel::datapoint::BoolDatapoint* autoShutDownActive,
-                     zel::datapoint::BoolDatapoint* autoDrillingEnabled,
-                     zel::datapoint::BoolDatapoint* emergencyStopActivated,
-                     zel::datapoint::BoolDatapoint* drillingActive, zel::datapoint::LongDatapoint* reamingOn,
-                     zel::datapoint::LongDatapoint* excavateRockTime, zel::datapoint::LongDatapoint* afterFlushTime,
-                     zel::datapoint::LongDatapoint* turnOffPumpsWaitTime,
-                     zel::datapoint::FloatDatapoint* backOffDistance, zel::datapoint::LongDatapoint* feedAtBackOff,
-                     zel::datapoint::BoolDatapoint* leaveBailingValveOn,
-                     zel::datapoint::BoolDatapoint* showInfoMessages, ICrossheadPos* crossheadPos,
-                     rb::IEventReport* eventReport, rb::drillControl::IDrillDirection* drillDirection,
-                     rb::motorcontrol::IMotorResources* motorResources, IDrillDataSupplier* drillDataSupplier,
-                     IDrillCommandBroker* drillCommandBroker, ruDedu::tools::IDebugLogger* debugLogger,
-                     bool stopThrustMotor, bool stopLubeMotor, bool stopBailing, std::int32_t inactivatedEventId);
+    // The inputs are checked by the data object.
+    AutoShutDownData(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol, const AutoShutDownItems& items,
+                     const AutoShutDownServices& services, std::int32_t inactivatedEventId);
     ~AutoShutDownData() override;
 
     // Once per cycle.
     void execute();
-
-    ruDedu::tools::IDebugLogger* getDebugLogger() const override { return m_pDebugLogger; }
 
     class InternalEventHandler : public zel::events::EventHandler<AutoShutDownReceivedEvents> {
     public:
@@ -95,10 +77,8 @@ public:
     };
 
 private:
-    zel::events::IEventService* m_pEventService;
     std::unique_ptr<InternalEventHandler> m_pInternalEventHandler;
     zel::events::MultiEventSubscription<AutoShutDownReceivedEvents> m_subscription;
-    ruDedu::tools::IDebugLogger* m_pDebugLogger;
 };
 
 } // namespace autoShutDown

@@ -27,6 +27,38 @@
 namespace rb {
 namespace autoShutDown {
 
+// The twelve items the sequence depends on.
+struct AutoShutDownItems {
+    zel::datapoint::BoolDatapoint* autoShutDownActive;
+    zel::datapoint::BoolDatapoint* autoDrillingEnabled;
+    zel::datapoint::BoolDatapoint* emergencyStopActivated;
+    zel::datapoint::BoolDatapoint* drillingActive;
+    zel::datapoint::LongDatapoint* reamingOn;
+    zel::datapoint::LongDatapoint* excavateRockTime;
+    zel::datapoint::LongDatapoint* afterFlushTime;
+    zel::datapoint::LongDatapoint* turnOffPumpsWaitTime;
+    zel::datapoint::FloatDatapoint* backOffDistance;
+    zel::datapoint::LongDatapoint* feedAtBackOff;
+    zel::datapoint::BoolDatapoint* leaveBailingValveOn;
+    zel::datapoint::BoolDatapoint* showInfoMessages;
+};
+
+// The services the sequence uses and the motors it may stop.
+struct AutoShutDownServices {
+    zel::events::IEventService* eventService;
+    zel::time::ITimerService* timerService;
+    ICrossheadPos* crossheadPos;
+    rb::IEventReport* eventReport;
+    rb::drillControl::IDrillDirection* drillDirection;
+    rb::motorcontrol::IMotorResources* motorResources;
+    IDrillDataSupplier* drillDataSupplier;
+    IDrillCommandBroker* drillCommandBroker;
+    ruDedu::tools::IDebugLogger* debugLogger;
+    bool stopThrustMotor;
+    bool stopLubeMotor;
+    bool stopBailing;
+};
+
 class AutoShutDownDataObj : public IAutoShutDownDataObj,
                             public zel::datapoint::IDatapointSubscriber,
                             public zel::fsm::AbstractFsmContext {
@@ -34,21 +66,8 @@ public:
     // Null machine, status symbol, event service, timer service, crosshead
     // position, event report, drill direction, motor resources, drill data
     // supplier or debug logger throws AssertNotNullFailure naming it.
-    AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol,
-                        zel::datapoint::BoolDatapoint* autoShutDownActive,
-                        zel::datapoint::BoolDatapoint* autoDrillingEnabled,
-                        zel::datapoint::BoolDatapoint* emergencyStopActivated,
-                        zel::datapoint::BoolDatapoint* drillingActive, zel::datapoint::LongDatapoint* reamingOn,
-                        zel::datapoint::LongDatapoint* excavateRockTime, zel::datapoint::LongDatapoint* afterFlushTime,
-                        zel::datapoint::LongDatapoint* turnOffPumpsWaitTime,
-                        zel::datapoint::FloatDatapoint* backOffDistance, zel::datapoint::LongDatapoint* feedAtBackOff,
-                        zel::datapoint::BoolDatapoint* leaveBailingValveOn,
-                        zel::datapoint::BoolDatapoint* showInfoMessages, zel::events::IEventService* eventService,
-                        zel::time::ITimerService* timerService, ICrossheadPos* crossheadPos,
-                        rb::IEventReport* eventReport, rb::drillControl::IDrillDirection* drillDirection,
-                        rb::motorcontrol::IMotorResources* motorResources, IDrillDataSupplier* drillDataSupplier,
-                        IDrillCommandBroker* drillCommandBroker, ruDedu::tools::IDebugLogger* debugLogger,
-                        bool stopThrustMotor, bool stopLubeMotor, bool stopBailing);
+    AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol, const AutoShutDownItems& items,
+                        const AutoShutDownServices& services);
     ~AutoShutDownDataObj() override;
     AutoShutDownDataObj(const AutoShutDownDataObj&) = delete;
     AutoShutDownDataObj& operator=(const AutoShutDownDataObj&) = delete;
@@ -67,10 +86,10 @@ public:
     std::int32_t getFeedAtBackOff() const override { return m_feedAtBackOff; }
     bool isLeaveBailingValveOn() const override { return m_leaveBailingValveOn; }
 
-    double getThrustLeverFeedFlow() override { return m_pDrillDataSupplier->getFeedFlow(); }
-    double getThrustLeverFeedPressure() override { return m_pDrillDataSupplier->getFeedPressure(); }
-    void setThrustLeverFeedFlow(double percent) override { m_pDrillDataSupplier->setFeedFlow(percent); }
-    void setThrustLeverFeedPressure(double percent) override { m_pDrillDataSupplier->setFeedPressure(percent); }
+    double getThrustLeverFeedFlow() override { return m_services.drillDataSupplier->getFeedFlow(); }
+    double getThrustLeverFeedPressure() override { return m_services.drillDataSupplier->getFeedPressure(); }
+    void setThrustLeverFeedFlow(double percent) override { m_services.drillDataSupplier->setFeedFlow(percent); }
+    void setThrustLeverFeedPressure(double percent) override { m_services.drillDataSupplier->setFeedPressure(percent); }
     void setSavedFeedFlow(double percent) override { m_savedFeedFlow = percent; }
     void setSavedFeedPressure(double percent) override { m_savedFeedPressure = percent; }
     double getSavedFeedFlow() const override { return m_savedFeedFlow; }
@@ -92,42 +111,26 @@ public:
     void reportEvent(std::int32_t eventId, bool force) override;
     void showStatus(std::int32_t status) override { m_pAutoShutDownStatusSymbol->showStatus(status); }
     void sendEvent(const boost::intrusive_ptr<zel::events::Event>& event, bool publisher) override;
-    zel::time::ITimerService* getTimerService() const override { return m_pTimerService; }
-    ICrossheadPos* getCrossheadPos() const override { return m_pCrossheadPos; }
-    rb::drillControl::IDrillDirection* getDrillDirection() const override { return m_pDrillDirection; }
-    rb::motorcontrol::IMotorResources* getMotorResources() const override { return m_pMotorResources; }
-    ruDedu::tools::IDebugLogger* getDebugLogger() const override { return m_pDebugLogger; }
+    zel::time::ITimerService* getTimerService() const override { return m_services.timerService; }
+    ICrossheadPos* getCrossheadPos() const override { return m_services.crossheadPos; }
+    rb::drillControl::IDrillDirection* getDrillDirection() const override { return m_services.drillDirection; }
+    rb::motorcontrol::IMotorResources* getMotorResources() const override { return m_services.motorResources; }
+    ruDedu::tools::IDebugLogger* getDebugLogger() const override { return m_services.debugLogger; }
     void sendDrillCommand(std::int32_t command) override;
-    bool isThrustMotorStopEnabled() const override { return m_stopThrustMotor; }
-    bool isLubeMotorStopEnabled() const override { return m_stopLubeMotor; }
-    bool isBailingStopEnabled() const override { return m_stopBailing; }
+    bool isThrustMotorStopEnabled() const override { return m_services.stopThrustMotor; }
+    bool isLubeMotorStopEnabled() const override { return m_services.stopLubeMotor; }
+    bool isBailingStopEnabled() const override { return m_services.stopBailing; }
+
+protected:
+    zel::events::IEventService* eventService() const { return m_services.eventService; }
 
 private:
+    template <class F>
+    void forEachItem(F f) const;
+
     IAutoShutDownStatusSymbol* m_pAutoShutDownStatusSymbol;
-    zel::datapoint::BoolDatapoint* m_pAutoShutDownActive;
-    zel::datapoint::BoolDatapoint* m_pAutoDrillingEnabled;
-    zel::datapoint::BoolDatapoint* m_pEmergencyStopActivated;
-    zel::datapoint::BoolDatapoint* m_pDrillingActive;
-    zel::datapoint::LongDatapoint* m_pReamingOn;
-    zel::datapoint::LongDatapoint* m_pExcavateRockTime;
-    zel::datapoint::LongDatapoint* m_pAfterFlushTime;
-    zel::datapoint::LongDatapoint* m_pTurnOffPumpsWaitTime;
-    zel::datapoint::FloatDatapoint* m_pBackOffDistance;
-    zel::datapoint::LongDatapoint* m_pFeedAtBackOff;
-    zel::datapoint::BoolDatapoint* m_pLeaveBailingValveOn;
-    zel::datapoint::BoolDatapoint* m_pShowInfoMessages;
-    zel::events::IEventService* m_pEventService;
-    zel::time::ITimerService* m_pTimerService;
-    ICrossheadPos* m_pCrossheadPos;
-    rb::IEventReport* m_pIEventReport;
-    rb::drillControl::IDrillDirection* m_pDrillDirection;
-    rb::motorcontrol::IMotorResources* m_pMotorResources;
-    IDrillDataSupplier* m_pDrillDataSupplier;
-    IDrillCommandBroker* m_pDrillCommandBroker;
-    ruDedu::tools::IDebugLogger* m_pDebugLogger;
-    bool m_stopThrustMotor;
-    bool m_stopLubeMotor;
-    bool m_stopBailing;
+    AutoShutDownItems m_items;
+    AutoShutDownServices m_services;
     bool m_autoShutDownActive = false;
     bool m_autoDrillingEnabled = false;
     bool m_emergencyStopActivated = false;

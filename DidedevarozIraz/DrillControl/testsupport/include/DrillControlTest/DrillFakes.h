@@ -29,6 +29,7 @@
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
 #include "Tools/IDebugLogger.h"
+#include "ToolsTest/TraceRecorder.h"
 
 namespace drilltest {
 
@@ -289,22 +290,6 @@ public:
     bool isSwitchConsistent() override { return true; }
     bool isRotationInverted() override { return false; }
     int direction = 0;
-};
-
-// The texts printed, a line each; positioned texts are dropped.
-class TraceRecorder : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override __attribute__((format(printf, 2, 3)))
-    {
-        char text[300];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        lines.emplace_back(text);
-    }
-    void printXY(int, int, const char*, ...) override {}
-    std::vector<std::string> lines;
 };
 
 // The texts printed, and the positioned ones as "x,y:text".

@@ -36,7 +36,6 @@ public:
 
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override;
     void onKey(int keyCode, int keyState) override;
 

@@ -22,7 +22,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override {}
     void onCommand() override;
     void onKey(int keyCode, int keyState) override;
@@ -45,7 +44,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override {}
     void onCommand() override;
     void onEmergencyStop() override;
@@ -56,7 +54,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override {}
-    void link() override;
     void onCycle() override {}
     void onCommand() override {}
 };

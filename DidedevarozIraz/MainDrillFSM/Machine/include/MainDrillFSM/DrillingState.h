@@ -4,9 +4,10 @@
 // operation forwards it to the active sub-state, and a state that overrides
 // one without forwarding stops it there.
 //
-// link (the state's setup) gives the state its parent and initial sub-state
-// from the machine's state references; once all states are linked the
-// machine checks that each remembers only one of its own sub-states. A state that picks its sub-state
+// link (the state's setup) gives the state its parent and initial sub-state,
+// by default its place in the machine's hierarchy of states; once all
+// states are linked the machine checks that each remembers only one of its
+// own sub-states. A state that picks its sub-state
 // on entry does so through chooseSubState, which refuses any other state.
 #ifndef MAINDRILLFSM_DRILLINGSTATE_H
 #define MAINDRILLFSM_DRILLINGSTATE_H
@@ -23,7 +24,7 @@ public:
 
     virtual void onEntry() = 0;
     virtual void onExit() = 0;
-    virtual void link() = 0;
+    virtual void link();
     virtual void onCycle();
     virtual void onCommand();
     virtual void onSubStateCommand();
@@ -58,8 +59,7 @@ protected:
     ManAutDrillFSM* m_pDrillFSM;
 };
 
-// A state that ends every input and logs nothing (the emergency stops);
-// the state gives only its place (link).
+// A state that ends every input and logs nothing (the emergency stops).
 class DrillingDeadEndState : public DrillingState {
 public:
     using DrillingState::DrillingState;

@@ -23,7 +23,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override {}
-    void link() override;
     void onCommand() override {}
 };
 
@@ -32,7 +31,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override {}
-    void link() override;
     void onCycle() override {}
     void onSubStateCommand() override;
 };
@@ -42,7 +40,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override {}
-    void link() override;
     void onCycle() override {}
     void onSubStateCommand() override;
 };

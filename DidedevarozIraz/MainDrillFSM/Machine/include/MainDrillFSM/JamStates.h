@@ -29,7 +29,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override;
     void onEmergencyStop() override;
 };
@@ -39,7 +38,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override {}
-    void link() override;
     void onCycle() override;
     void onSubStateCommand() override;
 };
@@ -49,7 +47,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCommand() override {}
 };
 
@@ -58,7 +55,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override;
     void onSubStateCommand() override;
 };

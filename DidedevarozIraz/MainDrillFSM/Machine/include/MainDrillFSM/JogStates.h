@@ -48,7 +48,6 @@ class JogState : public DrillingState {
 public:
     void onEntry() override;
     void onExit() override;
-    void link() override;
 
 protected:
     JogState(ManAutDrillFSM* drillFsm, const char* name) : DrillingState(drillFsm), m_name(name) {}
@@ -64,7 +63,6 @@ private:
 class DStateManualJog : public JogState {
 public:
     explicit DStateManualJog(ManAutDrillFSM* drillFsm) : JogState(drillFsm, "DStateManualJog") {}
-    void link() override;
     void onUpdateInputs() override;
 
 private:
@@ -240,7 +238,6 @@ public:
     // None is owned; a null one throws zel::assert::AssertNotNullFailure.
     DStateAutoTraverse(ManAutDrillFSM* drillFsm, rb::IEventReport* eventReport, ICrossheadPos* crosshead,
                        rb::autoTraverse::IAutoTraverse* autoTraverse, bool remoteControlFitted);
-    void link() override;
     void onUpdateInputs() override;
     void onCycle() override;
     void onCommand() override;
@@ -264,7 +261,6 @@ private:
 class DStateJogEmergencyStop : public DrillingDeadEndState {
 public:
     using DrillingDeadEndState::DrillingDeadEndState;
-    void link() override;
 };
 
 #endif

@@ -28,7 +28,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCommand() override;
 
 private:
@@ -43,7 +42,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override {}
-    void link() override;
     void onCycle() override;
     void onSubStateCommand() override;
 
@@ -61,7 +59,6 @@ class DSSDrillFeedAndRota : public DrillingState {
 public:
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override;
     void onSubStateCommand() override;
 
@@ -108,7 +105,6 @@ public:
 
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override;
     void onSubStateCommand() override;
 

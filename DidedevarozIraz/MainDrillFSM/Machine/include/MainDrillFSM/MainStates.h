@@ -23,7 +23,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
 };
 
 class DMainStatePumpOff : public DrillingState {
@@ -31,7 +30,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onUpdateInputs() override;
     void onEmergencyStop() override;
 
@@ -47,7 +45,6 @@ public:
     }
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onUpdateInputs() override;
     void onKey(int keyCode, int keyState) override;
     void onForcedOutput() override {}
@@ -64,7 +61,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override;
     void onUpdateInputs() override;
     void onDeallocated() override {}
@@ -75,7 +71,6 @@ public:
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;
-    void link() override;
     void onCycle() override;
     void onEmergencyStop() override;
 };
@@ -84,7 +79,6 @@ public:
 class DStatePumpEmergencyStop : public DrillingDeadEndState {
 public:
     using DrillingDeadEndState::DrillingDeadEndState;
-    void link() override;
 };
 
 #endif

@@ -86,8 +86,18 @@ struct DrillStates {
     DrillingState* stateAutoTraverse = nullptr;
     DrillingState* stateJogEmergencyStop = nullptr;
 
+    // Where a state stands in the hierarchy: its parent and the sub-state
+    // it enters first (null where it has none).
+    struct Place {
+        DrillingState* parent = nullptr;
+        DrillingState* initialSubState = nullptr;
+    };
+
     // The states in the order above.
     std::array<DrillingState*, 36> all() const;
+    // The place of one of the states above; a state that is none of them
+    // has no place (a failed check).
+    Place placeOf(const DrillingState* state) const;
 };
 
 class ManAutDrillFSM : public RBDrillActions {

@@ -50,6 +50,16 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         return m_reports;
     }
+    // The event ids of the reports so far, in order.
+    std::vector<std::int32_t> eventIds() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<std::int32_t> ids;
+        for (const Report& r : m_reports) {
+            ids.push_back(r.eventId);
+        }
+        return ids;
+    }
     // How many of the reports so far are the one wanted.
     std::size_t count(const Report& wanted) const
     {

@@ -4,7 +4,6 @@
 #define ROTATIONMOTORTEST_ROTATIONTESTSUPPORT_H
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,49 +14,32 @@
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/ScriptedGearControl.h"
+#include "HydDriveTest/QuietDrive.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "RotationMotorFSM/RMFSM.h"
 
 namespace rotationtest {
+
+using rigc::test::boolOrder;
+using rigc::test::floatOrder;
+using rigc::test::longOrder;
 
 // The manual tick of the machines under test, in milliseconds.
 extern std::uint32_t g_ticks;
 std::uint32_t ticks();
 
 // Records "setRpm 0", "rampTorque 2 500", "limits 300 50", "flow 40".
-class Drive : public IGeneralDrive {
+class Drive : public hyddrivetest::QuietDrive {
 public:
     void commandTorque(double torque, double stop) override { record("limits", torque, stop); }
-    void updateMaxTorques() override {}
-    double generalQuery1() override { return 0.0; }
-    double generalQuery2() override { return 0.0; }
     void rampTorque(double rampTime, double target) override { record("rampTorque", rampTime, target); }
     void rampRpm(double rampTime, double target) override { record("rampRpm", rampTime, target); }
-    void rampWithRate(double, double) override {}
-    void prepareDisableOperation() override {}
-    void enterOperation() override {}
-    int getState() const override { return state; }
-    void gotoReadyToSwitchOn() override {}
-    void gotoSwitchedOn() override {}
-    void abortToSwitchOnDisabled() override {}
-    void returnToSwitchOnDisabled() override {}
-    void returnToSwitchedOn() override {}
-    void gotoOperationEnabled() override {}
-    void execute() override {}
-    void startTorqueRampUp(double, double) override {}
-    void startTorqueRampDown(double, double) override {}
     void setRpm(double rpm) override { record("setRpm", rpm); }
     void setTorque(double torque) override { record("setTorque", torque); }
-    void startRpmRampUp(double, double) override {}
-    void startRpmRampDown(double, double) override {}
-    bool startStopPositionRegulation(double) override { return false; }
-    void stopStopPositionRegulation() override {}
-    bool isStopPositionRegulationActive() const override { return false; }
-    bool isStopPositionReached() const override { return false; }
     void setFlowPercent(double percent) override { record("flow", percent); }
 
-    int state = 1;
     std::vector<std::string> calls;
 
 private:
@@ -103,30 +85,6 @@ public:
 inline DataBaseIdent item(std::int32_t id)
 {
     return DataBaseIdent(id, -3, 0);
-}
-
-inline DbParamOrder floatOrder(std::int32_t id, float value)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, bits, 0, DB_KIND_FLOAT, 0, 1);
-    return order;
-}
-
-inline DbParamOrder longOrder(std::int32_t id, std::int32_t value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG, 0,
-                    1);
-    return order;
-}
-
-inline DbParamOrder boolOrder(std::int32_t id, bool value)
-{
-    DbParamOrder order;
-    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, value ? 1 : 0, 0, DB_KIND_BOOL, 0, 1);
-    return order;
 }
 
 // The machine on its fakes, with its own database items reset.
@@ -220,7 +178,7 @@ public:
     JogInput jog;
     rigc::test::RecordingEventService events;
     rb::test::RecordingEventReport report;
-    drilltest::TraceRecorder logger;
+    toolstest::TraceRecorder logger;
     drilltest::FakeRotationDirection direction;
     std::unique_ptr<Fsm> fsm;
 };

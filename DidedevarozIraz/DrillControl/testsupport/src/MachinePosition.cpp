@@ -1,8 +1,8 @@
-#include "MachinePosition.h"
+#include "DrillControlTest/MachinePosition.h"
 
 #include "DrillControl/PositionKalderMachine.h"
 
-namespace machinetest {
+namespace drilltest {
 
 struct MachinePositionHolder::Impl : rb::drillControl::IPosition {
     explicit Impl(const MachineLimits& l) : limits(l) {}
@@ -28,4 +28,4 @@ rb::drillControl::IPosition* MachinePositionHolder::get() const
     return m_impl.get();
 }
 
-} // namespace machinetest
+} // namespace drilltest

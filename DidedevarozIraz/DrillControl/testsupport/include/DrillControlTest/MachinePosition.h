@@ -1,8 +1,10 @@
-// Fake position limits of the machine tests. They live in a source of their
-// own: the position limits' header and the rotation motor's headers both
-// declare a torque parameter interface and cannot share a source.
-#ifndef MAINDRILLMACHINE_TESTS_MACHINEPOSITION_H
-#define MAINDRILLMACHINE_TESTS_MACHINEPOSITION_H
+// Fake position limits for the machine tests and the drill-cycle bench
+// (by default inside the limits, off the stop position, the tilt allowing
+// drilling). They live in a source of their own: the position limits'
+// header and the rotation motor's headers both declare a torque parameter
+// interface and cannot share a source.
+#ifndef DRILLCONTROLTEST_MACHINEPOSITION_H
+#define DRILLCONTROLTEST_MACHINEPOSITION_H
 
 #include <memory>
 
@@ -12,7 +14,7 @@ class IPosition;
 } // namespace drillControl
 } // namespace rb
 
-namespace machinetest {
+namespace drilltest {
 
 struct MachineLimits {
     bool upperLimit = false;
@@ -33,6 +35,6 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-} // namespace machinetest
+} // namespace drilltest
 
 #endif
