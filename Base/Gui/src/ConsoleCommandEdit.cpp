@@ -33,14 +33,14 @@ void ConsoleCommandEdit::focusOut()
 bool ConsoleCommandEdit::onActivate()
 {
     bool ok = false;
-    m_targetModule = m_db.getLong(DataBaseIdent(kTargetModuleItem, -3, 0), ok);
+    m_targetModule = m_db.getLong(DataBaseIdent::own(kTargetModuleItem), ok);
     return true;
 }
 
 DataBaseIdent ConsoleCommandEdit::resultItem() const
 {
     if (m_targetModule == currentModuleNumber()) {
-        return DataBaseIdent(kOwnResultItem, -3, 0);
+        return DataBaseIdent::own(kOwnResultItem);
     }
     return DataBaseIdent(kModuleResultItem, getModuleIndex(m_targetModule), 0);
 }

@@ -101,7 +101,7 @@ void StrOutEdit::startEditing(bool insertMode)
 void StrOutEdit::beginEdit(int itemId, bool insertMode)
 {
     if (itemId != -1) {
-        readStringItem(DataBaseIdent(itemId, -3, 0), 375);
+        readStringItem(DataBaseIdent::own(itemId), 375);
     }
     startEditing(insertMode);
 }

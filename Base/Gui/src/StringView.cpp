@@ -5,7 +5,7 @@
 #include "Gui/StrBaseView.h"
 
 namespace {
-const DataBaseIdent kNoTextItem(-1, -3, 0);
+const DataBaseIdent kNoTextItem = DataBaseIdent::own(-1);
 }  // namespace
 
 StringView::StringView(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& item,

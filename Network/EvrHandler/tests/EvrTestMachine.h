@@ -58,7 +58,7 @@ inline zel::eventreport::EventMapItem event(std::int32_t id, const char* name, s
     // Level 2, class 0; never logged nor shown, so reports go to the
     // listeners only.
     return zel::eventreport::EventMapItem(id, name, 2, 0, kind, textId, false, 0, false, true,
-                                          DataBaseIdent(-1, -3, 0), -1, -1);
+                                          DataBaseIdent::own(-1), -1, -1);
 }
 
 inline void fillEvents(zel::eventreport::IEventMap& map, bool bulk)

@@ -491,7 +491,7 @@ void BaseConsoleCommander::setDbValue()
         return;
     }
     DataBaseAccess db;
-    DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    DataBaseIdent key = DataBaseIdent::own(id);
     const std::int32_t kind = db.getType(key);
     const std::string& word = getString(1);
     if (word.empty()) {
@@ -548,7 +548,7 @@ void BaseConsoleCommander::getDbValue()
         return;
     }
     DataBaseAccess db;
-    DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    DataBaseIdent key = DataBaseIdent::own(id);
     const DataBaseIdent typeKey = key;
     std::int32_t first = 0;
     std::int32_t last = 0;
@@ -599,7 +599,7 @@ void BaseConsoleCommander::setDbVar()
     }
     std::int32_t kind = DB_KIND_NONE;
     DataBaseTable::instance()->getItemType(id, kind);
-    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent key = DataBaseIdent::own(id);
     const std::int32_t index = dbItemUnitOf(getString(2), 0);
     const std::int32_t unit = dbItemUnitOf(getString(3), key.unit);
     const bool secret = SecretItems::isSecretName(name);
@@ -629,7 +629,7 @@ void BaseConsoleCommander::getDbVar()
     if (!dbItemFindNamedItem(name, "Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]", true, id)) {
         return;
     }
-    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent key = DataBaseIdent::own(id);
     std::int32_t first = 0;
     std::int32_t last = 0;
     const std::string& indexWord = getString(1);
@@ -672,7 +672,7 @@ void BaseConsoleCommander::setDbVector()
     std::int32_t count = 0;
     DataBaseTable::instance()->getItemType(id, kind);
     DataBaseTable::instance()->getItemNumberOfItems(id, count);
-    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent key = DataBaseIdent::own(id);
     const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
     if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;

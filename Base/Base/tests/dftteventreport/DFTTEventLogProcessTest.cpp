@@ -308,7 +308,7 @@ TEST(DFTTEventLogProcessTest, UnknownAndEmptyMailsLoseNothing)
 TEST(DFTTEventLogProcessTest, TheReportIsClearedOncePerMachine)
 {
     DfttLogRig& r = dfttRig();
-    const DataBaseIdent cleared(DFTTEventLogProcess::kLogClearedItem, -3, 0);
+    const DataBaseIdent cleared = DataBaseIdent::own(DFTTEventLogProcess::kLogClearedItem);
     DataBaseAccess database;
     bool ok = false;
     EXPECT_TRUE(database.getBool(cleared, ok)) << "set by the process's first start";

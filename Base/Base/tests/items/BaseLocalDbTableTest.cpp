@@ -170,8 +170,8 @@ TEST_F(LoadSaveProcessMapTest, FailuresAreReportedAndChangeNothing)
     EXPECT_FALSE(map->getButtonWorker(-99, data, module, kind));
     EXPECT_FALSE(map->getFileBoxWorker(1, data, module, kind));
     EXPECT_EQ(asserts.texts().size(), 2U);
-    map->addProcessList(-16, DataBaseIdent(BaseLoadSaveMap::LDBI_LOAD_SAVE_UNIT, -3, 0), 5);
-    map->addProcessList(-50, DataBaseIdent(-100010, -3, 0), 1);
+    map->addProcessList(-16, DataBaseIdent::own(BaseLoadSaveMap::LDBI_LOAD_SAVE_UNIT), 5);
+    map->addProcessList(-50, DataBaseIdent::own(-100010), 1);
     map->addDbData(-51, data);
     EXPECT_EQ(asserts.texts().size(), 5U);
     EXPECT_EQ(map->getButtonCount(), 12);

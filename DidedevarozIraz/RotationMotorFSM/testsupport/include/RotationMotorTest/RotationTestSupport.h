@@ -102,7 +102,7 @@ public:
 
 inline DataBaseIdent item(std::int32_t id)
 {
-    return DataBaseIdent(id, -3, 0);
+    return DataBaseIdent::own(id);
 }
 
 inline DbParamOrder floatOrder(std::int32_t id, float value)

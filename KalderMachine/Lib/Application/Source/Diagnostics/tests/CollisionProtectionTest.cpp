@@ -21,11 +21,6 @@ constexpr std::int32_t kWarning = 20657;
 constexpr std::int32_t kDisplay = 20658;
 constexpr std::int32_t kLog = 20659;
 
-DataBaseIdent collisionItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class SettableArm : public kalder::pipeloader::IPipeloaderPosition {
 public:
     bool isSwingAtPlungePos(double) override { return false; }
@@ -60,11 +55,11 @@ protected:
     CollisionProtectionTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(collisionItem(DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE), false);
-        db.setBool(collisionItem(DBI_PIPELOADER_FEED_PROTECTION_DISABLED), false);
-        db.setLong(collisionItem(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_DOWNWARDS), 900);
-        db.setLong(collisionItem(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_UPWARDS), 400);
-        db.setBool(collisionItem(DBI_KM_DRILL_DIRECTION_UPWARDS), false);
+        db.setBool(DataBaseIdent::own(DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE), false);
+        db.setBool(DataBaseIdent::own(DBI_PIPELOADER_FEED_PROTECTION_DISABLED), false);
+        db.setLong(DataBaseIdent::own(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_DOWNWARDS), 900);
+        db.setLong(DataBaseIdent::own(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_UPWARDS), 400);
+        db.setBool(DataBaseIdent::own(DBI_KM_DRILL_DIRECTION_UPWARDS), false);
         protection = rig.make<CollisionProtection>([this] {
             return new CollisionProtection(
                 rig.events(), rig.timers(), &arm, &crosshead, rig.boolPoint(DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE),

@@ -18,11 +18,6 @@ namespace {
 using namespace km::diagnostics;
 using Report = rb::test::RecordingEventReport;
 
-DataBaseIdent conditionItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class ReadyThrust : public rb::diagnostics::IThrustMotorDiagnostics {
 public:
     bool isReady() override
@@ -57,9 +52,9 @@ protected:
     ExternalConditionsTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(conditionItem(DBI_INP_R_THRUST_CYL_PRES_CAP), 500);
-        db.setLong(conditionItem(DBI_INP_R_THRUST_CYL_PRES_ROD), 500);
-        db.setBool(conditionItem(DBI_IGNORE_STINGERS_AT_DRILLING), false);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_THRUST_CYL_PRES_CAP), 500);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_THRUST_CYL_PRES_ROD), 500);
+        db.setBool(DataBaseIdent::own(DBI_IGNORE_STINGERS_AT_DRILLING), false);
         conditions = rig.make<ExternalConditionsKM>([this] {
             capCable.reset(new rb::diagnostics::SensorCableBreak(3, rig.longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP), 503));
             rodCable.reset(new rb::diagnostics::SensorCableBreak(3, rig.longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD), 503));
@@ -137,8 +132,8 @@ TEST_F(ExternalConditionsTest, TheStingers)
 TEST_F(ExternalConditionsTest, ThePipeLoaderSensorCheck)
 {
     DataBaseAccess& db = kmtest::machineDatabase();
-    db.setLong(conditionItem(DBI_INP_R_PIPELOADER_SWING), 410);
-    db.setLong(conditionItem(DBI_INP_R_PIPELOADER_TILT), 1000);
+    db.setLong(DataBaseIdent::own(DBI_INP_R_PIPELOADER_SWING), 410);
+    db.setLong(DataBaseIdent::own(DBI_INP_R_PIPELOADER_TILT), 1000);
     rb::diagnostics::PipeLoaderDiagnostics* check = rig.make<rb::diagnostics::PipeLoaderDiagnostics>([this] {
         return new rb::diagnostics::PipeLoaderDiagnostics(true, &report, rig.longPoint(DBI_INP_R_PIPELOADER_SWING),
                                                           rig.longPoint(DBI_INP_R_PIPELOADER_TILT));

@@ -18,11 +18,6 @@ using namespace km::diagnostics;
 using Report = rb::test::RecordingEventReport;
 using Factory = HydDriveDiagnosticsFactoryKM;
 
-DataBaseIdent driveItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 using diagnosticstest::SettableAnalogReport;
 using diagnosticstest::SettableDigitalReport;
 using diagnosticstest::SettableSupervisor;
@@ -32,16 +27,16 @@ protected:
     HydDriveDiagnosticsTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(driveItem(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
-        db.setLong(driveItem(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
-        db.setBool(driveItem(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), true);
-        db.setBool(driveItem(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
-        db.setBool(driveItem(DBI_HYDDRIVE_RUNNING), true);
-        db.setFloat(driveItem(DBI_INP_V_CHARGE_PRESSURE), 20.0);
-        db.setBool(driveItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH), true);
-        db.setBool(driveItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN), true);
-        db.setLong(driveItem(DBI_INP_R_ROTATION_PRESSURE_FWD), 1000);
-        db.setLong(driveItem(DBI_INP_R_ROTATION_PRESSURE_REW), 500);
+        db.setLong(DataBaseIdent::own(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
+        db.setLong(DataBaseIdent::own(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), true);
+        db.setBool(DataBaseIdent::own(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
+        db.setBool(DataBaseIdent::own(DBI_HYDDRIVE_RUNNING), true);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_CHARGE_PRESSURE), 20.0);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH), true);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN), true);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_ROTATION_PRESSURE_FWD), 1000);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_ROTATION_PRESSURE_REW), 500);
         factory = rig.make<Factory>([this] {
             Factory::Inputs in{};
             in.oilPressureCommand = rig.longPoint(DBI_OUT_R_DRIVE_OIL_PRESSURE);

@@ -16,11 +16,6 @@ namespace {
 using namespace km::diagnostics;
 using Report = rb::test::RecordingEventReport;
 
-DataBaseIdent thrustItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 using diagnosticstest::SettableAnalogReport;
 using diagnosticstest::SettableDigitalReport;
 using diagnosticstest::SettableSupervisor;
@@ -30,9 +25,9 @@ protected:
     ThrustMotorDiagnosticsTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(thrustItem(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1), true);
-        db.setBool(thrustItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
-        db.setBool(thrustItem(DBI_THRUST_MOTOR_RUNNING), true);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1), true);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+        db.setBool(DataBaseIdent::own(DBI_THRUST_MOTOR_RUNNING), true);
         factory = rig.make<ThrustMotorDiagnosticsFactoryKM>([this] {
             return new ThrustMotorDiagnosticsFactoryKM(
                 &report, rig.timers(), rig.events(), rig.boolPoint(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1),

@@ -19,20 +19,15 @@ namespace {
 
 using namespace kalder::misc;
 
-DataBaseIdent item(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 void airDefaults()
 {
     DataBaseAccess& db = kmtest::machineDatabase();
-    db.setBool(item(DBI_OUT_R_EXT_AIR_VALVE), false);
-    db.setBool(item(DBI_DRI_FORCED_OUTPUT), false);
-    db.setBool(item(DBI_EMERGENCY_STOP_ACTIVATED), false);
-    db.setLong(item(DBI_OUT_R_AIR_PRESSURE_REGULATOR), 0);
-    db.setLong(item(DBI_AIR_PRESSURE_REGULATOR_MAX_OUTPUT), 80);
-    db.setLong(item(DBI_AIR_PRESSURE_REGULATOR_LAST_OUTPUT), 30);
+    db.setBool(DataBaseIdent::own(DBI_OUT_R_EXT_AIR_VALVE), false);
+    db.setBool(DataBaseIdent::own(DBI_DRI_FORCED_OUTPUT), false);
+    db.setBool(DataBaseIdent::own(DBI_EMERGENCY_STOP_ACTIVATED), false);
+    db.setLong(DataBaseIdent::own(DBI_OUT_R_AIR_PRESSURE_REGULATOR), 0);
+    db.setLong(DataBaseIdent::own(DBI_AIR_PRESSURE_REGULATOR_MAX_OUTPUT), 80);
+    db.setLong(DataBaseIdent::own(DBI_AIR_PRESSURE_REGULATOR_LAST_OUTPUT), 30);
 }
 
 class AirControlTest : public ::testing::Test {

@@ -79,7 +79,7 @@ protected:
         rig.onContext([this] { rig.mails()->removeMailHandler(orders); });
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
+    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent::own(id); }
     bool circuit() { return rig.getBool(DBI_OUT_R_AUX_HYD_CURCUIT); }
     std::int32_t pressureOut() { return rig.getLong(DBI_OUT_R_PRESSURE_CTRL_AUX); }
     void onContext(const std::function<void()>& f) { rig.onContext(f); }

@@ -17,11 +17,6 @@ namespace {
 using namespace kalder::misc;
 using namespace kalder::warninglights;
 
-DataBaseIdent craneItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class CraneValve : public ::IAuxValve {
 public:
     void request(long user) override { user == CraneExternalControl::kAuxValveUser ? held = true : ++foreign; }
@@ -35,7 +30,7 @@ protected:
     CraneExternalControlTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(craneItem(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE), false);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE), false);
         rig.make<CraneExternalControl>([this] {
             return new CraneExternalControl(rig.events(), &valve, lights,
                                             rig.boolPoint(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE));

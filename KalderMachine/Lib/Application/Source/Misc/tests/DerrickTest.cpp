@@ -23,11 +23,6 @@ namespace {
 using namespace kalder::misc;
 using Report = rb::test::RecordingEventReport;
 
-DataBaseIdent derrickItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 // Holds per user whether it is requested, and counts the calls.
 class DerrickValve : public ::IAuxValve {
 public:
@@ -90,9 +85,9 @@ void resetDerrickItems()
     for (std::int32_t id : {DBI_OUT_R_DERRICK_TILT_SUPPORT_UP, DBI_OUT_R_DERRICK_TILT_SUPPORT_DOWN,
                             DBI_OUT_R_PLUNCH_LOCK, DBI_OUT_R_PLUNCH_UNLOCK, DBI_MOVE_FORCED_OUTPUT,
                             DBI_EMERGENCY_STOP_ACTIVATED}) {
-        db.setBool(derrickItem(id), false);
+        db.setBool(DataBaseIdent::own(id), false);
     }
-    db.setLong(derrickItem(DBI_OUT_R_DERRICK_TILT), 0);
+    db.setLong(DataBaseIdent::own(DBI_OUT_R_DERRICK_TILT), 0);
 }
 
 class DerrickTiltSupportTest : public ::testing::Test {

@@ -13,20 +13,15 @@ namespace {
 
 constexpr std::int32_t kCycleMs = 1000;
 
-DataBaseIdent flowItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class FlowSensorTest : public ::testing::Test {
 protected:
     FlowSensorTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(flowItem(DBI_INP_R_TOP_STINGER_FLOW_METER), 0);
-        db.setFloat(flowItem(DBI_INP_V_TOP_STINGER_FLOW_METER), 0.0);
-        db.setFloat(flowItem(DBI_TOP_STINGER_MAX_FLOW), 0.0);
-        db.setLong(flowItem(DBI_TOP_STINGER_FLOW_AVERAGE_NR), 3);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_TOP_STINGER_FLOW_METER), 0);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_TOP_STINGER_FLOW_METER), 0.0);
+        db.setFloat(DataBaseIdent::own(DBI_TOP_STINGER_MAX_FLOW), 0.0);
+        db.setLong(DataBaseIdent::own(DBI_TOP_STINGER_FLOW_AVERAGE_NR), 3);
     }
     void build(bool pulseMode)
     {

@@ -54,7 +54,7 @@ protected:
         rig.cycle();
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
+    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent::own(id); }
     bool in(const char* name) const { return fsm->isInState(fsm->stateNamed(name)); }
     bool compressorOn() { return rig.getBool(DBI_OUT_R_AIR_COMPRESSOR); }
     bool loaded() { return rig.getBool(DBI_OUT_R_AIR_COMPRESSOR_LOAD); }

@@ -37,7 +37,7 @@ protected:
         rig.cycle();
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
+    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent::own(id); }
     std::int32_t load() { return rig.getLong(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD); }
     void start() { rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype()); }
     void ready()

@@ -17,11 +17,6 @@ namespace {
 using namespace kalder::misc;
 using Report = rb::test::RecordingEventReport;
 
-DataBaseIdent mistItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class MistCommands : public IDrillCommandBroker {
 public:
     int peekCommand() override { return 0; }
@@ -48,8 +43,8 @@ protected:
     WaterMistSurveillanceTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(mistItem(DBI_OUT_R_EXT_AIR_VALVE), true);
-        db.setFloat(mistItem(DBI_INP_V_AIR_FLOW_SENSOR_WATERMIST), 10.0);
+        db.setBool(DataBaseIdent::own(DBI_OUT_R_EXT_AIR_VALVE), true);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_AIR_FLOW_SENSOR_WATERMIST), 10.0);
         rig.make<WaterMistSurveillance>([this] {
             return new WaterMistSurveillance(rig.events(), rig.timers(), &commands, &report,
                                              rig.boolPoint(DBI_OUT_R_EXT_AIR_VALVE),

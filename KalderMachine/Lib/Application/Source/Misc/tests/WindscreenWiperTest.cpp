@@ -12,11 +12,6 @@
 
 namespace {
 
-DataBaseIdent wiperItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class WiperLeds : public rb::gearbox::IKeyLed {
 public:
     void ledOn(long key) override { add("on", key); }
@@ -47,8 +42,8 @@ protected:
     WindscreenWiperTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(wiperItem(DBI_OUT_R_WINDSCREEN_WIPER), false);
-        db.setBool(wiperItem(DBI_OUT_R_WINDSCREEN_WASH), false);
+        db.setBool(DataBaseIdent::own(DBI_OUT_R_WINDSCREEN_WIPER), false);
+        db.setBool(DataBaseIdent::own(DBI_OUT_R_WINDSCREEN_WASH), false);
         wiper = rig.make<WindscreenWiperManager>(
             [this] { return new WindscreenWiperManager(rig.events(), &leds, &kmtest::ManualClock::ticks); });
         rig.setCycle([this] { wiper->execute(); });

@@ -122,7 +122,7 @@ void DrillMachineAssembly::buildDrilling()
     m_position.reset(new PositionKalderMachine(items, DBI_DRI_REAMING_ON, DBI_DOWNREAMING_ACTIVE, m_crossheadPos.get(),
                                                m_drillDirection.get(), keep(new PositionWrench(*m_wrenchControl))));
     m_powerManagement.reset(
-        new PowerManagement(DataBaseIdent(DBI_INP_V_USED_CURRENT, DataBaseIdent::kOwnUnitAtConstruction, 0),
+        new PowerManagement(DataBaseIdent::own(DBI_INP_V_USED_CURRENT),
                             m_pEventReport));
     m_powerLimit.reset(new PowerLimit(*m_powerManagement));
     m_rotationLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_RM_DEBUG_PRINT_DESTINATION)));

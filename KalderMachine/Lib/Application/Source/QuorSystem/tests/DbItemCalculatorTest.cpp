@@ -57,7 +57,7 @@ protected:
         rig.onContext([this] { rig.mails()->removeMailHandler(orders); });
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
+    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent::own(id); }
     // The write, then the cycles that carry the orders and their write-backs.
     void setFloat(std::int32_t id, double value)
     {

@@ -231,7 +231,7 @@ inline std::vector<Report> takeReports()
 
 inline DataBaseIdent item(std::int32_t id)
 {
-    return DataBaseIdent(id, -3, 0);
+    return DataBaseIdent::own(id);
 }
 
 } // namespace stingertest

@@ -100,7 +100,7 @@ protected:
         }
     }
 
-    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
+    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent::own(id); }
     std::int32_t stateId() { return rig.getLong(DBI_WATER_PUMP_STATE_ID); }
     std::int32_t pumpOutput() { return rig.getLong(DBI_OUT_R_WATER_PUMP_PRES_CURR); }
     bool inState(const char* name) const

@@ -65,7 +65,7 @@ public:
 
 inline DataBaseIdent item(std::int32_t id)
 {
-    return DataBaseIdent(id, -3, 0);
+    return DataBaseIdent::own(id);
 }
 
 inline const std::int32_t kWrenchBools[] = {
