@@ -61,9 +61,7 @@ public:
 class Probe : public GuiControl {
 public:
     Probe(ZelProcessBase* owner) : GuiControl(1, owner, 100, 100, 50, 40, true) { setSelectable(true); }
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
     bool focusIn() override { return m_focused = true; }
     void focusOut() override { m_focused = false; }
     void draw() override

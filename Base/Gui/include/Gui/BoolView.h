@@ -44,7 +44,6 @@ public:
              int align, int font, bool showAsNumber, bool inHtml);
 
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
     bool focusIn() override;
     void focusOut() override;
     bool onJog(int clicks, double speed) override;

@@ -67,7 +67,6 @@ public:
     void prepare() override;
     void onValueChanged() override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
     bool focusIn() override;
     void focusOut() override;
     void draw() override;

@@ -64,10 +64,10 @@ public:
     virtual void onWheelDown(int, int) {}
     virtual bool handleKeyUp(int) { return false; }
     virtual void onUpdateRequest(int) {}
-    virtual void prepare() = 0;
+    virtual void prepare() {}
     virtual void onValueChanged() {}
     virtual bool onActivate() = 0;
-    virtual bool onDeactivate() = 0;
+    virtual bool onDeactivate() { return true; }
     virtual bool focusIn() { return false; }
     virtual void focusOut() {}
     virtual void draw() = 0;

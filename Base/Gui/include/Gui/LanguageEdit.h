@@ -43,7 +43,6 @@ public:
     void onMouseDown(int x, int y) override;
     void prepare() override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
     bool focusIn() override;
     void focusOut() override;
     void draw() override;
