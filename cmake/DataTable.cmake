@@ -32,6 +32,32 @@ function(kalder_table_fields line where expected out)
   set(${out} "${fields}" PARENT_SCOPE)
 endfunction()
 
+# The fields of one line into the caller's variables that the remaining
+# arguments name, in field order; the checks as kalder_table_fields.
+function(kalder_table_record line where)
+  list(LENGTH ARGN expected)
+  kalder_table_fields("${line}" "${where}" ${expected} fields)
+  foreach(_field _value IN ZIP_LISTS ARGN fields)
+    set(${_field} "${_value}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# Stops the build at the first value that does not match the pattern, with
+# "<where>: the <what> <complaint>: <value>". The arguments after the
+# complaint come in pairs: what, then its value.
+function(kalder_table_check where pattern complaint)
+  list(LENGTH ARGN count)
+  math(EXPR last "${count} - 2")
+  foreach(index RANGE 0 ${last} 2)
+    math(EXPR next "${index} + 1")
+    list(GET ARGN ${index} what)
+    list(GET ARGN ${next} value)
+    if(NOT value MATCHES "${pattern}")
+      message(FATAL_ERROR "${where}: the ${what} ${complaint}: ${value}")
+    endif()
+  endforeach()
+endfunction()
+
 # A builder's sections: when the line's section is not the current one,
 # closes the current one (if any) and opens the line's, an if over the
 # builder's flags that the condition names ("always", or flags joined by
