@@ -50,9 +50,9 @@ void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& inde
     }
 }
 
-template <class T>
+template <class T, class Owner>
 void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& index, const ZelList<T*>& list,
-                  std::int32_t T::*itemId)
+                  std::int32_t Owner::*itemId)
 {
     for (const T* item : list) {
         index.insert(IoTableImpl::DataBaseIdWithIndex{item->*itemId, item->m_lQualifier}, item->m_lTableId);
