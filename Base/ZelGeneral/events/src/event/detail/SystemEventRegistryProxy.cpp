@@ -151,51 +151,7 @@ SystemEventRegistryProxy::SystemEventRegistryProxy(RegistryGetter registryGetter
 
 SystemEventRegistryProxy::~SystemEventRegistryProxy() = default;
 
-void SystemEventRegistryProxy::subscribe(const boost::shared_ptr<IEventSubscription>& subscription,
-                                         IEventDispatcher* receiver)
-{
-    m_impl->subscribe(subscription, receiver);
-}
-
-void SystemEventRegistryProxy::subscribe(IEventSubscription* subscription, IEventDispatcher* receiver)
-{
-    m_impl->subscribe(subscription, receiver);
-}
-
-void SystemEventRegistryProxy::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept
-{
-    m_impl->unsubscribe(subscription);
-}
-
-void SystemEventRegistryProxy::unsubscribe(IEventSubscription* subscription) noexcept
-{
-    m_impl->unsubscribe(subscription);
-}
-
-IEventDispatcher* SystemEventRegistryProxy::getProcessDispatcher(const ProcessIdent& process)
-{
-    return m_impl->getProcessDispatcher(process);
-}
-
-IEventDispatcher* SystemEventRegistryProxy::getNodeDispatcher(const zel::quornet::service::AddressPtr& node)
-{
-    return m_impl->getNodeDispatcher(node);
-}
-
-IEventDispatcher* SystemEventRegistryProxy::getNodeDispatcher(std::int32_t moduleId)
-{
-    return m_impl->getNodeDispatcher(moduleId);
-}
-
-IEventDispatcher* SystemEventRegistryProxy::getLocalDispatcher()
-{
-    return m_impl->getLocalDispatcher();
-}
-
-void SystemEventRegistryProxy::addRepublishFilter(IRepublishFilter* filter)
-{
-    m_impl->addRepublishFilter(filter);
-}
+IEventRegistry& SystemEventRegistryProxy::target() { return *m_impl; }
 
 void SystemEventRegistryProxy::setRegistry(const boost::shared_ptr<IEventRegistry>& registry)
 {

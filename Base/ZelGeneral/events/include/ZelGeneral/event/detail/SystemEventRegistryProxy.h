@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/detail/ForwardingEventRegistry.h"
 
 namespace zel {
 namespace events {
@@ -29,7 +30,7 @@ namespace detail {
 
 class SystemEventRegistryProxyImpl;
 
-class SystemEventRegistryProxy : public IEventRegistry {
+class SystemEventRegistryProxy : public ForwardingEventRegistry {
 public:
     // Returns the real registry, making it on first use; may throw.
     using RegistryGetter = IEventRegistry* (*)();
@@ -39,22 +40,14 @@ public:
     SystemEventRegistryProxy(const SystemEventRegistryProxy&) = delete;
     SystemEventRegistryProxy& operator=(const SystemEventRegistryProxy&) = delete;
 
-    void subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver) override;
-    void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override;
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override;
-    void unsubscribe(IEventSubscription* subscription) noexcept override;
-    IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override;
-    IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& node) override;
-    IEventDispatcher* getNodeDispatcher(std::int32_t moduleId) override;
-    IEventDispatcher* getLocalDispatcher() override;
-    void addRepublishFilter(IRepublishFilter* filter) override;
-
     // Once, with the real registry: replays what was queued, then forwards.
     // An exception from a replayed operation leaves it; the operations not
     // yet replayed stay queued and the registry is not stored.
     void setRegistry(const boost::shared_ptr<IEventRegistry>& registry);
 
 private:
+    IEventRegistry& target() override;
+
     std::unique_ptr<SystemEventRegistryProxyImpl> m_impl;
 };
 
