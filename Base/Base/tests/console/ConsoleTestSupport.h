@@ -23,6 +23,7 @@
 #include "Hw/NvRam.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
+#include "module/FixedIdentity.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelStringUC.h"
@@ -71,16 +72,10 @@ private:
     std::vector<std::string> m_lines;
 };
 
-class BoomOneIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 0; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
-
 struct Program {
     explicit Program(TempFolder& working) : folder(working) {}
     TempFolder& folder;
-    BoomOneIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info{0, &identity, ""};
     PrintedLines printed;
     BaseConsoleCommander commander;

@@ -14,6 +14,7 @@
 #include "Base/process/LoadSaveProcessMap.h"
 #include "Hw/OsShell.h"
 #include "HwTest/AssertRecorder.h"
+#include "module/FixedIdentity.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -24,15 +25,9 @@
 
 namespace {
 
-class NoLocalTableIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 0; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
-
 TEST(BaseLocalDbTableTest, EntersTheLocalRows)
 {
-    NoLocalTableIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info(1, &identity, "");
     ModuleInfoProvider::instance()->setModuleInfo(&info);
     DataBaseTable table;
@@ -106,7 +101,7 @@ protected:
         access->setLong(DataBaseIdent(BaseLoadSaveMap::LDBI_LOAD_SAVE_UNIT, -1, 0), value);
     }
 
-    NoLocalTableIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info;
     DataBaseTable table;
     ProcessMap processMap;
