@@ -147,8 +147,7 @@ bool BoolEdit::onJog(int, double)
         return false;
     }
     m_value = !m_value;
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 
@@ -178,8 +177,7 @@ bool BoolEdit::handleKeyDown(int key)
         default: return false;
         }
     }
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 

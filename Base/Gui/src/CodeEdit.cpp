@@ -155,8 +155,7 @@ bool CodeEdit::handleKeyDown(int key)
         break;
     default: return false;
     }
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 

@@ -82,8 +82,7 @@ void ConsoleCommandEdit::onUpdateRequest(int timerId)
     } else {
         m_text = "????";
     }
-    invalidate();
-    paint(false);
+    redraw();
     m_ready = true;
 }
 
@@ -110,8 +109,7 @@ bool ConsoleCommandEdit::handleKeyDown(int key)
             m_cursor = 2;
         }
         if (!typed) {
-            invalidate();
-            paint(false);
+            redraw();
             return true;
         }
         // A character typed on the idle edit starts the line with it.
@@ -183,8 +181,7 @@ bool ConsoleCommandEdit::handleKeyDown(int key)
         default: return false;
         }
     }
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 

@@ -459,8 +459,7 @@ void GuiControl::onDataBaseChange(const DataBaseIdent& changed)
             unsubscribe(m_valueIdent);
             m_valueIdent.id = db.getLong(changed, ok);
             subscribe(m_valueIdent);
-            invalidate();
-            paint(false);
+            redraw();
         } else if (changed == binding) {
             onBindingChange(binding);
         } else if (isSet(qualifier) && changed == qualifier) {
@@ -477,8 +476,7 @@ void GuiControl::onDataBaseChange(const DataBaseIdent& changed)
         if (hidden != m_hidden) {
             m_hidden = hidden;
             if (!hidden) {
-                invalidate();
-                paint(false);
+                redraw();
             } else {
                 erase();
                 requestRepaint();
@@ -489,8 +487,7 @@ void GuiControl::onDataBaseChange(const DataBaseIdent& changed)
         const bool enabled = evaluateCondition(m_enableIdent, m_enableExpected, m_enableEqual);
         if (enabled != m_enabled) {
             m_enabled = enabled;
-            invalidate();
-            paint(false);
+            redraw();
         }
     }
 }
@@ -510,8 +507,7 @@ void GuiControl::applyMask(int index, bool repaint)
     } else {
         m_hidden = false;
         if (repaint) {
-            invalidate();
-            paint(false);
+            redraw();
         }
     }
     m_maskIndex = index;
@@ -521,8 +517,7 @@ void GuiControl::applyMask(int index, bool repaint)
         activate(true);
     }
     if (repaint) {
-        invalidate();
-        paint(false);
+        redraw();
     }
 }
 

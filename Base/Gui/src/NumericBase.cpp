@@ -316,8 +316,7 @@ void NumericBase::onUpdateRequest(int timerId)
     }
     readValue();
     if (m_changed || acceptsInput() != m_wasActive) {
-        invalidate();
-        paint(false);
+        redraw();
         m_updatedOnce = true;
     }
 }
@@ -326,14 +325,12 @@ void NumericBase::onValueChanged()
 {
     if (m_frozen) {
         m_valueValid = true;
-        invalidate();
-        paint(false);
+        redraw();
         return;
     }
     if (!m_updatedOnce) {
         readValue();
-        invalidate();
-        paint(false);
+        redraw();
         m_updatedOnce = true;
     }
 }

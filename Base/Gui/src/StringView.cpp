@@ -60,8 +60,7 @@ bool StringView::onActivate()
 void StringView::onValueChanged()
 {
     onActivate();
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 void StringView::chooseText()

@@ -59,7 +59,6 @@ void SystemClockView::onUpdateRequest(int timerId)
 {
     if (timerId == m_updateTimerId) {
         updateText();
-        invalidate();
-        paint(false);
+        redraw();
     }
 }

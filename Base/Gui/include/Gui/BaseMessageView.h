@@ -45,7 +45,6 @@ public:
 
 private:
     void leaveBrowsing();
-    void redraw();
 
     IMessageSource* m_source = nullptr;
     int m_lineHeight = 0;

@@ -75,6 +75,12 @@ public:
 
     void paint(bool forced);
     void invalidate() { m_painted = false; }
+    // Marks the control for drawing and paints it now.
+    void redraw()
+    {
+        invalidate();
+        paint(false);
+    }
     bool isPainted() const { return m_painted; }
     void erase();
     void requestRepaint();
