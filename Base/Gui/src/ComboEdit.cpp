@@ -30,7 +30,7 @@ const ZelStringUC& ComboEditItem::fetchText()
 ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, GuiControl* listener, int eventCode,
                      const std::vector<std::int32_t>& textIds, int x, int y, int width, int height, int valueOffset,
                      int textAlignment, int font, bool autoSize, int htmlMode, int maxRows)
-    : GuiControl(requiredLevel, process, x, y, width, height, htmlMode != 0), m_maxRows(maxRows),
+    : ChoiceList(requiredLevel, process, x, y, width, height, htmlMode != 0), m_maxRows(maxRows),
       m_pListener(listener), m_valueOffset(valueOffset), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_eventCode = eventCode;
@@ -42,7 +42,7 @@ ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, GuiControl* lis
 ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& item,
                      const std::vector<std::int32_t>& textIds, int x, int y, int width, int height, int valueOffset,
                      int qualifierItemId, int textAlignment, int font, bool autoSize, int htmlMode, int maxRows)
-    : GuiControl(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
+    : ChoiceList(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
       m_maxRows(maxRows), m_valueOffset(valueOffset), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_font = font;
@@ -54,7 +54,7 @@ ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, const DataBaseI
                      const std::vector<std::int32_t>& textIds, const std::vector<std::int32_t>& values, int x, int y,
                      int width, int height, int qualifierItemId, int textAlignment, int font, bool autoSize,
                      int htmlMode, int maxRows)
-    : GuiControl(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
+    : ChoiceList(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
       m_maxRows(maxRows), m_valueOffset(0), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_font = font;
@@ -183,12 +183,11 @@ void ComboEdit::onValueChanged()
 {
     if (!m_open) {
         synchronise();
-        invalidate();
-        paint(false);
+        redraw();
     }
 }
 
-void ComboEdit::step(int direction)
+void ComboEdit::stepChoice(int direction)
 {
     const int count = static_cast<int>(m_visibleItems.size());
     if (count < 2) {
@@ -200,57 +199,13 @@ void ComboEdit::step(int direction)
     m_index = ((m_index + direction) % count + count) % count;
 }
 
-void ComboEdit::closeAfterChoice()
+void ComboEdit::chooseAndClose()
 {
     writeChoice();
     synchronise();
     m_open = false;
     m_height = m_closedHeight;
     requestRepaint();
-}
-
-bool ComboEdit::handleKeyDown(int key)
-{
-    if (!m_open) {
-        if (key != -2 && key != -23) {
-            return false;
-        }
-        m_open = true;
-    } else {
-        switch (key) {
-        case -2:
-        case -23: closeAfterChoice(); break;
-        case -7:
-        case -5: step(1); break;
-        case -6:
-        case -4: step(-1); break;
-        case -3:
-            releaseFocus();
-            takeFocus();
-            break;
-        default: return false;
-        }
-    }
-    invalidate();
-    paint(false);
-    return true;
-}
-
-bool ComboEdit::onJog(int clicks, double)
-{
-    if (!m_open) {
-        return false;
-    }
-    step(clicks <= 0 ? -1 : 1);
-    invalidate();
-    paint(false);
-    return true;
-}
-
-bool ComboEdit::focusIn()
-{
-    m_focused = true;
-    return true;
 }
 
 void ComboEdit::focusOut()
@@ -287,11 +242,9 @@ void ComboEdit::onMouseDown(int px, int py)
 {
     if (!m_open) {
         m_focused = true;
-        invalidate();
-        paint(false);
+        redraw();
         m_open = true;
-        invalidate();
-        paint(false);
+        redraw();
         return;
     }
     int first = 0;
@@ -309,7 +262,7 @@ void ComboEdit::onMouseDown(int px, int py)
             }
         }
     }
-    closeAfterChoice();
+    chooseAndClose();
 }
 
 bool ComboEdit::contains(int x, int y)

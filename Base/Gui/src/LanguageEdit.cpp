@@ -77,7 +77,7 @@ void arrowSize(int& aw, int& ah) { gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &aw, &
 
 LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height,
                            int align, int font, int maxRows)
-    : GuiControl(requiredLevel, process, x, y, width, height, true),
+    : ChoiceList(requiredLevel, process, x, y, width, height, true),
       m_table(*zel::globalization::StringTable::instance()), m_maxRows(maxRows), m_languages(programLanguages())
 {
     m_align = align;
@@ -88,7 +88,7 @@ LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, in
 LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height,
                            int align, int font, int maxRows, zel::globalization::ILanguageTable& table,
                            const std::vector<LanguageItem>& languages)
-    : GuiControl(requiredLevel, process, x, y, width, height, true), m_table(table), m_maxRows(maxRows),
+    : ChoiceList(requiredLevel, process, x, y, width, height, true), m_table(table), m_maxRows(maxRows),
       m_languages(languages)
 {
     m_align = align;
@@ -271,76 +271,22 @@ void LanguageEdit::applySelection()
     }
 }
 
-void LanguageEdit::selectNext()
+void LanguageEdit::stepChoice(int direction)
 {
     const int count = static_cast<int>(m_languages.size());
     if (count < 2) {
         m_open = false;
         return;
     }
-    m_selected = (m_selected + 1) % count;
+    m_selected = (m_selected + (direction > 0 ? 1 : count - 1)) % count;
 }
 
-void LanguageEdit::selectPrevious()
+void LanguageEdit::chooseAndClose()
 {
-    const int count = static_cast<int>(m_languages.size());
-    if (count < 2) {
-        m_open = false;
-        return;
-    }
-    m_selected = (m_selected + count - 1) % count;
-}
-
-void LanguageEdit::redraw()
-{
-    invalidate();
-    paint(false);
-}
-
-bool LanguageEdit::handleKeyDown(int key)
-{
-    if (!m_open) {
-        if (key != -2 && key != -23) {
-            return false;
-        }
-        m_open = true;
-        redraw();
-        return true;
-    }
-    switch (key) {
-    case -2:
-    case -23:
-        applySelection();
-        syncSelection();
-        m_open = false;
-        requestRepaint();
-        break;
-    case -7:
-    case -5: selectNext(); break;
-    case -6:
-    case -4: selectPrevious(); break;
-    case -3:
-        releaseFocus();
-        takeFocus();
-        break;
-    default: return false;
-    }
-    redraw();
-    return true;
-}
-
-bool LanguageEdit::onJog(int clicks, double)
-{
-    if (!m_open) {
-        return false;
-    }
-    if (clicks <= 0) {
-        selectPrevious();
-    } else {
-        selectNext();
-    }
-    redraw();
-    return true;
+    applySelection();
+    syncSelection();
+    m_open = false;
+    requestRepaint();
 }
 
 void LanguageEdit::onMouseDown(int, int y)
@@ -360,16 +306,7 @@ void LanguageEdit::onMouseDown(int, int y)
             break;
         }
     }
-    applySelection();
-    syncSelection();
-    m_open = false;
-    requestRepaint();
-}
-
-bool LanguageEdit::focusIn()
-{
-    m_focused = true;
-    return true;
+    chooseAndClose();
 }
 
 void LanguageEdit::focusOut()
