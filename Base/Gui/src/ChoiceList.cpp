@@ -1,12 +1,18 @@
 #include "Gui/ChoiceList.h"
 
-bool ChoiceList::handleKeyDown(int key)
+#include "Gfx/Gfx.h"
+#include "Gui/BoolView.h"
+#include "Gui/Draw.h"
+#include "Gui/GuiBitmapIds.h"
+
+template <class Base>
+bool ChoiceList<Base>::handleKeyDown(int key)
 {
-    if (!m_open) {
+    if (!isChoosing()) {
         if (key != -2 && key != -23) {
             return false;
         }
-        m_open = true;
+        beginChoice();
     } else {
         switch (key) {
         case -2:
@@ -16,28 +22,45 @@ bool ChoiceList::handleKeyDown(int key)
         case -6:
         case -4: stepChoice(-1); break;
         case -3:
-            releaseFocus();
-            takeFocus();
+            this->releaseFocus();
+            this->takeFocus();
             break;
         default: return false;
         }
     }
-    redraw();
+    this->redraw();
     return true;
 }
 
-bool ChoiceList::onJog(int clicks, double)
+template <class Base>
+bool ChoiceList<Base>::onJog(int clicks, double)
 {
-    if (!m_open) {
+    if (!isChoosing()) {
         return false;
     }
     stepChoice(clicks <= 0 ? -1 : 1);
-    redraw();
+    this->redraw();
     return true;
 }
 
-bool ChoiceList::focusIn()
+template <class Base>
+bool ChoiceList<Base>::focusIn()
 {
-    m_focused = true;
+    this->m_focused = true;
     return true;
+}
+
+template class ChoiceList<GuiControl>;
+template class ChoiceList<BoolView>;
+
+void DropDownList::arrowSize(int& width, int& height) { gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &width, &height); }
+
+void DropDownList::drawArrowButton(int left, int top, int fillSunken, int fillRaised)
+{
+    int aw = 0;
+    int ah = 0;
+    arrowSize(aw, ah);
+    drawBevelFrame(left + m_width - aw - 6, top + 2, aw + 4, m_height - 4, m_focused, fillSunken, fillRaised);
+    gfxSetTextColors(m_textColor, m_focused ? 4 : m_backColor);
+    gfxDrawBitmap(BMP_MISC_COMBO_ARROW, left + m_width - aw - 4, top + m_height / 2 - ah / 2);
 }

@@ -3,7 +3,6 @@
 #include "Base/globalization/StringTable.h"
 #include "Gfx/Gfx.h"
 #include "Gui/Draw.h"
-#include "Gui/GuiBitmapIds.h"
 #include "Gui/GuiToolkit.h"
 #include "Gui/StrBaseView.h"
 #include "ZelBasic/DebugInfo.h"
@@ -11,11 +10,6 @@
 namespace {
 
 const char* const kComboFile = "ComboEdit";
-
-void comboArrowSize(int& w, int& h)
-{
-    gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &w, &h);
-}
 
 }  // namespace
 
@@ -30,7 +24,7 @@ const ZelStringUC& ComboEditItem::fetchText()
 ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, GuiControl* listener, int eventCode,
                      const std::vector<std::int32_t>& textIds, int x, int y, int width, int height, int valueOffset,
                      int textAlignment, int font, bool autoSize, int htmlMode, int maxRows)
-    : ChoiceList(requiredLevel, process, x, y, width, height, htmlMode != 0), m_maxRows(maxRows),
+    : DropDownList(requiredLevel, process, x, y, width, height, htmlMode != 0), m_maxRows(maxRows),
       m_pListener(listener), m_valueOffset(valueOffset), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_eventCode = eventCode;
@@ -42,7 +36,7 @@ ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, GuiControl* lis
 ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& item,
                      const std::vector<std::int32_t>& textIds, int x, int y, int width, int height, int valueOffset,
                      int qualifierItemId, int textAlignment, int font, bool autoSize, int htmlMode, int maxRows)
-    : ChoiceList(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
+    : DropDownList(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
       m_maxRows(maxRows), m_valueOffset(valueOffset), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_font = font;
@@ -54,7 +48,7 @@ ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, const DataBaseI
                      const std::vector<std::int32_t>& textIds, const std::vector<std::int32_t>& values, int x, int y,
                      int width, int height, int qualifierItemId, int textAlignment, int font, bool autoSize,
                      int htmlMode, int maxRows)
-    : ChoiceList(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
+    : DropDownList(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
       m_maxRows(maxRows), m_valueOffset(0), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_font = font;
@@ -86,7 +80,7 @@ void ComboEdit::computeSize()
 {
     int aw = 0;
     int ah = 0;
-    comboArrowSize(aw, ah);
+    arrowSize(aw, ah);
     selectFont(m_font);
     int widest = 0;
     int textHeight = 0;
@@ -252,7 +246,7 @@ void ComboEdit::onMouseDown(int px, int py)
     rows(first, count);
     int aw = 0;
     int ah = 0;
-    comboArrowSize(aw, ah);
+    arrowSize(aw, ah);
     const int top = m_y + m_listOffset;
     const int rh = rowHeight();
     if (px < m_x + m_width - aw) {
@@ -275,7 +269,7 @@ void ComboEdit::drawChoice(int i, int offsetY)
 {
     int aw = 0;
     int ah = 0;
-    comboArrowSize(aw, ah);
+    arrowSize(aw, ah);
     m_text = m_visibleItems[static_cast<std::size_t>(i)].fetchText();
     // A text wider than the field left of the arrow ends in the mark "…".
     const ZelStringUC text = fittedText(m_text, m_width - aw - 16, false);
@@ -299,7 +293,7 @@ void ComboEdit::draw()
     gfxSetTextAlign(m_textAlignment);
     int aw = 0;
     int ah = 0;
-    comboArrowSize(aw, ah);
+    arrowSize(aw, ah);
     applyTextColors(active ? 0 : 8);
     const int count = static_cast<int>(m_visibleItems.size());
     if (!m_open) {
@@ -323,10 +317,7 @@ void ComboEdit::draw()
             drawChoice(i, k * rh + m_listOffset + 2);
         }
     }
-    drawBevelFrame(m_x + m_width - aw - 6, m_y + m_listOffset + 2, aw + 4, m_height - 4, m_focused,
-                   m_focused ? 4 : m_backColor, m_focused ? 4 : m_backColor);
-    gfxSetTextColors(m_textColor, m_focused ? 4 : m_backColor);
-    gfxDrawBitmap(BMP_MISC_COMBO_ARROW, m_x + m_width - aw - 4, m_y + m_listOffset + m_height / 2 - ah / 2);
+    drawArrowButton(m_x, m_y + m_listOffset, m_focused ? 4 : m_backColor, m_focused ? 4 : m_backColor);
 }
 
 bool ComboEdit::produceHtml(ZelString& out, int)

@@ -10,7 +10,6 @@
 #include "Base/globalization/StringTable.h"
 #include "Gfx/Gfx.h"
 #include "Gui/Draw.h"
-#include "Gui/GuiBitmapIds.h"
 #include "Gui/StrBaseView.h"
 
 using zel::globalization::LanguageItem;
@@ -71,13 +70,11 @@ std::vector<LanguageItem> programLanguages()
     return items;
 }
 
-void arrowSize(int& aw, int& ah) { gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &aw, &ah); }
-
 }  // namespace
 
 LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height,
                            int align, int font, int maxRows)
-    : ChoiceList(requiredLevel, process, x, y, width, height, true),
+    : DropDownList(requiredLevel, process, x, y, width, height, true),
       m_table(*zel::globalization::StringTable::instance()), m_maxRows(maxRows), m_languages(programLanguages())
 {
     m_align = align;
@@ -88,7 +85,7 @@ LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, in
 LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height,
                            int align, int font, int maxRows, zel::globalization::ILanguageTable& table,
                            const std::vector<LanguageItem>& languages)
-    : ChoiceList(requiredLevel, process, x, y, width, height, true), m_table(table), m_maxRows(maxRows),
+    : DropDownList(requiredLevel, process, x, y, width, height, true), m_table(table), m_maxRows(maxRows),
       m_languages(languages)
 {
     m_align = align;
@@ -247,9 +244,7 @@ void LanguageEdit::draw()
     } else {
         gfxSetTextColors(m_enabled ? m_textColor : m_altTextColor, m_backColor);
     }
-    drawBevelFrame(left + m_width - aw - 6, m_y + 2, aw + 4, m_height - 4, m_focused, 4, m_backColor);
-    gfxSetTextColors(m_textColor, m_focused ? 4 : m_backColor);
-    gfxDrawBitmap(BMP_MISC_COMBO_ARROW, left + m_width - aw - 4, m_y + m_height / 2 - ah / 2);
+    drawArrowButton(left, m_y, 4, m_backColor);
 }
 
 void LanguageEdit::syncSelection()

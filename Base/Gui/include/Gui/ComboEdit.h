@@ -44,7 +44,7 @@ private:
     bool m_hasValue = false;
 };
 
-class ComboEdit : public ChoiceList {
+class ComboEdit : public DropDownList {
 public:
     // Without an item: reports to the listener.
     ComboEdit(int requiredLevel, ZelProcessBase* process, GuiControl* listener, int eventCode,

@@ -27,7 +27,7 @@ class ILanguageTable;
 }
 }  // namespace zel
 
-class LanguageEdit : public ChoiceList {
+class LanguageEdit : public DropDownList {
 public:
     // The languages of the program's language configuration and its string
     // table.
