@@ -53,6 +53,18 @@ bool ChoiceList<Base>::focusIn()
 template class ChoiceList<GuiControl>;
 template class ChoiceList<BoolView>;
 
+void DropDownList::onMouseDown(int x, int y)
+{
+    if (!m_open) {
+        m_focused = true;
+        redraw();
+        m_open = true;
+        redraw();
+        return;
+    }
+    onListPress(x, y);
+}
+
 void DropDownList::arrowSize(int& width, int& height) { gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &width, &height); }
 
 void DropDownList::drawArrowButton(int left, int top, int fillSunken, int fillRaised)

@@ -232,15 +232,8 @@ void ComboEdit::rows(int& first, int& count) const
     first = m_index >= count ? m_index - count + 1 : 0;
 }
 
-void ComboEdit::onMouseDown(int px, int py)
+void ComboEdit::onListPress(int px, int py)
 {
-    if (!m_open) {
-        m_focused = true;
-        redraw();
-        m_open = true;
-        redraw();
-        return;
-    }
     int first = 0;
     int count = 0;
     rows(first, count);

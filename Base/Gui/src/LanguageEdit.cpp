@@ -284,15 +284,8 @@ void LanguageEdit::chooseAndClose()
     requestRepaint();
 }
 
-void LanguageEdit::onMouseDown(int, int y)
+void LanguageEdit::onListPress(int, int y)
 {
-    if (!m_open) {
-        m_focused = true;
-        redraw();
-        m_open = true;
-        redraw();
-        return;
-    }
     const int first = m_selected >= m_visibleRows ? m_selected - m_visibleRows + 1 : 0;
     for (std::size_t i = 0; i < m_rowTops.size(); ++i) {
         const int top = m_y + m_rowTops[i];

@@ -33,11 +33,16 @@ class DropDownList : public ChoiceList<GuiControl> {
 public:
     using ChoiceList::ChoiceList;
 
+    // A press on the closed control takes the focus and opens the list;
+    // one on the open list goes to onListPress.
+    void onMouseDown(int x, int y) override;
+
     bool isOpen() const { return m_open; }
 
 protected:
     bool isChoosing() const override { return m_open; }
     void beginChoice() override { m_open = true; }
+    virtual void onListPress(int x, int y) = 0;
 
     // The size of the drop-down arrow.
     static void arrowSize(int& width, int& height);

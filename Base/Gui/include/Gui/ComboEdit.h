@@ -62,7 +62,6 @@ public:
 
     bool produceHtml(ZelString& out, int context) override;
     bool contains(int x, int y) override;
-    void onMouseDown(int x, int y) override;
     void prepare() override;
     void onValueChanged() override;
     bool onActivate() override;
@@ -83,6 +82,7 @@ public:
     void rows(int& first, int& count) const;
 
 private:
+    void onListPress(int x, int y) override;
     void init(int width, int height);
     void computeSize();
     void synchronise();

@@ -39,7 +39,6 @@ public:
                  const std::vector<zel::globalization::LanguageItem>& languages);
 
     bool produceHtml(ZelString& out, int context) override;
-    void onMouseDown(int x, int y) override;
     void prepare() override;
     bool onActivate() override;
     void focusOut() override;
@@ -52,6 +51,7 @@ public:
     bool hasFlag(int index) const;
 
 private:
+    void onListPress(int x, int y) override;
     void construct(int width, int height);
     void applySelection();
     void syncSelection();
