@@ -32,17 +32,28 @@ function(kalder_table_fields line where expected out)
   set(${out} "${fields}" PARENT_SCOPE)
 endfunction()
 
-# Checks the values of a line's fields: each further argument is a pair
-# "what;value"; a value that does not match the pattern stops the build
-# with "<where>: the <what> is not <kind>: <value>".
-function(kalder_table_require where pattern kind)
-  math(EXPR last "${ARGC} - 1")
-  foreach(at RANGE 3 ${last})
-    set(pair "${ARGV${at}}")
-    list(GET pair 0 what)
-    list(GET pair 1 value)
+# The fields of one line into the caller's variables that the remaining
+# arguments name, in field order; the checks as kalder_table_fields.
+function(kalder_table_record line where)
+  list(LENGTH ARGN expected)
+  kalder_table_fields("${line}" "${where}" ${expected} fields)
+  foreach(_field _value IN ZIP_LISTS ARGN fields)
+    set(${_field} "${_value}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# Stops the build at the first value that does not match the pattern, with
+# "<where>: the <what> <complaint>: <value>". The arguments after the
+# complaint come in pairs: what, then its value.
+function(kalder_table_check where pattern complaint)
+  list(LENGTH ARGN count)
+  math(EXPR last "${count} - 2")
+  foreach(index RANGE 0 ${last} 2)
+    math(EXPR next "${index} + 1")
+    list(GET ARGN ${index} what)
+    list(GET ARGN ${next} value)
     if(NOT value MATCHES "${pattern}")
-      message(FATAL_ERROR "${where}: the ${what} is not ${kind}: ${value}")
+      message(FATAL_ERROR "${where}: the ${what} ${complaint}: ${value}")
     endif()
   endforeach()
 endfunction()

@@ -348,11 +348,6 @@ bool registerMailbox(const ProcessIdent& process, const ProcessMailbox& mailbox)
     return true;
 }
 
-DataBaseIdent own(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 } // namespace
 
 struct DrillCycleRig::Parts {
@@ -382,15 +377,15 @@ struct DrillCycleRig::Parts {
 
     zel::datapoint::BoolDatapoint& boolPoint(std::int32_t id)
     {
-        return server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(own(id)));
+        return server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
     }
     zel::datapoint::LongDatapoint& longPoint(std::int32_t id)
     {
-        return server.getLongDatapoint(zel::datapoint::DbDatapointConfig(own(id)));
+        return server.getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
     }
     zel::datapoint::FloatDatapoint& floatPoint(std::int32_t id)
     {
-        return server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(own(id)));
+        return server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
     }
 
     DataBaseAccess& access;
@@ -445,11 +440,11 @@ DrillCycleRig::DrillCycleRig() : m_parts(std::make_unique<Parts>())
 {
     Parts& p = *m_parts;
     DataBaseAccess& db = p.access;
-    db.setLong(own(DBI_DRI_FEED_PRES_MIN_CURRENT), 0);
-    db.setLong(own(DBI_DRI_FEED_PRES_MAX_CURRENT), 1000);
-    db.setLong(own(DBI_DRI_FEED_FLOW_MIN_CURRENT), 0);
-    db.setLong(own(DBI_DRI_FEED_FLOW_MAX_CURRENT), 1000);
-    db.setBool(own(DBI_DRI_DRILL_FEED_CONTROL_ON), true);
+    db.setLong(DataBaseIdent::own(DBI_DRI_FEED_PRES_MIN_CURRENT), 0);
+    db.setLong(DataBaseIdent::own(DBI_DRI_FEED_PRES_MAX_CURRENT), 1000);
+    db.setLong(DataBaseIdent::own(DBI_DRI_FEED_FLOW_MIN_CURRENT), 0);
+    db.setLong(DataBaseIdent::own(DBI_DRI_FEED_FLOW_MAX_CURRENT), 1000);
+    db.setBool(DataBaseIdent::own(DBI_DRI_DRILL_FEED_CONTROL_ON), true);
     // Per drill mode: weight on bit ordered 200 kN, the operator's maximum
     // 300 kN, the regulation's bands (20 kN, 10 %) and its gains on the
     // pressure valve, and the valves' actuation ranges. The thrust lever
@@ -471,11 +466,11 @@ DrillCycleRig::DrillCycleRig() : m_parts(std::make_unique<Parts>())
             db.setFloat(DataBaseIdent(item.first, DataBaseIdent::kOwnUnitAtConstruction, mode), item.second);
         }
     }
-    db.setFloat(own(DBI_THRUST_LEVER_FEED_PRES), 40.0);
-    db.setFloat(own(DBI_THRUST_LEVER_FEED_FLOW), 50.0);
-    db.setLong(own(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER), 5);
-    db.setLong(own(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
-    db.setFloat(own(DBI_DRI_MAKEUP_HOLD_TIME), 2.0);
+    db.setFloat(DataBaseIdent::own(DBI_THRUST_LEVER_FEED_PRES), 40.0);
+    db.setFloat(DataBaseIdent::own(DBI_THRUST_LEVER_FEED_FLOW), 50.0);
+    db.setLong(DataBaseIdent::own(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER), 5);
+    db.setLong(DataBaseIdent::own(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
+    db.setFloat(DataBaseIdent::own(DBI_DRI_MAKEUP_HOLD_TIME), 2.0);
 
     // The rotation motor keeps the thrust outputs it is given without using
     // them; the machine's own output class is not part of this rig.
@@ -531,10 +526,10 @@ std::string DrillCycleRig::startDrilling()
     p.lubeMotor.start(0);
     p.lubeMotor.onItemChanged(boolOrder(DBI_INP_V_LUBE_OIL_FLOW, true));
     p.thrustMotor.start(0);
-    db.setBool(own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+    db.setBool(DataBaseIdent::own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
     for (std::int32_t id : {DBI_DIESEL_ENGINE_ON, DBI_LUBE_MOTOR_RUNNING, DBI_THRUST_MOTOR_RUNNING,
                             DBI_HYDDRIVE_RUNNING}) {
-        db.setBool(own(id), true);
+        db.setBool(DataBaseIdent::own(id), true);
     }
     // The rotation motor powered up, its drive enabled.
     p.rotationMotor->togglePower();

@@ -89,20 +89,19 @@ void DualFileHandler::init(const ZelString& baseName, const ZelString& title, lo
         }
         close();
     }
-    if (!m_file.open(ZelText::TextRead)) {
-        ZEL_REPORT_ASSERT();
-        return;
-    }
-    if (static_cast<long>(m_file.getSize()) > m_maximumSize) {
-        m_file.close();
-        switchFile();
+    // The file in use is the first one not full; when both are, the first
+    // is begun anew.
+    for (int checked = 0; checked < 2; ++checked) {
         if (!m_file.open(ZelText::TextRead)) {
             ZEL_REPORT_ASSERT();
             return;
         }
-        if (static_cast<long>(m_file.getSize()) > m_maximumSize) {
-            m_file.close();
-            switchFile();
+        if (static_cast<long>(m_file.getSize()) <= m_maximumSize) {
+            break;
+        }
+        m_file.close();
+        switchFile();
+        if (checked == 1) {
             writeHeader();
         }
     }

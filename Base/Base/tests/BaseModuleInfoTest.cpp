@@ -8,24 +8,11 @@
 #include <vector>
 
 #include "Base/HwModuleTable.h"
+#include "module/FixedIdentity.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
-
-class FixedIdentity : public IModuleIdentitySource {
-public:
-    FixedIdentity(std::uint32_t switchSetting, std::uint16_t identityNumber)
-        : m_switchSetting(switchSetting), m_identityNumber(identityNumber)
-    {
-    }
-    std::uint32_t getSwitchSetting() const override { return m_switchSetting; }
-    std::uint16_t getIdentityNumber() const override { return m_identityNumber; }
-
-private:
-    std::uint32_t m_switchSetting;
-    std::uint16_t m_identityNumber;
-};
 
 std::string moduleInfoText(const ZelString& s)
 {
@@ -47,7 +34,7 @@ protected:
     BaseModuleInfoTest() : identity(0, 0), info(0, &identity, "") { asserts.clear(); }
 
     FailedChecks asserts;
-    FixedIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info;
 };
 
@@ -71,7 +58,7 @@ TEST(BaseModuleInfoChoiceTest, CurrentModuleFollowsTypeAndSwitch)
     for (const auto& c : cases) {
         const std::string name = "type " + std::to_string(c.type) + " switch " + std::to_string(c.switchSetting);
         FailedChecks asserts;
-        const FixedIdentity identity(c.switchSetting, 0);
+        const basetest::FixedIdentity identity(c.switchSetting, 0);
         const BaseModuleInfo info(c.type, &identity, "");
         EXPECT_EQ(info.getModuleType(), c.type) << name;
         EXPECT_EQ(info.getModuleNumber(), c.number) << name;
@@ -86,7 +73,7 @@ TEST(BaseModuleInfoChoiceTest, CurrentModuleFollowsTypeAndSwitch)
 TEST(BaseModuleInfoChoiceTest, UnsupportedTypeSetsNoCurrentModule)
 {
     FailedChecks asserts;
-    const FixedIdentity identity(1, 0);
+    const basetest::FixedIdentity identity(1, 0);
     const BaseModuleInfo info(5, &identity, "");
     EXPECT_EQ(asserts.files(), std::vector<std::string>{"BaseModuleInfo(5)"});
     EXPECT_EQ(info.getModuleNumber(), -1);
@@ -121,7 +108,7 @@ TEST(BaseModuleInfoChoiceTest, NetNameSetFromIdentityAndCannet)
         {65535, "0 -cannet 4", "REM/0", "RBOOM/1"},
     };
     for (const auto& c : cases) {
-        const FixedIdentity identity(1, c.identity);
+        const basetest::FixedIdentity identity(1, c.identity);
         const BaseModuleInfo info(0, &identity, c.commandLine);
         EXPECT_EQ(moduleInfoText(info.getMainNetName()), c.mainNet) << c.identity << " " << c.commandLine;
         EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), c.ownNet) << c.identity << " " << c.commandLine;
@@ -167,7 +154,7 @@ TEST(BaseModuleInfoChoiceTest, WithoutIdentitySourceTheCommandLineChooses)
 
 TEST(BaseModuleInfoChoiceTest, RegistersAsTheProgramsModuleInformation)
 {
-    const FixedIdentity identity(2, 0);
+    const basetest::FixedIdentity identity(2, 0);
     const BaseModuleInfo info(0, &identity);
     EXPECT_EQ(getModuleInfo(), &info);
     EXPECT_EQ(getModuleInfo()->getModuleNumber(), 2);
@@ -182,7 +169,7 @@ TEST(BaseModuleInfoChoiceTest, BoomIndexIsZeroOnDisplaysAndTheCci)
         bool displayOrCci;
     } cases[] = {{0, 2, 2, false}, {0, 0, 0, false}, {1, 3, 0, true}, {6, 0, 0, true}, {7, 1, 0, false}};
     for (const auto& c : cases) {
-        const FixedIdentity identity(c.switchSetting, 0);
+        const basetest::FixedIdentity identity(c.switchSetting, 0);
         const BaseModuleInfo info(c.type, &identity, "");
         EXPECT_EQ(info.getModuleIndexOrZero(), c.boomIndex) << c.type << "/" << c.switchSetting;
         EXPECT_EQ(info.isModuleType1Or6(), c.displayOrCci) << c.type << "/" << c.switchSetting;

@@ -176,7 +176,8 @@ bool insideEllipse(int px, int py, int x, int y, int w, int h)
     return (dx * dx) / (a * a) + (dy * dy) / (b * b) <= 1.0;
 }
 
-void Surface::fillEllipse(int x, int y, int w, int h, std::uint32_t color)
+template <class Inside>
+void Surface::plotWhere(int x, int y, int w, int h, std::uint32_t color, Inside inside)
 {
     const int top = std::max(y, 0);
     const int bottom = static_cast<int>(std::clamp(static_cast<long long>(y) + h, 0LL, static_cast<long long>(m_height)));
@@ -184,27 +185,24 @@ void Surface::fillEllipse(int x, int y, int w, int h, std::uint32_t color)
     const int right = static_cast<int>(std::clamp(static_cast<long long>(x) + w, 0LL, static_cast<long long>(m_width)));
     for (int py = top; py < bottom; ++py) {
         for (int px = left; px < right; ++px) {
-            if (insideEllipse(px, py, x, y, w, h)) {
+            if (inside(px, py)) {
                 plot(px, py, color);
             }
         }
     }
 }
 
+void Surface::fillEllipse(int x, int y, int w, int h, std::uint32_t color)
+{
+    plotWhere(x, y, w, h, color, [&](int px, int py) { return insideEllipse(px, py, x, y, w, h); });
+}
+
 void Surface::frameEllipse(int x, int y, int w, int h, const Pen& pen)
 {
     const int t = std::max(pen.width, 1);
-    const int top = std::max(y, 0);
-    const int bottom = static_cast<int>(std::clamp(static_cast<long long>(y) + h, 0LL, static_cast<long long>(m_height)));
-    const int left = std::max(x, 0);
-    const int right = static_cast<int>(std::clamp(static_cast<long long>(x) + w, 0LL, static_cast<long long>(m_width)));
-    for (int py = top; py < bottom; ++py) {
-        for (int px = left; px < right; ++px) {
-            if (insideEllipse(px, py, x, y, w, h) && !insideEllipse(px, py, x + t, y + t, w - 2 * t, h - 2 * t)) {
-                plot(px, py, pen.color);
-            }
-        }
-    }
+    plotWhere(x, y, w, h, pen.color, [&](int px, int py) {
+        return insideEllipse(px, py, x, y, w, h) && !insideEllipse(px, py, x + t, y + t, w - 2 * t, h - 2 * t);
+    });
 }
 
 void Surface::fillRoundRect(int x, int y, int w, int h, int r, std::uint32_t color)
@@ -214,21 +212,13 @@ void Surface::fillRoundRect(int x, int y, int w, int h, int r, std::uint32_t col
     const double cr = x + w - radius - 0.5;
     const double ct = y + radius - 0.5;
     const double cb = y + h - radius - 0.5;
-    const int top = std::max(y, 0);
-    const int bottom = static_cast<int>(std::clamp(static_cast<long long>(y) + h, 0LL, static_cast<long long>(m_height)));
-    const int left = std::max(x, 0);
-    const int right = static_cast<int>(std::clamp(static_cast<long long>(x) + w, 0LL, static_cast<long long>(m_width)));
-    for (int py = top; py < bottom; ++py) {
-        for (int px = left; px < right; ++px) {
-            const double cx = px < cl ? cl : (px > cr ? cr : px);
-            const double cy = py < ct ? ct : (py > cb ? cb : py);
-            const double dx = px - cx;
-            const double dy = py - cy;
-            if (dx * dx + dy * dy <= radius * radius + 1e-9) {
-                plot(px, py, color);
-            }
-        }
-    }
+    plotWhere(x, y, w, h, color, [&](int px, int py) {
+        const double cx = px < cl ? cl : (px > cr ? cr : px);
+        const double cy = py < ct ? ct : (py > cb ? cb : py);
+        const double dx = px - cx;
+        const double dy = py - cy;
+        return dx * dx + dy * dy <= radius * radius + 1e-9;
+    });
 }
 
 void Surface::copyFrom(const Surface& source, int x, int y, int w, int h)

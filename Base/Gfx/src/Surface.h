@@ -50,6 +50,10 @@ public:
 
 private:
     void stamp(int x, int y, const Pen& pen);
+    // Plots the pixels of the box, clipped to the surface, for which
+    // inside(px, py) holds.
+    template <class Inside>
+    void plotWhere(int x, int y, int w, int h, std::uint32_t color, Inside inside);
     void geometricLine(int x1, int y1, int x2, int y2, const Pen& pen);
 
     int m_width = 0;

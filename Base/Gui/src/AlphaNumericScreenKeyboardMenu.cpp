@@ -18,8 +18,6 @@ namespace {
 const char* const kAlphaMenuFile = "AlphaNumericScreenKeyboardMenu";
 constexpr int kAlphaMenuColor = 13;
 
-DataBaseIdent alphaItem(int id) { return DataBaseIdent(id, -3, 0); }
-
 }  // namespace
 
 AlphaNumericScreenKeyboardMenu::AlphaNumericScreenKeyboardMenu(long id, ZelProcessBase* process, bool popup,
@@ -29,11 +27,11 @@ AlphaNumericScreenKeyboardMenu::AlphaNumericScreenKeyboardMenu(long id, ZelProce
 {
     setBuffered(true);
     setBackColor(kAlphaMenuColor);
-    m_keyboard = std::make_unique<AlphaNumericKeyboard>(1, process, alphaItem(-100128), 0, 0, 100, 100, true);
+    m_keyboard = std::make_unique<AlphaNumericKeyboard>(1, process, DataBaseIdent::own(-100128), 0, 0, 100, 100, true);
     m_keyboard->setBackColor(kAlphaMenuColor);
     m_keyboard->m_textColor = 0;
     addControl(m_keyboard.get());
-    m_promptView = std::make_unique<StringView>(1, process, alphaItem(-100123), 0, 0, 100, -1, 0, 3, true);
+    m_promptView = std::make_unique<StringView>(1, process, DataBaseIdent::own(-100123), 0, 0, 100, -1, 0, 3, true);
     m_promptView->setBackColor(kAlphaMenuColor);
     addControl(m_promptView.get());
     m_parkingButton = std::make_unique<Button>(1, process, getScreenWidth(), getScreenHeight(), 0, 0, 0, true);
@@ -47,8 +45,8 @@ void AlphaNumericScreenKeyboardMenu::onBuild()
     const int itemIds[2] = {-100126, -100127};
     std::unique_ptr<StrOutEdit>* edits[2] = {&m_edit8, &m_edit16};
     for (int i = 0; i < 2; ++i) {
-        auto edit = std::make_unique<StrOutEdit>(1, m_process, alphaItem(itemIds[i]), 100, 100, 32, -1, 0, 5, true);
-        edit->addBinding(alphaItem(-100120), -1);
+        auto edit = std::make_unique<StrOutEdit>(1, m_process, DataBaseIdent::own(itemIds[i]), 100, 100, 32, -1, 0, 5, true);
+        edit->addBinding(DataBaseIdent::own(-100120), -1);
         edit->setEditBackColor(15);
         edit->setUseScreenKeyboard(false);
         edit->setBuffered(true);
@@ -63,16 +61,16 @@ void AlphaNumericScreenKeyboardMenu::onActivate()
 {
     DataBaseAccess db;
     bool ok = false;
-    const std::int32_t target = db.getLong(alphaItem(-100120), ok);
-    const std::int32_t limit = db.getLong(alphaItem(-100122), ok);
-    m_cornerBitmapId = db.getLong(alphaItem(-100124), ok);
+    const std::int32_t target = db.getLong(DataBaseIdent::own(-100120), ok);
+    const std::int32_t limit = db.getLong(DataBaseIdent::own(-100122), ok);
+    m_cornerBitmapId = db.getLong(DataBaseIdent::own(-100124), ok);
     if (m_edit != nullptr) {
         removeControl(m_edit);
         m_edit = nullptr;
     }
     StrOutEdit* edit = m_edit8.get();
     if (target != 0) {
-        const int type = itemValueType(alphaItem(target));
+        const int type = itemValueType(DataBaseIdent::own(target));
         if (type == 3) {
             edit = m_edit8.get();
         } else if (type == 4) {
@@ -92,7 +90,7 @@ void AlphaNumericScreenKeyboardMenu::onActivate()
     m_edit->setSelectable(false);
     addControl(m_edit);
     // The edit follows the target item now, not only on its next change.
-    m_edit->onDataBaseChange(alphaItem(-100120));
+    m_edit->onDataBaseChange(DataBaseIdent::own(-100120));
     const int w = getScreenWidth();
     const int h = getScreenHeight();
     const int kw = m_keyboard->getKeyWidth();

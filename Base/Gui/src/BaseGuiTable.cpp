@@ -53,7 +53,7 @@ const char* const kGuiTableFile = "Base/Gui/Source/Gui/BaseGuiTable";
 
 DataBaseIdent guiItem(int id, int element = 0) { return DataBaseIdent(id, -3, element); }
 
-const DataBaseIdent kUnbound(-1, -3, 0);
+const DataBaseIdent kUnbound = DataBaseIdent::own(-1);
 
 // The toolkit asks the program's access-level handler for the level.
 class AclLevelSource : public IAccessLevelSource {
@@ -182,7 +182,7 @@ void BaseGuiTable::buildLogin(const std::vector<ZelString>& codes)
     add<StringView>(admin, 1, p, -63, 320, 16, 1, 5, true);
     add<FrameView>(admin, 1, p, 20, 110, 600, 300, true);
     add<StringView>(admin, 7, p, -61, 240, 420, 2, 0, true);
-    add<ComboEdit>(admin, 7, p, DataBaseIdent(zel::login::ACLHandler::DBI_LOGIN_LEVEL, -3, 0),
+    add<ComboEdit>(admin, 7, p, DataBaseIdent::own(zel::login::ACLHandler::DBI_LOGIN_LEVEL),
                    std::vector<std::int32_t>{-50050, -50051, -50052, -50053}, std::vector<std::int32_t>{1, 2, 3, 4},
                    250, 420, 145, 22, -1, 0, 0, false, 0, 0);
     struct Row {
@@ -208,9 +208,9 @@ void BaseGuiTable::buildLogin(const std::vector<ZelString>& codes)
     add<StringView>(admin, 1, p, -70, 180, 90, 0, 0, true);
     add<StringView>(admin, 7, p, -66, 620, 90, 2, 0, true);
     add<StringView>(admin, 8, p, -71, 240, 450, 2, 0, true);
-    add<LongEdit>(admin, 8, p, DataBaseIdent(zel::login::ACLHandler::DBI_LOGIN_TIMEOUT, -3, 0), 250, 450, 4, 0, 0,
+    add<LongEdit>(admin, 8, p, DataBaseIdent::own(zel::login::ACLHandler::DBI_LOGIN_TIMEOUT), 250, 450, 4, 0, 0,
                   -1, 0, 0, true);
-    add<CheckBox>(admin, 7, p, DataBaseIdent(zel::login::ACLHandler::DBI_LOGIN_OP_REQUIRED, -3, 0), 550, 130, 18,
+    add<CheckBox>(admin, 7, p, DataBaseIdent::own(zel::login::ACLHandler::DBI_LOGIN_OP_REQUIRED), 550, 130, 18,
                   -1, false, 0);
 
     const int popups[8] = {-19, -42, -43, -44, -21, -22, -45, -23};
@@ -262,8 +262,8 @@ void BaseGuiTable::buildProgressScreens()
         DataBaseIdent progress;
         int level;
     };
-    const DataBaseIdent startupFinished(-142, -3, 0);
-    const DataBaseIdent startupStatus(-143, -3, 0);
+    const DataBaseIdent startupFinished = DataBaseIdent::own(-142);
+    const DataBaseIdent startupStatus = DataBaseIdent::own(-143);
     const Screen screens[6] = {{-6, guiItem(-100014), -34, guiItem(-100015), 1},
                                {-7, guiItem(-100006), -35, guiItem(-100005), 1},
                                {-16, guiItem(-100021), -101, guiItem(-100022), 1},

@@ -43,12 +43,6 @@ void BaseMessageView::leaveBrowsing()
     m_firstLine = 0;
 }
 
-void BaseMessageView::redraw()
-{
-    invalidate();
-    paint(false);
-}
-
 bool BaseMessageView::handleKeyDown(int key)
 {
     if (!m_browsing) {

@@ -44,8 +44,7 @@ bool BmpView::onActivate()
 void BmpView::onValueChanged()
 {
     readBitmapId();
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 void BmpView::draw()

@@ -112,7 +112,7 @@ bool BoolView::produceHtml(ZelString& out, int)
 
 BoolEdit::BoolEdit(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& item, int x, int y,
                    int qualifierItemId, int align, int font, bool showAsNumber, bool inHtml)
-    : BoolView(requiredLevel, process, item, x, y, qualifierItemId, align, font, showAsNumber, inHtml)
+    : ChoiceList(requiredLevel, process, item, x, y, qualifierItemId, align, font, showAsNumber, inHtml)
 {
     m_selectable = true;
     m_width += 8;  // the field: "0" plus 16 by 4
@@ -128,12 +128,6 @@ bool BoolEdit::onActivate()
     return true;
 }
 
-bool BoolEdit::focusIn()
-{
-    m_focused = true;
-    return true;
-}
-
 void BoolEdit::focusOut()
 {
     m_focused = false;
@@ -141,46 +135,13 @@ void BoolEdit::focusOut()
     readValue();
 }
 
-bool BoolEdit::onJog(int, double)
-{
-    if (!m_editing) {
-        return false;
-    }
-    m_value = !m_value;
-    invalidate();
-    paint(false);
-    return true;
-}
+void BoolEdit::stepChoice(int) { m_value = !m_value; }
 
-bool BoolEdit::handleKeyDown(int key)
+void BoolEdit::chooseAndClose()
 {
-    if (!m_editing) {
-        if (key != -2 && key != -23) {
-            return false;
-        }
-        m_editing = true;
-    } else {
-        switch (key) {
-        case -2:
-        case -23:
-            m_db.setBool(m_valueIdent, m_value);
-            readValue();
-            m_editing = false;
-            break;
-        case -4:
-        case -5:
-        case -6:
-        case -7: m_value = !m_value; break;
-        case -3:
-            releaseFocus();
-            takeFocus();
-            break;
-        default: return false;
-        }
-    }
-    invalidate();
-    paint(false);
-    return true;
+    m_db.setBool(m_valueIdent, m_value);
+    readValue();
+    m_editing = false;
 }
 
 void BoolEdit::draw()

@@ -43,16 +43,14 @@ bool CheckBox::handleKeyDown(int key)
         m_db.setBool(m_valueIdent, m_checked);
         readChecked();
     }
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 
 void CheckBox::onValueChanged()
 {
     readChecked();
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 bool CheckBox::onDeactivate()

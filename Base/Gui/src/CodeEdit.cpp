@@ -19,8 +19,6 @@ constexpr long kValidityTextId = -99994;
 
 const char* const kCodeLevelNames[] = {"BAD", "NO", "OP", "OP2", "OP3", "OP4", "SE", "SE2", "VO", "VOP", "DEV"};
 
-DataBaseIdent codeItem(int id) { return DataBaseIdent(id, -3, 0); }
-
 ZelDateTime nowAsDateTime()
 {
     OSH_LocalTime local{};
@@ -60,7 +58,7 @@ const char* CodeEdit::levelName(int level)
     return kCodeLevelNames[level + 1];
 }
 
-void CodeEdit::report(int textId) { m_db.setLong(codeItem(-100003), textId); }
+void CodeEdit::report(int textId) { m_db.setLong(DataBaseIdent::own(-100003), textId); }
 
 bool CodeEdit::validityPassed() { return atOrAfter(nowAsDateTime(), m_acl->getValidThrough()); }
 
@@ -69,7 +67,7 @@ bool CodeEdit::onActivate()
     TextMap& texts = TextMap::instance();
     if (m_changeMode) {
         for (int id : {-100029, -100030, -100032, -100031}) {
-            m_db.setLong(codeItem(id), -1);
+            m_db.setLong(DataBaseIdent::own(id), -1);
         }
         report(-57);
         m_changeState = 0;
@@ -77,19 +75,19 @@ bool CodeEdit::onActivate()
     } else {
         report(-6);
     }
-    m_db.setBool(codeItem(-100028), false);
+    m_db.setBool(DataBaseIdent::own(-100028), false);
     if (m_acl->isIdFileValid()) {
-        m_db.setLong(codeItem(-100029), -72);
-        m_db.setLong(codeItem(-100030), -73);
-        m_db.setLong(codeItem(-100032), m_acl->getLevelStringId());
+        m_db.setLong(DataBaseIdent::own(-100029), -72);
+        m_db.setLong(DataBaseIdent::own(-100030), -73);
+        m_db.setLong(DataBaseIdent::own(-100032), m_acl->getLevelStringId());
         const ZelDateTime validThrough = m_acl->getValidThrough();
         if (validThrough != ZelDateTime()) {
-            m_db.setLong(codeItem(-100031), -76);
+            m_db.setLong(DataBaseIdent::own(-100031), -76);
             if (validityPassed()) {
                 report(-68);
             }
         } else {
-            m_db.setLong(codeItem(-100031), -74);
+            m_db.setLong(DataBaseIdent::own(-100031), -74);
         }
         const ZelSystemTime date = validThrough.toSystemTime();
         ZelString text;
@@ -98,10 +96,10 @@ bool CodeEdit::onActivate()
     } else {
         texts.setText(kValidityTextId, ZelStringUC(u""), true);
         for (int id : {-100029, -100030, -100032, -100031}) {
-            m_db.setLong(codeItem(id), -1);
+            m_db.setLong(DataBaseIdent::own(id), -1);
         }
     }
-    m_db.setBool(codeItem(-100028), true);
+    m_db.setBool(DataBaseIdent::own(-100028), true);
     return true;
 }
 
@@ -157,8 +155,7 @@ bool CodeEdit::handleKeyDown(int key)
         break;
     default: return false;
     }
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "Base/globalization/StringTable.h"
 #include "Gfx/Gfx.h"
 #include "Gui/Draw.h"
-#include "Gui/GuiBitmapIds.h"
 #include "Gui/GuiToolkit.h"
 #include "Gui/StrBaseView.h"
 #include "ZelBasic/DebugInfo.h"
@@ -11,11 +10,6 @@
 namespace {
 
 const char* const kComboFile = "ComboEdit";
-
-void comboArrowSize(int& w, int& h)
-{
-    gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &w, &h);
-}
 
 }  // namespace
 
@@ -30,7 +24,7 @@ const ZelStringUC& ComboEditItem::fetchText()
 ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, GuiControl* listener, int eventCode,
                      const std::vector<std::int32_t>& textIds, int x, int y, int width, int height, int valueOffset,
                      int textAlignment, int font, bool autoSize, int htmlMode, int maxRows)
-    : GuiControl(requiredLevel, process, x, y, width, height, htmlMode != 0), m_maxRows(maxRows),
+    : DropDownList(requiredLevel, process, x, y, width, height, htmlMode != 0), m_maxRows(maxRows),
       m_pListener(listener), m_valueOffset(valueOffset), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_eventCode = eventCode;
@@ -42,7 +36,7 @@ ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, GuiControl* lis
 ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& item,
                      const std::vector<std::int32_t>& textIds, int x, int y, int width, int height, int valueOffset,
                      int qualifierItemId, int textAlignment, int font, bool autoSize, int htmlMode, int maxRows)
-    : GuiControl(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
+    : DropDownList(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
       m_maxRows(maxRows), m_valueOffset(valueOffset), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_font = font;
@@ -54,7 +48,7 @@ ComboEdit::ComboEdit(int requiredLevel, ZelProcessBase* process, const DataBaseI
                      const std::vector<std::int32_t>& textIds, const std::vector<std::int32_t>& values, int x, int y,
                      int width, int height, int qualifierItemId, int textAlignment, int font, bool autoSize,
                      int htmlMode, int maxRows)
-    : GuiControl(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
+    : DropDownList(requiredLevel, process, item, x, y, width, height, qualifierItemId, htmlMode != 0),
       m_maxRows(maxRows), m_valueOffset(0), m_autoSize(autoSize), m_textAlignment(textAlignment)
 {
     m_font = font;
@@ -86,7 +80,7 @@ void ComboEdit::computeSize()
 {
     int aw = 0;
     int ah = 0;
-    comboArrowSize(aw, ah);
+    arrowSize(aw, ah);
     selectFont(m_font);
     int widest = 0;
     int textHeight = 0;
@@ -183,12 +177,11 @@ void ComboEdit::onValueChanged()
 {
     if (!m_open) {
         synchronise();
-        invalidate();
-        paint(false);
+        redraw();
     }
 }
 
-void ComboEdit::step(int direction)
+void ComboEdit::stepChoice(int direction)
 {
     const int count = static_cast<int>(m_visibleItems.size());
     if (count < 2) {
@@ -200,57 +193,13 @@ void ComboEdit::step(int direction)
     m_index = ((m_index + direction) % count + count) % count;
 }
 
-void ComboEdit::closeAfterChoice()
+void ComboEdit::chooseAndClose()
 {
     writeChoice();
     synchronise();
     m_open = false;
     m_height = m_closedHeight;
     requestRepaint();
-}
-
-bool ComboEdit::handleKeyDown(int key)
-{
-    if (!m_open) {
-        if (key != -2 && key != -23) {
-            return false;
-        }
-        m_open = true;
-    } else {
-        switch (key) {
-        case -2:
-        case -23: closeAfterChoice(); break;
-        case -7:
-        case -5: step(1); break;
-        case -6:
-        case -4: step(-1); break;
-        case -3:
-            releaseFocus();
-            takeFocus();
-            break;
-        default: return false;
-        }
-    }
-    invalidate();
-    paint(false);
-    return true;
-}
-
-bool ComboEdit::onJog(int clicks, double)
-{
-    if (!m_open) {
-        return false;
-    }
-    step(clicks <= 0 ? -1 : 1);
-    invalidate();
-    paint(false);
-    return true;
-}
-
-bool ComboEdit::focusIn()
-{
-    m_focused = true;
-    return true;
 }
 
 void ComboEdit::focusOut()
@@ -283,23 +232,14 @@ void ComboEdit::rows(int& first, int& count) const
     first = m_index >= count ? m_index - count + 1 : 0;
 }
 
-void ComboEdit::onMouseDown(int px, int py)
+void ComboEdit::onListPress(int px, int py)
 {
-    if (!m_open) {
-        m_focused = true;
-        invalidate();
-        paint(false);
-        m_open = true;
-        invalidate();
-        paint(false);
-        return;
-    }
     int first = 0;
     int count = 0;
     rows(first, count);
     int aw = 0;
     int ah = 0;
-    comboArrowSize(aw, ah);
+    arrowSize(aw, ah);
     const int top = m_y + m_listOffset;
     const int rh = rowHeight();
     if (px < m_x + m_width - aw) {
@@ -309,7 +249,7 @@ void ComboEdit::onMouseDown(int px, int py)
             }
         }
     }
-    closeAfterChoice();
+    chooseAndClose();
 }
 
 bool ComboEdit::contains(int x, int y)
@@ -322,7 +262,7 @@ void ComboEdit::drawChoice(int i, int offsetY)
 {
     int aw = 0;
     int ah = 0;
-    comboArrowSize(aw, ah);
+    arrowSize(aw, ah);
     m_text = m_visibleItems[static_cast<std::size_t>(i)].fetchText();
     // A text wider than the field left of the arrow ends in the mark "…".
     const ZelStringUC text = fittedText(m_text, m_width - aw - 16, false);
@@ -346,7 +286,7 @@ void ComboEdit::draw()
     gfxSetTextAlign(m_textAlignment);
     int aw = 0;
     int ah = 0;
-    comboArrowSize(aw, ah);
+    arrowSize(aw, ah);
     applyTextColors(active ? 0 : 8);
     const int count = static_cast<int>(m_visibleItems.size());
     if (!m_open) {
@@ -370,10 +310,7 @@ void ComboEdit::draw()
             drawChoice(i, k * rh + m_listOffset + 2);
         }
     }
-    drawBevelFrame(m_x + m_width - aw - 6, m_y + m_listOffset + 2, aw + 4, m_height - 4, m_focused,
-                   m_focused ? 4 : m_backColor, m_focused ? 4 : m_backColor);
-    gfxSetTextColors(m_textColor, m_focused ? 4 : m_backColor);
-    gfxDrawBitmap(BMP_MISC_COMBO_ARROW, m_x + m_width - aw - 4, m_y + m_listOffset + m_height / 2 - ah / 2);
+    drawArrowButton(m_x, m_y + m_listOffset, m_focused ? 4 : m_backColor, m_focused ? 4 : m_backColor);
 }
 
 bool ComboEdit::produceHtml(ZelString& out, int)

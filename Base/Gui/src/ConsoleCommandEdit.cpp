@@ -33,14 +33,14 @@ void ConsoleCommandEdit::focusOut()
 bool ConsoleCommandEdit::onActivate()
 {
     bool ok = false;
-    m_targetModule = m_db.getLong(DataBaseIdent(kTargetModuleItem, -3, 0), ok);
+    m_targetModule = m_db.getLong(DataBaseIdent::own(kTargetModuleItem), ok);
     return true;
 }
 
 DataBaseIdent ConsoleCommandEdit::resultItem() const
 {
     if (m_targetModule == currentModuleNumber()) {
-        return DataBaseIdent(kOwnResultItem, -3, 0);
+        return DataBaseIdent::own(kOwnResultItem);
     }
     return DataBaseIdent(kModuleResultItem, getModuleIndex(m_targetModule), 0);
 }
@@ -82,8 +82,7 @@ void ConsoleCommandEdit::onUpdateRequest(int timerId)
     } else {
         m_text = "????";
     }
-    invalidate();
-    paint(false);
+    redraw();
     m_ready = true;
 }
 
@@ -110,8 +109,7 @@ bool ConsoleCommandEdit::handleKeyDown(int key)
             m_cursor = 2;
         }
         if (!typed) {
-            invalidate();
-            paint(false);
+            redraw();
             return true;
         }
         // A character typed on the idle edit starts the line with it.
@@ -183,8 +181,7 @@ bool ConsoleCommandEdit::handleKeyDown(int key)
         default: return false;
         }
     }
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 

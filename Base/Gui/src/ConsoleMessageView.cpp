@@ -69,7 +69,7 @@ bool ConsoleMessageView::onActivate()
 {
     bool ok = false;
     const std::int32_t module =
-        m_db.getLong(DataBaseIdent(ConsoleCommandEdit::kTargetModuleItem, -3, 0), ok);
+        m_db.getLong(DataBaseIdent::own(ConsoleCommandEdit::kTargetModuleItem), ok);
     if (module == currentModuleNumber()) {
         m_source = ConsoleMessageSources::getLocal();
     } else {

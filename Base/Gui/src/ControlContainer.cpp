@@ -200,8 +200,7 @@ void ControlContainer::onValueChanged()
     readValue();
     m_colorLimits.rebuild();
     applyColor(m_colorLimits.colourFor(m_value));
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 void ControlContainer::draw()

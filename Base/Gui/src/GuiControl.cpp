@@ -15,12 +15,7 @@ namespace {
 // Where the control base reports its failed checks.
 const char* const kControlFile = "Base/Gui/Source/Gui/GuiControl";
 
-const DataBaseIdent kNoItem(-1, -3, 0);
-
-DataBaseIdent itemKey(int id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
+const DataBaseIdent kNoItem = DataBaseIdent::own(-1);
 
 bool isSet(const DataBaseIdent& item)
 {
@@ -47,7 +42,7 @@ GuiControl::GuiControl(int requiredLevel, ZelProcessBase* owner, const DataBaseI
                        int width, int height, int qualifierItemId, bool inHtml)
     : m_inHtml(inHtml && requiredLevel <= 8), m_htmlFormatter(std::make_shared<HtmlFormatter>()),
       m_showIdent(kNoItem), m_enableIdent(kNoItem), m_requiredLevel(requiredLevel),
-      m_qualifierIdent(itemKey(qualifierItemId)), m_owner(owner), m_valueIdent(value), m_bound(true), m_x(x),
+      m_qualifierIdent(DataBaseIdent::own(qualifierItemId)), m_owner(owner), m_valueIdent(value), m_bound(true), m_x(x),
       m_y(y), m_width(width), m_height(height)
 {
     if (isSet(m_valueIdent)) {
@@ -347,7 +342,7 @@ bool GuiControl::isHiddenByMask()
     }
     DataBaseAccess db;
     bool ok = false;
-    const DataBaseIdent mask = itemKey(m_maskItemId);
+    const DataBaseIdent mask = DataBaseIdent::own(m_maskItemId);
     const std::int32_t value = db.getDataBase() != nullptr ? db.getLong(mask, ok) : 0;
     return value >= 0 && value <= 3 && ((m_hideMask >> value) & 1) != 0;
 }
@@ -375,7 +370,7 @@ void GuiControl::addBinding(const DataBaseIdent& item, int qualifierItemId)
     DataBaseIdent binding = item;
     const int moduleType = bindingModuleType(binding);
     localise(binding, moduleType);
-    DataBaseIdent qualifier = itemKey(qualifierItemId);
+    DataBaseIdent qualifier = DataBaseIdent::own(qualifierItemId);
     const int qualifierType = isSet(qualifier) ? itemModuleType(qualifier) : -1;
     localise(qualifier, qualifierType);
     m_bindings.push_back(binding);
@@ -464,8 +459,7 @@ void GuiControl::onDataBaseChange(const DataBaseIdent& changed)
             unsubscribe(m_valueIdent);
             m_valueIdent.id = db.getLong(changed, ok);
             subscribe(m_valueIdent);
-            invalidate();
-            paint(false);
+            redraw();
         } else if (changed == binding) {
             onBindingChange(binding);
         } else if (isSet(qualifier) && changed == qualifier) {
@@ -482,8 +476,7 @@ void GuiControl::onDataBaseChange(const DataBaseIdent& changed)
         if (hidden != m_hidden) {
             m_hidden = hidden;
             if (!hidden) {
-                invalidate();
-                paint(false);
+                redraw();
             } else {
                 erase();
                 requestRepaint();
@@ -494,8 +487,7 @@ void GuiControl::onDataBaseChange(const DataBaseIdent& changed)
         const bool enabled = evaluateCondition(m_enableIdent, m_enableExpected, m_enableEqual);
         if (enabled != m_enabled) {
             m_enabled = enabled;
-            invalidate();
-            paint(false);
+            redraw();
         }
     }
 }
@@ -515,8 +507,7 @@ void GuiControl::applyMask(int index, bool repaint)
     } else {
         m_hidden = false;
         if (repaint) {
-            invalidate();
-            paint(false);
+            redraw();
         }
     }
     m_maskIndex = index;
@@ -526,8 +517,7 @@ void GuiControl::applyMask(int index, bool repaint)
         activate(true);
     }
     if (repaint) {
-        invalidate();
-        paint(false);
+        redraw();
     }
 }
 

@@ -46,11 +46,11 @@ std::int32_t inputPopupKind(std::int32_t inputItem)
 {
     DataBaseAccess db;
     bool ok = false;
-    const std::int32_t entered = db.getLong(DataBaseIdent(inputItem, -3, 0), ok);
+    const std::int32_t entered = db.getLong(DataBaseIdent::own(inputItem), ok);
     if (!ok) {
         return 0;
     }
-    return gui::itemPopupKind(itemValueType(DataBaseIdent(entered, -3, 0)));
+    return gui::itemPopupKind(itemValueType(DataBaseIdent::own(entered)));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::int32_t gui::itemIdPopupKind(std::int32_t itemId)
         return 0;
     }
     DataBaseAccess db;
-    return itemPopupKind(db.getType(DataBaseIdent(itemId, -3, 0)));
+    return itemPopupKind(db.getType(DataBaseIdent::own(itemId)));
 }
 
 std::int32_t gui::itemPopupKind(int valueType)

@@ -13,14 +13,12 @@ namespace {
 
 const char* const kGuiPopupsFile = "Base/Gui/Source/Gui/GuiPopups";
 
-DataBaseIdent popupItem(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
-
 // The value of the input item: the id of the item to be entered.
 std::int32_t inputValue(std::int32_t inputItem)
 {
     DataBaseAccess db;
     bool ok = false;
-    const std::int32_t value = db.getLong(popupItem(inputItem), ok);
+    const std::int32_t value = db.getLong(DataBaseIdent::own(inputItem), ok);
     return ok ? value : -1;
 }
 
@@ -28,12 +26,12 @@ void writeInfoItems(std::int32_t textId, std::int32_t bitmapId, std::int32_t inp
 {
     DataBaseAccess db;
     if (inputItem != -1) {
-        db.setLong(popupItem(-100134), textId);
-        db.setLong(popupItem(-100135), bitmapId);
-        db.setLong(popupItem(-100136), inputValue(inputItem));
+        db.setLong(DataBaseIdent::own(-100134), textId);
+        db.setLong(DataBaseIdent::own(-100135), bitmapId);
+        db.setLong(DataBaseIdent::own(-100136), inputValue(inputItem));
     } else {
-        db.setLong(popupItem(-100137), textId);
-        db.setLong(popupItem(-100138), bitmapId);
+        db.setLong(DataBaseIdent::own(-100137), textId);
+        db.setLong(DataBaseIdent::own(-100138), bitmapId);
     }
 }
 
@@ -65,9 +63,9 @@ std::int32_t GuiPopups::show(const GuiPopupMail& popup)
     m_requester = popup.getWord(3);
     m_answerValue = popup.getWord(6);
     DataBaseAccess db;
-    db.setLong(popupItem(-100001), popup.getWord(4));
-    db.setLong(popupItem(-100002), popup.getWord(5));
-    db.setStringUC(popupItem(-100060), popup.getText());
+    db.setLong(DataBaseIdent::own(-100001), popup.getWord(4));
+    db.setLong(DataBaseIdent::own(-100002), popup.getWord(5));
+    db.setStringUC(DataBaseIdent::own(-100060), popup.getText());
     writeInfoItems(popup.getWord(4), popup.getWord(8), popup.getWord(7));
     return popup.getWord(1);
 }
@@ -78,7 +76,7 @@ std::int32_t GuiPopups::showEventInfo(const EventInfoMail& info)
     if (info.itemId == -1) {
         return -31;
     }
-    switch (itemValueType(popupItem(inputValue(info.itemId)))) {
+    switch (itemValueType(DataBaseIdent::own(inputValue(info.itemId)))) {
     case DB_KIND_LONG: return -35;
     case DB_KIND_DOUBLE: return -36;
     default: return -31;

@@ -81,7 +81,7 @@ GuiProcess::GuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, cons
     MouseActionListenerList::instance().add(this);
     gfxInit(&m_wrapper, &m_wrapper, this, title != nullptr ? title : "HelvikDisplay", getScreenWidth(),
             getScreenHeight(), false, fonts.c_str());
-    m_menuHandler = std::make_unique<MenuHandler>(this, m_table, m_systemMenus, DataBaseIdent(-100004, -3, 0));
+    m_menuHandler = std::make_unique<MenuHandler>(this, m_table, m_systemMenus, DataBaseIdent::own(-100004));
 }
 
 GuiProcess::~GuiProcess()
@@ -138,7 +138,7 @@ void GuiProcess::run()
     }
     GlobalDataBaseFactory::instance()->getDataBase()->addModuleListener(getProcessIdent());
     if (m_encoderItemId != -1) {
-        DataBaseAccess().subscribe(DataBaseIdent(m_encoderItemId, -3, 0), getProcessIdent(), false, true);
+        DataBaseAccess().subscribe(DataBaseIdent::own(m_encoderItemId), getProcessIdent(), false, true);
     }
     m_tickTimer->setPeriod(kTickPeriodMs);
     m_tickTimer->start();
@@ -150,7 +150,7 @@ void GuiProcess::run()
             receive(mail);
         }
         if (mailCount.isExpired()) {
-            DataBaseAccess().setLong(DataBaseIdent(-100110, -3, 0), OSH_getMailCount(getMailbox()));
+            DataBaseAccess().setLong(DataBaseIdent::own(-100110), OSH_getMailCount(getMailbox()));
             mailCount.startWithTimeout(kMailCountPeriodMs, true);
         }
         if (m_logging) {
@@ -194,7 +194,7 @@ void GuiProcess::subscribeDisplayItems()
         db.subscribe(DataBaseIdent(-29, boom, 0), getProcessIdent(), false, true);
     }
     for (std::int32_t item : {-100004, -100100, -100101}) {
-        db.subscribe(DataBaseIdent(item, -3, 0), getProcessIdent(), false, true);
+        db.subscribe(DataBaseIdent::own(item), getProcessIdent(), false, true);
     }
 }
 
@@ -255,7 +255,7 @@ void GuiProcess::onDataBaseChange(ZelMail& mail)
         // A unit this display holds becomes the unit it shows.
         const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
         if (info != nullptr && owner == info->getModuleNumber()) {
-            DataBaseAccess().setLong(DataBaseIdent(-100004, -3, 0), changed.unit);
+            DataBaseAccess().setLong(DataBaseIdent::own(-100004), changed.unit);
         }
     } else if (changed.id == -100004) {
         if (menu != nullptr) {
@@ -360,13 +360,13 @@ void GuiProcess::onScreenKeyboard(const ScreenKeyboardMail& request)
 {
     DataBaseAccess db;
     if (request.kind == -29) {
-        db.setLong(DataBaseIdent(-100123, -3, 0), request.prompt);
+        db.setLong(DataBaseIdent::own(-100123), request.prompt);
     } else {
-        db.setLong(DataBaseIdent(-100120, -3, 0), request.item);
-        db.setLong(DataBaseIdent(-100122, -3, 0), request.limit);
-        db.setLong(DataBaseIdent(-100123, -3, 0), request.prompt);
+        db.setLong(DataBaseIdent::own(-100120), request.item);
+        db.setLong(DataBaseIdent::own(-100122), request.limit);
+        db.setLong(DataBaseIdent::own(-100123), request.prompt);
     }
-    db.setLong(DataBaseIdent(-100124, -3, 0), request.bitmap);
+    db.setLong(DataBaseIdent::own(-100124), request.bitmap);
     m_menuHandler->showMenu(request.kind);
 }
 

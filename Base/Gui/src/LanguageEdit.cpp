@@ -10,7 +10,6 @@
 #include "Base/globalization/StringTable.h"
 #include "Gfx/Gfx.h"
 #include "Gui/Draw.h"
-#include "Gui/GuiBitmapIds.h"
 #include "Gui/StrBaseView.h"
 
 using zel::globalization::LanguageItem;
@@ -71,13 +70,11 @@ std::vector<LanguageItem> programLanguages()
     return items;
 }
 
-void arrowSize(int& aw, int& ah) { gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &aw, &ah); }
-
 }  // namespace
 
 LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height,
                            int align, int font, int maxRows)
-    : GuiControl(requiredLevel, process, x, y, width, height, true),
+    : DropDownList(requiredLevel, process, x, y, width, height, true),
       m_table(*zel::globalization::StringTable::instance()), m_maxRows(maxRows), m_languages(programLanguages())
 {
     m_align = align;
@@ -88,7 +85,7 @@ LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, in
 LanguageEdit::LanguageEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height,
                            int align, int font, int maxRows, zel::globalization::ILanguageTable& table,
                            const std::vector<LanguageItem>& languages)
-    : GuiControl(requiredLevel, process, x, y, width, height, true), m_table(table), m_maxRows(maxRows),
+    : DropDownList(requiredLevel, process, x, y, width, height, true), m_table(table), m_maxRows(maxRows),
       m_languages(languages)
 {
     m_align = align;
@@ -247,9 +244,7 @@ void LanguageEdit::draw()
     } else {
         gfxSetTextColors(m_enabled ? m_textColor : m_altTextColor, m_backColor);
     }
-    drawBevelFrame(left + m_width - aw - 6, m_y + 2, aw + 4, m_height - 4, m_focused, 4, m_backColor);
-    gfxSetTextColors(m_textColor, m_focused ? 4 : m_backColor);
-    gfxDrawBitmap(BMP_MISC_COMBO_ARROW, left + m_width - aw - 4, m_y + m_height / 2 - ah / 2);
+    drawArrowButton(left, m_y, 4, m_backColor);
 }
 
 void LanguageEdit::syncSelection()
@@ -271,87 +266,26 @@ void LanguageEdit::applySelection()
     }
 }
 
-void LanguageEdit::selectNext()
+void LanguageEdit::stepChoice(int direction)
 {
     const int count = static_cast<int>(m_languages.size());
     if (count < 2) {
         m_open = false;
         return;
     }
-    m_selected = (m_selected + 1) % count;
+    m_selected = (m_selected + (direction > 0 ? 1 : count - 1)) % count;
 }
 
-void LanguageEdit::selectPrevious()
+void LanguageEdit::chooseAndClose()
 {
-    const int count = static_cast<int>(m_languages.size());
-    if (count < 2) {
-        m_open = false;
-        return;
-    }
-    m_selected = (m_selected + count - 1) % count;
+    applySelection();
+    syncSelection();
+    m_open = false;
+    requestRepaint();
 }
 
-void LanguageEdit::redraw()
+void LanguageEdit::onListPress(int, int y)
 {
-    invalidate();
-    paint(false);
-}
-
-bool LanguageEdit::handleKeyDown(int key)
-{
-    if (!m_open) {
-        if (key != -2 && key != -23) {
-            return false;
-        }
-        m_open = true;
-        redraw();
-        return true;
-    }
-    switch (key) {
-    case -2:
-    case -23:
-        applySelection();
-        syncSelection();
-        m_open = false;
-        requestRepaint();
-        break;
-    case -7:
-    case -5: selectNext(); break;
-    case -6:
-    case -4: selectPrevious(); break;
-    case -3:
-        releaseFocus();
-        takeFocus();
-        break;
-    default: return false;
-    }
-    redraw();
-    return true;
-}
-
-bool LanguageEdit::onJog(int clicks, double)
-{
-    if (!m_open) {
-        return false;
-    }
-    if (clicks <= 0) {
-        selectPrevious();
-    } else {
-        selectNext();
-    }
-    redraw();
-    return true;
-}
-
-void LanguageEdit::onMouseDown(int, int y)
-{
-    if (!m_open) {
-        m_focused = true;
-        redraw();
-        m_open = true;
-        redraw();
-        return;
-    }
     const int first = m_selected >= m_visibleRows ? m_selected - m_visibleRows + 1 : 0;
     for (std::size_t i = 0; i < m_rowTops.size(); ++i) {
         const int top = m_y + m_rowTops[i];
@@ -360,16 +294,7 @@ void LanguageEdit::onMouseDown(int, int y)
             break;
         }
     }
-    applySelection();
-    syncSelection();
-    m_open = false;
-    requestRepaint();
-}
-
-bool LanguageEdit::focusIn()
-{
-    m_focused = true;
-    return true;
+    chooseAndClose();
 }
 
 void LanguageEdit::focusOut()

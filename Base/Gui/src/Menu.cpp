@@ -23,7 +23,7 @@ StatusBarView* g_statusBar = nullptr;  // lives as long as the program
 
 Menu::Menu(long id, ZelProcessBase* process, bool popup, bool showStatusBar, const DataBaseIdent& escapeIdent,
            bool modal)
-    : m_modal(popup && modal), m_indexIdent(-1, -3, 0), m_process(process), m_escapeIdent(escapeIdent),
+    : m_modal(popup && modal), m_indexIdent(DataBaseIdent::own(-1)), m_process(process), m_escapeIdent(escapeIdent),
       m_showStatusBar(showStatusBar), m_popup(popup), m_slots(g_maxControls), m_id(id)
 {
     g_menuBuilt = true;

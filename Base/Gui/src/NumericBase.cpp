@@ -166,7 +166,8 @@ bool NumericBase::clampDouble(double& value)
     return value != before;
 }
 
-void NumericBase::readLong(std::int32_t& dest, int unitSystem, int unitId)
+template <class T, class Read>
+void NumericBase::readInto(T& dest, Read read)
 {
     if (m_frozen) {
         m_valueValid = true;
@@ -174,19 +175,32 @@ void NumericBase::readLong(std::int32_t& dest, int unitSystem, int unitId)
     }
     const bool wasOver = m_overLimit;
     m_overLimit = false;
-    const bool converting = unitSystem == 1;
-    bool ok = false;
-    std::int32_t value = 0;
-    if (m_valueType == DB_KIND_LONG) {
-        value = m_db.getLong(m_valueIdent, ok);
-    } else if (m_valueType == DB_KIND_WORD) {
-        value = m_db.getWord(m_valueIdent, ok);
-    } else {
-        DebugInfo::reportAssertValue(kNumericBaseFile, converting ? 397 : 438, m_valueType);
+    T value{};
+    if (!read(value)) {
         return;
     }
-    m_valueValid = ok;
-    if (converting) {
+    m_changed = value != dest || m_overLimit != wasOver;
+    dest = value;
+}
+
+void NumericBase::readLong(std::int32_t& dest, int unitSystem, int unitId)
+{
+    readInto(dest, [&](std::int32_t& value) {
+        const bool converting = unitSystem == 1;
+        bool ok = false;
+        if (m_valueType == DB_KIND_LONG) {
+            value = m_db.getLong(m_valueIdent, ok);
+        } else if (m_valueType == DB_KIND_WORD) {
+            value = m_db.getWord(m_valueIdent, ok);
+        } else {
+            DebugInfo::reportAssertValue(kNumericBaseFile, converting ? 397 : 438, m_valueType);
+            return false;
+        }
+        m_valueValid = ok;
+        if (!converting) {
+            m_overLimit = clampLong(value);
+            return true;
+        }
         const double converted = GuiUnits::get().convert(value, unitId);
         if (converted > kLongMax) {
             value = std::numeric_limits<std::int32_t>::max();
@@ -198,33 +212,27 @@ void NumericBase::readLong(std::int32_t& dest, int unitSystem, int unitId)
             value = roundHalfAway(converted);
             m_overLimit = clampLong(value);
         }
-    } else {
-        m_overLimit = clampLong(value);
-    }
-    m_changed = value != dest || m_overLimit != wasOver;
-    dest = value;
+        return true;
+    });
 }
 
 void NumericBase::readDWord(std::uint32_t& dest, int unitSystem, int unitId)
 {
-    if (m_frozen) {
-        m_valueValid = true;
-        return;
-    }
-    const bool wasOver = m_overLimit;
-    m_overLimit = false;
-    const bool converting = unitSystem == 1;
-    std::uint32_t value = 0;
-    if (m_valueType == DB_KIND_DWORD) {
-        int error = 0;
-        m_valueValid = m_db.getDWord(m_valueIdent, value, error);
-    } else if (converting) {
-        DebugInfo::reportAssertValue(kNumericBaseFile, 471, m_valueType);
-    } else {
-        DebugInfo::reportAssertValue(kNumericBaseFile, 503, m_valueType);
-        return;
-    }
-    if (converting) {
+    readInto(dest, [&](std::uint32_t& value) {
+        const bool converting = unitSystem == 1;
+        if (m_valueType == DB_KIND_DWORD) {
+            int error = 0;
+            m_valueValid = m_db.getDWord(m_valueIdent, value, error);
+        } else if (converting) {
+            DebugInfo::reportAssertValue(kNumericBaseFile, 471, m_valueType);
+        } else {
+            DebugInfo::reportAssertValue(kNumericBaseFile, 503, m_valueType);
+            return false;
+        }
+        if (!converting) {
+            m_overLimit = clampDWord(value);
+            return true;
+        }
         const double converted = GuiUnits::get().convert(static_cast<double>(value), unitId);
         if (converted > kDWordMax) {
             value = std::numeric_limits<std::uint32_t>::max();
@@ -233,38 +241,29 @@ void NumericBase::readDWord(std::uint32_t& dest, int unitSystem, int unitId)
             value = static_cast<std::uint32_t>(converted < 0.0 ? 0.0 : std::floor(converted + 0.5));
             m_overLimit = clampDWord(value);
         }
-    } else {
-        m_overLimit = clampDWord(value);
-    }
-    m_changed = value != dest || m_overLimit != wasOver;
-    dest = value;
+        return true;
+    });
 }
 
 void NumericBase::readDouble(double& dest, int unitSystem, int unitId)
 {
-    if (m_frozen) {
-        m_valueValid = true;
-        return;
-    }
-    const bool wasOver = m_overLimit;
-    m_overLimit = false;
-    double value = 0.0;
-    bool ok = false;
-    int error = 0;
-    if (m_valueType == DB_KIND_FLOAT) {
-        value = static_cast<double>(m_db.getFloat(m_valueIdent, ok));
-        m_valueValid = ok;
-    } else if (m_valueType == DB_KIND_DOUBLE) {
-        m_valueValid = m_db.getDouble(m_valueIdent, value, error);
-    } else {
-        DebugInfo::reportAssertValue(kNumericBaseFile, 534, m_valueType);
-    }
-    if (unitSystem == 1) {
-        value = GuiUnits::get().convert(value, unitId);
-    }
-    m_overLimit = clampDouble(value);
-    m_changed = value != dest || m_overLimit != wasOver;
-    dest = value;
+    readInto(dest, [&](double& value) {
+        if (m_valueType == DB_KIND_FLOAT) {
+            bool ok = false;
+            value = static_cast<double>(m_db.getFloat(m_valueIdent, ok));
+            m_valueValid = ok;
+        } else if (m_valueType == DB_KIND_DOUBLE) {
+            int error = 0;
+            m_valueValid = m_db.getDouble(m_valueIdent, value, error);
+        } else {
+            DebugInfo::reportAssertValue(kNumericBaseFile, 534, m_valueType);
+        }
+        if (unitSystem == 1) {
+            value = GuiUnits::get().convert(value, unitId);
+        }
+        m_overLimit = clampDouble(value);
+        return true;
+    });
 }
 
 void NumericBase::buildFormat(ZelString& format) const
@@ -317,8 +316,7 @@ void NumericBase::onUpdateRequest(int timerId)
     }
     readValue();
     if (m_changed || acceptsInput() != m_wasActive) {
-        invalidate();
-        paint(false);
+        redraw();
         m_updatedOnce = true;
     }
 }
@@ -327,14 +325,12 @@ void NumericBase::onValueChanged()
 {
     if (m_frozen) {
         m_valueValid = true;
-        invalidate();
-        paint(false);
+        redraw();
         return;
     }
     if (!m_updatedOnce) {
         readValue();
-        invalidate();
-        paint(false);
+        redraw();
         m_updatedOnce = true;
     }
 }

@@ -45,12 +45,6 @@ void NumericEdit::focusOut()
     }
 }
 
-void NumericEdit::redraw()
-{
-    invalidate();
-    paint(false);
-}
-
 void NumericEdit::commit()
 {
     writeValue();

@@ -12,12 +12,6 @@
 #include "Gui/StringView.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace {
-
-DataBaseIdent numericMenuItem(int id) { return DataBaseIdent(id, -3, 0); }
-
-}  // namespace
-
 NumericScreenKeyboardMenu::NumericScreenKeyboardMenu(long id, ZelProcessBase* process, bool popup,
                                                      bool showStatusBar, const DataBaseIdent& escapeIdent,
                                                      bool modal)
@@ -28,10 +22,10 @@ NumericScreenKeyboardMenu::NumericScreenKeyboardMenu(long id, ZelProcessBase* pr
     selectFont(3);
     int w = 0;
     gfxGetTextExtent("X", 1, &w, &m_charHeight);
-    m_keyboard = std::make_unique<NumericKeyboard>(1, process, DataBaseIdent(-1, -3, 0), 0, 0, 100, 100, true);
+    m_keyboard = std::make_unique<NumericKeyboard>(1, process, DataBaseIdent::own(-1), 0, 0, 100, 100, true);
     m_keyboard->setBackColor(kMenuColor);
     addControl(m_keyboard.get());
-    m_label = std::make_unique<StringView>(1, process, numericMenuItem(-100123), 0, 0, 100, -1, 0, 3, true);
+    m_label = std::make_unique<StringView>(1, process, DataBaseIdent::own(-100123), 0, 0, 100, -1, 0, 3, true);
     m_label->setBackColor(kMenuColor);
     addControl(m_label.get());
     m_parkingButton = std::make_unique<Button>(1, process, getScreenWidth(), getScreenHeight(), 0, 0, 0, true);
@@ -43,8 +37,8 @@ NumericScreenKeyboardMenu::~NumericScreenKeyboardMenu() = default;
 void NumericScreenKeyboardMenu::onBuild()
 {
     m_defaultTarget =
-        std::make_unique<LongEdit>(1, m_process, numericMenuItem(-100125), 0, 0, 3, 0, 0, -100121, 0, 5, true);
-    m_defaultTarget->addBinding(numericMenuItem(-100120), -1);
+        std::make_unique<LongEdit>(1, m_process, DataBaseIdent::own(-100125), 0, 0, 3, 0, 0, -100121, 0, 5, true);
+    m_defaultTarget->addBinding(DataBaseIdent::own(-100120), -1);
     m_defaultTarget->setEditBackColor(15);
     // The keys join the menu here, before the menu prepares its controls.
     m_keyboard->prepareOnce();
@@ -55,9 +49,9 @@ void NumericScreenKeyboardMenu::onActivate()
 {
     DataBaseAccess db;
     bool ok = false;
-    m_promptTextId = db.getLong(numericMenuItem(-100124), ok);
+    m_promptTextId = db.getLong(DataBaseIdent::own(-100124), ok);
     if (!ok) m_promptTextId = 0;
-    m_secondPrompt = db.getLong(numericMenuItem(-100123), ok);
+    m_secondPrompt = db.getLong(DataBaseIdent::own(-100123), ok);
     if (!ok) m_secondPrompt = -1;
     if (m_target == nullptr) {
         m_target = m_defaultTarget.get();

@@ -22,8 +22,7 @@ void ProgressView::onUpdateRequest(int timerId)
     const std::int32_t value = m_db.getLong(m_valueIdent, ok);
     m_valueValid = ok;
     m_frame = value == kBusy ? (m_frame + 1) % 4 : 0;
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 void ProgressView::draw()

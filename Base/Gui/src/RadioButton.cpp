@@ -22,8 +22,7 @@ bool RadioButton::readChecked()
 void RadioButton::onValueChanged()
 {
     readChecked();
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 bool RadioButton::onActivate()
@@ -54,8 +53,7 @@ bool RadioButton::handleKeyDown(int key)
         m_db.setLong(m_valueIdent, m_value);
         readChecked();
     }
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 
@@ -198,8 +196,7 @@ bool RadioButtonGroup::contains(int x, int y)
 
 void RadioButtonGroup::repaintGroup()
 {
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 void RadioButtonGroup::onMouseDown(int x, int y)

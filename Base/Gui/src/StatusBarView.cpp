@@ -95,8 +95,7 @@ bool StatusBarView::isUnit(int unit) const
 void StatusBarView::repaintWhenActive()
 {
     if (m_active) {
-        invalidate();
-        paint(false);
+        redraw();
     }
 }
 

@@ -107,8 +107,7 @@ void StrBaseView::setFitWidth(int width, bool keepEnd)
 void StrBaseView::onValueChanged()
 {
     updateText();
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 bool StrBaseView::onActivate()

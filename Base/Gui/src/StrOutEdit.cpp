@@ -101,7 +101,7 @@ void StrOutEdit::startEditing(bool insertMode)
 void StrOutEdit::beginEdit(int itemId, bool insertMode)
 {
     if (itemId != -1) {
-        readStringItem(DataBaseIdent(itemId, -3, 0), 375);
+        readStringItem(DataBaseIdent::own(itemId), 375);
     }
     startEditing(insertMode);
 }
@@ -110,8 +110,7 @@ void StrOutEdit::openScreenKeyboard()
 {
     m_savedEditBackColor = m_editBackColor;
     m_editBackColor = 4;
-    invalidate();
-    paint(false);
+    redraw();
     MenuHandler* handler = GuiInterface::hasGuiProcess() ? GuiInterface::getMenuHandler() : nullptr;
     if (handler != nullptr && handler->hasMenu(kKeyboardMenuId) && m_owner != nullptr) {
         // The GUI process writes the request into the keyboard's items and
@@ -131,8 +130,7 @@ void StrOutEdit::onMouseDown(int, int)
 {
     if (m_useScreenKeyboard) {
         openScreenKeyboard();
-        invalidate();
-        paint(false);
+        redraw();
     }
 }
 
@@ -201,8 +199,7 @@ bool StrOutEdit::handleKeyDown(int key)
         } else {
             startEditing(false);
         }
-        invalidate();
-        paint(false);
+        redraw();
         return true;
     }
     const int n = static_cast<int>(m_text.getLength());
@@ -257,8 +254,7 @@ bool StrOutEdit::handleKeyDown(int key)
         default: return false;
         }
     }
-    invalidate();
-    paint(false);
+    redraw();
     return true;
 }
 

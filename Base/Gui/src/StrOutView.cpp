@@ -11,7 +11,7 @@
 namespace {
 
 const char* const kStrOutViewFile = "Base/Gui/Source/Gui/StrOutView";
-const DataBaseIdent kNoStrItem(-1, -3, 0);
+const DataBaseIdent kNoStrItem = DataBaseIdent::own(-1);
 
 }  // namespace
 

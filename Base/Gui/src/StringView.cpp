@@ -5,7 +5,7 @@
 #include "Gui/StrBaseView.h"
 
 namespace {
-const DataBaseIdent kNoTextItem(-1, -3, 0);
+const DataBaseIdent kNoTextItem = DataBaseIdent::own(-1);
 }  // namespace
 
 StringView::StringView(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& item,
@@ -60,8 +60,7 @@ bool StringView::onActivate()
 void StringView::onValueChanged()
 {
     onActivate();
-    invalidate();
-    paint(false);
+    redraw();
 }
 
 void StringView::chooseText()

@@ -5,7 +5,7 @@
 #include "Gui/TextMap.h"
 
 namespace {
-const DataBaseIdent kNoClockItem(-1, -3, 0);
+const DataBaseIdent kNoClockItem = DataBaseIdent::own(-1);
 }  // namespace
 
 TextView::TextView(int requiredLevel, ZelProcessBase* process, long textKey, int x, int y,
@@ -59,7 +59,6 @@ void SystemClockView::onUpdateRequest(int timerId)
 {
     if (timerId == m_updateTimerId) {
         updateText();
-        invalidate();
-        paint(false);
+        redraw();
     }
 }

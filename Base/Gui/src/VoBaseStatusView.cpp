@@ -17,7 +17,7 @@
 namespace {
 
 const char* const kStatusViewFile = "Base/Gui/Source/Gui/VoBaseStatusView";
-const DataBaseIdent kNoItem(-1, -3, 0);
+const DataBaseIdent kNoItem = DataBaseIdent::own(-1);
 constexpr int kDisplayTick = -1;
 
 const BaseConfigurationSet* g_versions = nullptr;
@@ -65,7 +65,7 @@ bool VoBaseStatusView::onActivate()
 {
     if (!m_page.subscribed) {
         bool ok = false;
-        const std::int32_t unit = DataBaseAccess().getLong(DataBaseIdent(kSelectedUnitItem, -3, 0), ok);
+        const std::int32_t unit = DataBaseAccess().getLong(DataBaseIdent::own(kSelectedUnitItem), ok);
         if (ok) {
             statusUnitId = unit;
         }

@@ -97,7 +97,7 @@ TEST_F(ButtonTest, CaptionLinesBreaksAndMarks)
     };
     for (const Case& c : cases) {
         Button button(1, &owner(), 10, 10, c.width, c.height, uc(c.caption), font, false);
-        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent(-1, -3, 0), false);
+        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent::own(-1), false);
         reports.sent.clear();
         show({&button});
         EXPECT_EQ(lines(button), c.expected) << c.width;

@@ -43,11 +43,6 @@ void defineItems()
     (void)s_defined;
 }
 
-DataBaseIdent key(int id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class ConditionLines : public AssertSenderBase {
 public:
     void send(const char* file, std::int32_t line) override { sent.push_back(std::string(file) + ":" + std::to_string(line)); }
@@ -63,8 +58,8 @@ protected:
         HeadlessGui::SetUp();
         setAccessLevelSource(&level);
         DebugInfo::setAssertSender(&reports);
-        db.setLong(key(kLongItem), 0);
-        db.setBool(key(kBoolItem), false);
+        db.setLong(DataBaseIdent::own(kLongItem), 0);
+        db.setBool(DataBaseIdent::own(kBoolItem), false);
     }
     void TearDown() override
     {
@@ -79,14 +74,14 @@ protected:
 TEST_F(ConditionsTest, ShowConditionByValue)
 {
     TestControl control(1, 10, 10, 20, 20);
-    control.setShowCondition(key(kLongItem), 1, false);  // shown while the item is not 1
+    control.setShowCondition(DataBaseIdent::own(kLongItem), 1, false);  // shown while the item is not 1
     control.activate(false);
     EXPECT_FALSE(control.isHidden());
-    db.setLong(key(kLongItem), 1);
-    control.onDataBaseChange(key(kLongItem));
+    db.setLong(DataBaseIdent::own(kLongItem), 1);
+    control.onDataBaseChange(DataBaseIdent::own(kLongItem));
     EXPECT_TRUE(control.isHidden());
-    db.setLong(key(kLongItem), 5);
-    control.onDataBaseChange(key(kLongItem));
+    db.setLong(DataBaseIdent::own(kLongItem), 5);
+    control.onDataBaseChange(DataBaseIdent::own(kLongItem));
     EXPECT_FALSE(control.isHidden());
     EXPECT_TRUE(control.isPainted());  // shown again and drawn
 }
@@ -94,7 +89,7 @@ TEST_F(ConditionsTest, ShowConditionByValue)
 TEST_F(ConditionsTest, FloatConditionIsReportedAndHides)
 {
     TestControl control(1, 10, 10, 20, 20);
-    control.setShowCondition(key(kFloatItem), true);
+    control.setShowCondition(DataBaseIdent::own(kFloatItem), true);
     control.activate(false);
     EXPECT_TRUE(control.isHidden());
     bool reported = false;
@@ -113,7 +108,7 @@ TEST_F(ConditionsTest, HideMaskByTheMaskItem)
         TestControl control(1, 10, 10, 20, 20);
         control.m_hideMask = 0b0101;
         control.m_maskItemId = kLongItem;
-        db.setLong(key(kLongItem), c.value);
+        db.setLong(DataBaseIdent::own(kLongItem), c.value);
         EXPECT_EQ(control.isHiddenByMask(), c.hidden) << c.value;
     }
 }
@@ -123,12 +118,12 @@ TEST_F(ConditionsTest, EscapeLeavesABoundMenuOnlyWhileItsItemReadsTrue)
     TestControl control(1, 10, 10, 20, 20);
     control.setSelectable(true);
     control.consumeKeys = false;
-    Menu bound(1, nullptr, false, false, key(kBoolItem), false);
+    Menu bound(1, nullptr, false, false, DataBaseIdent::own(kBoolItem), false);
     bound.addControl(&control);
     bound.activate(true);
-    db.setBool(key(kBoolItem), false);
+    db.setBool(DataBaseIdent::own(kBoolItem), false);
     EXPECT_TRUE(bound.handleKey(-3, false));  // handled: the menu stays
-    db.setBool(key(kBoolItem), true);
+    db.setBool(DataBaseIdent::own(kBoolItem), true);
     EXPECT_FALSE(bound.handleKey(-3, false));  // left to the handler: back
 }
 

@@ -66,7 +66,7 @@ protected:
         ControlBench::SetUp();
         commander();
         commandsSent();
-        db.setLong(DataBaseIdent(ConsoleCommandEdit::kTargetModuleItem, -3, 0), currentModuleNumber());
+        db.setLong(DataBaseIdent::own(ConsoleCommandEdit::kTargetModuleItem), currentModuleNumber());
         db.setLong(result, 0);
     }
     void answer(std::int32_t value)
@@ -74,7 +74,7 @@ protected:
         db.setLong(result, value);
         tick();
     }
-    const DataBaseIdent result{ConsoleCommandEdit::kOwnResultItem, -3, 0};
+    const DataBaseIdent result = DataBaseIdent::own(ConsoleCommandEdit::kOwnResultItem);
 };
 
 TEST_F(ConsoleTest, TypedCommandReachesTheCommanderAndItsResultShows)
@@ -174,7 +174,7 @@ TEST_F(ConsoleTest, MessageViewFollowsTheModuleOfTheConsoleItem)
     focus.setSelectable(true);
     show({&focus, &view});
     EXPECT_EQ(view.getSource(), &local);
-    const DataBaseIdent module(ConsoleCommandEdit::kTargetModuleItem, -3, 0);
+    const DataBaseIdent module = DataBaseIdent::own(ConsoleCommandEdit::kTargetModuleItem);
     db.setLong(module, 3);
     view.activate(false);
     EXPECT_EQ(view.getSource(), &other);

@@ -42,7 +42,7 @@ constexpr int kTextUC = -407;  // 16-bit, at most 20 characters
 constexpr int kLayout = -408;  // long
 constexpr int kOwnerProcess = 10051;
 
-inline DataBaseIdent key(int id) { return DataBaseIdent(id, -3, 0); }
+inline DataBaseIdent key(int id) { return DataBaseIdent::own(id); }
 
 // Every line reported as a failed check, with its file.
 class Reports : public AssertSenderBase {
@@ -134,7 +134,7 @@ protected:
         HeadlessGui::SetUp();
         setAccessLevelSource(&level);
         DebugInfo::setAssertSender(&reports);
-        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent(-1, -3, 0), false);
+        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent::own(-1), false);
         collect();
         mails.clear();
     }

@@ -61,9 +61,7 @@ public:
 class Probe : public GuiControl {
 public:
     Probe(ZelProcessBase* owner) : GuiControl(1, owner, 100, 100, 50, 40, true) { setSelectable(true); }
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
     bool focusIn() override { return m_focused = true; }
     void focusOut() override { m_focused = false; }
     void draw() override
@@ -109,14 +107,14 @@ class OnePageTable : public IGuiTable {
 public:
     void build(ZelProcessBase* process, MenuHandler* handler) override
     {
-        page = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent(-1, -3, 0), false);
+        page = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent::own(-1), false);
         probe = std::make_unique<Probe>(process);
         page->addControl(probe.get());
         handler->addMenu(page.get());
         home.stack().push(page.get());
         handler->addTree(&home);
         for (long id : {50L, 51L}) {
-            others.push_back(std::make_unique<Menu>(id, process, false, false, DataBaseIdent(-1, -3, 0), false));
+            others.push_back(std::make_unique<Menu>(id, process, false, false, DataBaseIdent::own(-1), false));
             handler->addMenu(others.back().get());
         }
         five.stack().push(others[0].get());
@@ -329,7 +327,7 @@ TEST_F(GuiProcessTest, AUnitThisModuleHoldsBecomesTheUnitShown)
         new StandAloneDataBase(items, new NvRam(new zel::memory::BufferMemoryDevice(6, 4096))));
     start();
     const std::int32_t self = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
-    const DataBaseIdent shown(-100004, -3, 0);
+    const DataBaseIdent shown = DataBaseIdent::own(-100004);
     auto unitShown = [&] {
         bool ok = false;
         const std::int32_t unit = DataBaseAccess().getLong(shown, ok);
@@ -362,7 +360,7 @@ TEST_F(GuiProcessTest, TheEncoderItemMovesTheMenuByWholeDivisorSteps)
     // The loop runs and the probe holds the focus.
     ASSERT_TRUE(waitFor([&] { return probe.ticks > 0 && probe.hasFocus(); }));
     DataBaseAccess db;
-    const DataBaseIdent encoder(kEncoder, -3, 0);
+    const DataBaseIdent encoder = DataBaseIdent::own(kEncoder);
     // Quotients by 2: 0, 2, 2, 0, -1.
     for (std::int32_t value : {1, 5, 4, 1, -3}) {
         db.setLong(encoder, value);

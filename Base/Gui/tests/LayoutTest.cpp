@@ -32,7 +32,7 @@ TEST_F(LayoutTest, ChildrenMoveWithTheContainerAndBecomeRelativeAgain)
 
 TEST_F(LayoutTest, ChildrenReachEveryMenuOfTheContainerUntilItIsDetached)
 {
-    Menu other(2, &owner(), false, false, DataBaseIdent(-1, -3, 0), false);
+    Menu other(2, &owner(), false, false, DataBaseIdent::own(-1), false);
     ControlContainer box(1, &owner(), 0, 0, 100, 100, false);
     TestControl first(1, 1, 1, 5, 5), second(1, 10, 10, 5, 5), third(1, 20, 20, 5, 5);
     box.addChild(&first);

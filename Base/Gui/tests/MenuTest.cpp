@@ -9,7 +9,7 @@
 
 namespace {
 
-const DataBaseIdent kNoEscape(-1, -3, 0);
+const DataBaseIdent kNoEscape = DataBaseIdent::own(-1);
 
 // A selectable control centred on (cx, cy), 20 x 20.
 TestControl* selectable(std::vector<std::unique_ptr<TestControl>>& keep, int cx, int cy)
@@ -243,7 +243,7 @@ TEST_F(MenuTest, TreeModes)
     };
     for (const Case& c : cases) {
         Table table;
-        MenuHandler handler(nullptr, &table, false, DataBaseIdent(-100004, -3, 0));
+        MenuHandler handler(nullptr, &table, false, DataBaseIdent::own(-100004));
         handler.start();
         handler.selectTree(c.first, 0);
         handler.selectTree(c.tree, c.mode);
@@ -255,7 +255,7 @@ TEST_F(MenuTest, TreeModes)
 TEST_F(MenuTest, HandlerShowsBacksAndEscapes)
 {
     Table table;
-    MenuHandler handler(nullptr, &table, false, DataBaseIdent(-100004, -3, 0));
+    MenuHandler handler(nullptr, &table, false, DataBaseIdent::own(-100004));
     EXPECT_EQ(handler.currentMenu()->getId(), 10);
     handler.back();  // not active yet: nothing
     handler.start();
@@ -292,7 +292,7 @@ TEST_F(MenuTest, HandlerShowsBacksAndEscapes)
 
 TEST_F(MenuTest, HandlerLimits)
 {
-    MenuHandler handler(nullptr, nullptr, false, DataBaseIdent(-100004, -3, 0));
+    MenuHandler handler(nullptr, nullptr, false, DataBaseIdent::own(-100004));
     std::vector<std::unique_ptr<Menu>> menus;
     for (int i = 0; i < 201; ++i) {
         menus.push_back(std::make_unique<Menu>(i, nullptr, false, false, kNoEscape, false));

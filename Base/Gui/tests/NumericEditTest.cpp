@@ -122,7 +122,7 @@ TEST_F(NumericEditTest, JogStepsBySpeedAboveThreeClicks)
     for (const Case& c : cases) {
         db.setLong(key(kLong), 0);
         LongEdit edit(1, &owner(), key(kLong), 10, 10, 5, 0, 0, -1, 0, 0, false);
-        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent(-1, -3, 0), false);
+        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent::own(-1), false);
         show({&edit});
         changed(kLong);
         menu->jog(c.clicks);  // not editing: the dial is not the edit's
@@ -215,7 +215,7 @@ TEST_F(NumericEditTest, CommitRoundsToTheShownResolution)
     for (const Case& c : cases) {
         db.setLong(key(kLong), c.stored);
         LongEdit edit(1, &owner(), key(kLong), 10, 10, 5, 1, -3, -1, 0, 0, false);
-        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent(-1, -3, 0), false);
+        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent::own(-1), false);
         show({&edit});
         changed(kLong);
         press(-2);

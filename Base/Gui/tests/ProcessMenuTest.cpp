@@ -26,7 +26,7 @@ class PageTable : public IGuiTable {
 public:
     void build(ZelProcessBase* process, MenuHandler* handler) override
     {
-        page = std::make_unique<Menu>(7, process, false, false, DataBaseIdent(-1, -3, 0), false);
+        page = std::make_unique<Menu>(7, process, false, false, DataBaseIdent::own(-1), false);
         handler->addMenu(page.get());
         home.stack().push(page.get());
         handler->addTree(&home);

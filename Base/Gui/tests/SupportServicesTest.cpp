@@ -81,7 +81,7 @@ TEST(TextMapTest, TextMailsFlipTheTextsChangedItem)
     map.onTextMail(TextMail(1000, -1, ZelStringUC(u"b")));  // a fixed text: refused
     EXPECT_FALSE(db.getBool(changed, ok));
 
-    const DataBaseIdent none(DataBaseIdent::kNoId, -3, 0);
+    const DataBaseIdent none = DataBaseIdent::own(DataBaseIdent::kNoId);
     map.setTextsChangedItem(&none);
     map.onTextMail(TextMail(1001, -1, ZelStringUC(u"c")));
     map.setTextsChangedItem(nullptr);

@@ -84,7 +84,7 @@ TEST_F(SystemControlTest, UpAndDownStepOneDigitOfOneOctetWithinItsRange)
     for (const Case& c : cases) {
         db.setDWord(key(kDWord), c.address);
         IPedit edit(1, &owner(), key(kDWord), 10, 10, -1, 0, 0, true);
-        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent(-1, -3, 0), false);
+        menu = std::make_unique<Menu>(1, &owner(), false, false, DataBaseIdent::own(-1), false);
         show({&edit});
         changed(kDWord);
         cursorTo(c.position);

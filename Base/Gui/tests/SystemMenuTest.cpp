@@ -120,7 +120,7 @@ class ApplicationTable : public IGuiTable {
 public:
     void build(ZelProcessBase* process, MenuHandler* handler) override
     {
-        page = std::make_unique<Menu>(-7000, process, false, false, DataBaseIdent(-1, -3, 0), false);
+        page = std::make_unique<Menu>(-7000, process, false, false, DataBaseIdent::own(-1), false);
         port = std::make_unique<LongEdit>(1, process, sysItem(kPortItem), 100, 100, 5, 0, 0, -1, 0, 0, true);
         port->setUseScreenKeyboard(true);
         page->addControl(port.get());
@@ -128,7 +128,7 @@ public:
         rightPort->setUseScreenKeyboard(true);
         page->addControl(rightPort.get());
         handler->addMenu(page.get());
-        shadow = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent(-1, -3, 0), false);
+        shadow = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent::own(-1), false);
         handler->addMenu(shadow.get());
         home.stack().push(page.get());
         handler->addTree(&home);
@@ -624,11 +624,11 @@ TEST_F(SystemMenuTest, ABoundPopupIsLeftWithEscapeOnlyWhileItsItemIsTrue)
     sync();
     EXPECT_EQ(current(), -7000);
 
-    db().setBool(DataBaseIdent(-142, -3, 0), false);  // the start-up has not finished
+    db().setBool(DataBaseIdent::own(-142), false);  // the start-up has not finished
     show(-14);
     keys({-3});
     EXPECT_EQ(current(), -14);
-    db().setBool(DataBaseIdent(-142, -3, 0), true);
+    db().setBool(DataBaseIdent::own(-142), true);
     keys({-3});
     EXPECT_EQ(current(), -7000);
 }
@@ -1196,7 +1196,7 @@ TEST_F(SystemMenuTest, AnEventReportSetsAndClearsTheEventsStatusSymbol)
     SystemConfigurationProvider::instance()->setConfiguration(&layout);
     zel::eventreport::setEventMapCapacity(10);
     EventMap::instance()->addItem(EventMapItem(-99902, 0, 1, 1, -107, false, BMP_SYMB_MAIL, false, false,
-                                               DataBaseIdent(-1, -3, 0), -1, 0));
+                                               DataBaseIdent::own(-1), -1, 0));
     start(1);
     StatusBarView* bar = Menu::getStatusBar();
     ASSERT_NE(bar, nullptr);

@@ -22,9 +22,7 @@ public:
         : GuiControl(level, nullptr, x, y, w, h, html)
     {
     }
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
     void draw() override
     {
         ++draws;

@@ -26,7 +26,7 @@ ControlVariable::ControlVariable(std::int32_t valueType, const char* name, doubl
                                  double maximum)
     : m_valueType(valueType),
       m_name(name != nullptr ? name : ""),
-      m_ident(DbIdFactory::instance()->nextId(), DataBaseIdent::kOwnUnitAtConstruction, 0),
+      m_ident(DataBaseIdent::own(DbIdFactory::instance()->nextId())),
       m_default(defaultValue),
       m_minimum(minimum),
       m_maximum(maximum)

@@ -44,5 +44,5 @@ DataBaseIdent SimulatedItem::createItem(std::int32_t id, std::int32_t valueType,
 {
     DataBaseTable::instance()->addItem(DataBaseTableItem(id, "", valueType, kMemoryType, kSimulatedItemStoragePlace, 1, minimum,
                                                          defaultValue, maximum, 0, nullptr, -1));
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    return DataBaseIdent::own(id);
 }

@@ -60,12 +60,12 @@ void findPosition(std::int32_t moduleType, std::int32_t code, std::int32_t& byte
 
 SimulatedOutputItem::SimulatedOutputItem(const ItemDescriptor& descriptor)
     : SimulatedItem(descriptor),
-      m_diagnosticIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0),
+      m_diagnosticIdent(DataBaseIdent::own(DataBaseIdent::kNoId)),
       m_statusByteIndex(-1),
       m_statusMask(0),
       m_diagnostic(false),
       m_hasDiagnostic(hasDiagnosticBits(getModuleInfo()->getModuleTypeOf(getModuleNumber()))),
-      m_valueIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0)
+      m_valueIdent(DataBaseIdent::own(DataBaseIdent::kNoId))
 {
     if (m_hasDiagnostic) {
         findPosition(getModuleInfo()->getModuleTypeOf(getModuleNumber()), getConnectorCode(), m_statusByteIndex,

@@ -19,7 +19,7 @@ DataBaseIdent bufferItem()
     const std::int32_t id = DbIdFactory::instance()->nextId();
     DataBaseTable::instance()->addItem(DataBaseTableItem(id, "", DB_KIND_LONG, 1, 7, SimulatedSComItem::kElements,
                                                          0.0, 0.0, 255.0, 0, nullptr, -1));
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    return DataBaseIdent::own(id);
 }
 
 } // namespace

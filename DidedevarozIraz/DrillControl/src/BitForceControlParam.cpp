@@ -17,11 +17,6 @@ namespace {
 // The base item DBI_DB_LOADING_PARAMETERS: a parameter set is being loaded.
 constexpr std::int32_t kBfcLoadingParameters = -88;
 
-DataBaseIdent bfcParamItem(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 zel::datapoint::FloatVectorDatapoint& bfcFloatVector(zel::datapoint::IDatapointServer& server, std::int32_t id)
 {
     return server.getFloatVectorDatapoint(
@@ -41,7 +36,7 @@ BitForceControlParam::BitForceControlParam(bool optionFitted, bool displayInTons
     : m_optionFitted(optionFitted),
       m_displayInTons(displayInTons),
       m_dpFeedControlOn(
-          server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_DRI_DRILL_FEED_CONTROL_ON)))),
+          server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_DRI_DRILL_FEED_CONTROL_ON)))),
       m_dpOrderedWob(bfcFloatVector(server, DBI_DRI_BFC_ORDERED_WOB)),
       m_dpOrderedWobDisplay(bfcFloatVector(server, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON)),
       m_dpStartRcPercent(bfcLongVector(server, DBI_DRI_BFC_START_RC_WOB_PERCENT)),
@@ -52,17 +47,17 @@ BitForceControlParam::BitForceControlParam(bool optionFitted, bool displayInTons
       m_dpAboveErrPercent(bfcFloatVector(server, DBI_DRI_BFC_MIN_ABOVE_ERR_PERCENT)),
       m_dpBelowErrAbsolute(bfcFloatVector(server, DBI_DRI_BFC_MIN_BELOW_ERR_ABSOLUTE)),
       m_dpAboveErrAbsolute(bfcFloatVector(server, DBI_DRI_BFC_MIN_ABOVE_ERR_ABSOLUTE)),
-      m_dpReamingOn(server.getLongDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_DRI_REAMING_ON)))),
+      m_dpReamingOn(server.getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_DRI_REAMING_ON)))),
       m_dpSymbolStatus(
-          server.getLongDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_DRI_DFC_SYMBOL_STATUS)))),
+          server.getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_DRI_DFC_SYMBOL_STATUS)))),
       m_dpLoadingParameters(
-          server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(kBfcLoadingParameters)))),
-      m_dpMaxForce(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_GUI_MAX_FORCE)))),
-      m_dpRedLine(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_GUI_RED_LINE_FORCE)))),
+          server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(kBfcLoadingParameters)))),
+      m_dpMaxForce(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_MAX_FORCE)))),
+      m_dpRedLine(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_RED_LINE_FORCE)))),
       m_dpYellowLine(
-          server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_GUI_YELLOW_LINE_FORCE)))),
+          server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_YELLOW_LINE_FORCE)))),
       m_dpGreenLine(
-          server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_GUI_GREEN_LINE_FORCE))))
+          server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_GREEN_LINE_FORCE))))
 {
     forEachPoint([this](zel::datapoint::Datapoint& point) {
         point.subscribe(zel::datapoint::DatapointSubscription(false, true, this));

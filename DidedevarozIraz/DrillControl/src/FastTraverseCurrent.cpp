@@ -12,7 +12,7 @@ namespace {
 zel::datapoint::LongDatapoint& traverseCurrentPoint(zel::datapoint::IDatapointServer& server, std::int32_t itemId)
 {
     return server.getLongDatapoint(
-        zel::datapoint::DbDatapointConfig(DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0)));
+        zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId)));
 }
 
 } // namespace

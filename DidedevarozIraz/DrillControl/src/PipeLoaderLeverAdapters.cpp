@@ -11,11 +11,6 @@ constexpr double kPipeLoaderYDeadBand = 0.05;
 constexpr double kPipeLoaderXFast = 0.8;
 constexpr double kPipeLoaderXDeadBand = 0.05;
 
-DataBaseIdent pipeLoaderRemoteInput(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 } // namespace
 
 int leverPositionCode(double x, double y)
@@ -42,14 +37,14 @@ LeverLeftAdaperOpPanel::LeverLeftAdaperOpPanel() : m_pair(0, 0, 2) {}
 
 LeverLeftAdaperRemotePanel::LeverLeftAdaperRemotePanel()
 {
-    m_remote.setFirstLeverButtons(pipeLoaderRemoteInput(DBI_REMOTE_IN_DK26), pipeLoaderRemoteInput(DBI_REMOTE_IN_DK27));
+    m_remote.setFirstLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK26), DataBaseIdent::own(DBI_REMOTE_IN_DK27));
 }
 
 LeverPairAdaperHetronicSmall::LeverPairAdaperHetronicSmall()
 {
-    m_remote.setFirstLeverButtons(pipeLoaderRemoteInput(DBI_REMOTE_IN_DK26), pipeLoaderRemoteInput(DBI_REMOTE_IN_DK27));
-    m_remote.setSecondLeverButtons(pipeLoaderRemoteInput(DBI_REMOTE_IN_DK28),
-                                   pipeLoaderRemoteInput(DBI_REMOTE_IN_DK29));
+    m_remote.setFirstLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK26), DataBaseIdent::own(DBI_REMOTE_IN_DK27));
+    m_remote.setSecondLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK28),
+                                   DataBaseIdent::own(DBI_REMOTE_IN_DK29));
 }
 
 } // namespace pipeloader

@@ -8,15 +8,6 @@
 namespace rb {
 namespace drillControl {
 
-namespace {
-
-DataBaseIdent positionOwn(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
-} // namespace
-
 PositionKalderMachine::PositionKalderMachine(const PositionItems& items, std::int32_t, std::int32_t,
                                              ICrossheadPos* pCrossheadPos, IDrillDirection* pDrillDirection,
                                              IWrench* pWrench)
@@ -92,9 +83,9 @@ void PositionKalderMachine::onDbChange(const DbParamOrder& order)
 void PositionKalderMachine::storePosition(std::int32_t target, std::int32_t trigger)
 {
     if (m_pCrossheadPos->isOk()) {
-        m_db.setFloat(positionOwn(target), m_pCrossheadPos->getPosition());
+        m_db.setFloat(DataBaseIdent::own(target), m_pCrossheadPos->getPosition());
     }
-    m_db.setBool(positionOwn(trigger), false);
+    m_db.setBool(DataBaseIdent::own(trigger), false);
 }
 
 bool PositionKalderMachine::isAtAutoStopLimit()

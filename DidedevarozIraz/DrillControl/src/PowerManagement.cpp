@@ -9,15 +9,10 @@ namespace {
 
 constexpr std::int32_t kPowerManagementSender = -3;
 
-DataBaseIdent powerManagementOwn(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 } // namespace
 
 PowerManagement::PowerManagement(const DataBaseIdent& usedCurrentItem, rb::IEventReport* pEventReport)
-    : PowerManagement(usedCurrentItem, pEventReport, powerManagementOwn(DBI_CURRENT_PERC_USED))
+    : PowerManagement(usedCurrentItem, pEventReport, DataBaseIdent::own(DBI_CURRENT_PERC_USED))
 {
 }
 
@@ -40,7 +35,7 @@ bool PowerManagement::isCurrentLimitReached()
 
 void PowerManagement::subscribeItems(const ProcessIdent& process)
 {
-    m_db.subscribe(powerManagementOwn(DBI_CURRENT_LIMIT), process, false, true);
+    m_db.subscribe(DataBaseIdent::own(DBI_CURRENT_LIMIT), process, false, true);
     m_db.subscribe(m_usedCurrentItem, process, false, true);
 }
 

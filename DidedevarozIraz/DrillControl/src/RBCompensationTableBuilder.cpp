@@ -12,7 +12,7 @@ using rb::drillControl::compensationTableFsm::CompensationTableFsm;
 
 zel::datapoint::DbDatapointConfig compTableOwn(std::int32_t id)
 {
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
 }
 
 zel::datapoint::DoubleVectorDatapoint* compTableVector(zel::datapoint::IDatapointServer* server, std::int32_t id)

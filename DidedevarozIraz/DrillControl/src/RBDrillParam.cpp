@@ -6,15 +6,6 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace {
-
-DataBaseIdent drillParamItem(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
-} // namespace
-
 RBDrillParam::RBDrillParam(bool useDrillStringCheck, bool useRampDownTimes, bool useJogAutoTraverse,
                            bool useAutoDrilling, bool useRemoteControl, bool useAutoTraverse,
                            rb::drillControl::IAntiJamHandler* antiJamHandler)
@@ -32,7 +23,7 @@ RBDrillParam::RBDrillParam(bool useDrillStringCheck, bool useRampDownTimes, bool
 void RBDrillParam::subscribeItems(const ProcessIdent& process)
 {
     DataBaseAccess db;
-    const auto subscribe = [&](std::int32_t id) { db.subscribe(drillParamItem(id), process, false, true); };
+    const auto subscribe = [&](std::int32_t id) { db.subscribe(DataBaseIdent::own(id), process, false, true); };
     subscribe(DBI_DRI_FORCED_OUTPUT);
     subscribe(DBI_CURRENT_GEAR);
     subscribe(DBI_DRI_REAMING_ON);
@@ -74,7 +65,7 @@ void RBDrillParam::applyMaxRunTorque()
     }
     const double torque = m_maxRunTorque[m_currentGear - 1];
     m_pIAntiJamHandler->setMaxTorque(torque);
-    DataBaseAccess().setFloat(drillParamItem(DBI_DRILL_MAX_RUN_TORQUE_VIEW), torque);
+    DataBaseAccess().setFloat(DataBaseIdent::own(DBI_DRILL_MAX_RUN_TORQUE_VIEW), torque);
 }
 
 void RBDrillParam::onDbChange(const DbParamOrder& order)
@@ -104,8 +95,8 @@ void RBDrillParam::onDbChange(const DbParamOrder& order)
         m_remoteEnabled = order.getBool();
         m_remoteActive = m_remoteEnabled && m_remoteActivated;
         DataBaseAccess db;
-        db.setBool(drillParamItem(DBI_GUI_AUTOMAKEUP_ON), false);
-        db.setBool(drillParamItem(DBI_REMOTE_OUT_FK11), false);
+        db.setBool(DataBaseIdent::own(DBI_GUI_AUTOMAKEUP_ON), false);
+        db.setBool(DataBaseIdent::own(DBI_REMOTE_OUT_FK11), false);
         break;
     }
     case DBI_DRI_FORCED_OUTPUT:
@@ -216,5 +207,5 @@ void DrillStopWatch::updateDisplay()
     const std::int32_t value = (s / 3600) * 10000 + ((s % 3600) / 60) * 100 + (s % 3600) % 60;
     // The display's range ends at 100000 (10 h); the rig's catalogue gives
     // the item no such limit, so the watch keeps to it itself.
-    DataBaseAccess().setLong(drillParamItem(DBI_DRI_STOP_WATCH), value < kDisplayMaximum ? value : kDisplayMaximum);
+    DataBaseAccess().setLong(DataBaseIdent::own(DBI_DRI_STOP_WATCH), value < kDisplayMaximum ? value : kDisplayMaximum);
 }

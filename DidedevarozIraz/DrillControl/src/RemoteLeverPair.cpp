@@ -68,7 +68,7 @@ bool RemoteLeverPair::craneModeIs(bool craneMode)
 {
     bool ok = false;
     const bool current =
-        m_db.getBool(DataBaseIdent(DBI_REMOTEPANEL_IN_CRANE_MODE, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+        m_db.getBool(DataBaseIdent::own(DBI_REMOTEPANEL_IN_CRANE_MODE), ok);
     return current == craneMode;
 }
 

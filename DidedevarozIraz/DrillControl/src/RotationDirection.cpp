@@ -21,7 +21,7 @@ RotationDirection::RotationDirection(IEventReport* eventReport, std::int32_t mot
 
 DataBaseIdent RotationDirection::own(std::int32_t itemId) const
 {
-    return DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    return DataBaseIdent::own(itemId);
 }
 
 std::int32_t RotationDirection::readSwitch()

@@ -119,7 +119,7 @@ protected:
         db.setBool(own(DBI_INP_V_BOXHOLE_ROTATION), false);
         db.setLong(own(kSwitchItem), 0);
     }
-    static DataBaseIdent own(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
+    static DataBaseIdent own(std::int32_t id) { return DataBaseIdent::own(id); }
     void set(std::int32_t id, bool value) { db.setBool(own(id), value); }
     // The operator moves the switch: the item changes and the supervision
     // hears of it.

@@ -66,12 +66,12 @@ protected:
     double viewTorque()
     {
         bool ok = false;
-        return db.getFloat(DataBaseIdent(DBI_DRILL_MAX_RUN_TORQUE_VIEW, -3, 0), ok);
+        return db.getFloat(DataBaseIdent::own(DBI_DRILL_MAX_RUN_TORQUE_VIEW), ok);
     }
     bool item(std::int32_t id)
     {
         bool ok = false;
-        return db.getBool(DataBaseIdent(id, -3, 0), ok);
+        return db.getBool(DataBaseIdent::own(id), ok);
     }
 
     DataBaseAccess& db;
@@ -104,8 +104,8 @@ TEST_F(DrillParamTest, RunTorqueOfTheEngagedGearGoesToTheAntiJamHandler)
 TEST_F(DrillParamTest, RemoteEnabledClearsTheMakeUpAndFunctionKeyItems)
 {
     for (const bool enabled : {true, false}) {
-        db.setBool(DataBaseIdent(DBI_GUI_AUTOMAKEUP_ON, -3, 0), true);
-        db.setBool(DataBaseIdent(DBI_REMOTE_OUT_FK11, -3, 0), true);
+        db.setBool(DataBaseIdent::own(DBI_GUI_AUTOMAKEUP_ON), true);
+        db.setBool(DataBaseIdent::own(DBI_REMOTE_OUT_FK11), true);
         order(DBI_REMOTE_ENABLED, enabled ? 1 : 0, kOrderBool);
         EXPECT_FALSE(item(DBI_GUI_AUTOMAKEUP_ON)) << enabled;
         EXPECT_FALSE(item(DBI_REMOTE_OUT_FK11)) << enabled;
@@ -159,7 +159,7 @@ std::int32_t stopWatchDisplay(DrillStopWatch& watch)
 {
     watch.updateDisplay();
     bool ok = false;
-    return rb::test::DrillTestDatabase::access().getLong(DataBaseIdent(DBI_DRI_STOP_WATCH, -3, 0), ok);
+    return rb::test::DrillTestDatabase::access().getLong(DataBaseIdent::own(DBI_DRI_STOP_WATCH), ok);
 }
 
 } // namespace

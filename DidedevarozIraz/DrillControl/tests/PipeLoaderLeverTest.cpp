@@ -47,7 +47,7 @@ TEST(PipeLoaderLeverTest, AdaptersReadTheirLevers)
     EXPECT_EQ(-1, panel.getZDirection());
     EXPECT_TRUE(panel.isSingleAxis());
 
-    db.setBool(DataBaseIdent(DBI_REMOTEPANEL_IN_CRANE_MODE, DataBaseIdent::kOwnUnitAtConstruction, 0), false);
+    db.setBool(DataBaseIdent::own(DBI_REMOTEPANEL_IN_CRANE_MODE), false);
     db.setFloat(pipeLoaderItem(DBI_REMOTE_LEVER_V_X, 0), -50.0);
     db.setFloat(pipeLoaderItem(DBI_REMOTE_LEVER_V_Y, 0), 50.0);
     db.setFloat(pipeLoaderItem(DBI_REMOTE_LEVER_V_X, 1), 0.0);

@@ -66,7 +66,7 @@ protected:
             db.setFloat(own(id), -1.0);
         }
     }
-    static DataBaseIdent own(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
+    static DataBaseIdent own(std::int32_t id) { return DataBaseIdent::own(id); }
     float floatItem(std::int32_t id)
     {
         bool ok = false;
@@ -236,7 +236,7 @@ class PowerManagementTest : public ::testing::Test {
 protected:
     PowerManagementTest()
         : db(rb::test::DrillTestDatabase::access()),
-          power(DataBaseIdent(DBI_INP_V_USED_CURRENT, DataBaseIdent::kOwnUnitAtConstruction, 0), &report,
+          power(DataBaseIdent::own(DBI_INP_V_USED_CURRENT), &report,
                 percentItem())
     {
         db.setFloat(percentItem(), 7.0);
@@ -245,7 +245,7 @@ protected:
     // database does not write: a float item of the working memory stands in.
     static DataBaseIdent percentItem()
     {
-        return DataBaseIdent(DBI_PEN_RATE_MMPERREV, DataBaseIdent::kOwnUnitAtConstruction, 0);
+        return DataBaseIdent::own(DBI_PEN_RATE_MMPERREV);
     }
     float percent()
     {

@@ -18,7 +18,7 @@ protected:
         db.setFloat(DataBaseIdent(DBI_REMOTE_LEVER_V_X, -3, lever), x * 100.0);
         db.setFloat(DataBaseIdent(DBI_REMOTE_LEVER_V_Y, -3, lever), y * 100.0);
     }
-    void setCrane(bool on) { db.setBool(DataBaseIdent(DBI_REMOTEPANEL_IN_CRANE_MODE, -3, 0), on); }
+    void setCrane(bool on) { db.setBool(DataBaseIdent::own(DBI_REMOTEPANEL_IN_CRANE_MODE), on); }
 
     DataBaseAccess& db;
 };
@@ -87,12 +87,12 @@ TEST_F(RemoteLeverPairTest, TheSecondLeverAnswersOnlyInTheExpectedCraneMode)
 
 TEST_F(RemoteLeverPairTest, ButtonsGiveTheLeverDirection)
 {
-    const DataBaseIdent a(DBI_REMOTEPANEL_IN_CRANE_MODE, -3, 0);
+    const DataBaseIdent a = DataBaseIdent::own(DBI_REMOTEPANEL_IN_CRANE_MODE);
     RemoteLeverPair remote;
     set(0, 0, 0);
     set(1, 0, 0);
-    remote.setFirstLeverButtons(a, DataBaseIdent(DBI_LEV_OP_IS_CENTERED, -3, 0));
-    db.setBool(DataBaseIdent(DBI_LEV_OP_IS_CENTERED, -3, 0), true);
+    remote.setFirstLeverButtons(a, DataBaseIdent::own(DBI_LEV_OP_IS_CENTERED));
+    db.setBool(DataBaseIdent::own(DBI_LEV_OP_IS_CENTERED), true);
     setCrane(false);
     remote.update();
     EXPECT_EQ(-1, remote.getFirstLeverButtonDirection());

@@ -15,7 +15,7 @@ constexpr long kGearboxFactoryElectricDrive = 1;
 
 zel::datapoint::DbDatapointConfig ownElement(std::int32_t itemId)
 {
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId));
 }
 
 } // namespace

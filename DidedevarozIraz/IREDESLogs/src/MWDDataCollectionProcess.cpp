@@ -14,14 +14,6 @@
 
 namespace rb {
 
-namespace {
-
-DataBaseIdent processItem(std::int32_t id) {
-  return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
-} // namespace
-
 MWDDataCollectionProcess::MWDDataCollectionProcess(
     IEventReport *eventReport, ruDedu::tools::IDebugLogger *logger,
     std::int32_t processId, std::int32_t controllingProcessId,
@@ -41,14 +33,14 @@ MWDDataCollectionProcess::MWDDataCollectionProcess(
                                    secondReceiver, logger, sendToSecond, ticks,
                                    clock, values);
   if (!sendToSecond) {
-    DataBaseAccess().setLong(processItem(DBI_MWD_DESTINATION), 0);
+    DataBaseAccess().setLong(DataBaseIdent::own(DBI_MWD_DESTINATION), 0);
   }
 }
 
 MWDDataCollectionProcess::~MWDDataCollectionProcess() = default;
 
 void MWDDataCollectionProcess::subscribeItems() {
-  DataBaseAccess().subscribe(processItem(DBI_RB_MWD_ACTIVE), getProcessIdent(),
+  DataBaseAccess().subscribe(DataBaseIdent::own(DBI_RB_MWD_ACTIVE), getProcessIdent(),
                              false, true);
   m_fsm->subscribeItems(getProcessIdent());
 }

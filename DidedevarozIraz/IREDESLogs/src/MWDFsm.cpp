@@ -15,10 +15,6 @@ namespace rb {
 
 namespace {
 
-DataBaseIdent mwdItem(std::int32_t id) {
-  return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 const std::int32_t kValueItems[MWDMail::kValueCount] = {
     DBI_DRI_SIGNED_NET_FORCE_IN_KN,
     DBI_PEN_RATE_MPERHOUR,
@@ -41,11 +37,11 @@ class ItemValueSource : public IMWDValueSource {
 public:
   double holeLengthMetres() override {
     bool ok = false;
-    return m_db.getFloat(mwdItem(DBI_HOLE_LENGTH_M), ok);
+    return m_db.getFloat(DataBaseIdent::own(DBI_HOLE_LENGTH_M), ok);
   }
   double value(std::size_t k) override {
     bool ok = false;
-    return m_db.getFloat(mwdItem(kValueItems[k]), ok);
+    return m_db.getFloat(DataBaseIdent::own(kValueItems[k]), ok);
   }
 
 private:
@@ -417,7 +413,7 @@ void MWDFsm::subscribeItems(const ProcessIdent &process) {
   for (std::int32_t id :
        {DBI_MWD_SAMPLE_CHOISE, DBI_MWD_SAMPLE_TIME, DBI_MWD_SAMPLE_LENGTH,
         DBI_MWD_PENDINGLOGFLAG, DBI_DRILLING_ACTIVE, DBI_RB_MWD_ACTIVE}) {
-    db.subscribe(mwdItem(id), process, false, true);
+    db.subscribe(DataBaseIdent::own(id), process, false, true);
   }
 }
 

@@ -58,10 +58,6 @@ public:
   std::string text;
 };
 
-DataBaseIdent item(std::int32_t id) {
-  return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 DataBaseAccess &db() { return rb::test::DrillTestDatabase::access(); }
 
 // The hole length and the drilling values the collection reads.
@@ -424,7 +420,7 @@ TEST_F(MWDDataCollectionTest, WithoutACciUnitOnlyTheFirstReceiverGetsSamples) {
   process = new rb::MWDDataCollectionProcess(
       &events, &logger, id, -136, 50, 51, false, true, &manualTicks, s_clock);
   bool ok = false;
-  EXPECT_EQ(0, db().getLong(item(DBI_MWD_DESTINATION), ok));
+  EXPECT_EQ(0, db().getLong(DataBaseIdent::own(DBI_MWD_DESTINATION), ok));
 
   DbParamOrder on;
   on.initShort(DBI_RB_MWD_ACTIVE, DataBaseIdent::kOwnUnitAtConstruction, 1, 0,

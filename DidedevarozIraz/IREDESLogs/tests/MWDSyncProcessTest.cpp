@@ -34,10 +34,6 @@ public:
   void printXY(int, int, const char *, ...) override {}
 };
 
-DataBaseIdent mwdSyncItem(std::int32_t id) {
-  return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 } // namespace
 
 TEST(MWDSyncProcessTest,
@@ -49,12 +45,12 @@ TEST(MWDSyncProcessTest,
   DataBaseAccess &db = rb::test::DrillTestDatabase::access();
   // Other settings before the start; the ones of the test are changed
   // while the process runs.
-  db.setLong(mwdSyncItem(DBI_MWD_SAMPLE_CHOISE), 1);
-  db.setFloat(mwdSyncItem(DBI_MWD_SAMPLE_LENGTH), 1000.0F);
-  db.setBool(mwdSyncItem(DBI_MWD_PENDINGLOGFLAG), false);
-  db.setBool(mwdSyncItem(DBI_DRILLING_ACTIVE), false);
-  db.setBool(mwdSyncItem(DBI_RB_MWD_ACTIVE), false);
-  db.setFloat(mwdSyncItem(DBI_HOLE_LENGTH_M), 0.9F);
+  db.setLong(DataBaseIdent::own(DBI_MWD_SAMPLE_CHOISE), 1);
+  db.setFloat(DataBaseIdent::own(DBI_MWD_SAMPLE_LENGTH), 1000.0F);
+  db.setBool(DataBaseIdent::own(DBI_MWD_PENDINGLOGFLAG), false);
+  db.setBool(DataBaseIdent::own(DBI_DRILLING_ACTIVE), false);
+  db.setBool(DataBaseIdent::own(DBI_RB_MWD_ACTIVE), false);
+  db.setFloat(DataBaseIdent::own(DBI_HOLE_LENGTH_M), 0.9F);
 
   const std::int32_t moduleType =
       ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
@@ -77,9 +73,9 @@ TEST(MWDSyncProcessTest,
   master->start();
   ASSERT_TRUE(master->cycle());
 
-  db.setLong(mwdSyncItem(DBI_MWD_SAMPLE_CHOISE), 0);
-  db.setFloat(mwdSyncItem(DBI_MWD_SAMPLE_LENGTH), 500.0F);
-  db.setBool(mwdSyncItem(DBI_RB_MWD_ACTIVE), true);
+  db.setLong(DataBaseIdent::own(DBI_MWD_SAMPLE_CHOISE), 0);
+  db.setFloat(DataBaseIdent::own(DBI_MWD_SAMPLE_LENGTH), 500.0F);
+  db.setBool(DataBaseIdent::own(DBI_RB_MWD_ACTIVE), true);
   ASSERT_TRUE(master->cycle());
   // The subscriptions hand over the values at the start; the switch-on
   // is the last report.
@@ -88,13 +84,13 @@ TEST(MWDSyncProcessTest,
             events->reports().back());
 
   // Drilling: the hole moves from 1.0 m on, sub-samples every 50 mm.
-  db.setBool(mwdSyncItem(DBI_DRILLING_ACTIVE), true);
+  db.setBool(DataBaseIdent::own(DBI_DRILLING_ACTIVE), true);
   ASSERT_TRUE(master->cycle());
-  db.setFloat(mwdSyncItem(DBI_HOLE_LENGTH_M), 1.0F);
+  db.setFloat(DataBaseIdent::own(DBI_HOLE_LENGTH_M), 1.0F);
   ASSERT_TRUE(master->cycle());
   for (int step = 1; step <= 10; ++step) {
-    db.setFloat(mwdSyncItem(DBI_DRI_SIGNED_NET_FORCE_IN_KN), -20.0F);
-    db.setFloat(mwdSyncItem(DBI_HOLE_LENGTH_M),
+    db.setFloat(DataBaseIdent::own(DBI_DRI_SIGNED_NET_FORCE_IN_KN), -20.0F);
+    db.setFloat(DataBaseIdent::own(DBI_HOLE_LENGTH_M),
                 static_cast<float>(1.0 + 0.05 * step));
     ASSERT_TRUE(master->cycle());
     EXPECT_TRUE(first->take().empty()) << step;

@@ -18,7 +18,7 @@ DrillInputBuilder::DrillInputBuilder(zel::events::IEventService* eventService, s
     m_pLever = std::make_unique<RBLever>(leverUnit);
     const bool feedInverted = conf->isDrillLeverFeedInverted();
     zel::datapoint::BoolDatapoint& autoDrillingEnabled = datapointServer->getBoolDatapoint(
-        zel::datapoint::DbDatapointConfig(DataBaseIdent(DBI_AUTO_DRILLING_ENABLED, DataBaseIdent::kOwnUnitAtConstruction, 0)));
+        zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_AUTO_DRILLING_ENABLED)));
     const bool useAutoDrilling = conf->isAutoDrillingUsed();
     if (feedInverted) {
         m_pManualDrillInput = std::make_unique<DrillInputFeedInverted>(*m_pLever, autoDrillingEnabled, useAutoDrilling);

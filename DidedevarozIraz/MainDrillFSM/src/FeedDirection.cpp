@@ -10,7 +10,7 @@ bool FeedDirection::isDirectionSwitchOn() const
 {
     DataBaseAccess db;
     bool ok = false;
-    return db.getLong(DataBaseIdent(DBI_SW_FEED_DIRECTION, DataBaseIdent::kOwnUnitAtConstruction, 0), ok) == 1;
+    return db.getLong(DataBaseIdent::own(DBI_SW_FEED_DIRECTION), ok) == 1;
 }
 
 } // namespace drillControl

@@ -183,7 +183,7 @@ int JogInputOpPanelLeverForwardTowardsRock::getJogCurrent()
     DataBaseAccess db;
     bool ok = false;
     const bool upwardsItem =
-        db.getBool(DataBaseIdent(m_upwardsItemId, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+        db.getBool(DataBaseIdent::own(m_upwardsItemId), ok);
     const bool inverted = upwardsItem && m_feedDirection.isDirectionSwitchOn();
     const double x = lever().getX();
     const bool upward = inverted ? x > 0.0 : x < 0.0;

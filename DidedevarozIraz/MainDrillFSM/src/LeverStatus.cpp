@@ -17,7 +17,7 @@ LeverStatus::LeverStatus(zel::datapoint::IDatapointServer& server)
     : m_dpLevOpIsCentered(server.getBoolVectorDatapoint(
           zel::datapoint::DbVectorDatapointConfig(DBI_LEV_OP_IS_CENTERED, DataBaseIdent::kOwnUnitAtConstruction))),
       m_dpAllocByOpNo(server.getLongDatapoint(zel::datapoint::DbDatapointConfig(
-          DataBaseIdent(kLeverStatusAllocByOpNo, DataBaseIdent::kOwnUnitAtConstruction, 0))))
+          DataBaseIdent::own(kLeverStatusAllocByOpNo))))
 {
 }
 

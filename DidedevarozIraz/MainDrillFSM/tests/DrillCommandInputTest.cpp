@@ -75,7 +75,7 @@ std::vector<InputChange> inputChanges(const rigc::test::RecordingEventService& e
 
 void setFeedDirectionSwitch(std::int32_t value)
 {
-    rb::test::DrillTestDatabase::access().setLong(DataBaseIdent(DBI_SW_FEED_DIRECTION, -3, 0), value);
+    rb::test::DrillTestDatabase::access().setLong(DataBaseIdent::own(DBI_SW_FEED_DIRECTION), value);
 }
 
 } // namespace

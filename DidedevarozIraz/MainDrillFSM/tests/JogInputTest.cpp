@@ -39,9 +39,9 @@ protected:
           lever(kJogUnit),
           panel(&lever, &currents, kJogUpwardsItem)
     {
-        db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 0);
-        db.setBool(DataBaseIdent(kJogUpwardsItem, -3, 0), false);
-        db.setLong(DataBaseIdent(DBI_SW_FEED_DIRECTION, -3, 0), 0);
+        db.setLong(DataBaseIdent::own(DBI_CONNECTED_LEVER_ERROR), 0);
+        db.setBool(DataBaseIdent::own(kJogUpwardsItem), false);
+        db.setLong(DataBaseIdent::own(DBI_SW_FEED_DIRECTION), 0);
         move(0, 0, 0);
     }
 
@@ -121,13 +121,13 @@ TEST_F(JogInputTest, JogCurrentsAndTheirInversion)
     EXPECT_EQ(0, panel.getJogCurrent());
     EXPECT_EQ(0, panel.getLeverFeedDirection());
 
-    db.setBool(DataBaseIdent(kJogUpwardsItem, -3, 0), true);
+    db.setBool(DataBaseIdent::own(kJogUpwardsItem), true);
     move(50, 0, 0);
     EXPECT_EQ(450, panel.getJogCurrent()); // the upwards item alone inverts nothing
-    db.setLong(DataBaseIdent(DBI_SW_FEED_DIRECTION, -3, 0), 1);
+    db.setLong(DataBaseIdent::own(DBI_SW_FEED_DIRECTION), 1);
     EXPECT_EQ(-450, panel.getJogCurrent());
-    db.setBool(DataBaseIdent(kJogUpwardsItem, -3, 0), false);
-    db.setLong(DataBaseIdent(DBI_SW_FEED_DIRECTION, -3, 0), 0);
+    db.setBool(DataBaseIdent::own(kJogUpwardsItem), false);
+    db.setLong(DataBaseIdent::own(DBI_SW_FEED_DIRECTION), 0);
 }
 
 TEST_F(JogInputTest, RotationStaysOffAfterAGearChangeUntilTheLeverIsNeutral)

@@ -17,7 +17,7 @@ class RBLeverTest : public ::testing::Test {
 protected:
     RBLeverTest() : db(rb::test::DrillTestDatabase::access())
     {
-        db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 0);
+        db.setLong(DataBaseIdent::own(DBI_CONNECTED_LEVER_ERROR), 0);
     }
 
     // The axes of a unit in percent.
@@ -98,7 +98,7 @@ TEST_F(RBLeverTest, AConnectionErrorOfItsUnitMakesItInvalidAndCentred)
 {
     set(0, 50, 50);
     set(1, 50, 50);
-    db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 256);
+    db.setLong(DataBaseIdent::own(DBI_CONNECTED_LEVER_ERROR), 256);
     RBLever unit0(0);
     RBLever unit1(1);
     EXPECT_TRUE(unit0.update());
@@ -117,8 +117,8 @@ TEST_F(RBLeverTest, LeverStatusFollowsThePlaceHoldingTheLevers)
 {
     zel::datapoint::DbDatapointServer server(&db, ProcessIdent(-134), nullptr);
     ruDedu::LeverStatus status(server);
-    const DataBaseIdent place(-29, -3, 0);
-    db.setBool(DataBaseIdent(DBI_LEV_OP_IS_CENTERED, -3, 0), false);
+    const DataBaseIdent place = DataBaseIdent::own(-29);
+    db.setBool(DataBaseIdent::own(DBI_LEV_OP_IS_CENTERED), false);
     db.setBool(DataBaseIdent(DBI_LEV_OP_IS_CENTERED, -3, 1), true);
     db.setBool(DataBaseIdent(DBI_LEV_OP_IS_CENTERED, -3, 2), true);
     struct Case {

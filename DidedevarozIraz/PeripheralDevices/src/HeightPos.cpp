@@ -106,7 +106,7 @@ HeightPosFactory::HeightPosFactory(bool hasLengthSensor, bool hasChuckSensor, bo
         return;
     }
     zel::datapoint::LongDatapoint& direction = server.getLongDatapoint(
-        zel::datapoint::DbDatapointConfig(DataBaseIdent(DBI_SW_ROTATION, DataBaseIdent::kOwnUnitAtConstruction, 0)));
+        zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_SW_ROTATION)));
     if (hasChuckSensor) {
         m_heightPos = std::make_unique<HeightPos>(lengthSensor, chuckSensor, useDirectionItem, direction);
     } else {

@@ -11,11 +11,6 @@ namespace {
 const std::int32_t kMuckChuteOutputItems[] = {DBI_OUT_R_MUCK_SHUTE_UP, DBI_OUT_R_MUCK_SHUTE_DOWN,
                                               DBI_OUT_R_STINGER_UP_MUCK_OPEN, DBI_OUT_R_STINGER_DOWN_MUCK_CLOSE};
 
-DataBaseIdent muckChuteOwn(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 } // namespace
 
 MuckChuteOutputs::MuckChuteOutputs(IAuxValve* auxValve, zel::events::IEventService* eventService)
@@ -35,8 +30,8 @@ MuckChuteOutputs::~MuckChuteOutputs()
 
 void MuckChuteOutputs::subscribeItems(const ProcessIdent& process)
 {
-    m_db.subscribe(muckChuteOwn(DBI_DRI_FORCED_OUTPUT), process, false, true);
-    m_db.subscribe(muckChuteOwn(DBI_EMERGENCY_STOP_ACTIVATED), process, false, true);
+    m_db.subscribe(DataBaseIdent::own(DBI_DRI_FORCED_OUTPUT), process, false, true);
+    m_db.subscribe(DataBaseIdent::own(DBI_EMERGENCY_STOP_ACTIVATED), process, false, true);
 }
 
 void MuckChuteOutputs::onItemChanged(const DbParamOrder& order)
@@ -69,7 +64,7 @@ bool MuckChuteOutputs::setOutput(std::size_t index, bool on)
     }
     m_on[index] = on;
     updateValve();
-    m_db.setBool(muckChuteOwn(kMuckChuteOutputItems[index]), on);
+    m_db.setBool(DataBaseIdent::own(kMuckChuteOutputItems[index]), on);
     return true;
 }
 
@@ -78,7 +73,7 @@ void MuckChuteOutputs::allOff()
     m_on.fill(false);
     updateValve();
     for (std::int32_t id : kMuckChuteOutputItems) {
-        m_db.setBool(muckChuteOwn(id), false);
+        m_db.setBool(DataBaseIdent::own(id), false);
     }
 }
 

@@ -38,7 +38,7 @@ protected:
     bool output(std::int32_t id)
     {
         bool ok = false;
-        return db.getBool(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+        return db.getBool(DataBaseIdent::own(id), ok);
     }
 
     DataBaseAccess& db;

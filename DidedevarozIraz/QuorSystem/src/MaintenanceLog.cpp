@@ -17,10 +17,6 @@ const char *const MaintenanceLog::kSecondFileName = "MainLog2.txt";
 
 namespace {
 
-DataBaseIdent item(std::int32_t id) {
-  return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 ZelStopWatch watchOn(ZelStopWatch::TickSource ticks) {
   return ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch();
 }
@@ -64,7 +60,7 @@ MaintenanceLog::MaintenanceLog(const ProcessIdent &owner,
   m_file.close();
 
   m_periodWatch.startWithTimeout(0, true);
-  m_db.subscribe(item(DBI_DRI_DRILL_STATUS), m_owner, false, true);
+  m_db.subscribe(DataBaseIdent::own(DBI_DRI_DRILL_STATUS), m_owner, false, true);
 }
 
 bool MaintenanceLog::openForReading() { return m_file.open(ZelText::TextRead); }
@@ -121,7 +117,7 @@ void MaintenanceLog::handleOrder(const DbParamOrder &order) {
     if (m_drilling) {
       m_drillingActiveWatch.startWithTimeout(kDrillingActiveDelayMs, true);
     } else {
-      m_db.setBool(item(DBI_M_LOG_DRILLING_IS_ACTIVE), false);
+      m_db.setBool(DataBaseIdent::own(DBI_M_LOG_DRILLING_IS_ACTIVE), false);
       m_drillingActiveWatch.reset();
     }
     return;
@@ -160,7 +156,7 @@ std::int32_t MaintenanceLog::period() {
 
 void MaintenanceLog::update() {
   if (m_drilling && m_drillingActiveWatch.isExpired()) {
-    m_db.setBool(item(DBI_M_LOG_DRILLING_IS_ACTIVE), true);
+    m_db.setBool(DataBaseIdent::own(DBI_M_LOG_DRILLING_IS_ACTIVE), true);
     m_drillingActiveWatch.reset();
   }
   const std::int32_t every = period();

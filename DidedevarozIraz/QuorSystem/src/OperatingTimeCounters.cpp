@@ -10,10 +10,6 @@ namespace rb {
 
 namespace {
 
-DataBaseIdent timeItem(std::int32_t id) {
-  return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 ZelStopWatch timeWatch(ZelStopWatch::TickSource ticks) {
   return ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch();
 }
@@ -79,11 +75,11 @@ void RigUsageTimes::setIdleTime(std::int32_t seconds) {
 void RigUsageTimes::update() {
   const std::int32_t working = total(m_workingBase, m_workingWatch);
   m_store.set(OperatingTime::Working, working);
-  m_db.setLong(timeItem(DBI_RIG_ACC_WORKING_TIME),
+  m_db.setLong(DataBaseIdent::own(DBI_RIG_ACC_WORKING_TIME),
                toHoursMinutesSeconds(working));
   const std::int32_t idle = total(m_idleBase, m_idleWatch);
   m_store.set(OperatingTime::Idle, idle);
-  m_db.setLong(timeItem(DBI_RIG_ACC_IDLE_TIME), toHoursMinutesSeconds(idle));
+  m_db.setLong(DataBaseIdent::own(DBI_RIG_ACC_IDLE_TIME), toHoursMinutesSeconds(idle));
 }
 
 OperatingTimeCounters::OperatingTimeCounters(
@@ -120,7 +116,7 @@ OperatingTimeCounters::OperatingTimeCounters(
     items.push_back(id);
   }
   for (std::int32_t id : items) {
-    m_db.subscribe(timeItem(id), m_owner, false, true);
+    m_db.subscribe(DataBaseIdent::own(id), m_owner, false, true);
   }
 }
 
@@ -186,7 +182,7 @@ void OperatingTimeCounters::updateCounter(OperatingTime time,
                                           std::int32_t itemId) {
   const std::int32_t seconds = total(counter(time).base, counter(time).watch);
   m_store.set(time, seconds);
-  m_db.setLong(timeItem(itemId), toHoursMinutesSeconds(seconds));
+  m_db.setLong(DataBaseIdent::own(itemId), toHoursMinutesSeconds(seconds));
 }
 
 void OperatingTimeCounters::update() {
@@ -208,7 +204,7 @@ void OperatingTimeCounters::update() {
       DBI_PERF_IO_READ_MISSED_EVENTS, DBI_PERF_IO_WRITE_MISSED_EVENTS,
       DBI_PERF_RUN_EXEC_MISSED_EVENTS, DBI_PERF_POST_RUN_EXEC_MISSED_EVENTS};
   for (std::size_t k = 0; k < 4; ++k) {
-    m_db.setLong(timeItem(missedItems[k]), missed[k]);
+    m_db.setLong(DataBaseIdent::own(missedItems[k]), missed[k]);
   }
   m_usage.update();
 }

@@ -27,13 +27,9 @@ namespace {
 std::atomic<std::uint32_t> s_syncLogTicks{0};
 std::uint32_t syncLogTicks() { return s_syncLogTicks.load(); }
 
-DataBaseIdent syncLogItem(std::int32_t id) {
-  return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 std::int32_t syncLogValue(std::int32_t id) {
   bool ok = false;
-  return rb::test::DrillTestDatabase::access().getLong(syncLogItem(id), ok);
+  return rb::test::DrillTestDatabase::access().getLong(DataBaseIdent::own(id), ok);
 }
 
 } // namespace
@@ -72,7 +68,7 @@ TEST(LogProcessSyncTest, CountsInItsPostRunStepAndItsTotalsSurviveARestart) {
   EXPECT_EQ(10000, syncLogValue(DBI_OUT_R_THRUST_PUMP_TIME))
       << "the saved total, loaded when the counters were made";
 
-  db.setBool(syncLogItem(DBI_ROTATION_MOTOR_RUNNING), true);
+  db.setBool(DataBaseIdent::own(DBI_ROTATION_MOTOR_RUNNING), true);
   rb::LogOrderMail order;
   order.set(rb::LogOrderMail::kRotationTime, 7200);
   ZelMail mail;

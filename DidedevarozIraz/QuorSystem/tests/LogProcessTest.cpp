@@ -41,10 +41,6 @@ public:
   std::array<std::int32_t, 4> missedEvents() override { return {3, 4, 5, 6}; }
 };
 
-DataBaseIdent logItem(std::int32_t id) {
-  return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 class LogProcessTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -71,7 +67,7 @@ protected:
          {DBI_OUT_R_THRUST_PUMP, DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4,
           DBI_ROTATION_MOTOR_RUNNING, DBI_OUT_R_DRIVE_CONTACTOR_QUOR4,
           DBI_MWD_DRILLING_ON, DBI_DIESEL_ENGINE_ON}) {
-      db().setBool(logItem(id), false);
+      db().setBool(DataBaseIdent::own(id), false);
     }
     s_config->set("getThrustMotorLayout", 0);
     s_config->set("hasLubeMotor", 1);
@@ -91,14 +87,14 @@ protected:
   }
   static std::int32_t value(std::int32_t id) {
     bool ok = false;
-    return db().getLong(logItem(id), ok);
+    return db().getLong(DataBaseIdent::own(id), ok);
   }
   static void cycleAfter(std::uint32_t ms) {
     s_logTicks += ms;
     s_process->postRun();
   }
   static void switchItem(std::int32_t id, bool on) {
-    db().setBool(logItem(id), on);
+    db().setBool(DataBaseIdent::own(id), on);
     s_process->postRun();
   }
   static void send(const Message &message) {
@@ -190,7 +186,7 @@ TEST_F(LogProcessTest, CountersTheRigLacksTakeNoOrders) {
   };
   for (const Case &c : cases) {
     SetUp();
-    db().setLong(logItem(c.item), 77);
+    db().setLong(DataBaseIdent::own(c.item), 77);
     s_config->set(c.query, c.value);
     rebuild();
     logOrder(c.code, 7200);

@@ -108,14 +108,12 @@ protected:
   static bool drillingActive() {
     bool ok = false;
     return rb::test::DrillTestDatabase::access().getBool(
-        DataBaseIdent(DBI_M_LOG_DRILLING_IS_ACTIVE,
-                      DataBaseIdent::kOwnUnitAtConstruction, 0),
+        DataBaseIdent::own(DBI_M_LOG_DRILLING_IS_ACTIVE),
         ok);
   }
   static void setDrillStatus(std::int32_t status) {
     rb::test::DrillTestDatabase::access().setLong(
-        DataBaseIdent(DBI_DRI_DRILL_STATUS,
-                      DataBaseIdent::kOwnUnitAtConstruction, 0),
+        DataBaseIdent::own(DBI_DRI_DRILL_STATUS),
         status);
     s_process->handleMails();
   }

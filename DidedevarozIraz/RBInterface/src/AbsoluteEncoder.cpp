@@ -12,11 +12,6 @@ constexpr std::uint16_t kEncoderPositionFunction = 5;
 constexpr std::uint16_t kEncoderSdoAnswerFunction = 11;
 constexpr std::int32_t kEncoderMaxMissedCycles = 3;
 
-DataBaseIdent encoderItem(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 bool isEncoderItem(const DataBaseIdent& item) { return item.id != -1; }
 
 } // namespace
@@ -37,13 +32,13 @@ AbsoluteEncoder::AbsoluteEncoder(zel::io::IIoTable& table, std::int32_t net, std
       m_module(moduleNumber),
       m_node(static_cast<std::uint8_t>(
           ModuleInfoProvider::instance()->getModuleInfo()->getNodeNumber(net, moduleNumber))),
-      m_rawItem(encoderItem(-1)),
-      m_positionItem(encoderItem(-1)),
-      m_factorItem(encoderItem(-1)),
-      m_okItem(encoderItem(-1)),
-      m_presetRequestItem(encoderItem(-1)),
-      m_presetDoneItem(encoderItem(-1)),
-      m_offsetItem(encoderItem(-1)),
+      m_rawItem(DataBaseIdent::own(-1)),
+      m_positionItem(DataBaseIdent::own(-1)),
+      m_factorItem(DataBaseIdent::own(-1)),
+      m_okItem(DataBaseIdent::own(-1)),
+      m_presetRequestItem(DataBaseIdent::own(-1)),
+      m_presetDoneItem(DataBaseIdent::own(-1)),
+      m_offsetItem(DataBaseIdent::own(-1)),
       m_control(m_node, tpdo3Layout, ticks),
       m_pDataBase(database)
 {
@@ -54,13 +49,13 @@ AbsoluteEncoder::~AbsoluteEncoder() = default;
 void AbsoluteEncoder::setItems(std::int32_t raw, std::int32_t position, std::int32_t factor, std::int32_t ok,
                                std::int32_t presetRequest, std::int32_t presetDone, std::int32_t offset)
 {
-    m_rawItem = encoderItem(raw);
-    m_positionItem = encoderItem(position);
-    m_factorItem = encoderItem(factor);
-    m_okItem = encoderItem(ok);
-    m_presetRequestItem = encoderItem(presetRequest);
-    m_presetDoneItem = encoderItem(presetDone);
-    m_offsetItem = encoderItem(offset);
+    m_rawItem = DataBaseIdent::own(raw);
+    m_positionItem = DataBaseIdent::own(position);
+    m_factorItem = DataBaseIdent::own(factor);
+    m_okItem = DataBaseIdent::own(ok);
+    m_presetRequestItem = DataBaseIdent::own(presetRequest);
+    m_presetDoneItem = DataBaseIdent::own(presetDone);
+    m_offsetItem = DataBaseIdent::own(offset);
 }
 
 void AbsoluteEncoder::init()

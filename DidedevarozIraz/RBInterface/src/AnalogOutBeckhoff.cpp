@@ -94,7 +94,7 @@ void AnalogOutBeckhoff::writeOutputs()
         }
         bool ok = false;
         const std::uint16_t raw =
-            rawOf(database().getLong(DataBaseIdent(m_channelItems[i], DataBaseIdent::kOwnUnitAtConstruction, 0), ok));
+            rawOf(database().getLong(DataBaseIdent::own(m_channelItems[i]), ok));
         m_outputMail.data[2 * i] = static_cast<std::uint8_t>(raw);
         m_outputMail.data[2 * i + 1] = static_cast<std::uint8_t>(raw >> 8);
     }
@@ -112,9 +112,9 @@ bool AnalogOutBeckhoff::isInputComplete()
     const bool ok = !m_aliveWatch.isExpired();
     const std::int32_t module = getCanAddress().module;
     if (module == kChuckModule) {
-        database().setBool(DataBaseIdent(DBI_IO_BECKHOFF_ALIVE_CHUCK, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+        database().setBool(DataBaseIdent::own(DBI_IO_BECKHOFF_ALIVE_CHUCK), ok);
     } else if (module == kBitChangerModule) {
-        database().setBool(DataBaseIdent(DBI_IO_BECKHOFF_ALIVE_BC, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+        database().setBool(DataBaseIdent::own(DBI_IO_BECKHOFF_ALIVE_BC), ok);
     }
     return true;
 }

@@ -13,11 +13,6 @@ constexpr const char* kLengthSensorSource = "DidedevarozIraz/RBInterface/Source/
 // Shared by every sensor: the status text id by received flag.
 std::int32_t g_statusTexts[2] = {0, 0};
 
-DataBaseIdent lengthSensorItem(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 } // namespace
 
 LengthSensorInput::LengthSensorInput(std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
@@ -41,12 +36,12 @@ LengthSensorInput::LengthSensorInput(zel::io::IIoTable& table, std::int32_t net,
                                      std::int32_t sdoLength, std::int32_t sdoData, std::int32_t ok,
                                      std::int32_t statusText, ZelDataBase* database, LocalDelivery deliver)
     : IOBase(net, moduleNumber, name, marking, moduleId, table),
-      m_lModule(moduleNumber), m_lNet(net), m_raw(lengthSensorItem(raw)), m_gain(lengthSensorItem(gain)),
-      m_position(lengthSensorItem(position)), m_offset(lengthSensorItem(offset)),
-      m_calibration(lengthSensorItem(calibration)), m_init(lengthSensorItem(initItem)),
-      m_baseHasInit(lengthSensorItem(baseHasInit)), m_guiValue(lengthSensorItem(guiValue)),
-      m_sdoReceived(lengthSensorItem(sdoReceived)), m_sdoLength(lengthSensorItem(sdoLength)),
-      m_sdoData(lengthSensorItem(sdoData)), m_ok(lengthSensorItem(ok)), m_statusText(lengthSensorItem(statusText)),
+      m_lModule(moduleNumber), m_lNet(net), m_raw(DataBaseIdent::own(raw)), m_gain(DataBaseIdent::own(gain)),
+      m_position(DataBaseIdent::own(position)), m_offset(DataBaseIdent::own(offset)),
+      m_calibration(DataBaseIdent::own(calibration)), m_init(DataBaseIdent::own(initItem)),
+      m_baseHasInit(DataBaseIdent::own(baseHasInit)), m_guiValue(DataBaseIdent::own(guiValue)),
+      m_sdoReceived(DataBaseIdent::own(sdoReceived)), m_sdoLength(DataBaseIdent::own(sdoLength)),
+      m_sdoData(DataBaseIdent::own(sdoData)), m_ok(DataBaseIdent::own(ok)), m_statusText(DataBaseIdent::own(statusText)),
       m_dGain(-0.1), m_dPosition(0.0), m_lOffset(0), m_bCalibration(false), m_bReceived(false),
       m_byNode(static_cast<std::uint8_t>(
           ModuleInfoProvider::instance()->getModuleInfo()->getNodeNumber(net, moduleNumber))),

@@ -8,15 +8,6 @@ namespace rb {
 namespace application {
 namespace rotmotor {
 
-namespace {
-
-DataBaseIdent rotationMotorItem(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
-} // namespace
-
 void RMState::link()
 {
     linkTo(m_fsm.state(Fsm::kRoot), nullptr);
@@ -176,28 +167,28 @@ void RMFSM::setTimeCounter(bool on)
 float RMFSM::readFloat(std::int32_t itemId)
 {
     bool ok = false;
-    return m_db.getFloat(rotationMotorItem(itemId), ok);
+    return m_db.getFloat(DataBaseIdent::own(itemId), ok);
 }
 
 void RMFSM::writeFloat(std::int32_t itemId, double value)
 {
-    m_db.setFloat(rotationMotorItem(itemId), value);
+    m_db.setFloat(DataBaseIdent::own(itemId), value);
 }
 
 void RMFSM::writeBool(std::int32_t itemId, bool value)
 {
-    m_db.setBool(rotationMotorItem(itemId), value);
+    m_db.setBool(DataBaseIdent::own(itemId), value);
 }
 
 std::int32_t RMFSM::readLong(std::int32_t itemId)
 {
     bool ok = false;
-    return m_db.getLong(rotationMotorItem(itemId), ok);
+    return m_db.getLong(DataBaseIdent::own(itemId), ok);
 }
 
 void RMFSM::writeLong(std::int32_t itemId, std::int32_t value)
 {
-    m_db.setLong(rotationMotorItem(itemId), value);
+    m_db.setLong(DataBaseIdent::own(itemId), value);
 }
 
 void RMFSM::trackMakeUpPeak()

@@ -65,11 +65,6 @@ const std::int32_t kRotationTorqueItems[] = {
     DBI_MACHINE_GEAR_RATIO_GEAR_2,
 };
 
-DataBaseIdent rotationItem(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 } // namespace
 
 RotationParameters::RotationParameters(rb::drillControl::ITorqueParameters* torqueParameters,
@@ -116,7 +111,7 @@ void RotationParameters::InternalEventHandler::handle(const rb::EvSystemUpAndRun
 void RotationParameters::subscribeItems(const ProcessIdent& process)
 {
     for (const auto& item : kRotationItems) {
-        m_db.subscribe(rotationItem(item.id), process, false, true);
+        m_db.subscribe(DataBaseIdent::own(item.id), process, false, true);
     }
 }
 
@@ -173,14 +168,14 @@ void RotationParameters::onItemChanged(const DbParamOrder& order)
 
 void RotationParameters::setRotationMotorRunning(bool running)
 {
-    m_db.setBool(rotationItem(DBI_ROTATION_MOTOR_RUNNING), running);
+    m_db.setBool(DataBaseIdent::own(DBI_ROTATION_MOTOR_RUNNING), running);
     m_rotationMotorRunning = running;
     m_stopDrillingSeen = false;
 }
 
 void RotationParameters::setDrillingActive(bool active)
 {
-    m_db.setBool(rotationItem(DBI_DRILLING_ACTIVE), active);
+    m_db.setBool(DataBaseIdent::own(DBI_DRILLING_ACTIVE), active);
     m_stopDrillingSeen = false;
 }
 
@@ -281,11 +276,11 @@ void RotationParameters::limit(std::int32_t limitItem, std::int32_t limitedItem)
     const double bound = value(limitItem);
     if (value(limitedItem) > bound) {
         m_values[limitedItem] = bound;
-        m_db.setFloat(rotationItem(limitedItem), bound);
+        m_db.setFloat(DataBaseIdent::own(limitedItem), bound);
     }
 }
 
 void RotationParameters::writeRedLine(double rpm)
 {
-    m_db.setFloat(rotationItem(DBI_GUI_RED_LINE_RPM), rpm);
+    m_db.setFloat(DataBaseIdent::own(DBI_GUI_RED_LINE_RPM), rpm);
 }

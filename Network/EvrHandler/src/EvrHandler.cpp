@@ -217,7 +217,7 @@ bool EvrHandler::writeValue(const DataBaseTableItem& item, const DataBaseIdent& 
 
 void EvrHandler::parameterWrite(const EvrMessage& request)
 {
-    DataBaseIdent key(-1, -3, 0);
+    DataBaseIdent key = DataBaseIdent::own(-1);
     const DataBaseTableItem* item = findElement(request, key);
     EvrDbRespMsg reply(kWriteReplyMail);
     reply.typeLetter = 'b';
@@ -230,7 +230,7 @@ void EvrHandler::parameterRead(const EvrMessage& request)
     EvrDbRespMsg reply(kValueReplyMail);
     reply.index = request.getItemIndex();
     reply.count = static_cast<std::int16_t>(request.getQualifier());
-    DataBaseIdent key(-1, -3, 0);
+    DataBaseIdent key = DataBaseIdent::own(-1);
     const DataBaseTableItem* item = findElement(request, key);
     if (item == nullptr) {
         ZEL_REPORT_ASSERT_VALUE(request.getItemId());

@@ -14,14 +14,12 @@
 #include "Base/globalization/IStringTable.h"
 #include "EvrHandler/EvrHandler.h"
 #include "EvrHandler/IEvrMachineIdentity.h"
-#include "Hw/NvRam.h"
 #include "Hw/os_shell_time.h"
-#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/network/ZelSocket.h"
-#include "database/KeyModuleInfo.h"
+#include "database/StandAloneTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
 namespace evrtest {
@@ -58,7 +56,7 @@ inline zel::eventreport::EventMapItem event(std::int32_t id, const char* name, s
     // Level 2, class 0; never logged nor shown, so reports go to the
     // listeners only.
     return zel::eventreport::EventMapItem(id, name, 2, 0, kind, textId, false, 0, false, true,
-                                          DataBaseIdent(-1, -3, 0), -1, -1);
+                                          DataBaseIdent::own(-1), -1, -1);
 }
 
 inline void fillEvents(zel::eventreport::IEventMap& map, bool bulk)
@@ -95,22 +93,14 @@ public:
 };
 
 // The items in a stand-alone database of a boom module (type 0, index 0).
-class TestDataBase {
+class TestDataBase : public satest::StandAloneParts {
 public:
-    TestDataBase() : info(0, 0), installed(info)
+    TestDataBase() : StandAloneParts(0, 0, 32768)
     {
         proctest::ensureShell();
         fillItems(table);
-        nvRam = std::make_unique<NvRam>(&device);
-        db = std::make_unique<StandAloneDataBase>(&table, nvRam.get());
+        start();
     }
-
-    KeyModuleInfo info;
-    InstalledModuleInfo installed;
-    DataBaseTable table;
-    zel::memory::BufferMemoryDevice device{6, 32768};
-    std::unique_ptr<NvRam> nvRam;
-    std::unique_ptr<StandAloneDataBase> db;
 };
 
 // A client on 127.0.0.1 that reads lines ended by CR LF, each wait bounded.

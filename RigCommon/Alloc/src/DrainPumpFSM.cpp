@@ -98,8 +98,8 @@ public:
 };
 
 DrainPumpFSM::DrainPumpFSM(ZelStopWatch::TickSource ticks)
-    : m_outputItem(-1, -3, 0),
-      m_startedItem(-1, -3, 0),
+    : m_outputItem(DataBaseIdent::own(-1)),
+      m_startedItem(DataBaseIdent::own(-1)),
       m_startTimer(ticks != nullptr ? ticks : OSH_getTickCount),
       m_root(new Root(*this)),
       m_off(new Off(*this)),

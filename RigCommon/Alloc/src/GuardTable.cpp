@@ -31,9 +31,9 @@ void GuardTable::init(const ProcessIdent& process)
     m_process = process;
     for (long i = 0; i < m_guards.getCount(); ++i) {
         const GuardTableItem& guard = m_guards.getValueAt(i);
-        m_db.subscribe(DataBaseIdent(guard.guardItem, -3, 0), process, false, true);
+        m_db.subscribe(DataBaseIdent::own(guard.guardItem), process, false, true);
         if (guard.enableItem != -1) {
-            m_db.subscribe(DataBaseIdent(guard.enableItem, -3, 0), process, false, true);
+            m_db.subscribe(DataBaseIdent::own(guard.enableItem), process, false, true);
         }
     }
 }
@@ -49,9 +49,9 @@ void GuardTable::addGuard(const GuardTableItem& item)
     }
     GuardTableItem stored = item;
     stored.enableTimer = ZelStopWatch(m_ticks);
-    stored.guardItemType = m_db.getType(DataBaseIdent(item.guardItem, -3, 0));
+    stored.guardItemType = m_db.getType(DataBaseIdent::own(item.guardItem));
     if (item.enableItem != -1) {
-        stored.enableItemType = m_db.getType(DataBaseIdent(item.enableItem, -3, 0));
+        stored.enableItemType = m_db.getType(DataBaseIdent::own(item.enableItem));
     }
     m_guards.insert(item.guardItem, stored);
     if (!known) {
@@ -165,7 +165,7 @@ bool GuardTable::conditionsMet(const GuardTableItem& guard) const
 void GuardTable::checkGuards()
 {
     bool ok = false;
-    m_ignoreGuards = m_db.getBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), ok);
+    m_ignoreGuards = m_db.getBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), ok);
     for (long i = 0; i < m_guards.getCount(); ++i) {
         GuardTableItem& guard = m_guards.getValueAt(i);
         if (conditionsMet(guard)) {

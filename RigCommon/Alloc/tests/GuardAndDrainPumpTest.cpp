@@ -54,7 +54,7 @@ class GuardTableTest : public ::testing::Test {
 protected:
     GuardTableTest()
     {
-        db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+        db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), false);
         takeReports();
     }
     // The test database before the table's own access.
@@ -95,7 +95,7 @@ TEST_F(GuardTableTest, EachValueTypeRaisesOnAndClearsOff)
 TEST_F(GuardTableTest, IgnoredGuardsStillReportTheirInput)
 {
     table.addGuard(GuardTableItem(kLongItem, -100, -1));
-    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), true);
+    db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), true);
     table.checkGuards();
     EXPECT_TRUE(table.isIgnoringGuards());
     EXPECT_EQ(2, table.findGuard(kLongItem)->state);
@@ -105,7 +105,7 @@ TEST_F(GuardTableTest, IgnoredGuardsStillReportTheirInput)
     table.handleOrder(longOrder(kLongItem, 0));
     EXPECT_EQ((std::vector<Report>{{-100, true}, {-100, false}}), takeReports());
 
-    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+    db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), false);
     table.checkGuards();
     EXPECT_EQ(0, table.findGuard(kLongItem)->state);
 }
@@ -189,8 +189,8 @@ protected:
     }
 
     DataBaseAccess& db = rigc::test::TestDatabase::access();
-    DataBaseIdent output{kBoolItem, -3, 0};
-    DataBaseIdent started{kFloatItem, -3, 0};
+    DataBaseIdent output = DataBaseIdent::own(kBoolItem);
+    DataBaseIdent started = DataBaseIdent::own(kFloatItem);
     DrainPumpFSM pump{&ticks};
 };
 
@@ -273,10 +273,10 @@ TEST_F(DrainPumpTest, AFeedbackAlreadyOnIsNoStart)
 TEST(DrainPumpLongOutputTest, AboveZeroIsOnAndOffWritesZero)
 {
     DataBaseAccess& db = rigc::test::TestDatabase::access();
-    const DataBaseIdent output(kLongItem, -3, 0);
+    const DataBaseIdent output = DataBaseIdent::own(kLongItem);
     db.setLong(output, 2);
     DrainPumpFSM pump(&ticks);
-    pump.init(ProcessIdent(63), output, DataBaseIdent(kBoolItem, -3, 0));
+    pump.init(ProcessIdent(63), output, DataBaseIdent::own(kBoolItem));
     bool ok = false;
     EXPECT_EQ(0, db.getLong(output, ok));
 

@@ -106,7 +106,7 @@ public:
     {
         AutoCalibrateFSM& f = fsm();
         bool ok = false;
-        m_wasDeactivated = f.m_db.getBool(DataBaseIdent(f.m_impl.deactMoveConditionsItem, -3, 0), ok);
+        m_wasDeactivated = f.m_db.getBool(DataBaseIdent::own(f.m_impl.deactMoveConditionsItem), ok);
         if (!m_wasDeactivated) {
             f.setBool(f.m_impl.deactMoveConditionsItem, true);
         }
@@ -404,7 +404,7 @@ void AutoCalibrateFSM::handleOrder(const DbParamOrder& order)
         return;
     }
     bool ok = false;
-    const double data = m_db.getFloat(DataBaseIdent(m_impl.developerCommandItems.data, -3, 0), ok);
+    const double data = m_db.getFloat(DataBaseIdent::own(m_impl.developerCommandItems.data), ok);
     switch (order.getLong()) {
     case 150: m_stepTime = static_cast<std::int32_t>(data * 1000.0); break;
     case 141:
@@ -424,17 +424,17 @@ void AutoCalibrateFSM::handleOrder(const DbParamOrder& order)
 
 void AutoCalibrateFSM::setLong(std::int32_t item, std::int32_t value)
 {
-    m_db.setLong(DataBaseIdent(item, -3, 0), value);
+    m_db.setLong(DataBaseIdent::own(item), value);
 }
 
 void AutoCalibrateFSM::setFloat(std::int32_t item, double value)
 {
-    m_db.setFloat(DataBaseIdent(item, -3, 0), value);
+    m_db.setFloat(DataBaseIdent::own(item), value);
 }
 
 void AutoCalibrateFSM::setBool(std::int32_t item, bool value)
 {
-    m_db.setBool(DataBaseIdent(item, -3, 0), value);
+    m_db.setBool(DataBaseIdent::own(item), value);
 }
 
 std::int32_t AutoCalibrateFSM::readLong(std::int32_t item, std::int32_t element)

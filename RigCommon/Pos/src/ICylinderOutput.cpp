@@ -11,7 +11,7 @@ ICylinderOutput::ICylinderOutput(const ProcessIdent& process, const PosParameter
 {
     if (m_forcedItem != DataBaseIdent::kNoId) {
         DataBaseAccess db;
-        db.subscribe(DataBaseIdent(m_forcedItem, -3, 0), process, false, true);
+        db.subscribe(DataBaseIdent::own(m_forcedItem), process, false, true);
     }
 }
 

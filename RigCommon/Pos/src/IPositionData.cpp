@@ -148,9 +148,9 @@ bool IPositionData::checkPositions()
     bool speedOk = true;
     bool ok = false;
     const bool loading =
-        m_positionItems != nullptr && m_db.getBool(DataBaseIdent(m_positionItems->loadingParameters, -3, 0), ok);
+        m_positionItems != nullptr && m_db.getBool(DataBaseIdent::own(m_positionItems->loadingParameters), ok);
     const bool calibrationChange =
-        m_positionItems != nullptr && m_db.getBool(DataBaseIdent(m_positionItems->inputCalibrationChange, -3, 0), ok);
+        m_positionItems != nullptr && m_db.getBool(DataBaseIdent::own(m_positionItems->inputCalibrationChange), ok);
     if (m_status == kValid && m_previousStatus != kSensorsNotValid) {
         bool allPassed = true;
         for (long i = 0; i < m_linkCount; ++i) {
@@ -178,7 +178,7 @@ bool IPositionData::checkPositions()
         speedOk = true;
     }
     if (calibrationChange) {
-        m_db.setBool(DataBaseIdent(m_positionItems->inputCalibrationChange, -3, 0), false);
+        m_db.setBool(DataBaseIdent::own(m_positionItems->inputCalibrationChange), false);
     }
     if (!inRange || !speedOk) {
         m_status = kCheckFailed;

@@ -112,11 +112,11 @@ public:
         f.m_autoCalibration->stop();
         const PosCalibOutputItems& items = f.m_impl.calibOutputItems;
         if (items.calibrateOutput != DataBaseIdent::kNoId) {
-            f.m_db.setLong(DataBaseIdent(items.outputCylCurr, -3, 0), 0);
+            f.m_db.setLong(DataBaseIdent::own(items.outputCylCurr), 0);
             f.writeFloat(items.cylReferenceVel, 0.0);
             f.writeFloat(items.cylRelativeVelocity, 0.0);
             if (f.readBool(items.calibrateOutput)) {
-                f.m_db.setBool(DataBaseIdent(items.calibrateOutput, -3, 0), false);
+                f.m_db.setBool(DataBaseIdent::own(items.calibrateOutput), false);
             }
         }
     }
@@ -152,7 +152,7 @@ public:
                 f.writeFloat(item, 0.0);
             }
             if (f.readBool(items.calibrateRegulator)) {
-                f.m_db.setBool(DataBaseIdent(items.calibrateRegulator, -3, 0), false);
+                f.m_db.setBool(DataBaseIdent::own(items.calibrateRegulator), false);
             }
         }
     }
@@ -210,15 +210,15 @@ ManualPosFSM::ManualPosFSM(IRigSpecificMoveImplementations& implementations, Zel
     }
     const std::int32_t calibrateOutput = implementations.calibOutputItems.calibrateOutput;
     if (calibrateOutput != DataBaseIdent::kNoId) {
-        m_db.subscribe(DataBaseIdent(calibrateOutput, -3, 0), m_process, false, true);
-        m_db.subscribe(DataBaseIdent(implementations.calibOutputItems.selectedCylinder, -3, 0), m_process, false,
+        m_db.subscribe(DataBaseIdent::own(calibrateOutput), m_process, false, true);
+        m_db.subscribe(DataBaseIdent::own(implementations.calibOutputItems.selectedCylinder), m_process, false,
                        true);
-        m_db.subscribe(DataBaseIdent(implementations.calibOutputItems.method, -3, 0), m_process, false, true);
+        m_db.subscribe(DataBaseIdent::own(implementations.calibOutputItems.method), m_process, false, true);
     }
     const std::int32_t calibrateRegulator = implementations.calibRegulatorItems.calibrateRegulator;
     if (calibrateRegulator != DataBaseIdent::kNoId) {
-        m_db.subscribe(DataBaseIdent(calibrateRegulator, -3, 0), m_process, false, true);
-        m_db.subscribe(DataBaseIdent(implementations.calibRegulatorItems.selectedLink, -3, 0), m_process, false,
+        m_db.subscribe(DataBaseIdent::own(calibrateRegulator), m_process, false, true);
+        m_db.subscribe(DataBaseIdent::own(implementations.calibRegulatorItems.selectedLink), m_process, false,
                        true);
     }
 }
@@ -284,18 +284,18 @@ void ManualPosFSM::selectCylinder(short cylinder)
 bool ManualPosFSM::readBool(std::int32_t item)
 {
     bool ok = false;
-    return item != DataBaseIdent::kNoId && m_db.getBool(DataBaseIdent(item, -3, 0), ok);
+    return item != DataBaseIdent::kNoId && m_db.getBool(DataBaseIdent::own(item), ok);
 }
 
 std::int32_t ManualPosFSM::readLong(std::int32_t item)
 {
     bool ok = false;
-    return m_db.getLong(DataBaseIdent(item, -3, 0), ok);
+    return m_db.getLong(DataBaseIdent::own(item), ok);
 }
 
 void ManualPosFSM::writeFloat(std::int32_t item, double value)
 {
-    m_db.setFloat(DataBaseIdent(item, -3, 0), value);
+    m_db.setFloat(DataBaseIdent::own(item), value);
 }
 
 void ManualPosFSM::handleOrder(const DbParamOrder& order)
@@ -381,7 +381,7 @@ void ManualPosFSM::refuseWhileIdle(std::int32_t requestItem)
     if (requestItem == DataBaseIdent::kNoId) {
         return;
     }
-    m_db.setBool(DataBaseIdent(requestItem, -3, 0), false);
+    m_db.setBool(DataBaseIdent::own(requestItem), false);
     zel::eventreport::reportBoomEvent(m_impl.events.notAllocated, currentModuleIndex(), ProcessIdent(-3));
 }
 
@@ -395,7 +395,7 @@ void ManualPosFSM::calibrateOutputManually()
     const double reference = m_chain.cylinderVelocities[s];
     const double relative = reference != 0.0 ? m_chain.positionData->getCylinderSpeed(s) / reference : 0.0;
     const PosCalibOutputItems& items = m_impl.calibOutputItems;
-    m_db.setLong(DataBaseIdent(items.outputCylCurr, -3, 0), static_cast<std::int32_t>(m_chain.currents[s]));
+    m_db.setLong(DataBaseIdent::own(items.outputCylCurr), static_cast<std::int32_t>(m_chain.currents[s]));
     writeFloat(items.cylReferenceVel, reference);
     writeFloat(items.cylRelativeVelocity, relative);
 }

@@ -99,6 +99,6 @@ void PosCylinderData::showSelectedCylinderTexts()
         pair = 0;
     }
     DataBaseAccess db;
-    db.setLong(DataBaseIdent(m_calibIds->selectedCylinderText1, -3, 0), m_textIds->ids[2 * pair]);
-    db.setLong(DataBaseIdent(m_calibIds->selectedCylinderText2, -3, 0), m_textIds->ids[2 * pair + 1]);
+    db.setLong(DataBaseIdent::own(m_calibIds->selectedCylinderText1), m_textIds->ids[2 * pair]);
+    db.setLong(DataBaseIdent::own(m_calibIds->selectedCylinderText2), m_textIds->ids[2 * pair + 1]);
 }

@@ -42,7 +42,7 @@ ICylinderDataHandler::ICylinderDataHandler(const ProcessIdent& process, const Po
 {
     if (m_calibItems != nullptr) {
         DataBaseAccess db;
-        db.subscribe(DataBaseIdent(m_calibItems->selectedCylinder, -3, 0), process, false, true);
+        db.subscribe(DataBaseIdent::own(m_calibItems->selectedCylinder), process, false, true);
     }
 }
 
@@ -99,8 +99,8 @@ ILinkDataHandler::ILinkDataHandler(const ProcessIdent& process, const PosParamet
 {
     if (params != nullptr) {
         DataBaseAccess db;
-        db.subscribe(DataBaseIdent(m_deactMoveConditionsItem, -3, 0), process, false, true);
-        db.subscribe(DataBaseIdent(m_developerItems->command, -3, 0), process, true, true);
+        db.subscribe(DataBaseIdent::own(m_deactMoveConditionsItem), process, false, true);
+        db.subscribe(DataBaseIdent::own(m_developerItems->command), process, true, true);
     }
 }
 
@@ -138,7 +138,7 @@ PosLinkData* ILinkDataHandler::chosenLink()
     bool ok = false;
     // A chosen link outside the vector is the vector's failed check; its
     // spare element holds no link.
-    return m_links[db.getLong(DataBaseIdent(m_developerItems->chosenLink, -3, 0), ok)];
+    return m_links[db.getLong(DataBaseIdent::own(m_developerItems->chosenLink), ok)];
 }
 
 void ILinkDataHandler::handleDeveloperCommand(long command)
@@ -148,7 +148,7 @@ void ILinkDataHandler::handleDeveloperCommand(long command)
     }
     DataBaseAccess db;
     bool ok = false;
-    const double data = db.getFloat(DataBaseIdent(m_developerItems->data, -3, 0), ok);
+    const double data = db.getFloat(DataBaseIdent::own(m_developerItems->data), ok);
     if (command == 105 || command == 108 || command == 116 || command == 119 || command == 122) {
         for (PosLinkData* link : m_links) {
             if (command == 105) {

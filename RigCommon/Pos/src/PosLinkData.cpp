@@ -64,7 +64,7 @@ void PosLinkData::onDeveloperCommand(unsigned command)
     if (command >= 135 && command <= 138) {
         DataBaseAccess db;
         bool ok = false;
-        data = db.getFloat(DataBaseIdent(m_developerIds->data, -3, 0), ok);
+        data = db.getFloat(DataBaseIdent::own(m_developerIds->data), ok);
     }
     ZelString text;
     switch (command) {

@@ -22,7 +22,7 @@ protected:
         postest::Reports::instance().take();
         for (std::int32_t item : {DBI_MOVE_CALIBRATE_OUTPUT, DBI_MOVE_CALIBRATE_REGULATOR,
                                   DBI_MOVE_DEACT_MOVE_CONDITIONS}) {
-            db.setBool(DataBaseIdent(item, -3, 0), false);
+            db.setBool(DataBaseIdent::own(item), false);
         }
         rig.output->last = ZelVector<long>(2, 0);
     }
@@ -42,17 +42,17 @@ protected:
     std::int32_t readLong(std::int32_t item)
     {
         bool ok = false;
-        return db.getLong(DataBaseIdent(item, -3, 0), ok);
+        return db.getLong(DataBaseIdent::own(item), ok);
     }
     double readFloat(std::int32_t item)
     {
         bool ok = false;
-        return db.getFloat(DataBaseIdent(item, -3, 0), ok);
+        return db.getFloat(DataBaseIdent::own(item), ok);
     }
     bool readBool(std::int32_t item)
     {
         bool ok = false;
-        return db.getBool(DataBaseIdent(item, -3, 0), ok);
+        return db.getBool(DataBaseIdent::own(item), ok);
     }
 
     DataBaseAccess& db = rigc::test::TestDatabase::access();
@@ -171,7 +171,7 @@ TEST_F(CalibrationMachinesTest, CalibrationsAreRefusedWhileIdle)
 {
     ManualPosFSM manual(rig, &postest::Ticks::ticks);
     for (std::int32_t item : {DBI_MOVE_CALIBRATE_OUTPUT, DBI_MOVE_CALIBRATE_REGULATOR}) {
-        db.setBool(DataBaseIdent(item, -3, 0), true);
+        db.setBool(DataBaseIdent::own(item), true);
         manual.handleOrder(postest::boolOrder(item, true));
         EXPECT_FALSE(readBool(item));
         EXPECT_EQ((std::vector<Report>{{EV_POS_NOT_ALLOCATED, true}}), postest::Reports::instance().take());
@@ -183,8 +183,8 @@ TEST_F(CalibrationMachinesTest, TheManualOutputCalibrationShowsTheSelectedCylind
 {
     ManualPosFSM manual(rig, &postest::Ticks::ticks);
     manual.startManual();
-    db.setLong(DataBaseIdent(DBI_MOVE_SELECTED_CYLINDER, -3, 0), 0);
-    db.setBool(DataBaseIdent(DBI_MOVE_CALIBRATE_OUTPUT, -3, 0), true);
+    db.setLong(DataBaseIdent::own(DBI_MOVE_SELECTED_CYLINDER), 0);
+    db.setBool(DataBaseIdent::own(DBI_MOVE_CALIBRATE_OUTPUT), true);
     manual.handleOrder(postest::boolOrder(DBI_MOVE_CALIBRATE_OUTPUT, true));
     EXPECT_STREQ("CalibrateOutput", manual.getStateName());
     rig.functions->lever[0] = 0.05;
@@ -204,7 +204,7 @@ TEST_F(CalibrationMachinesTest, TheManualOutputCalibrationShowsTheSelectedCylind
 
     // With the automatic method the calibration alone writes the currents.
     manual.handleOrder(postest::longOrder(DBI_MOVE_CALIB_METHOD, 1));
-    db.setBool(DataBaseIdent(DBI_MOVE_CALIBRATE_OUTPUT, -3, 0), true);
+    db.setBool(DataBaseIdent::own(DBI_MOVE_CALIBRATE_OUTPUT), true);
     manual.handleOrder(postest::boolOrder(DBI_MOVE_CALIBRATE_OUTPUT, true));
     EXPECT_TRUE(manual.isAutomaticMethod());
     moveRig();
@@ -224,8 +224,8 @@ TEST_F(CalibrationMachinesTest, TheRegulatorCalibrationShowsThePositionError)
     manual.startManual();
     rig.position->sensors[1] = 0.2;
     moveRig();
-    db.setLong(DataBaseIdent(DBI_MOVE_SELECTED_LINK, -3, 0), 1);
-    db.setBool(DataBaseIdent(DBI_MOVE_CALIBRATE_REGULATOR, -3, 0), true);
+    db.setLong(DataBaseIdent::own(DBI_MOVE_SELECTED_LINK), 1);
+    db.setBool(DataBaseIdent::own(DBI_MOVE_CALIBRATE_REGULATOR), true);
     manual.handleOrder(postest::boolOrder(DBI_MOVE_CALIBRATE_REGULATOR, true));
     EXPECT_STREQ("CalibrateRegulators", manual.getStateName());
     rig.position->sensors[1] = 0.25;

@@ -37,7 +37,7 @@ TEST(PosLinkDataTest, IntegrationFactorBelowAThousandthSwitchesTheIntegralOff)
 TEST(PosLinkDataTest, APlaceholderReadsNothingAndIgnoresChanges)
 {
     const PosParameterInterface ids;
-    posDb().setFloat(DataBaseIdent(DBI_MOVE_LINK_PROP_FACT, -3, 0), 7.0);
+    posDb().setFloat(DataBaseIdent::own(DBI_MOVE_LINK_PROP_FACT), 7.0);
     TestLink placeholder(PosLinkData::kPlaceholder, &ids);
     EXPECT_TRUE(placeholder.handleOrder(postest::floatOrder(DBI_MOVE_LINK_PROP_FACT, 3.0f, 0)));
     EXPECT_EQ(0.0, placeholder.getRegulatorParams().gain);
@@ -96,8 +96,8 @@ TEST(PosCylinderDataTest, TheTextKindChoosesTheTextPair)
     postest::TestCylinder cylinder(0, &ids, 0.1);
     cylinder.showSelectedCylinderTexts();
     bool ok = false;
-    EXPECT_EQ(-202502, posDb().getLong(DataBaseIdent(DBI_MOVE_SELECTED_CYLINDER_TEXT_1, -3, 0), ok));
-    EXPECT_EQ(-202503, posDb().getLong(DataBaseIdent(DBI_MOVE_SELECTED_CYLINDER_TEXT_2, -3, 0), ok));
+    EXPECT_EQ(-202502, posDb().getLong(DataBaseIdent::own(DBI_MOVE_SELECTED_CYLINDER_TEXT_1), ok));
+    EXPECT_EQ(-202503, posDb().getLong(DataBaseIdent::own(DBI_MOVE_SELECTED_CYLINDER_TEXT_2), ok));
 }
 
 TEST(ICylinderOutputTest, AForcedOutputWritesNothing)
@@ -119,11 +119,11 @@ TEST(ILinkDataHandlerTest, DeveloperCommandsReachTheChosenLinkOrEveryLink)
     const PosParameterInterface ids;
     postest::TestLinks links(postest::subscriber(), &ids, 2);
     TestLink& second = static_cast<TestLink&>(*links.getLinks()[1]);
-    posDb().setLong(DataBaseIdent(DBI_MOVE_DEVELOPER_COMMAND_CHOSEN_LINK, -3, 0), 1);
+    posDb().setLong(DataBaseIdent::own(DBI_MOVE_DEVELOPER_COMMAND_CHOSEN_LINK), 1);
     rigc::test::OutputCapture output;
 
     const auto command = [&](std::int32_t value, float data) {
-        posDb().setFloat(DataBaseIdent(DBI_MOVE_DEVELOPER_COMMAND_DATA, -3, 0), data);
+        posDb().setFloat(DataBaseIdent::own(DBI_MOVE_DEVELOPER_COMMAND_DATA), data);
         links.handleOrder(postest::longOrder(DBI_MOVE_DEVELOPER_COMMAND, value));
     };
     command(103, 0.02f);

@@ -17,8 +17,8 @@ protected:
         postest::Reports::instance().take();
         rig.link(0).setPositionCheckSkipped(false);
         rig.link(1).setPositionCheckSkipped(false);
-        db.setBool(DataBaseIdent(DBI_MOVE_INPUT_CALIBRATION_CHANGE, -3, 0), false);
-        db.setBool(DataBaseIdent(PosParameterInterface::kLoadingParametersItem, -3, 0), false);
+        db.setBool(DataBaseIdent::own(DBI_MOVE_INPUT_CALIBRATION_CHANGE), false);
+        db.setBool(DataBaseIdent::own(PosParameterInterface::kLoadingParametersItem), false);
     }
 
     void cycle(double x0, std::int32_t status = IPositionData::kValid)
@@ -52,7 +52,7 @@ TEST_F(PositionDataTest, TheStartUpPassesEveryCycle)
     EXPECT_TRUE(rig.position->isHealthy());
     EXPECT_EQ(-5.0, rig.position->getPosition(0));
     bool ok = false;
-    EXPECT_FLOAT_EQ(-5.0f, db.getFloat(DataBaseIdent(DBI_MOVE_LINK_POSITIONS, -3, 0), ok));
+    EXPECT_FLOAT_EQ(-5.0f, db.getFloat(DataBaseIdent::own(DBI_MOVE_LINK_POSITIONS), ok));
 }
 
 TEST_F(PositionDataTest, SpeedsAreTheMeanOverSixCycles)
@@ -98,12 +98,12 @@ TEST_F(PositionDataTest, SpeedFailuresAreForgivenWhileLoadingOrAfterACalibration
 {
     for (std::int32_t item : {PosParameterInterface::kLoadingParametersItem, DBI_MOVE_INPUT_CALIBRATION_CHANGE}) {
         settle(0.0);
-        db.setBool(DataBaseIdent(item, -3, 0), true);
+        db.setBool(DataBaseIdent::own(item), true);
         cycle(0.5);
         EXPECT_EQ(IPositionData::kValid, rig.position->getCheckedStatus()) << item;
         bool ok = false;
-        EXPECT_EQ(item == PosParameterInterface::kLoadingParametersItem, db.getBool(DataBaseIdent(item, -3, 0), ok));
-        db.setBool(DataBaseIdent(item, -3, 0), false);
+        EXPECT_EQ(item == PosParameterInterface::kLoadingParametersItem, db.getBool(DataBaseIdent::own(item), ok));
+        db.setBool(DataBaseIdent::own(item), false);
         EXPECT_TRUE(postest::Reports::instance().take().empty());
     }
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr double kLeverPercent = 0.01;
 constexpr double kLeverNeutral = 1e-15;
 
-DataBaseIdent noLeverItem() { return DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0); }
+DataBaseIdent noLeverItem() { return DataBaseIdent::own(DataBaseIdent::kNoId); }
 
 struct LeverItems {
     std::int32_t x;
@@ -50,7 +50,7 @@ LeverData::LeverData(std::int32_t leverKind, std::int32_t unit)
         m_xItem = DataBaseIdent(items.x, DataBaseIdent::kOwnUnitAtConstruction, m_unit);
         m_yItem = DataBaseIdent(items.y, DataBaseIdent::kOwnUnitAtConstruction, m_unit);
         m_zItem = DataBaseIdent(items.z, DataBaseIdent::kOwnUnitAtConstruction, m_unit);
-        m_errorItem = DataBaseIdent(items.error, DataBaseIdent::kOwnUnitAtConstruction, 0);
+        m_errorItem = DataBaseIdent::own(items.error);
     }
 }
 

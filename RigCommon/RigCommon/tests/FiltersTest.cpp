@@ -57,7 +57,7 @@ DbParamOrder floatOrder(std::int32_t id, float value)
     std::uint32_t bits = 0;
     static_assert(sizeof bits == sizeof value, "float width");
     std::memcpy(&bits, &value, sizeof bits);
-    order.init(id, DataBaseIdent(id, -3, 0).unit, 0, false, nullptr, nullptr, bits, 0, 1, 1);
+    order.init(id, DataBaseIdent::own(id).unit, 0, false, nullptr, nullptr, bits, 0, 1, 1);
     return order;
 }
 
@@ -66,7 +66,7 @@ DbParamOrder floatOrder(std::int32_t id, float value)
 TEST(ExponentialFilterTest, SmoothsWithTheFactorItemAndFollowsItsOrders)
 {
     DataBaseAccess& db = rigc::test::TestDatabase::access();
-    const DataBaseIdent factor(DBI_OLS_OIL_LEVEL_FILTER_CONST, -3, 0);
+    const DataBaseIdent factor = DataBaseIdent::own(DBI_OLS_OIL_LEVEL_FILTER_CONST);
     db.setFloat(factor, 0.25);
     rigc::test::RecordingMailSink owner(64);
     ExponentialFilter filter(owner.ident(), factor);
@@ -85,7 +85,7 @@ TEST(ExponentialFilterTest, SmoothsWithTheFactorItemAndFollowsItsOrders)
 TEST(ExponentialFilterTest, ItsProcessReceivesTheFactorItemsChanges)
 {
     DataBaseAccess& db = rigc::test::TestDatabase::access();
-    const DataBaseIdent factor(DBI_OLS_OIL_LEVEL_FILTER_CONST, -3, 0);
+    const DataBaseIdent factor = DataBaseIdent::own(DBI_OLS_OIL_LEVEL_FILTER_CONST);
     db.setFloat(factor, 1.0);
     rigc::test::RecordingMailSink owner(63);
     ExponentialFilter filter(owner.ident(), factor);

@@ -22,7 +22,7 @@ protected:
         for (std::int32_t unit = 0; unit < 4; ++unit) {
             setAxes(0, unit, {0, 0, 0});
         }
-        db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 0);
+        db.setLong(DataBaseIdent::own(DBI_CONNECTED_LEVER_ERROR), 0);
     }
 
     void setAxes(std::int32_t kind, std::int32_t unit, const Axes& percent)
@@ -68,7 +68,7 @@ TEST_F(LeverDataTest, ReadsTheAxesOfItsUnitUnlessItsConnectionFails)
         setAxes(c.kind, c.unit, c.percent);
         const std::int32_t errorItems[] = {DBI_CONNECTED_LEVER_ERROR, DBI_OPT_1_CONNECTED_LEVER_ERROR,
                                            DBI_OPT_2_CONNECTED_LEVER_ERROR};
-        db.setLong(DataBaseIdent(errorItems[c.kind], -3, 0), c.errors);
+        db.setLong(DataBaseIdent::own(errorItems[c.kind]), c.errors);
         LeverData lever(c.kind, c.unit);
         EXPECT_EQ(c.valid, lever.read()) << c.what;
         EXPECT_EQ(c.valid, lever.isValid()) << c.what;
@@ -78,7 +78,7 @@ TEST_F(LeverDataTest, ReadsTheAxesOfItsUnitUnlessItsConnectionFails)
         EXPECT_EQ(c.direction, lever.zDirection()) << c.what;
         EXPECT_EQ(!c.valid || (c.expected.x == 0 && c.expected.y == 0 && c.expected.z == 0), lever.isNeutral())
             << c.what;
-        db.setLong(DataBaseIdent(errorItems[c.kind], -3, 0), 0);
+        db.setLong(DataBaseIdent::own(errorItems[c.kind]), 0);
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(LeverDataTest, AUnitOutsideZeroToThreeIsReportedAndClamped)
     EXPECT_TRUE(low.read());
     EXPECT_NEAR(-0.4, low.getX(), 1e-6);
     // The byte of unit 3 is the one that counts for the clamped lever.
-    db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 0x01000000);
+    db.setLong(DataBaseIdent::own(DBI_CONNECTED_LEVER_ERROR), 0x01000000);
     EXPECT_FALSE(high.read());
     EXPECT_TRUE(low.read());
 }
@@ -113,13 +113,13 @@ TEST_F(LeverDataTest, APairReadsBothLeversAlways)
 {
     setAxes(0, 0, {20, 0, 0});
     setAxes(0, 1, {0, 60, 0});
-    db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 0xFF);
+    db.setLong(DataBaseIdent::own(DBI_CONNECTED_LEVER_ERROR), 0xFF);
     LeverPair pair(0, 0, 1);
     EXPECT_FALSE(pair.read());
     EXPECT_FALSE(pair.first().isValid());
     EXPECT_TRUE(pair.second().isValid());
     EXPECT_NEAR(0.6, pair.second().getY(), 1e-6);
-    db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 0);
+    db.setLong(DataBaseIdent::own(DBI_CONNECTED_LEVER_ERROR), 0);
     EXPECT_TRUE(pair.read());
     EXPECT_NEAR(0.2, pair.first().getX(), 1e-6);
 }

@@ -416,8 +416,8 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
         std::string text;
         double resolution = 0.0;
         const bool fixedResolution = value("RESOLUTION", text) && readDecimalConfig(text, resolution) && resolution > 0;
-        DataBaseIdent resolutionElement(-1, -3, 0);
-        DataBaseIdent thresholdElement(-1, -3, 0);
+        DataBaseIdent resolutionElement = DataBaseIdent::own(-1);
+        DataBaseIdent thresholdElement = DataBaseIdent::own(-1);
         std::int32_t id = -1;
         std::int32_t n = 0;
         if (value("RESOLUTIONDBID", text) && findItem(text, id) && index("RESOLUTIONDBINDEX", n)) {

@@ -66,8 +66,8 @@ protected:
 TEST_F(SignalLoggersTest, AnAnalogChangeLoggerLogsMovesOfAtLeastTheResolution)
 {
     set(kFloat, 10.0);
-    AnalogSignalChangeLogger logger("a", element(kFloat), AnalogSignalChangeLogger::kIgnore, DataBaseIdent(-1, -3, 0),
-                                    DataBaseIdent(-1, -3, 0));
+    AnalogSignalChangeLogger logger("a", element(kFloat), AnalogSignalChangeLogger::kIgnore, DataBaseIdent::own(-1),
+                                    DataBaseIdent::own(-1));
     start(logger);
     for (double value : {10.5, 11.0, 11.5, 9.9}) {
         set(kFloat, value);
@@ -87,7 +87,7 @@ TEST_F(SignalLoggersTest, ThresholdModesLogOnlyStrictlyAboveOrBelow)
     for (const Case& c : cases) {
         set(kFloat, 0.0);
         set(kLong, 5);
-        AnalogSignalChangeLogger logger("t", element(kFloat), c.mode, element(kLong), DataBaseIdent(-1, -3, 0));
+        AnalogSignalChangeLogger logger("t", element(kFloat), c.mode, element(kLong), DataBaseIdent::own(-1));
         recorder.logged.clear();
         start(logger);
         // The threshold arrives as an order of its item, read as the value's

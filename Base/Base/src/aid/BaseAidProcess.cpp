@@ -89,5 +89,5 @@ void BaseAidProcess::handle(ZelMail& mail)
                                          static_cast<int>(sender.getProcessId()),
                                          static_cast<int>(sender.getModuleIndex()));
     }
-    DataBaseAccess().setLong(DataBaseIdent(m_statusItemId, DataBaseIdent::kOwnUnitAtConstruction, 0), status);
+    DataBaseAccess().setLong(DataBaseIdent::own(m_statusItemId), status);
 }

@@ -24,7 +24,7 @@ std::int32_t perfMeasProcessId()
 
 void perfWritePerfItem(std::int32_t id, std::int32_t value)
 {
-    DataBaseAccess().setLong(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0), value);
+    DataBaseAccess().setLong(DataBaseIdent::own(id), value);
 }
 
 std::int32_t perfClampedLong(std::uint32_t value)

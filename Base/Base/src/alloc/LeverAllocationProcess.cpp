@@ -18,7 +18,7 @@ LeverAllocationProcess::LeverAllocationProcess(std::int32_t instance, const Leve
       m_lists(kOperators),
       m_allocation(kNoOperator),
       m_current(nullptr),
-      m_allocationItem(allocationItemId, DataBaseIdent::kOwnUnitAtConstruction, 0),
+      m_allocationItem(DataBaseIdent::own(allocationItemId)),
       m_database(database)
 {
     for (const LeverAllocationConnection& connection : connections) {

@@ -100,7 +100,7 @@ void AssertLogProcessFactory::createAssertLogService()
     zel::mail::SingletonMailEventFactory::instance()->registerCreator(
         std::make_shared<AssertLogLoadSaveEvent::Creator>(2));
     zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
-        ZelString("AssertLog"), 1000, DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+        ZelString("AssertLog"), 1000, DataBaseIdent::own(DataBaseIdent::kNoId));
     const ProcessIdent ident(DebugAssertSender::processIdForModule());
     auto* context = new zel::activecxt::ActiveContext("Assert Log", ident, 3, 16384, 200, group, true);
     context->start();

@@ -6,7 +6,7 @@ namespace zel {
 namespace assertlog {
 
 AssertLogSaveMail::AssertLogSaveMail()
-    : Message(kMessageId), m_file(), m_key(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0)
+    : Message(kMessageId), m_file(), m_key(DataBaseIdent::own(DataBaseIdent::kNoId))
 {
 }
 

@@ -30,7 +30,7 @@ int AutoLogServiceFactory::create(IMailDataExtract* extract)
     zel::mail::SingletonMailEventFactory::instance()->registerCreator(
         std::make_shared<AutoLogLoadSaveEvent::Creator>(2));
     zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
-        ZelString("Autolog"), 1000, DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+        ZelString("Autolog"), 1000, DataBaseIdent::own(DataBaseIdent::kNoId));
     const ProcessIdent ident(AutoLogProcess::processIdForModule());
     auto* context = new zel::activecxt::ActiveContext("Autolog", ident, 4, 16384, 100, group, true);
     context->start();

@@ -34,37 +34,29 @@ void PresenceConfiguration::addItems(std::int32_t first, std::int32_t count, con
     }
 }
 
-void PresenceConfiguration::addBoomItems(std::int32_t first, std::int32_t perBoom, const char* pattern)
+void PresenceConfiguration::addCentralModules(std::int32_t first, std::int32_t count, const char* pattern,
+                                              std::int32_t node)
 {
-    char name[64];
-    for (std::int32_t b = 0; b < kBooms; ++b) {
-        for (std::int32_t p = 0; p < perBoom; ++p) {
-            std::snprintf(name, sizeof name, pattern, static_cast<int>(b + 1), static_cast<int>(p + 1));
-            addItem(first + b * perBoom + p, name, 0, 1, 0);
-        }
-    }
-}
-
-void PresenceConfiguration::mapCentralNodes(std::int32_t node, std::int32_t first, std::int32_t count)
-{
+    addItems(first, count, pattern);
     m_hasCentral = true;
     for (std::int32_t p = 0; p < count; ++p) {
         m_centralNodes.insert(node + p, first + p);
     }
 }
 
-void PresenceConfiguration::mapBoomNodes(std::int32_t node, std::int32_t first, std::int32_t count)
+void PresenceConfiguration::addBoomModules(std::int32_t first, std::int32_t perBoom, const char* pattern,
+                                           std::int32_t node)
 {
-    m_hasBoom = true;
+    char name[64];
     for (std::int32_t b = 0; b < kBooms; ++b) {
-        for (std::int32_t p = 0; p < count; ++p) {
-            m_boomNodes[b].insert(node + p, first + b * count + p);
+        for (std::int32_t p = 0; p < perBoom; ++p) {
+            const std::int32_t index = first + b * perBoom + p;
+            std::snprintf(name, sizeof name, pattern, static_cast<int>(b + 1), static_cast<int>(p + 1));
+            addItem(index, name, 0, 1, 0);
+            m_boomNodes[b].insert(node + p, index);
         }
     }
-}
-
-void PresenceConfiguration::setBoomGroup(std::int32_t first, std::int32_t perBoom)
-{
+    m_hasBoom = true;
     m_boomFirst = first;
     m_boomCount = perBoom;
 }

@@ -289,11 +289,11 @@ bool dbItemFindNamedItem(const std::string& name, const char* usage, bool allowI
     return dbItemFindConsoleItem(name, allowId, id);
 }
 
-// The item of word 1 with the value word 2 of a write command: false
-// after the usage line (no item), the error line (no value) or the item's
-// not-found line.
+// The item of word 1 with the value word 2 of a write command, and the
+// item's kind: false after the usage line (no item), the error line (no
+// value) or the item's not-found line.
 bool dbItemFindItemAndValue(const std::string& name, const std::string& word, const char* usage,
-                            const char* missingValue, std::int32_t& id)
+                            const char* missingValue, std::int32_t& id, std::int32_t& kind)
 {
     if (name.empty()) {
         printText("%s", usage);
@@ -303,7 +303,12 @@ bool dbItemFindItemAndValue(const std::string& name, const std::string& word, co
         printText("%s", missingValue);
         return false;
     }
-    return dbItemFindConsoleItem(name, false, id);
+    if (!dbItemFindConsoleItem(name, false, id)) {
+        return false;
+    }
+    kind = DB_KIND_NONE;
+    DataBaseTable::instance()->getItemType(id, kind);
+    return true;
 }
 
 // Whether the kind is numeric; any other kind, neither numeric nor text, is
@@ -375,6 +380,25 @@ void dbItemWriteText(ZelDataBase& db, const DataBaseIdent& key, std::int32_t kin
     });
 }
 
+// One "Old value", "New value" or "Db value" line of a numeric element;
+// vector elements take the vector form.
+template <class T>
+void dbItemPrintNumberLine(const char* title, const std::string& name, bool secret, std::int32_t kind, const T& value,
+                           std::int32_t index, bool vectorElement = false)
+{
+    dbItemPrintValueLine(title, name, secret, dbItemNumberText(kind, dbItemToConsoleValue(value, kind), vectorElement),
+                         true, index);
+}
+
+template <class T>
+void dbItemPrintVectorLines(const char* title, const std::string& name, bool secret, std::int32_t kind,
+                            const ZelVector<T>& values)
+{
+    for (long i = 0; i < values.getSize(); ++i) {
+        dbItemPrintNumberLine(title, name, secret, kind, values[i], static_cast<std::int32_t>(i), true);
+    }
+}
+
 template <class T>
 void dbItemSetVariableText(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
                            std::int32_t unit, std::int32_t index, const std::string& word)
@@ -414,7 +438,7 @@ void dbItemSetVariableNumber(DataBaseAccess& db, const std::string& name, bool s
     if (variable->get(old, index) != zel::database::DataBaseVariable<T>::kDone) {
         return;
     }
-    dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(old, kind), false), true, index);
+    dbItemPrintNumberLine("Old value", name, secret, kind, old, index);
     const T written = dbItemFromConsoleValue<T>(value, kind);
     if (variable->set(written, index, true, false) != zel::database::DataBaseVariable<T>::kDone) {
         printText("Error: Can't set new value");
@@ -422,7 +446,7 @@ void dbItemSetVariableNumber(DataBaseAccess& db, const std::string& name, bool s
     }
     T now = written;
     variable->get(now, index);
-    dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(now, kind), false), true, index);
+    dbItemPrintNumberLine("New value", name, secret, kind, now, index);
 }
 
 template <class T>
@@ -436,8 +460,7 @@ void dbItemGetVariableNumbers(DataBaseAccess& db, const std::string& name, bool 
     for (std::int32_t index = first; index <= last; ++index) {
         T value{};
         if (variable->get(value, index) == zel::database::DataBaseVariable<T>::kDone) {
-            dbItemPrintValueLine("Db value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(value, kind), false), true,
-                           index);
+            dbItemPrintNumberLine("Db value", name, secret, kind, value, index);
         }
     }
 }
@@ -454,10 +477,7 @@ void dbItemSetVariableVector(DataBaseAccess& db, const std::string& name, bool s
     if (variable->getVector(old) != zel::database::DataBaseVariable<T>::kDone) {
         return;
     }
-    for (long i = 0; i < old.getSize(); ++i) {
-        dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(old[i], kind), true), true,
-                       static_cast<std::int32_t>(i));
-    }
+    dbItemPrintVectorLines("Old value", name, secret, kind, old);
     ZelVector<T> written(static_cast<long>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i) {
         written[static_cast<long>(i)] = dbItemFromConsoleValue<T>(values[i], kind);
@@ -470,15 +490,19 @@ void dbItemSetVariableVector(DataBaseAccess& db, const std::string& name, bool s
     if (variable->getVector(now) != zel::database::DataBaseVariable<T>::kDone) {
         return;
     }
-    for (long i = 0; i < now.getSize(); ++i) {
-        dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(now[i], kind), true), true,
-                       static_cast<std::int32_t>(i));
-    }
+    dbItemPrintVectorLines("New value", name, secret, kind, now);
 }
 
 std::int32_t dbItemUnitOf(const std::string& word, std::int32_t fallback)
 {
     return word.empty() ? fallback : static_cast<std::int32_t>(std::strtol(word.c_str(), nullptr, 10));
+}
+
+// The unit a variable command names, the own unit of the item when it
+// names none.
+std::int32_t dbItemUnitOrOwn(const std::string& word, std::int32_t id)
+{
+    return dbItemUnitOf(word, DataBaseIdent::own(id).unit);
 }
 
 } // namespace
@@ -491,7 +515,7 @@ void BaseConsoleCommander::setDbValue()
         return;
     }
     DataBaseAccess db;
-    DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    DataBaseIdent key = DataBaseIdent::own(id);
     const std::int32_t kind = db.getType(key);
     const std::string& word = getString(1);
     if (word.empty()) {
@@ -548,7 +572,7 @@ void BaseConsoleCommander::getDbValue()
         return;
     }
     DataBaseAccess db;
-    DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    DataBaseIdent key = DataBaseIdent::own(id);
     const DataBaseIdent typeKey = key;
     std::int32_t first = 0;
     std::int32_t last = 0;
@@ -593,15 +617,13 @@ void BaseConsoleCommander::setDbVar()
     const std::string& name = getString(0);
     const std::string& word = getString(1);
     std::int32_t id = 0;
+    std::int32_t kind = DB_KIND_NONE;
     if (!dbItemFindItemAndValue(name, word, "Usage: SETDBVAR DataBaseIdName NewValue [index]  [HwUnitNo]",
-                                "Error: To few arguments (2'nd parameter (value) is missing)", id)) {
+                                "Error: To few arguments (2'nd parameter (value) is missing)", id, kind)) {
         return;
     }
-    std::int32_t kind = DB_KIND_NONE;
-    DataBaseTable::instance()->getItemType(id, kind);
-    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
     const std::int32_t index = dbItemUnitOf(getString(2), 0);
-    const std::int32_t unit = dbItemUnitOf(getString(3), key.unit);
+    const std::int32_t unit = dbItemUnitOrOwn(getString(3), id);
     const bool secret = SecretItems::isSecretName(name);
     DataBaseAccess db;
     if (zel::database::withTextType(kind, [&](auto type) {
@@ -629,7 +651,6 @@ void BaseConsoleCommander::getDbVar()
     if (!dbItemFindNamedItem(name, "Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]", true, id)) {
         return;
     }
-    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
     std::int32_t first = 0;
     std::int32_t last = 0;
     const std::string& indexWord = getString(1);
@@ -640,7 +661,7 @@ void BaseConsoleCommander::getDbVar()
     } else if (!indexWord.empty()) {
         first = last = dbItemUnitOf(indexWord, 0);
     }
-    const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
+    const std::int32_t unit = dbItemUnitOrOwn(getString(2), id);
     std::int32_t kind = DB_KIND_NONE;
     if (!DataBaseTable::instance()->getItemType(id, kind)) {
         return;
@@ -664,16 +685,14 @@ void BaseConsoleCommander::setDbVector()
     const std::string& name = getString(0);
     const std::string& word = getString(1);
     std::int32_t id = 0;
+    std::int32_t kind = DB_KIND_NONE;
     if (!dbItemFindItemAndValue(name, word, "Usage: SETDBVECTOR DataBaseIdName NewValue_1,..,NewValue_n [HwUnitNo]",
-                                "Error: To few arguments (2'nd parameter (values) are missing)", id)) {
+                                "Error: To few arguments (2'nd parameter (values) are missing)", id, kind)) {
         return;
     }
-    std::int32_t kind = DB_KIND_NONE;
     std::int32_t count = 0;
-    DataBaseTable::instance()->getItemType(id, kind);
     DataBaseTable::instance()->getItemNumberOfItems(id, count);
-    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-    const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
+    const std::int32_t unit = dbItemUnitOrOwn(getString(2), id);
     if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }

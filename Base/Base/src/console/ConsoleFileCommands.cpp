@@ -35,17 +35,36 @@ const char* const kConsoleDiskLabels[] = {"Ram", "Main", "Slot1", "Slot2", "Data
 
 std::int32_t fileCmdOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
 
-// Reads the word into the second path of a command, a copy of the first:
-// false when it cannot be read or names the first again ("ERROR: Same
-// name").
-bool fileCmdReadSecondPath(const ConsolePath& first, const std::string& word, ConsolePath& second)
+// Reads the two paths of a two-path command; the second starts as a copy
+// of the first. False when either cannot be read or the second names the
+// first again ("ERROR: Same name").
+bool fileCmdReadPathPair(const std::string& firstWord, const std::string& secondWord, ConsolePath& first,
+                         ConsolePath& second)
 {
-    if (second.read(word) != ConsolePath::Read) {
+    if (first.read(firstWord) != ConsolePath::Read) {
+        return false;
+    }
+    second = first;
+    if (second.read(secondWord) != ConsolePath::Read) {
         return false;
     }
     if (first == second) {
         printText("ERROR: Same name");
         return false;
+    }
+    return true;
+}
+
+// A two-path command needs the first file's name ("No file name"); the
+// second takes it when it names none.
+bool fileCmdNamePathPair(const ConsolePath& first, ConsolePath& second)
+{
+    if (first.name.empty()) {
+        printText("No file name");
+        return false;
+    }
+    if (second.name.empty()) {
+        second.name = first.name;
     }
     return true;
 }
@@ -172,15 +191,7 @@ void BaseConsoleCommander::typeFile(const ConsolePath& path)
     }
     const ZelFileInfo ram(FILE_TYPE_RAM, DISK_APPLICATION, ZelString(path.name.c_str()), FORMAT_STANDARD, false);
     access.upload(path.fileInfo(), path.module, ram);
-    std::shared_ptr<ZelFile> file = ZelFileFactory().create(ram);
-    if (file->open(ZelText::TextRead)) {
-        ZelString line;
-        while (file->readLine(line, false)) {
-            printText("%s", line.c_str());
-        }
-        file->close();
-    }
-    file->remove();
+    printRamFile(ram);
 }
 
 void BaseConsoleCommander::dirFile(const ConsolePath& path)
@@ -213,23 +224,16 @@ void BaseConsoleCommander::dirFile(const ConsolePath& path)
 void BaseConsoleCommander::remoteTwoPaths(std::int32_t number)
 {
     ConsolePath first(getStorageModule());
-    if (first.read(getString(0)) != ConsolePath::Read) {
-        return;
-    }
     ConsolePath second = first;
-    if (!fileCmdReadSecondPath(first, getString(1), second)) {
+    if (!fileCmdReadPathPair(getString(0), getString(1), first, second)) {
         return;
     }
     if (first.module == -1 && (number == 48 || second.module == -1)) {
         printText("Wrong module name");
         return;
     }
-    if (first.name.empty()) {
-        printText("No file name");
+    if (!fileCmdNamePathPair(first, second)) {
         return;
-    }
-    if (second.name.empty()) {
-        second.name = first.name;
     }
     CanFtpClientAccess access;
     if (number == 47) {
@@ -280,7 +284,8 @@ void BaseConsoleCommander::canFtpLoad(std::int32_t number, const ConsolePath& fi
 void BaseConsoleCommander::loaderCommand(std::int32_t number)
 {
     ConsolePath first(getStorageModule());
-    if (first.read(getString(0)) != ConsolePath::Read) {
+    ConsolePath second = first;
+    if (!fileCmdReadPathPair(getString(0), getString(number == 81 ? 2 : 1), first, second)) {
         return;
     }
     ZelList<long int> modules;
@@ -302,10 +307,6 @@ void BaseConsoleCommander::loaderCommand(std::int32_t number)
             start = end + 1;
         }
     }
-    ConsolePath second = first;
-    if (!fileCmdReadSecondPath(first, getString(number == 81 ? 2 : 1), second)) {
-        return;
-    }
     if (first.module == -1 && second.module == -1) {
         printText("Wrong module name");
         return;
@@ -314,12 +315,8 @@ void BaseConsoleCommander::loaderCommand(std::int32_t number)
         printText("No target modules");
         return;
     }
-    if (first.name.empty()) {
-        printText("No file name");
+    if (!fileCmdNamePathPair(first, second)) {
         return;
-    }
-    if (second.name.empty()) {
-        second.name = first.name;
     }
     rir::remotefile::RemoteFileLoadFactory* factory = rir::remotefile::RemoteFileLoadFactory::instance();
     if (factory == nullptr) {
@@ -415,19 +412,9 @@ void BaseConsoleCommander::localList(bool recursive)
 void BaseConsoleCommander::localCopy(bool directory)
 {
     ConsolePath source(-1);
-    if (source.read(getString(0)) != ConsolePath::Read) {
-        return;
-    }
     ConsolePath target = source;
-    if (!fileCmdReadSecondPath(source, getString(1), target)) {
+    if (!fileCmdReadPathPair(getString(0), getString(1), source, target) || !fileCmdNamePathPair(source, target)) {
         return;
-    }
-    if (source.name.empty()) {
-        printText("No file name");
-        return;
-    }
-    if (target.name.empty()) {
-        target.name = source.name;
     }
     if (directory) {
         if (!IDisk().copyDirectory(source.fileInfo(), target.fileInfo())) {

@@ -421,7 +421,7 @@ void BaseConsoleCommander::databasePerformance()
 {
     zel::hw::IOsShell* shell = zel::hw::OsShell::instance();
     DataBaseAccess db;
-    const DataBaseIdent key(kConsoleTestLongItem, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent key = DataBaseIdent::own(kConsoleTestLongItem);
     std::unique_ptr<zel::database::DataBaseVariable<std::int32_t>> variable =
         zel::database::createVariable<std::int32_t>(db, kConsoleTestLongItem, key.unit);
     const char* const texts[] = {"Time=%07ld[us], Set/Get single db var, old command",

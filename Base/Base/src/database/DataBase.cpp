@@ -357,7 +357,8 @@ bool DataBase::getVariable(DataBaseVariable& out, std::int32_t id, std::int32_t 
     return true;
 }
 
-void DataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail)
+template <class Action>
+void DataBase::withSubscribable(const DataBaseIdent& key, Action action)
 {
     DbTableItem* record = recordOf(key.id, __LINE__);
     if (record == nullptr) {
@@ -370,25 +371,18 @@ void DataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, 
     }
     DbItemImpl* instance = getInstance(*record, unitOf(key));
     if (instance != nullptr) {
-        instance->subscribe(process, key.index, always, mail);
+        action(*instance);
     }
+}
+
+void DataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail)
+{
+    withSubscribable(key, [&](DbItemImpl& instance) { instance.subscribe(process, key.index, always, mail); });
 }
 
 void DataBase::unsubscribe(const ProcessIdent& process, const DataBaseIdent& key, bool mail)
 {
-    DbTableItem* record = recordOf(key.id, __LINE__);
-    if (record == nullptr) {
-        return;
-    }
-    MutexLock lock(m_mutex);
-    if (!indexValid(*record, key.index) || record->type == DB_KIND_NONE) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return;
-    }
-    DbItemImpl* instance = getInstance(*record, unitOf(key));
-    if (instance != nullptr) {
-        instance->unsubscribe(process, key.index, mail);
-    }
+    withSubscribable(key, [&](DbItemImpl& instance) { instance.unsubscribe(process, key.index, mail); });
 }
 
 bool DataBase::isWritable(const DataBaseIdent& key)

@@ -56,26 +56,6 @@ int DataBase::instanceToRead(const DataBaseIdent& key, std::int32_t kind, Extent
     return instance != nullptr ? DB_READ_DONE : DB_READ_NO_INSTANCE;
 }
 
-template <class Write>
-void DataBase::writeToUnits(DbTableItem& record, const DataBaseIdent& key, Write write)
-{
-    const HwUnitNo unit = unitOf(key);
-    MutexLock lock(m_mutex);
-    if (record.mirrored) {
-        for (const HwUnitNo each : m_units) {
-            DbItemImpl* instance = getInstance(record, each);
-            if (instance != nullptr) {
-                write(*instance, each == unit, true);
-            }
-        }
-        return;
-    }
-    DbItemImpl* instance = getInstance(record, unit);
-    if (instance != nullptr) {
-        write(*instance, true, false);
-    }
-}
-
 template <class Read>
 int DataBase::readWithRetries(DbItemImpl& instance, Read read)
 {
@@ -131,7 +111,11 @@ void DataBase::writeElement(const T& value, const DataBaseIdent& key)
         ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
-    writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
+    // To every unit's instance of a mirrored record (propagating from the
+    // key's unit, broadcast), else to the key's unit's instance.
+    const HwUnitNo unit = unitOf(key);
+    MutexLock lock(m_mutex);
+    forTargets(*record, unit, [&](DbItemImpl& item, bool propagate, bool broadcast) {
         ValueKind<T>::set(item, value, text ? 0 : key.index, propagate, broadcast);
     });
 }

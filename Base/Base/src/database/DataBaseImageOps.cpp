@@ -25,6 +25,22 @@ DataBaseIdent imageKey(std::int32_t id, HwUnitNo unit, std::int32_t index)
 
 } // namespace
 
+DbItemImpl* DataBase::lockedInstance(DbTableItem& record, HwUnitNo unit)
+{
+    MutexLock lock(m_mutex);
+    return getInstance(record, unit);
+}
+
+template <class Write>
+void DataBase::loadStep(Write write)
+{
+    {
+        MutexLock lock(m_mutex);
+        write();
+    }
+    loadPause();
+}
+
 void DataBase::loadPause()
 {
     const std::int32_t pause = m_loadPause.load();
@@ -43,11 +59,7 @@ bool DataBase::saveImage(ZelDataBaseImage& image)
                 continue;
             }
             DbTableItem& record = **found;
-            DbItemImpl* instance = nullptr;
-            {
-                MutexLock lock(m_mutex);
-                instance = getInstance(record, unit);
-            }
+            DbItemImpl* instance = lockedInstance(record, unit);
             if (instance == nullptr || !instance->isNonVolatile()) {
                 continue;
             }
@@ -102,11 +114,7 @@ bool DataBase::loadImage(ZelDataBaseImage& image)
 void DataBase::loadElementWise(DbTableItem& record, const DataBaseTableItem& row, ZelDataBaseImage& image)
 {
     if (record.mirrored) {
-        DbItemImpl* instance = nullptr;
-        {
-            MutexLock lock(m_mutex);
-            instance = getInstance(record, 0);
-        }
+        DbItemImpl* instance = lockedInstance(record, 0);
         if (instance == nullptr) {
             return;
         }
@@ -116,21 +124,13 @@ void DataBase::loadElementWise(DbTableItem& record, const DataBaseTableItem& row
                 continue;
             }
             for (const HwUnitNo unit : m_units) {
-                {
-                    MutexLock lock(m_mutex);
-                    instance->setRaw(value.value, index, unit == 0);
-                }
-                loadPause();
+                loadStep([&] { instance->setRaw(value.value, index, unit == 0); });
             }
         }
         return;
     }
     for (const HwUnitNo unit : m_units) {
-        DbItemImpl* instance = nullptr;
-        {
-            MutexLock lock(m_mutex);
-            instance = getInstance(record, unit);
-        }
+        DbItemImpl* instance = lockedInstance(record, unit);
         if (instance == nullptr) {
             continue;
         }
@@ -139,11 +139,7 @@ void DataBase::loadElementWise(DbTableItem& record, const DataBaseTableItem& row
             if (!image.getValue(imageKey(row.id, unit, index), value)) {
                 continue;
             }
-            {
-                MutexLock lock(m_mutex);
-                instance->setRaw(value.value, index, true);
-            }
-            loadPause();
+            loadStep([&] { instance->setRaw(value.value, index, true); });
         }
     }
 }
@@ -166,22 +162,14 @@ void DataBase::loadBlockWise(DbTableItem& record, const DataBaseTableItem& row, 
     };
     std::vector<unsigned char> cells;
     if (record.mirrored) {
-        DbItemImpl* instance = nullptr;
-        {
-            MutexLock lock(m_mutex);
-            instance = getInstance(record, 0);
-        }
+        DbItemImpl* instance = lockedInstance(record, 0);
         if (instance == nullptr) {
             return;
         }
         if (count == 1) {
             DataBaseValue value;
             if (image.getValue(imageKey(row.id, 0, 0), value)) {
-                {
-                    MutexLock lock(m_mutex);
-                    instance->setRaw(value.value, 0, true);
-                }
-                loadPause();
+                loadStep([&] { instance->setRaw(value.value, 0, true); });
             }
             return;
         }
@@ -189,42 +177,26 @@ void DataBase::loadBlockWise(DbTableItem& record, const DataBaseTableItem& row, 
             return;
         }
         for (const HwUnitNo unit : m_units) {
-            {
-                MutexLock lock(m_mutex);
-                instance->setRawElements(cells.data(), count, unit == 0);
-            }
-            loadPause();
+            loadStep([&] { instance->setRawElements(cells.data(), count, unit == 0); });
         }
         return;
     }
     for (const HwUnitNo unit : m_units) {
-        DbItemImpl* instance = nullptr;
-        {
-            MutexLock lock(m_mutex);
-            instance = getInstance(record, unit);
-        }
+        DbItemImpl* instance = lockedInstance(record, unit);
         if (instance == nullptr) {
             continue;
         }
         if (count == 1) {
             DataBaseValue value;
             if (image.getValue(imageKey(row.id, unit, 0), value)) {
-                {
-                    MutexLock lock(m_mutex);
-                    instance->setRaw(value.value, 0, true);
-                }
-                loadPause();
+                loadStep([&] { instance->setRaw(value.value, 0, true); });
             }
             continue;
         }
         if (!gather(unit, cells)) {
             continue;
         }
-        {
-            MutexLock lock(m_mutex);
-            instance->setRawElements(cells.data(), count, true);
-        }
-        loadPause();
+        loadStep([&] { instance->setRawElements(cells.data(), count, true); });
     }
 }
 

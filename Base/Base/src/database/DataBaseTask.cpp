@@ -140,20 +140,9 @@ void DataBase::handleMessage(const DbMessage& message)
     if (found == nullptr || (*found)->type == DB_KIND_NONE) {
         return;
     }
-    DbTableItem& record = **found;
-    if (record.mirrored) {
-        for (const HwUnitNo unit : m_units) {
-            DbItemImpl* instance = getInstance(record, unit);
-            if (instance != nullptr) {
-                instance->receive(message, unit == message.unit, true);
-            }
-        }
-        return;
-    }
-    DbItemImpl* instance = getInstance(record, message.unit);
-    if (instance != nullptr) {
-        instance->receive(message, true, false);
-    }
+    forTargets(**found, message.unit, [&](DbItemImpl& instance, bool fromUnit, bool mirrored) {
+        instance.receive(message, fromUnit, mirrored);
+    });
 }
 
 void DataBase::restartUpWatch()

@@ -66,7 +66,7 @@ ZelList<HwUnitNo> dbProcessConfiguredUnits()
 
 void dbProcessSetLoading(bool on)
 {
-    DataBaseAccess().setBool(DataBaseIdent(kDbProcessLoadingParameters, DataBaseIdent::kOwnUnitAtConstruction, 0), on);
+    DataBaseAccess().setBool(DataBaseIdent::own(kDbProcessLoadingParameters), on);
 }
 
 bool dbProcessDiskReady(const ZelFileInfo& file)

@@ -114,7 +114,7 @@ void DeveloperLogProcessFactory::createDeveloperLogService(const ZelVector<long>
     zel::mail::SingletonMailEventFactory::instance()->registerCreator(
         std::make_shared<DevLogLoadSaveEvent::Creator>(2));
     zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
-        ZelString("DeveloperLog"), 1000, DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+        ZelString("DeveloperLog"), 1000, DataBaseIdent::own(DataBaseIdent::kNoId));
     const ProcessIdent ident(DeveloperLogProcess::processIdForModule(), 0, currentModuleIndex());
     auto* context = new zel::activecxt::ActiveContext("DeveloperLog", ident, 3, 16384, 200, group, true);
     context->start();

@@ -41,7 +41,7 @@ DFTTEventLogProcess::DFTTEventLogProcess(IDFTTEventHandler& handler,
 void DFTTEventLogProcess::clearOnce(IDFTTEventHandler& handler, ZelDataBase* database)
 {
     DataBaseAccess access(database);
-    const DataBaseIdent cleared(kLogClearedItem, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent cleared = DataBaseIdent::own(kLogClearedItem);
     bool ok = false;
     if (!access.getBool(cleared, ok)) {
         handler.clearLog();

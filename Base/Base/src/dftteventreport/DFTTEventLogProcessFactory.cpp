@@ -44,7 +44,7 @@ void DFTTEventLogProcessFactory::createDFTTEventLogProcess(const modulemonitor::
     m_handler->setLiveReporting(m_process);
 
     zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
-        ZelString("IoMonitor"), 1000, DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+        ZelString("IoMonitor"), 1000, DataBaseIdent::own(DataBaseIdent::kNoId));
     group->start();
     m_loggerContext = std::make_unique<zel::activecxt::ActiveContext>(
         "IOMonitorLogger", ProcessIdent(kLoggerContextId), 10, group, true);

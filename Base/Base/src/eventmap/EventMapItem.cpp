@@ -4,7 +4,7 @@ namespace zel {
 namespace eventreport {
 
 EventMapItem::EventMapItem()
-    : itemIdent(-1, DataBaseIdent::kOwnUnitAtConstruction, 0),
+    : itemIdent(DataBaseIdent::own(-1)),
       userValue(-1),
       name(),
       logSuppressed(0),

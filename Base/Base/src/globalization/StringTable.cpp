@@ -23,7 +23,7 @@ namespace {
 
 const DataBaseIdent& selectedLanguageKey()
 {
-    static const DataBaseIdent key(StringTable::kSelectedLanguageItem, -3, 0);
+    static const DataBaseIdent key = DataBaseIdent::own(StringTable::kSelectedLanguageItem);
     return key;
 }
 

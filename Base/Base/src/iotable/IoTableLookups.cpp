@@ -50,9 +50,9 @@ void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& inde
     }
 }
 
-template <class T>
+template <class T, class Owner>
 void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& index, const ZelList<T*>& list,
-                  std::int32_t T::*itemId)
+                  std::int32_t Owner::*itemId)
 {
     for (const T* item : list) {
         index.insert(IoTableImpl::DataBaseIdWithIndex{item->*itemId, item->m_lQualifier}, item->m_lTableId);
@@ -103,6 +103,14 @@ bool IoTableImpl::findTableId(IoType type, std::int32_t connector, std::int32_t&
     return findPoint(type, connector, tableId, linkA, linkB, parent);
 }
 
+template <class Records, class T>
+bool IoTableImpl::findPoint(IoType type, std::int32_t connector, const IoSignalParent& parent, const Records& records,
+                            T& out)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent) && findRecord(records, tableId, out);
+}
+
 bool IoTableImpl::hasPoint(IoType type, std::int32_t connector, const IoSignalParent& parent)
 {
     std::int32_t tableId = 0;
@@ -112,49 +120,42 @@ bool IoTableImpl::hasPoint(IoType type, std::int32_t connector, const IoSignalPa
 bool IoTableImpl::findOutput(IoType type, std::int32_t connector, OutputDbTableItem& out,
                              const IoSignalParent& parent)
 {
-    std::int32_t tableId = 0;
-    return findTableId(type, connector, tableId, parent) && findRecord(m_outputs, tableId, out);
+    return findPoint(type, connector, parent, m_outputs, out);
 }
 
 bool IoTableImpl::findAnalogOutput(IoType type, std::int32_t connector, OutputAnalogDbTableItem& out,
                                    const IoSignalParent& parent)
 {
-    std::int32_t tableId = 0;
-    return findTableId(type, connector, tableId, parent) && findRecord(m_analogOutputs, tableId, out);
+    return findPoint(type, connector, parent, m_analogOutputs, out);
 }
 
 bool IoTableImpl::findAnalogInput(IoType type, std::int32_t connector, AnalogInputDbTableItem& out,
                                   const IoSignalParent& parent)
 {
-    std::int32_t tableId = 0;
-    return findTableId(type, connector, tableId, parent) && findRecord(m_analogInputs, tableId, out);
+    return findPoint(type, connector, parent, m_analogInputs, out);
 }
 
 bool IoTableImpl::findDigitalInput(IoType type, std::int32_t connector, DigitalInputDbTableItem& out,
                                    const IoSignalParent& parent)
 {
-    std::int32_t tableId = 0;
-    return findTableId(type, connector, tableId, parent) && findRecord(m_digitalInputs, tableId, out);
+    return findPoint(type, connector, parent, m_digitalInputs, out);
 }
 
 bool IoTableImpl::findLeverAxis(IoType type, std::int32_t connector, LeverAxisDbTableItem& out,
                                 const IoSignalParent& parent)
 {
-    std::int32_t tableId = 0;
-    return findTableId(type, connector, tableId, parent) && findRecord(m_leverAxes, tableId, out);
+    return findPoint(type, connector, parent, m_leverAxes, out);
 }
 
 bool IoTableImpl::findSerialChannel(IoType type, std::int32_t connector, SComTableItem& out,
                                     const IoSignalParent& parent)
 {
-    std::int32_t tableId = 0;
-    return findTableId(type, connector, tableId, parent) && findRecord(m_serialChannels, tableId, out);
+    return findPoint(type, connector, parent, m_serialChannels, out);
 }
 
 bool IoTableImpl::findTrigger(IoType type, std::int32_t connector, IoTriggerItem& out, const IoSignalParent& parent)
 {
-    std::int32_t tableId = 0;
-    return findTableId(type, connector, tableId, parent) && findRecord(m_triggers, tableId, out);
+    return findPoint(type, connector, parent, m_triggers, out);
 }
 
 bool IoTableImpl::findLink(IoPointLink* IoTableItem::*link, const ZelMap<std::int32_t, std::int32_t>& ownMap,

@@ -54,13 +54,13 @@ BaseLoadSaveMap::BaseLoadSaveMap(LoadSaveProcessMap& map)
     types[1] = 0;
     types[2] = 6;
     for (std::int32_t item : {LDBI_LOAD_SAVE_UNIT, LDBI_LS_DRILLDATA_UNIT, LDBI_LS_AUTOSAVE_DRILL_UNIT}) {
-        map.addStorageUnit(DataBaseIdent(item, DataBaseIdent::kOwnUnitAtConstruction, 0), types);
+        map.addStorageUnit(DataBaseIdent::own(item), types);
     }
     const Kind kinds[] = {{-16, 1, true, -1},      {-17, 0, true, -1},      {-12, 1, false, -1},
                           {-8, 2, false, -1},      {-13, 1, false, -1},     {-9, 2, false, -1},
                           {-15, 1, false, -100009}, {-11, 2, false, -100009}, {-14, 1, false, -100008},
                           {-10, 2, false, -100008}, {-27, 1, false, -1},     {-43, 1, false, -1}};
-    const DataBaseIdent selector(LDBI_LOAD_SAVE_UNIT, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent selector = DataBaseIdent::own(LDBI_LOAD_SAVE_UNIT);
     const std::int32_t ownIndex = currentModuleIndex();
     for (const Kind& kind : kinds) {
         map.addProcessList(kind.code, selector, kind.mode);

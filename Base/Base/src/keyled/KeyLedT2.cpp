@@ -68,7 +68,8 @@ void KeyLedT2::blinkTask(void* data)
     }
 }
 
-void KeyLedT2::forEveryDecoderPanel(std::int32_t code, void (KeyLedT2::*operation)(std::int32_t, std::int32_t))
+template <class Operation>
+void KeyLedT2::forEveryDecoderPanel(std::int32_t code, Operation operation)
 {
     if (code >= kMaxCode) {
         DebugInfo::reportAssertValue(kKeyLedT2Source, __LINE__, code);
@@ -78,28 +79,24 @@ void KeyLedT2::forEveryDecoderPanel(std::int32_t code, void (KeyLedT2::*operatio
     for (std::int32_t type : {OpPanel::kDecT2Panel, OpPanel::kDecT3Panel}) {
         m_opPanel.panelsOfType(panels, type);
         for (std::int32_t panel : panels) {
-            (this->*operation)(code, panel);
+            operation(panel);
         }
     }
 }
 
-void KeyLedT2::ledOn(std::int32_t code) { forEveryDecoderPanel(code, &KeyLedT2::panelLedOn); }
+void KeyLedT2::ledOn(std::int32_t code)
+{
+    forEveryDecoderPanel(code, [this, code](std::int32_t panel) { panelLedOn(code, panel); });
+}
 
-void KeyLedT2::ledOff(std::int32_t code) { forEveryDecoderPanel(code, &KeyLedT2::panelLedOff); }
+void KeyLedT2::ledOff(std::int32_t code)
+{
+    forEveryDecoderPanel(code, [this, code](std::int32_t panel) { panelLedOff(code, panel); });
+}
 
 void KeyLedT2::setLed(std::int32_t code, std::int32_t speed)
 {
-    if (code >= kMaxCode) {
-        DebugInfo::reportAssertValue(kKeyLedT2Source, __LINE__, code);
-        return;
-    }
-    ZelList<std::int32_t> panels;
-    for (std::int32_t type : {OpPanel::kDecT2Panel, OpPanel::kDecT3Panel}) {
-        m_opPanel.panelsOfType(panels, type);
-        for (std::int32_t panel : panels) {
-            panelLedFlash(code, speed, panel);
-        }
-    }
+    forEveryDecoderPanel(code, [this, code, speed](std::int32_t panel) { panelLedFlash(code, speed, panel); });
 }
 
 KeyLedT2::ModuleLeds* KeyLedT2::findLed(std::int32_t code, std::int32_t panel, std::int32_t& position,
@@ -128,29 +125,21 @@ void KeyLedT2::writeLed(ModuleLeds& leds, std::int32_t position, bool on)
     leds.on[position] = on;
 }
 
-void KeyLedT2::panelLedOn(std::int32_t code, std::int32_t panel)
+void KeyLedT2::setSteady(std::int32_t code, std::int32_t panel, bool on)
 {
     std::lock_guard<ZelMutex> lock(m_mutex);
     std::int32_t position = 0;
     std::int32_t module = -1;
     ModuleLeds* leds = findLed(code, panel, position, module);
     if (leds != nullptr) {
-        leds->states[position] = kOn;
-        writeLed(*leds, position, true);
+        leds->states[position] = on ? kOn : kOff;
+        writeLed(*leds, position, on);
     }
 }
 
-void KeyLedT2::panelLedOff(std::int32_t code, std::int32_t panel)
-{
-    std::lock_guard<ZelMutex> lock(m_mutex);
-    std::int32_t position = 0;
-    std::int32_t module = -1;
-    ModuleLeds* leds = findLed(code, panel, position, module);
-    if (leds != nullptr) {
-        leds->states[position] = kOff;
-        writeLed(*leds, position, false);
-    }
-}
+void KeyLedT2::panelLedOn(std::int32_t code, std::int32_t panel) { setSteady(code, panel, true); }
+
+void KeyLedT2::panelLedOff(std::int32_t code, std::int32_t panel) { setSteady(code, panel, false); }
 
 void KeyLedT2::panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel)
 {

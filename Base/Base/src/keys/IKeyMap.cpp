@@ -13,6 +13,16 @@ const char kIKeyMapSource[] = "Base\\Base\\Source\\IKeyMap";
 
 std::atomic<bool> g_keyEnable{false};
 
+// What a table look-up found, narrowed into out; false, out untouched, when
+// it found nothing.
+bool keyMapFound(bool found, const long& value, std::int32_t& out)
+{
+    if (found) {
+        out = static_cast<std::int32_t>(value);
+    }
+    return found;
+}
+
 ZelStopWatch::TickSource tickSourceOr(ZelStopWatch::TickSource ticks)
 {
     return ticks != nullptr ? ticks : OSH_getTickCount;
@@ -137,21 +147,13 @@ IKeyMap::KeyTable& IKeyMap::table(SlotKind kind, std::int32_t panel)
 bool IKeyMap::lookup(const KeyTable& from, std::int32_t code, std::int32_t& number)
 {
     long value = 0;
-    if (!from.find(code, value)) {
-        return false;
-    }
-    number = static_cast<std::int32_t>(value);
-    return true;
+    return keyMapFound(from.find(code, value), value, number);
 }
 
 bool IKeyMap::search(const KeyTable& from, std::int32_t number, std::int32_t& code)
 {
     long key = 0;
-    if (!from.findKey(number, key)) {
-        return false;
-    }
-    code = static_cast<std::int32_t>(key);
-    return true;
+    return keyMapFound(from.findKey(number, key), key, code);
 }
 
 std::int32_t IKeyMap::ownModuleIndex() const { return currentModuleIndex(); }

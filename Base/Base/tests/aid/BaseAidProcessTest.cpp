@@ -19,10 +19,10 @@ constexpr std::int32_t kStatusItem = -362;
 std::int32_t status()
 {
     bool ok = false;
-    return DataBaseAccess().getLong(DataBaseIdent(kStatusItem, -3, 0), ok);
+    return DataBaseAccess().getLong(DataBaseIdent::own(kStatusItem), ok);
 }
 
-void setStatus(std::int32_t value) { DataBaseAccess().setLong(DataBaseIdent(kStatusItem, -3, 0), value); }
+void setStatus(std::int32_t value) { DataBaseAccess().setLong(DataBaseIdent::own(kStatusItem), value); }
 
 ZelMail commandMail(const char* line, std::int32_t senderId, std::int32_t senderModuleIndex)
 {

@@ -49,7 +49,7 @@ public:
 std::int32_t itemValue(std::int32_t id)
 {
     bool ok = false;
-    return DataBaseAccess().getLong(DataBaseIdent(id, -3, 0), ok);
+    return DataBaseAccess().getLong(DataBaseIdent::own(id), ok);
 }
 
 } // namespace

@@ -11,15 +11,13 @@
 #include "Base/Mail/AllocMail.h"
 #include "Base/alloc/LeverAllocationProcess.h"
 #include "Base/alloc/OpControlProcess.h"
-#include "Hw/NvRam.h"
-#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneralTest/HeldSleeps.h"
-#include "database/KeyModuleInfo.h"
+#include "database/StandAloneTestSupport.h"
 #include "keys/KeyProcessTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -42,31 +40,30 @@ std::int32_t g_allocProcessId = 760;
 // The database of boom 1 (module type 0, index 0), the only active boom.
 class AllocationTest : public ::testing::Test {
 protected:
-    AllocationTest() : m_info(0, 0), m_installed(m_info)
+    AllocationTest()
     {
         proctest::ensureShell();
         for (std::int32_t id : {kMain, kOption1, kOption2}) {
-            m_table.addItem(DataBaseTableItem(id, "DBI_ALLOC", 0, 1, 0, 1, -2.0, -2.0, 7.0, 0, nullptr, -1));
+            m_store.table.addItem(DataBaseTableItem(id, "DBI_ALLOC", 0, 1, 0, 1, -2.0, -2.0, 7.0, 0, nullptr, -1));
         }
         for (std::int32_t id : {kStickX, kStickY, kFeed, kRotate}) {
-            m_table.addItem(DataBaseTableItem(id, "DBI_LEVER", 1, 1, 0, 1, -100.0, 0.0, 100.0, 0, nullptr, -1));
+            m_store.table.addItem(DataBaseTableItem(id, "DBI_LEVER", 1, 1, 0, 1, -100.0, 0.0, 100.0, 0, nullptr, -1));
         }
         for (std::int32_t id : {kSwitch, kHammer}) {
-            m_table.addItem(DataBaseTableItem(id, "DBI_SWITCH", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+            m_store.table.addItem(DataBaseTableItem(id, "DBI_SWITCH", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
         }
-        m_nvRam = std::make_unique<NvRam>(&m_device);
-        m_db = std::make_unique<StandAloneDataBase>(&m_table, m_nvRam.get());
+        m_store.start();
     }
 
     std::int32_t value(std::int32_t id)
     {
         bool ok = false;
-        return DataBaseAccess(m_db.get()).getLong(DataBaseIdent(id, 0, 0), ok);
+        return DataBaseAccess(m_store.db.get()).getLong(DataBaseIdent(id, 0, 0), ok);
     }
     float level(std::int32_t id)
     {
         bool ok = false;
-        return DataBaseAccess(m_db.get()).getFloat(DataBaseIdent(id, 0, 0), ok);
+        return DataBaseAccess(m_store.db.get()).getFloat(DataBaseIdent(id, 0, 0), ok);
     }
     bool waitValue(std::int32_t id, std::int32_t expected)
     {
@@ -81,7 +78,7 @@ protected:
     OpControlProcess& startControl()
     {
         OpControlProcess* process =
-            new OpControlProcess(proctest::localId(g_allocProcessId++), nullptr, m_sleeps, m_db.get());
+            new OpControlProcess(proctest::localId(g_allocProcessId++), nullptr, m_sleeps, m_store.db.get());
         process->resume();
         return *process;
     }
@@ -98,12 +95,8 @@ protected:
         MailServer::instance()->send(process.getProcessIdent(), mail.toMail(raw));
     }
 
-    KeyModuleInfo m_info;
-    InstalledModuleInfo m_installed;
-    DataBaseTable m_table;
-    zel::memory::BufferMemoryDevice m_device{6, 4096};
-    std::unique_ptr<NvRam> m_nvRam;
-    std::unique_ptr<StandAloneDataBase> m_db;
+    // A boom module (type 0, index 0) with the test's items.
+    satest::StandAloneParts m_store{0, 0};
     // One for the program: the processes of every test sleep on it.
     HeldSleeps* m_sleeps = sharedSleeps();
 
@@ -153,7 +146,7 @@ TEST_F(AllocationTest, AForeignWriteIsReportedAndCorrected)
     OpControlProcess& control = startControl();
     alloc(control, 2, 0, 2, true);
     ASSERT_TRUE(waitValue(kOption2, 2));
-    DataBaseAccess(m_db.get()).setLong(DataBaseIdent(kMain, 0, 0), 6);
+    DataBaseAccess(m_store.db.get()).setLong(DataBaseIdent(kMain, 0, 0), 6);
     EXPECT_TRUE(waitValue(kMain, -2)) << "the tables published again";
     EXPECT_TRUE(proctest::waitFor([&] { return checks.count("OpControlProcess(-29)") == 1; })) << checks.joined();
     EXPECT_EQ(2, value(kOption2));
@@ -168,9 +161,9 @@ TEST_F(AllocationTest, LeversFollowOnlyTheOperatorWhoHoldsTheBoom)
     connections.addTail(LeverAllocationConnection(feed, 1, DataBaseIdent(kStickY, 0, 0)));
     connections.addTail(LeverAllocationConnection(rotate, 1, DataBaseIdent(kStickX, 0, 0)));
     LeverAllocationProcess* levers =
-        new LeverAllocationProcess(0, connections, kMain, m_db.get(), proctest::localId(g_allocProcessId++));
+        new LeverAllocationProcess(0, connections, kMain, m_store.db.get(), proctest::localId(g_allocProcessId++));
     levers->resume();
-    DataBaseAccess db(m_db.get());
+    DataBaseAccess db(m_store.db.get());
     // Written again until the process has subscribed and seen it.
     ASSERT_TRUE(proctest::waitFor([&] {
         db.setLong(DataBaseIdent(kMain, 0, 0), -2);

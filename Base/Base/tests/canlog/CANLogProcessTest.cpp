@@ -93,15 +93,7 @@ struct CanLogRig {
     {
         LoadSaveMail mail;
         mail.setTransfer(command, 0, ZelFileInfo(), net);
-        mail.setRequest(command, 0, ProcessIdentRecord(reader.getProcessIdent()), file);
-        reader.send(process->getProcessIdent(), mail);
-        std::vector<ZelMail> reply = reader.takeThrough(LoadSaveReplyMail::kMessageId);
-        if (reply.size() != 1) {
-            return -1;
-        }
-        LoadSaveReplyMail answer;
-        answer.fromMail(reply[0]);
-        return answer.getResult();
+        return reader.order(process->getProcessIdent(), mail, command, file);
     }
     // Waits until the process has handled what was sent before.
     void sync() { order(2, 0, ZelFileInfo()); }

@@ -21,14 +21,9 @@
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "config/ConfigTestSupport.h"
+#include "module/FixedIdentity.h"
 
 namespace {
-
-class NoBootVersionIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 1; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
 
 class BootLoadedVersionTest : public ConfigurationFixture {
 protected:
@@ -66,7 +61,7 @@ protected:
         return ok ? value : -999;
     }
 
-    NoBootVersionIdentity identity;
+    basetest::FixedIdentity identity{1};
     BaseModuleInfo info;
     DataBaseTable table;
     zel::memory::Ram nvMemory;

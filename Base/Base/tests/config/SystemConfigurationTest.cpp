@@ -14,29 +14,15 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "config/ConfigTestSupport.h"
+#include "module/FixedIdentity.h"
 
 namespace {
-
-class NoConfigurationIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 0; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
 
 // The unit status's clock, in microseconds.
 double g_now = 0.0;
 double testCounter()
 {
     return g_now;
-}
-
-std::vector<std::int32_t> values(const ZelList<std::int32_t>& list)
-{
-    std::vector<std::int32_t> out;
-    for (std::int32_t v : list) {
-        out.push_back(v);
-    }
-    return out;
 }
 
 class SystemConfigurationTest : public ConfigurationFixture {
@@ -57,7 +43,7 @@ protected:
     }
 
     UnitStatusCollection status;
-    NoConfigurationIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info;
     std::unique_ptr<SystemConfiguration> system;
 };
@@ -87,13 +73,13 @@ TEST_F(SystemConfigurationTest, QueriesFollowTheFile)
         SystemConfiguration& s = load(c.content);
         ZelList<std::int32_t> list;
         EXPECT_EQ(s.getActiveMainModuleNumbers(list), static_cast<std::int32_t>(c.activeMain.size()));
-        EXPECT_EQ(values(list), c.activeMain);
+        EXPECT_EQ(listValues(list), c.activeMain);
         s.getCentralModuleNumbers(list);
-        EXPECT_EQ(values(list), c.central);
+        EXPECT_EQ(listValues(list), c.central);
         s.getBoomModuleNumbers(1, list);
-        EXPECT_EQ(values(list), c.boom1);
+        EXPECT_EQ(listValues(list), c.boom1);
         s.getConfiguredBoomUnits(list);
-        EXPECT_EQ(values(list), c.configuredBooms);
+        EXPECT_EQ(listValues(list), c.configuredBooms);
         EXPECT_EQ(&SystemConfigurationProvider::instance()->getConfiguration(), system.get());
     }
     SystemConfiguration& s = load("DISP_2 -1 1\n");
@@ -104,7 +90,7 @@ TEST_F(SystemConfigurationTest, QueriesFollowTheFile)
     EXPECT_FALSE(system->isDisplayActive(1));
     ZelList<std::int32_t> all;
     EXPECT_EQ(system->getAllMainModuleNumbers(all), 8);
-    EXPECT_EQ(values(all), (std::vector<std::int32_t>{0, 1, 2, 3, 10, 11, 12, 7}));
+    EXPECT_EQ(listValues(all), (std::vector<std::int32_t>{0, 1, 2, 3, 10, 11, 12, 7}));
     FailedChecks asserts;
     EXPECT_FALSE(system->isDisplayActive(3));
     EXPECT_FALSE(system->isBoomConfigured(4));
@@ -156,7 +142,7 @@ TEST_F(SystemConfigurationTest, DisableAndRemoveBeforeAndAfterTheConfigurationIs
     EXPECT_FALSE(s.isBoomActive(1));
     s.removeUnit(172, 1, false);
     ZelList<std::int32_t> list;
-    EXPECT_EQ(values((s.getActiveBoomIoT2(1, list), list)), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(listValues((s.getActiveBoomIoT2(1, list), list)), (std::vector<std::int32_t>{0}));
     s.removeUnit(171, -1, false);
     EXPECT_EQ(s.getActiveCentralIoT2(list), 0);
     s.removeUnit(190, -1, false);

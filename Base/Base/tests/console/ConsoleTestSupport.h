@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,11 @@
 #include "Hw/NvRam.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/PrintedLines.h"
+#include "module/FixedIdentity.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelStringUC.h"
-#include "ZelBasic/ZelText.h"
 #include "ZelGeneral/canftp/CanFtpResult.h"
 #include "ZelGeneral/canftp/CanFtpSettings.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
@@ -40,49 +40,13 @@
 
 namespace consoletest {
 
-// Every line printed to the program's print list.
-class PrintedLines : public ZelText {
-public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    bool writeLine(const ZelString& line, bool) override { return writeLine(line.c_str(), true); }
-    bool writeLine(const char* text, bool) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_lines.push_back(text);
-        return true;
-    }
-    bool writeChar(char) override { return true; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool remove() override { return false; }
-
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        std::vector<std::string> lines;
-        lines.swap(m_lines);
-        return lines;
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<std::string> m_lines;
-};
-
-class BoomOneIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 0; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
-
 struct Program {
     explicit Program(TempFolder& working) : folder(working) {}
     TempFolder& folder;
-    BoomOneIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info{0, &identity, ""};
-    PrintedLines printed;
+    // Every line printed to the program's print list.
+    hwtest::PrintedLines printed;
     BaseConsoleCommander commander;
 };
 

@@ -9,6 +9,7 @@
 #include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 #include "database/DataBaseTestSupport.h"
+#include "support/PrintCapture.h"
 
 using namespace dbtest;
 
@@ -287,7 +288,7 @@ TEST_F(DataBaseTest, MasterWaitsForEveryActiveModule)
     booms[1] = 1;
     display = 1;
     start();
-    Prints prints;
+    PrintCapture prints;
     db->beginRun();
     EXPECT_FALSE(db->awaitModules());
     services->queue(10, DbMessage::DATABASE_UP);
@@ -299,8 +300,8 @@ TEST_F(DataBaseTest, MasterWaitsForEveryActiveModule)
     EXPECT_TRUE(db->awaitModules());
     EXPECT_TRUE(db->isUp());
     EXPECT_EQ(2u, checks.files().size()) << "the value update during the handshake: type and id";
-    EXPECT_TRUE(prints.contains("Db in Module:Disp1 is up"));
-    EXPECT_TRUE(prints.contains("Db in Module:App2 is up"));
+    EXPECT_TRUE(prints.hasLine("Db in Module:Disp1 is up"));
+    EXPECT_TRUE(prints.hasLine("Db in Module:App2 is up"));
     const std::vector<DbMessage> sent = services->frames.messages();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(DbMessage::DATABASE_STARTED, sent.back().type);
@@ -360,21 +361,21 @@ TEST_F(DataBaseTest, UnansweredReadDisconnectsTheUnitUntilItsModuleIsAlive)
     booms[1] = 1;
     start();
     db->setReadRetries(2);
-    Prints prints;
+    PrintCapture prints;
     int error = -1;
     readLong(key(kPerUnit, 1, 0), error);
     EXPECT_EQ(DB_READ_TIMEOUT, error);
     EXPECT_EQ(std::vector<std::int32_t>{DbMessage::READ_REQUEST}, services->frames.types());
     const std::vector<std::uint32_t> sleeps = services->clock.sleeps();
     EXPECT_EQ(3, std::count(sleeps.begin(), sleeps.end(), 1u));
-    EXPECT_TRUE(prints.contains("Disconnect module:App2"));
+    EXPECT_TRUE(prints.hasLine("Disconnect module:App2"));
     EXPECT_EQ(DB_READ_NO_INSTANCE, errorOfLong(key(kPerUnit, 1, 0)));
 
     services->layout.alive.insert(1);
     services->queue(1, DbMessage::READ_REPLY, 1, kPerUnit, 0, {9, 0, 0, 0});
     EXPECT_TRUE(db->serveNext());
     EXPECT_EQ(9, readLong(key(kPerUnit, 1, 0))) << "the reply to the outstanding request";
-    EXPECT_TRUE(prints.contains("Connect module:App2"));
+    EXPECT_TRUE(prints.hasLine("Connect module:App2"));
 }
 
 TEST_F(DataBaseTest, ConnectionChangesReachListenersAndSubscribers)
@@ -497,10 +498,10 @@ TEST_F(DataBaseTest, SaveLeavesOutWhatAnUnansweringUnitHolds)
     }());
     DataBaseValue before;
     ASSERT_TRUE(image.getValue(key(kPerUnit, 1, 0), before));
-    Prints prints;
+    PrintCapture prints;
     EXPECT_TRUE(db->saveImage(image));
-    EXPECT_TRUE(prints.contains("Lost id = 100"));
-    EXPECT_TRUE(prints.contains("Disconnect module:App2"));
+    EXPECT_TRUE(prints.hasLine("Lost id = 100"));
+    EXPECT_TRUE(prints.hasLine("Disconnect module:App2"));
     DataBaseValue own;
     ASSERT_TRUE(image.getValue(key(kPerUnit, 0, 0), own));
     EXPECT_EQ(5, own.value[0]);
@@ -551,7 +552,7 @@ TEST_F(DataBaseTest, NegativeReadBudgetStillReadsOnce)
     ZelList<HwUnitNo> units;
     units.addTail(0);
     ZelDataBaseImage image(&table, units);
-    Prints prints;
+    PrintCapture prints;
     EXPECT_TRUE(db->saveImage(image));
-    EXPECT_FALSE(prints.contains("Lost id = 100"));
+    EXPECT_FALSE(prints.hasLine("Lost id = 100"));
 }

@@ -6,7 +6,6 @@
 #ifndef BASE_TESTS_DATABASE_DATABASETESTSUPPORT_H
 #define BASE_TESTS_DATABASE_DATABASETESTSUPPORT_H
 
-#include <cstdarg>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -20,7 +19,6 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbStatusMail.h"
@@ -230,48 +228,6 @@ public:
     std::string logName;
     std::vector<std::string> logLines;
     LogText* log = nullptr;
-};
-
-// Captures the lines printed through printHook while it lives.
-class Prints {
-public:
-    Prints() : m_previous(printHook)
-    {
-        lines().clear();
-        printHook = &Prints::capture;
-    }
-    ~Prints() { printHook = m_previous; }
-    Prints(const Prints&) = delete;
-    Prints& operator=(const Prints&) = delete;
-
-    bool contains(const std::string& text) const
-    {
-        for (const std::string& line : lines()) {
-            if (line == text) {
-                return true;
-            }
-        }
-        return false;
-    }
-    static std::vector<std::string>& lines()
-    {
-        static std::vector<std::string> kept;
-        return kept;
-    }
-
-private:
-    __attribute__((format(printf, 1, 2))) static int capture(const char* format, ...)
-    {
-        char buffer[512];
-        va_list args;
-        va_start(args, format);
-        const int result = std::vsnprintf(buffer, sizeof buffer, format, args);
-        va_end(args);
-        lines().push_back(buffer);
-        return result;
-    }
-
-    PrintHookFunction m_previous;
 };
 
 // A database on boom module `index` (module number = index) over the test

@@ -78,12 +78,12 @@ DumpFixture& fixture()
     return *made;
 }
 
-void setLong(std::int32_t id, std::int32_t value) { DataBaseAccess().setLong(DataBaseIdent(id, -3, 0), value); }
+void setLong(std::int32_t id, std::int32_t value) { DataBaseAccess().setLong(DataBaseIdent::own(id), value); }
 
 std::int32_t getLong(std::int32_t id)
 {
     bool ok = false;
-    return DataBaseAccess().getLong(DataBaseIdent(id, -3, 0), ok);
+    return DataBaseAccess().getLong(DataBaseIdent::own(id), ok);
 }
 
 } // namespace
@@ -127,7 +127,7 @@ TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
     ZelString text;
     EXPECT_STREQ("Date     : 2024-03-01", DataBaseProxy::instance()->getText(1, text).c_str()) << "the block loaded";
     bool ok = false;
-    EXPECT_FALSE(DataBaseAccess().getBool(DataBaseIdent(-88, -3, 0), ok)) << "loading flag back to 0";
+    EXPECT_FALSE(DataBaseAccess().getBool(DataBaseIdent::own(-88), ok)) << "loading flag back to 0";
     EXPECT_TRUE(ok);
 
     const std::string before = readFile(native("Slot1/DATABASE.TXT"));
@@ -135,9 +135,9 @@ TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
     EXPECT_EQ(4, f.order(1));
     EXPECT_EQ(4, f.order(0));
     setLong(-29, 5);
-    DataBaseAccess().setBool(DataBaseIdent(-302, -3, 0), true);
+    DataBaseAccess().setBool(DataBaseIdent::own(-302), true);
     EXPECT_EQ(4, f.order(1));
-    DataBaseAccess().setBool(DataBaseIdent(-302, -3, 0), false);
+    DataBaseAccess().setBool(DataBaseIdent::own(-302), false);
     EXPECT_EQ(before, readFile(native("Slot1/DATABASE.TXT")));
     EXPECT_EQ(0, f.order(1)) << "operator 5 allocates no boom";
     setLong(-29, -2);

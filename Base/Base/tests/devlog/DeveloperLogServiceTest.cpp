@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Base/devlog/DeveloperLogFileService.h"
@@ -9,14 +8,9 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
-#include "ZelGeneral/log/SingletonLogDatapointServer.h"
-#include "ZelGeneral/log/SingletonLogService.h"
-#include "activecxt/ContextTestSupport.h"
 #include "can/CanProcessSupport.h"
-#include "database/StandAloneTestSupport.h"
 #include "logs/LogTestSupport.h"
 #include "support/TempFolder.h"
 
@@ -30,15 +24,7 @@ namespace {
 // that failed.
 int developerLogServiceWorks(const std::string& folder)
 {
-    std::filesystem::current_path(folder);
-    OSH_setQuiet(true);
-    OSH_init("DevLogService", true);
-    satest::StandAloneFixture fixture;
-    StandAloneDataBase& database = fixture.start();
-    GlobalDataBaseFactory::instance()->setDataBase(&database);
-    zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(actxtest::freshProcessId()),
-                                                            ProcessIdent(actxtest::freshProcessId()));
-    zel::log::SingletonLogService::setProcessIdent(ProcessIdent(actxtest::freshProcessId()));
+    const auto fixture = logtest::startLogServiceProgram(folder, "DevLogService");
     proctest::localId(-32);
     cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4719);
 

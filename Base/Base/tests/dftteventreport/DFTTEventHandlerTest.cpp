@@ -2,11 +2,9 @@
 #include <vector>
 
 #include "Base/dftteventreport/DFTTEventHandler.h"
-#include "Base/dftteventreport/DFTTEventLogInSQL.h"
-#include "ZelGeneral/datastorage/SQLite.h"
+#include "dftteventreport/DFTTTestSupport.h"
 
 using namespace zel::dftteventreport;
-using zel::datastorage::sqlite::SQLite;
 
 namespace {
 
@@ -14,16 +12,9 @@ namespace {
 // that records what it was sent.
 class DFTTEventHandlerTest : public ::testing::Test, public IDFTTLiveReporting {
 protected:
-    DFTTEventHandlerTest()
-        : systemDb(SQLite::kInMemoryPath, false, 0, false), moduleDb(SQLite::kInMemoryPath, false, 0, false),
-          signalDb(SQLite::kInMemoryPath, false, 0, false), systemTable(&systemDb), moduleTable(&moduleDb),
-          signalTable(&signalDb), systemLog(systemTable, 0), moduleLog(moduleTable, 1), signalLog(signalTable, 2)
-    {
-    }
-
     DFTTEventHandler& make()
     {
-        handler = std::make_unique<DFTTEventHandler>(systemLog, moduleLog, signalLog, [this] { return now; });
+        handler = std::make_unique<DFTTEventHandler>(logs.systemLog, logs.moduleLog, logs.signalLog, [this] { return now; });
         handler->setLiveReporting(this);
         handler->enableLogging();
         return *handler;
@@ -44,15 +35,7 @@ protected:
         return out;
     }
 
-    SQLite systemDb;
-    SQLite moduleDb;
-    SQLite signalDb;
-    zel::dftteventreport::sql::DFTTEventLogDbTable systemTable;
-    zel::dftteventreport::sql::DFTTEventLogDbTable moduleTable;
-    zel::dftteventreport::sql::DFTTEventLogDbTable signalTable;
-    DFTTEventLogInSQL systemLog;
-    DFTTEventLogInSQL moduleLog;
-    DFTTEventLogInSQL signalLog;
+    dftttest::InMemoryLogs logs;
     std::unique_ptr<DFTTEventHandler> handler;
     ZelDateTime now{15000, 1000};
     bool live = false;
@@ -71,7 +54,7 @@ TEST_F(DFTTEventHandlerTest, NothingIsLoggedWhileDisabled)
     h.logSignalEvent(3, 0, -8, 312);
     h.logIoMonitorEvent(1700000000, 1, 2, -9);
     EXPECT_EQ(h.getEntryCount(), 0);
-    EXPECT_EQ(moduleLog.count() + signalLog.count(), 0);
+    EXPECT_EQ(logs.moduleLog.count() + logs.signalLog.count(), 0);
     DFTTEventEntry latest;
     EXPECT_FALSE(h.getLatestEntry(latest));
 }
@@ -90,7 +73,7 @@ TEST_F(DFTTEventHandlerTest, RepeatsRaiseTheCounterAndMoveTheLatestTimeOnly)
     EXPECT_EQ(entry(0).m_latestTime, ZelDateTime(15000, 2000));
     ASSERT_EQ(sent.size(), 2U) << "the live reader gets every stored entry";
     EXPECT_EQ(sent[1].m_counter, 2);
-    const std::vector<DFTTEventEntry> rows = moduleLog.readAll();
+    const std::vector<DFTTEventEntry> rows = logs.moduleLog.readAll();
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].m_counter, 2);
 
@@ -101,12 +84,12 @@ TEST_F(DFTTEventHandlerTest, RepeatsRaiseTheCounterAndMoveTheLatestTimeOnly)
     ASSERT_EQ(h.getEntryCount(), 2);
     EXPECT_EQ(entry(1).m_counter, 1) << "a signal event in the same second counts once";
     EXPECT_EQ(entry(1).m_childModule, 312);
-    EXPECT_EQ(signalLog.count(), 1);
+    EXPECT_EQ(logs.signalLog.count(), 1);
 
     h.logModuleEvent(3, 1, -99934);
     EXPECT_EQ(h.getEntryCount(), 3) << "another parent unit is another event";
     EXPECT_EQ(entry(1).m_entryId, 2) << "kept in order of log kind, then entry id";
-    EXPECT_EQ(moduleLog.count(), 1) << "but the table row of the module event is the same";
+    EXPECT_EQ(logs.moduleLog.count(), 1) << "but the table row of the module event is the same";
 }
 
 TEST_F(DFTTEventHandlerTest, ReportMailsOfKnownIdsAndStatesAreEntriesOfTheirOwn)
@@ -173,7 +156,7 @@ TEST_F(DFTTEventHandlerTest, ReadRangesAndTheClearedLog)
 
     h.clearLog();
     EXPECT_EQ(h.getEntryCount(), 0);
-    EXPECT_EQ(moduleLog.count(), 0);
+    EXPECT_EQ(logs.moduleLog.count(), 0);
     h.logModuleEvent(9, 0, -1);
     EXPECT_EQ(entry(0).m_entryId, 0) << "ids start at 0 again";
 }

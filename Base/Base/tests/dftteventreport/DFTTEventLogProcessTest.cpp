@@ -8,7 +8,6 @@
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/dftteventreport/DFTTEventHandler.h"
-#include "Base/dftteventreport/DFTTEventLogInSQL.h"
 #include "Base/dftteventreport/DFTTEventLogProcess.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/iomonitor/IoMonitorEvents.h"
@@ -18,14 +17,13 @@
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
-#include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
+#include "dftteventreport/DFTTTestSupport.h"
 #include "eventreport/MailboxReader.h"
 
 using namespace zel::dftteventreport;
 using ertest::Reader;
-using zel::datastorage::sqlite::SQLite;
 
 namespace {
 
@@ -55,10 +53,7 @@ public:
 // the monitor process (-288) and the display (-4).
 struct DfttLogRig {
     DfttLogRig()
-        : systemDb(SQLite::kInMemoryPath, false, 0, false), moduleDb(SQLite::kInMemoryPath, false, 0, false),
-          signalDb(SQLite::kInMemoryPath, false, 0, false), systemTable(&systemDb), moduleTable(&moduleDb),
-          signalTable(&signalDb), systemLog(systemTable, 0), moduleLog(moduleTable, 1), signalLog(signalTable, 2),
-          handler(systemLog, moduleLog, signalLog, [this] { return now(); })
+        : handler(logs.systemLog, logs.moduleLog, logs.signalLog, [this] { return now(); })
     {
         GlobalDataBaseFactory::instance()->setDataBase(&database);
         for (std::int32_t id = 1; id <= 20; ++id) {
@@ -122,15 +117,7 @@ struct DfttLogRig {
     zel::memory::BufferMemoryDevice device{6, 32768};
     NvRam nvRam{&device};
     StandAloneDataBase database{DataBaseTable::instance(), &nvRam};
-    SQLite systemDb;
-    SQLite moduleDb;
-    SQLite signalDb;
-    zel::dftteventreport::sql::DFTTEventLogDbTable systemTable;
-    zel::dftteventreport::sql::DFTTEventLogDbTable moduleTable;
-    zel::dftteventreport::sql::DFTTEventLogDbTable signalTable;
-    DFTTEventLogInSQL systemLog;
-    DFTTEventLogInSQL moduleLog;
-    DFTTEventLogInSQL signalLog;
+    dftttest::InMemoryLogs logs;
     DFTTEventHandler handler;
     ertest::SwitchableExportFiles exportFiles;
     DfttTestDispatcher dispatcher;
@@ -308,7 +295,7 @@ TEST(DFTTEventLogProcessTest, UnknownAndEmptyMailsLoseNothing)
 TEST(DFTTEventLogProcessTest, TheReportIsClearedOncePerMachine)
 {
     DfttLogRig& r = dfttRig();
-    const DataBaseIdent cleared(DFTTEventLogProcess::kLogClearedItem, -3, 0);
+    const DataBaseIdent cleared = DataBaseIdent::own(DFTTEventLogProcess::kLogClearedItem);
     DataBaseAccess database;
     bool ok = false;
     EXPECT_TRUE(database.getBool(cleared, ok)) << "set by the process's first start";

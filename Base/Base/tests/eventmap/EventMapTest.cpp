@@ -15,7 +15,7 @@ namespace {
 
 EventMapItem describe(std::int32_t id, const char* name)
 {
-    return EventMapItem(id, name, 1, 2, 0, -7, true, 0, false, false, DataBaseIdent(-1, -3, 0), -1, -1);
+    return EventMapItem(id, name, 1, 2, 0, -7, true, 0, false, false, DataBaseIdent::own(-1), -1, -1);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ TEST(EventMapTest, DefaultAndNamelessItemsCarryTheirDefaults)
     EXPECT_TRUE(item.name.isEmpty());
     EXPECT_TRUE(item.text.isEmpty());
 
-    const EventMapItem nameless(5, 1, 2, 1, 9, true, -3, true, false, DataBaseIdent(12, -3, 0), 4, 8);
+    const EventMapItem nameless(5, 1, 2, 1, 9, true, -3, true, false, DataBaseIdent::own(12), 4, 8);
     EXPECT_TRUE(nameless.name.isEmpty());
     EXPECT_EQ(5, nameless.id);
     EXPECT_EQ(1, nameless.showToOperator);

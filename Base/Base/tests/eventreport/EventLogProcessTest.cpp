@@ -95,15 +95,7 @@ struct EventLogRig {
     std::int32_t order(std::int32_t command)
     {
         LoadSaveMail mail;
-        mail.setRequest(command, 0, ProcessIdentRecord(reader.getProcessIdent()), ZelFileInfo());
-        reader.send(process->getProcessIdent(), mail);
-        std::vector<ZelMail> reply = reader.takeThrough(LoadSaveReplyMail::kMessageId);
-        if (reply.size() != 1) {
-            return -1;
-        }
-        LoadSaveReplyMail answer;
-        answer.fromMail(reply[0]);
-        return answer.getResult();
+        return reader.order(process->getProcessIdent(), mail, command, ZelFileInfo());
     }
     // Clears the report and stores count events (ids 1 up).
     void fill(std::int32_t count)

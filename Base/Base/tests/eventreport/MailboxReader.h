@@ -1,5 +1,5 @@
 // Test helpers of the log processes: a reader process whose mailbox the
-// test empties itself, an export file factory whose node can stop
+// test empties itself (and through which it gives load/save orders), an export file factory whose node can stop
 // answering, and a mail that no log process takes.
 #ifndef BASE_TESTS_EVENTREPORT_MAILBOXREADER_H
 #define BASE_TESTS_EVENTREPORT_MAILBOXREADER_H
@@ -12,6 +12,9 @@
 
 #include "Base/eventreport/ExportFileFactory.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneral/mail/ProcessIdentRecord.h"
 #include "ZelGeneral/mail/Message.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
@@ -68,6 +71,20 @@ public:
             }
         }
         return entries;
+    }
+    // Sends the load/save order (made out to answer this reader) and
+    // answers the result of its reply; -1 when no single reply came.
+    std::int32_t order(const ProcessIdent& to, LoadSaveMail& mail, std::int32_t command, const ZelFileInfo& file)
+    {
+        mail.setRequest(command, 0, ProcessIdentRecord(getProcessIdent()), file);
+        send(to, mail);
+        std::vector<ZelMail> reply = takeThrough(LoadSaveReplyMail::kMessageId);
+        if (reply.size() != 1) {
+            return -1;
+        }
+        LoadSaveReplyMail answer;
+        answer.fromMail(reply[0]);
+        return answer.getResult();
     }
     bool isEmpty()
     {

@@ -19,6 +19,7 @@
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "config/ConfigTestSupport.h"
+#include "module/FixedIdentity.h"
 
 using zel::globalization::LanguageConfigurationImpl;
 using zel::globalization::LanguageOptionItem;
@@ -26,12 +27,6 @@ using zel::globalization::StringTable;
 using zel::globalization::TextTable;
 
 namespace {
-
-class NoStringTableIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 1; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
 
 class TwoOptions : public zel::globalization::ILanguageOption {
 public:
@@ -92,7 +87,7 @@ protected:
     }
 
     ApplicationDisk disk;
-    NoStringTableIdentity identity;
+    basetest::FixedIdentity identity{1};
     BaseModuleInfo info;
     TwoOptions options;
     LanguageConfigurationImpl languages;

@@ -13,6 +13,7 @@
 #include "Base/process/LoadSaveMails.h"
 #include "Base/process/LoadSaveProcessMap.h"
 #include "Hw/OsShell.h"
+#include "module/FixedIdentity.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -24,15 +25,9 @@
 
 namespace {
 
-class NoLocalTableIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 0; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
-
 TEST(BaseLocalDbTableTest, EntersTheLocalRows)
 {
-    NoLocalTableIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info(1, &identity, "");
     ModuleInfoProvider::instance()->setModuleInfo(&info);
     DataBaseTable table;
@@ -106,7 +101,7 @@ protected:
         access->setLong(DataBaseIdent(BaseLoadSaveMap::LDBI_LOAD_SAVE_UNIT, -1, 0), value);
     }
 
-    NoLocalTableIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info;
     DataBaseTable table;
     ProcessMap processMap;
@@ -170,8 +165,8 @@ TEST_F(LoadSaveProcessMapTest, FailuresAreReportedAndChangeNothing)
     EXPECT_FALSE(map->getButtonWorker(-99, data, module, kind));
     EXPECT_FALSE(map->getFileBoxWorker(1, data, module, kind));
     EXPECT_EQ(asserts.files().size(), 2U);
-    map->addProcessList(-16, DataBaseIdent(BaseLoadSaveMap::LDBI_LOAD_SAVE_UNIT, -3, 0), 5);
-    map->addProcessList(-50, DataBaseIdent(-100010, -3, 0), 1);
+    map->addProcessList(-16, DataBaseIdent::own(BaseLoadSaveMap::LDBI_LOAD_SAVE_UNIT), 5);
+    map->addProcessList(-50, DataBaseIdent::own(-100010), 1);
     map->addDbData(-51, data);
     EXPECT_EQ(asserts.files().size(), 5U);
     EXPECT_EQ(map->getButtonCount(), 12);

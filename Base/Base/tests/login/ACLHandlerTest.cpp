@@ -16,6 +16,7 @@
 #include "Base/items/BaseDbTable.h"
 #include "Base/login/AccessLevelChangedEvent.h"
 #include "Hw/IMemory.h"
+#include "module/FixedIdentity.h"
 #include "ZelBasic/Md5.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -32,12 +33,6 @@
 using zel::login::ACLHandler;
 
 namespace {
-
-class NoAclIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 0; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
 
 class RecordingDispatcher : public zel::events::IEventDispatcher {
 public:
@@ -142,7 +137,7 @@ protected:
 
     static constexpr std::int32_t kListener = 60;
     PrintHookFunction savedPrint = nullptr;
-    NoAclIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info;
     DataBaseTable table;
     zel::memory::Ram nvMemory;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,15 +12,10 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
-#include "ZelGeneral/log/SingletonLogDatapointServer.h"
-#include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/mail/StorageMail.h"
-#include "activecxt/ContextTestSupport.h"
 #include "can/CanProcessSupport.h"
-#include "database/StandAloneTestSupport.h"
 #include "logs/LogTestSupport.h"
 #include "support/TempFolder.h"
 
@@ -32,15 +26,7 @@ namespace {
 int inLogServiceProgram(const std::string& folder, const std::function<void()>& build,
                         const std::function<int(cantest::IdleProcess&)>& body)
 {
-    std::filesystem::current_path(folder);
-    OSH_setQuiet(true);
-    OSH_init("LogServices", true);
-    satest::StandAloneFixture fixture;
-    StandAloneDataBase& database = fixture.start();
-    GlobalDataBaseFactory::instance()->setDataBase(&database);
-    zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(actxtest::freshProcessId()),
-                                                            ProcessIdent(actxtest::freshProcessId()));
-    zel::log::SingletonLogService::setProcessIdent(ProcessIdent(actxtest::freshProcessId()));
+    const auto fixture = logtest::startLogServiceProgram(folder, "LogServices");
     cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4720);
     build();
     OSH_start();

@@ -1,7 +1,8 @@
 // Test helpers of the system logs: a manual local clock installed as the
 // process-wide one, the bytes of RAM-disk files, a clean RAM disk for each
-// test, the load/save orders a peer sends a log and their answers, and a
-// child process killed after its work, as a power cut would end it.
+// test, the load/save orders a peer sends a log and their answers, a
+// child process killed after its work, as a power cut would end it, and
+// the start of a program of its own with the log service.
 #ifndef BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 #define BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 
@@ -10,25 +11,33 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
 #include "ZelGeneral/service/IServiceRegistry.h"
 #include "ZelGeneral/service/IServiceEndPoint.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "activecxt/ContextTestSupport.h"
 #include "can/CanProcessSupport.h"
 #include "database/DataBaseTestSupport.h"
+#include "database/StandAloneTestSupport.h"
 
 namespace logtest {
 
@@ -192,6 +201,24 @@ inline bool killedAfter(const std::function<void()>& work)
     int status = 0;
     const bool killed = ::kill(child, SIGKILL) == 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
     return worked && killed;
+}
+
+// The start of a program of its own with the log service, run in the
+// folder: the OS shell under the name, then a stand-alone database as the
+// program's (the fixture returned), the log datapoint server and the log
+// service on fresh process ids.
+inline std::unique_ptr<satest::StandAloneFixture> startLogServiceProgram(const std::string& folder,
+                                                                        const char* name)
+{
+    std::filesystem::current_path(folder);
+    OSH_setQuiet(true);
+    OSH_init(name, true);
+    auto fixture = std::make_unique<satest::StandAloneFixture>();
+    GlobalDataBaseFactory::instance()->setDataBase(&fixture->start());
+    zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(actxtest::freshProcessId()),
+                                                            ProcessIdent(actxtest::freshProcessId()));
+    zel::log::SingletonLogService::setProcessIdent(ProcessIdent(actxtest::freshProcessId()));
+    return fixture;
 }
 
 } // namespace logtest

@@ -6,16 +6,11 @@
 
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/RrcOuDisplay.h"
+#include "module/FixedIdentity.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
-
-class NoCurrentModuleIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 0; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
 
 std::string currentModuleText(const ZelString& s)
 {
@@ -34,7 +29,7 @@ TEST(CurrentModuleTest, WithoutModuleInformationTheDefaultAnswers)
 TEST(CurrentModuleTest, QueriesForwardToTheInstalledModuleInformation)
 {
     FailedChecks asserts;
-    NoCurrentModuleIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info(1, &identity, "");
     ModuleInfoProvider::instance()->setModuleInfo(&info);
     EXPECT_EQ(currentModuleType(), 1);

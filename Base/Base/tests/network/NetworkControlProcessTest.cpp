@@ -14,9 +14,7 @@
 #include "Base/network/NetworkControlMail.h"
 #include "Base/network/NetworkControlProcess.h"
 #include "Hw/HwModulePerformance.h"
-#include "Hw/NvRam.h"
 #include "support/PrintCapture.h"
-#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -26,7 +24,7 @@
 #include "ZelGeneral/network/IWLANInterface.h"
 #include "ZelGeneral/network/MACAddress.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "database/KeyModuleInfo.h"
+#include "database/StandAloneTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -167,15 +165,14 @@ std::int32_t g_networkProcessId = 780;
 
 class NetworkControlProcessTest : public ::testing::Test {
 protected:
-    NetworkControlProcessTest() : m_info(0, 0), m_installed(m_info)
+    NetworkControlProcessTest()
     {
         proctest::ensureShell();
-        BaseDbTable rows(m_table);
-        m_nvRam = std::make_unique<NvRam>(&m_device);
-        m_db = std::make_unique<StandAloneDataBase>(&m_table, m_nvRam.get());
+        BaseDbTable rows(m_store.table);
+        m_store.start();
     }
 
-    DataBaseAccess db() { return DataBaseAccess(m_db.get()); }
+    DataBaseAccess db() { return DataBaseAccess(m_store.db.get()); }
     std::uint32_t dword(std::int32_t id, std::int32_t element)
     {
         std::uint32_t value = 0;
@@ -197,7 +194,7 @@ protected:
     NetworkControlProcess& start(bool interface1FromDatabase, bool interface2FromDatabase, std::int32_t module)
     {
         auto* process = new NetworkControlProcess(interface1FromDatabase, interface2FromDatabase, &m_interfaces,
-                                                  m_db.get(), module, proctest::localId(g_networkProcessId++));
+                                                  m_store.db.get(), module, proctest::localId(g_networkProcessId++));
         process->resume();
         return *process;
     }
@@ -208,12 +205,8 @@ protected:
         MailServer::instance()->send(process.getProcessIdent(), order.toMail(raw));
     }
 
-    KeyModuleInfo m_info;
-    InstalledModuleInfo m_installed;
-    DataBaseTable m_table;
-    zel::memory::BufferMemoryDevice m_device{6, 4096};
-    std::unique_ptr<NvRam> m_nvRam;
-    std::unique_ptr<StandAloneDataBase> m_db;
+    // A boom module (type 0, index 0) with the test's items.
+    satest::StandAloneParts m_store{0, 0};
     FakeInterfaces m_interfaces;
     FakeEthernet m_port1{ETH_R8168, 2};
     FakeEthernet m_port2{ETH_R8168, 3};

@@ -17,23 +17,9 @@
 #include "ZelGeneral/can/IOpPanel.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "config/ConfigTestSupport.h"
+#include "module/FixedIdentity.h"
 
 namespace {
-
-class OpPanelIdentity : public IModuleIdentitySource {
-public:
-    std::uint32_t getSwitchSetting() const override { return 0; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-};
-
-std::vector<std::int32_t> panelValues(const ZelList<std::int32_t>& list)
-{
-    std::vector<std::int32_t> out;
-    for (std::int32_t value : list) {
-        out.push_back(value);
-    }
-    return out;
-}
 
 // A boom module (index 0, so boom 1) over the hardware module table.
 class OpPanelMapT2Test : public ConfigurationFixture {
@@ -52,7 +38,7 @@ protected:
     std::int32_t entry(std::int32_t index) { return system->config4().getItem(index).value; }
 
     UnitStatusCollection status;
-    OpPanelIdentity identity;
+    basetest::FixedIdentity identity;
     BaseModuleInfo info;
     std::unique_ptr<SystemConfiguration> system;
 };
@@ -80,7 +66,7 @@ TEST_F(OpPanelMapT2Test, CentralPanelsAreActiveWithTheirDisplayAndBothDecoders)
         IOpPanel panels(map);
         ZelList<std::int32_t> list;
         panels.panelsOfType(list, OpPanel::kDecT2Panel);
-        EXPECT_EQ(c.active, panelValues(list)) << c.file;
+        EXPECT_EQ(c.active, listValues(list)) << c.file;
         EXPECT_EQ(OpPanel::kDecT2Panel, panels.panelTypeOf(1)) << "inactive panels are entered too";
     }
     // DISP_1 active with only DecT2 unit 0: its modules stay enabled.
@@ -139,7 +125,7 @@ TEST_F(OpPanelMapT2Test, TheT3LayoutHasOneDecoderAPanelAndNoAppPanel)
     IOpPanel panels(map);
     ZelList<std::int32_t> list;
     panels.panelsOfType(list, OpPanel::kDecT3Panel);
-    EXPECT_EQ(std::vector<std::int32_t>{0}, panelValues(list)) << "panel 1 lacks DecT3 unit 1; panel 2 its display";
+    EXPECT_EQ(std::vector<std::int32_t>{0}, listValues(list)) << "panel 1 lacks DecT3 unit 1; panel 2 its display";
     std::int32_t panel = -1;
     std::int32_t base = -1;
     ASSERT_TRUE(panels.findCentralKeyBase(192, panel, base));

@@ -14,6 +14,7 @@
 #include "Base/IModuleIdentitySource.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Hw/NvRam.h"
+#include "module/FixedIdentity.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -29,16 +30,6 @@ constexpr std::int32_t kCopyLogButton = -16;
 constexpr std::int32_t kCopyLogOnBoom = -39;
 constexpr std::int32_t kCopyLogOnDisplay = -38;
 constexpr std::int32_t kCopyLogOnCci = -40;
-
-class SwitchIdentity : public IModuleIdentitySource {
-public:
-    explicit SwitchIdentity(std::uint32_t switchSetting) : m_switch(switchSetting) {}
-    std::uint32_t getSwitchSetting() const override { return m_switch; }
-    std::uint16_t getIdentityNumber() const override { return 0; }
-
-private:
-    std::uint32_t m_switch;
-};
 
 class LoadSaveWorkerChoiceTest : public ::testing::Test {
 protected:
@@ -105,7 +96,7 @@ TEST_F(LoadSaveWorkerChoiceTest, TheSelectedModuleTypeChoosesTheWorker)
     for (const auto& c : cases) {
         const std::string name = "type " + std::to_string(c.moduleType) + " switch " +
                                  std::to_string(c.switchSetting) + " selector " + std::to_string(c.selector);
-        const SwitchIdentity identity(c.switchSetting);
+        const basetest::FixedIdentity identity(c.switchSetting);
         const BaseModuleInfo info(c.moduleType, &identity, "");
         std::unique_ptr<LoadSaveProcessMap> map = mapOn(info);
         select(c.selector);
@@ -123,7 +114,7 @@ TEST_F(LoadSaveWorkerChoiceTest, TheSelectedModuleTypeChoosesTheWorker)
 
 TEST_F(LoadSaveWorkerChoiceTest, ASelectorOutsideTheModuleTypesChoosesNoWorker)
 {
-    const SwitchIdentity identity(0);
+    const basetest::FixedIdentity identity(0);
     const BaseModuleInfo info(1, &identity, "");
     std::unique_ptr<LoadSaveProcessMap> map = mapOn(info);
     for (std::int32_t selector : {3, -1}) {

@@ -37,9 +37,7 @@ public:
     void focusOut() override;
     bool focusIn() override;
     void draw() override;
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
 
     bool isBrowsing() const { return m_browsing; }
     long getFirstLine() const { return m_firstLine; }
@@ -47,7 +45,6 @@ public:
 
 private:
     void leaveBrowsing();
-    void redraw();
 
     IMessageSource* m_source = nullptr;
     int m_lineHeight = 0;

@@ -16,10 +16,8 @@ public:
             int height, int qualifierItemId, bool inHtml);
 
     bool produceHtml(ZelString& out, int context) override;
-    void prepare() override {}
     void onValueChanged() override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
     void draw() override;
 
     void setTransparentDraw(bool on) { m_drawTransparent = on; }

@@ -9,6 +9,7 @@
 #ifndef GUI_BOOLVIEW_H
 #define GUI_BOOLVIEW_H
 
+#include "Gui/ChoiceList.h"
 #include "Gui/NumericBase.h"
 #include "ZelBasic/ZelStringUC.h"
 
@@ -38,18 +39,21 @@ protected:
     bool m_showAsNumber;
 };
 
-class BoolEdit : public BoolView {
+// Its choice is the other value: a step toggles it, taking it writes it.
+class BoolEdit : public ChoiceList<BoolView> {
 public:
     BoolEdit(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& item, int x, int y, int qualifierItemId,
              int align, int font, bool showAsNumber, bool inHtml);
 
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
-    bool focusIn() override;
     void focusOut() override;
-    bool onJog(int clicks, double speed) override;
     void draw() override;
-    bool handleKeyDown(int key) override;
+
+protected:
+    bool isChoosing() const override { return m_editing; }
+    void beginChoice() override { m_editing = true; }
+    void stepChoice(int direction) override;
+    void chooseAndClose() override;
 };
 
 #endif

@@ -31,7 +31,6 @@ public:
     void focusOut() override;
     void draw() override;
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
 
     void setBitmap(int bitmapId) { m_bitmapId = bitmapId; }
     void setBitmapAlignment(int hAlign, int vAlign);

@@ -25,7 +25,6 @@ public:
     void focusOut() override { m_focused = false; }
     void draw() override;
     bool handleKeyDown(int key) override;
-    void prepare() override {}
 
     void setListener(GuiControl* listener) { m_pListener = listener; }
     // Set from outside; the owner invalidates the box afterwards.

@@ -38,9 +38,7 @@ public:
              int width, int height, int unused1, int unused2, bool inHtml);
 
     bool produceHtml(ZelString&, int) override { return false; }
-    void prepare() override {}
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
     bool focusIn() override;
     void focusOut() override { m_focused = false; }
     void draw() override;

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "Gui/GuiControl.h"
+#include "Gui/ChoiceList.h"
 #include "ZelBasic/ZelStringUC.h"
 
 class ComboEditItem {
@@ -44,7 +44,7 @@ private:
     bool m_hasValue = false;
 };
 
-class ComboEdit : public GuiControl {
+class ComboEdit : public DropDownList {
 public:
     // Without an item: reports to the listener.
     ComboEdit(int requiredLevel, ZelProcessBase* process, GuiControl* listener, int eventCode,
@@ -61,17 +61,12 @@ public:
               int maxRows);
 
     bool produceHtml(ZelString& out, int context) override;
-    bool onJog(int clicks, double speed) override;
     bool contains(int x, int y) override;
-    void onMouseDown(int x, int y) override;
     void prepare() override;
     void onValueChanged() override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
-    bool focusIn() override;
     void focusOut() override;
     void draw() override;
-    bool handleKeyDown(int key) override;
 
     void setListener(GuiControl* listener) { m_pListener = listener; }
     void setIndexByValue(std::int32_t value) { m_index = value - m_valueOffset; }
@@ -80,7 +75,6 @@ public:
     void itemsChanged() { m_itemsChanged = true; }
     const std::vector<ComboEditItem>& getVisibleItems() const { return m_visibleItems; }
     int getIndex() const { return m_index; }
-    bool isOpen() const { return m_open; }
     // False while the item holds a value that matches no choice.
     bool isValueMatched() const { return m_matched; }
     int getListOffset() const { return m_listOffset; }
@@ -88,12 +82,13 @@ public:
     void rows(int& first, int& count) const;
 
 private:
+    void onListPress(int x, int y) override;
     void init(int width, int height);
     void computeSize();
     void synchronise();
     void writeChoice();
-    void step(int direction);
-    void closeAfterChoice();
+    void stepChoice(int direction) override;
+    void chooseAndClose() override;
     void drawChoice(int i, int offsetY);
     int rowHeight();
 
@@ -102,7 +97,6 @@ private:
     GuiControl* m_pListener = nullptr;
     ZelStringUC m_text;
     int m_valueOffset;
-    bool m_open = false;
     int m_index = 0;
     bool m_autoSize;
     int m_closedHeight = 0;

@@ -28,12 +28,10 @@ public:
 
     void onUpdateRequest(int timerId) override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
     bool focusIn() override;
     void focusOut() override;
     void draw() override;
     bool handleKeyDown(int key) override;
-    void prepare() override {}
 
     void sendCommand(const ZelString& command);
 

@@ -35,7 +35,6 @@ public:
     void onValueChanged() override;
     void draw() override;
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
     bool focusIn() override { return false; }
     void focusOut() override {}
     bool handleKeyDown(int) override { return false; }

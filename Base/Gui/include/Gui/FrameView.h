@@ -13,9 +13,7 @@ public:
 
     void draw() override;
     bool produceHtml(ZelString& out, int context) override;
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
 };
 
 #endif

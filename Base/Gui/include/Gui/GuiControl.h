@@ -64,10 +64,10 @@ public:
     virtual void onWheelDown(int, int) {}
     virtual bool handleKeyUp(int) { return false; }
     virtual void onUpdateRequest(int) {}
-    virtual void prepare() = 0;
+    virtual void prepare() {}
     virtual void onValueChanged() {}
     virtual bool onActivate() = 0;
-    virtual bool onDeactivate() = 0;
+    virtual bool onDeactivate() { return true; }
     virtual bool focusIn() { return false; }
     virtual void focusOut() {}
     virtual void draw() = 0;
@@ -75,6 +75,12 @@ public:
 
     void paint(bool forced);
     void invalidate() { m_painted = false; }
+    // Marks the control for drawing and paints it now.
+    void redraw()
+    {
+        invalidate();
+        paint(false);
+    }
     bool isPainted() const { return m_painted; }
     void erase();
     void requestRepaint();

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Base/globalization/ILanguageConfiguration.h"
-#include "Gui/GuiControl.h"
+#include "Gui/ChoiceList.h"
 #include "ZelBasic/ZelStringUC.h"
 
 namespace zel {
@@ -27,7 +27,7 @@ class ILanguageTable;
 }
 }  // namespace zel
 
-class LanguageEdit : public GuiControl {
+class LanguageEdit : public DropDownList {
 public:
     // The languages of the program's language configuration and its string
     // table.
@@ -39,17 +39,11 @@ public:
                  const std::vector<zel::globalization::LanguageItem>& languages);
 
     bool produceHtml(ZelString& out, int context) override;
-    bool onJog(int clicks, double speed) override;
-    void onMouseDown(int x, int y) override;
     void prepare() override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
-    bool focusIn() override;
     void focusOut() override;
     void draw() override;
-    bool handleKeyDown(int key) override;
 
-    bool isOpen() const { return m_open; }
     int getSelected() const { return m_selected; }
     int getVisibleRows() const { return m_visibleRows; }
     int getRowHeight() const { return m_rowHeight; }
@@ -57,23 +51,22 @@ public:
     bool hasFlag(int index) const;
 
 private:
+    void onListPress(int x, int y) override;
     void construct(int width, int height);
     void applySelection();
     void syncSelection();
-    void selectNext();
-    void selectPrevious();
+    void stepChoice(int direction) override;
+    void chooseAndClose() override;
     void createFlagBitmap(const zel::globalization::LanguageItem& entry);
     void autoSize();
     int rowStart(int aw) const;
     void drawRowText(int r, int aw);
     void drawRowFlag(int r, int bitmapId, bool highlighted, int aw);
-    void redraw();
 
     zel::globalization::ILanguageTable& m_table;
     int m_maxRows;
     std::vector<zel::globalization::LanguageItem> m_languages;
     int m_selected = 0;
-    bool m_open = false;
     ZelStringUC m_rowName;
     int m_closedHeight = 0;
     int m_rowHeight = 0;

@@ -26,10 +26,8 @@ public:
 
     bool produceHtml(ZelString& out, int context) override;
     void onUpdateRequest(int timerId) override;
-    void prepare() override {}
     void onValueChanged() override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
 
     virtual void beginTyping() {}
     virtual void formatValue(ZelString&, const char*) {}
@@ -72,6 +70,12 @@ protected:
     void computeLimits(bool atConstruction);
     void computeSize();
     static std::int32_t roundHalfAway(double value);
+    // The frame of the reads: nothing while frozen (the value counts as
+    // valid); else read(value) takes the value, its validity and its
+    // over-limit mark, false to leave the shown value as it is, and the
+    // value is marked changed when it or its over-limit mark changed.
+    template <class T, class Read>
+    void readInto(T& dest, Read read);
 
     bool m_frozen = false;
     double m_maxValue = 0.0;

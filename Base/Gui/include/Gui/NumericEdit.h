@@ -56,7 +56,6 @@ public:
 
 protected:
     void commit();
-    void redraw();
 
     bool m_jogPressedInEdit = false;
     bool m_movedWhilePressed = false;

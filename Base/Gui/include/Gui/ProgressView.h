@@ -14,9 +14,7 @@ public:
 
     void onUpdateRequest(int timerId) override;
     void draw() override;
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
     int getFrame() const { return m_frame; }
 
 private:

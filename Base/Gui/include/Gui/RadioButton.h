@@ -21,12 +21,10 @@ public:
 
     void onValueChanged() override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
     bool focusIn() override;
     void focusOut() override { m_focused = false; }
     void draw() override;
     bool handleKeyDown(int key) override;
-    void prepare() override {}
 
     void setCheckedFromValue(std::int32_t value);
     bool isChecked() const { return m_checked; }

@@ -25,10 +25,8 @@ public:
                int qualifierItemId, int align, int font, bool inHtml);
 
     bool produceHtml(ZelString& out, int context) override;
-    void prepare() override {}
     void onValueChanged() override;
     bool onActivate() override;
-    bool onDeactivate() override { return true; }
     void draw() override;
 
     const ZelStringUC& getText() const { return m_text; }

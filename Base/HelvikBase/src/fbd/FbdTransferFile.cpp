@@ -59,7 +59,7 @@ FbdTransferFile::FbdTransferFile(const ZelFileInfo& named) : m_named(named), m_f
 ZelFile* FbdTransferFile::select(std::int32_t dataItemId)
 {
     bool ok = false;
-    DataBaseAccess().getString(DataBaseIdent(dataItemId, DataBaseIdent::kOwnUnitAtConstruction, 0), ok,
+    DataBaseAccess().getString(DataBaseIdent::own(dataItemId), ok,
                                m_description);
     ZelFileInfo parsed;
     if (!ok || !fbdTransferFileParse(m_description, parsed)) {

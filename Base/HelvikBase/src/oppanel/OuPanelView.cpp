@@ -290,7 +290,7 @@ DataBaseIdent OuPanelViewSDEType::element(const char* item, std::int32_t index)
     std::int32_t id = DataBaseIdent::kNoId;
     if (!DataBaseTable::instance()->findId(ZelString(item), id)) {
         DebugInfo::reportAssertFormatted(kOuPanelSource, __LINE__, "No item %s", item);
-        return DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0);
+        return DataBaseIdent::own(DataBaseIdent::kNoId);
     }
     return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, index);
 }

@@ -85,11 +85,11 @@ protected:
     }
     static void rename(std::int32_t item, const ZelFileInfo& to)
     {
-        DataBaseAccess().setString(DataBaseIdent(item, DataBaseIdent::kOwnUnitAtConstruction, 0), fbdFileText(to));
+        DataBaseAccess().setString(DataBaseIdent::own(item), fbdFileText(to));
     }
     static void renameText(std::int32_t item, const char* text)
     {
-        DataBaseAccess().setString(DataBaseIdent(item, DataBaseIdent::kOwnUnitAtConstruction, 0), ZelString(text));
+        DataBaseAccess().setString(DataBaseIdent::own(item), ZelString(text));
     }
 
     helviktest::Shell shell;

@@ -256,7 +256,7 @@ TEST_F(FbdOverTheBusTest, TheSetUpGivesEachUnitItsItemsServerAndActor)
     }
     bool ok = false;
     ZelString text;
-    DataBaseAccess().getString(DataBaseIdent(firstItem, DataBaseIdent::kOwnUnitAtConstruction, 0), ok, text);
+    DataBaseAccess().getString(DataBaseIdent::own(firstItem), ok, text);
     ZelFileInfo named;
     named.serializeText(text, false);
     EXPECT_EQ(named.getFileType(), FILE_TYPE_RAM);

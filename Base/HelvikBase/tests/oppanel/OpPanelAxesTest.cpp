@@ -193,7 +193,7 @@ TEST_F(OpPanelAxesTest, AnOperatorUnitAxisWritesItsItemElementWithoutMargins)
         DataBaseTableItem(id, "MU_TEST_JOYSTICK", DB_KIND_LONG, 1, 7, 2, -100, 0, 100, 0, nullptr, -1));
     helviktest::startDataBase();
     const DataBaseIdent element(id, DataBaseIdent::kOwnUnitAtConstruction, 1);
-    const DataBaseIdent other(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent other = DataBaseIdent::own(id);
     OuSimLeverAxis axis(element, false);
     OuSimLeverAxis inverted(element, true);
     bool ok = false;

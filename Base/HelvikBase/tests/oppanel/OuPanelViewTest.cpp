@@ -139,7 +139,7 @@ TEST_F(OuPanelViewTest, KeysJogDialAndTwinSliderWriteTheirElements)
     ASSERT_EQ(1u, dials.size());
     std::int32_t jog = -1;
     DataBaseTable::instance()->findId(ZelString("MU_JOG_DIAL"), jog);
-    const DataBaseIdent jogElement(jog, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent jogElement = DataBaseIdent::own(jog);
     bool ok = false;
     const std::int32_t before = DataBaseAccess().getLong(jogElement, ok);
     dials[0]->onWheelUp(0, 0);

@@ -17,7 +17,7 @@
 #include "HelvikTestSupport.h"
 #include "Hw/IXYPrinter.h"
 #include "Hw/PrintList.h"
-#include "ZelBasic/ZelText.h"
+#include "HwTest/PrintedLines.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanTestSupport.h"
@@ -101,7 +101,7 @@ private:
 
 // The console lines, from its creation on (it stays in the print list to
 // the end of the program).
-class PrintedLines : public ZelText {
+class PrintedLines : public hwtest::PrintedLines {
 public:
     static PrintedLines& instance()
     {
@@ -112,39 +112,6 @@ public:
         }();
         return *lines;
     }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
-    bool writeLine(const char* text, bool) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(text != nullptr ? text : "");
-        return true;
-    }
-    bool writeChar(char) override { return true; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool remove() override { return false; }
-    using ZelText::readLine;
-    using ZelText::writeLine;
-
-    std::vector<std::string> all()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
-    int count(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        int n = 0;
-        for (const std::string& each : m_lines) {
-            n += each.find(line) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_lines;
 };
 
 } // namespace helviktest

@@ -8,7 +8,7 @@ namespace {
 
 zel::datapoint::DbDatapointConfig autoItem(std::int32_t itemId)
 {
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId));
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 
 zel::datapoint::DbDatapointConfig shutDownItem(std::int32_t itemId)
 {
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId));
 }
 
 } // namespace

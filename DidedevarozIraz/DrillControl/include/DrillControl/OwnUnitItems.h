@@ -35,7 +35,7 @@ public:
 private:
     static zel::datapoint::DbDatapointConfig config(std::int32_t id)
     {
-        return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+        return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
     }
     static zel::datapoint::DbVectorDatapointConfig vectorConfig(std::int32_t id)
     {

@@ -79,9 +79,9 @@ private:
         double y = 0.0;
         double button = 0.0;
         bool valid = false;
-        DataBaseIdent key{DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0};
-        DataBaseIdent buttonA{DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0};
-        DataBaseIdent buttonB{DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0};
+        DataBaseIdent key = DataBaseIdent::own(DataBaseIdent::kNoId);
+        DataBaseIdent buttonA = DataBaseIdent::own(DataBaseIdent::kNoId);
+        DataBaseIdent buttonB = DataBaseIdent::own(DataBaseIdent::kNoId);
         bool buttonsConfigured = false;
 
         bool neutral() const;

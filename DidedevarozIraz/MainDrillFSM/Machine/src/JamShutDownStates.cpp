@@ -30,7 +30,7 @@ bool jamShutDownRelease(ManAutDrillFSM* fsm)
 void DStateDrillJamShutDown::onEntry()
 {
     logEnter("DStateDrillJamShutDown");
-    DataBaseAccess().setBool(DataBaseIdent(DBI_MWD_AUTO_STOP, DataBaseIdent::kOwnUnitAtConstruction, 0), true);
+    DataBaseAccess().setBool(DataBaseIdent::own(DBI_MWD_AUTO_STOP), true);
     publish<rb::drillfsm::EvJamShutDownEnter>(m_pDrillFSM);
     m_pDrillFSM->reportEvent(kJamShutDownEvent);
     chooseSubState(m_pDrillFSM->getStates().ssJamShutDownTorqueRampDown);

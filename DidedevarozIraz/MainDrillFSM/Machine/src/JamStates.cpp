@@ -98,7 +98,7 @@ void DSSDrillJamFeedStopped::onSubStateCommand()
 void DStateDrillAntiJamRetry::onEntry()
 {
     logEnter("DStateDrillAntiJamRetry");
-    DataBaseAccess().setBool(DataBaseIdent(DBI_MWD_AUTO_STOP, DataBaseIdent::kOwnUnitAtConstruction, 0), true);
+    DataBaseAccess().setBool(DataBaseIdent::own(DBI_MWD_AUTO_STOP), true);
     m_pDrillFSM->stopFeed();
     m_pDrillFSM->setFeedActive(false);
     rb::drillControl::IAntiJamHandler* antiJam = m_pDrillFSM->getAntiJamHandler();

@@ -26,7 +26,7 @@ namespace {
 bool jogItem(std::int32_t id)
 {
     bool ok = false;
-    return DataBaseAccess().getBool(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0), ok) && ok;
+    return DataBaseAccess().getBool(DataBaseIdent::own(id), ok) && ok;
 }
 
 void jogStopRotation(ManAutDrillFSM* fsm)

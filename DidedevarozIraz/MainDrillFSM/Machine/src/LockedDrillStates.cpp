@@ -24,7 +24,7 @@ constexpr int kLockedPenetrationRateEvent = 504;
 
 void lockedDrillingItem(bool on)
 {
-    DataBaseAccess().setBool(DataBaseIdent(DBI_DRI_LOCKED_DRILLING_ON, DataBaseIdent::kOwnUnitAtConstruction, 0), on);
+    DataBaseAccess().setBool(DataBaseIdent::own(DBI_DRI_LOCKED_DRILLING_ON), on);
 }
 
 void publishFeedEntry(ManAutDrillFSM* fsm, bool withRotation)

@@ -160,7 +160,7 @@ void ManAutDrillFSM::subscribeItems(const ProcessIdent& process)
 {
     getDrillParam()->subscribeItems(process);
     DataBaseAccess db;
-    db.subscribe(DataBaseIdent(kAllocByOpNoItem, DataBaseIdent::kOwnUnitAtConstruction, 0), process, false, true);
+    db.subscribe(DataBaseIdent::own(kAllocByOpNoItem), process, false, true);
 }
 
 void ManAutDrillFSM::prepareRun()

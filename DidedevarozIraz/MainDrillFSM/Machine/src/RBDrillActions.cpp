@@ -42,11 +42,6 @@ constexpr int kNoCommand = 11;
 constexpr int kIncreaseRotation = 5;
 constexpr int kDecreaseRotation = 6;
 
-DataBaseIdent drillActionsItem(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 // The drilling events go to the drill context's own event service, which
 // hands them to the handlers of that context.
 template <class Ev>
@@ -107,8 +102,8 @@ RBDrillActions::RBDrillActions(const Collaborators& parts, const Options& option
 {
     if (m_remoteControlFitted) {
         m_pRemoteLeverPair = std::make_unique<RemoteLeverPair>();
-        m_pRemoteLeverPair->setSecondLeverButtons(drillActionsItem(DBI_REMOTE_IN_DK28),
-                                                  drillActionsItem(DBI_REMOTE_IN_DK29));
+        m_pRemoteLeverPair->setSecondLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK28),
+                                                  DataBaseIdent::own(DBI_REMOTE_IN_DK29));
     }
     // Full of zeros: the means start at 0 and rise as the feed runs.
     for (int i = 0; i < kFeedHistoryLength; ++i) {
@@ -219,8 +214,8 @@ void RBDrillActions::updateForces()
 {
     m_pThrustLever->setForce(m_pDrillInput->getAbsFilteredNetForce());
     DataBaseAccess db;
-    db.setFloat(drillActionsItem(DBI_DRI_SIGNED_NET_FORCE_IN_KN), m_pDrillInput->getFilteredNetForce());
-    db.setFloat(drillActionsItem(DBI_DRI_SIGNED_TOTAL_FORCE_IN_KN), m_pDrillInput->getFilteredTotalForce());
+    db.setFloat(DataBaseIdent::own(DBI_DRI_SIGNED_NET_FORCE_IN_KN), m_pDrillInput->getFilteredNetForce());
+    db.setFloat(DataBaseIdent::own(DBI_DRI_SIGNED_TOTAL_FORCE_IN_KN), m_pDrillInput->getFilteredTotalForce());
 }
 
 void RBDrillActions::startNetForceReset()
@@ -274,26 +269,26 @@ void RBDrillActions::updateFeedOutputs()
         feedValves(pressure, flow);
     }
     DataBaseAccess db;
-    db.setFloat(drillActionsItem(DBI_USED_FEED_PRES), pressure);
-    db.setFloat(drillActionsItem(DBI_USED_FEED_FLOW), flow);
+    db.setFloat(DataBaseIdent::own(DBI_USED_FEED_PRES), pressure);
+    db.setFloat(DataBaseIdent::own(DBI_USED_FEED_FLOW), flow);
     // What the catch-rope check watches: the whole feed force on the string.
     m_catchRopeForce = std::fabs(m_pDrillInput->getFilteredTotalForce());
 }
 
 void RBDrillActions::setMwdDrillingOn(bool on)
 {
-    DataBaseAccess().setBool(drillActionsItem(DBI_MWD_DRILLING_ON), on);
+    DataBaseAccess().setBool(DataBaseIdent::own(DBI_MWD_DRILLING_ON), on);
 }
 
 void RBDrillActions::setDrillStringBreak(bool on)
 {
-    DataBaseAccess().setBool(drillActionsItem(DBI_GUI_DRILL_STRING_BREAK), on);
+    DataBaseAccess().setBool(DataBaseIdent::own(DBI_GUI_DRILL_STRING_BREAK), on);
 }
 
 void RBDrillActions::setRemoteIndicator(bool on)
 {
     if (m_remoteControlFitted || m_secondRemoteFitted) {
-        DataBaseAccess().setBool(drillActionsItem(DBI_REMOTE_OUT_FK11), on);
+        DataBaseAccess().setBool(DataBaseIdent::own(DBI_REMOTE_OUT_FK11), on);
     }
 }
 

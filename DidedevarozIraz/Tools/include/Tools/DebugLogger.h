@@ -14,7 +14,7 @@
 // A logger bound to a datapoint starts at destination 0 and follows the
 // datapoint's notifications only; it does not read the value at start.
 //
-//     DebugLogger logger(server.getLongDatapoint(DbDatapointConfig(DataBaseIdent(id, -3, 0))));
+//     DebugLogger logger(server.getLongDatapoint(DbDatapointConfig(DataBaseIdent::own(id))));
 //     logger.print("HydDriveCommand: %d\n", state);
 #ifndef TOOLS_DEBUGLOGGER_H
 #define TOOLS_DEBUGLOGGER_H

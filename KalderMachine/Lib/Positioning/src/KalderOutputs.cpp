@@ -10,9 +10,9 @@ CylinderOutputKalder::CylinderOutputKalder(const ProcessIdent& process, const Po
                                            std::int32_t dieselOnItem, std::int32_t highVoltageItem)
     : ICylinderOutput(process, params),
       m_auxValve(auxValve),
-      m_thrustMotorRunning(thrustMotorRunningItem, -3, 0),
-      m_dieselOn(dieselOnItem, -3, 0),
-      m_highVoltage(highVoltageItem, -3, 0)
+      m_thrustMotorRunning(DataBaseIdent::own(thrustMotorRunningItem)),
+      m_dieselOn(DataBaseIdent::own(dieselOnItem)),
+      m_highVoltage(DataBaseIdent::own(highVoltageItem))
 {
     zel::assert::assertNotNull(auxValve, "CylinderOutputKalder::m_pAuxValve", __FILE__, __LINE__);
     m_db.subscribe(m_thrustMotorRunning, process, false, true);
@@ -39,9 +39,9 @@ bool CylinderOutputKalder::handleOrder(const DbParamOrder& order)
 
 void CylinderOutputKalder::stopOutputs()
 {
-    m_db.setLong(DataBaseIdent(DBI_OUT_R_DERRICK_TRAVERSE, -3, 0), 0);
-    m_db.setLong(DataBaseIdent(DBI_OUT_R_DERRICK_ROTATION, -3, 0), 0);
-    m_db.setLong(DataBaseIdent(DBI_OUT_R_DERRICK_TILT, -3, 0), 0);
+    m_db.setLong(DataBaseIdent::own(DBI_OUT_R_DERRICK_TRAVERSE), 0);
+    m_db.setLong(DataBaseIdent::own(DBI_OUT_R_DERRICK_ROTATION), 0);
+    m_db.setLong(DataBaseIdent::own(DBI_OUT_R_DERRICK_TILT), 0);
     m_auxValve->release(kTraverseRotationUser);
     m_auxValve->release(kTiltUser);
 }
@@ -55,11 +55,11 @@ void CylinderOutputKalder::setOutputs(const ZelVector<long>& currents)
     const std::int32_t traverse = static_cast<std::int32_t>(currents[0]);
     const std::int32_t rotation = static_cast<std::int32_t>(currents[1]);
     const std::int32_t tilt = static_cast<std::int32_t>(currents[2]);
-    m_db.setLong(DataBaseIdent(DBI_OUT_R_DERRICK_TRAVERSE, -3, 0), traverse);
-    m_db.setLong(DataBaseIdent(DBI_OUT_R_DERRICK_ROTATION, -3, 0), rotation);
-    m_db.setLong(DataBaseIdent(DBI_OUT_R_DERRICK_TILT, -3, 0), tilt);
+    m_db.setLong(DataBaseIdent::own(DBI_OUT_R_DERRICK_TRAVERSE), traverse);
+    m_db.setLong(DataBaseIdent::own(DBI_OUT_R_DERRICK_ROTATION), rotation);
+    m_db.setLong(DataBaseIdent::own(DBI_OUT_R_DERRICK_TILT), tilt);
     if (tilt > 0) {
-        m_db.setBool(DataBaseIdent(DBI_OUT_R_DERRICK_TILT_SUPPORT_BYPASS_PRESSURE_RELIEF, -3, 0), true);
+        m_db.setBool(DataBaseIdent::own(DBI_OUT_R_DERRICK_TILT_SUPPORT_BYPASS_PRESSURE_RELIEF), true);
     }
     if (traverse != 0 || rotation != 0) {
         m_auxValve->request(kTraverseRotationUser);

@@ -59,8 +59,8 @@ void MoveProcessKalder::initialize()
     m_positionData = &m_positioning->getKalderPositionData();
     m_moveFsm.reset(new MoveFSM(*m_positioning, m_ticks));
     if (m_drainPump) {
-        m_drainPump->init(getProcessIdent(), DataBaseIdent(DBI_OUT_R_DRAIN_PUMP_ONOFF, -3, 0),
-                          DataBaseIdent(DBI_INP_V_DRAIN_PUMP_STARTED, -3, 0));
+        m_drainPump->init(getProcessIdent(), DataBaseIdent::own(DBI_OUT_R_DRAIN_PUMP_ONOFF),
+                          DataBaseIdent::own(DBI_INP_V_DRAIN_PUMP_STARTED));
     }
     m_guardTable->init(getProcessIdent());
     m_interlock->subscribe(getProcessIdent());
@@ -120,7 +120,7 @@ void MoveProcessKalder::handleMail()
         const bool released = m_mail.getByte() != 0;
         if (key == kDeactivateKey) {
             DataBaseAccess db;
-            db.setBool(DataBaseIdent(DBI_MOVE_DEACT_MOVE_CONDITIONS, -3, 0), !released);
+            db.setBool(DataBaseIdent::own(DBI_MOVE_DEACT_MOVE_CONDITIONS), !released);
         }
         break;
     }

@@ -45,7 +45,7 @@ KalderPosStingerInterlock::KalderPosStingerInterlock(const std::int32_t (&stinge
 void KalderPosStingerInterlock::subscribe(const ProcessIdent& process)
 {
     for (std::int32_t output : m_outputs) {
-        m_db.subscribe(DataBaseIdent(output, -3, 0), process, false, true);
+        m_db.subscribe(DataBaseIdent::own(output), process, false, true);
     }
 }
 
@@ -69,10 +69,10 @@ bool KalderPosStingerInterlock::isPositioningAllowed()
     bool anyOutput = false;
     bool anySeen = false;
     for (int i = 0; i < kOutputs; ++i) {
-        anyOutput = anyOutput || m_db.getLong(DataBaseIdent(m_outputs[i], -3, 0), ok) != 0;
+        anyOutput = anyOutput || m_db.getLong(DataBaseIdent::own(m_outputs[i]), ok) != 0;
         anySeen = anySeen || m_seen[i] != 0;
     }
-    const bool rockContact = m_db.getBool(DataBaseIdent(m_rockContact, -3, 0), ok);
+    const bool rockContact = m_db.getBool(DataBaseIdent::own(m_rockContact), ok);
     if (anyOutput) {
         m_lastResult = false;
         return m_lastResult;
@@ -96,9 +96,9 @@ RigPosFunctionsKalder::RigPosFunctionsKalder(const ZelVector<PosLinkData*>& link
                                              std::int32_t maxDerrickRotationItem,
                                              KalderPosStingerInterlock& interlock, ZelStopWatch::TickSource ticks)
     : IRigPosFunctions(links, cylinders, cycleTimeMs, positionData, params, ticks),
-      m_lengthSens(lengthSensItem, -3, 0),
-      m_minCrossheadPos(minCrossheadPosItem, -3, 0),
-      m_minTiltAngle(minTiltAngleItem, -3, 0),
+      m_lengthSens(DataBaseIdent::own(lengthSensItem)),
+      m_minCrossheadPos(DataBaseIdent::own(minCrossheadPosItem)),
+      m_minTiltAngle(DataBaseIdent::own(minTiltAngleItem)),
       m_maxDerrickRotationItem(maxDerrickRotationItem),
       m_interlock(interlock)
 {
@@ -213,7 +213,7 @@ void RigPosFunctionsKalder::checkRestrictions(ZelVector<double>& v)
         raiseOnce(m_stingerReported, kBaseStingerInterlockEvent);
     }
     const double r = positionData()->getPosition(1);
-    const double m = readFloat(DataBaseIdent(m_maxDerrickRotationItem, -3, 0));
+    const double m = readFloat(DataBaseIdent::own(m_maxDerrickRotationItem));
     if (r < -m || r > m) {
         bool changed = false;
         if (v[2] != 0.0) {

@@ -53,17 +53,17 @@ protected:
     KalderComponentsTest()
     {
         for (std::int32_t ok : kOkItems) {
-            db.setBool(DataBaseIdent(ok, -3, 0), true);
+            db.setBool(DataBaseIdent::own(ok), true);
         }
         sensors(30.0, 1.2, 2.0, 1.0, 0.1);
     }
     void sensors(double swingDeg, double slide, double angleXDeg, double angleYDeg, double derrick)
     {
-        db.setFloat(DataBaseIdent(DBI_INP_V_SWING_YOKE_ANGLE, -3, 0), swingDeg);
-        db.setFloat(DataBaseIdent(DBI_INP_V_TRAVERSE_POS, -3, 0), slide);
-        db.setFloat(DataBaseIdent(DBI_INP_V_INCLINATION_X, -3, 0), angleXDeg);
-        db.setFloat(DataBaseIdent(DBI_INP_V_INCLINATION_Y, -3, 0), angleYDeg);
-        db.setFloat(DataBaseIdent(DBI_INP_V_DERRICK_INCLINATION_X, -3, 0), derrick);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_SWING_YOKE_ANGLE), swingDeg);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_TRAVERSE_POS), slide);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_INCLINATION_X), angleXDeg);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_INCLINATION_Y), angleYDeg);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_DERRICK_INCLINATION_X), derrick);
     }
     std::vector<std::string> logLines(const rigc::test::OutputCapture& output) const
     {
@@ -78,7 +78,7 @@ protected:
     double realTilt()
     {
         bool ok = false;
-        return db.getFloat(DataBaseIdent(DBI_REAL_DERRICK_TILT_ANGLE, -3, 0), ok);
+        return db.getFloat(DataBaseIdent::own(DBI_REAL_DERRICK_TILT_ANGLE), ok);
     }
     ZelVector<double> positions()
     {
@@ -109,7 +109,7 @@ TEST_F(KalderComponentsTest, TheSensorChainLogsEachChangeInItsOrder)
     EXPECT_TRUE(logLines(output).empty());
     EXPECT_EQ(IPositionData::kValid, positionData().getCheckedStatus());
 
-    db.setBool(DataBaseIdent(DBI_INP_OK_SWING_YOKE_ANGLE, -3, 0), false);
+    db.setBool(DataBaseIdent::own(DBI_INP_OK_SWING_YOKE_ANGLE), false);
     positionData().update();
     EXPECT_EQ((std::vector<std::string>{"Swing Yoke Angle rad: 0.523599, Deg: 30.000000, allOK: False ",
                                         "Slide lengthSens: 1.200000, allOK: False ",
@@ -123,12 +123,12 @@ TEST_F(KalderComponentsTest, TheSensorChainLogsEachChangeInItsOrder)
     EXPECT_TRUE(logLines(output).empty());
 
     // Back valid, then only the last link of the chain invalid.
-    db.setBool(DataBaseIdent(DBI_INP_OK_SWING_YOKE_ANGLE, -3, 0), true);
+    db.setBool(DataBaseIdent::own(DBI_INP_OK_SWING_YOKE_ANGLE), true);
     positionData().update();
     EXPECT_EQ(5u, logLines(output).size());
     EXPECT_EQ("Derrick Angle rad: 0.100000, allOK: True ", logLines(output).back());
     output.clear();
-    db.setBool(DataBaseIdent(DBI_INP_OK_DERRICK_INCLINATION_X, -3, 0), false);
+    db.setBool(DataBaseIdent::own(DBI_INP_OK_DERRICK_INCLINATION_X), false);
     positionData().update();
     EXPECT_EQ((std::vector<std::string>{"Derrick Angle rad: 0.100000, allOK: False "}), logLines(output));
     EXPECT_EQ(IPositionData::kSensorsNotValid, positionData().getCheckedStatus());
@@ -169,7 +169,7 @@ TEST_F(KalderComponentsTest, TheRealTiltRemovesTheRigInclinationAlongTheSwingYok
 TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
 {
     ICylinderOutput& output = *positioning.getCylinderOutput();
-    const DataBaseIdent relief(DBI_OUT_R_DERRICK_TILT_SUPPORT_BYPASS_PRESSURE_RELIEF, -3, 0);
+    const DataBaseIdent relief = DataBaseIdent::own(DBI_OUT_R_DERRICK_TILT_SUPPORT_BYPASS_PRESSURE_RELIEF);
     auto currents = [](long a, long b, long c) {
         ZelVector<long> v(3, 0);
         v[0] = a;
@@ -179,7 +179,7 @@ TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
     };
     auto read = [this](std::int32_t item) {
         bool ok = false;
-        return db.getLong(DataBaseIdent(item, -3, 0), ok);
+        return db.getLong(DataBaseIdent::own(item), ok);
     };
     bool ok = false;
     db.setBool(relief, false);
@@ -212,11 +212,11 @@ TEST_F(KalderComponentsTest, RestrictionsStopTheLinksAndReportOncePerMovement)
 {
     RigPosFunctionsKalder& functions = positioning.getKalderRigPosFunctions();
     positionData().handleOrder(kmpostest::floatOrder(DBI_POS_DERRICK_TILT_ANGLE_FILTER_K, 1.0f));
-    db.setFloat(DataBaseIdent(DBI_MAX_DERRICK_ROTATION_ANGLE, -3, 0), 1.0);
-    db.setFloat(DataBaseIdent(DBI_MIN_TILT_ANGLE_DRILLING, -3, 0), -0.1);
-    db.setFloat(DataBaseIdent(DBI_MIN_CROSSHEAD_POS_TRANSPORT, -3, 0), 2.0);
-    db.setFloat(DataBaseIdent(DBI_INP_V_LENGTH_SENS, -3, 0), 1.0);
-    db.setBool(DataBaseIdent(DBI_HAS_ANY_STINGER_ROCK_CONTACT, -3, 0), false);
+    db.setFloat(DataBaseIdent::own(DBI_MAX_DERRICK_ROTATION_ANGLE), 1.0);
+    db.setFloat(DataBaseIdent::own(DBI_MIN_TILT_ANGLE_DRILLING), -0.1);
+    db.setFloat(DataBaseIdent::own(DBI_MIN_CROSSHEAD_POS_TRANSPORT), 2.0);
+    db.setFloat(DataBaseIdent::own(DBI_INP_V_LENGTH_SENS), 1.0);
+    db.setBool(DataBaseIdent::own(DBI_HAS_ANY_STINGER_ROCK_CONTACT), false);
     const auto vector = [](double a, double b, double c) {
         ZelVector<double> v(3, 0.0);
         v[0] = a;
@@ -250,8 +250,8 @@ TEST_F(KalderComponentsTest, RestrictionsStopTheLinksAndReportOncePerMovement)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sensors(c.swingDeg, 1.0, 0.0, 0.0, c.derrick);
-        db.setLong(DataBaseIdent(DBI_OUT_R_STINGER_BASE_FRONT_LEFT, -3, 0), c.stinger);
-        db.setBool(DataBaseIdent(DBI_MOVE_DEACT_MOVE_CONDITIONS, -3, 0), c.deactivated);
+        db.setLong(DataBaseIdent::own(DBI_OUT_R_STINGER_BASE_FRONT_LEFT), c.stinger);
+        db.setBool(DataBaseIdent::own(DBI_MOVE_DEACT_MOVE_CONDITIONS), c.deactivated);
         functions.handleOrder(kmpostest::boolOrder(DBI_MOVE_DEACT_MOVE_CONDITIONS, c.deactivated));
         positionData().update();
         ZelVector<double> none = vector(0, 0, 0);
@@ -266,16 +266,16 @@ TEST_F(KalderComponentsTest, RestrictionsStopTheLinksAndReportOncePerMovement)
             EXPECT_EQ(pass == 0 ? c.reports : std::vector<kmpostest::Report>{}, kmpostest::takeReports()) << pass;
         }
     }
-    db.setLong(DataBaseIdent(DBI_OUT_R_STINGER_BASE_FRONT_LEFT, -3, 0), 0);
-    db.setBool(DataBaseIdent(DBI_MOVE_DEACT_MOVE_CONDITIONS, -3, 0), false);
+    db.setLong(DataBaseIdent::own(DBI_OUT_R_STINGER_BASE_FRONT_LEFT), 0);
+    db.setBool(DataBaseIdent::own(DBI_MOVE_DEACT_MOVE_CONDITIONS), false);
 }
 
 TEST_F(KalderComponentsTest, TheLeverMovesOneLinkAndChangesOnlyThroughNeutral)
 {
     RigPosFunctionsKalder& functions = positioning.getKalderRigPosFunctions();
-    db.setFloat(DataBaseIdent(DBI_MIN_CROSSHEAD_POS_TRANSPORT, -3, 0), 0.0);
-    db.setBool(DataBaseIdent(DBI_HAS_ANY_STINGER_ROCK_CONTACT, -3, 0), false);
-    db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 0);
+    db.setFloat(DataBaseIdent::own(DBI_MIN_CROSSHEAD_POS_TRANSPORT), 0.0);
+    db.setBool(DataBaseIdent::own(DBI_HAS_ANY_STINGER_ROCK_CONTACT), false);
+    db.setLong(DataBaseIdent::own(DBI_CONNECTED_LEVER_ERROR), 0);
     positionData().update();
     // The sign of each link's velocity: +1, -1 or 0.
     const struct {
@@ -333,14 +333,14 @@ TEST(KMGuardTableTest, AustraliaAlarmsWatchTheFaultInputs)
     table.init(idleProcess().getProcessIdent());
     kmpostest::takeReports();
 
-    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+    db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), false);
     table.checkGuards();
     EXPECT_TRUE(table.handleOrder(kmpostest::boolOrder(DBI_INP_V_DRAIN_PUMP_OVERLOAD, true)));
-    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), true);
+    db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), true);
     table.checkGuards();
     table.handleOrder(kmpostest::boolOrder(DBI_INP_V_DRAIN_PUMP_OVERLOAD, false));
     table.handleOrder(kmpostest::boolOrder(DBI_INP_V_INCORRECT_PHASE_SEQUENCE, true));
-    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+    db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), false);
     EXPECT_EQ((std::vector<kmpostest::Report>{{EV_AUS_DRAIN_PUMP_OVERLOAD, true},
                                               {EV_AUS_DRAIN_PUMP_OVERLOAD, false},
                                               {EV_AUS_PHASE_SEQUENCE_FAULT, true}}),

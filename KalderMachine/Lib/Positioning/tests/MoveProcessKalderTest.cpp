@@ -68,9 +68,9 @@ protected:
         DataBaseAccess& db = kmpostest::database();
         for (std::int32_t ok : {DBI_INP_OK_SWING_YOKE_ANGLE, DBI_INP_OK_TRAVERSE_POS, DBI_INP_OK_INCLINATION_X,
                                 DBI_INP_OK_INCLINATION_Y, DBI_INP_OK_DERRICK_INCLINATION_X}) {
-            db.setBool(DataBaseIdent(ok, -3, 0), true);
+            db.setBool(DataBaseIdent::own(ok), true);
         }
-        db.setFloat(DataBaseIdent(DBI_INP_V_TRAVERSE_POS, -3, 0), 1.0);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_TRAVERSE_POS), 1.0);
     }
 
     // Starts the process; the configuration and the process live to the
@@ -216,7 +216,7 @@ TEST_F(MoveProcessKalderTest, DeveloperCommandsAndTheDeactivationKey)
         key.putBool(up);
         post(key, a.ident());
         ASSERT_TRUE(cycle());
-        EXPECT_EQ(!up, db.getBool(DataBaseIdent(DBI_MOVE_DEACT_MOVE_CONDITIONS, -3, 0), ok)) << up;
+        EXPECT_EQ(!up, db.getBool(DataBaseIdent::own(DBI_MOVE_DEACT_MOVE_CONDITIONS), ok)) << up;
     }
     ZelMail other;
     other.setMessageId(-102);
@@ -224,7 +224,7 @@ TEST_F(MoveProcessKalderTest, DeveloperCommandsAndTheDeactivationKey)
     other.putBool(false);
     post(other, a.ident());
     ASSERT_TRUE(cycle());
-    EXPECT_FALSE(db.getBool(DataBaseIdent(DBI_MOVE_DEACT_MOVE_CONDITIONS, -3, 0), ok));
+    EXPECT_FALSE(db.getBool(DataBaseIdent::own(DBI_MOVE_DEACT_MOVE_CONDITIONS), ok));
     EXPECT_TRUE(answers(a).empty());
 }
 
@@ -281,7 +281,7 @@ TEST_F(MoveProcessKalderTest, AustraliaAlarmsBuildTheDrainPumpAndTheGuards)
     ASSERT_NE(nullptr, process->getDrainPump());
     EXPECT_EQ(6, process->getGuardTable().getGuardCount());
 
-    kmpostest::database().setBool(DataBaseIdent(DBI_OUT_R_DRAIN_PUMP_ONOFF, -3, 0), true);
+    kmpostest::database().setBool(DataBaseIdent::own(DBI_OUT_R_DRAIN_PUMP_ONOFF), true);
     post(kmpostest::boolOrder(DBI_OUT_R_DRAIN_PUMP_ONOFF, true), a.ident());
     ASSERT_TRUE(cycle());
     EXPECT_STREQ("OnWait", process->getDrainPump()->getStateName());

@@ -3,7 +3,7 @@
 // passes its parameter orders on through onParameterOrder. The output keeps
 // its history across factor changes.
 //
-//     ExponentialFilter filter(getProcessIdent(), DataBaseIdent(DBI_OLS_OIL_LEVEL_FILTER_CONST, -3, 0));
+//     ExponentialFilter filter(getProcessIdent(), DataBaseIdent::own(DBI_OLS_OIL_LEVEL_FILTER_CONST));
 //     level = filter.update(raw);
 #ifndef RIGCOMMON_EXPONENTIALFILTER_H
 #define RIGCOMMON_EXPONENTIALFILTER_H

@@ -31,7 +31,7 @@ class ZelDataBase;
 class ZelMail;
 
 struct LeverAllocationConnection {
-    LeverAllocationConnection() : target(-1, -3, 0), allocation(-2), source(-1, -3, 0) {}
+    LeverAllocationConnection() : target(DataBaseIdent::own(-1)), allocation(-2), source(DataBaseIdent::own(-1)) {}
     LeverAllocationConnection(const DataBaseIdent& targetKey, std::int32_t operatorNumber,
                               const DataBaseIdent& sourceKey)
         : target(targetKey), allocation(operatorNumber), source(sourceKey)

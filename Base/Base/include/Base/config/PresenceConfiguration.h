@@ -45,15 +45,14 @@ protected:
     // Adds count items "<pattern with the position 1..count>" from index
     // first, 0..1, default 0.
     void addItems(std::int32_t first, std::int32_t count, const char* pattern);
-    // The same with the boom number 1..4 and the position in the pattern
-    // ("BOOM%d_IOT2_%d"), boom after boom.
-    void addBoomItems(std::int32_t first, std::int32_t perBoom, const char* pattern);
-    // Nodes node..node+count-1 of the central net, or of every boom (the
-    // boom b's items start at first + b * count), map to the items from first.
-    void mapCentralNodes(std::int32_t node, std::int32_t first, std::int32_t count);
-    void mapBoomNodes(std::int32_t node, std::int32_t first, std::int32_t count);
-    // The boom group that listBoomModules answers.
-    void setBoomGroup(std::int32_t first, std::int32_t perBoom);
+    // The same for central modules, whose nodes node..node+count-1 of the
+    // central net map to the items from first.
+    void addCentralModules(std::int32_t first, std::int32_t count, const char* pattern, std::int32_t node);
+    // The boom group, the one that listBoomModules answers: items with the
+    // boom number 1..4 and the position in the pattern ("BOOM%d_IOT2_%d"),
+    // boom after boom; the nodes node..node+perBoom-1 of every boom map to
+    // the boom's items (boom b's start at first + b * perBoom).
+    void addBoomModules(std::int32_t first, std::int32_t perBoom, const char* pattern, std::int32_t node);
     // Reports a failed check when the items do not fit one frame.
     void checkBitBudget();
     // The positions within the run of items whose value is above 0.

@@ -167,6 +167,13 @@ private:
 
     // The instance of the unit, or null (inactive, not connected, none).
     DbItemImpl* getInstance(DbTableItem& record, HwUnitNo unit);
+    // The same, looked up under the lock.
+    DbItemImpl* lockedInstance(DbTableItem& record, HwUnitNo unit);
+    // Runs action(instance) under the lock on the instance of the key's
+    // element for a subscription; a failed check instead for an unknown id,
+    // an invalid index or an item not created.
+    template <class Action>
+    void withSubscribable(const DataBaseIdent& key, Action action);
     bool isKnownUnit(HwUnitNo unit) const;
     HwUnitNo unitOf(const DataBaseIdent& key) const;
     static bool indexValid(const DbTableItem& record, std::int32_t index);
@@ -185,11 +192,12 @@ private:
     // or the error (7 without an instance).
     int instanceToRead(const DataBaseIdent& key, std::int32_t kind, Extent extent, long size, DbItemImpl*& instance);
 
-    // Writes an element or a text: to every unit's instance of a mirrored
-    // record (propagating from the key's unit, broadcast), else to the key's
-    // unit's instance.
-    template <class Write>
-    void writeToUnits(DbTableItem& record, const DataBaseIdent& key, Write write);
+    // The instances a change of the unit's element goes to, under the lock
+    // the caller holds: every unit's instance of a mirrored record, as
+    // visit(instance, instance is the unit's, true), else the unit's
+    // instance, as visit(instance, true, false).
+    template <class Visit>
+    void forTargets(DbTableItem& record, HwUnitNo unit, Visit visit);
     // The read with retries: error 0, or 6 after disconnecting the owner.
     template <class Read>
     int readWithRetries(DbItemImpl& instance, Read read);
@@ -217,6 +225,9 @@ private:
     void loadElementWise(DbTableItem& record, const DataBaseTableItem& row, ZelDataBaseImage& image);
     void loadBlockWise(DbTableItem& record, const DataBaseTableItem& row, ZelDataBaseImage& image);
     void loadPause();
+    // One write of a load under the lock, then the load pause.
+    template <class Write>
+    void loadStep(Write write);
 
     std::unique_ptr<IDataBaseServices> m_ownServices;
     IDataBaseServices& m_services;
@@ -256,5 +267,23 @@ private:
 };
 
 extern template class zel::database::TypedDataBase<DataBase>;
+
+template <class Visit>
+void DataBase::forTargets(DbTableItem& record, HwUnitNo unit, Visit visit)
+{
+    if (record.mirrored) {
+        for (const HwUnitNo each : m_units) {
+            DbItemImpl* instance = getInstance(record, each);
+            if (instance != nullptr) {
+                visit(*instance, each == unit, true);
+            }
+        }
+        return;
+    }
+    DbItemImpl* instance = getInstance(record, unit);
+    if (instance != nullptr) {
+        visit(*instance, true, false);
+    }
+}
 
 #endif

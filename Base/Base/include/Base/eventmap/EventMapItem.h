@@ -2,7 +2,7 @@
 // event map keeps under the event id. Copied whole wherever it goes.
 //
 //     EventMapItem item(-99951, "EV_CHECKSUM_ERROR_CONF_FILE", 1, 2, 0, -51, true, 0,
-//                       false, false, DataBaseIdent(-1, -3, 0), -1, -1);
+//                       false, false, DataBaseIdent::own(-1), -1, -1);
 //
 // The routing of reports reads logSuppressed (not sent to the event logs,
 // unless eventClass is 1), showToOperator (sent to the displays),

@@ -198,6 +198,9 @@ public:
     bool isPointOnUnit(const IoTableItem& point, HwUnitNo unit) override;
 
 private:
+    // The record of the point in the records: its table id, then the record.
+    template <class Records, class T>
+    bool findPoint(IoType type, std::int32_t connector, const IoSignalParent& parent, const Records& records, T& out);
     void buildConnectorNames();
     // The first point with a table id on a unit (validated), or null.
     IoTableItem* firstPointOnUnit(std::int32_t tableId, HwUnitNo unit, std::int32_t line);

@@ -60,7 +60,12 @@ private:
     };
 
     static void blinkTask(void* data);
-    void forEveryDecoderPanel(std::int32_t code, void (KeyLedT2::*operation)(std::int32_t, std::int32_t));
+    // Runs operation(panel) for every decoder panel of types 2 and 3; a code
+    // out of range is a failed check.
+    template <class Operation>
+    void forEveryDecoderPanel(std::int32_t code, Operation operation);
+    // The LED steady on or off.
+    void setSteady(std::int32_t code, std::int32_t panel, bool on);
     // The module and position of the code's LED on the panel; null when the
     // key map or the panel map does not know it.
     ModuleLeds* findLed(std::int32_t code, std::int32_t panel, std::int32_t& position, std::int32_t& moduleNumber);

@@ -29,7 +29,7 @@ class DataBaseAccess;
 class IfaceProcessMap;
 
 struct LoadSaveStorageUnit {
-    DataBaseIdent selector{-1, DataBaseIdent::kOwnUnitAtConstruction, 0};
+    DataBaseIdent selector = DataBaseIdent::own(-1);
     ZelVector<long> moduleTypes;
 };
 

@@ -79,137 +79,100 @@ long ModuleStatusBase::getNmtState()
 
 double ModuleStatusMmiIo::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    const double voltage = byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
+    const double voltage = ModuleStatusPart2Flags::getSupplyVoltage();
     printHook("ModuleStatusMmiIo::getSupplyVoltage=%f", voltage);
     return voltage;
-}
-
-bool ModuleStatusMmiIo::isStatusFlagA()
-{
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return m_interpreter.isPart2Bit4Set();
-}
-
-bool ModuleStatusMmiIo::isStatusFlagB()
-{
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return m_interpreter.isPart2Bit5Set();
 }
 
 bool ModuleStatusMmiIo::hasChannelFault(long connectorId)
 {
     using I = VoMmiIoStatusInterpreter;
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    auto& status = words();
     if (const long channel = channelOf(I::kTwoBitConnectors, connectorId)) {
-        return m_interpreter.getTwoBitState(channel) != 0;
+        return status.getTwoBitState(channel) != 0;
     }
     if (const long channel = channelOf(I::kOneBitConnectors, connectorId)) {
-        return m_interpreter.getChannelBit(channel) != 0;
+        return status.getChannelBit(channel) != 0;
     }
     if (const long channel = channelOf(I::kLastConnectors, connectorId)) {
-        return m_interpreter.getLastChannelBit(channel) != 0;
+        return status.getLastChannelBit(channel) != 0;
     }
     return false;
 }
 
-double ModuleStatusPwmIo::getSupplyVoltage()
-{
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
-}
-
-bool ModuleStatusPwmIo::isStatusFlagA()
-{
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return m_interpreter.isPart2Bit4Set();
-}
-
-bool ModuleStatusPwmIo::isStatusFlagB()
-{
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return m_interpreter.isPart2Bit5Set();
-}
-
 bool ModuleStatusPwmIo::hasChannelFault(long connectorId)
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    auto& status = words();
     const long channel = channelOf(VoPwmIoStatusInterpreter::kConnectors, connectorId);
-    return channel != 0 && m_interpreter.getTwoBitState(channel) != 0;
+    return channel != 0 && status.getTwoBitState(channel) != 0;
 }
 
 double ModuleStatusPowIo::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
+    return byte0(words().m_moduleStatusPart1) / 10.0;
 }
 
 bool ModuleStatusPowIo::isStatusFlagB()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return m_interpreter.isBit29Set();
+    return words().isBit29Set();
 }
 
 bool ModuleStatusPowIo::hasChannelFault(long connectorId)
 {
     using I = VoPowIoStatusInterpreter;
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    auto& status = words();
     if (const long channel = channelOf(I::kFirstConnectors, connectorId)) {
-        return m_interpreter.getTwoBitState(channel) != 0;
+        return status.getTwoBitState(channel) != 0;
     }
     if (const long channel = channelOf(I::kSecondConnectors, connectorId)) {
-        return m_interpreter.getSecondGroupState(channel) != 0;
+        return status.getSecondGroupState(channel) != 0;
     }
     return false;
 }
 
 double ModuleStatusIo::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return byte1(m_interpreter.m_moduleStatusPart1) * 0.5;
+    return byte1(words().m_moduleStatusPart1) * 0.5;
 }
 
 bool ModuleStatusIo::isStatusFlagA()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return m_interpreter.isPart1Bit21Set();
+    return words().isPart1Bit21Set();
 }
 
 bool ModuleStatusIo::isStatusFlagB()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return m_interpreter.isPart1Bit20Set();
+    return words().isPart1Bit20Set();
 }
 
 bool ModuleStatusIo::hasChannelFault(long connectorId)
 {
     using I = VoIoT2StatusInterpreter;
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    auto& status = words();
     if (const long channel = channelOf(I::kPinAConnectors, connectorId)) {
-        return m_interpreter.getPinABit(channel, false) != 0;
+        return status.getPinABit(channel, false) != 0;
     }
     if (const long channel = channelOf(I::kPinBConnectors, connectorId)) {
-        return m_interpreter.getPinBBit(channel, false) != 0;
+        return status.getPinBBit(channel, false) != 0;
     }
     if (const long channel = channelOf(I::kGroupCConnectors, connectorId)) {
-        return m_interpreter.getGroupCBit(channel, false) != 0;
+        return status.getGroupCBit(channel, false) != 0;
     }
     if (const long channel = channelOf(I::kGroupDConnectors, connectorId)) {
-        return m_interpreter.getGroupDBit(channel, false) != 0;
+        return status.getGroupDBit(channel, false) != 0;
     }
     if (const long channel = channelOf(I::kGroupEConnectors, connectorId)) {
-        return m_interpreter.getGroupEBit(channel, false) != 0;
+        return status.getGroupEBit(channel, false) != 0;
     }
     if (const long channel = channelOf(I::kGroupFConnectors, connectorId)) {
-        return m_interpreter.getGroupFBit(channel, false) != 0;
+        return status.getGroupFBit(channel, false) != 0;
     }
     return false;
 }
 
 double ModuleStatusDec::getSupplyVoltage()
 {
-    m_word.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return static_cast<double>(m_word.getByte1()) * 0.2;
+    return static_cast<double>(words().getByte1()) * 0.2;
 }
 
 double ModuleStatusMu::getSupplyVoltage()
@@ -220,8 +183,7 @@ double ModuleStatusMu::getSupplyVoltage()
 
 double ModuleStatusRes::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
-    return static_cast<double>(m_interpreter.getSupplyRaw());
+    return static_cast<double>(words().getSupplyRaw());
 }
 
 } // namespace modulemonitor

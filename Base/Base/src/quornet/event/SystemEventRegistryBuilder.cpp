@@ -96,52 +96,6 @@ SystemEventRegistryImpl::~SystemEventRegistryImpl()
     m_registryContext.reset();
 }
 
-void SystemEventRegistryImpl::subscribe(const boost::shared_ptr<IEventSubscription>& subscription,
-                                        IEventDispatcher* receiver)
-{
-    m_registry->subscribe(subscription, receiver);
-}
-
-void SystemEventRegistryImpl::subscribe(IEventSubscription* subscription, IEventDispatcher* receiver)
-{
-    m_registry->subscribe(subscription, receiver);
-}
-
-void SystemEventRegistryImpl::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept
-{
-    m_registry->unsubscribe(subscription);
-}
-
-void SystemEventRegistryImpl::unsubscribe(IEventSubscription* subscription) noexcept
-{
-    m_registry->unsubscribe(subscription);
-}
-
-IEventDispatcher* SystemEventRegistryImpl::getProcessDispatcher(const ProcessIdent& process)
-{
-    return m_registry->getProcessDispatcher(process);
-}
-
-IEventDispatcher* SystemEventRegistryImpl::getNodeDispatcher(const zel::quornet::service::AddressPtr& node)
-{
-    return m_registry->getNodeDispatcher(node);
-}
-
-IEventDispatcher* SystemEventRegistryImpl::getNodeDispatcher(std::int32_t moduleId)
-{
-    return m_registry->getNodeDispatcher(moduleId);
-}
-
-IEventDispatcher* SystemEventRegistryImpl::getLocalDispatcher()
-{
-    return m_registry->getLocalDispatcher();
-}
-
-void SystemEventRegistryImpl::addRepublishFilter(IRepublishFilter* filter)
-{
-    m_registry->addRepublishFilter(filter);
-}
-
 } // namespace detail
 } // namespace events
 } // namespace zel

@@ -23,9 +23,20 @@
 #include "Hw/OsShell.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelBasic/ZelList.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/database/Configuration.h"
+
+// The entries of a list, in order.
+inline std::vector<std::int32_t> listValues(const ZelList<std::int32_t>& list)
+{
+    std::vector<std::int32_t> out;
+    for (std::int32_t value : list) {
+        out.push_back(value);
+    }
+    return out;
+}
 
 class ApplicationDisk : public zel::hw::OsShell {
 public:

@@ -17,7 +17,7 @@ DataProxyBase::DataProxyBase(std::int32_t proxyId)
     : m_mutex("DataProxyBase"),
       m_loadEvent("DataProxyBase.m_loadEvent"),
       m_initReadyEvent("DataProxyBase.m_initReady"),
-      m_statusItem(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0),
+      m_statusItem(DataBaseIdent::own(DataBaseIdent::kNoId)),
       m_proxyId(proxyId)
 {
     DataProxyMap::instance().add(proxyId, this);

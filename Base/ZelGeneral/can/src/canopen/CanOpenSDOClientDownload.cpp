@@ -236,7 +236,7 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
         DbLinearScaling scaling(nullptr, m_database);
         IDbLinearScaling* progress = nullptr;
         if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem && size > 0) {
-            scaling.setIdent(DataBaseIdent(entry.getProgressItemId(), DataBaseIdent::kOwnUnitAtConstruction, 0));
+            scaling.setIdent(DataBaseIdent::own(entry.getProgressItemId()));
             scaling.setRange(0.0, static_cast<double>(size), 0.0);
             progress = &scaling;
         }

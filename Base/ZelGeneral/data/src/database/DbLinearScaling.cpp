@@ -5,7 +5,7 @@
 #include "database/DbValueConversion.h"
 
 DbLinearScaling::DbLinearScaling(IDataBaseTable* table, ZelDataBase* database)
-    : m_ident(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0),
+    : m_ident(DataBaseIdent::own(DataBaseIdent::kNoId)),
       m_factor(1.0),
       m_offset(0.0),
       m_inputOffset(0.0),

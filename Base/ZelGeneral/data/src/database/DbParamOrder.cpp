@@ -28,7 +28,7 @@ void storeOrderDouble(unsigned char* buffer, double value)
 } // namespace
 
 DbParamOrder::DbParamOrder()
-    : Message(kMessageId), m_connected(0), m_type(DB_KIND_NONE), m_value(), m_ident(-1, -3, 0)
+    : Message(kMessageId), m_connected(0), m_type(DB_KIND_NONE), m_value(), m_ident(DataBaseIdent::own(DataBaseIdent::kNoId))
 {
 }
 

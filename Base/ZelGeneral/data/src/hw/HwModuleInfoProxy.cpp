@@ -9,8 +9,8 @@ HwModuleInfoProxy::HwModuleInfoProxy(std::int32_t moduleNumber, const DataBaseAc
                                      std::int32_t partNoItemId, std::int32_t serialNoItemId,
                                      const IHwModuleInfo* platform)
     : m_database(database),
-      m_partNoKey(partNoItemId, DataBaseIdent::kOwnUnitAtConstruction, 0),
-      m_serialNoKey(serialNoItemId, DataBaseIdent::kOwnUnitAtConstruction, 0)
+      m_partNoKey(DataBaseIdent::own(partNoItemId)),
+      m_serialNoKey(DataBaseIdent::own(serialNoItemId))
 {
     if (moduleNumber != ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber()) {
         return;

@@ -41,7 +41,7 @@ TEST(DataBaseIdentTest, NullModuleInformationTakesTheInstalledOne)
 {
     KeyModuleInfo info(0, 3);
     const InstalledModuleInfo installed(info);
-    const DataBaseIdent key(10, -3, 0);
+    const DataBaseIdent key = DataBaseIdent::own(10);
     EXPECT_EQ(3, key.unit);
     EXPECT_EQ(&info, key.moduleInfo);
 }

@@ -138,11 +138,6 @@ DataBaseTableItem boolItem(std::int32_t id, const char* name, bool initial)
     return DataBaseTableItem(id, name, 2, 1, 0, 1, 0.0, initial ? 1.0 : 0.0, 1.0, 0, nullptr, -1);
 }
 
-DataBaseIdent control(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class ControlDataBase {
 public:
     ControlDataBase()
@@ -171,7 +166,7 @@ int controlItemsSwitchGroupsAndWriters()
     ControlDataBase db;
     TestDisks disks;
     const auto service = runningService("LsControl");
-    ILogGroup* group = service->createEventGroup("LsControlled", 10, control(kGroupItem));
+    ILogGroup* group = service->createEventGroup("LsControlled", 10, DataBaseIdent::own(kGroupItem));
     // Already true: the first report after the subscription starts it.
     if (!proctest::waitFor([&] { return group->isStarted(); })) {
         return 1;
@@ -180,9 +175,9 @@ int controlItemsSwitchGroupsAndWriters()
     if (!proctest::waitFor([&] { return !group->isStarted(); })) {
         return 2;
     }
-    ILogWriter* writer = service->createEventTextFileWriter(group, fileOn(disks, "LSA.TXT"), ", ", control(kWriteItem));
+    ILogWriter* writer = service->createEventTextFileWriter(group, fileOn(disks, "LSA.TXT"), ", ", DataBaseIdent::own(kWriteItem));
     ILogWriter* other =
-        service->createEventTextFileWriter(group, fileOn(disks, "LSB.TXT"), ", ", control(kOtherWriteItem));
+        service->createEventTextFileWriter(group, fileOn(disks, "LSB.TXT"), ", ", DataBaseIdent::own(kOtherWriteItem));
     for (int run = 0; run < 2; ++run) {
         db.set(kWriteItem, true);
         // The group is stopped: the run ends by itself, and the writer's

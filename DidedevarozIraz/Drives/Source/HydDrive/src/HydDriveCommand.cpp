@@ -56,7 +56,7 @@ HydDriveCommand::HydDriveCommand(bool useGear1RatioItem, bool useGear2RatioItem,
 
 DataBaseIdent HydDriveCommand::own(std::int32_t itemId) const
 {
-    return DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    return DataBaseIdent::own(itemId);
 }
 
 void HydDriveCommand::subscribeItems(const ProcessIdent& process)

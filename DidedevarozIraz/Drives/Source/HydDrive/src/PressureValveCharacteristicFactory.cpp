@@ -11,7 +11,7 @@ constexpr std::int32_t kValveFactoryDbLoadingParameters = -88;
 
 zel::datapoint::DbDatapointConfig valveFactoryElement(std::int32_t itemId)
 {
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId));
 }
 
 } // namespace

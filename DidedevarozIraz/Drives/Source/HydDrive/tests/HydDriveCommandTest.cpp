@@ -62,7 +62,7 @@ protected:
         change(DBI_HYDD_VALVE_CHAR_RPM_MAX, 740.0F);
         db.setLong(own(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
     }
-    static DataBaseIdent own(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
+    static DataBaseIdent own(std::int32_t id) { return DataBaseIdent::own(id); }
     void change(std::int32_t id, float value)
     {
         std::uint32_t bits = 0;

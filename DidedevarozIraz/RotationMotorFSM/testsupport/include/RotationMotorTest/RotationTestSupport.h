@@ -84,7 +84,7 @@ public:
 
 inline DataBaseIdent item(std::int32_t id)
 {
-    return DataBaseIdent(id, -3, 0);
+    return DataBaseIdent::own(id);
 }
 
 // The machine on its fakes, with its own database items reset.

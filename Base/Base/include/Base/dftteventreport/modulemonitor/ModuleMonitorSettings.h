@@ -13,11 +13,11 @@ namespace modulemonitor {
 
 struct ModuleMonitorSettings {
     // -506 DBI_SUPPLY_VOLTAGE_LOW_ERROR (float, volts, default 18)
-    DataBaseIdent supplyVoltageLowLimit{-506, DataBaseIdent::kOwnUnitAtConstruction, 0};
+    DataBaseIdent supplyVoltageLowLimit = DataBaseIdent::own(-506);
     // -507 DBI_SUPPLY_VOLTAGE_LOW_HYSTERESIS (float, volts, default 1)
-    DataBaseIdent supplyVoltageHysteresis{-507, DataBaseIdent::kOwnUnitAtConstruction, 0};
+    DataBaseIdent supplyVoltageHysteresis = DataBaseIdent::own(-507);
     // -508 DBI_SUPPLY_VOLTAGE_LOW_ERR_DELAY (long, ms, default 2000)
-    DataBaseIdent supplyVoltageDelay{-508, DataBaseIdent::kOwnUnitAtConstruction, 0};
+    DataBaseIdent supplyVoltageDelay = DataBaseIdent::own(-508);
     std::int32_t moduleNotAliveEventId = -99934;
     std::int32_t moduleStoppedEventId = -99933;
     std::int32_t supplyVoltageLowEventId = -99931;

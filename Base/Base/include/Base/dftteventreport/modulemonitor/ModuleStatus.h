@@ -80,61 +80,74 @@ protected:
     ZelDataBase* m_db;
 };
 
-class ModuleStatusMmiIo : public ModuleStatusBase {
+// A module status read from one kind of status words (a type with
+// update(local, parentIndex, unitIndex, database)): words() reads them
+// again and hands them out.
+template <class Words>
+class ModuleStatusOf : public ModuleStatusBase {
 public:
     using ModuleStatusBase::ModuleStatusBase;
+
+protected:
+    Words& words()
+    {
+        m_words.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+        return m_words;
+    }
+
+private:
+    Words m_words;
+};
+
+// The PWM and MMI I/O modules: the supply voltage is byte 0 of module
+// status 1 in tenths of a volt, flags A and B are bits 4 and 5 of part 2.
+template <class Words>
+class ModuleStatusPart2Flags : public ModuleStatusOf<Words> {
+public:
+    using ModuleStatusOf<Words>::ModuleStatusOf;
+    double getSupplyVoltage() override
+    {
+        return static_cast<double>(this->words().m_moduleStatusPart1 & 0xFFU) / 10.0;
+    }
+    bool isStatusFlagA() override { return this->words().isPart2Bit4Set(); }
+    bool isStatusFlagB() override { return this->words().isPart2Bit5Set(); }
+};
+
+class ModuleStatusMmiIo : public ModuleStatusPart2Flags<VoMmiIoStatusInterpreter> {
+public:
+    using ModuleStatusPart2Flags::ModuleStatusPart2Flags;
     // Also prints "ModuleStatusMmiIo::getSupplyVoltage=%f".
     double getSupplyVoltage() override;
-    bool isStatusFlagA() override;
-    bool isStatusFlagB() override;
     bool hasChannelFault(long connectorId) override;
-
-private:
-    VoMmiIoStatusInterpreter m_interpreter;
 };
 
-class ModuleStatusPwmIo : public ModuleStatusBase {
+class ModuleStatusPwmIo : public ModuleStatusPart2Flags<VoPwmIoStatusInterpreter> {
 public:
-    using ModuleStatusBase::ModuleStatusBase;
+    using ModuleStatusPart2Flags::ModuleStatusPart2Flags;
+    bool hasChannelFault(long connectorId) override;
+};
+
+class ModuleStatusPowIo : public ModuleStatusOf<VoPowIoStatusInterpreter> {
+public:
+    using ModuleStatusOf::ModuleStatusOf;
+    double getSupplyVoltage() override;
+    bool isStatusFlagB() override;
+    bool hasChannelFault(long connectorId) override;
+};
+
+class ModuleStatusIo : public ModuleStatusOf<VoIoT2StatusInterpreter> {
+public:
+    using ModuleStatusOf::ModuleStatusOf;
     double getSupplyVoltage() override;
     bool isStatusFlagA() override;
     bool isStatusFlagB() override;
     bool hasChannelFault(long connectorId) override;
-
-private:
-    VoPwmIoStatusInterpreter m_interpreter;
 };
 
-class ModuleStatusPowIo : public ModuleStatusBase {
+class ModuleStatusDec : public ModuleStatusOf<DecoderStatusWord> {
 public:
-    using ModuleStatusBase::ModuleStatusBase;
+    using ModuleStatusOf::ModuleStatusOf;
     double getSupplyVoltage() override;
-    bool isStatusFlagB() override;
-    bool hasChannelFault(long connectorId) override;
-
-private:
-    VoPowIoStatusInterpreter m_interpreter;
-};
-
-class ModuleStatusIo : public ModuleStatusBase {
-public:
-    using ModuleStatusBase::ModuleStatusBase;
-    double getSupplyVoltage() override;
-    bool isStatusFlagA() override;
-    bool isStatusFlagB() override;
-    bool hasChannelFault(long connectorId) override;
-
-private:
-    VoIoT2StatusInterpreter m_interpreter;
-};
-
-class ModuleStatusDec : public ModuleStatusBase {
-public:
-    using ModuleStatusBase::ModuleStatusBase;
-    double getSupplyVoltage() override;
-
-private:
-    DecoderStatusWord m_word;
 };
 
 class ModuleStatusMu : public ModuleStatusBase {
@@ -146,13 +159,10 @@ private:
     MainUnitStatus m_status;
 };
 
-class ModuleStatusRes : public ModuleStatusBase {
+class ModuleStatusRes : public ModuleStatusOf<VoResStatusInterpreter> {
 public:
-    using ModuleStatusBase::ModuleStatusBase;
+    using ModuleStatusOf::ModuleStatusOf;
     double getSupplyVoltage() override;
-
-private:
-    VoResStatusInterpreter m_interpreter;
 };
 
 } // namespace modulemonitor

@@ -26,6 +26,7 @@
 
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/IEventRegistryFactory.h"
+#include "ZelGeneral/event/detail/ForwardingEventRegistry.h"
 #include "ZelGeneral/util/Properties.h"
 
 namespace zel {
@@ -41,7 +42,7 @@ public:
 
 namespace detail {
 
-class SystemEventRegistryImpl : public IEventRegistry {
+class SystemEventRegistryImpl : public ForwardingEventRegistry {
 public:
     SystemEventRegistryImpl(const boost::shared_ptr<zel::activecxt::ActiveContext>& registryContext,
                             const boost::shared_ptr<zel::activecxt::ActiveContext>& republishContext,
@@ -50,17 +51,9 @@ public:
     SystemEventRegistryImpl(const SystemEventRegistryImpl&) = delete;
     SystemEventRegistryImpl& operator=(const SystemEventRegistryImpl&) = delete;
 
-    void subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver) override;
-    void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override;
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override;
-    void unsubscribe(IEventSubscription* subscription) noexcept override;
-    IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override;
-    IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& node) override;
-    IEventDispatcher* getNodeDispatcher(std::int32_t moduleId) override;
-    IEventDispatcher* getLocalDispatcher() override;
-    void addRepublishFilter(IRepublishFilter* filter) override;
-
 private:
+    IEventRegistry& target() override { return *m_registry; }
+
     boost::shared_ptr<zel::activecxt::ActiveContext> m_registryContext;
     boost::shared_ptr<zel::activecxt::ActiveContext> m_republishContext;
     boost::shared_ptr<IEventRegistry> m_registry;

@@ -33,6 +33,18 @@ public:
         return false;
     }
 
+    // A line printed exactly so.
+    bool hasLine(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        for (const std::string& line : lines()) {
+            if (line == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::vector<std::string> all() const
     {
         std::lock_guard<std::mutex> lock(mutex());

@@ -2,6 +2,7 @@
 // hardware unit, copied by value.
 //
 //     DataBaseIdent key(itemId, -3, 0);   // element 0 of the own unit's copy
+//     DataBaseIdent::own(itemId)          // the same key
 //
 // unit -1 stands for the own module's index and is resolved by the database
 // at each call; unit -3 is resolved once, at construction, to the own
@@ -51,6 +52,10 @@ struct DataBaseIdent {
     // needs one. Neither pointer is owned.
     DataBaseIdent(std::int32_t id, std::int32_t unit, std::int32_t index,
                   const zel::IModuleInfo* moduleInfo = nullptr, IDataBaseTable* table = nullptr);
+
+    // Element 0 of the item on the own unit, resolved now: the key most
+    // callers want.
+    static DataBaseIdent own(std::int32_t id) { return DataBaseIdent(id, kOwnUnitAtConstruction, 0); }
 
     bool operator==(const DataBaseIdent& other) const
     {

@@ -15,7 +15,7 @@ class OutputTimeoutMail : public Message {
 public:
     static constexpr std::int32_t kMessageId = -28;
 
-    OutputTimeoutMail() : Message(kMessageId), m_ident(-1, -3, 0) {}
+    OutputTimeoutMail() : Message(kMessageId), m_ident(DataBaseIdent::own(-1)) {}
 
     void set(const DataBaseIdent& ident) { m_ident = ident; }
     const DataBaseIdent& getIdent() const { return m_ident; }

@@ -5,7 +5,7 @@
 // first request and kept for the server's life:
 //
 //     DbDatapointServer server(nullptr, context.ident(), context.getMailService());
-//     LongDatapoint& rpm = server.getLongDatapoint(DbDatapointConfig(DataBaseIdent(id, -3, 0)));
+//     LongDatapoint& rpm = server.getLongDatapoint(DbDatapointConfig(DataBaseIdent::own(id)));
 //
 // Requests of another configuration class throw NotSupportedConfigException;
 // groups are not served (getGroup throws NotSupportedOperationException

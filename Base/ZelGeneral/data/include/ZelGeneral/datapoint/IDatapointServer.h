@@ -3,7 +3,7 @@
 // context's server and keeps the reference, which stays valid as long as
 // the server (and is never deleted by the user).
 //
-//     LongDatapoint& speed = server.getLongDatapoint(DbDatapointConfig(DataBaseIdent(id, -3, 0)));
+//     LongDatapoint& speed = server.getLongDatapoint(DbDatapointConfig(DataBaseIdent::own(id)));
 //
 // The getters come in the order of the database value kinds (long, float,
 // bool, string, 16-bit string, word, dword, double), then the vector kinds.

@@ -8,7 +8,7 @@
 // A control item names one element of a bool database item: the group (or
 // the writer) then runs while the item is true and stops when it becomes
 // false, and a writer that finishes on its own sets its item back to false.
-// The empty ident DataBaseIdent(-1, -3, 0) means no control item; such a
+// The empty ident DataBaseIdent::own(-1) means no control item; such a
 // group or writer is started and stopped by its creator. The groups belong
 // to the log datapoint server, the writers to the service; both live until
 // the program ends. The size and the period go unchanged into the group's
@@ -44,7 +44,7 @@ public:
                                                           const char* separator, const DataBaseIdent& controlItem) = 0;
 
     // The ident that stands for no control item.
-    static DataBaseIdent noControlItem() { return DataBaseIdent(-1, -3, 0); }
+    static DataBaseIdent noControlItem() { return DataBaseIdent::own(-1); }
 
 protected:
     ~ILogService() = default;

@@ -1,7 +1,7 @@
-// Test helpers of the stand-alone database: a small item table and a
-// fixture that runs "program starts" of a stand-alone database on a boom
-// module (type 0, index 1) over an NV-RAM in memory, which keeps its
-// content from one start to the next.
+// Test helpers of the stand-alone database: a small item table, the parts
+// of a stand-alone database over an NV-RAM in memory, which keeps its
+// content from one program start to the next, and a fixture that runs such
+// starts over the small table on a boom module (type 0, index 1).
 #ifndef ZELGENERAL_TESTS_DATABASE_STANDALONETESTSUPPORT_H
 #define ZELGENERAL_TESTS_DATABASE_STANDALONETESTSUPPORT_H
 
@@ -49,12 +49,13 @@ inline void fillTable(IDataBaseTable& table, double longDefault = 5.0)
 
 inline DataBaseIdent key(std::int32_t id, std::int32_t index = 0) { return DataBaseIdent(id, -1, index); }
 
-class StandAloneFixture {
-public:
-    StandAloneFixture() : info(0, 1), installed(info)
+// A stand-alone database over an NV-RAM in memory (six blocks of the size)
+// on a module of the given type and index, over the table that the test
+// fills before the start.
+struct StandAloneParts {
+    StandAloneParts(std::int32_t moduleType, std::int32_t moduleIndex, std::uint32_t nvBlockSize = 4096)
+        : info(moduleType, moduleIndex), installed(info), device(6, nvBlockSize)
     {
-        proctest::ensureShell();
-        fillTable(table);
     }
 
     // A program start: a fresh NV-RAM object over the kept bytes and a new
@@ -67,6 +68,23 @@ public:
         return *db;
     }
 
+    KeyModuleInfo info;
+    InstalledModuleInfo installed;
+    DataBaseTable table;
+    zel::memory::BufferMemoryDevice device;
+    std::unique_ptr<NvRam> nvRam;
+    std::unique_ptr<StandAloneDataBase> db;
+};
+
+// The items above on a boom module (type 0, index 1).
+class StandAloneFixture : public StandAloneParts {
+public:
+    StandAloneFixture() : StandAloneParts(0, 1, 32768)
+    {
+        proctest::ensureShell();
+        fillTable(table);
+    }
+
     // The database's signature as stored (its first NV item).
     std::int32_t storedSignature()
     {
@@ -74,13 +92,6 @@ public:
         nvRam->readElement(0, word, 0);
         return static_cast<std::int32_t>(zel::bytes::load32(word));
     }
-
-    KeyModuleInfo info;
-    InstalledModuleInfo installed;
-    DataBaseTable table;
-    zel::memory::BufferMemoryDevice device{6, 32768};
-    std::unique_ptr<NvRam> nvRam;
-    std::unique_ptr<StandAloneDataBase> db;
 };
 
 } // namespace satest

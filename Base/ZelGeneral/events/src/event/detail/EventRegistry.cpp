@@ -202,13 +202,17 @@ EventRegistry::EventRegistry(IEventService* service, const boost::shared_ptr<IEv
                              EventDispatcherRegistry* dispatcherRegistry, IfaceProcessMap* processMap,
                              const std::vector<std::int32_t>& mainModules, std::int32_t localModuleId,
                              const zel::quornet::service::IAddressResolver* addressResolver)
-    : ForwardingEventRegistry(std::make_unique<Impl>(service, republisher, proxyFactory, remoteProvider,
-                                                     dispatcherRegistry, processMap, mainModules, localModuleId,
-                                                     addressResolver))
+    : m_impl(std::make_unique<Impl>(service, republisher, proxyFactory, remoteProvider, dispatcherRegistry,
+                                    processMap, mainModules, localModuleId, addressResolver))
 {
 }
 
 EventRegistry::~EventRegistry() = default;
+
+IEventRegistry& EventRegistry::target()
+{
+    return *m_impl;
+}
 
 } // namespace detail
 } // namespace events

@@ -145,12 +145,7 @@ private:
 };
 
 SystemEventRegistryProxy::SystemEventRegistryProxy(RegistryGetter registryGetter)
-    : SystemEventRegistryProxy(new SystemEventRegistryProxyImpl(registryGetter))
-{
-}
-
-SystemEventRegistryProxy::SystemEventRegistryProxy(SystemEventRegistryProxyImpl* implementation)
-    : ForwardingEventRegistry(std::unique_ptr<IEventRegistry>(implementation)), m_impl(*implementation)
+    : m_impl(std::make_unique<SystemEventRegistryProxyImpl>(registryGetter))
 {
 }
 
@@ -158,7 +153,12 @@ SystemEventRegistryProxy::~SystemEventRegistryProxy() = default;
 
 void SystemEventRegistryProxy::setRegistry(const boost::shared_ptr<IEventRegistry>& registry)
 {
-    m_impl.setRegistry(registry);
+    m_impl->setRegistry(registry);
+}
+
+IEventRegistry& SystemEventRegistryProxy::target()
+{
+    return *m_impl;
 }
 
 } // namespace detail

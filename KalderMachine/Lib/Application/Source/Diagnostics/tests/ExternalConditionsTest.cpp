@@ -52,9 +52,9 @@ protected:
     ExternalConditionsTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(kmtest::machineItem(DBI_INP_R_THRUST_CYL_PRES_CAP), 500);
-        db.setLong(kmtest::machineItem(DBI_INP_R_THRUST_CYL_PRES_ROD), 500);
-        db.setBool(kmtest::machineItem(DBI_IGNORE_STINGERS_AT_DRILLING), false);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_THRUST_CYL_PRES_CAP), 500);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_THRUST_CYL_PRES_ROD), 500);
+        db.setBool(DataBaseIdent::own(DBI_IGNORE_STINGERS_AT_DRILLING), false);
         conditions = rig.make<ExternalConditionsKM>([this] {
             capCable.reset(new rb::diagnostics::SensorCableBreak(3, rig.longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP), 503));
             rodCable.reset(new rb::diagnostics::SensorCableBreak(3, rig.longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD), 503));
@@ -132,8 +132,8 @@ TEST_F(ExternalConditionsTest, TheStingers)
 TEST_F(ExternalConditionsTest, ThePipeLoaderSensorCheck)
 {
     DataBaseAccess& db = kmtest::machineDatabase();
-    db.setLong(kmtest::machineItem(DBI_INP_R_PIPELOADER_SWING), 410);
-    db.setLong(kmtest::machineItem(DBI_INP_R_PIPELOADER_TILT), 1000);
+    db.setLong(DataBaseIdent::own(DBI_INP_R_PIPELOADER_SWING), 410);
+    db.setLong(DataBaseIdent::own(DBI_INP_R_PIPELOADER_TILT), 1000);
     rb::diagnostics::PipeLoaderDiagnostics* check = rig.make<rb::diagnostics::PipeLoaderDiagnostics>([this] {
         return new rb::diagnostics::PipeLoaderDiagnostics(true, &report, rig.longPoint(DBI_INP_R_PIPELOADER_SWING),
                                                           rig.longPoint(DBI_INP_R_PIPELOADER_TILT));

@@ -20,16 +20,16 @@ protected:
     HydDriveDiagnosticsTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(kmtest::machineItem(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
-        db.setLong(kmtest::machineItem(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
-        db.setBool(kmtest::machineItem(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), true);
-        db.setBool(kmtest::machineItem(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
-        db.setBool(kmtest::machineItem(DBI_HYDDRIVE_RUNNING), true);
-        db.setFloat(kmtest::machineItem(DBI_INP_V_CHARGE_PRESSURE), 20.0);
-        db.setBool(kmtest::machineItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH), true);
-        db.setBool(kmtest::machineItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN), true);
-        db.setLong(kmtest::machineItem(DBI_INP_R_ROTATION_PRESSURE_FWD), 1000);
-        db.setLong(kmtest::machineItem(DBI_INP_R_ROTATION_PRESSURE_REW), 500);
+        db.setLong(DataBaseIdent::own(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
+        db.setLong(DataBaseIdent::own(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), true);
+        db.setBool(DataBaseIdent::own(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
+        db.setBool(DataBaseIdent::own(DBI_HYDDRIVE_RUNNING), true);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_CHARGE_PRESSURE), 20.0);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH), true);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN), true);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_ROTATION_PRESSURE_FWD), 1000);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_ROTATION_PRESSURE_REW), 500);
         factory = rig.make<Factory>([this] {
             Factory::Inputs in{};
             in.oilPressureCommand = rig.longPoint(DBI_OUT_R_DRIVE_OIL_PRESSURE);

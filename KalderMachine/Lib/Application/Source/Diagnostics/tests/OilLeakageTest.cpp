@@ -40,8 +40,8 @@ protected:
     OilLeakageTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(kmtest::machineItem(DBI_OIL_LEAK_ENABLE_THRUST_SURVEILLANCE), true);
-        db.setBool(kmtest::machineItem(DBI_OIL_LEAK_THRUST_ENABLE_DEBUG_LOGGING), false);
+        db.setBool(DataBaseIdent::own(DBI_OIL_LEAK_ENABLE_THRUST_SURVEILLANCE), true);
+        db.setBool(DataBaseIdent::own(DBI_OIL_LEAK_THRUST_ENABLE_DEBUG_LOGGING), false);
         supervisor = rig.make<OilLeakageSupervisorKM>([this] {
             auto* made = new OilLeakageSupervisorKM(rig.events(), rig.timers(),
                                                     rig.boolPoint(DBI_OIL_LEAK_ENABLE_THRUST_SURVEILLANCE), kDetected,
@@ -169,10 +169,10 @@ protected:
     OilLeakageModesTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(kmtest::machineItem(DBI_OIL_LEAK_MAX_VOLUME_DIFF_IDLE), 11.0);
-        db.setFloat(kmtest::machineItem(DBI_OIL_LEAK_MAX_VOLUME_DIFF_POSITIONING), 22.0);
-        db.setFloat(kmtest::machineItem(DBI_OIL_LEAK_MAX_VOLUME_DIFF_DRILLING), 33.0);
-        db.setFloat(kmtest::machineItem(DBI_INP_V_THRUST_OIL_LEVEL), 0.0);
+        db.setFloat(DataBaseIdent::own(DBI_OIL_LEAK_MAX_VOLUME_DIFF_IDLE), 11.0);
+        db.setFloat(DataBaseIdent::own(DBI_OIL_LEAK_MAX_VOLUME_DIFF_POSITIONING), 22.0);
+        db.setFloat(DataBaseIdent::own(DBI_OIL_LEAK_MAX_VOLUME_DIFF_DRILLING), 33.0);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_THRUST_OIL_LEVEL), 0.0);
         thrustTank = rig.make<rb::diagnostics::oilLeakage::OilLeakageTank>([this] {
             return new rb::diagnostics::oilLeakage::OilLeakageTank(
                 ZelString("Thrust tank"), rig.longPoint(DBI_INP_R_THRUST_OIL_LEVEL),
@@ -273,10 +273,10 @@ protected:
     CylinderClientTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(kmtest::machineItem(DBI_OIL_LEAK_STINGER_START_VOLUME), 2.0);
-        db.setBool(kmtest::machineItem(DBI_OIL_LEAK_THRUST_ENABLE_DEBUG_LOGGING), false);
+        db.setFloat(DataBaseIdent::own(DBI_OIL_LEAK_STINGER_START_VOLUME), 2.0);
+        db.setBool(DataBaseIdent::own(DBI_OIL_LEAK_THRUST_ENABLE_DEBUG_LOGGING), false);
         for (std::int32_t id : kOutputs) {
-            db.setLong(kmtest::machineItem(id), 0);
+            db.setLong(DataBaseIdent::own(id), 0);
         }
         cylinder = rig.make<OilLeakageFlowSensorCylinder>([this] {
             std::vector<zel::datapoint::LongDatapoint*> outputs;

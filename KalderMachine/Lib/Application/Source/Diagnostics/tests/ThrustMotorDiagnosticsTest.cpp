@@ -18,9 +18,9 @@ protected:
     ThrustMotorDiagnosticsTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(kmtest::machineItem(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1), true);
-        db.setBool(kmtest::machineItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
-        db.setBool(kmtest::machineItem(DBI_THRUST_MOTOR_RUNNING), true);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1), true);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+        db.setBool(DataBaseIdent::own(DBI_THRUST_MOTOR_RUNNING), true);
         factory = rig.make<ThrustMotorDiagnosticsFactoryKM>([this] {
             return new ThrustMotorDiagnosticsFactoryKM(
                 &report, rig.timers(), rig.events(), rig.boolPoint(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1),

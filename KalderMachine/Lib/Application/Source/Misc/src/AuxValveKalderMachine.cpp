@@ -10,11 +10,6 @@
 
 namespace {
 
-DataBaseIdent auxValveOwnElement(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 DataBaseIdent auxValveOwnModuleElement(std::int32_t id)
 {
     return DataBaseIdent(id, DataBaseIdent::kOwnUnit, 0);
@@ -230,7 +225,7 @@ void AuxValveKalderMachine::setPressureLevel()
 void AuxValveKalderMachine::switchOn()
 {
     if (!m_outputOn) {
-        m_db.setBool(auxValveOwnElement(DBI_OUT_R_AUX_HYD_CURCUIT), true);
+        m_db.setBool(DataBaseIdent::own(DBI_OUT_R_AUX_HYD_CURCUIT), true);
         m_outputOn = true;
     }
 }
@@ -244,6 +239,6 @@ void AuxValveKalderMachine::switchOff()
 
 void AuxValveKalderMachine::writeOutput(bool on)
 {
-    m_db.setBool(auxValveOwnElement(DBI_OUT_R_AUX_HYD_CURCUIT), on);
+    m_db.setBool(DataBaseIdent::own(DBI_OUT_R_AUX_HYD_CURCUIT), on);
     m_outputOn = on;
 }

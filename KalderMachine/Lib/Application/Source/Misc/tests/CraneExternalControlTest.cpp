@@ -30,7 +30,7 @@ protected:
     CraneExternalControlTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(kmtest::machineItem(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE), false);
+        db.setBool(DataBaseIdent::own(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE), false);
         rig.make<CraneExternalControl>([this] {
             return new CraneExternalControl(rig.events(), &valve, lights,
                                             rig.boolPoint(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE));

@@ -85,9 +85,9 @@ void resetDerrickItems()
     for (std::int32_t id : {DBI_OUT_R_DERRICK_TILT_SUPPORT_UP, DBI_OUT_R_DERRICK_TILT_SUPPORT_DOWN,
                             DBI_OUT_R_PLUNCH_LOCK, DBI_OUT_R_PLUNCH_UNLOCK, DBI_MOVE_FORCED_OUTPUT,
                             DBI_EMERGENCY_STOP_ACTIVATED}) {
-        db.setBool(kmtest::machineItem(id), false);
+        db.setBool(DataBaseIdent::own(id), false);
     }
-    db.setLong(kmtest::machineItem(DBI_OUT_R_DERRICK_TILT), 0);
+    db.setLong(DataBaseIdent::own(DBI_OUT_R_DERRICK_TILT), 0);
 }
 
 class DerrickTiltSupportTest : public ::testing::Test {

@@ -18,10 +18,10 @@ protected:
     FlowSensorTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(kmtest::machineItem(DBI_INP_R_TOP_STINGER_FLOW_METER), 0);
-        db.setFloat(kmtest::machineItem(DBI_INP_V_TOP_STINGER_FLOW_METER), 0.0);
-        db.setFloat(kmtest::machineItem(DBI_TOP_STINGER_MAX_FLOW), 0.0);
-        db.setLong(kmtest::machineItem(DBI_TOP_STINGER_FLOW_AVERAGE_NR), 3);
+        db.setLong(DataBaseIdent::own(DBI_INP_R_TOP_STINGER_FLOW_METER), 0);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_TOP_STINGER_FLOW_METER), 0.0);
+        db.setFloat(DataBaseIdent::own(DBI_TOP_STINGER_MAX_FLOW), 0.0);
+        db.setLong(DataBaseIdent::own(DBI_TOP_STINGER_FLOW_AVERAGE_NR), 3);
     }
     void build(bool pulseMode)
     {

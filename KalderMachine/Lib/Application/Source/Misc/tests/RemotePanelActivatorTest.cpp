@@ -25,7 +25,7 @@ constexpr long kLed = 63;
 
 TEST(RemotePanelActivatorTest, TheKeyTogglesTheRemoteWhileTheLeversAreCentred)
 {
-    kmtest::machineDatabase().setBool(DataBaseIdent(DBI_REMOTE_ACTIVATED, -3, 0), false);
+    kmtest::machineDatabase().setBool(DataBaseIdent::own(DBI_REMOTE_ACTIVATED), false);
     SettableLeverStatus levers;
     misctest::RecordingKeyLeds leds;
     kmtest::MachineCycleRig rig;

@@ -20,9 +20,9 @@ struct RigWarningLights {
         using namespace kalder::warninglights;
         DataBaseAccess& db = kmtest::machineDatabase();
         for (std::int32_t id : {DBI_OUT_R_WARNING_LIGHT_LEFT, DBI_OUT_R_WARNING_LIGHT_RIGHT, DBI_MOVE_FORCED_OUTPUT}) {
-            db.setBool(DataBaseIdent(id, -3, 0), false);
+            db.setBool(DataBaseIdent::own(id), false);
         }
-        db.setBool(DataBaseIdent(DBI_EMERGENCY_STOP_ACTIVATED, -3, 0), true);
+        db.setBool(DataBaseIdent::own(DBI_EMERGENCY_STOP_ACTIVATED), true);
         flash = rig.make<FlashWarningLights>([&rig] {
             return new FlashWarningLights(rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT),
                                           rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),

@@ -43,8 +43,8 @@ protected:
     WaterMistSurveillanceTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(kmtest::machineItem(DBI_OUT_R_EXT_AIR_VALVE), true);
-        db.setFloat(kmtest::machineItem(DBI_INP_V_AIR_FLOW_SENSOR_WATERMIST), 10.0);
+        db.setBool(DataBaseIdent::own(DBI_OUT_R_EXT_AIR_VALVE), true);
+        db.setFloat(DataBaseIdent::own(DBI_INP_V_AIR_FLOW_SENSOR_WATERMIST), 10.0);
         rig.make<WaterMistSurveillance>([this] {
             return new WaterMistSurveillance(rig.events(), rig.timers(), &commands, &report,
                                              rig.boolPoint(DBI_OUT_R_EXT_AIR_VALVE),

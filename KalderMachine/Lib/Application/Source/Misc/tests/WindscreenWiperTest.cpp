@@ -42,8 +42,8 @@ protected:
     WindscreenWiperTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(kmtest::machineItem(DBI_OUT_R_WINDSCREEN_WIPER), false);
-        db.setBool(kmtest::machineItem(DBI_OUT_R_WINDSCREEN_WASH), false);
+        db.setBool(DataBaseIdent::own(DBI_OUT_R_WINDSCREEN_WIPER), false);
+        db.setBool(DataBaseIdent::own(DBI_OUT_R_WINDSCREEN_WASH), false);
         wiper = rig.make<WindscreenWiperManager>(
             [this] { return new WindscreenWiperManager(rig.events(), &leds, &kmtest::ManualClock::ticks); });
         rig.setCycle([this] { wiper->execute(); });

@@ -10,7 +10,7 @@ std::unique_ptr<rb::drillfsm::JogInputManagerOnlyOpPanel> OpPanelJogInputAssembl
     m_pJogInput = std::make_unique<rb::drillfsm::JogInputOpPanelLeverForwardTowardsRock>(
         m_pLever.get(), m_pFastTraverseCurrent, m_upwardsItemId);
     const auto ownElement = [](std::int32_t id) {
-        return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+        return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
     };
     zel::datapoint::BoolDatapoint& sequenceActive =
         m_pDatapointServer->getBoolDatapoint(ownElement(DBI_AUTOMATION_SEQUENCE_ACTIVE));

@@ -15,7 +15,7 @@ constexpr double kUnwrapMaximum = 300.0;
 
 zel::datapoint::DbDatapointConfig config(std::int32_t id)
 {
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ PipeloaderInputBuilder::PipeloaderInputBuilder(KMPipeloaderButtonInput* buttons,
                                                bool plungeMechanism, rb::pipeloader::ILeverLeft* lever)
 {
     auto point = [](std::int32_t id) -> zel::datapoint::DbDatapointConfig {
-        return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+        return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
     };
     auto bools = [&](std::int32_t id) { return &datapointServer->getBoolDatapoint(point(id)); };
     m_opPanel = std::make_unique<KMPipeloaderOpPanelInput>(

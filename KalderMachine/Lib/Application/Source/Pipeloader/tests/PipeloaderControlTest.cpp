@@ -84,7 +84,7 @@ protected:
             {DBI_PIPELOADER_ZOOM_LOW_AREA_SPEED_PROCENT, 50},
             {DBI_PLUNGE_POS_STORAGE, 0}};
         for (const auto& l : longs) {
-            db.setLong(kmtest::machineItem(l.first), l.second);
+            db.setLong(DataBaseIdent::own(l.first), l.second);
         }
         const std::pair<std::int32_t, double> floats[] = {
             {DBI_INP_K_PIPELOADER_SWING_ANGLE, 1.0},       {DBI_INP_V_PIPELOADER_SWING_ANGLE, 90.0},
@@ -95,13 +95,13 @@ protected:
             {DBI_PIPELOADER_ZOOM_LOW_SPEED_AREA_SIZE, 30.0}, {DBI_PIPELOADER_MAX_ZOOM_POS_AT_SWING, 150.0},
             {DBI_INP_V_PLUNGE_PRESSURE, 0.0},              {DBI_PLUNGE_PRESSURE_LIMIT, 0.0}};
         for (const auto& f : floats) {
-            db.setFloat(kmtest::machineItem(f.first), f.second);
+            db.setFloat(DataBaseIdent::own(f.first), f.second);
         }
         const std::int32_t falseItems[] = {DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE,
                                            DBI_PIPELOADER_USE_CURRENT_AS_MIN_ZOOM_POS,
                                            DBI_PIPELOADER_USE_CURRENT_SWING_AS_DRILL_CENTER_POS};
         for (std::int32_t id : falseItems) {
-            db.setBool(kmtest::machineItem(id), false);
+            db.setBool(DataBaseIdent::own(id), false);
         }
         control = rig.make<PipeloaderControl>([this, plunge] {
             return new PipeloaderControl(rig.events(), &report, &common, rig.datapoints(), &valve, &input, &logger,
@@ -164,7 +164,7 @@ TEST_F(PipeloaderTest, ThePlacementForcesTheSignOfTheGain)
     const Case cases[] = {{1, 2.5, -2.5}, {0, -2.5, 2.5}, {0, 2.5, 2.5}, {2, -2.5, -2.5}, {3, -1.0, 1.0}, {4, 2.5, 2.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placement);
-        kmtest::machineDatabase().setFloat(kmtest::machineItem(DBI_INP_K_PIPELOADER_SWING_ANGLE), c.gain);
+        kmtest::machineDatabase().setFloat(DataBaseIdent::own(DBI_INP_K_PIPELOADER_SWING_ANGLE), c.gain);
         rig.setLong(DBI_PIPELOADER_PLACEMENT, c.placement);
         rig.cycle();
         EXPECT_DOUBLE_EQ(c.expected, rig.getFloat(DBI_INP_K_PIPELOADER_SWING_ANGLE));
@@ -261,7 +261,7 @@ TEST_F(PipeloaderTest, TheSwingCurrentWithinItsLimits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        kmtest::machineDatabase().setLong(kmtest::machineItem(DBI_PIPELOADER_PLACEMENT), c.placement);
+        kmtest::machineDatabase().setLong(DataBaseIdent::own(DBI_PIPELOADER_PLACEMENT), c.placement);
         rig.setFloat(DBI_INP_V_PIPELOADER_SWING_ANGLE, c.angle);
         command([c](SettableInput& in) { in.swing = {c.direction, c.speed}; });
         rig.cycle();

@@ -54,10 +54,10 @@ protected:
                                            DBI_INP_V_CRANE_RADIO_PLUNGE_GRIPER_OPEN,
                                            DBI_INP_V_CRANE_RADIO_PLUNGE_GRIPER_CLOSE};
         for (std::int32_t id : falseItems) {
-            db.setBool(kmtest::machineItem(id), false);
+            db.setBool(DataBaseIdent::own(id), false);
         }
-        db.setBool(kmtest::machineItem(DBI_CLAMP_INTERLOCKED), true);
-        db.setLong(kmtest::machineItem(DBI_PIPELOADER_PLACEMENT), 0);
+        db.setBool(DataBaseIdent::own(DBI_CLAMP_INTERLOCKED), true);
+        db.setLong(DataBaseIdent::own(DBI_PIPELOADER_PLACEMENT), 0);
         buttons = std::make_unique<KMPipeloaderButtonInput>(plunge);
         builder = rig.make<PipeloaderInputBuilder>(
             [this, plunge] { return new PipeloaderInputBuilder(buttons.get(), rig.datapoints(), plunge, &lever); });

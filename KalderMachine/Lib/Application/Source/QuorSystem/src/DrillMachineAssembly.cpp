@@ -47,8 +47,6 @@ constexpr std::int32_t kMwdProcess = 49;
 constexpr std::int32_t kMailToEventProcess = 55;
 constexpr std::int32_t kMailToEventPriority = 8;
 
-DataBaseIdent ownElement(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
-
 } // namespace
 
 DrillMachineAssembly::DrillMachineAssembly(kalder::KMConf* conf, rb::IEventReport* eventReport,
@@ -87,17 +85,17 @@ void DrillMachineAssembly::build(zel::activecxt::ActiveSyncContext& context, zel
 
 zel::datapoint::BoolDatapoint* DrillMachineAssembly::boolPoint(std::int32_t id)
 {
-    return &m_pDatapoints->getBoolDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+    return &m_pDatapoints->getBoolDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
 }
 
 zel::datapoint::LongDatapoint* DrillMachineAssembly::longPoint(std::int32_t id)
 {
-    return &m_pDatapoints->getLongDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+    return &m_pDatapoints->getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
 }
 
 zel::datapoint::FloatDatapoint* DrillMachineAssembly::floatPoint(std::int32_t id)
 {
-    return &m_pDatapoints->getFloatDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+    return &m_pDatapoints->getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
 }
 
 void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)

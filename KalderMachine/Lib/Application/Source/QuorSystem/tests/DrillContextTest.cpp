@@ -75,16 +75,16 @@ protected:
         moveProcess().take();
         machine.report.clear();
     }
-    void setBool(std::int32_t id, bool value) { db.setBool(DataBaseIdent(id, -3, 0), value); }
+    void setBool(std::int32_t id, bool value) { db.setBool(DataBaseIdent::own(id), value); }
     bool getBool(std::int32_t id)
     {
         bool ok = false;
-        return db.getBool(DataBaseIdent(id, -3, 0), ok);
+        return db.getBool(DataBaseIdent::own(id), ok);
     }
     std::int32_t getLong(std::int32_t id)
     {
         bool ok = false;
-        return db.getLong(DataBaseIdent(id, -3, 0), ok);
+        return db.getLong(DataBaseIdent::own(id), ok);
     }
     void unit10Alive() { UnitStatusCollection::instance().setAlive(makeUnitId(DrillContext::kDisplayUnit), 5); }
     std::size_t emergencyStops()
@@ -144,8 +144,8 @@ TEST_F(DrillContextTest, MailTableReportsOnlyUnknownIdsWrongOrdersAndUnknownAllo
 
 TEST_F(DrillContextTest, LengthSensorOrdersLatchTheirSensorsRawValue)
 {
-    db.setLong(DataBaseIdent(DBI_INP_R_LENGTH_SENS, -3, 0), 1234);
-    db.setLong(DataBaseIdent(DBI_INP_R_TRAVERSE_POS, -3, 0), 567);
+    db.setLong(DataBaseIdent::own(DBI_INP_R_LENGTH_SENS), 1234);
+    db.setLong(DataBaseIdent::own(DBI_INP_R_TRAVERSE_POS), 567);
     LengthSensorOrderMail order;
     order.setOrder(LengthSensorOrderMail::kLengthSensor);
     ZelMail mail = mailOf(order);

@@ -107,7 +107,7 @@ TEST_F(Process1Test, PassesWriteTheLoadAndTimesAndSwitchTheAliveSupervisionOnceA
     p1.step();
 
     bool ok = false;
-    EXPECT_FLOAT_EQ(12.5f, db.getFloat(DataBaseIdent(Process1::kCpuLoadItem, -3, 0), ok));
+    EXPECT_FLOAT_EQ(12.5f, db.getFloat(DataBaseIdent::own(Process1::kCpuLoadItem), ok));
     for (std::int32_t j = 0; j < IoSyncPerformance::kValues; ++j) {
         EXPECT_EQ(static_cast<std::int32_t>(std::min(first[j], second[j])), ioTime(j)) << j;
         EXPECT_EQ(static_cast<std::int32_t>(std::max(first[j], second[j])), ioTime(7 + j)) << j;

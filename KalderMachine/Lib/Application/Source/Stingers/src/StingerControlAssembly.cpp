@@ -47,7 +47,7 @@ public:
 private:
     static zel::datapoint::DbDatapointConfig config(std::int32_t id)
     {
-        return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+        return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
     }
 
     zel::datapoint::IDatapointServer* m_server;

@@ -19,7 +19,7 @@ constexpr int kRearLockUser = 1;
 
 zel::datapoint::DbDatapointConfig config(std::int32_t id)
 {
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #define ZELGENERAL_EVENT_DETAIL_EVENTREGISTRY_H
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -73,6 +74,9 @@ public:
 
 private:
     class Impl;
+    IEventRegistry& target() override;
+
+    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace detail

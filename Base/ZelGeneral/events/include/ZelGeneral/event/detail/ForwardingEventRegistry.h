@@ -1,13 +1,12 @@
 // zel::events::detail::ForwardingEventRegistry: an event registry that
-// passes every operation on, as it is, to the implementation it owns; the
-// facade of the registries whose implementation stays in their source
-// (EventRegistry, SystemEventRegistryProxy). Destroying it destroys the
-// implementation.
+// passes every operation on, as it is, to the registry its subclass names
+// (target): the facade of the registries whose implementation stays in
+// their source (EventRegistry, SystemEventRegistryProxy) and of the system
+// registry, which forwards to the registry it keeps.
 #ifndef ZELGENERAL_EVENT_DETAIL_FORWARDINGEVENTREGISTRY_H
 #define ZELGENERAL_EVENT_DETAIL_FORWARDINGEVENTREGISTRY_H
 
 #include <cstdint>
-#include <memory>
 
 #include "ZelGeneral/event/IEventRegistry.h"
 
@@ -17,7 +16,7 @@ namespace detail {
 
 class ForwardingEventRegistry : public IEventRegistry {
 public:
-    ~ForwardingEventRegistry() override;
+    ~ForwardingEventRegistry() override = default;
     ForwardingEventRegistry(const ForwardingEventRegistry&) = delete;
     ForwardingEventRegistry& operator=(const ForwardingEventRegistry&) = delete;
 
@@ -32,10 +31,10 @@ public:
     void addRepublishFilter(IRepublishFilter* filter) override;
 
 protected:
-    explicit ForwardingEventRegistry(std::unique_ptr<IEventRegistry> implementation);
+    ForwardingEventRegistry() = default;
 
 private:
-    std::unique_ptr<IEventRegistry> m_implementation;
+    virtual IEventRegistry& target() = 0;
 };
 
 } // namespace detail

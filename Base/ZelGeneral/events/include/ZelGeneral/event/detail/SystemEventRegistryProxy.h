@@ -19,6 +19,7 @@
 #ifndef ZELGENERAL_EVENT_DETAIL_SYSTEMEVENTREGISTRYPROXY_H
 #define ZELGENERAL_EVENT_DETAIL_SYSTEMEVENTREGISTRYPROXY_H
 
+#include <memory>
 
 #include "ZelGeneral/event/detail/ForwardingEventRegistry.h"
 
@@ -42,10 +43,9 @@ public:
     void setRegistry(const boost::shared_ptr<IEventRegistry>& registry);
 
 private:
-    // Over an implementation made for it, which the base owns.
-    explicit SystemEventRegistryProxy(SystemEventRegistryProxyImpl* implementation);
+    IEventRegistry& target() override;
 
-    SystemEventRegistryProxyImpl& m_impl;
+    std::unique_ptr<SystemEventRegistryProxyImpl> m_impl;
 };
 
 } // namespace detail

@@ -209,11 +209,6 @@ struct RigProgram {
     RigSyncMaster* master = nullptr;
 };
 
-DataBaseIdent rigOwnElement(std::int32_t id)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
 } // namespace
 
 DataBaseAccess* buildMachineDatabase(const char* program, bool secondDisplay)
@@ -337,17 +332,17 @@ ProcessIdent MachineCycleRig::ident() const
 
 zel::datapoint::LongDatapoint* MachineCycleRig::longPoint(std::int32_t id) const
 {
-    return &datapoints()->getLongDatapoint(zel::datapoint::DbDatapointConfig(rigOwnElement(id)));
+    return &datapoints()->getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
 }
 
 zel::datapoint::FloatDatapoint* MachineCycleRig::floatPoint(std::int32_t id) const
 {
-    return &datapoints()->getFloatDatapoint(zel::datapoint::DbDatapointConfig(rigOwnElement(id)));
+    return &datapoints()->getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
 }
 
 zel::datapoint::BoolDatapoint* MachineCycleRig::boolPoint(std::int32_t id) const
 {
-    return &datapoints()->getBoolDatapoint(zel::datapoint::DbDatapointConfig(rigOwnElement(id)));
+    return &datapoints()->getBoolDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
 }
 
 void MachineCycleRig::onContext(const std::function<void()>& function)
@@ -439,38 +434,38 @@ void MachineCycleRig::publish(const boost::intrusive_ptr<zel::events::Event>& ev
 
 void MachineCycleRig::setBool(std::int32_t id, bool value)
 {
-    m_db.setBool(rigOwnElement(id), value);
+    m_db.setBool(DataBaseIdent::own(id), value);
     cycle();
 }
 
 void MachineCycleRig::setLong(std::int32_t id, std::int32_t value)
 {
-    m_db.setLong(rigOwnElement(id), value);
+    m_db.setLong(DataBaseIdent::own(id), value);
     cycle();
 }
 
 void MachineCycleRig::setFloat(std::int32_t id, double value)
 {
-    m_db.setFloat(rigOwnElement(id), value);
+    m_db.setFloat(DataBaseIdent::own(id), value);
     cycle();
 }
 
 bool MachineCycleRig::getBool(std::int32_t id)
 {
     bool ok = false;
-    return m_db.getBool(rigOwnElement(id), ok);
+    return m_db.getBool(DataBaseIdent::own(id), ok);
 }
 
 std::int32_t MachineCycleRig::getLong(std::int32_t id)
 {
     bool ok = false;
-    return static_cast<std::int32_t>(m_db.getLong(rigOwnElement(id), ok));
+    return static_cast<std::int32_t>(m_db.getLong(DataBaseIdent::own(id), ok));
 }
 
 double MachineCycleRig::getFloat(std::int32_t id)
 {
     bool ok = false;
-    return m_db.getFloat(rigOwnElement(id), ok);
+    return m_db.getFloat(DataBaseIdent::own(id), ok);
 }
 
 } // namespace kmtest

@@ -1,0 +1,66 @@
+// Test helper: a text for the program's print list that keeps every line
+// printed to it, under a lock (the program's threads print); characters
+// written alone are taken and dropped, reading fails.
+#ifndef HWTEST_PRINTEDLINES_H
+#define HWTEST_PRINTEDLINES_H
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ZelBasic/ZelString.h"
+#include "ZelBasic/ZelText.h"
+
+namespace hwtest {
+
+class PrintedLines : public ZelText {
+public:
+    using ZelText::readLine;
+    using ZelText::writeLine;
+
+    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
+    bool writeLine(const char* text, bool) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back(text != nullptr ? text : "");
+        return true;
+    }
+    bool writeChar(char) override { return true; }
+    bool readLine(ZelString&, bool) override { return false; }
+    bool readLine(char*, std::int32_t, bool) override { return false; }
+    bool readChar(char&) override { return false; }
+    bool remove() override { return false; }
+
+    std::vector<std::string> all()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+    // The lines so far, which are then forgotten.
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::string> lines;
+        lines.swap(m_lines);
+        return lines;
+    }
+    // The number of lines that hold the text.
+    int count(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int n = 0;
+        for (const std::string& each : m_lines) {
+            n += each.find(text) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+} // namespace hwtest
+
+#endif
