@@ -39,8 +39,6 @@ public:
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
     IAnalogIn* getAnalogInput(std::int32_t channel) override;
     IDiginItem* getDigitalInput(std::int32_t channel) override;

@@ -9,14 +9,14 @@
 
 #include <cstdint>
 
-#include "Base/io/IOBase.h"
+#include "IoFsm/VoModule.h"
 #include "Base/iomodules/DccmLayout.h"
 #include "IoFsm/VoIoDccmParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class IORs232Task;
 
-class VoIoDccm : public IOBase {
+class VoIoDccm : public VoModule {
 public:
     static constexpr std::int32_t kModuleType = 0;
     static constexpr std::uint8_t kInitPacket = dccm::kInitPacket;
@@ -37,8 +37,6 @@ public:
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void onSerialPacket(const VoIoDccmPacket& packet) override;
     void setOutputSupervision(bool) override {}
 

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IIoModuleOwner.h"
 #include "Base/iotable/IoTable.h"
 #include "IoFsm/VoConfiguredIo.h"
 #include "ZelGeneral/can/CanMail.h"
@@ -32,12 +31,6 @@ protected:
           m_status(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database),
           m_moduleInfo(net, moduleNumber, database)
     {
-    }
-
-    // The owner's process, none without an owner.
-    static ProcessIdent ownerIdent(IIoModuleOwner* process)
-    {
-        return process != nullptr ? process->getProcessIdent() : ProcessIdent();
     }
 
     void onReport(CanMail& mail)

@@ -18,11 +18,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
+#include "IoFsm/VoModule.h"
 #include "IoFsm/VoResParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoResolver : public IOBase {
+class VoResolver : public VoModule {
 public:
     static constexpr std::int32_t kModuleType = 3;
 
@@ -41,8 +41,6 @@ public:
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
 
     const VoResStatus& getStatus() const { return m_status; }
 
