@@ -16,11 +16,7 @@
 
 namespace {
 
-constexpr int kButtonSelectKey = -2;
-constexpr int kButtonSecondSelectKey = -23;
 constexpr double kJogTwoPi = 6.283185307179586;
-
-bool isButtonSelectKey(int key) { return key == kButtonSelectKey || key == kButtonSecondSelectKey; }
 
 } // namespace
 
@@ -61,7 +57,7 @@ void OpPanelButton::press(bool pressed)
 
 bool OpPanelButton::handleKeyDown(int key)
 {
-    if (!isButtonSelectKey(key)) {
+    if (!isPanelSelectKey(key)) {
         return false;
     }
     if (m_watch.isRunning() && !m_watch.isExpired()) {
@@ -79,7 +75,7 @@ bool OpPanelButton::handleKeyDown(int key)
 
 bool OpPanelButton::handleKeyUp(int key)
 {
-    if (!isButtonSelectKey(key)) {
+    if (!isPanelSelectKey(key)) {
         return false;
     }
     if (!m_latched) {
@@ -235,9 +231,8 @@ void OpPanelJogDialEdit::draw()
 
 OpPanelSliderLockEdit::OpPanelSliderLockEdit(int requiredLevel, ZelProcessBase* process, int x, int y,
                                              ISimLeverAxis* first, ISimLeverAxis* second)
-    : GuiControl(requiredLevel, process, x - 6, y, 12, 12, false), m_first(first), m_second(second)
+    : PanelSliderLockEdit(requiredLevel, process, x, y, first, second)
 {
-    m_selectable = true;
     if (m_first != nullptr) {
         m_first->addObserver(this);
     }
@@ -256,17 +251,6 @@ OpPanelSliderLockEdit::~OpPanelSliderLockEdit()
     }
 }
 
-bool OpPanelSliderLockEdit::handleKeyDown(int key)
-{
-    if (!isButtonSelectKey(key)) {
-        return false;
-    }
-    m_locked = !m_locked;
-    invalidate();
-    paint(false);
-    return true;
-}
-
 void OpPanelSliderLockEdit::update(Observable& observable)
 {
     if (m_first != nullptr && &observable == m_first->getObservable()) {
@@ -280,7 +264,7 @@ void OpPanelSliderLockEdit::onUpdateRequest(int)
 {
     const bool first = m_firstChanged.exchange(false);
     const bool second = m_secondChanged.exchange(false);
-    if (m_locked && m_first != nullptr && m_second != nullptr) {
+    if (isLocked() && m_first != nullptr && m_second != nullptr) {
         if (first) {
             m_second->setDeflection(m_first->getDeflection());
         } else if (second) {
@@ -292,16 +276,6 @@ void OpPanelSliderLockEdit::onUpdateRequest(int)
     }
     invalidate();
     paint(false);
-}
-
-void OpPanelSliderLockEdit::draw()
-{
-    if (!isVisible()) {
-        return;
-    }
-    setFillColor(m_backColor);
-    fillRectangle(m_x, m_y, m_width, m_height);
-    drawPadlock(m_x + 2, m_y, 0, m_locked ? 5 : 0);
 }
 
 template <class T, class... Args>

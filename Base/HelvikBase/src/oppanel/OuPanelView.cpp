@@ -24,12 +24,8 @@
 namespace {
 
 const char kOuPanelSource[] = "Base/HelvikBase/Source/OuPanelView";
-constexpr int kOuSelectKey = -2;
-constexpr int kOuSecondSelectKey = -23;
 constexpr double kOuTwoPi = 6.283185307179586;
 constexpr int kViewportLength = 20;
-
-bool isOuSelectKey(int key) { return key == kOuSelectKey || key == kOuSecondSelectKey; }
 
 bool isBound(const DataBaseIdent& ident) { return ident.id != DataBaseIdent::kNoId; }
 
@@ -82,7 +78,7 @@ void OuPanelButton::write(bool pressed)
 
 bool OuPanelButton::handleKeyDown(int key)
 {
-    if (!isOuSelectKey(key)) {
+    if (!isPanelSelectKey(key)) {
         return false;
     }
     write(true);
@@ -91,7 +87,7 @@ bool OuPanelButton::handleKeyDown(int key)
 
 bool OuPanelButton::handleKeyUp(int key)
 {
-    if (!isOuSelectKey(key)) {
+    if (!isPanelSelectKey(key)) {
         return false;
     }
     if (!m_latched) {
@@ -187,25 +183,13 @@ void OuPanelJogDialEdit::draw()
 
 OuPanelSliderLockEdit::OuPanelSliderLockEdit(int requiredLevel, ZelProcessBase* process, int x, int y,
                                              ISimLeverAxis* first, ISimLeverAxis* second)
-    : GuiControl(requiredLevel, process, x - 6, y, 12, 12, false), m_first(first), m_second(second)
+    : PanelSliderLockEdit(requiredLevel, process, x, y, first, second)
 {
-    m_selectable = true;
-}
-
-bool OuPanelSliderLockEdit::handleKeyDown(int key)
-{
-    if (!isOuSelectKey(key)) {
-        return false;
-    }
-    m_locked = !m_locked;
-    invalidate();
-    paint(false);
-    return true;
 }
 
 void OuPanelSliderLockEdit::onUpdateRequest(int)
 {
-    if (!m_locked || m_first == nullptr || m_second == nullptr) {
+    if (!isLocked() || m_first == nullptr || m_second == nullptr) {
         return;
     }
     const auto differs = [this](double value) {
@@ -226,16 +210,6 @@ void OuPanelSliderLockEdit::onUpdateRequest(int)
     }
     invalidate();
     paint(false);
-}
-
-void OuPanelSliderLockEdit::draw()
-{
-    if (!isVisible()) {
-        return;
-    }
-    setFillColor(m_backColor);
-    fillRectangle(m_x, m_y, m_width, m_height);
-    drawPadlock(m_x + 2, m_y, 0, m_locked ? 5 : 0);
 }
 
 OuPanelLeverEdit::OuPanelLeverEdit(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& first, int x,

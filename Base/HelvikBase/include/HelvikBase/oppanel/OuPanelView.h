@@ -26,6 +26,7 @@
 #include "Gui/ControlContainer.h"
 #include "Gui/GuiControl.h"
 #include "Gui/GuiControlLayout.h"
+#include "HelvikBase/oppanel/PanelSliderLockEdit.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
 class ISimLeverAxis;
@@ -99,24 +100,14 @@ private:
     double m_anglePerUnit;
 };
 
-class OuPanelSliderLockEdit : public GuiControl {
+class OuPanelSliderLockEdit : public PanelSliderLockEdit {
 public:
     OuPanelSliderLockEdit(int requiredLevel, ZelProcessBase* process, int x, int y, ISimLeverAxis* first,
                           ISimLeverAxis* second);
 
-    bool handleKeyDown(int key) override;
     void onUpdateRequest(int) override;
-    void draw() override;
-    void prepare() override {}
-    bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
-
-    bool isLocked() const { return m_locked; }
 
 private:
-    ISimLeverAxis* m_first;
-    ISimLeverAxis* m_second;
-    bool m_locked = false;
     double m_lastCopied = 0.0;
 };
 
