@@ -9,6 +9,16 @@ void readWord(DataBaseAccess& db, const StatusItem& item, bool local, std::int32
     db.getDWord(DataBaseIdent(local ? item.local : item.central, local ? parentIndex : 0, ownIndex), word, error);
 }
 
+void ReportWords::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
+{
+    readWord(db, m_items.statusPart1, local, parentIndex, ownIndex, m_statusPart1);
+    readWord(db, m_items.statusPart2, local, parentIndex, ownIndex, m_statusPart2);
+    readWord(db, m_items.moduleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
+    readWord(db, m_items.moduleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
+    readWord(db, m_items.moduleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
+    readWord(db, m_items.moduleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
+}
+
 bool takeExclusion(const ModuleRef& module, std::int32_t connector, std::initializer_list<std::int32_t> kinds,
                    std::uint64_t maskValue, bool& excluded)
 {
