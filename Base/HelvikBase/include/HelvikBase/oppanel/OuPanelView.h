@@ -26,6 +26,7 @@
 #include "Gui/ControlContainer.h"
 #include "Gui/GuiControl.h"
 #include "Gui/GuiControlLayout.h"
+#include "HelvikBase/oppanel/PanelJogDialEdit.h"
 #include "HelvikBase/oppanel/PanelSliderLockEdit.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
@@ -77,27 +78,16 @@ private:
     bool m_latched = false;
 };
 
-class OuPanelJogDialEdit : public GuiControl {
+class OuPanelJogDialEdit : public PanelJogDialEdit {
 public:
     OuPanelJogDialEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int radius, const DataBaseIdent& dial,
                        int stepsPerTurn, int increment);
 
-    void onWheelUp(int x, int y) override;
-    void onWheelDown(int x, int y) override;
-    bool focusIn() override;
-    void focusOut() override;
-    void draw() override;
-    void prepare() override {}
-    bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
-
 private:
-    void turn(int direction);
+    double value() const override;
+    void step(int delta) override;
 
     DataBaseIdent m_dial;
-    int m_radius;
-    int m_increment;
-    double m_anglePerUnit;
 };
 
 class OuPanelSliderLockEdit : public PanelSliderLockEdit {
