@@ -55,6 +55,9 @@ void setBit(std::uint8_t& byte, int bit, bool on)
     }
 }
 
+const DecInputRules kDecT2InputRules{kDecT2ChannelsSource, dect2::kPeriodsMessage, dect2::kModesMessage,
+                                     dect2::kPeriodUnitMs};
+
 } // namespace
 
 void DecT2PinModes::take(const CanMail& init)
@@ -63,6 +66,11 @@ void DecT2PinModes::take(const CanMail& init)
         const std::uint8_t byte = init.data[1 + pin / 2];
         modes[pin] = pin % 2 == 0 ? byte & 0x0F : byte >> 4;
     }
+}
+
+DecT2DigitalIn::DecT2DigitalIn()
+    : DecInputGroup(kDecT2InputRules, dect2::kInputFunction, dect2::kDigitalInLength)
+{
 }
 
 void DecT2DigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
@@ -83,8 +91,8 @@ void DecT2DigitalIn::configure(const CanMail& init)
             m_pins.modes[10] = 0;
             m_pins.modes[11] = 0;
         }
-    } else if (!takeDecT2Timing(m_transmission, init, dect2::kDigitalInTiming)) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
+    } else if (!takeTiming(init, dect2::kDigitalInTiming)) {
+        refuse(init);
         return;
     }
     for (std::int32_t mode : m_pins.modes) {
@@ -116,36 +124,13 @@ void DecT2DigitalIn::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-void DecT2DigitalIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kInputs) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
-}
 
-void DecT2AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
-{
-    m_group = group;
-    m_transmission.start(net, moduleNumber);
-    m_transmission.frame().data[0] = static_cast<std::uint8_t>(group);
-}
 
-void DecT2AnalogIn::configure(const CanMail& init)
+
+DecT2AnalogIn::DecT2AnalogIn()
+    : DecAnalogGroup(kDecT2InputRules, dect2::kInputFunction, dect2::kAnalogInLength, dect2::kAnalogEnablesMessage,
+                     dect2::kAnalogInTiming)
 {
-    if (init.data[0] == dect2::kAnalogEnablesMessage) {
-        // Ten enable bits from data[1] bit 0 on, five per group.
-        const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8;
-        for (int channel = 0; channel < kChannels; ++channel) {
-            m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
-            m_enabled = m_enabled || m_channelOn[channel];
-        }
-    } else if (!takeDecT2Timing(m_transmission, init, dect2::kAnalogInTiming)) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
-        return;
-    }
-    m_transmission.restartIfCyclic();
 }
 
 void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
@@ -156,7 +141,7 @@ void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
     CanMail& frame = m_transmission.frame();
     std::int32_t high[kChannels] = {};
     for (int channel = 0; channel < kChannels; ++channel) {
-        const std::int32_t value = m_channelOn[channel] ? m_values[channel] : 0;
+        const std::int32_t value = channelValue(channel);
         frame.data[1 + channel] = static_cast<std::uint8_t>(value & 0xFF);
         high[channel] = (value >> 8) & 3;
     }
@@ -165,14 +150,6 @@ void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-void DecT2AnalogIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kChannels) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
-}
 
 DecT2PinValues::DecT2PinValues(std::int32_t id, std::int32_t count, std::int32_t pinOffset, std::int32_t pinMode,
                                std::int32_t startMode)
