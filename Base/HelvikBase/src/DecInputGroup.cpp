@@ -52,6 +52,65 @@ void DecAnalogGroup<N>::configure(const CanMail& init)
     this->m_transmission.restartIfCyclic();
 }
 
+template <int Keys>
+DecKeyboard<Keys>::DecKeyboard(const DecInputRules& rules, std::uint16_t functionCode, std::uint16_t length,
+                               std::uint8_t keyboardMessage, const InputTiming& timing, const int (&keysOfSetting)[2])
+    : m_transmission(functionCode, length), m_rules(rules), m_keyboardMessage(keyboardMessage), m_timing(timing),
+      m_keysOfSetting{keysOfSetting[0], keysOfSetting[1]}
+{
+}
+
+template <int Keys>
+void DecKeyboard<Keys>::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+}
+
+template <int Keys>
+void DecKeyboard<Keys>::configure(const CanMail& init)
+{
+    if (init.data[0] == m_keyboardMessage) {
+        const std::uint8_t setting = init.data[1];
+        if (setting == 0) {
+            m_enabled = false;
+        } else if (setting <= 2 && m_keysOfSetting[setting - 1] > 0) {
+            m_enabled = true;
+            for (int key = 0; key < m_keysOfSetting[setting - 1]; ++key) {
+                m_keyOn[key] = true;
+            }
+        }
+    } else {
+        m_transmission.takeTiming(init, m_rules.periodsMessage, m_rules.modesMessage, m_timing, m_rules.periodUnitMs);
+    }
+    m_transmission.restartIfCyclic();
+}
+
+template <int Keys>
+void DecKeyboard<Keys>::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    for (int at = 1; at < frame.length; ++at) {
+        frame.data[at] = 0;
+    }
+    for (int key = 0; key < Keys; ++key) {
+        if (m_keyOn[key] && m_keys[key]) {
+            setFrameBit(frame.data, 8 + key);
+        }
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+template <int Keys>
+void DecKeyboard<Keys>::setKey(std::int32_t index, bool pressed)
+{
+    if (index >= 0 && index < Keys) {
+        m_keys[index] = pressed;
+    }
+}
+
 // The decoders' groups: the digital inputs and the analog groups of each.
 template class DecInputGroup<dect2::kDigitalInputs>;
 template class DecInputGroup<dect3::kDigitalInputs>;
@@ -59,3 +118,5 @@ template class DecInputGroup<dect2::kGroupInputs>;
 template class DecInputGroup<dect3::kGroupInputs>;
 template class DecAnalogGroup<dect2::kGroupInputs>;
 template class DecAnalogGroup<dect3::kGroupInputs>;
+template class DecKeyboard<dect2::kKeys>;
+template class DecKeyboard<dect3::kKeys>;

@@ -57,6 +57,8 @@ void setBit(std::uint8_t& byte, int bit, bool on)
 
 const DecInputRules kDecT2InputRules{kDecT2ChannelsSource, dect2::kPeriodsMessage, dect2::kModesMessage,
                                      dect2::kPeriodUnitMs};
+// Keyboard setting 1 switches on the first 25 keys, setting 2 all.
+const int kDecT2KeysOfSetting[2] = {25, dect2::kKeys};
 
 } // namespace
 
@@ -213,50 +215,10 @@ DecT2Encoder::DecT2Encoder(std::int32_t id)
 {
 }
 
-void DecT2Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
+DecT2Keyboard::DecT2Keyboard()
+    : DecKeyboard(kDecT2InputRules, dect2::kKeyboardFunction, dect2::kKeyboardLength, dect2::kKeyboardMessage,
+                  dect2::kKeyboardTiming, kDecT2KeysOfSetting)
 {
-    m_transmission.start(net, moduleNumber);
-}
-
-void DecT2Keyboard::configure(const CanMail& init)
-{
-    if (init.data[0] == dect2::kKeyboardMessage) {
-        const std::uint8_t setting = init.data[1];
-        if (setting == 0) {
-            m_enabled = false;
-        } else if (setting == 1 || setting == 2) {
-            m_enabled = true;
-            const int keys = setting == 1 ? 25 : kKeys;
-            for (int key = 0; key < keys; ++key) {
-                m_keyOn[key] = true;
-            }
-        }
-    } else {
-        takeDecT2Timing(m_transmission, init, dect2::kKeyboardTiming);
-    }
-    m_transmission.restartIfCyclic();
-}
-
-void DecT2Keyboard::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    for (int at = 1; at < 6; ++at) {
-        frame.data[at] = 0;
-    }
-    for (int key = 0; key < kKeys; ++key) {
-        setBit(frame.data[1 + key / 8], key % 8, m_keyOn[key] && m_keys[key]);
-    }
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void DecT2Keyboard::setKey(std::int32_t index, bool pressed)
-{
-    if (index >= 0 && index < kKeys) {
-        m_keys[index] = pressed;
-    }
 }
 
 void DecT2Status::start(std::uint16_t net, std::int32_t moduleNumber)

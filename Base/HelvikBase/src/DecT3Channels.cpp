@@ -17,6 +17,8 @@ bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, const
 
 const DecInputRules kDecT3InputRules{kDecT3ChannelsSource, dect3::kPeriodsMessage, dect3::kModesMessage,
                                      dect3::kPeriodUnitMs};
+// Keyboard setting 1 switches on all keys; setting 2 changes nothing.
+const int kDecT3KeysOfSetting[2] = {dect3::kKeys, 0};
 
 } // namespace
 
@@ -130,50 +132,10 @@ void DecT3Encoder::setValue(std::int32_t index, std::int32_t value)
     }
 }
 
-void DecT3Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
+DecT3Keyboard::DecT3Keyboard()
+    : DecKeyboard(kDecT3InputRules, dect3::kKeyboardFunction, dect3::kKeyboardLength, dect3::kKeyboardMessage,
+                  dect3::kKeyboardTiming, kDecT3KeysOfSetting)
 {
-    m_transmission.start(net, moduleNumber);
-}
-
-void DecT3Keyboard::configure(const CanMail& init)
-{
-    if (init.data[0] == dect3::kKeyboardMessage) {
-        if (init.data[1] == 0) {
-            m_enabled = false;
-        } else if (init.data[1] == 1) {
-            m_enabled = true;
-            for (bool& on : m_keyOn) {
-                on = true;
-            }
-        }
-    } else {
-        takeDecT3Timing(m_transmission, init, dect3::kKeyboardTiming);
-    }
-    m_transmission.restartIfCyclic();
-}
-
-void DecT3Keyboard::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    for (int at = 1; at < 8; ++at) {
-        frame.data[at] = 0;
-    }
-    for (int key = 0; key < kKeys; ++key) {
-        if (m_keyOn[key] && m_keys[key]) {
-            setFrameBit(frame.data, dect3::kFirstBit + key);
-        }
-    }
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void DecT3Keyboard::setKey(std::int32_t index, bool pressed)
-{
-    if (index >= 0 && index < kKeys) {
-        m_keys[index] = pressed;
-    }
 }
 
 void DecT3Status::start(std::uint16_t net, std::int32_t moduleNumber)

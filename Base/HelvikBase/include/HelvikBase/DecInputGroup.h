@@ -9,6 +9,13 @@
 //                   channel from the analog enables message (bit N x group
 //                   + channel from data[1] bit 0 on), a channel's value (0
 //                   while disabled); packing stays with the decoder's group
+//   DecKeyboard     the keyboard frame: one bit a key from bit 8 on (bytes
+//                   from 1 on cleared first), the keys switched on by the
+//                   keyboard message's setting (data[1]): setting 0 switches
+//                   the keyboard off, another setting with keys switches on
+//                   that many keys from the first and the keyboard, and a
+//                   setting without keys changes nothing; other messages
+//                   may time it. A key out of range is ignored.
 //
 // The decoder calls them with its lock held.
 #ifndef HELVIKBASE_DECINPUTGROUP_H
@@ -77,6 +84,31 @@ private:
     std::int32_t m_group = 0;
     std::uint8_t m_enablesMessage;
     InputTiming m_timing;
+};
+
+// Keys is the number of keys; keysOfSetting[s] the keys setting s switches
+// on (0 for none), for settings 1 and 2.
+template <int Keys>
+class DecKeyboard {
+public:
+    static constexpr int kKeys = Keys;
+
+    DecKeyboard(const DecInputRules& rules, std::uint16_t functionCode, std::uint16_t length,
+                std::uint8_t keyboardMessage, const InputTiming& timing, const int (&keysOfSetting)[2]);
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setKey(std::int32_t index, bool pressed);
+
+private:
+    bool m_keys[Keys] = {};
+    bool m_keyOn[Keys] = {};
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+    DecInputRules m_rules;
+    std::uint8_t m_keyboardMessage;
+    InputTiming m_timing;
+    int m_keysOfSetting[2];
 };
 
 #endif

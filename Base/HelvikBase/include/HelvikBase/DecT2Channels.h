@@ -91,21 +91,9 @@ public:
     explicit DecT2Encoder(std::int32_t id);
 };
 
-class DecT2Keyboard {
+class DecT2Keyboard : public DecKeyboard<dect2::kKeys> {
 public:
-    static constexpr int kKeys = 35;
-
-    DecT2Keyboard() : m_transmission(dect2::kKeyboardFunction, dect2::kKeyboardLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const CanMail& init);
-    void sendOnTrigger(std::int32_t trigger);
-    void setKey(std::int32_t index, bool pressed);
-
-private:
-    bool m_keys[kKeys] = {};
-    bool m_keyOn[kKeys] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
+    DecT2Keyboard();
 };
 
 class DecT2Status : public StatusFrame {

@@ -58,21 +58,9 @@ private:
     InputTransmission m_transmission;
 };
 
-class DecT3Keyboard {
+class DecT3Keyboard : public DecKeyboard<dect3::kKeys> {
 public:
-    static constexpr int kKeys = 50;
-
-    DecT3Keyboard() : m_transmission(dect3::kKeyboardFunction, dect3::kKeyboardLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const CanMail& init);
-    void sendOnTrigger(std::int32_t trigger);
-    void setKey(std::int32_t index, bool pressed);
-
-private:
-    bool m_keys[kKeys] = {};
-    bool m_keyOn[kKeys] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
+    DecT3Keyboard();
 };
 
 class DecT3Status : public StatusFrame {
