@@ -18,18 +18,20 @@
 
 #include "Base/IChannelOptionsLookup.h"
 #include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/MmiIoLayout.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class VoMmiIoStatusInterpreter : public modulestatus::ReportWords {
 public:
-    // The connector ids of the channels, in channel order.
-    static constexpr std::int32_t kTwoBitConnectors[4] = {315, 312, 339, 336};
-    static constexpr std::int32_t kOneBitConnectors[22] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302, 306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
-    static constexpr std::int32_t kLastConnectors[2] = {298, 293};
-    static constexpr long kTwoBitChannels = 4;
-    static constexpr long kOneBitChannels = 22;
-    static constexpr long kLastChannels = 2;
+    // The connector ids of the channels, in channel order: the module's
+    // PWM, digital and extra digital channels.
+    static constexpr long kTwoBitChannels = mmiio::kPwmChannelCount;
+    static constexpr long kOneBitChannels = mmiio::kDioChannelCount;
+    static constexpr long kLastChannels = mmiio::kEdioChannelCount;
+    static constexpr const std::int32_t (&kTwoBitConnectors)[kTwoBitChannels] = mmiio::kPwmChannels;
+    static constexpr const std::int32_t (&kOneBitConnectors)[kOneBitChannels] = mmiio::kDioChannels;
+    static constexpr const std::int32_t (&kLastConnectors)[kLastChannels] = mmiio::kEdioChannels;
 
     VoMmiIoStatusInterpreter();
 

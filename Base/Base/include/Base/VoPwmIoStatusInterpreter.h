@@ -11,14 +11,16 @@
 
 #include "Base/IChannelOptionsLookup.h"
 #include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/PwmIoLayout.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class VoPwmIoStatusInterpreter : public modulestatus::ReportWords {
 public:
-    // The connector ids of the channels, in channel order.
-    static constexpr std::int32_t kConnectors[16] = {285, 287, 286, 291, 299, 284, 307, 292, 319, 300, 327, 312, 320, 335, 328, 336};
-    static constexpr long kChannels = 16;
+    // The connector ids of the channels, in channel order: the module's
+    // outputs.
+    static constexpr long kChannels = pwmio::kOutputs;
+    static constexpr const std::int32_t (&kConnectors)[kChannels] = pwmio::kOutChannels;
 
     VoPwmIoStatusInterpreter();
 
