@@ -11,12 +11,11 @@ void readWord(DataBaseAccess& db, const StatusItem& item, bool local, std::int32
 
 void ReportWords::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
 {
-    readWord(db, m_items.statusPart1, local, parentIndex, ownIndex, m_statusPart1);
-    readWord(db, m_items.statusPart2, local, parentIndex, ownIndex, m_statusPart2);
-    readWord(db, m_items.moduleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
-    readWord(db, m_items.moduleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
-    readWord(db, m_items.moduleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
-    readWord(db, m_items.moduleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
+    std::uint32_t* const words[6] = {&m_statusPart1,       &m_statusPart2,     &m_moduleStatusPart1,
+                                     &m_moduleStatusPart2, &m_moduleInfoPart1, &m_moduleInfoPart2};
+    for (int word = 0; word < 6; ++word) {
+        readWord(db, m_items[word], local, parentIndex, ownIndex, *words[word]);
+    }
 }
 
 bool takeExclusion(const ModuleRef& module, std::int32_t connector, std::initializer_list<std::int32_t> kinds,

@@ -7,9 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-// Status, module status and module information, two parts each.
-const ReportItems kIoT2ReportItems{{-91, -93}, {-92, -94}, {-98, -100}, {-99, -101}, {-326, -328}, {-327, -329}};
-
 constexpr std::uint64_t kMask = 10;
 constexpr std::int32_t kPinALine = 111;
 constexpr std::int32_t kPinBLine = 141;
@@ -33,7 +30,7 @@ bool inRange(const ZelVector<bool>& excluded, long channel, long size, std::int3
 } // namespace
 
 VoIoT2StatusInterpreter::VoIoT2StatusInterpreter()
-    : ReportWords(kIoT2ReportItems), m_pinAExcluded(kPinChannels, false), m_pinBExcluded(kPinChannels, false),
+    : ReportWords(kIoT2Items), m_pinAExcluded(kPinChannels, false), m_pinBExcluded(kPinChannels, false),
       m_groupCExcluded(kGroupCdChannels, false), m_groupDExcluded(kGroupCdChannels, false),
       m_groupEExcluded(kGroupEfChannels, false), m_groupFExcluded(kGroupEfChannels, false)
 {

@@ -7,9 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-// Status, module status and module information, two parts each.
-const ReportItems kMmiIoReportItems{{-71, -72}, {-73, -74}, {-123, -125}, {-124, -126}, {-128, -130}, {-129, -131}};
-
 // The report lines of the three groups.
 constexpr std::int32_t kTwoBitLine = 75;
 constexpr std::int32_t kOneBitLine = 90;
@@ -18,7 +15,7 @@ constexpr std::int32_t kLastLine = 105;
 } // namespace
 
 VoMmiIoStatusInterpreter::VoMmiIoStatusInterpreter()
-    : ReportWords(kMmiIoReportItems), m_twoBitExcluded(kTwoBitChannels, false), m_oneBitExcluded(kOneBitChannels, false),
+    : ReportWords(kMmiIoItems), m_twoBitExcluded(kTwoBitChannels, false), m_oneBitExcluded(kOneBitChannels, false),
       m_lastExcluded(kLastChannels, false)
 {
 }

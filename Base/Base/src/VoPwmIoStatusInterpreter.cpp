@@ -7,15 +7,12 @@ using namespace modulestatus;
 
 namespace {
 
-// Status, module status and module information, two parts each.
-const ReportItems kPwmIoReportItems{{-67, -68}, {-69, -70}, {-113, -115}, {-114, -116}, {-118, -120}, {-119, -121}};
-
 constexpr std::int32_t kPwmIoChannelLine = 65;
 
 } // namespace
 
 VoPwmIoStatusInterpreter::VoPwmIoStatusInterpreter()
-    : ReportWords(kPwmIoReportItems), m_excluded(kChannels, false)
+    : ReportWords(kPwmIoItems), m_excluded(kChannels, false)
 {
 }
 

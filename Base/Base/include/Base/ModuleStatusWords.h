@@ -12,29 +12,14 @@
 #include <initializer_list>
 
 #include "Base/IChannelOptionsLookup.h"
+#include "Base/ModuleStatusItems.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace modulestatus {
 
-// A pair of central and local item ids.
-struct StatusItem {
-    std::int32_t central;
-    std::int32_t local;
-};
-
 // A failed read leaves the word as it was.
 void readWord(DataBaseAccess& db, const StatusItem& item, bool local, std::int32_t parentIndex, std::int32_t ownIndex,
               std::uint32_t& word);
-
-// The items of the six report words, in the order of ReportWords' members.
-struct ReportItems {
-    StatusItem statusPart1;
-    StatusItem statusPart2;
-    StatusItem moduleStatusPart1;
-    StatusItem moduleStatusPart2;
-    StatusItem moduleInfoPart1;
-    StatusItem moduleInfoPart2;
-};
 
 // The six report words of the IoT2, MMI and PWM I/O modules: status,
 // module status and module information, two parts each. The owner either
@@ -53,10 +38,12 @@ public:
     std::uint32_t m_moduleInfoPart2 = 0;
 
 protected:
-    explicit ReportWords(const ReportItems& items) : m_items(items) {}
+    // The items of the words in the order of the members
+    // (ModuleStatusItems.h).
+    explicit ReportWords(const StatusItem (&items)[6]) : m_items(items) {}
 
 private:
-    ReportItems m_items;
+    const StatusItem* m_items;
 };
 
 // The module a lookup is about.
