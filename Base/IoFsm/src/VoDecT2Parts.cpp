@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
@@ -206,7 +207,7 @@ void VoDecT2PWMOut::setSupervision(bool on)
 
 VoDecT2Status::VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_database(database),
-      m_ident(net == 0 ? -59 : -60, DataBaseIdent::kOwnUnit,
+      m_ident(modulestatus::itemOnNet(modulestatus::kDecT2Items[0], net), DataBaseIdent::kOwnUnit,
               ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
       m_word(0)
 {

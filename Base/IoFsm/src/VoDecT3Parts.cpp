@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iomodules/FrameBits.h"
@@ -219,9 +220,9 @@ void VoDecT3LedFeedOut::setSupervision(bool on)
 
 VoDecT3Status::VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_database(database),
-      m_part1(net == 0 ? -61 : -62, DataBaseIdent::kOwnUnit,
+      m_part1(modulestatus::itemOnNet(modulestatus::kDecT3Items[0], net), DataBaseIdent::kOwnUnit,
               ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
-      m_part2(net == 0 ? -63 : -64, DataBaseIdent::kOwnUnit,
+      m_part2(modulestatus::itemOnNet(modulestatus::kDecT3Items[1], net), DataBaseIdent::kOwnUnit,
               ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
       m_statusPart1(0), m_statusPart2(0)
 {

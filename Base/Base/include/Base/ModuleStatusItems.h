@@ -1,6 +1,7 @@
 // The database items of the I/O modules' status words, in the order of each
 // module's words: a central item and a local one (a module on a boom) each.
-// The status interpreters read them and the status views subscribe them.
+// The module objects write them, the status interpreters read them and the
+// status views subscribe them.
 //
 //   module     words
 //   MMI I/O    status 1, 2, module status 1, 2, module information 1, 2
@@ -22,6 +23,13 @@ struct StatusItem {
     std::int32_t central;
     std::int32_t local;
 };
+
+// The item of a module on the net: the central one on net 0, the local one
+// on a boom's net.
+constexpr std::int32_t itemOnNet(const StatusItem& item, std::int32_t net)
+{
+    return net == 0 ? item.central : item.local;
+}
 
 constexpr StatusItem kMmiIoItems[6] = {{-71, -72}, {-73, -74}, {-123, -125}, {-124, -126}, {-128, -130}, {-129, -131}};
 constexpr StatusItem kPwmIoItems[6] = {{-67, -68}, {-69, -70}, {-113, -115}, {-114, -116}, {-118, -120}, {-119, -121}};
