@@ -11,7 +11,6 @@ const char kDecT2ChannelsSource[] = "HelvikBase/Source/DecT2Channels";
 constexpr int kDecT2ModeDigital = 1;
 constexpr int kDecT2ModeCounter = 2;
 constexpr int kDecT2ModeEncoder = 4;
-constexpr std::int32_t kDecT2TypeCode = 11;
 
 // Periods and transmission modes of a channel kind.
 bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, const InputTiming& timing)
@@ -224,7 +223,7 @@ DecT2Keyboard::DecT2Keyboard()
 void DecT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     StatusFrame::start(net, moduleNumber);
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kDecT2TypeCode);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(dect2::kModuleType);
     setByte(1, 120);
     setByte(2, version.major);
     setByte(3, version.minor);

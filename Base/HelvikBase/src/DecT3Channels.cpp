@@ -8,7 +8,6 @@ namespace {
 
 const char kDecT3ChannelsSource[] = "HelvikBase/Source/DecT3Channels";
 
-constexpr std::int32_t kDecT3TypeCode = 21;
 
 bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, const InputTiming& timing)
 {
@@ -141,7 +140,7 @@ DecT3Keyboard::DecT3Keyboard()
 void DecT3Status::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     StatusFrame::start(net, moduleNumber);
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kDecT3TypeCode);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(dect3::kModuleType);
     setByte(1, 120);
     setByte(2, 70);
     setByte(3, version.major);

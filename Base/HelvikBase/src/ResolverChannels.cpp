@@ -8,7 +8,6 @@
 namespace {
 
 const char kResolverChannelsSource[] = "HelvikBase/Source/ResolverChannels";
-constexpr std::int32_t kResolverTypeCode = 3;
 
 CanMail resolverFrame(std::uint16_t net, std::int32_t moduleNumber, std::uint16_t functionCode, std::uint16_t length)
 {
@@ -76,7 +75,7 @@ void ResolverAnalogIn::send()
 void ResolverStatus::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     m_frame = resolverFrame(net, moduleNumber, resolver::kStatusFunction, kLength);
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kResolverTypeCode);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(resolver::kModuleType);
     const std::uint8_t bytes[kLength] = {0, 45, 150, 120, version.major, version.minor, 0};
     for (int at = 0; at < kLength; ++at) {
         m_frame.data[at] = bytes[at];

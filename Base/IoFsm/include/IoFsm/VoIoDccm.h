@@ -18,7 +18,7 @@ class IORs232Task;
 
 class VoIoDccm : public VoModule {
 public:
-    static constexpr std::int32_t kModuleType = 0;
+    static constexpr std::int32_t kModuleType = dccm::kModuleType;
     static constexpr std::uint8_t kInitPacket = dccm::kInitPacket;
     static constexpr std::uint8_t kStatusPacket = dccm::kStatusPacket;
     static constexpr std::uint8_t kAnalogPacket = dccm::kAnalogPacket;

@@ -34,7 +34,7 @@ class ICanOpenSDOClientDownload;
 
 class VoMmiIo : public VoReportingIo<VoMmiIo, VoMmiIoReports, VoMmiIoInit> {
 public:
-    static constexpr std::int32_t kModuleType = 32;
+    static constexpr std::int32_t kModuleType = mmiio::kModuleType;
     static constexpr std::int32_t kFirstModuleNumber = 240;
     static constexpr std::uint16_t kConfigurationIndex = mmiio::kInitObject;
 

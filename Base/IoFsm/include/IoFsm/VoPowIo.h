@@ -35,7 +35,7 @@ class ICanOpenSDOClientDownload;
 
 class VoPowIo : public VoReportingIo<VoPowIo, VoPowIoReports, VoPowIoInit> {
 public:
-    static constexpr std::int32_t kModuleType = 30;
+    static constexpr std::int32_t kModuleType = powio::kModuleType;
     static constexpr std::int32_t kFirstModuleNumber = 220;
     static constexpr std::uint16_t kConfigurationIndex = powio::kInitObject;
 

@@ -35,7 +35,7 @@ class ICanOpenSDOClientDownload;
 
 class VoPwmIo : public VoReportingIo<VoPwmIo, VoPwmIoReports, VoPwmIoInit> {
 public:
-    static constexpr std::int32_t kModuleType = 31;
+    static constexpr std::int32_t kModuleType = pwmio::kModuleType;
     static constexpr std::int32_t kFirstModuleNumber = 230;
     static constexpr std::uint16_t kConfigurationIndex = pwmio::kInitObject;
 

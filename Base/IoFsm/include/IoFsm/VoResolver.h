@@ -18,13 +18,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iomodules/ResolverLayout.h"
 #include "IoFsm/VoModule.h"
 #include "IoFsm/VoResParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class VoResolver : public VoModule {
 public:
-    static constexpr std::int32_t kModuleType = 3;
+    static constexpr std::int32_t kModuleType = resolver::kModuleType;
 
     VoResolver(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                DataBaseAccess database = DataBaseAccess());

@@ -32,6 +32,7 @@
 
 namespace dect2 {
 
+constexpr std::int32_t kModuleType = 11;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;
 constexpr int kPins = 12;

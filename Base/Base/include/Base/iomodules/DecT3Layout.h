@@ -35,6 +35,7 @@
 
 namespace dect3 {
 
+constexpr std::int32_t kModuleType = 21;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;
 constexpr int kDigitalInputs = 35;
