@@ -17,7 +17,7 @@
 #include "HelvikTestSupport.h"
 #include "Hw/IXYPrinter.h"
 #include "Hw/PrintList.h"
-#include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanTestSupport.h"
@@ -101,7 +101,7 @@ private:
 
 // The console lines, from its creation on (it stays in the print list to
 // the end of the program).
-class PrintedLines : public ZelText {
+class PrintedLines : public ZelTextSink {
 public:
     static PrintedLines& instance()
     {
@@ -120,12 +120,7 @@ public:
         return true;
     }
     bool writeChar(char) override { return true; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool remove() override { return false; }
-    using ZelText::readLine;
-    using ZelText::writeLine;
+    using ZelTextSink::writeLine;
 
     std::vector<std::string> all()
     {
