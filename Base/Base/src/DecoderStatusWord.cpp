@@ -4,5 +4,5 @@
 
 void DecoderStatusWord::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
 {
-    modulestatus::readWord(db, modulestatus::StatusItem{-59, -60}, local, parentIndex, ownIndex, m_word);
+    modulestatus::readWord(db, modulestatus::kDecT2Items[0], local, parentIndex, ownIndex, m_word);
 }

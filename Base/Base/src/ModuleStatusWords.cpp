@@ -9,6 +9,15 @@ void readWord(DataBaseAccess& db, const StatusItem& item, bool local, std::int32
     db.getDWord(DataBaseIdent(local ? item.local : item.central, local ? parentIndex : 0, ownIndex), word, error);
 }
 
+void ReportWords::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
+{
+    std::uint32_t* const words[6] = {&m_statusPart1,       &m_statusPart2,     &m_moduleStatusPart1,
+                                     &m_moduleStatusPart2, &m_moduleInfoPart1, &m_moduleInfoPart2};
+    for (int word = 0; word < 6; ++word) {
+        readWord(db, m_items[word], local, parentIndex, ownIndex, *words[word]);
+    }
+}
+
 bool takeExclusion(const ModuleRef& module, std::int32_t connector, std::initializer_list<std::int32_t> kinds,
                    std::uint64_t maskValue, bool& excluded)
 {

@@ -7,14 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-
-const StatusItem kIoT2StatusPart1{-91, -93};
-const StatusItem kIoT2StatusPart2{-92, -94};
-const StatusItem kIoT2ModuleStatusPart1{-98, -100};
-const StatusItem kIoT2ModuleStatusPart2{-99, -101};
-const StatusItem kIoT2ModuleInfoPart1{-326, -328};
-const StatusItem kIoT2ModuleInfoPart2{-327, -329};
-
 constexpr std::uint64_t kMask = 10;
 constexpr std::int32_t kPinALine = 111;
 constexpr std::int32_t kPinBLine = 141;
@@ -38,8 +30,7 @@ bool inRange(const ZelVector<bool>& excluded, long channel, long size, std::int3
 } // namespace
 
 VoIoT2StatusInterpreter::VoIoT2StatusInterpreter()
-    : m_statusPart1(0), m_statusPart2(0), m_moduleStatusPart1(0), m_moduleStatusPart2(0), m_moduleInfoPart1(0),
-      m_moduleInfoPart2(0), m_pinAExcluded(kPinChannels, false), m_pinBExcluded(kPinChannels, false),
+    : ReportWords(kIoT2Items), m_pinAExcluded(kPinChannels, false), m_pinBExcluded(kPinChannels, false),
       m_groupCExcluded(kGroupCdChannels, false), m_groupDExcluded(kGroupCdChannels, false),
       m_groupEExcluded(kGroupEfChannels, false), m_groupFExcluded(kGroupEfChannels, false)
 {
@@ -67,16 +58,6 @@ void VoIoT2StatusInterpreter::initExclusions(bool local, std::int32_t unit, std:
         takeExclusion(module, kGroupEConnectors[i], {15}, kMask, m_groupEExcluded[i]);
         takeExclusion(module, kGroupFConnectors[i], {15}, kMask, m_groupFExcluded[i]);
     }
-}
-
-void VoIoT2StatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
-{
-    readWord(db, kIoT2StatusPart1, local, parentIndex, ownIndex, m_statusPart1);
-    readWord(db, kIoT2StatusPart2, local, parentIndex, ownIndex, m_statusPart2);
-    readWord(db, kIoT2ModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
-    readWord(db, kIoT2ModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
-    readWord(db, kIoT2ModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
-    readWord(db, kIoT2ModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getPinABit(long channel, bool ignoreExclusion) const

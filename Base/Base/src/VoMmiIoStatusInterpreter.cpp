@@ -7,14 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-
-const StatusItem kMmiIoStatusPart1{-71, -72};
-const StatusItem kMmiIoStatusPart2{-73, -74};
-const StatusItem kMmiIoModuleStatusPart1{-123, -125};
-const StatusItem kMmiIoModuleStatusPart2{-124, -126};
-const StatusItem kMmiIoModuleInfoPart1{-128, -130};
-const StatusItem kMmiIoModuleInfoPart2{-129, -131};
-
 // The report lines of the three groups.
 constexpr std::int32_t kTwoBitLine = 75;
 constexpr std::int32_t kOneBitLine = 90;
@@ -23,8 +15,7 @@ constexpr std::int32_t kLastLine = 105;
 } // namespace
 
 VoMmiIoStatusInterpreter::VoMmiIoStatusInterpreter()
-    : m_statusPart1(0), m_statusPart2(0), m_moduleStatusPart1(0), m_moduleStatusPart2(0), m_moduleInfoPart1(0),
-      m_moduleInfoPart2(0), m_twoBitExcluded(kTwoBitChannels, false), m_oneBitExcluded(kOneBitChannels, false),
+    : ReportWords(kMmiIoItems), m_twoBitExcluded(kTwoBitChannels, false), m_oneBitExcluded(kOneBitChannels, false),
       m_lastExcluded(kLastChannels, false)
 {
 }
@@ -42,16 +33,6 @@ void VoMmiIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
     for (long i = 0; i < kLastChannels; ++i) {
         takeExclusion(module, kLastConnectors[i], {58, 57}, 2, m_lastExcluded[i]);
     }
-}
-
-void VoMmiIoStatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
-{
-    readWord(db, kMmiIoStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
-    readWord(db, kMmiIoStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
-    readWord(db, kMmiIoModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
-    readWord(db, kMmiIoModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
-    readWord(db, kMmiIoModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
-    readWord(db, kMmiIoModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
 }
 
 std::uint32_t VoMmiIoStatusInterpreter::getTwoBitState(long channel) const

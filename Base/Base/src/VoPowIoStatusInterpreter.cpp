@@ -9,11 +9,11 @@ namespace {
 
 constexpr std::int32_t kBit24Connector = 286;
 
-const StatusItem kStatus{-65, -66};
-const StatusItem kPowIoModuleStatusPart1{-103, -105};
-const StatusItem kPowIoModuleStatusPart2{-104, -106};
-const StatusItem kPowIoModuleInfoPart1{-108, -110};
-const StatusItem kPowIoModuleInfoPart2{-109, -111};
+const StatusItem& kStatus = kPowIoItems[0];
+const StatusItem& kPowIoModuleStatusPart1 = kPowIoItems[1];
+const StatusItem& kPowIoModuleStatusPart2 = kPowIoItems[2];
+const StatusItem& kPowIoModuleInfoPart1 = kPowIoItems[3];
+const StatusItem& kPowIoModuleInfoPart2 = kPowIoItems[4];
 
 constexpr std::int32_t kFirstLine = 86;
 constexpr std::int32_t kSecondLine = 107;

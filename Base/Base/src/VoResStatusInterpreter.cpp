@@ -7,8 +7,8 @@ using namespace modulestatus;
 
 namespace {
 
-const StatusItem kResStatusPart1{-57, -55};
-const StatusItem kResStatusPart2{-58, -56};
+const StatusItem& kResStatusPart1 = kResolverItems[0];
+const StatusItem& kResStatusPart2 = kResolverItems[1];
 constexpr std::int32_t kResChannelLine = 49;
 
 } // namespace

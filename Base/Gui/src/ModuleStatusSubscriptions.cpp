@@ -1,5 +1,8 @@
 #include "Gui/ModuleStatusSubscriptions.h"
 
+#include <cstddef>
+
+#include "Base/ModuleStatusItems.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -7,33 +10,35 @@ namespace {
 
 struct KindRow {
     StatusModuleKind kind;
-    std::vector<int> plain;
-    std::vector<int> boom;
+    const modulestatus::StatusItem* items;
+    std::size_t count;
 };
 
-const std::vector<KindRow>& kindTable()
+template <std::size_t N>
+constexpr KindRow kindRow(StatusModuleKind kind, const modulestatus::StatusItem (&items)[N])
 {
-    static const std::vector<KindRow> s_rows = {
-        {StatusModuleKind::MmiIo, {-71, -73, -123, -124, -128, -129}, {-72, -74, -125, -126, -130, -131}},
-        {StatusModuleKind::PwmIo, {-67, -69, -113, -114, -118, -119}, {-68, -70, -115, -116, -120, -121}},
-        {StatusModuleKind::PowIo, {-65, -103, -104, -108, -109}, {-66, -105, -106, -110, -111}},
-        {StatusModuleKind::DecoderT3, {-61, -63}, {-62, -64}},
-        {StatusModuleKind::DecoderT2, {-59}, {-60}},
-        {StatusModuleKind::IoT2, {-91, -92, -98, -99, -326, -327}, {-93, -94, -100, -101, -328, -329}},
-        {StatusModuleKind::Resolver, {-57, -58}, {-55, -56}},
-    };
-    return s_rows;
+    return {kind, items, N};
 }
+
+constexpr KindRow kStatusKindRows[] = {
+    kindRow(StatusModuleKind::MmiIo, modulestatus::kMmiIoItems),
+    kindRow(StatusModuleKind::PwmIo, modulestatus::kPwmIoItems),
+    kindRow(StatusModuleKind::PowIo, modulestatus::kPowIoItems),
+    kindRow(StatusModuleKind::DecoderT3, modulestatus::kDecT3Items),
+    kindRow(StatusModuleKind::DecoderT2, modulestatus::kDecT2Items),
+    kindRow(StatusModuleKind::IoT2, modulestatus::kIoT2Items),
+    kindRow(StatusModuleKind::Resolver, modulestatus::kResolverItems),
+};
 
 }  // namespace
 
 std::vector<DataBaseIdent> statusItems(StatusModuleKind kind, bool boom, int unitIndex, int qualifier)
 {
     std::vector<DataBaseIdent> keys;
-    for (const KindRow& row : kindTable()) {
+    for (const KindRow& row : kStatusKindRows) {
         if (row.kind == kind) {
-            for (int id : boom ? row.boom : row.plain) {
-                keys.emplace_back(id, boom ? unitIndex : 0, qualifier);
+            for (std::size_t at = 0; at < row.count; ++at) {
+                keys.emplace_back(boom ? row.items[at].local : row.items[at].central, boom ? unitIndex : 0, qualifier);
             }
         }
     }

@@ -6,7 +6,7 @@
 
 VoDecT2StatusView::VoDecT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml)
-    : VoBaseStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml)
+    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, StatusModuleKind::DecoderT2)
 {
     interpreter();
 }
@@ -16,16 +16,6 @@ DecoderStatusWord& VoDecT2StatusView::interpreter()
     // Never destroyed: the views of every page use it.
     static DecoderStatusWord* const s_word = new DecoderStatusWord;
     return *s_word;
-}
-
-void VoDecT2StatusView::subscribeFamily()
-{
-    subscribeStatus(StatusModuleKind::DecoderT2, hasSecondNumber(), secondIndex(), unitIndex());
-}
-
-void VoDecT2StatusView::unsubscribeFamily()
-{
-    unsubscribeStatus(StatusModuleKind::DecoderT2, hasSecondNumber(), secondIndex(), unitIndex());
 }
 
 void VoDecT2StatusView::readFamily() { interpreter().update(hasSecondNumber(), secondIndex(), unitIndex()); }

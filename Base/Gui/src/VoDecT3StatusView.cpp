@@ -8,7 +8,7 @@
 
 VoDecT3StatusView::VoDecT3StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml)
-    : VoBaseStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml)
+    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, StatusModuleKind::DecoderT3)
 {
     words();
 }
@@ -18,16 +18,6 @@ VoDecT3StatusView::Words& VoDecT3StatusView::words()
     // Never destroyed: the views of every page use them.
     static Words* const s_words = new Words;
     return *s_words;
-}
-
-void VoDecT3StatusView::subscribeFamily()
-{
-    subscribeStatus(StatusModuleKind::DecoderT3, hasSecondNumber(), secondIndex(), unitIndex());
-}
-
-void VoDecT3StatusView::unsubscribeFamily()
-{
-    unsubscribeStatus(StatusModuleKind::DecoderT3, hasSecondNumber(), secondIndex(), unitIndex());
 }
 
 void VoDecT3StatusView::readFamily()

@@ -11,8 +11,8 @@
 VoLargeStatusView::VoLargeStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header, int channelRow,
                                      StatusModuleKind kind, const Request& request)
-    : VoBaseStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml), m_header(header),
-      m_channelRow(channelRow), m_kind(kind), m_request(request)
+    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, kind), m_header(header),
+      m_channelRow(channelRow), m_request(request)
 {
 }
 
@@ -23,11 +23,6 @@ void VoLargeStatusView::onUpdateRequest(int id)
         const int item = hasSecondNumber() ? m_request.boomItem : m_request.centralItem;
         DataBaseAccess().setBool(DataBaseIdent(item, 0, unitNumber() - m_request.firstUnit), true);
     }
-}
-
-void VoLargeStatusView::unsubscribeFamily()
-{
-    unsubscribeStatus(m_kind, hasSecondNumber(), secondIndex(), unitIndex());
 }
 
 bool VoLargeStatusView::commonRow(int row, std::uint32_t moduleInfo1, int versionConfigurationId,

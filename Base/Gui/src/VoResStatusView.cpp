@@ -14,7 +14,7 @@ const char* const kResolverChannels[VoResStatusInterpreter::kChannels] = {"R6 ",
 
 VoResStatusView::VoResStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                                  int align, int font, bool inHtml)
-    : VoBaseStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml)
+    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, StatusModuleKind::Resolver)
 {
     interpreter();
 }
@@ -26,25 +26,9 @@ VoResStatusInterpreter& VoResStatusView::interpreter()
     return *s_interpreter;
 }
 
-void VoResStatusView::subscribeFamily()
-{
-    if (hasData()) {
-        subscribeStatus(StatusModuleKind::Resolver, hasSecondNumber(), secondIndex(), unitIndex());
-    }
-    interpreter().initExclusions(hasSecondNumber(), unitNumber(), secondIndex());
-}
+void VoResStatusView::subscribeFamily() { subscribeWith(interpreter()); }
 
-void VoResStatusView::unsubscribeFamily()
-{
-    unsubscribeStatus(StatusModuleKind::Resolver, hasSecondNumber(), secondIndex(), unitIndex());
-}
-
-void VoResStatusView::readFamily()
-{
-    if (hasData()) {
-        interpreter().update(hasSecondNumber(), secondIndex(), unitIndex());
-    }
-}
+void VoResStatusView::readFamily() { readWith(interpreter()); }
 
 bool VoResStatusView::rowText(int row, ZelStringUC& text)
 {

@@ -11,7 +11,6 @@ const char kDecT2ChannelsSource[] = "HelvikBase/Source/DecT2Channels";
 constexpr int kDecT2ModeDigital = 1;
 constexpr int kDecT2ModeCounter = 2;
 constexpr int kDecT2ModeEncoder = 4;
-constexpr std::int32_t kDecT2TypeCode = 11;
 
 // Periods and transmission modes of a channel kind.
 bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, const InputTiming& timing)
@@ -55,6 +54,11 @@ void setBit(std::uint8_t& byte, int bit, bool on)
     }
 }
 
+const DecInputRules kDecT2InputRules{kDecT2ChannelsSource, dect2::kPeriodsMessage, dect2::kModesMessage,
+                                     dect2::kPeriodUnitMs};
+// Keyboard setting 1 switches on the first 25 keys, setting 2 all.
+const int kDecT2KeysOfSetting[2] = {25, dect2::kKeys};
+
 } // namespace
 
 void DecT2PinModes::take(const CanMail& init)
@@ -63,6 +67,11 @@ void DecT2PinModes::take(const CanMail& init)
         const std::uint8_t byte = init.data[1 + pin / 2];
         modes[pin] = pin % 2 == 0 ? byte & 0x0F : byte >> 4;
     }
+}
+
+DecT2DigitalIn::DecT2DigitalIn()
+    : DecInputGroup(kDecT2InputRules, dect2::kInputFunction, dect2::kDigitalInLength)
+{
 }
 
 void DecT2DigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
@@ -83,8 +92,8 @@ void DecT2DigitalIn::configure(const CanMail& init)
             m_pins.modes[10] = 0;
             m_pins.modes[11] = 0;
         }
-    } else if (!takeDecT2Timing(m_transmission, init, dect2::kDigitalInTiming)) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
+    } else if (!takeTiming(init, dect2::kDigitalInTiming)) {
+        refuse(init);
         return;
     }
     for (std::int32_t mode : m_pins.modes) {
@@ -116,36 +125,13 @@ void DecT2DigitalIn::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-void DecT2DigitalIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kInputs) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
-}
 
-void DecT2AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
-{
-    m_group = group;
-    m_transmission.start(net, moduleNumber);
-    m_transmission.frame().data[0] = static_cast<std::uint8_t>(group);
-}
 
-void DecT2AnalogIn::configure(const CanMail& init)
+
+DecT2AnalogIn::DecT2AnalogIn()
+    : DecAnalogGroup(kDecT2InputRules, dect2::kInputFunction, dect2::kAnalogInLength, dect2::kAnalogEnablesMessage,
+                     dect2::kAnalogInTiming)
 {
-    if (init.data[0] == dect2::kAnalogEnablesMessage) {
-        // Ten enable bits from data[1] bit 0 on, five per group.
-        const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8;
-        for (int channel = 0; channel < kChannels; ++channel) {
-            m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
-            m_enabled = m_enabled || m_channelOn[channel];
-        }
-    } else if (!takeDecT2Timing(m_transmission, init, dect2::kAnalogInTiming)) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
-        return;
-    }
-    m_transmission.restartIfCyclic();
 }
 
 void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
@@ -156,7 +142,7 @@ void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
     CanMail& frame = m_transmission.frame();
     std::int32_t high[kChannels] = {};
     for (int channel = 0; channel < kChannels; ++channel) {
-        const std::int32_t value = m_channelOn[channel] ? m_values[channel] : 0;
+        const std::int32_t value = channelValue(channel);
         frame.data[1 + channel] = static_cast<std::uint8_t>(value & 0xFF);
         high[channel] = (value >> 8) & 3;
     }
@@ -165,14 +151,6 @@ void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-void DecT2AnalogIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kChannels) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
-}
 
 DecT2PinValues::DecT2PinValues(std::int32_t id, std::int32_t count, std::int32_t pinOffset, std::int32_t pinMode,
                                std::int32_t startMode)
@@ -236,56 +214,16 @@ DecT2Encoder::DecT2Encoder(std::int32_t id)
 {
 }
 
-void DecT2Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
+DecT2Keyboard::DecT2Keyboard()
+    : DecKeyboard(kDecT2InputRules, dect2::kKeyboardFunction, dect2::kKeyboardLength, dect2::kKeyboardMessage,
+                  dect2::kKeyboardTiming, kDecT2KeysOfSetting)
 {
-    m_transmission.start(net, moduleNumber);
-}
-
-void DecT2Keyboard::configure(const CanMail& init)
-{
-    if (init.data[0] == dect2::kKeyboardMessage) {
-        const std::uint8_t setting = init.data[1];
-        if (setting == 0) {
-            m_enabled = false;
-        } else if (setting == 1 || setting == 2) {
-            m_enabled = true;
-            const int keys = setting == 1 ? 25 : kKeys;
-            for (int key = 0; key < keys; ++key) {
-                m_keyOn[key] = true;
-            }
-        }
-    } else {
-        takeDecT2Timing(m_transmission, init, dect2::kKeyboardTiming);
-    }
-    m_transmission.restartIfCyclic();
-}
-
-void DecT2Keyboard::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    for (int at = 1; at < 6; ++at) {
-        frame.data[at] = 0;
-    }
-    for (int key = 0; key < kKeys; ++key) {
-        setBit(frame.data[1 + key / 8], key % 8, m_keyOn[key] && m_keys[key]);
-    }
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void DecT2Keyboard::setKey(std::int32_t index, bool pressed)
-{
-    if (index >= 0 && index < kKeys) {
-        m_keys[index] = pressed;
-    }
 }
 
 void DecT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     StatusFrame::start(net, moduleNumber);
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kDecT2TypeCode);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(dect2::kModuleType);
     setByte(1, 120);
     setByte(2, version.major);
     setByte(3, version.minor);

@@ -8,14 +8,23 @@ namespace {
 
 const char kDecT3ChannelsSource[] = "HelvikBase/Source/DecT3Channels";
 
-constexpr std::int32_t kDecT3TypeCode = 21;
 
 bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, const InputTiming& timing)
 {
     return transmission.takeTiming(init, dect3::kPeriodsMessage, dect3::kModesMessage, timing, dect3::kPeriodUnitMs);
 }
 
+const DecInputRules kDecT3InputRules{kDecT3ChannelsSource, dect3::kPeriodsMessage, dect3::kModesMessage,
+                                     dect3::kPeriodUnitMs};
+// Keyboard setting 1 switches on all keys; setting 2 changes nothing.
+const int kDecT3KeysOfSetting[2] = {dect3::kKeys, 0};
+
 } // namespace
+
+DecT3DigitalIn::DecT3DigitalIn()
+    : DecInputGroup(kDecT3InputRules, dect3::kInputFunction, dect3::kDigitalInLength)
+{
+}
 
 void DecT3DigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 {
@@ -34,8 +43,8 @@ void DecT3DigitalIn::configure(const CanMail& init)
             const int field = input - dect3::kFirstSharedDigitalInput;
             m_modes[input] = bitField(init.data, dect3::kFirstBit + 2 * field, 2);
         }
-    } else if (!takeDecT3Timing(m_transmission, init, dect3::kDigitalInTiming)) {
-        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
+    } else if (!takeTiming(init, dect3::kDigitalInTiming)) {
+        refuse(init);
         return;
     }
     for (std::int32_t mode : m_modes) {
@@ -61,35 +70,13 @@ void DecT3DigitalIn::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-void DecT3DigitalIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kInputs) {
-        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
-}
 
-void DecT3AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
-{
-    m_group = group;
-    m_transmission.start(net, moduleNumber);
-}
 
-void DecT3AnalogIn::configure(const CanMail& init)
+
+DecT3AnalogIn::DecT3AnalogIn()
+    : DecAnalogGroup(kDecT3InputRules, dect3::kInputFunction, dect3::kAnalogInLength, dect3::kAnalogEnablesMessage,
+                     dect3::kAnalogInTiming)
 {
-    if (init.data[0] == dect3::kAnalogEnablesMessage) {
-        const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8 |
-                                   static_cast<std::uint32_t>(init.data[3]) << 16;
-        for (int channel = 0; channel < kChannels; ++channel) {
-            m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
-            m_enabled = m_enabled || m_channelOn[channel];
-        }
-    } else if (!takeDecT3Timing(m_transmission, init, dect3::kAnalogInTiming)) {
-        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
-        return;
-    }
-    m_transmission.restartIfCyclic();
 }
 
 void DecT3AnalogIn::sendOnTrigger(std::int32_t trigger)
@@ -98,22 +85,14 @@ void DecT3AnalogIn::sendOnTrigger(std::int32_t trigger)
         return;
     }
     dect3::AnalogIn in;
-    in.group = m_group;
+    in.group = group();
     for (int channel = 0; channel < kChannels; ++channel) {
-        in.values[channel] = m_channelOn[channel] ? m_values[channel] : 0;
+        in.values[channel] = channelValue(channel);
     }
     dect3::putAnalogIn(in, m_transmission.frame().data);
     m_transmission.sendOnTrigger(trigger);
 }
 
-void DecT3AnalogIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kChannels) {
-        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
-}
 
 void DecT3Encoder::start(std::uint16_t net, std::int32_t moduleNumber)
 {
@@ -152,56 +131,16 @@ void DecT3Encoder::setValue(std::int32_t index, std::int32_t value)
     }
 }
 
-void DecT3Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
+DecT3Keyboard::DecT3Keyboard()
+    : DecKeyboard(kDecT3InputRules, dect3::kKeyboardFunction, dect3::kKeyboardLength, dect3::kKeyboardMessage,
+                  dect3::kKeyboardTiming, kDecT3KeysOfSetting)
 {
-    m_transmission.start(net, moduleNumber);
-}
-
-void DecT3Keyboard::configure(const CanMail& init)
-{
-    if (init.data[0] == dect3::kKeyboardMessage) {
-        if (init.data[1] == 0) {
-            m_enabled = false;
-        } else if (init.data[1] == 1) {
-            m_enabled = true;
-            for (bool& on : m_keyOn) {
-                on = true;
-            }
-        }
-    } else {
-        takeDecT3Timing(m_transmission, init, dect3::kKeyboardTiming);
-    }
-    m_transmission.restartIfCyclic();
-}
-
-void DecT3Keyboard::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    for (int at = 1; at < 8; ++at) {
-        frame.data[at] = 0;
-    }
-    for (int key = 0; key < kKeys; ++key) {
-        if (m_keyOn[key] && m_keys[key]) {
-            setFrameBit(frame.data, dect3::kFirstBit + key);
-        }
-    }
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void DecT3Keyboard::setKey(std::int32_t index, bool pressed)
-{
-    if (index >= 0 && index < kKeys) {
-        m_keys[index] = pressed;
-    }
 }
 
 void DecT3Status::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     StatusFrame::start(net, moduleNumber);
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kDecT3TypeCode);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(dect3::kModuleType);
     setByte(1, 120);
     setByte(2, 70);
     setByte(3, version.major);

@@ -55,7 +55,8 @@ void sendDccmMessage(IDDSCom* port, std::uint8_t type, const std::uint8_t* data,
     }
 }
 
-void IoDccmDigitalIn::enableAll()
+template <int N>
+void IoDccmInputs<N>::enableAll()
 {
     for (bool& on : m_on) {
         on = true;
@@ -63,54 +64,47 @@ void IoDccmDigitalIn::enableAll()
     m_enabled = true;
 }
 
-void IoDccmDigitalIn::setValue(std::int32_t index, std::int32_t value)
+template <int N>
+void IoDccmInputs<N>::setValue(std::int32_t index, std::int32_t value)
 {
-    if (index < 0 || index >= kInputs) {
+    if (index < 0 || index >= N) {
         DebugInfo::reportAssertValue(kIoDccmChannelsSource, __LINE__, index);
         return;
     }
     m_values[index] = value;
 }
 
+template <int N>
+bool IoDccmInputs<N>::sendsOn(std::int32_t trigger) const
+{
+    return m_enabled && trigger == kDccmSyncTrigger;
+}
+
+template class IoDccmInputs<dccm::kDigitalInputs>;
+template class IoDccmInputs<dccm::kAnalogInputs>;
+
 void IoDccmDigitalIn::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
 {
-    if (!m_enabled || trigger != kDccmSyncTrigger) {
+    if (!sendsOn(trigger)) {
         return;
     }
     std::uint8_t data[dccm::kDigitalLength] = {};
     for (int input = 0; input < kInputs; ++input) {
-        if (m_on[input] && m_values[input] != 0) {
+        if (valueOf(input) != 0) {
             setFrameBit(data, input);
         }
     }
     sendDccmMessage(port, dccm::kDigitalPacket, data, dccm::kDigitalLength);
 }
 
-void IoDccmAnalogIn::enableAll()
-{
-    for (bool& on : m_on) {
-        on = true;
-    }
-    m_enabled = true;
-}
-
-void IoDccmAnalogIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kInputs) {
-        DebugInfo::reportAssertValue(kIoDccmChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
-}
-
 void IoDccmAnalogIn::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
 {
-    if (!m_enabled || trigger != kDccmSyncTrigger) {
+    if (!sendsOn(trigger)) {
         return;
     }
     std::int32_t values[kInputs] = {};
     for (int input = 0; input < kInputs; ++input) {
-        values[input] = m_on[input] ? m_values[input] : 0;
+        values[input] = valueOf(input);
     }
     std::uint8_t data[dccm::kAnalogLength] = {};
     putSplitTenBitValues(values, data);

@@ -100,6 +100,14 @@ void IoT2PwmOutput::write(Outputs& outputs, std::int32_t moduleNumber, std::int3
     }
 }
 
+void IoT2PwmOutput::clear()
+{
+    value = 0;
+    reverse = false;
+    pinA = 0;
+    pinB = 0;
+}
+
 void IoT2Out1::configure(const CanMail& command)
 {
     if (command.data[0] == iot2::kOutputs1Command) {
@@ -146,23 +154,6 @@ void IoT2Out1::takeFrame(const CanMail& frame)
         } else {
             out.takePins(frame.data[7], 2 * (output - 3));
         }
-    }
-}
-
-void IoT2Out1::clear()
-{
-    for (IoT2PwmOutput& output : m_outputs) {
-        output.value = 0;
-        output.reverse = false;
-        output.pinA = 0;
-        output.pinB = 0;
-    }
-}
-
-void IoT2Out1::write(Outputs& outputs, std::int32_t moduleNumber) const
-{
-    for (int output = 0; output < kOutputs; ++output) {
-        m_outputs[output].write(outputs, moduleNumber, output);
     }
 }
 
@@ -218,12 +209,7 @@ void IoT2Out2::takeFrame(const CanMail& frame)
 
 void IoT2Out2::clear()
 {
-    for (IoT2PwmOutput& output : m_outputs) {
-        output.value = 0;
-        output.reverse = false;
-        output.pinA = 0;
-        output.pinB = 0;
-    }
+    clearOutputs();
     for (auto& pair : m_de) {
         pair[0].bit = 0;
         pair[1].bit = 0;
@@ -236,9 +222,7 @@ void IoT2Out2::clear()
 
 void IoT2Out2::write(Outputs& outputs, std::int32_t moduleNumber) const
 {
-    for (int output = 0; output < kOutputs; ++output) {
-        m_outputs[output].write(outputs, moduleNumber, kFirstOutput + output);
-    }
+    writeOutputs(outputs, moduleNumber);
     for (int pair = 0; pair < kPairsDE; ++pair) {
         writePair(outputs, moduleNumber, m_de[pair], iot2::kDioPairs[pair]);
     }

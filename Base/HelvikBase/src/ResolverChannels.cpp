@@ -8,7 +8,6 @@
 namespace {
 
 const char kResolverChannelsSource[] = "HelvikBase/Source/ResolverChannels";
-constexpr std::int32_t kResolverTypeCode = 3;
 
 CanMail resolverFrame(std::uint16_t net, std::int32_t moduleNumber, std::uint16_t functionCode, std::uint16_t length)
 {
@@ -19,19 +18,26 @@ CanMail resolverFrame(std::uint16_t net, std::int32_t moduleNumber, std::uint16_
 
 } // namespace
 
-void ResolverValues::start(std::uint16_t net, std::int32_t moduleNumber)
+template <int N>
+void ResolverInputFrame<N>::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    m_frame = resolverFrame(net, moduleNumber, resolver::kValuesFunction, resolver::kValuesLength);
+    m_frame = resolverFrame(net, moduleNumber, m_functionCode, m_length);
 }
 
-void ResolverValues::setValue(std::int32_t index, std::int32_t value)
+template <int N>
+void ResolverInputFrame<N>::setValue(std::int32_t index, std::int32_t value)
 {
-    if (index < 0 || index >= resolver::kFrameResolvers) {
+    if (index < 0 || index >= N) {
         DebugInfo::reportAssertValue(kResolverChannelsSource, __LINE__, index);
         return;
     }
     m_values[index] = value;
 }
+
+template class ResolverInputFrame<resolver::kFrameResolvers>;
+template class ResolverInputFrame<resolver::kAnalogInputs>;
+
+ResolverValues::ResolverValues() : ResolverInputFrame(resolver::kValuesFunction, resolver::kValuesLength) {}
 
 void ResolverValues::send()
 {
@@ -58,19 +64,7 @@ void ResolverEncoderPair::send()
     canSend(m_frame, false);
 }
 
-void ResolverAnalogIn::start(std::uint16_t net, std::int32_t moduleNumber)
-{
-    m_frame = resolverFrame(net, moduleNumber, resolver::kAnalogInFunction, resolver::kAnalogInLength);
-}
-
-void ResolverAnalogIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= resolver::kAnalogInputs) {
-        DebugInfo::reportAssertValue(kResolverChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
-}
+ResolverAnalogIn::ResolverAnalogIn() : ResolverInputFrame(resolver::kAnalogInFunction, resolver::kAnalogInLength) {}
 
 void ResolverAnalogIn::send()
 {
@@ -81,7 +75,7 @@ void ResolverAnalogIn::send()
 void ResolverStatus::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     m_frame = resolverFrame(net, moduleNumber, resolver::kStatusFunction, kLength);
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kResolverTypeCode);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(resolver::kModuleType);
     const std::uint8_t bytes[kLength] = {0, 45, 150, 120, version.major, version.minor, 0};
     for (int at = 0; at < kLength; ++at) {
         m_frame.data[at] = bytes[at];

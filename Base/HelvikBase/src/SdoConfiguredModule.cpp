@@ -5,7 +5,6 @@
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "Hw/os_shell_time.h"
-#include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
@@ -19,7 +18,7 @@ constexpr std::uint16_t kSdoModuleOutputs2 = 6;
 SdoConfiguredModule::SdoConfiguredModule(const char* source, std::int32_t postLine,
                                          std::initializer_list<std::uint8_t> moduleStatus, std::uint16_t initObject,
                                          std::int32_t initSize, int outputBlocks)
-    : SimulatedCanModule(source, postLine),
+    : HeartbeatCanModule(source, postLine, m_heartbeat),
       m_heartbeat(),
       m_moduleStatus(),
       m_moduleInformation(),
@@ -29,7 +28,6 @@ SdoConfiguredModule::SdoConfiguredModule(const char* source, std::int32_t postLi
                        applyInitData(record, length);
                    }),
       m_outputBlocks(outputBlocks),
-      m_nmtSeen(false),
       m_watches{ZelStopWatch(&ModuleClock::ticks), ZelStopWatch(&ModuleClock::ticks)}
 {
     m_moduleStatus.functionCode = 9;
@@ -52,16 +50,6 @@ void SdoConfiguredModule::startModule(const char* pattern, std::uint16_t net, st
     m_initServer.start(net, module);
 }
 
-bool SdoConfiguredModule::setState(std::uint8_t state)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    if (!BasePeripherialModule::setState(state)) {
-        return false;
-    }
-    m_heartbeat.setStateByte(state);
-    return true;
-}
-
 void SdoConfiguredModule::setModuleStatusByte(std::int32_t position, std::uint8_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
@@ -70,24 +58,7 @@ void SdoConfiguredModule::setModuleStatusByte(std::int32_t position, std::uint8_
     }
 }
 
-void SdoConfiguredModule::run()
-{
-    CanMail mail;
-    for (;;) {
-        if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {
-            std::lock_guard<ZelMutex> guard(lock());
-            if (isConnected()) {
-                handle(mail);
-            }
-        } else if (isConnected()) {
-            std::lock_guard<ZelMutex> guard(lock());
-            m_heartbeat.tick();
-        }
-        checkWatchdogs();
-    }
-}
-
-void SdoConfiguredModule::checkWatchdogs()
+void SdoConfiguredModule::afterPass()
 {
     std::lock_guard<ZelMutex> guard(lock());
     for (int block = 0; block < m_outputBlocks; ++block) {
@@ -105,8 +76,7 @@ void SdoConfiguredModule::handle(const CanMail& mail)
 {
     switch (mail.functionCode) {
     case 0:
-        if (!m_nmtSeen) {
-            m_nmtSeen = true;
+        if (takeFirstNmt()) {
             registerFunction(kSdoModuleOutputs1);
             if (m_outputBlocks > 1) {
                 registerFunction(kSdoModuleOutputs2);
@@ -114,7 +84,7 @@ void SdoConfiguredModule::handle(const CanMail& mail)
         }
         break;
     case 1:
-        if (m_nmtSeen) {
+        if (nmtSeen()) {
             sendOnSync();
             m_heartbeat.tick();
         }

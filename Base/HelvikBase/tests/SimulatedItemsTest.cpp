@@ -15,6 +15,7 @@
 #include "HelvikBase/SimulatedOutputItem.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
+#include "ItemTestSupport.h"
 #include "TestDataBase.h"
 
 namespace {
@@ -28,16 +29,7 @@ public:
 ItemDescriptor descriptor(std::int32_t ioType, std::int32_t net, std::int32_t unit, std::int32_t channel,
                           std::int32_t signal = -1, const char* moduleText = "D510 Analog input")
 {
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.signalNumber = signal;
-    d.net = net;
-    d.unit = unit;
-    d.channelCode = channel;
-    d.tag = "B362";
-    d.signalName = "THRUST_OIL_TEMP";
-    d.moduleText = moduleText;
-    return d;
+    return helviktest::itemDescriptor(ioType, signal, net, unit, channel, {"B362", "THRUST_OIL_TEMP", moduleText});
 }
 
 class SimulatedItemsTest : public ::testing::Test {

@@ -14,7 +14,9 @@ VoConfiguredIo::VoConfiguredIo(IIoModuleOwner* process, std::int32_t net, std::i
                                zel::io::IIoTable& table, DataBaseAccess database,
                                zel::can_open::ICanOpenSDOClientDownload* download,
                                const Configuration& configuration)
-    : VoPdoModule(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_configuration(configuration),
+    : VoPdoModule(process, net, moduleNumber, ZelString(), -1, table,
+                  {configuration.source, configuration.sdoLine, configuration.emergencyLine}),
+      m_configuration(configuration),
       m_database(database), m_download(download), m_configured(false), m_net(static_cast<std::uint16_t>(net)),
       m_moduleNumber(moduleNumber)
 {
@@ -61,12 +63,3 @@ void VoConfiguredIo::reportUnknownFunction(std::uint16_t functionCode) const
     DebugInfo::reportAssertValue(m_configuration.source, m_configuration.functionLine, functionCode);
 }
 
-void VoConfiguredIo::onSdo(CanMail&)
-{
-    DebugInfo::reportAssertValue(m_configuration.source, m_configuration.sdoLine, m_moduleNumber);
-}
-
-void VoConfiguredIo::onEmergency(CanMail&)
-{
-    DebugInfo::reportAssertValue(m_configuration.source, m_configuration.emergencyLine, m_moduleNumber);
-}

@@ -1,38 +1,28 @@
 #include "IoFsm/VoDecT2.h"
 
-#include "Base/io/IIoModuleOwner.h"
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace {
-
-ProcessIdent decT2OwnerIdent(IIoModuleOwner* process)
-{
-    return process != nullptr ? process->getProcessIdent() : ProcessIdent();
-}
-
-} // namespace
-
 VoDecT2::VoDecT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database)
-    : VoPdoModule(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_group1Received(false),
+    : VoPdoModule(process, net, moduleNumber, ZelString(), -1, table, {"VoDecT2", 313, 318}), m_group1Received(false),
       m_group2Received(false), m_counterReceived{false, false, false}, m_diginReceived(false), m_doutWritten(false),
       m_pwmWritten(false), m_encoderReceived{false, false},
-      m_ain1(net, moduleNumber, dect2::kFirstAnalogChannel, 0, table, decT2OwnerIdent(process), database),
-      m_ain2(net, moduleNumber, dect2::kFirstAnalogChannel + dect2::kGroupInputs, 1, table, decT2OwnerIdent(process), database),
-      m_counter1(net, moduleNumber, dect2::kCounters[0].firstChannel, dect2::kCounters[0].values, dect2::kCounters[0].type, table, decT2OwnerIdent(process), database),
-      m_counter2(net, moduleNumber, dect2::kCounters[1].firstChannel, dect2::kCounters[1].values, dect2::kCounters[1].type, table, decT2OwnerIdent(process), database),
-      m_counter3(net, moduleNumber, dect2::kCounters[2].firstChannel, dect2::kCounters[2].values, dect2::kCounters[2].type, table, decT2OwnerIdent(process), database),
-      m_encoder1(net, moduleNumber, dect2::kEncoders[0].firstChannel, dect2::kEncoders[0].values, dect2::kEncoders[0].type, table, decT2OwnerIdent(process), database),
-      m_encoder2(net, moduleNumber, dect2::kEncoders[1].firstChannel, dect2::kEncoders[1].values, dect2::kEncoders[1].type, table, decT2OwnerIdent(process), database),
-      m_digin(net, moduleNumber, table, decT2OwnerIdent(process), database),
-      m_dout(net, moduleNumber, master, table, decT2OwnerIdent(process), database),
+      m_ain1(net, moduleNumber, dect2::kFirstAnalogChannel, 0, table, ownerIdent(process), database),
+      m_ain2(net, moduleNumber, dect2::kFirstAnalogChannel + dect2::kGroupInputs, 1, table, ownerIdent(process), database),
+      m_counter1(net, moduleNumber, dect2::kCounters[0].firstChannel, dect2::kCounters[0].values, dect2::kCounters[0].type, table, ownerIdent(process), database),
+      m_counter2(net, moduleNumber, dect2::kCounters[1].firstChannel, dect2::kCounters[1].values, dect2::kCounters[1].type, table, ownerIdent(process), database),
+      m_counter3(net, moduleNumber, dect2::kCounters[2].firstChannel, dect2::kCounters[2].values, dect2::kCounters[2].type, table, ownerIdent(process), database),
+      m_encoder1(net, moduleNumber, dect2::kEncoders[0].firstChannel, dect2::kEncoders[0].values, dect2::kEncoders[0].type, table, ownerIdent(process), database),
+      m_encoder2(net, moduleNumber, dect2::kEncoders[1].firstChannel, dect2::kEncoders[1].values, dect2::kEncoders[1].type, table, ownerIdent(process), database),
+      m_digin(net, moduleNumber, table, ownerIdent(process), database),
+      m_dout(net, moduleNumber, master, table, ownerIdent(process), database),
       m_initAin(net, moduleNumber, master, table), m_initDin(net, moduleNumber, master, table),
       m_initKeyb(net, moduleNumber, master, table), m_initDout(net, moduleNumber, table),
       m_initSend(net, moduleNumber, table), m_initSend2(net, moduleNumber, table),
       m_initSync(net, moduleNumber, table), m_initSync2(net, moduleNumber, table),
-      m_pwm(net, moduleNumber, master, table, decT2OwnerIdent(process), database),
+      m_pwm(net, moduleNumber, master, table, ownerIdent(process), database),
       m_status(net, moduleNumber, database), m_scom0(process, net, moduleNumber, dect2::kSerialChannels[0], table),
       m_scom1(process, net, moduleNumber, dect2::kSerialChannels[1], table),
       m_initSCom0(net, moduleNumber, dect2::kSerialChannels[0], table),
@@ -245,7 +235,3 @@ IAnalogIn* VoDecT2::getAnalogInput(std::int32_t channel)
 }
 
 IDiginItem* VoDecT2::getDigitalInput(std::int32_t channel) { return m_digin.find(channel); }
-
-void VoDecT2::onSdo(CanMail& mail) { DebugInfo::reportAssertValue("VoDecT2", 313, mail.module); }
-
-void VoDecT2::onEmergency(CanMail& mail) { DebugInfo::reportAssertValue("VoDecT2", 318, mail.module); }

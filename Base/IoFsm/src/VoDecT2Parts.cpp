@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
@@ -13,17 +14,6 @@
 #include "ProportionalOutputRecord.h"
 
 namespace {
-
-
-std::int32_t decT2OwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
-
-IoSignalParent decT2PartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 void decT2SetBit(unsigned char* buffer, int bit)
 {
@@ -74,17 +64,8 @@ long VoDecT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, kInputs>(database)), m_bound(), m_hasItems(false)
+    : VoDecDiginGroup(VoDecT2DigitalIn, &dect2::digitalInputChannel, net, moduleNumber, table, process, database)
 {
-    const IoSignalParent parent = decT2PartParent(table, decT2OwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoDecT2DigitalIn, dect2::digitalInputChannel(i), entry, parent)) {
-            m_items[i].configure(process, entry);
-            m_bound[i] = true;
-            m_hasItems = true;
-        }
-    }
 }
 
 VoDecT2Digin::~VoDecT2Digin() = default;
@@ -114,53 +95,15 @@ long VoDecT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-void VoDecT2Digin::update()
-{
-    for (DiginItem& item : m_items) {
-        item.update();
-    }
-}
 
-void VoDecT2Digin::onParameterChange(DbParamOrder& order)
-{
-    for (DiginItem& item : m_items) {
-        item.onParameterChange(order);
-    }
-}
 
-void VoDecT2Digin::setStatus(bool ok)
-{
-    for (DiginItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
 
-IDiginItem* VoDecT2Digin::find(std::int32_t channel)
-{
-    for (int i = 0; i < kInputs; ++i) {
-        if (m_bound[i] && dect2::digitalInputChannel(i) == channel) {
-            return &m_items[i];
-        }
-    }
-    return nullptr;
-}
 
 VoDecT2DOut::VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : m_hasItems(false), m_items(iot2items::make<DigoutItem, kOutputs>(database))
+    : VoDecDoutGroup(VoDecT2DigitalOut, &dect2::digitalOutputChannel, net, moduleNumber, master, table, process,
+                     database)
 {
-    const std::int32_t own = decT2OwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decT2PartParent(table, unit, net, moduleNumber);
-        for (int i = 0; i < kOutputs; ++i) {
-            OutputDbTableItem entry;
-            if ((!m_items[i].isConfigured() || unit == own) &&
-                table.findOutput(VoDecT2DigitalOut, dect2::digitalOutputChannel(i), entry, parent)) {
-                m_items[i].configure(process, entry, unit);
-                m_hasItems = true;
-            }
-        }
-    }
 }
 
 VoDecT2DOut::~VoDecT2DOut() = default;
@@ -184,34 +127,16 @@ long VoDecT2DOut::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-void VoDecT2DOut::update()
-{
-    for (DigoutItem& item : m_items) {
-        item.update();
-    }
-}
 
-void VoDecT2DOut::setFeedback(bool written)
-{
-    for (DigoutItem& item : m_items) {
-        item.setFeedback(written);
-    }
-}
 
-void VoDecT2DOut::setSupervision(bool on)
-{
-    for (DigoutItem& item : m_items) {
-        item.setSupervision(on);
-    }
-}
 
 VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                              const ProcessIdent& process, DataBaseAccess database)
     : m_hasItems(false), m_kind{kUnbound, kUnbound}, m_items(iot2items::make<AoutItem, kOutputs>(database))
 {
-    const std::int32_t own = decT2OwnIndex();
+    const std::int32_t own = decOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decT2PartParent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = decPartParent(table, unit, net, moduleNumber);
         for (int i = 0; i < kOutputs; ++i) {
             if (m_items[i].isConfigured() && unit != own) {
                 continue;
@@ -282,7 +207,7 @@ void VoDecT2PWMOut::setSupervision(bool on)
 
 VoDecT2Status::VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_database(database),
-      m_ident(net == 0 ? -59 : -60, DataBaseIdent::kOwnUnit,
+      m_ident(modulestatus::itemOnNet(modulestatus::kDecT2Items[0], net), DataBaseIdent::kOwnUnit,
               ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
       m_word(0)
 {

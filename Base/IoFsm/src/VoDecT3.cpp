@@ -1,26 +1,16 @@
 #include "IoFsm/VoDecT3.h"
 
-#include "Base/io/IIoModuleOwner.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace {
-
-ProcessIdent decT3OwnerIdent(IIoModuleOwner* process)
-{
-    return process != nullptr ? process->getProcessIdent() : ProcessIdent();
-}
-
-} // namespace
-
 VoDecT3::VoDecT3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database)
-    : VoPdoModule(process, net, moduleNumber, ZelString(), ZelString(), -1, table),
-      m_digin(net, moduleNumber, table, decT3OwnerIdent(process), database),
-      m_encoder(net, moduleNumber, table, decT3OwnerIdent(process), database),
-      m_dout(net, moduleNumber, master, table, decT3OwnerIdent(process), database),
-      m_ledFeed(net, moduleNumber, master, table, decT3OwnerIdent(process), database),
+    : VoPdoModule(process, net, moduleNumber, ZelString(), -1, table, {"VoDecT3", 260, 265}),
+      m_digin(net, moduleNumber, table, ownerIdent(process), database),
+      m_encoder(net, moduleNumber, table, ownerIdent(process), database),
+      m_dout(net, moduleNumber, master, table, ownerIdent(process), database),
+      m_ledFeed(net, moduleNumber, master, table, ownerIdent(process), database),
       m_initAin(net, moduleNumber, master, table), m_initDin1(net, moduleNumber, master, table, 1),
       m_initDin2(net, moduleNumber, master, table, 2), m_initKeyb(net, moduleNumber, table),
       m_initSend(net, moduleNumber, table), m_initSend2(net, moduleNumber, table),
@@ -30,7 +20,7 @@ VoDecT3::VoDecT3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 {
     for (std::uint8_t k = 0; k < m_groups.size(); ++k) {
         const std::int32_t firstChannel = dect3::kFirstAnalogChannel + dect3::kGroupInputs * k;
-        m_groups[k] = std::make_unique<VoDecT3Ain>(net, moduleNumber, firstChannel, k, table, decT3OwnerIdent(process),
+        m_groups[k] = std::make_unique<VoDecT3Ain>(net, moduleNumber, firstChannel, k, table, ownerIdent(process),
                                                    database);
     }
     connect(dect3::kInputFunction, false);
@@ -184,7 +174,3 @@ IAnalogIn* VoDecT3::getAnalogInput(std::int32_t channel)
 }
 
 IDiginItem* VoDecT3::getDigitalInput(std::int32_t channel) { return m_digin.find(channel); }
-
-void VoDecT3::onSdo(CanMail& mail) { DebugInfo::reportAssertValue("VoDecT3", 260, mail.module); }
-
-void VoDecT3::onEmergency(CanMail& mail) { DebugInfo::reportAssertValue("VoDecT3", 265, mail.module); }

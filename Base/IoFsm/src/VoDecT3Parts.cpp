@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iomodules/FrameBits.h"
@@ -17,22 +18,14 @@ namespace {
 
 constexpr std::int32_t kDecT3LastUnit = 7;
 
-std::int32_t decT3OwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
-
-IoSignalParent decT3PartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
+std::int32_t decT3DigitalOutChannel(int output) { return dect3::kFirstDigitalOutChannel + output; }
 
 } // namespace
 
 std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master)
 {
     std::vector<std::int32_t> units;
-    const std::int32_t own = decT3OwnIndex();
+    const std::int32_t own = decOwnIndex();
     if (net == 1) {
         units.push_back(own);
     } else if (net == 0 && master) {
@@ -84,17 +77,8 @@ long VoDecT3Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoDecT3Digin::VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, kInputs>(database)), m_bound(), m_hasItems(false)
+    : VoDecDiginGroup(VoDecT3DigitalIn, &dect3::digitalInputChannel, net, moduleNumber, table, process, database)
 {
-    const IoSignalParent parent = decT3PartParent(table, decT3OwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoDecT3DigitalIn, dect3::digitalInputChannel(i), entry, parent)) {
-            m_items[i].configure(process, entry);
-            m_bound[i] = true;
-            m_hasItems = true;
-        }
-    }
 }
 
 VoDecT3Digin::~VoDecT3Digin() = default;
@@ -121,53 +105,15 @@ long VoDecT3Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-void VoDecT3Digin::update()
-{
-    for (DiginItem& item : m_items) {
-        item.update();
-    }
-}
 
-void VoDecT3Digin::onParameterChange(DbParamOrder& order)
-{
-    for (DiginItem& item : m_items) {
-        item.onParameterChange(order);
-    }
-}
 
-void VoDecT3Digin::setStatus(bool ok)
-{
-    for (DiginItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
 
-IDiginItem* VoDecT3Digin::find(std::int32_t channel)
-{
-    for (int i = 0; i < kInputs; ++i) {
-        if (m_bound[i] && dect3::digitalInputChannel(i) == channel) {
-            return &m_items[i];
-        }
-    }
-    return nullptr;
-}
 
 VoDecT3DOut::VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : m_hasItems(false), m_items(iot2items::make<DigoutItem, kOutputs>(database))
+    : VoDecDoutGroup(VoDecT3DigitalOut, &decT3DigitalOutChannel, net, moduleNumber, master, table, process,
+                     database)
 {
-    const std::int32_t own = decT3OwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decT3PartParent(table, unit, net, moduleNumber);
-        for (int i = 0; i < kOutputs; ++i) {
-            OutputDbTableItem entry;
-            if (table.findOutput(VoDecT3DigitalOut, dect3::kFirstDigitalOutChannel + i, entry, parent) &&
-                (!m_items[i].isConfigured() || unit == own)) {
-                m_items[i].configure(process, entry, unit);
-                m_hasItems = true;
-            }
-        }
-    }
 }
 
 VoDecT3DOut::~VoDecT3DOut() = default;
@@ -192,35 +138,17 @@ long VoDecT3DOut::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-void VoDecT3DOut::update()
-{
-    for (DigoutItem& item : m_items) {
-        item.update();
-    }
-}
 
-void VoDecT3DOut::setFeedback(bool written)
-{
-    for (DigoutItem& item : m_items) {
-        item.setFeedback(written);
-    }
-}
 
-void VoDecT3DOut::setSupervision(bool on)
-{
-    for (DigoutItem& item : m_items) {
-        item.setSupervision(on);
-    }
-}
 
 VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master,
                                      zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
     : m_hasItems(false), m_switches(iot2items::make<DigoutItem, 2>(database)),
       m_duty(iot2items::make<AoutItem, 2>(database))
 {
-    const std::int32_t own = decT3OwnIndex();
+    const std::int32_t own = decOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decT3PartParent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = decPartParent(table, unit, net, moduleNumber);
         for (int i = 0; i < 2; ++i) {
             OutputDbTableItem entry;
             if (table.findOutput(VoDecT3DigitalOut, dect3::kFirstLedSwitchChannel + i, entry, parent) &&
@@ -292,9 +220,9 @@ void VoDecT3LedFeedOut::setSupervision(bool on)
 
 VoDecT3Status::VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_database(database),
-      m_part1(net == 0 ? -61 : -62, DataBaseIdent::kOwnUnit,
+      m_part1(modulestatus::itemOnNet(modulestatus::kDecT3Items[0], net), DataBaseIdent::kOwnUnit,
               ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
-      m_part2(net == 0 ? -63 : -64, DataBaseIdent::kOwnUnit,
+      m_part2(modulestatus::itemOnNet(modulestatus::kDecT3Items[1], net), DataBaseIdent::kOwnUnit,
               ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
       m_statusPart1(0), m_statusPart2(0)
 {

@@ -1,24 +1,14 @@
 #include "IoFsm/VoIoDccm.h"
 
-#include "Base/io/IIoModuleOwner.h"
 #include "IoFsm/IORs232Task.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace {
-
-ProcessIdent dccmOwnerIdent(IIoModuleOwner* process)
-{
-    return process != nullptr ? process->getProcessIdent() : ProcessIdent();
-}
-
-} // namespace
-
 VoIoDccm::VoIoDccm(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, IORs232Task& serial,
                    zel::io::IIoTable& table, DataBaseAccess database)
-    : IOBase(process, net, moduleNumber, ZelString("VoIoDccm"), ZelString(), kModuleType, table), m_serial(serial),
-      m_init(net, moduleNumber, table), m_digital(net, moduleNumber, table, dccmOwnerIdent(process), database),
-      m_analog(net, moduleNumber, table, dccmOwnerIdent(process), database), m_status(database),
-      m_outputs(net, moduleNumber, table, dccmOwnerIdent(process), database), m_digitalReceived(false),
+    : VoModule(process, net, moduleNumber, ZelString("VoIoDccm"), kModuleType, table, {"VoIoDccm", 132, 137}), m_serial(serial),
+      m_init(net, moduleNumber, table), m_digital(net, moduleNumber, table, ownerIdent(process), database),
+      m_analog(net, moduleNumber, table, ownerIdent(process), database), m_status(database),
+      m_outputs(net, moduleNumber, table, ownerIdent(process), database), m_digitalReceived(false),
       m_analogReceived(false), m_outputsWritten(false)
 {
     setSerialDispatch(kStatusPacket, true);
@@ -101,7 +91,3 @@ void VoIoDccm::onSerialPacket(const VoIoDccmPacket& packet)
 }
 
 void VoIoDccm::onPdo(CanMail& mail) { DebugInfo::reportAssertValue("VoIoDccm", 127, mail.functionCode); }
-
-void VoIoDccm::onSdo(CanMail& mail) { DebugInfo::reportAssertValue("VoIoDccm", 132, mail.module); }
-
-void VoIoDccm::onEmergency(CanMail& mail) { DebugInfo::reportAssertValue("VoIoDccm", 137, mail.module); }

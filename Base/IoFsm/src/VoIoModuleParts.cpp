@@ -120,12 +120,14 @@ bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, 
 }
 
 VoIoWordReport::VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
-                               bool rewritesOnShort, std::int32_t part1Item, std::int32_t part2Item,
+                               bool rewritesOnShort, const modulestatus::StatusItem& part1Item,
+                               const modulestatus::StatusItem& part2Item, std::int32_t net,
                                std::int32_t moduleNumber, DataBaseAccess database)
     : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_length(length),
       m_rewritesOnShort(rewritesOnShort), m_database(database),
-      m_part1Ident(part1Item, DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
-      m_part2Ident(part2Item, DataBaseIdent::kOwnUnit, voElement(moduleNumber)), m_part1(0), m_part2(0)
+      m_part1Ident(modulestatus::itemOnNet(part1Item, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
+      m_part2Ident(modulestatus::itemOnNet(part2Item, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
+      m_part1(0), m_part2(0)
 {
 }
 

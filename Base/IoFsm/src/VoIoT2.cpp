@@ -1,33 +1,23 @@
 #include "IoFsm/VoIoT2.h"
 
-#include "Base/io/IIoModuleOwner.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
-namespace {
-
-ProcessIdent ioT2OwnerIdent(IIoModuleOwner* process)
-{
-    return process != nullptr ? process->getProcessIdent() : ProcessIdent();
-}
-
-} // namespace
-
 VoIoT2::VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                zel::io::IIoTable& table, DataBaseAccess database)
-    : VoPdoModule(process, net, moduleNumber, ZelString("VoIoT2"), ZelString(), kModuleType, table),
+    : VoPdoModule(process, net, moduleNumber, ZelString("VoIoT2"), kModuleType, table, {"VoIoT2", 302, 307}),
       m_database(database), m_initIo4(net, moduleNumber, table, getIoT2UnitIndexes(net, master)),
       m_firstAnalogReceived(false), m_secondAnalogReceived(false), m_diginReceived(false), m_out1Sent(false),
       m_out2Sent(false), m_encoderReceived(false), m_pollInfoPending(true),
-      m_ain1(net, moduleNumber, table, ioT2OwnerIdent(process), 0, database),
-      m_ain2(net, moduleNumber, table, ioT2OwnerIdent(process), 1, database),
-      m_encoder(net, moduleNumber, table, ioT2OwnerIdent(process), database),
-      m_digin(net, moduleNumber, table, ioT2OwnerIdent(process), database),
-      m_out1(net, moduleNumber, table, ioT2OwnerIdent(process), getIoT2UnitIndexes(net, master),
+      m_ain1(net, moduleNumber, table, ownerIdent(process), 0, database),
+      m_ain2(net, moduleNumber, table, ownerIdent(process), 1, database),
+      m_encoder(net, moduleNumber, table, ownerIdent(process), database),
+      m_digin(net, moduleNumber, table, ownerIdent(process), database),
+      m_out1(net, moduleNumber, table, ownerIdent(process), getIoT2UnitIndexes(net, master),
                database),
-      m_out2(net, moduleNumber, table, ioT2OwnerIdent(process), getIoT2UnitIndexes(net, master),
+      m_out2(net, moduleNumber, table, ownerIdent(process), getIoT2UnitIndexes(net, master),
                database),
       m_status(net, moduleNumber, database), m_moduleInfo(net, moduleNumber, database),
       m_moduleStatus(net, moduleNumber, database),
@@ -183,10 +173,6 @@ void VoIoT2::onParameterChange(DbParamOrder& order)
         sendPart(m_pollModuleStatus, iot2::kMessageFunction, 1);
     }
 }
-
-void VoIoT2::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoIoT2", 302, m_moduleNumber); }
-
-void VoIoT2::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoIoT2", 307, m_moduleNumber); }
 
 void VoIoT2::setOutputSupervision(bool on)
 {

@@ -10,8 +10,11 @@ const VoPartChecks kIoT2StatusChecks{"VoIoT2Status", 57, 52, VoIoT2Status::kLeng
 
 VoIoT2Status::VoIoT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_database(database),
-      m_part1(net == 0 ? -91 : -93, DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
-      m_part2(net == 0 ? -92 : -94, DataBaseIdent::kOwnUnit, voElement(moduleNumber)), m_triggerStates(0),
+      m_part1(modulestatus::itemOnNet(modulestatus::kIoT2Items[0], net), DataBaseIdent::kOwnUnit,
+              voElement(moduleNumber)),
+      m_part2(modulestatus::itemOnNet(modulestatus::kIoT2Items[1], net), DataBaseIdent::kOwnUnit,
+              voElement(moduleNumber)),
+      m_triggerStates(0),
       m_firstStateItems{-1, -1, -1, -1}, m_secondStateItems{-1, -1, -1, -1}
 {
     initExclusions(net == 1, voElement(moduleNumber), voOwnModuleNumber());
@@ -50,13 +53,13 @@ void VoIoT2Status::setTriggerStateItems(std::int32_t trigger, std::int32_t first
 }
 
 VoIoT2ModuleStatus::VoIoT2ModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoIoT2ModuleStatus", 42, 47, 7, false, net == 0 ? -98 : -100, net == 0 ? -99 : -101,
-                     moduleNumber, database)
+    : VoIoWordReport("VoIoT2ModuleStatus", 42, 47, 7, false, modulestatus::kIoT2Items[2], modulestatus::kIoT2Items[3],
+                     net, moduleNumber, database)
 {
 }
 
 VoIoT2ModuleInfo::VoIoT2ModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoIoT2ModuleInfo", 46, 51, 7, false, net == 0 ? -326 : -328, net == 0 ? -327 : -329,
-                     moduleNumber, database)
+    : VoIoWordReport("VoIoT2ModuleInfo", 46, 51, 7, false, modulestatus::kIoT2Items[4], modulestatus::kIoT2Items[5],
+                     net, moduleNumber, database)
 {
 }

@@ -6,13 +6,11 @@
 VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
                  zel::can_open::ICanOpenSDOClientDownload* download)
-    : VoReportingIo(process, net, moduleNumber, table, database, download,
+    : VoReportingIo(process, net, moduleNumber, master, table, database, download,
                     Configuration{"VoMmiIo", 249, 253, kConfigurationIndex, -85, -86, kFirstModuleNumber, 121, 259,
                                   264}),
       m_out1Written(false), m_out2Written(false), m_diginReceived(false), m_ain0Received(false),
-      m_ain1Received(false), m_encReceived(false),
-      m_init(net, moduleNumber, master, table),
-      m_out1(net, moduleNumber, master, table, ownerIdent(process), database),
+      m_ain1Received(false), m_encReceived(false), m_out1(net, moduleNumber, master, table, ownerIdent(process), database),
       m_out2(net, moduleNumber, master, table, ownerIdent(process), database),
       m_digin(net, moduleNumber, table, ownerIdent(process), database),
       m_ain0(net, moduleNumber, 0, table, ownerIdent(process), database),
@@ -25,8 +23,6 @@ VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 }
 
 VoMmiIo::~VoMmiIo() = default;
-
-void VoMmiIo::init() { configure(m_init); }
 
 bool VoMmiIo::startCycle()
 {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
@@ -191,18 +192,19 @@ void VoMmiIoEnc::setStatus(bool ok)
 }
 
 VoMmiIoStatus::VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoStatusWords({"VoMmiIoStatus", 50, 45, kLength}, true, {-71, -72, -73, -74}, net, moduleNumber, database)
+    : VoStatusWords({"VoMmiIoStatus", 50, 45, kLength}, true,
+                    {modulestatus::kMmiIoItems[0], modulestatus::kMmiIoItems[1]}, net, moduleNumber, database)
 {
 }
 
 VoMmiIoModuleStatus::VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoMmiIoModuleStatus", 42, 47, 6, true, net == 0 ? -123 : -125, net == 0 ? -124 : -126,
-                        moduleNumber, database)
+    : VoIoWordReport("VoMmiIoModuleStatus", 42, 47, 6, true, modulestatus::kMmiIoItems[2], modulestatus::kMmiIoItems[3],
+                     net, moduleNumber, database)
 {
 }
 
 VoMmiIoModuleInfo::VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoMmiIoModuleInfo", 48, 53, 7, true, net == 0 ? -128 : -130, net == 0 ? -129 : -131,
-                        moduleNumber, database)
+    : VoIoWordReport("VoMmiIoModuleInfo", 48, 53, 7, true, modulestatus::kMmiIoItems[4], modulestatus::kMmiIoItems[5],
+                     net, moduleNumber, database)
 {
 }

@@ -9,8 +9,9 @@
 
 VoMuModule::VoMuModule(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, const char* source,
                        const Lines& lines, zel::io::IIoTable& table, DataBaseAccess database)
-    : IOBase(process, net, moduleNumber, ZelString(source), ZelString(),
-             ModuleInfoProvider::instance()->getModuleInfo()->getModuleTypeOf(moduleNumber), table),
+    : VoModule(process, net, moduleNumber, ZelString(source),
+               ModuleInfoProvider::instance()->getModuleInfo()->getModuleTypeOf(moduleNumber), table,
+               {source, lines.sdo, lines.emergency}),
       m_source(source), m_lines(lines), m_database(database), m_initSend(net, moduleNumber, table, database),
       m_initSync(net, moduleNumber, database)
 {
@@ -52,13 +53,6 @@ void VoMuModule::onTextReply(const CanMail& mail)
 void VoMuModule::reportUnknownPdo(const CanMail& mail)
 {
     DebugInfo::reportAssertValue(m_source, m_lines.pdo, mail.functionCode);
-}
-
-void VoMuModule::onSdo(CanMail& mail) { DebugInfo::reportAssertValue(m_source, m_lines.sdo, mail.module); }
-
-void VoMuModule::onEmergency(CanMail& mail)
-{
-    DebugInfo::reportAssertValue(m_source, m_lines.emergency, mail.module);
 }
 
 std::unique_ptr<IOBase> createMuModuleOfType(std::int32_t moduleType, IIoModuleOwner* owner, std::int32_t net,

@@ -6,10 +6,10 @@
 VoPowIo::VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
                  zel::can_open::ICanOpenSDOClientDownload* download)
-    : VoReportingIo(process, net, moduleNumber, table, database, download,
+    : VoReportingIo(process, net, moduleNumber, master, table, database, download,
                     Configuration{"VoPowIo", 205, 209, kConfigurationIndex, -79, -80, kFirstModuleNumber, 94, 215,
                                   220}),
-      m_diginReceived(false), m_out1Written(false), m_out2Written(false), m_init(net, moduleNumber, master, table),
+      m_diginReceived(false), m_out1Written(false), m_out2Written(false),
       m_digin(net, moduleNumber, table, ownerIdent(process), database),
       m_out1(net, moduleNumber, master, table, ownerIdent(process), database),
       m_out2(net, moduleNumber, master, table, ownerIdent(process), database)
@@ -19,8 +19,6 @@ VoPowIo::VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 }
 
 VoPowIo::~VoPowIo() = default;
-
-void VoPowIo::init() { configure(m_init); }
 
 bool VoPowIo::startCycle()
 {

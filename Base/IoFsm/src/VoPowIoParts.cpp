@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
@@ -176,7 +177,9 @@ VoPowIoDigin::VoPowIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
 }
 
 VoPowIoStatus::VoPowIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database), m_ident(net == 0 ? -65 : -66, DataBaseIdent::kOwnUnit, voElement(moduleNumber))
+    : m_database(database),
+      m_ident(modulestatus::itemOnNet(modulestatus::kPowIoItems[0], net), DataBaseIdent::kOwnUnit,
+              voElement(moduleNumber))
 {
     initExclusions(net == 1, voElement(moduleNumber),
                    ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber());
@@ -193,13 +196,13 @@ long VoPowIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoPowIoModuleStatus::VoPowIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPowIoModuleStatus", 42, 47, 7, true, net == 0 ? -103 : -105, net == 0 ? -104 : -106,
-                        moduleNumber, database)
+    : VoIoWordReport("VoPowIoModuleStatus", 42, 47, 7, true, modulestatus::kPowIoItems[1], modulestatus::kPowIoItems[2],
+                     net, moduleNumber, database)
 {
 }
 
 VoPowIoModuleInfo::VoPowIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPowIoModuleInfo", 48, 53, 7, true, net == 0 ? -108 : -110, net == 0 ? -109 : -111, moduleNumber,
-                        database)
+    : VoIoWordReport("VoPowIoModuleInfo", 48, 53, 7, true, modulestatus::kPowIoItems[3], modulestatus::kPowIoItems[4],
+                     net, moduleNumber, database)
 {
 }

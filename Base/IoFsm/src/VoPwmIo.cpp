@@ -6,10 +6,10 @@
 VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
                  zel::can_open::ICanOpenSDOClientDownload* download)
-    : VoReportingIo(process, net, moduleNumber, table, database, download,
+    : VoReportingIo(process, net, moduleNumber, master, table, database, download,
                     Configuration{"VoPwmIo", 239, 243, kConfigurationIndex, -82, -83, kFirstModuleNumber, 135, 249,
                                   254}),
-      m_init(net, moduleNumber, master, table), m_ain0(net, moduleNumber, 0, table, ownerIdent(process), database),
+      m_ain0(net, moduleNumber, 0, table, ownerIdent(process), database),
       m_ain1(net, moduleNumber, 1, table, ownerIdent(process), database),
       m_digin(net, moduleNumber, table, ownerIdent(process), database), m_ain0Received(false), m_ain1Received(false),
       m_diginReceived(false)
@@ -24,8 +24,6 @@ VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 }
 
 VoPwmIo::~VoPwmIo() = default;
-
-void VoPwmIo::init() { configure(m_init); }
 
 bool VoPwmIo::startCycle()
 {

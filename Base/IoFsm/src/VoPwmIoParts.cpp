@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/iotable/IIoTable.h"
 
 VoPwmIoOut::VoPwmIoOut(std::int32_t net, std::int32_t moduleNumber, bool master, int block,
@@ -60,18 +61,19 @@ VoPwmIoAin::VoPwmIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, z
 }
 
 VoPwmIoStatus::VoPwmIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoStatusWords({"VoPwmIoStatus", 50, 45, kLength}, false, {-67, -68, -69, -70}, net, moduleNumber, database)
+    : VoStatusWords({"VoPwmIoStatus", 50, 45, kLength}, false,
+                    {modulestatus::kPwmIoItems[0], modulestatus::kPwmIoItems[1]}, net, moduleNumber, database)
 {
 }
 
 VoPwmIoModuleStatus::VoPwmIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPwmIoModuleStatus", 42, 47, 7, true, net == 0 ? -113 : -115, net == 0 ? -114 : -116,
-                        moduleNumber, database)
+    : VoIoWordReport("VoPwmIoModuleStatus", 42, 47, 7, true, modulestatus::kPwmIoItems[2], modulestatus::kPwmIoItems[3],
+                     net, moduleNumber, database)
 {
 }
 
 VoPwmIoModuleInfo::VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPwmIoModuleInfo", 48, 53, 7, true, net == 0 ? -118 : -120, net == 0 ? -119 : -121, moduleNumber,
-                        database)
+    : VoIoWordReport("VoPwmIoModuleInfo", 48, 53, 7, true, modulestatus::kPwmIoItems[4], modulestatus::kPwmIoItems[5],
+                     net, moduleNumber, database)
 {
 }

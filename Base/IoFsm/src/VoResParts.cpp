@@ -1,5 +1,6 @@
 #include "IoFsm/VoResParts.h"
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoT2ItemArrays.h"
@@ -26,8 +27,11 @@ std::int32_t resElement(std::int32_t moduleNumber)
 } // namespace
 
 VoResStatus::VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database), m_part1(net == 0 ? -57 : -55, DataBaseIdent::kOwnUnit, resElement(moduleNumber)),
-      m_part2(net == 0 ? -58 : -56, DataBaseIdent::kOwnUnit, resElement(moduleNumber))
+    : m_database(database),
+      m_part1(modulestatus::itemOnNet(modulestatus::kResolverItems[0], net), DataBaseIdent::kOwnUnit,
+              resElement(moduleNumber)),
+      m_part2(modulestatus::itemOnNet(modulestatus::kResolverItems[1], net), DataBaseIdent::kOwnUnit,
+              resElement(moduleNumber))
 {
     initExclusions(net == 1, resElement(moduleNumber),
                    ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber());

@@ -1,26 +1,16 @@
 #include "IoFsm/VoResolver.h"
 
-#include "Base/io/IIoModuleOwner.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace {
-
-ProcessIdent resOwnerIdent(IIoModuleOwner* process)
-{
-    return process != nullptr ? process->getProcessIdent() : ProcessIdent();
-}
-
-} // namespace
-
 VoResolver::VoResolver(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber,
                        zel::io::IIoTable& table, DataBaseAccess database)
-    : IOBase(process, net, moduleNumber, ZelString("VoResolver"), ZelString(), kModuleType, table),
+    : VoModule(process, net, moduleNumber, ZelString("VoResolver"), kModuleType, table, {"VOResolver", 126, 131}),
       m_status(net, moduleNumber, database), m_init(net, moduleNumber, table),
-      m_resolver(net, moduleNumber, table, resOwnerIdent(process), database),
-      m_encoder(net, moduleNumber, table, resOwnerIdent(process), database),
-      m_ain(net, moduleNumber, table, resOwnerIdent(process), database), m_resolverReceived(false),
+      m_resolver(net, moduleNumber, table, ownerIdent(process), database),
+      m_encoder(net, moduleNumber, table, ownerIdent(process), database),
+      m_ain(net, moduleNumber, table, ownerIdent(process), database), m_resolverReceived(false),
       m_secondReceived(false), m_analogReceived(false)
 {
     connect(3, false);
@@ -108,7 +98,3 @@ void VoResolver::onParameterChange(DbParamOrder& order)
     m_encoder.onParameterChange(order);
     m_ain.onParameterChange(order);
 }
-
-void VoResolver::onSdo(CanMail& mail) { DebugInfo::reportAssertValue("VOResolver", 126, mail.module); }
-
-void VoResolver::onEmergency(CanMail& mail) { DebugInfo::reportAssertValue("VOResolver", 131, mail.module); }

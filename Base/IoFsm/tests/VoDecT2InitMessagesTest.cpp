@@ -13,13 +13,6 @@ namespace {
 using namespace fsmtest;
 typedef std::vector<unsigned char> DecT2Bytes;
 
-void decT2Point(FsmFixture& f, IoType type, std::int32_t connector)
-{
-    static std::int32_t tableId = 800;
-    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D2", 0, 0,
-                     BitMask128(), nullptr, nullptr, -1, -1, 0);
-}
-
 TEST(VoDecT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
 {
     FsmFixture f;
@@ -70,7 +63,7 @@ TEST(VoDecT2InitMessagesTest, DigitalModesWithTheirChannelRules)
         FailedChecks checks;
         f.table.setMachineType(BitMask128(1));
         for (const Binding& binding : c.bindings) {
-            decT2Point(f, binding.type, binding.channel);
+            addInitPoint(f, binding.type, binding.channel);
         }
         VoDecT2InitDin din(1, 171, false, f.table);
         EXPECT_EQ(c.bytes, packed(din)) << c.name;
@@ -87,12 +80,12 @@ TEST(VoDecT2InitMessagesTest, AnalogKeysAndOutputsFromTheirBindings)
     FsmFixture f;
     FailedChecks checks;
     f.table.setMachineType(BitMask128(1));
-    decT2Point(f, VoDecT2AnalogIn, 44);
-    decT2Point(f, VoDecT2LeverAxis, 53);
-    decT2Point(f, VoDecT2DigitalIn, 94);
-    decT2Point(f, VoDecT2PWM, 90);
-    decT2Point(f, VoDecT2Freq, 91);
-    decT2Point(f, VoDecT2DigitalOut, 66);
+    addInitPoint(f, VoDecT2AnalogIn, 44);
+    addInitPoint(f, VoDecT2LeverAxis, 53);
+    addInitPoint(f, VoDecT2DigitalIn, 94);
+    addInitPoint(f, VoDecT2PWM, 90);
+    addInitPoint(f, VoDecT2Freq, 91);
+    addInitPoint(f, VoDecT2DigitalOut, 66);
     DecT2InitItem record;
     record.m_lNet = 1;
     record.m_lModule = 171;

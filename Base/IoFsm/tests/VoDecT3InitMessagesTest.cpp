@@ -13,13 +13,6 @@ namespace {
 using namespace fsmtest;
 typedef std::vector<unsigned char> DecT3Bytes;
 
-void decT3Point(FsmFixture& f, IoType type, std::int32_t connector)
-{
-    static std::int32_t tableId = 600;
-    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D3", 0, 0,
-                     BitMask128(), nullptr, nullptr, -1, -1, 0);
-}
-
 TEST(VoDecT3InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
 {
     FsmFixture f;
@@ -72,12 +65,12 @@ TEST(VoDecT3InitMessagesTest, AnalogAndDigitalChannelBindings)
 {
     FsmFixture f;
     f.table.setMachineType(BitMask128(1));
-    decT3Point(f, VoDecT3AnalogIn, 161);
-    decT3Point(f, VoDecT3LeverAxis, 170);
-    decT3Point(f, VoDecT3AnalogIn, 184);
-    decT3Point(f, VoDecT3DigitalIn, 185);
-    decT3Point(f, VoDecT3DigitalIn, 188);
-    decT3Point(f, VoDecT3DigitalIn, 174);
+    addInitPoint(f, VoDecT3AnalogIn, 161);
+    addInitPoint(f, VoDecT3LeverAxis, 170);
+    addInitPoint(f, VoDecT3AnalogIn, 184);
+    addInitPoint(f, VoDecT3DigitalIn, 185);
+    addInitPoint(f, VoDecT3DigitalIn, 188);
+    addInitPoint(f, VoDecT3DigitalIn, 174);
     VoDecT3InitAin ain(1, 171, false, f.table);
     EXPECT_EQ((DecT3Bytes{0x00, 0x01, 0x02, 0x80}), packed(ain));
     VoDecT3InitDin din1(1, 171, false, f.table, 1);
@@ -91,9 +84,9 @@ TEST(VoDecT3InitMessagesTest, AnEncoderTakesTwoChannelsAndKeepsThemAgainstADigit
     FsmFixture f;
     FailedChecks checks;
     f.table.setMachineType(BitMask128(1));
-    decT3Point(f, VoDecT3Encoder, 186);
-    decT3Point(f, VoDecT3DigitalIn, 187);
-    decT3Point(f, VoDecT3Encoder, 190);
+    addInitPoint(f, VoDecT3Encoder, 186);
+    addInitPoint(f, VoDecT3DigitalIn, 187);
+    addInitPoint(f, VoDecT3Encoder, 190);
     VoDecT3InitDin din1(1, 171, false, f.table, 1);
     EXPECT_EQ((DecT3Bytes{0x01, 0x28, 0, 0, 0, 0, 0}), packed(din1))
         << "channels 186 and 187 encoder; 190 is no encoder channel";

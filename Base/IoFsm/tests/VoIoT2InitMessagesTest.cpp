@@ -34,13 +34,6 @@ TEST(VoIoT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
     EXPECT_EQ((IoT2Bytes{0x02, 0, 0, 0, 0x03, 0x0A, 0}), packed(diop2));
 }
 
-void pwmPoint(FsmFixture& f, IoType type, std::int32_t connector, BitMask128 options = BitMask128())
-{
-    static std::int32_t tableId = 200;
-    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "P1", 0, 0,
-                     options, nullptr, nullptr, -1, -1, 0);
-}
-
 TEST(VoIoT2InitMessagesTest, PwmChannelsGiveNibblesKindAndGroupValue)
 {
     struct Case {
@@ -59,7 +52,7 @@ TEST(VoIoT2InitMessagesTest, PwmChannelsGiveNibblesKindAndGroupValue)
     for (const Case& c : cases) {
         FsmFixture f;
         f.table.setMachineType(BitMask128(1));
-        pwmPoint(f, c.type, c.connector);
+        addInitPoint(f, c.type, c.connector);
         VoIoT2InitDIOP diop(1, 171, f.table, {0}, 1);
         EXPECT_EQ(c.bytes, packed(diop)) << c.name;
     }
@@ -70,9 +63,9 @@ TEST(VoIoT2InitMessagesTest, PwmGroupChecksAndOptionFlags)
     FsmFixture f;
     FailedChecks checks;
     f.table.setMachineType(BitMask128(1));
-    pwmPoint(f, VoIoT2PWMDouble, 3);
-    pwmPoint(f, VoIoT2TruePWMDouble, 130);
-    pwmPoint(f, VoIoT2DigitalOut, 120, BitMask128(2));
+    addInitPoint(f, VoIoT2PWMDouble, 3);
+    addInitPoint(f, VoIoT2TruePWMDouble, 130);
+    addInitPoint(f, VoIoT2DigitalOut, 120, {BitMask128(2)});
     IoT2InitItem init;
     init.m_lNet = 1;
     init.m_lModule = 171;
@@ -88,9 +81,7 @@ TEST(VoIoT2InitMessagesTest, PwmGroupChecksAndOptionFlags)
 void analogPoint(FsmFixture& f, IoType type, std::int32_t connector, std::int32_t mode, std::int32_t parameter,
                  std::uint64_t units = 0xF)
 {
-    static std::int32_t tableId = 100;
-    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128(units), BitMask128::ALL, "A1", mode,
-                     parameter, BitMask128(), nullptr, nullptr, -1, -1, 0);
+    addInitPoint(f, type, connector, {BitMask128(), BitMask128(units), mode, parameter});
 }
 
 TEST(VoIoT2InitMessagesTest, AnalogModesAndParametersGoToTheirPairs)
@@ -180,9 +171,7 @@ TEST(VoIoT2InitMessagesTest, ShortRoomUnpackingAndABadNetAreRefused)
 void pinPoint(FsmFixture& f, IoType type, std::int32_t connector, BitMask128 options = BitMask128(),
               std::uint64_t units = 0xF)
 {
-    static std::int32_t tableId = 300;
-    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128(units), BitMask128::ALL, "D1", 0,
-                     0, options, nullptr, nullptr, -1, -1, 0);
+    addInitPoint(f, type, connector, {options, BitMask128(units)});
 }
 
 TEST(VoIoT2InitMessagesTest, LowSidePairsDioPairsAndAnalogInputsOfMessageZero)

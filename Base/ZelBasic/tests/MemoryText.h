@@ -7,19 +7,15 @@
 
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
 namespace texttest {
 
 // Implements only what ZelText requires, each answering false, so every
 // default shows.
-class MinimalText : public ZelText {
+class MinimalText : public ZelTextSink {
 public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
+    using ZelTextSink::writeLine;
     bool writeLine(const ZelString&, bool) override { return false; }
     bool writeLine(const char*, bool) override { return false; }
     bool writeChar(char) override { return false; }

@@ -1,5 +1,5 @@
-// Helpers of the module status interpreters: reading one status word from
-// its central or local database item, taking a channel's exclusion from the
+// Helpers of the module status interpreters: reading one status word, or
+// the six report words, from their central or local database items, taking a channel's exclusion from the
 // I/O table, and the bits of a word.
 //
 // A status word's key: the local item id for a local module, the central
@@ -12,19 +12,39 @@
 #include <initializer_list>
 
 #include "Base/IChannelOptionsLookup.h"
+#include "Base/ModuleStatusItems.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace modulestatus {
 
-// A pair of central and local item ids.
-struct StatusItem {
-    std::int32_t central;
-    std::int32_t local;
-};
-
 // A failed read leaves the word as it was.
 void readWord(DataBaseAccess& db, const StatusItem& item, bool local, std::int32_t parentIndex, std::int32_t ownIndex,
               std::uint32_t& word);
+
+// The six report words of the IoT2, MMI and PWM I/O modules: status,
+// module status and module information, two parts each. The owner either
+// writes the received words into the members (the I/O module's status
+// message) or refreshes them from their database items with update.
+class ReportWords {
+public:
+    // Reads every word from its database item.
+    void update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db = DataBaseAccess());
+
+    std::uint32_t m_statusPart1 = 0;
+    std::uint32_t m_statusPart2 = 0;
+    std::uint32_t m_moduleStatusPart1 = 0;
+    std::uint32_t m_moduleStatusPart2 = 0;
+    std::uint32_t m_moduleInfoPart1 = 0;
+    std::uint32_t m_moduleInfoPart2 = 0;
+
+protected:
+    // The items of the words in the order of the members
+    // (ModuleStatusItems.h).
+    explicit ReportWords(const StatusItem (&items)[6]) : m_items(items) {}
+
+private:
+    const StatusItem* m_items;
+};
 
 // The module a lookup is about.
 struct ModuleRef {

@@ -17,10 +17,11 @@
 #include <cstdint>
 
 #include "Base/IChannelOptionsLookup.h"
+#include "Base/ModuleStatusWords.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoIoT2StatusInterpreter {
+class VoIoT2StatusInterpreter : public modulestatus::ReportWords {
 public:
     // The connector ids of the channels, in channel order.
     static constexpr std::int32_t kPinAConnectors[8] = {108, 110, 112, 114, 118, 8, 120, 10};
@@ -41,7 +42,6 @@ public:
     // connector. Mask value 10.
     void initExclusions(bool local, std::int32_t unit, std::int32_t ownModule,
                         const IChannelOptionsLookup& lookup = IChannelOptionsLookup::installed());
-    void update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db = DataBaseAccess());
 
     std::uint32_t getPinABit(long channel, bool ignoreExclusion) const;
     std::uint32_t getPinBBit(long channel, bool ignoreExclusion) const;
@@ -51,13 +51,6 @@ public:
     std::uint32_t getGroupFBit(long channel, bool ignoreExclusion) const;
     bool isPart1Bit20Set() const { return ((m_statusPart1 >> 20) & 1U) != 0; }
     bool isPart1Bit21Set() const { return ((m_statusPart1 >> 21) & 1U) != 0; }
-
-    std::uint32_t m_statusPart1;
-    std::uint32_t m_statusPart2;
-    std::uint32_t m_moduleStatusPart1;
-    std::uint32_t m_moduleStatusPart2;
-    std::uint32_t m_moduleInfoPart1;
-    std::uint32_t m_moduleInfoPart2;
 
 private:
     std::uint32_t groupCdBit(const ZelVector<bool>& excluded, long channel, bool ignoreExclusion, int firstBit,

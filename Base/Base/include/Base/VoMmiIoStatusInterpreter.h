@@ -17,18 +17,21 @@
 #include <cstdint>
 
 #include "Base/IChannelOptionsLookup.h"
+#include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/MmiIoLayout.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoMmiIoStatusInterpreter {
+class VoMmiIoStatusInterpreter : public modulestatus::ReportWords {
 public:
-    // The connector ids of the channels, in channel order.
-    static constexpr std::int32_t kTwoBitConnectors[4] = {315, 312, 339, 336};
-    static constexpr std::int32_t kOneBitConnectors[22] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302, 306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
-    static constexpr std::int32_t kLastConnectors[2] = {298, 293};
-    static constexpr long kTwoBitChannels = 4;
-    static constexpr long kOneBitChannels = 22;
-    static constexpr long kLastChannels = 2;
+    // The connector ids of the channels, in channel order: the module's
+    // PWM, digital and extra digital channels.
+    static constexpr long kTwoBitChannels = mmiio::kPwmChannelCount;
+    static constexpr long kOneBitChannels = mmiio::kDioChannelCount;
+    static constexpr long kLastChannels = mmiio::kEdioChannelCount;
+    static constexpr const std::int32_t (&kTwoBitConnectors)[kTwoBitChannels] = mmiio::kPwmChannels;
+    static constexpr const std::int32_t (&kOneBitConnectors)[kOneBitChannels] = mmiio::kDioChannels;
+    static constexpr const std::int32_t (&kLastConnectors)[kLastChannels] = mmiio::kEdioChannels;
 
     VoMmiIoStatusInterpreter();
 
@@ -36,21 +39,12 @@ public:
     // 2); channels without a bound item keep their flags.
     void initExclusions(bool local, std::int32_t unit, std::int32_t ownModule,
                         const IChannelOptionsLookup& lookup = IChannelOptionsLookup::installed());
-    // Reads every word from its database item.
-    void update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db = DataBaseAccess());
 
     std::uint32_t getTwoBitState(long channel) const;
     std::uint32_t getChannelBit(long channel) const;
     std::uint32_t getLastChannelBit(long channel) const;
     bool isPart2Bit4Set() const { return (m_statusPart2 & 0x10U) != 0; }
     bool isPart2Bit5Set() const { return (m_statusPart2 & 0x20U) != 0; }
-
-    std::uint32_t m_statusPart1;
-    std::uint32_t m_statusPart2;
-    std::uint32_t m_moduleStatusPart1;
-    std::uint32_t m_moduleStatusPart2;
-    std::uint32_t m_moduleInfoPart1;
-    std::uint32_t m_moduleInfoPart2;
 
 private:
     ZelVector<bool> m_twoBitExcluded;

@@ -10,31 +10,26 @@
 #include <cstdint>
 
 #include "Base/IChannelOptionsLookup.h"
+#include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/PwmIoLayout.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoPwmIoStatusInterpreter {
+class VoPwmIoStatusInterpreter : public modulestatus::ReportWords {
 public:
-    // The connector ids of the channels, in channel order.
-    static constexpr std::int32_t kConnectors[16] = {285, 287, 286, 291, 299, 284, 307, 292, 319, 300, 327, 312, 320, 335, 328, 336};
-    static constexpr long kChannels = 16;
+    // The connector ids of the channels, in channel order: the module's
+    // outputs.
+    static constexpr long kChannels = pwmio::kOutputs;
+    static constexpr const std::int32_t (&kConnectors)[kChannels] = pwmio::kOutChannels;
 
     VoPwmIoStatusInterpreter();
 
     void initExclusions(bool local, std::int32_t unit, std::int32_t ownModule,
                         const IChannelOptionsLookup& lookup = IChannelOptionsLookup::installed());
-    void update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db = DataBaseAccess());
 
     std::uint32_t getTwoBitState(long channel) const;
     bool isPart2Bit4Set() const { return (m_statusPart2 & 0x10U) != 0; }
     bool isPart2Bit5Set() const { return (m_statusPart2 & 0x20U) != 0; }
-
-    std::uint32_t m_statusPart1;
-    std::uint32_t m_statusPart2;
-    std::uint32_t m_moduleStatusPart1;
-    std::uint32_t m_moduleStatusPart2;
-    std::uint32_t m_moduleInfoPart1;
-    std::uint32_t m_moduleInfoPart2;
 
 private:
     ZelVector<bool> m_excluded;

@@ -287,6 +287,9 @@ TEST(ModuleStatusInterpreterTest, UpdateReadsTheCentralOrLocalItemsOfTheModule)
         {-73, "DBI_CENTRAL_MMI_IO_STATUS_PART2"}, {-74, "DBI_LOCAL_MMI_IO_STATUS_PART2"},
         {-59, "DBI_CENTRAL_DECT2_STATUS_PART"},   {-60, "DBI_LOCAL_DECT2_STATUS_PART"},
         {-36, "DBI_MU_STATUS_STATUS"},
+        {-91, "DBI_CENTRAL_IOT2_STATUS_PART1"},   {-93, "DBI_LOCAL_IOT2_STATUS_PART1"},
+        {-327, "DBI_CENTRAL_IOT2_MODULE_INFO_PART2"}, {-329, "DBI_LOCAL_IOT2_MODULE_INFO_PART2"},
+        {-68, "DBI_LOCAL_PWM_IO_STATUS_PART1"},   {-119, "DBI_CENTRAL_PWM_IO_MODULE_INFO_PART2"},
     };
     for (const auto& item : items) {
         table.addItem(DataBaseTableItem(item.first, item.second, 6, 1, 0, 8, 0.0, 0.0, 4294967295.0, 0, nullptr, -1));
@@ -308,6 +311,20 @@ TEST(ModuleStatusInterpreterTest, UpdateReadsTheCentralOrLocalItemsOfTheModule)
     EXPECT_EQ(mmi.m_statusPart1, 72003U);
     EXPECT_EQ(mmi.m_statusPart2, 74003U);
     EXPECT_EQ(mmi.m_moduleStatusPart1, 0U) << "a missing item leaves its word";
+
+    // The other modules with the six report words, each over its own items.
+    VoIoT2StatusInterpreter ioT2;
+    ioT2.update(false, 2, 3, DataBaseAccess(&db));
+    EXPECT_EQ(ioT2.m_statusPart1, 91003U);
+    EXPECT_EQ(ioT2.m_moduleInfoPart2, 327003U);
+    ioT2.update(true, 0, 3, DataBaseAccess(&db));
+    EXPECT_EQ(ioT2.m_statusPart1, 93003U);
+    EXPECT_EQ(ioT2.m_moduleInfoPart2, 329003U);
+    VoPwmIoStatusInterpreter pwm;
+    pwm.update(true, 0, 3, DataBaseAccess(&db));
+    EXPECT_EQ(pwm.m_statusPart1, 68003U);
+    pwm.update(false, 2, 3, DataBaseAccess(&db));
+    EXPECT_EQ(pwm.m_moduleInfoPart2, 119003U);
 
     DecoderStatusWord dec;
     dec.update(true, 0, 3, DataBaseAccess(&db));

@@ -9,11 +9,11 @@
 #ifndef GUI_VODECT2STATUSVIEW_H
 #define GUI_VODECT2STATUSVIEW_H
 
-#include "Gui/VoBaseStatusView.h"
+#include "Gui/VoModuleStatusView.h"
 
 class DecoderStatusWord;
 
-class VoDecT2StatusView : public VoBaseStatusView {
+class VoDecT2StatusView : public VoModuleStatusView {
 public:
     VoDecT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                       int align, int font, bool inHtml);
@@ -23,8 +23,6 @@ public:
     static DecoderStatusWord& interpreter();
 
 protected:
-    void subscribeFamily() override;
-    void unsubscribeFamily() override;
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
 };

@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
-#include "Gui/VoBaseStatusView.h"
+#include "Gui/VoModuleStatusView.h"
 
-class VoDecT3StatusView : public VoBaseStatusView {
+class VoDecT3StatusView : public VoModuleStatusView {
 public:
     VoDecT3StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                       int align, int font, bool inHtml);
@@ -28,8 +28,6 @@ public:
     static Words& words();
 
 protected:
-    void subscribeFamily() override;
-    void unsubscribeFamily() override;
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
 };

@@ -1,5 +1,6 @@
 // VoLargeStatusView: what the status views of the MMI I/O, PWM I/O, power
-// I/O and IoT2 modules share: the header flag, the flagged value rows, the
+// I/O and IoT2 modules share beyond their subscription
+// (VoModuleStatusView.h): the header flag, the flagged value rows, the
 // channel row drawn eight names to a line, and the status request that the
 // header view writes on every display tick: 1 into the family's request
 // item (one for a unit on a boom, one for a central unit), element unit
@@ -12,10 +13,9 @@
 #ifndef GUI_VOLARGESTATUSVIEW_H
 #define GUI_VOLARGESTATUSVIEW_H
 
-#include "Gui/ModuleStatusSubscriptions.h"
-#include "Gui/VoBaseStatusView.h"
+#include "Gui/VoModuleStatusView.h"
 
-class VoLargeStatusView : public VoBaseStatusView {
+class VoLargeStatusView : public VoModuleStatusView {
 public:
     static constexpr int kWordsPerLine = 8;
 
@@ -33,25 +33,6 @@ public:
     void draw() override;
 
 protected:
-    void unsubscribeFamily() override;
-    // Subscribes the family's status items (with data) and prepares the
-    // family's interpreter for this unit.
-    template <class Interpreter>
-    void subscribeWith(Interpreter& interpreter)
-    {
-        if (hasData()) {
-            subscribeStatus(m_kind, hasSecondNumber(), secondIndex(), unitIndex());
-        }
-        interpreter.initExclusions(hasSecondNumber(), unitNumber(), secondIndex());
-    }
-    template <class Interpreter>
-    void readWith(Interpreter& interpreter)
-    {
-        if (hasData()) {
-            interpreter.update(hasSecondNumber(), secondIndex(), unitIndex());
-        }
-    }
-
     // Writes rows 0-2 (version word the low half of module information
     // word 1) and "-" for a later row without data; false for a later row
     // with data, which the view writes itself.
@@ -77,7 +58,6 @@ private:
     bool m_header;
     bool m_appendValues = false;
     int m_channelRow;
-    StatusModuleKind m_kind;
     Request m_request;
 };
 

@@ -13,11 +13,11 @@
 #ifndef GUI_VORESSTATUSVIEW_H
 #define GUI_VORESSTATUSVIEW_H
 
-#include "Gui/VoBaseStatusView.h"
+#include "Gui/VoModuleStatusView.h"
 
 class VoResStatusInterpreter;
 
-class VoResStatusView : public VoBaseStatusView {
+class VoResStatusView : public VoModuleStatusView {
 public:
     VoResStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y, int align,
                     int font, bool inHtml);
@@ -28,7 +28,6 @@ public:
 
 protected:
     void subscribeFamily() override;
-    void unsubscribeFamily() override;
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
 };

@@ -12,21 +12,16 @@
 #include <vector>
 
 #include "Gui/BaseMessageView.h"
-#include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
-class ConsoleLines : public ZelText, public IMessageSource {
+class ConsoleLines : public ZelTextSink, public IMessageSource {
 public:
     static constexpr std::size_t kCapacity = 500;
 
     // The program's instance, registered with the print list once.
     static ConsoleLines* registerLocal();
 
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
+    using ZelTextSink::writeLine;
     bool writeLine(const ZelString& line, bool newline) override;
     bool writeLine(const char* text, bool newline) override;
     bool writeChar(char c) override;

@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
+#include "HelvikBase/DecInputGroup.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
@@ -36,40 +37,24 @@ struct DecT2PinModes {
     void take(const CanMail& init);
 };
 
-class DecT2DigitalIn {
+class DecT2DigitalIn : public DecInputGroup<dect2::kDigitalInputs> {
 public:
     static constexpr int kInputs = dect2::kDigitalInputs;
 
-    DecT2DigitalIn() : m_transmission(dect2::kInputFunction, dect2::kDigitalInLength) {}
+    DecT2DigitalIn();
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
-    void setValue(std::int32_t index, std::int32_t value);
 
 private:
-    std::int32_t m_values[kInputs] = {};
     DecT2PinModes m_pins;
     bool m_inputsOn[5] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
 };
 
-class DecT2AnalogIn {
+class DecT2AnalogIn : public DecAnalogGroup<dect2::kGroupInputs> {
 public:
-    static constexpr int kChannels = dect2::kGroupInputs;
-
-    DecT2AnalogIn() : m_transmission(dect2::kInputFunction, dect2::kAnalogInLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
-    void configure(const CanMail& init);
+    DecT2AnalogIn();
     void sendOnTrigger(std::int32_t trigger);
-    void setValue(std::int32_t index, std::int32_t value);
-
-private:
-    std::int32_t m_values[kChannels] = {};
-    bool m_channelOn[kChannels] = {};
-    std::int32_t m_group = 0;
-    bool m_enabled = false;
-    InputTransmission m_transmission;
 };
 
 // Counters (ids 4, 5, 6) and encoders (ids 7, 8): up to three 16-bit
@@ -106,21 +91,9 @@ public:
     explicit DecT2Encoder(std::int32_t id);
 };
 
-class DecT2Keyboard {
+class DecT2Keyboard : public DecKeyboard<dect2::kKeys> {
 public:
-    static constexpr int kKeys = 35;
-
-    DecT2Keyboard() : m_transmission(dect2::kKeyboardFunction, dect2::kKeyboardLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const CanMail& init);
-    void sendOnTrigger(std::int32_t trigger);
-    void setKey(std::int32_t index, bool pressed);
-
-private:
-    bool m_keys[kKeys] = {};
-    bool m_keyOn[kKeys] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
+    DecT2Keyboard();
 };
 
 class DecT2Status : public StatusFrame {

@@ -19,43 +19,28 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT3Layout.h"
+#include "HelvikBase/DecInputGroup.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class DecT3DigitalIn {
+class DecT3DigitalIn : public DecInputGroup<dect3::kDigitalInputs> {
 public:
     static constexpr int kInputs = dect3::kDigitalInputs;
 
-    DecT3DigitalIn() : m_transmission(dect3::kInputFunction, dect3::kDigitalInLength) {}
+    DecT3DigitalIn();
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
-    void setValue(std::int32_t index, std::int32_t value);
 
 private:
-    std::int32_t m_values[kInputs] = {};
     std::int32_t m_modes[kInputs] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
 };
 
-class DecT3AnalogIn {
+class DecT3AnalogIn : public DecAnalogGroup<dect3::kGroupInputs> {
 public:
-    static constexpr int kChannels = dect3::kGroupInputs;
-
-    DecT3AnalogIn() : m_transmission(dect3::kInputFunction, dect3::kAnalogInLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
-    void configure(const CanMail& init);
+    DecT3AnalogIn();
     void sendOnTrigger(std::int32_t trigger);
-    void setValue(std::int32_t index, std::int32_t value);
-
-private:
-    std::int32_t m_values[kChannels] = {};
-    bool m_channelOn[kChannels] = {};
-    std::int32_t m_group = 0;
-    bool m_enabled = false;
-    InputTransmission m_transmission;
 };
 
 class DecT3Encoder {
@@ -73,21 +58,9 @@ private:
     InputTransmission m_transmission;
 };
 
-class DecT3Keyboard {
+class DecT3Keyboard : public DecKeyboard<dect3::kKeys> {
 public:
-    static constexpr int kKeys = 50;
-
-    DecT3Keyboard() : m_transmission(dect3::kKeyboardFunction, dect3::kKeyboardLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const CanMail& init);
-    void sendOnTrigger(std::int32_t trigger);
-    void setKey(std::int32_t index, bool pressed);
-
-private:
-    bool m_keys[kKeys] = {};
-    bool m_keyOn[kKeys] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
+    DecT3Keyboard();
 };
 
 class DecT3Status : public StatusFrame {

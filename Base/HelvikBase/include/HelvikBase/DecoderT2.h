@@ -36,7 +36,7 @@
 
 class DecoderT2 : public SyncSupervisedModule {
 public:
-    static constexpr std::int32_t kTypeCode = 11;
+    static constexpr std::int32_t kTypeCode = dect2::kModuleType;
     static constexpr std::int32_t kPriority = 41;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
     static constexpr std::int32_t kFirstSerialConnector = dect2::kSerialChannels[0];

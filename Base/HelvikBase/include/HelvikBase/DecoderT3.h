@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/SyncSupervisedModule.h"
@@ -24,7 +25,7 @@
 
 class DecoderT3 : public SyncSupervisedModule {
 public:
-    static constexpr std::int32_t kTypeCode = 21;
+    static constexpr std::int32_t kTypeCode = dect3::kModuleType;
     static constexpr std::int32_t kPriority = 41;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/DccmLayout.h"
 #include "HelvikBase/IoDccmChannels.h"
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/task/Task.h"
@@ -27,7 +28,7 @@ class IDDSCom;
 
 class IoDccm : public Task {
 public:
-    static constexpr std::int32_t kTypeCode = 0;
+    static constexpr std::int32_t kTypeCode = dccm::kModuleType;
     static constexpr std::int32_t kPriority = 39;
     static constexpr int kBufferSize = 64;
     static constexpr std::int32_t kPortLine = 1;

@@ -48,32 +48,37 @@ void setState(std::int32_t state);
 // Frames the message (type and data) and writes it to the port.
 void sendDccmMessage(IDDSCom* port, std::uint8_t type, const std::uint8_t* data, int count);
 
-class IoDccmDigitalIn {
+// The N inputs of one input packet: their values (an index out of range is
+// a failed check and changes nothing) and whether each is switched on. The
+// packet is sent on a SYNC trigger once the init message enabled them.
+template <int N>
+class IoDccmInputs {
 public:
-    static constexpr int kInputs = dccm::kDigitalInputs;
+    static constexpr int kInputs = N;
 
     void enableAll();
     void setValue(std::int32_t index, std::int32_t value);
-    void sendOnTrigger(IDDSCom* port, std::int32_t trigger) const;
+
+protected:
+    // Whether the packet goes out on the trigger.
+    bool sendsOn(std::int32_t trigger) const;
+    // The value of the input, 0 while it is switched off.
+    std::int32_t valueOf(int input) const { return m_on[input] ? m_values[input] : 0; }
 
 private:
-    std::int32_t m_values[kInputs] = {};
-    bool m_on[kInputs] = {};
+    std::int32_t m_values[N] = {};
+    bool m_on[N] = {};
     bool m_enabled = false;
 };
 
-class IoDccmAnalogIn {
+class IoDccmDigitalIn : public IoDccmInputs<dccm::kDigitalInputs> {
 public:
-    static constexpr int kInputs = dccm::kAnalogInputs;
-
-    void enableAll();
-    void setValue(std::int32_t index, std::int32_t value);
     void sendOnTrigger(IDDSCom* port, std::int32_t trigger) const;
+};
 
-private:
-    std::int32_t m_values[kInputs] = {};
-    bool m_on[kInputs] = {};
-    bool m_enabled = false;
+class IoDccmAnalogIn : public IoDccmInputs<dccm::kAnalogInputs> {
+public:
+    void sendOnTrigger(IDDSCom* port, std::int32_t trigger) const;
 };
 
 class IoDccmStatus {

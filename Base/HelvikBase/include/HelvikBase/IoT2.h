@@ -35,6 +35,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/IoT2Inputs.h"
 #include "HelvikBase/IoT2Outputs.h"
@@ -50,7 +51,7 @@ class IEventDispatcher;
 
 class IoT2 : public SyncSupervisedModule {
 public:
-    static constexpr std::int32_t kTypeCode = 12;
+    static constexpr std::int32_t kTypeCode = iot2::kModuleType;
     static constexpr std::int32_t kPriority = 39;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
     static constexpr std::uint16_t kReplyLength = 7;

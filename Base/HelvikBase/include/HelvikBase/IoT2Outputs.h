@@ -57,6 +57,8 @@ struct IoT2PwmOutput {
 
     // Pin bits from two adjacent bits of the byte; reverse from them.
     void takePins(std::uint8_t byte, int firstBit);
+    // Value and pin bits 0, not reversed; modes and flags stay.
+    void clear();
     void write(Outputs& outputs, std::int32_t moduleNumber, std::int32_t index) const;
 };
 
@@ -66,44 +68,59 @@ struct IoT2DigitalPin {
     std::uint8_t bit = 0;
 };
 
-class IoT2Out1 {
+// The PWM outputs First to First + N - 1 of one output frame, with the
+// module's dispatcher.
+template <int N, int First>
+class IoT2PwmOutputs {
 public:
-    static constexpr int kOutputs = iot2::kFirstOutputs;
+    static constexpr int kOutputs = N;
+    static constexpr int kFirstOutput = First;
 
-    explicit IoT2Out1(zel::events::IEventDispatcher* dispatcher) : m_outputs(), m_dispatcher(dispatcher) {}
-    void configure(const CanMail& command);
-    void takeFrame(const CanMail& frame);
-    void clear();
-    void write(Outputs& outputs, std::int32_t moduleNumber) const;
     const IoT2PwmOutput& output(int index) const { return m_outputs[index]; }
 
-private:
-    IoT2PwmOutput m_outputs[kOutputs];
+protected:
+    explicit IoT2PwmOutputs(zel::events::IEventDispatcher* dispatcher) : m_outputs(), m_dispatcher(dispatcher) {}
+
+    void clearOutputs()
+    {
+        for (IoT2PwmOutput& output : m_outputs) {
+            output.clear();
+        }
+    }
+    void writeOutputs(Outputs& outputs, std::int32_t moduleNumber) const
+    {
+        for (int output = 0; output < N; ++output) {
+            m_outputs[output].write(outputs, moduleNumber, First + output);
+        }
+    }
+
+    IoT2PwmOutput m_outputs[N];
     zel::events::IEventDispatcher* m_dispatcher;
 };
 
-class IoT2Out2 {
+class IoT2Out1 : public IoT2PwmOutputs<iot2::kFirstOutputs, 0> {
 public:
-    static constexpr int kOutputs = iot2::kOutputs - iot2::kFirstOutputs;
-    static constexpr int kFirstOutput = iot2::kFirstOutputs;
+    explicit IoT2Out1(zel::events::IEventDispatcher* dispatcher) : IoT2PwmOutputs(dispatcher) {}
+    void configure(const CanMail& command);
+    void takeFrame(const CanMail& frame);
+    void clear() { clearOutputs(); }
+    void write(Outputs& outputs, std::int32_t moduleNumber) const { writeOutputs(outputs, moduleNumber); }
+};
+
+class IoT2Out2 : public IoT2PwmOutputs<iot2::kOutputs - iot2::kFirstOutputs, iot2::kFirstOutputs> {
+public:
     static constexpr int kPairsDE = iot2::kDioPairCount;
     static constexpr int kPairsFG = iot2::kLowSidePairCount;
 
-    explicit IoT2Out2(zel::events::IEventDispatcher* dispatcher)
-        : m_outputs(), m_de(), m_fg(), m_dispatcher(dispatcher)
-    {
-    }
+    explicit IoT2Out2(zel::events::IEventDispatcher* dispatcher) : IoT2PwmOutputs(dispatcher), m_de(), m_fg() {}
     void configure(const CanMail& command);
     void takeFrame(const CanMail& frame);
     void clear();
     void write(Outputs& outputs, std::int32_t moduleNumber) const;
-    const IoT2PwmOutput& output(int index) const { return m_outputs[index]; }
 
 private:
-    IoT2PwmOutput m_outputs[kOutputs];
     IoT2DigitalPin m_de[kPairsDE][2];
     IoT2DigitalPin m_fg[kPairsFG][2];
-    zel::events::IEventDispatcher* m_dispatcher;
 };
 
 #endif

@@ -21,7 +21,7 @@
 
 class MmiIo : public SdoIoModule<MmiIoDigitalIn, MmiIoStatus> {
 public:
-    static constexpr std::int32_t kTypeCode = 32;
+    static constexpr std::int32_t kTypeCode = mmiio::kModuleType;
     static constexpr std::int32_t kPriority = 39;
     static constexpr std::uint16_t kInitObject = mmiio::kInitObject;
     static constexpr std::int32_t kInitSize = 100;

@@ -19,7 +19,7 @@
 
 class PowIo : public SdoIoModule<PowIoDigitalIn, PowIoStatus> {
 public:
-    static constexpr std::int32_t kTypeCode = 30;
+    static constexpr std::int32_t kTypeCode = powio::kModuleType;
     static constexpr std::int32_t kPriority = 39;
     static constexpr std::uint16_t kInitObject = powio::kInitObject;
     static constexpr std::int32_t kInitSize = 50;

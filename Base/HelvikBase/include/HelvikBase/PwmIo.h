@@ -19,7 +19,7 @@
 
 class PwmIo : public SdoIoModule<PwmIoDigitalIn, PwmIoStatus> {
 public:
-    static constexpr std::int32_t kTypeCode = 31;
+    static constexpr std::int32_t kTypeCode = pwmio::kModuleType;
     static constexpr std::int32_t kPriority = 39;
     static constexpr std::uint16_t kInitObject = pwmio::kInitObject;
     static constexpr std::int32_t kInitSize = 100;

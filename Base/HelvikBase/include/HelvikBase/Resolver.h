@@ -12,13 +12,14 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/ResolverLayout.h"
 #include "HelvikBase/PeriodicCanMail.h"
 #include "HelvikBase/ResolverChannels.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 
 class Resolver : public SyncSupervisedModule {
 public:
-    static constexpr std::int32_t kTypeCode = 3;
+    static constexpr std::int32_t kTypeCode = resolver::kModuleType;
     static constexpr std::int32_t kPriority = 45;
     static constexpr std::int32_t kSupervisionTime = 200;
 

@@ -14,15 +14,32 @@
 #include "Base/iomodules/ResolverLayout.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class ResolverValues {
+// The frame of N input values of one function code: the values set by
+// index (an index out of range is a failed check and changes nothing), the
+// frame's header from start.
+template <int N>
+class ResolverInputFrame {
 public:
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void setValue(std::int32_t index, std::int32_t value);
-    void send();
+
+protected:
+    ResolverInputFrame(std::uint16_t functionCode, std::uint16_t length) : m_functionCode(functionCode), m_length(length)
+    {
+    }
+
+    CanMail m_frame;
+    std::int32_t m_values[N] = {};
 
 private:
-    CanMail m_frame;
-    std::int32_t m_values[resolver::kFrameResolvers] = {};
+    std::uint16_t m_functionCode;
+    std::uint16_t m_length;
+};
+
+class ResolverValues : public ResolverInputFrame<resolver::kFrameResolvers> {
+public:
+    ResolverValues();
+    void send();
 };
 
 class ResolverEncoderPair {
@@ -37,15 +54,10 @@ private:
     std::int32_t m_second = 0;
 };
 
-class ResolverAnalogIn {
+class ResolverAnalogIn : public ResolverInputFrame<resolver::kAnalogInputs> {
 public:
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void setValue(std::int32_t index, std::int32_t value);
+    ResolverAnalogIn();
     void send();
-
-private:
-    CanMail m_frame;
-    std::int32_t m_values[resolver::kAnalogInputs] = {};
 };
 
 class ResolverStatus {

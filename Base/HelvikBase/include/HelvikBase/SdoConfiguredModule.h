@@ -6,7 +6,8 @@
 // status frame after 20 ms (request mode), 1 the module status frame, 2
 // the module information after 20 ms. Each output frame restarts the
 // 500 ms watchdog of its block; an expired watchdog clears the block and
-// publishes it once. A disconnected module drops every frame.
+// publishes it once. It runs the heartbeat module's loop
+// (HeartbeatCanModule.h); a disconnected module drops every frame.
 //
 // The init record arrives on the SDO server task and is applied under the
 // module lock.
@@ -19,15 +20,13 @@
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/InitRecordServer.h"
 #include "HelvikBase/InputTransmission.h"
-#include "HelvikBase/SimulatedCanModule.h"
+#include "HelvikBase/HeartbeatCanModule.h"
 #include "Hw/ZelStopWatch.h"
 
-class SdoConfiguredModule : public SimulatedCanModule {
+class SdoConfiguredModule : public HeartbeatCanModule {
 public:
     static constexpr std::int32_t kOutputWatchdogMs = 500;
 
-    bool setState(std::uint8_t state) override;
-    void run() override;
     // The SDO server's held task.
     std::int32_t getServerTaskIndex() const { return m_initServer.getTaskIndex(); }
     void setModuleStatusByte(std::int32_t position, std::uint8_t value);
@@ -55,15 +54,15 @@ protected:
     HeartbeatProducer& heartbeat() { return m_heartbeat; }
 
 private:
-    void handle(const CanMail& mail);
-    void checkWatchdogs();
+    void handle(const CanMail& mail) override;
+    // The output watchdogs.
+    void afterPass() override;
 
     HeartbeatProducer m_heartbeat;
     CanMail m_moduleStatus;
     CanMail m_moduleInformation;
     InitRecordServer m_initServer;
     int m_outputBlocks;
-    bool m_nmtSeen;
     ZelStopWatch m_watches[2];
 };
 

@@ -1,6 +1,5 @@
 #include "HelvikBase/oppanel/OpPanelView.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "Gfx/Gfx.h"
@@ -13,16 +12,6 @@
 #include "HelvikBase/oppanel/SimulatedOpPanel.h"
 #include "HelvikBase/oppanel/SimulatedOpPanelKey.h"
 #include "Hw/PrintList.h"
-
-namespace {
-
-constexpr int kButtonSelectKey = -2;
-constexpr int kButtonSecondSelectKey = -23;
-constexpr double kJogTwoPi = 6.283185307179586;
-
-bool isButtonSelectKey(int key) { return key == kButtonSelectKey || key == kButtonSecondSelectKey; }
-
-} // namespace
 
 void drawLedSquare(int x, int y, bool on)
 {
@@ -61,7 +50,7 @@ void OpPanelButton::press(bool pressed)
 
 bool OpPanelButton::handleKeyDown(int key)
 {
-    if (!isButtonSelectKey(key)) {
+    if (!isPanelSelectKey(key)) {
         return false;
     }
     if (m_watch.isRunning() && !m_watch.isExpired()) {
@@ -79,7 +68,7 @@ bool OpPanelButton::handleKeyDown(int key)
 
 bool OpPanelButton::handleKeyUp(int key)
 {
-    if (!isButtonSelectKey(key)) {
+    if (!isPanelSelectKey(key)) {
         return false;
     }
     if (!m_latched) {
@@ -181,63 +170,28 @@ void OpPanelLedView::onUpdateRequest(int)
 
 OpPanelJogDialEdit::OpPanelJogDialEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int radius,
                                        OpPanelJogDial* dial)
-    : GuiControl(requiredLevel, process, x, y, 2 * radius, 2 * radius, false), m_dial(dial), m_radius(radius),
-      m_anglePerUnit(0.0)
+    : PanelJogDialEdit(requiredLevel, process, x, y, radius, dial != nullptr ? dial->stepsPerTurn : 0,
+                       dial != nullptr ? dial->increment : 0),
+      m_dial(dial)
 {
-    m_selectable = true;
-    if (dial != nullptr && dial->stepsPerTurn * dial->increment != 0) {
-        m_anglePerUnit = kJogTwoPi / (dial->stepsPerTurn * dial->increment);
-    }
 }
 
-void OpPanelJogDialEdit::turn(int direction)
+double OpPanelJogDialEdit::value() const
+{
+    return m_dial != nullptr && m_dial->value != nullptr ? m_dial->value->getValue() : 0.0;
+}
+
+void OpPanelJogDialEdit::step(int delta)
 {
     if (m_dial != nullptr && m_dial->value != nullptr) {
-        m_dial->value->setValue(m_dial->value->getValue() + direction * m_dial->increment);
+        m_dial->value->setValue(m_dial->value->getValue() + delta);
     }
-    invalidate();
-    paint(false);
-}
-
-void OpPanelJogDialEdit::onWheelUp(int, int) { turn(1); }
-
-void OpPanelJogDialEdit::onWheelDown(int, int) { turn(-1); }
-
-bool OpPanelJogDialEdit::focusIn()
-{
-    m_focused = true;
-    invalidate();
-    paint(false);
-    return true;
-}
-
-void OpPanelJogDialEdit::focusOut()
-{
-    m_focused = false;
-    invalidate();
-    paint(false);
-}
-
-void OpPanelJogDialEdit::draw()
-{
-    if (!isVisible()) {
-        return;
-    }
-    setFillColor(0);
-    gfxFillEllipse(m_x, m_y, m_width, m_height);
-    const double value = m_dial != nullptr && m_dial->value != nullptr ? m_dial->value->getValue() : 0.0;
-    const double angle = value * m_anglePerUnit;
-    const int cx = m_x + m_radius + static_cast<int>(0.8 * m_radius * std::cos(angle));
-    const int cy = m_y + m_radius + static_cast<int>(0.8 * m_radius * std::sin(angle));
-    setFillColor(m_focused ? 6 : 15);
-    fillRectangle(cx - 2, cy - 2, 4, 4);
 }
 
 OpPanelSliderLockEdit::OpPanelSliderLockEdit(int requiredLevel, ZelProcessBase* process, int x, int y,
                                              ISimLeverAxis* first, ISimLeverAxis* second)
-    : GuiControl(requiredLevel, process, x - 6, y, 12, 12, false), m_first(first), m_second(second)
+    : PanelSliderLockEdit(requiredLevel, process, x, y, first, second)
 {
-    m_selectable = true;
     if (m_first != nullptr) {
         m_first->addObserver(this);
     }
@@ -256,17 +210,6 @@ OpPanelSliderLockEdit::~OpPanelSliderLockEdit()
     }
 }
 
-bool OpPanelSliderLockEdit::handleKeyDown(int key)
-{
-    if (!isButtonSelectKey(key)) {
-        return false;
-    }
-    m_locked = !m_locked;
-    invalidate();
-    paint(false);
-    return true;
-}
-
 void OpPanelSliderLockEdit::update(Observable& observable)
 {
     if (m_first != nullptr && &observable == m_first->getObservable()) {
@@ -280,7 +223,7 @@ void OpPanelSliderLockEdit::onUpdateRequest(int)
 {
     const bool first = m_firstChanged.exchange(false);
     const bool second = m_secondChanged.exchange(false);
-    if (m_locked && m_first != nullptr && m_second != nullptr) {
+    if (isLocked() && m_first != nullptr && m_second != nullptr) {
         if (first) {
             m_second->setDeflection(m_first->getDeflection());
         } else if (second) {
@@ -292,16 +235,6 @@ void OpPanelSliderLockEdit::onUpdateRequest(int)
     }
     invalidate();
     paint(false);
-}
-
-void OpPanelSliderLockEdit::draw()
-{
-    if (!isVisible()) {
-        return;
-    }
-    setFillColor(m_backColor);
-    fillRectangle(m_x, m_y, m_width, m_height);
-    drawPadlock(m_x + 2, m_y, 0, m_locked ? 5 : 0);
 }
 
 template <class T, class... Args>

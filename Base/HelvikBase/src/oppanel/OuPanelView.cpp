@@ -24,12 +24,7 @@
 namespace {
 
 const char kOuPanelSource[] = "Base/HelvikBase/Source/OuPanelView";
-constexpr int kOuSelectKey = -2;
-constexpr int kOuSecondSelectKey = -23;
-constexpr double kOuTwoPi = 6.283185307179586;
 constexpr int kViewportLength = 20;
-
-bool isOuSelectKey(int key) { return key == kOuSelectKey || key == kOuSecondSelectKey; }
 
 bool isBound(const DataBaseIdent& ident) { return ident.id != DataBaseIdent::kNoId; }
 
@@ -82,7 +77,7 @@ void OuPanelButton::write(bool pressed)
 
 bool OuPanelButton::handleKeyDown(int key)
 {
-    if (!isOuSelectKey(key)) {
+    if (!isPanelSelectKey(key)) {
         return false;
     }
     write(true);
@@ -91,7 +86,7 @@ bool OuPanelButton::handleKeyDown(int key)
 
 bool OuPanelButton::handleKeyUp(int key)
 {
-    if (!isOuSelectKey(key)) {
+    if (!isPanelSelectKey(key)) {
         return false;
     }
     if (!m_latched) {
@@ -132,80 +127,36 @@ void OuPanelButton::draw()
 
 OuPanelJogDialEdit::OuPanelJogDialEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int radius,
                                        const DataBaseIdent& dial, int stepsPerTurn, int increment)
-    : GuiControl(requiredLevel, process, x, y, 2 * radius, 2 * radius, false), m_dial(dial), m_radius(radius),
-      m_increment(increment), m_anglePerUnit(stepsPerTurn * increment != 0 ? kOuTwoPi / (stepsPerTurn * increment) : 0.0)
+    : PanelJogDialEdit(requiredLevel, process, x, y, radius, stepsPerTurn, increment), m_dial(dial)
 {
-    m_selectable = true;
 }
 
-void OuPanelJogDialEdit::turn(int direction)
+double OuPanelJogDialEdit::value() const
+{
+    bool ok = false;
+    const std::int32_t value = DataBaseAccess().getLong(m_dial, ok);
+    return ok ? value : 0;
+}
+
+void OuPanelJogDialEdit::step(int delta)
 {
     DataBaseAccess db;
     bool ok = false;
     const std::int32_t value = db.getLong(m_dial, ok);
     if (ok) {
-        db.setLong(m_dial, value + direction * m_increment);
+        db.setLong(m_dial, value + delta);
     }
-    invalidate();
-    paint(false);
-}
-
-void OuPanelJogDialEdit::onWheelUp(int, int) { turn(1); }
-
-void OuPanelJogDialEdit::onWheelDown(int, int) { turn(-1); }
-
-bool OuPanelJogDialEdit::focusIn()
-{
-    m_focused = true;
-    invalidate();
-    paint(false);
-    return true;
-}
-
-void OuPanelJogDialEdit::focusOut()
-{
-    m_focused = false;
-    invalidate();
-    paint(false);
-}
-
-void OuPanelJogDialEdit::draw()
-{
-    if (!isVisible()) {
-        return;
-    }
-    bool ok = false;
-    const std::int32_t value = DataBaseAccess().getLong(m_dial, ok);
-    setFillColor(0);
-    gfxFillEllipse(m_x, m_y, m_width, m_height);
-    const double angle = (ok ? value : 0) * m_anglePerUnit;
-    const int cx = m_x + m_radius + static_cast<int>(0.8 * m_radius * std::cos(angle));
-    const int cy = m_y + m_radius + static_cast<int>(0.8 * m_radius * std::sin(angle));
-    setFillColor(m_focused ? 6 : 15);
-    fillRectangle(cx - 2, cy - 2, 4, 4);
 }
 
 OuPanelSliderLockEdit::OuPanelSliderLockEdit(int requiredLevel, ZelProcessBase* process, int x, int y,
                                              ISimLeverAxis* first, ISimLeverAxis* second)
-    : GuiControl(requiredLevel, process, x - 6, y, 12, 12, false), m_first(first), m_second(second)
+    : PanelSliderLockEdit(requiredLevel, process, x, y, first, second)
 {
-    m_selectable = true;
-}
-
-bool OuPanelSliderLockEdit::handleKeyDown(int key)
-{
-    if (!isOuSelectKey(key)) {
-        return false;
-    }
-    m_locked = !m_locked;
-    invalidate();
-    paint(false);
-    return true;
 }
 
 void OuPanelSliderLockEdit::onUpdateRequest(int)
 {
-    if (!m_locked || m_first == nullptr || m_second == nullptr) {
+    if (!isLocked() || m_first == nullptr || m_second == nullptr) {
         return;
     }
     const auto differs = [this](double value) {
@@ -226,16 +177,6 @@ void OuPanelSliderLockEdit::onUpdateRequest(int)
     }
     invalidate();
     paint(false);
-}
-
-void OuPanelSliderLockEdit::draw()
-{
-    if (!isVisible()) {
-        return;
-    }
-    setFillColor(m_backColor);
-    fillRectangle(m_x, m_y, m_width, m_height);
-    drawPadlock(m_x + 2, m_y, 0, m_locked ? 5 : 0);
 }
 
 OuPanelLeverEdit::OuPanelLeverEdit(int requiredLevel, ZelProcessBase* process, const DataBaseIdent& first, int x,

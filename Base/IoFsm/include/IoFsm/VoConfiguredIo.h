@@ -43,8 +43,6 @@ public:
     // Whether the last configuration download succeeded.
     bool isConfigured() const { return m_configured; }
 
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
 
 protected:
     // A null download takes the program's SDO download engine.

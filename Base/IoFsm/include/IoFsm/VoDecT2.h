@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iomodules/DecT2Layout.h"
 #include "IoFsm/VoDecEncoderBase.h"
 #include "IoFsm/VoDecT2InitMessages.h"
 #include "IoFsm/VoDecT2Parts.h"
@@ -27,7 +28,7 @@
 
 class VoDecT2 : public VoPdoModule {
 public:
-    static constexpr std::int32_t kModuleType = 11;
+    static constexpr std::int32_t kModuleType = dect2::kModuleType;
 
     VoDecT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
             zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
@@ -39,8 +40,6 @@ public:
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
     IAnalogIn* getAnalogInput(std::int32_t channel) override;
     IDiginItem* getDigitalInput(std::int32_t channel) override;

@@ -18,21 +18,15 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
-#include "Base/io/AinItem.h"
 #include "Base/io/AoutItem.h"
-#include "Base/io/DiginItem.h"
-#include "Base/io/DigoutItem.h"
 #include "Base/iomodules/DecT2Layout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecAinGroup.h"
+#include "IoFsm/VoDecItemGroups.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-
-class DbParamOrder;
-class IOBase;
 
 namespace zel {
 namespace io {
@@ -52,9 +46,8 @@ public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
-class VoDecT2Digin : public PDOBase {
+class VoDecT2Digin : public VoDecDiginGroup<dect2::kDigitalInputs> {
 public:
-    static constexpr int kInputs = dect2::kDigitalInputs;
     static constexpr long kLength = 4;
 
     VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
@@ -62,21 +55,10 @@ public:
     ~VoDecT2Digin() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool hasItems() const { return m_hasItems; }
-    IDiginItem* find(std::int32_t channel);
-
-private:
-    std::array<DiginItem, kInputs> m_items;
-    std::array<bool, kInputs> m_bound;
-    bool m_hasItems;
 };
 
-class VoDecT2DOut : public PDOBase {
+class VoDecT2DOut : public VoDecDoutGroup<dect2::kDigitalOutputs> {
 public:
-    static constexpr int kOutputs = dect2::kDigitalOutputs;
     static constexpr long kLength = 5;
 
     VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
@@ -84,14 +66,6 @@ public:
     ~VoDecT2DOut() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void setFeedback(bool written);
-    void setSupervision(bool on);
-    bool hasItems() const { return m_hasItems; }
-
-private:
-    bool m_hasItems;
-    std::array<DigoutItem, kOutputs> m_items;
 };
 
 class VoDecT2PWMOut : public PDOBase {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iomodules/DecT3Layout.h"
 #include "IoFsm/VoDecEncoderBase.h"
 #include "IoFsm/VoDecT3InitMessages.h"
 #include "IoFsm/VoDecT3Parts.h"
@@ -25,7 +26,7 @@
 
 class VoDecT3 : public VoPdoModule {
 public:
-    static constexpr std::int32_t kModuleType = 21;
+    static constexpr std::int32_t kModuleType = dect3::kModuleType;
 
     VoDecT3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
             zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
@@ -37,8 +38,6 @@ public:
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
     IAnalogIn* getAnalogInput(std::int32_t channel) override;
     IDiginItem* getDigitalInput(std::int32_t channel) override;

@@ -19,21 +19,17 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "Base/io/AinItem.h"
 #include "Base/io/AoutItem.h"
-#include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecAinGroup.h"
+#include "IoFsm/VoDecItemGroups.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-
-class DbParamOrder;
 
 namespace zel {
 namespace io {
@@ -57,9 +53,8 @@ public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
-class VoDecT3Digin : public PDOBase {
+class VoDecT3Digin : public VoDecDiginGroup<dect3::kDigitalInputs> {
 public:
-    static constexpr int kInputs = dect3::kDigitalInputs;
     static constexpr long kLength = dect3::kDigitalInLength;
 
     VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
@@ -67,22 +62,10 @@ public:
     ~VoDecT3Digin() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool hasItems() const { return m_hasItems; }
-    IDiginItem* find(std::int32_t channel);
-    const DiginItem& item(int input) const { return m_items[input]; }
-
-private:
-    std::array<DiginItem, kInputs> m_items;
-    std::array<bool, kInputs> m_bound;
-    bool m_hasItems;
 };
 
-class VoDecT3DOut : public PDOBase {
+class VoDecT3DOut : public VoDecDoutGroup<dect3::kDigitalOutputs> {
 public:
-    static constexpr int kOutputs = dect3::kDigitalOutputs;
     static constexpr long kLength = dect3::kDigitalOutLength;
 
     VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
@@ -90,15 +73,6 @@ public:
     ~VoDecT3DOut() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void setFeedback(bool written);
-    void setSupervision(bool on);
-    bool hasItems() const { return m_hasItems; }
-    const DigoutItem& item(int output) const { return m_items[output]; }
-
-private:
-    bool m_hasItems;
-    std::array<DigoutItem, kOutputs> m_items;
 };
 
 class VoDecT3LedFeedOut : public PDOBase {

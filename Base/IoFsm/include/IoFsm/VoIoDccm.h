@@ -9,16 +9,16 @@
 
 #include <cstdint>
 
-#include "Base/io/IOBase.h"
+#include "IoFsm/VoModule.h"
 #include "Base/iomodules/DccmLayout.h"
 #include "IoFsm/VoIoDccmParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class IORs232Task;
 
-class VoIoDccm : public IOBase {
+class VoIoDccm : public VoModule {
 public:
-    static constexpr std::int32_t kModuleType = 0;
+    static constexpr std::int32_t kModuleType = dccm::kModuleType;
     static constexpr std::uint8_t kInitPacket = dccm::kInitPacket;
     static constexpr std::uint8_t kStatusPacket = dccm::kStatusPacket;
     static constexpr std::uint8_t kAnalogPacket = dccm::kAnalogPacket;
@@ -37,8 +37,6 @@ public:
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void onSerialPacket(const VoIoDccmPacket& packet) override;
     void setOutputSupervision(bool) override {}
 

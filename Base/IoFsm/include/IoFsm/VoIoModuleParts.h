@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/io/AinItem.h"
 #include "Base/io/AoutItem.h"
 #include "Base/io/DiginItem.h"
@@ -98,8 +99,11 @@ public:
     std::uint32_t getPart2() const { return m_part2; }
 
 protected:
+    // The items of the two words (ModuleStatusItems.h), of the module on
+    // the net.
     VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
-                   bool rewritesOnShort, std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
+                   bool rewritesOnShort, const modulestatus::StatusItem& part1Item,
+                   const modulestatus::StatusItem& part2Item, std::int32_t net, std::int32_t moduleNumber,
                    DataBaseAccess database);
 
 private:
@@ -262,18 +266,17 @@ public:
     }
 
 protected:
+    // The items of status parts 1 and 2 (ModuleStatusItems.h).
     struct Items {
-        std::int32_t part1Net0;
-        std::int32_t part1Net1;
-        std::int32_t part2Net0;
-        std::int32_t part2Net1;
+        modulestatus::StatusItem part1;
+        modulestatus::StatusItem part2;
     };
 
     VoStatusWords(const VoPartChecks& checks, bool rewritesOnShort, const Items& items, std::int32_t net,
                   std::int32_t moduleNumber, DataBaseAccess database)
         : m_checks(checks), m_rewritesOnShort(rewritesOnShort), m_database(database),
-          m_part1(net == 0 ? items.part1Net0 : items.part1Net1, DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
-          m_part2(net == 0 ? items.part2Net0 : items.part2Net1, DataBaseIdent::kOwnUnit, voElement(moduleNumber))
+          m_part1(modulestatus::itemOnNet(items.part1, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
+          m_part2(modulestatus::itemOnNet(items.part2, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber))
     {
         this->initExclusions(net == 1, voElement(moduleNumber), voOwnModuleNumber());
     }

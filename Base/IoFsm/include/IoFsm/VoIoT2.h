@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "IoFsm/IoInit.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsm/VoIoT2InputParts.h"
@@ -36,7 +37,7 @@
 
 class VoIoT2 : public VoPdoModule {
 public:
-    static constexpr std::int32_t kModuleType = 12;
+    static constexpr std::int32_t kModuleType = iot2::kModuleType;
     static constexpr std::int32_t kFirstModuleNumber = 170;
 
     VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
@@ -49,8 +50,6 @@ public:
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
     const VoIoT2Status& getStatus() const { return m_status; }

@@ -32,9 +32,9 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoMmiIo : public VoReportingIo<VoMmiIo, VoMmiIoReports> {
+class VoMmiIo : public VoReportingIo<VoMmiIo, VoMmiIoReports, VoMmiIoInit> {
 public:
-    static constexpr std::int32_t kModuleType = 32;
+    static constexpr std::int32_t kModuleType = mmiio::kModuleType;
     static constexpr std::int32_t kFirstModuleNumber = 240;
     static constexpr std::uint16_t kConfigurationIndex = mmiio::kInitObject;
 
@@ -44,7 +44,6 @@ public:
             zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
     ~VoMmiIo() override;
 
-    void init() override;
     void writeOutputs() override;
     bool startCycle() override;
     bool isInputComplete() override;
@@ -64,7 +63,6 @@ private:
     bool m_ain0Received;
     bool m_ain1Received;
     bool m_encReceived;
-    VoMmiIoInit m_init;
     VoMmiIoOut1 m_out1;
     VoMmiIoOut2 m_out2;
     VoMmiIoDigin m_digin;

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
+#include "IoFsm/VoModule.h"
 #include "IoFsm/VoMuParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoMuModule : public IOBase {
+class VoMuModule : public VoModule {
 public:
     static constexpr std::int32_t kMuModuleType = 13;
     static constexpr std::int32_t kMuT2ModuleType = 22;
@@ -32,8 +32,6 @@ public:
 
     void init() override;
     void onParameterChange(DbParamOrder&) override {}
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool) override {}
 
 protected:

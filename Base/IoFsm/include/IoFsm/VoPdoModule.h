@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
 #include "Base/iotable/IoTable.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoModule.h"
 
 class IIoModuleOwner;
 
-class VoPdoModule : public IOBase {
+class VoPdoModule : public VoModule {
 public:
     template <class Module>
     static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
@@ -24,7 +24,7 @@ public:
     }
 
 protected:
-    using IOBase::IOBase;
+    using VoModule::VoModule;
 
     // Packs the part into the transmit mail with the function code and
     // sends it; packing gives the length.

@@ -33,9 +33,9 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoPowIo : public VoReportingIo<VoPowIo, VoPowIoReports> {
+class VoPowIo : public VoReportingIo<VoPowIo, VoPowIoReports, VoPowIoInit> {
 public:
-    static constexpr std::int32_t kModuleType = 30;
+    static constexpr std::int32_t kModuleType = powio::kModuleType;
     static constexpr std::int32_t kFirstModuleNumber = 220;
     static constexpr std::uint16_t kConfigurationIndex = powio::kInitObject;
 
@@ -45,7 +45,6 @@ public:
             zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
     ~VoPowIo() override;
 
-    void init() override;
     void writeOutputs() override;
     bool startCycle() override;
     bool isInputComplete() override;
@@ -57,7 +56,6 @@ private:
     bool m_diginReceived;
     bool m_out1Written;
     bool m_out2Written;
-    VoPowIoInit m_init;
     VoPowIoDigin m_digin;
     VoPowIoOut1 m_out1;
     VoPowIoOut2 m_out2;

@@ -33,9 +33,9 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoPwmIo : public VoReportingIo<VoPwmIo, VoPwmIoReports> {
+class VoPwmIo : public VoReportingIo<VoPwmIo, VoPwmIoReports, VoPwmIoInit> {
 public:
-    static constexpr std::int32_t kModuleType = 31;
+    static constexpr std::int32_t kModuleType = pwmio::kModuleType;
     static constexpr std::int32_t kFirstModuleNumber = 230;
     static constexpr std::uint16_t kConfigurationIndex = pwmio::kInitObject;
 
@@ -45,7 +45,6 @@ public:
             zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
     ~VoPwmIo() override;
 
-    void init() override;
     void writeOutputs() override;
     bool startCycle() override;
     bool isInputComplete() override;
@@ -54,7 +53,6 @@ public:
     void setOutputSupervision(bool on) override;
 
 private:
-    VoPwmIoInit m_init;
     VoPwmIoAin m_ain0;
     VoPwmIoAin m_ain1;
     VoPwmIoDigin m_digin;

@@ -1,43 +1,42 @@
 // VoReportingIo: what the module objects of the MMI, PWM and power I/O
-// modules share beyond their configuration (VoConfiguredIo.h): the report
+// modules share beyond their configuration (VoConfiguredIo.h): init
+// configures the module with its configuration message, the report
 // frame (TPDO 4) by its byte 0 — 0 the status, 1 the module status, 2 the
 // module information; other codes and empty frames are dropped — the
 // module-information poll once, after the first read phase, the
 // module-status poll on a change of the module's poll element.
 //
 // Module is the module object's class; Reports names its report parts and
-// poll function code (a VoReports, VoIoModuleParts.h).
+// poll function code (a VoReports, VoIoModuleParts.h); InitMessage is the
+// configuration message, built from net, module number, master flag and
+// table.
 #ifndef IOFSM_VOREPORTINGIO_H
 #define IOFSM_VOREPORTINGIO_H
 
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IIoModuleOwner.h"
 #include "Base/iotable/IoTable.h"
 #include "IoFsm/VoConfiguredIo.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-template <class Module, class Reports>
+template <class Module, class Reports, class InitMessage>
 class VoReportingIo : public VoConfiguredIo {
 public:
     const typename Reports::Status& getStatus() const { return m_status; }
 
+    void init() override { configure(m_init); }
+
 protected:
-    VoReportingIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
-                  DataBaseAccess database, zel::can_open::ICanOpenSDOClientDownload* download,
-                  const Configuration& configuration)
+    VoReportingIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
+                  zel::io::IIoTable& table, DataBaseAccess database,
+                  zel::can_open::ICanOpenSDOClientDownload* download, const Configuration& configuration)
         : VoConfiguredIo(process, net, moduleNumber, table, database, download, configuration),
-          m_status(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database),
+          m_status(net, moduleNumber, database), m_init(net, moduleNumber, master, table),
+          m_moduleStatus(net, moduleNumber, database),
           m_moduleInfo(net, moduleNumber, database)
     {
-    }
-
-    // The owner's process, none without an owner.
-    static ProcessIdent ownerIdent(IIoModuleOwner* process)
-    {
-        return process != nullptr ? process->getProcessIdent() : ProcessIdent();
     }
 
     void onReport(CanMail& mail)
@@ -78,6 +77,7 @@ protected:
     typename Reports::Status m_status;
 
 private:
+    InitMessage m_init;
     typename Reports::ModuleStatus m_moduleStatus;
     typename Reports::ModuleInfo m_moduleInfo;
     typename Reports::PollInfo m_pollModuleInfo;

@@ -18,13 +18,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
+#include "Base/iomodules/ResolverLayout.h"
+#include "IoFsm/VoModule.h"
 #include "IoFsm/VoResParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoResolver : public IOBase {
+class VoResolver : public VoModule {
 public:
-    static constexpr std::int32_t kModuleType = 3;
+    static constexpr std::int32_t kModuleType = resolver::kModuleType;
 
     VoResolver(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                DataBaseAccess database = DataBaseAccess());
@@ -41,8 +42,6 @@ public:
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
 
     const VoResStatus& getStatus() const { return m_status; }
 

@@ -24,6 +24,7 @@
 
 namespace dccm {
 
+constexpr std::int32_t kModuleType = 0;
 constexpr int kDigitalInputs = 18;
 constexpr int kAnalogInputs = 6;
 constexpr int kOutputs = 2;

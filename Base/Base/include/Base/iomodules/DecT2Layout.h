@@ -17,7 +17,7 @@
 //                              16 bits a value from byte 1
 //   kOutputFunction   4  0     digital output k in bit 8 + k
 //                        1     the analog outputs, 16 bits each from byte 1
-//   kKeyboardFunction 5        the keys
+//   kKeyboardFunction 5        the kKeys keys, key k in bit 8 + k
 //   kSerialInFunction 7        bytes the module received on a port
 //   kSerialOutFunction 8       bytes for a port to send
 //   kStatusFunction   9        the status frame
@@ -32,6 +32,7 @@
 
 namespace dect2 {
 
+constexpr std::int32_t kModuleType = 11;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;
 constexpr int kPins = 12;
@@ -40,6 +41,7 @@ constexpr int kDigitalInputs = kPins + kKeyInputs;
 constexpr int kDigitalOutputs = 31;
 constexpr int kAnalogOutputs = 3;
 constexpr int kSerialPorts = 2;
+constexpr int kKeys = 35;
 
 constexpr std::int32_t kFirstAnalogChannel = 44;
 constexpr std::int32_t kFirstDigitalInChannel = 54;

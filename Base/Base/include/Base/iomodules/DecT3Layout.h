@@ -35,12 +35,14 @@
 
 namespace dect3 {
 
+constexpr std::int32_t kModuleType = 21;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;
 constexpr int kDigitalInputs = 35;
 constexpr int kFirstSharedDigitalInput = 23;
 constexpr int kDigitalOutputs = 56;
 constexpr int kLedFeeds = 2;
+constexpr int kKeys = 50;
 
 constexpr std::int32_t kFirstAnalogChannel = 161;
 constexpr std::int32_t kFirstDigitalInChannel = 185;

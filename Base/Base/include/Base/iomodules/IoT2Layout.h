@@ -35,6 +35,7 @@
 
 namespace iot2 {
 
+constexpr std::int32_t kModuleType = 12;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;
 constexpr int kDioPairCount = 5;

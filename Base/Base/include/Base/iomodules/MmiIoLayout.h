@@ -45,6 +45,7 @@
 
 namespace mmiio {
 
+constexpr std::int32_t kModuleType = 32;
 constexpr int kDioChannelCount = 22;
 constexpr int kEdioChannelCount = 2;
 constexpr int kPwmChannelCount = 4;

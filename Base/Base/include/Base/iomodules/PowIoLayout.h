@@ -43,6 +43,7 @@
 
 namespace powio {
 
+constexpr std::int32_t kModuleType = 30;
 constexpr int kPowerOutputs = 8;
 constexpr int kPwmOutputs = 4;
 constexpr int kDigitalInputs = kPowerOutputs + kPwmOutputs;

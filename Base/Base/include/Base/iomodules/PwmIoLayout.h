@@ -39,6 +39,7 @@
 
 namespace pwmio {
 
+constexpr std::int32_t kModuleType = 31;
 constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;
 constexpr int kDigitalInputs = kOutputs + kAnalogInputs;

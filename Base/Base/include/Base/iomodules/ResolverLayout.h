@@ -23,6 +23,7 @@
 
 namespace resolver {
 
+constexpr std::int32_t kModuleType = 3;
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;
 constexpr int kAnalogInputs = kSplitTenBitValues;

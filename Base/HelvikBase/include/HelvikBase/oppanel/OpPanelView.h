@@ -26,6 +26,8 @@
 #include "Gui/GuiControl.h"
 #include "Gui/GuiControlLayout.h"
 #include "HelvikBase/Observer.h"
+#include "HelvikBase/oppanel/PanelJogDialEdit.h"
+#include "HelvikBase/oppanel/PanelSliderLockEdit.h"
 #include "ZelBasic/StopWatch.h"
 
 class ISimLeverAxis;
@@ -85,47 +87,27 @@ private:
     bool m_shown = false;
 };
 
-class OpPanelJogDialEdit : public GuiControl {
+class OpPanelJogDialEdit : public PanelJogDialEdit {
 public:
     OpPanelJogDialEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int radius, OpPanelJogDial* dial);
 
-    void onWheelUp(int x, int y) override;
-    void onWheelDown(int x, int y) override;
-    bool focusIn() override;
-    void focusOut() override;
-    void draw() override;
-    void prepare() override {}
-    bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
-
 private:
-    void turn(int direction);
+    double value() const override;
+    void step(int delta) override;
 
     OpPanelJogDial* m_dial;
-    int m_radius;
-    double m_anglePerUnit;
 };
 
-class OpPanelSliderLockEdit : public GuiControl, public Observer {
+class OpPanelSliderLockEdit : public PanelSliderLockEdit, public Observer {
 public:
     OpPanelSliderLockEdit(int requiredLevel, ZelProcessBase* process, int x, int y, ISimLeverAxis* first,
                           ISimLeverAxis* second);
     ~OpPanelSliderLockEdit() override;
 
-    bool handleKeyDown(int key) override;
     void update(Observable& observable) override;
     void onUpdateRequest(int) override;
-    void draw() override;
-    void prepare() override {}
-    bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
-
-    bool isLocked() const { return m_locked; }
 
 private:
-    ISimLeverAxis* m_first;
-    ISimLeverAxis* m_second;
-    bool m_locked = false;
     std::atomic<bool> m_firstChanged{false};
     std::atomic<bool> m_secondChanged{false};
 };

@@ -26,6 +26,8 @@
 #include "Gui/ControlContainer.h"
 #include "Gui/GuiControl.h"
 #include "Gui/GuiControlLayout.h"
+#include "HelvikBase/oppanel/PanelJogDialEdit.h"
+#include "HelvikBase/oppanel/PanelSliderLockEdit.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
 class ISimLeverAxis;
@@ -76,47 +78,26 @@ private:
     bool m_latched = false;
 };
 
-class OuPanelJogDialEdit : public GuiControl {
+class OuPanelJogDialEdit : public PanelJogDialEdit {
 public:
     OuPanelJogDialEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int radius, const DataBaseIdent& dial,
                        int stepsPerTurn, int increment);
 
-    void onWheelUp(int x, int y) override;
-    void onWheelDown(int x, int y) override;
-    bool focusIn() override;
-    void focusOut() override;
-    void draw() override;
-    void prepare() override {}
-    bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
-
 private:
-    void turn(int direction);
+    double value() const override;
+    void step(int delta) override;
 
     DataBaseIdent m_dial;
-    int m_radius;
-    int m_increment;
-    double m_anglePerUnit;
 };
 
-class OuPanelSliderLockEdit : public GuiControl {
+class OuPanelSliderLockEdit : public PanelSliderLockEdit {
 public:
     OuPanelSliderLockEdit(int requiredLevel, ZelProcessBase* process, int x, int y, ISimLeverAxis* first,
                           ISimLeverAxis* second);
 
-    bool handleKeyDown(int key) override;
     void onUpdateRequest(int) override;
-    void draw() override;
-    void prepare() override {}
-    bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
-
-    bool isLocked() const { return m_locked; }
 
 private:
-    ISimLeverAxis* m_first;
-    ISimLeverAxis* m_second;
-    bool m_locked = false;
     double m_lastCopied = 0.0;
 };
 

@@ -16,6 +16,7 @@
 #include "HelvikBase/SimulatedOutputItem.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
+#include "ItemTestSupport.h"
 #include "ZelGeneral/can/OpPanel.h"
 #include "ZelGeneral/can/OpPanelMap.h"
 
@@ -24,16 +25,7 @@ namespace helviktest {
 inline ItemDescriptor panelItem(std::int32_t ioType, std::int32_t signal, std::int32_t net, std::int32_t unit,
                                 std::int32_t channel)
 {
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.signalNumber = signal;
-    d.net = net;
-    d.unit = unit;
-    d.channelCode = channel;
-    d.tag = "B---";
-    d.signalName = "PANEL_SIGNAL";
-    d.moduleText = "OP panel decoders";
-    return d;
+    return itemDescriptor(ioType, signal, net, unit, channel, {"B---", "PANEL_SIGNAL", "OP panel decoders"});
 }
 
 // The net of the slot, made (without modules) when the slot is empty.

@@ -4,22 +4,18 @@
 #ifndef HWTEST_PRINTEDLINES_H
 #define HWTEST_PRINTEDLINES_H
 
-#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "ZelBasic/ZelString.h"
-#include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
 namespace hwtest {
 
-class PrintedLines : public ZelText {
+class PrintedLines : public ZelTextSink {
 public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
+    using ZelTextSink::writeLine;
 
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
     bool writeLine(const char* text, bool) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -27,10 +23,6 @@ public:
         return true;
     }
     bool writeChar(char) override { return true; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool remove() override { return false; }
 
     std::vector<std::string> all()
     {

@@ -190,6 +190,22 @@ public:
     std::unique_ptr<IOFSM> fsm;
 };
 
+// A point of the table for the init messages' tests: net 1, module element
+// 1, every machine type, under a table id of its own.
+struct InitPoint {
+    BitMask128 options = BitMask128();
+    BitMask128 units = BitMask128::ALL;
+    std::int32_t mode = 0;
+    std::int32_t parameter = 0;
+};
+
+inline void addInitPoint(FsmFixture& f, IoType type, std::int32_t connector, const InitPoint& point = InitPoint())
+{
+    static std::int32_t tableId = 100;
+    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, point.units, BitMask128::ALL, "P1", point.mode,
+                     point.parameter, point.options, nullptr, nullptr, -1, -1, 0);
+}
+
 } // namespace fsmtest
 
 #endif

@@ -1,0 +1,41 @@
+// VoModuleStatusView: what the status views of the I/O modules with status
+// items of their own kind (ModuleStatusSubscriptions.h) share: showing
+// subscribes the kind's status items of the selected unit, hiding cancels
+// the subscription. The views whose interpreter takes exclusions subscribe
+// only while the unit answers and prepare the interpreter for the unit
+// (subscribeWith); they read it only while the unit answers (readWith).
+#ifndef GUI_VOMODULESTATUSVIEW_H
+#define GUI_VOMODULESTATUSVIEW_H
+
+#include "Gui/ModuleStatusSubscriptions.h"
+#include "Gui/VoBaseStatusView.h"
+
+class VoModuleStatusView : public VoBaseStatusView {
+protected:
+    VoModuleStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
+                       int align, int font, bool inHtml, StatusModuleKind kind);
+
+    void subscribeFamily() override;
+    void unsubscribeFamily() override;
+
+    template <class Interpreter>
+    void subscribeWith(Interpreter& interpreter)
+    {
+        if (hasData()) {
+            VoModuleStatusView::subscribeFamily();
+        }
+        interpreter.initExclusions(hasSecondNumber(), unitNumber(), secondIndex());
+    }
+    template <class Interpreter>
+    void readWith(Interpreter& interpreter)
+    {
+        if (hasData()) {
+            interpreter.update(hasSecondNumber(), secondIndex(), unitIndex());
+        }
+    }
+
+private:
+    StatusModuleKind m_kind;
+};
+
+#endif

@@ -1,0 +1,92 @@
+// The digital parts the decoders T2 and T3 share beyond their packing:
+//
+//     VoDecDiginGroup  one DiginItem per input, bound for the own unit index
+//                      on the channel the decoder's layout gives the input;
+//                      bound items are found by their channel
+//     VoDecDoutGroup   one DigoutItem per output, bound for the own unit
+//                      first and then for each further unit the module
+//                      carries (getDecOutputUnits) on the channels still free
+//
+// Both pass the module's per-cycle calls to all their items; packing stays
+// with the decoder's own part, whose frame layouts differ. Also the look-up
+// parent of a decoder part and the program's own unit index.
+#ifndef IOFSM_VODECITEMGROUPS_H
+#define IOFSM_VODECITEMGROUPS_H
+
+#include <array>
+#include <cstdint>
+
+#include "Base/io/DiginItem.h"
+#include "Base/io/DigoutItem.h"
+#include "Base/iotable/IoTypes.h"
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+class DbParamOrder;
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+// The program's own unit index.
+std::int32_t decOwnIndex();
+// The look-up parent of a decoder part of the unit on the module.
+IoSignalParent decPartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber);
+
+// The channel of input or output i in a decoder's layout.
+using VoDecChannelOf = std::int32_t (*)(int);
+
+template <int N>
+class VoDecDiginGroup : public PDOBase {
+public:
+    static constexpr int kInputs = N;
+
+    ~VoDecDiginGroup() override;
+
+    void update();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    bool hasItems() const { return m_hasItems; }
+    // The item bound to the channel, or none.
+    IDiginItem* find(std::int32_t channel);
+    const DiginItem& item(int input) const { return m_items[input]; }
+
+protected:
+    VoDecDiginGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net, std::int32_t moduleNumber,
+                    zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
+
+    std::array<DiginItem, N> m_items;
+
+private:
+    VoDecChannelOf m_channelOf;
+    std::array<bool, N> m_bound;
+    bool m_hasItems;
+};
+
+template <int N>
+class VoDecDoutGroup : public PDOBase {
+public:
+    static constexpr int kOutputs = N;
+
+    ~VoDecDoutGroup() override;
+
+    void update();
+    void setFeedback(bool written);
+    void setSupervision(bool on);
+    bool hasItems() const { return m_hasItems; }
+    const DigoutItem& item(int output) const { return m_items[output]; }
+
+protected:
+    VoDecDoutGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net, std::int32_t moduleNumber, bool master,
+                   zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
+
+    std::array<DigoutItem, N> m_items;
+
+private:
+    bool m_hasItems;
+};
+
+#endif

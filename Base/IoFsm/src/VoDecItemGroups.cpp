@@ -1,0 +1,124 @@
+#include "IoFsm/VoDecItemGroups.h"
+
+#include "Base/iomodules/DecT2Layout.h"
+#include "Base/iomodules/DecT3Layout.h"
+#include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoDecT3Parts.h"
+#include "IoT2ItemArrays.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+std::int32_t decOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
+
+IoSignalParent decPartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    return parent;
+}
+
+template <int N>
+VoDecDiginGroup<N>::VoDecDiginGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net,
+                                    std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                                    DataBaseAccess database)
+    : m_items(iot2items::make<DiginItem, N>(database)), m_channelOf(channelOf), m_bound(), m_hasItems(false)
+{
+    const IoSignalParent parent = decPartParent(table, decOwnIndex(), net, moduleNumber);
+    for (int i = 0; i < N; ++i) {
+        DigitalInputDbTableItem entry;
+        if (table.findDigitalInput(type, channelOf(i), entry, parent)) {
+            m_items[i].configure(process, entry);
+            m_bound[i] = true;
+            m_hasItems = true;
+        }
+    }
+}
+
+template <int N>
+VoDecDiginGroup<N>::~VoDecDiginGroup() = default;
+
+template <int N>
+void VoDecDiginGroup<N>::update()
+{
+    for (DiginItem& item : m_items) {
+        item.update();
+    }
+}
+
+template <int N>
+void VoDecDiginGroup<N>::onParameterChange(DbParamOrder& order)
+{
+    for (DiginItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}
+
+template <int N>
+void VoDecDiginGroup<N>::setStatus(bool ok)
+{
+    for (DiginItem& item : m_items) {
+        item.setStatus(ok);
+    }
+}
+
+template <int N>
+IDiginItem* VoDecDiginGroup<N>::find(std::int32_t channel)
+{
+    for (int i = 0; i < N; ++i) {
+        if (m_bound[i] && m_channelOf(i) == channel) {
+            return &m_items[i];
+        }
+    }
+    return nullptr;
+}
+
+template <int N>
+VoDecDoutGroup<N>::VoDecDoutGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net, std::int32_t moduleNumber,
+                                  bool master, zel::io::IIoTable& table, const ProcessIdent& process,
+                                  DataBaseAccess database)
+    : m_items(iot2items::make<DigoutItem, N>(database)), m_hasItems(false)
+{
+    const std::int32_t own = decOwnIndex();
+    for (std::int32_t unit : getDecOutputUnits(net, master)) {
+        const IoSignalParent parent = decPartParent(table, unit, net, moduleNumber);
+        for (int i = 0; i < N; ++i) {
+            OutputDbTableItem entry;
+            if ((!m_items[i].isConfigured() || unit == own) && table.findOutput(type, channelOf(i), entry, parent)) {
+                m_items[i].configure(process, entry, unit);
+                m_hasItems = true;
+            }
+        }
+    }
+}
+
+template <int N>
+VoDecDoutGroup<N>::~VoDecDoutGroup() = default;
+
+template <int N>
+void VoDecDoutGroup<N>::update()
+{
+    for (DigoutItem& item : m_items) {
+        item.update();
+    }
+}
+
+template <int N>
+void VoDecDoutGroup<N>::setFeedback(bool written)
+{
+    for (DigoutItem& item : m_items) {
+        item.setFeedback(written);
+    }
+}
+
+template <int N>
+void VoDecDoutGroup<N>::setSupervision(bool on)
+{
+    for (DigoutItem& item : m_items) {
+        item.setSupervision(on);
+    }
+}
+
+template class VoDecDiginGroup<dect2::kDigitalInputs>;
+template class VoDecDiginGroup<dect3::kDigitalInputs>;
+template class VoDecDoutGroup<dect2::kDigitalOutputs>;
+template class VoDecDoutGroup<dect3::kDigitalOutputs>;
