@@ -1,1 +1,1 @@
-set(deps GfxTestSupport)
+set(deps Gfx GfxTestSupport)
