@@ -37,10 +37,20 @@ TEST(CanAccessTest, ForwardsToTheCanFunctionsAndSendsOnTheBusOnly)
     DDCanFrame frame{};
     ASSERT_TRUE(peer.next(frame));
     EXPECT_EQ(10u * 128u + 8u, frame.id);
-    // Not delivered locally.
-    EXPECT_FALSE(box.receiveTimeout(mail, 100));
+    // Not delivered locally: a local copy would come through the net's one
+    // receive queue before the peer's next frame.
+    peer.send(10 * 128 + 8, {7});
+    ASSERT_TRUE(box.receiveTimeout(mail, 5000));
+    EXPECT_EQ(7, mail.data[0]);
 
+    // The frame of the unregistered identifier is dropped: the frame sent
+    // after it, for another registration of the box, is the next to arrive.
+    const CanMailHeader marker(0, 11, false, 10);
+    access.canRegisterReceiver(box.getHandle(), marker);
     access.canUnregisterReceiver(header);
     peer.send(10 * 128 + 8, {6});
-    EXPECT_FALSE(box.receiveTimeout(mail, 200));
+    peer.send(11 * 128 + 8, {8});
+    ASSERT_TRUE(box.receiveTimeout(mail, 5000));
+    EXPECT_EQ(11, mail.functionCode);
+    EXPECT_EQ(8, mail.data[0]);
 }

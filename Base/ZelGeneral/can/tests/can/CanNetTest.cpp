@@ -267,7 +267,12 @@ TEST_F(CanNetTest, ASecondRegistrationOfAnIdentifierKeepsTheFirst)
     EXPECT_EQ(5, mail.module);
     ASSERT_TRUE(second.receiveTimeout(mail, 5000));
     EXPECT_EQ(1, mail.broadcast);
-    EXPECT_FALSE(first.receiveTimeout(mail, 100));
+    // The broadcast did not reach the first box: its next mail is the frame
+    // sent after it.
+    m_peer.send(0x1A1, {9});
+    ASSERT_TRUE(first.receiveTimeout(mail, 5000));
+    EXPECT_EQ(0, mail.broadcast);
+    EXPECT_EQ(9, mail.data[0]);
 }
 
 TEST_F(CanNetTest, UnregisteringFreesTheIdentifier)

@@ -75,9 +75,14 @@ TEST_F(CanServiceTest, ReceiveWithTimeOutWaitsForTheNextMail)
     EXPECT_EQ(0x32, mail.data[0]);
     EXPECT_FALSE(service.is29Bit(0));
 
+    // After the unregistration the frame is dropped: the one sent after it,
+    // for the service's other registration, is the next to arrive.
+    service.registerReceiver(CanMailHeader(0, 3, false, 6));
     service.unregisterReceiver(CanMailHeader(0, 3, false, 5));
     m_peer.send(0x1A1);
-    EXPECT_FALSE(service.receiveTimeout(mail, 100));
+    m_peer.send(0x1A2);
+    ASSERT_TRUE(service.receiveTimeout(mail, 5000));
+    EXPECT_EQ(6, mail.module);
 }
 
 TEST_F(CanServiceTest, TheFactoryMakesServicesWithMailboxesOfTheirOwn)

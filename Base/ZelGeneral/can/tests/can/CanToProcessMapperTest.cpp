@@ -56,7 +56,11 @@ TEST_F(CanToProcessMapperTest, EverySubscriberGetsEachMailAndTheHeaderIsRegister
     m_peer.send(0x1A1, {0x66});
     CanMail arrived;
     ASSERT_TRUE(m_mailbox.receiveTimeout(arrived, 5000));
-    EXPECT_FALSE(m_mailbox.receiveTimeout(arrived, 100));
+    // Once: the next mail is the frame sent after it.
+    m_peer.send(0x1A1, {0x67});
+    CanMail next;
+    ASSERT_TRUE(m_mailbox.receiveTimeout(next, 5000));
+    EXPECT_EQ(0x67, next.data[0]);
     m_mapper.distribute(sender, arrived);
 
     for (cantest::IdleProcess* process : {&first, &second}) {
@@ -102,9 +106,14 @@ TEST_F(CanToProcessMapperTest, AHeaderBeyondTheFiftiethIsNeitherSubscribedNorReg
     FailedChecks checks;
     m_mapper.subscribe(421, CanMailHeader(0, 3, false, 5));
     EXPECT_TRUE(checks.contains("ZelMap.h@140"));
+    // Not registered: the frame sent after it, for a header registered on the
+    // mailbox directly, is the first to arrive.
+    canRegisterReceiver(m_mailbox.getHandle(), CanMailHeader(0, 4, false, 5));
     m_peer.send(0x1A1);
+    m_peer.send(0x221);
     CanMail mail;
-    EXPECT_FALSE(m_mailbox.receiveTimeout(mail, 200));
+    ASSERT_TRUE(m_mailbox.receiveTimeout(mail, 5000));
+    EXPECT_EQ(4, mail.functionCode);
 }
 
 TEST(CanToProcessMapperInstallTest, InstallAnswersThePreviousMapper)

@@ -20,6 +20,7 @@
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/WorkerThreadPool.h"
+#include "ZelGeneralTest/HeldSleeps.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 #include "activecxt/ContextTestSupport.h"
 #include "thread/ThreadTestSupport.h"
@@ -383,19 +384,21 @@ public:
 TEST_F(JobSpoolerTest, DestroyingTheSpoolerWaitsUntilTheCompletionIsInTheContext)
 {
     HeldCompletionService service;
-    auto own = std::make_unique<JobSpooler>(&service, &timers, &pool, &ids, 1, 0);
+    HeldSleeps sleeps;
+    auto own = std::make_unique<JobSpooler>(&service, &timers, &pool, &ids, 1, 0, &sleeps);
     own->submit(named("job"), 0, listener);
     ASSERT_TRUE(service.entered.waitFor(1));
     std::thread destroyer([&] {
         own.reset();
         service.order.add("spooler destroyed");
     });
-    // Gives a destroyer that does not wait the chance to show it.
-    for (int i = 0; i < 200 && service.order.values().empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // The job's thread is no longer busy: the destroyer's pause is its wait
+    // for the held completion.
+    const std::uint32_t pause = sleeps.nextSleep();
     service.held.open();
+    sleeps.releaseAll();
     destroyer.join();
+    EXPECT_NE(0u, pause) << "the destroyer did not wait";
     EXPECT_EQ((std::vector<std::string>{"completion dispatched", "spooler destroyed"}), service.order.values());
 }
 

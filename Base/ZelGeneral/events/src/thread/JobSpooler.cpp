@@ -8,7 +8,7 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Hw/os_shell_time.h"
+#include "Hw/OsShell.h"
 #include "JobSpoolerEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
@@ -135,11 +135,12 @@ class JobSpooler::Impl
 public:
     Impl(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
          zel::thread::IWorkerThreadPool* threadPool, IJobIdGenerator* idGenerator, std::int32_t maxRunning,
-         std::int32_t defaultPriority)
+         std::int32_t defaultPriority, zel::hw::IOsShell* shell)
         : m_eventService(eventService),
           m_timerService(timerService),
           m_threadPool(threadPool),
           m_idGenerator(idGenerator),
+          m_shell(shell),
           m_maxRunning(maxRunning),
           m_defaultPriority(defaultPriority),
           m_sequence(0),
@@ -165,11 +166,11 @@ public:
         // service, which may go right after the spooler.
         for (const JobPtr& job : m_running) {
             while (job->worker->isBusy()) {
-                OSH_sleep(kRunningPoll);
+                m_shell->OSH_sleep(kRunningPoll);
             }
         }
         while (!m_completions.isIdle()) {
-            OSH_sleep(kRunningPoll);
+            m_shell->OSH_sleep(kRunningPoll);
         }
         m_running.clear();
     }
@@ -396,6 +397,7 @@ private:
     zel::time::ITimerService* const m_timerService;
     zel::thread::IWorkerThreadPool* const m_threadPool;
     IJobIdGenerator* const m_idGenerator;
+    zel::hw::IOsShell* const m_shell;
     const std::int32_t m_maxRunning;
     const std::int32_t m_defaultPriority;
     std::atomic<std::int32_t> m_sequence;
@@ -419,10 +421,10 @@ T* checkedService(T* pointer, const char* name)
 
 JobSpooler::JobSpooler(zel::events::IEventService* pEventService, zel::time::ITimerService* pTimerService,
                        zel::thread::IWorkerThreadPool* pThreadPool, IJobIdGenerator* pJobIdGenerator,
-                       std::int32_t maxRunning, std::int32_t defaultPriority)
+                       std::int32_t maxRunning, std::int32_t defaultPriority, zel::hw::IOsShell* pShell)
     : m_impl(new Impl(checkedService(pEventService, "pEventService"), checkedService(pTimerService, "pTimerService"),
                       checkedService(pThreadPool, "pThreadPool"), checkedService(pJobIdGenerator, "pJobIdGenerator"),
-                      maxRunning, defaultPriority))
+                      maxRunning, defaultPriority, pShell != nullptr ? pShell : zel::hw::OsShell::instance()))
 {
 }
 

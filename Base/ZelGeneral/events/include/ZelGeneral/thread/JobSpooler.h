@@ -29,6 +29,9 @@ namespace zel {
 namespace events {
 class IEventService;
 }
+namespace hw {
+class IOsShell;
+}
 namespace time {
 class ITimerService;
 }
@@ -40,10 +43,12 @@ namespace job {
 class JobSpooler : public IJobSpooler {
 public:
     // A missing argument throws AssertNotNullFailure ("pEventService",
-    // "pTimerService", "pThreadPool", "pJobIdGenerator").
+    // "pTimerService", "pThreadPool", "pJobIdGenerator"). The destructor's
+    // pauses, while it waits for the running jobs, go to the OS shell given
+    // (by default the process's).
     JobSpooler(zel::events::IEventService* pEventService, zel::time::ITimerService* pTimerService,
                zel::thread::IWorkerThreadPool* pThreadPool, IJobIdGenerator* pJobIdGenerator,
-               std::int32_t maxRunning, std::int32_t defaultPriority);
+               std::int32_t maxRunning, std::int32_t defaultPriority, zel::hw::IOsShell* pShell = nullptr);
     ~JobSpooler() override;
     JobSpooler(const JobSpooler&) = delete;
     JobSpooler& operator=(const JobSpooler&) = delete;
