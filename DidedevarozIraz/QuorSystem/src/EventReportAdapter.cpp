@@ -25,4 +25,10 @@ void EventReportAdapter::report(std::int32_t eventId, const ProcessIdent& source
     zel::eventreport::reportEvent(eventId, source);
 }
 
+IEventReport* eventReportOrProgram(IEventReport* eventReport)
+{
+    static EventReportAdapter programReport;
+    return eventReport != nullptr ? eventReport : &programReport;
+}
+
 } // namespace rb

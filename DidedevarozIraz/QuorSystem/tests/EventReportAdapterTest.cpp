@@ -73,6 +73,15 @@ TEST(EventReportAdapterTest, ReportsKnownEventsAndRefusesUnknownOnes)
               reportsOf(listener));
 }
 
+TEST(EventReportAdapterTest, AnObjectWithoutAReportOfItsOwnGetsTheProgramsOneAdapter)
+{
+    RecordingEventReport given;
+    EXPECT_EQ(&given, rb::eventReportOrProgram(&given));
+    rb::IEventReport* program = rb::eventReportOrProgram(nullptr);
+    EXPECT_NE(nullptr, dynamic_cast<rb::EventReportAdapter*>(program));
+    EXPECT_EQ(program, rb::eventReportOrProgram(nullptr));
+}
+
 TEST(FilteredEvtStateChangeReportTest, ReportsOnlyChanges)
 {
     struct Case {

@@ -17,6 +17,10 @@ public:
     void report(std::int32_t eventId, const ProcessIdent& source) override;
 };
 
+// The report given, or where it is null the program's one adapter (for
+// the objects built without a report of their own).
+IEventReport* eventReportOrProgram(IEventReport* eventReport);
+
 } // namespace rb
 
 #endif

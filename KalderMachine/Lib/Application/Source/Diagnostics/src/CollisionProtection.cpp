@@ -10,16 +10,10 @@ namespace {
 
 constexpr std::int32_t kCollisionReportSource = -3;
 
-rb::IEventReport* collisionProgramReport()
-{
-    static rb::EventReportAdapter report;
-    return &report;
-}
-
 } // namespace
 
 ReportStateFilter::ReportStateFilter(rb::IEventReport* eventReport)
-    : m_pEventReport(eventReport != nullptr ? eventReport : collisionProgramReport())
+    : m_pEventReport(rb::eventReportOrProgram(eventReport))
 {
 }
 

@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::int32_t kReportSource = -3;
 
-rb::IEventReport* programReport()
-{
-    static rb::EventReportAdapter report;
-    return &report;
-}
-
 void append(ZelString& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 void append(ZelString& text, const char* format, ...)
@@ -50,7 +44,7 @@ OilLeakageSupervisorKM::OilLeakageSupervisorKM(zel::events::IEventService* event
       m_logPeriod(logPeriod),
       m_pEventService(eventService),
       m_pTimerService(timerService),
-      m_pEventReport(eventReport != nullptr ? eventReport : programReport())
+      m_pEventReport(rb::eventReportOrProgram(eventReport))
 {
     zel::assert::assertNotNull(m_pEventService, "OilLeakageSupervisorKM::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTimerService, "OilLeakageSupervisorKM::m_pTimerService", __FILE__, __LINE__);

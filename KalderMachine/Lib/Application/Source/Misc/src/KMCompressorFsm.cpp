@@ -14,12 +14,6 @@ namespace misc {
 
 namespace {
 
-rb::IEventReport* programReport()
-{
-    static rb::EventReportAdapter report;
-    return &report;
-}
-
 template <class Ev>
 zel::fsm::ExternalTransition<Ev>* compressorTransition(const char* name, zel::fsm::IState* target,
                                                        zel::fsm::IFsm* fsm)
@@ -52,7 +46,7 @@ KMCompressorFsm::KMCompressorFsm(zel::events::IEventService* eventService, zel::
       m_pTemperatureInput(temperatureInput),
       m_pThrustMotorRunning(thrustMotorRunning),
       m_pEmergencyStop(emergencyStop),
-      m_pEventReport(eventReport != nullptr ? eventReport : programReport()),
+      m_pEventReport(rb::eventReportOrProgram(eventReport)),
       m_startDelayMs(startDelayMs),
       m_handler(this)
 {

@@ -35,16 +35,10 @@ bool isSentKey(std::int32_t code)
     }
 }
 
-rb::IEventReport* defaultKeyEventReport()
-{
-    static rb::EventReportAdapter adapter;
-    return &adapter;
-}
-
 } // namespace
 
 KeyHandleApp::KeyHandleApp(std::int32_t destination, rb::IEventReport* eventReport)
-    : m_destination(destination), m_pEventReport(eventReport != nullptr ? eventReport : defaultKeyEventReport())
+    : m_destination(destination), m_pEventReport(rb::eventReportOrProgram(eventReport))
 {
 }
 

@@ -492,9 +492,7 @@ TEST_F(KMButtonsTest, KeyMailsToTheContextTakeAPanelThroughTheModes)
     leds.take();
     statusBar();
     const auto post = [this](const Message& message) {
-        ZelMail mail;
-        mail.reset(-2, -1, 0);
-        message.toMail(mail);
+        ZelMail mail = panelMail(message);
         MailServer::instance()->send(rig.ident(), mail);
     };
     const auto waitFor = [this](const std::function<bool()>& done) {

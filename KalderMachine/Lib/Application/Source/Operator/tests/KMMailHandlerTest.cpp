@@ -22,10 +22,7 @@ ZelMail keyMail(std::int32_t code, std::int32_t state)
     KeyMail key;
     key.setKeyCode(code);
     key.setKeyState(state);
-    ZelMail mail;
-    mail.reset(-2, -1, 0);
-    key.toMail(mail);
-    return mail;
+    return panelMail(key);
 }
 
 ZelMail allocMail(bool allocate, std::int32_t kind)
@@ -33,10 +30,7 @@ ZelMail allocMail(bool allocate, std::int32_t kind)
     AllocMail alloc;
     alloc.setAllocate(allocate);
     alloc.setKind(kind);
-    ZelMail mail;
-    mail.reset(-2, -1, 0);
-    alloc.toMail(mail);
-    return mail;
+    return panelMail(alloc);
 }
 
 ZelMail popupMail(std::int32_t word2, std::int32_t word6)
@@ -44,10 +38,7 @@ ZelMail popupMail(std::int32_t word2, std::int32_t word6)
     GuiPopupMail popup;
     popup.setWord(2, word2);
     popup.setWord(6, word6);
-    ZelMail mail;
-    mail.reset(-2, -1, 0);
-    popup.toMail(mail);
-    return mail;
+    return panelMail(popup);
 }
 
 ZelMail bareMail(std::int32_t messageId)

@@ -31,6 +31,7 @@
 #include "Water/WaterEvents.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/mail/ZelMail.h"
 
 namespace optest {
 
@@ -139,6 +140,16 @@ public:
 };
 
 class OperatorRigTest : public ::testing::Test, public OperatorMachine {};
+
+// The mail the panel sends with the message as its body.
+template <class Message>
+ZelMail panelMail(const Message& message)
+{
+    ZelMail mail;
+    mail.reset(-2, -1, 0);
+    message.toMail(mail);
+    return mail;
+}
 
 } // namespace optest
 

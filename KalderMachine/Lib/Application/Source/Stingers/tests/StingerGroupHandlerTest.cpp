@@ -1,6 +1,7 @@
 // A stinger group of the base level over the machine's items on a real
 // sync context, with fake stingers, valve, move surveillance, output
 // control and external conditions.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,22 +362,30 @@ protected:
         stingers[1]->level = level;
         return on<int>([&] { return group->supervisePressure(abortId, warningId, 0); });
     }
+
+    struct Supervised {
+        int level;
+        int result;
+    };
+    // Supervises at each level in turn; each gives its result.
+    void expectSupervised(std::initializer_list<Supervised> steps, int abortId = 20617, int warningId = 20616)
+    {
+        for (const Supervised& step : steps) {
+            EXPECT_EQ(step.result, superviseAt(step.level, abortId, warningId)) << "at level " << step.level;
+        }
+    }
 };
 
 TEST_F(StingerSupervisionTest, ALowWarningIsRaisedOnceUntilTheTimerRearmsIt)
 {
     addAll();
-    EXPECT_EQ(2, superviseAt(2));
-    EXPECT_EQ(2, superviseAt(2));
-    EXPECT_EQ(1, superviseAt(1));
-    EXPECT_EQ(0, superviseAt(2));
-    EXPECT_EQ(0, superviseAt(2));
+    expectSupervised({{2, 2}, {2, 2}, {1, 1}, {2, 0}, {2, 0}});
     EXPECT_EQ((std::vector<Report>{{20616, true}, {20616, false}}), stingertest::takeReports());
 
     rig.advance(119000);
-    EXPECT_EQ(0, superviseAt(2));
+    expectSupervised({{2, 0}});
     rig.advance(1000);
-    EXPECT_EQ(2, superviseAt(2));
+    expectSupervised({{2, 2}});
     EXPECT_EQ((std::vector<Report>{{20616, true}}), stingertest::takeReports());
 }
 
@@ -384,25 +393,18 @@ TEST_F(StingerSupervisionTest, AbortsAndHighPressures)
 {
     addAll();
     // 3, 2, 1: the warning comes and goes, the abort report stays.
-    EXPECT_EQ(3, superviseAt(3));
-    EXPECT_EQ(3, superviseAt(3));
-    EXPECT_EQ(2, superviseAt(2));
-    EXPECT_EQ(1, superviseAt(1));
+    expectSupervised({{3, 3}, {3, 3}, {2, 2}, {1, 1}});
     EXPECT_EQ((std::vector<Report>{{20617, true}, {20616, true}, {20616, false}}), stingertest::takeReports());
     EXPECT_EQ(Names{"abort"}, events());
 
     // Back from the abort level directly clears it; the ids are the
     // caller's.
-    EXPECT_EQ(3, superviseAt(3, 20619, 20618));
-    EXPECT_EQ(1, superviseAt(1, 20619, 20618));
+    expectSupervised({{3, 3}, {1, 1}}, 20619, 20618);
     EXPECT_EQ((std::vector<Report>{{20619, true}, {20619, false}}), stingertest::takeReports());
     EXPECT_EQ(Names{"abort"}, events());
 
     rig.onContext([&] { group->resetPressureSupervision(); });
-    EXPECT_EQ(4, superviseAt(4));
-    EXPECT_EQ(4, superviseAt(4));
-    EXPECT_EQ(5, superviseAt(5));
-    EXPECT_EQ(1, superviseAt(1));
+    expectSupervised({{4, 4}, {4, 4}, {5, 5}, {1, 1}});
     EXPECT_EQ((std::vector<Report>{{20620, true}, {20621, true}, {20620, false}}), stingertest::takeReports());
     EXPECT_EQ(Names{"abort"}, events());
 }

@@ -1,5 +1,6 @@
 #include "Water/WaterManager.h"
 
+#include "QuorSystem/EventReportAdapter.h"
 #include "Water/WaterEventIds.h"
 #include "Water/WaterEvents.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -22,7 +23,7 @@ WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::
       m_dpEmergencyStop(emergencyStop),
       m_dpForcedOutput(forcedOutput),
       m_dpCleaningMode(cleaningMode),
-      m_pEventReport(eventReport != nullptr ? eventReport : &m_programReport),
+      m_pEventReport(rb::eventReportOrProgram(eventReport)),
       m_emergencyStop(emergencyStop->get()),
       m_forcedOutput(forcedOutput->get())
 {

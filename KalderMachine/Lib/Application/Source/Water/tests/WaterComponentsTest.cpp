@@ -50,6 +50,18 @@ protected:
     }
 };
 
+// A regulator of the given gains whose output is limited to -limit..limit.
+FlowRegulator tunedRegulator(double sampleTimeMs, double kp, double ki, double kd, double limit)
+{
+    FlowRegulator regulator(sampleTimeMs);
+    regulator.setKp(kp);
+    regulator.setKi(ki);
+    regulator.setKd(kd);
+    regulator.setMinOutput(-limit);
+    regulator.setMaxOutput(limit);
+    return regulator;
+}
+
 } // namespace
 
 TEST_F(WaterComponentsTest, TheThreeCycleEventsArePublishedEveryCycleAlsoInCleaningMode)
@@ -113,10 +125,7 @@ TEST_F(WaterComponentsTest, TheCleaningModeNeedsTheSystemUpAndRestoresTheCompone
 
 TEST(FlowRegulatorTest, EdgeCases)
 {
-    FlowRegulator p(125);
-    p.setKp(1);
-    p.setMinOutput(-1);
-    p.setMaxOutput(1);
+    FlowRegulator p = tunedRegulator(125, 1, 0, 0, 1);
     p.setErrorDeadband(0.5);
     const std::pair<double, double> proportional[] = {{0.4, 0.0}, {0.6, 0.6}, {3.0, 1.0}, {-3.0, -1.0}, {-0.5, 0.0}};
     for (const auto& c : proportional) {
@@ -125,10 +134,7 @@ TEST(FlowRegulatorTest, EdgeCases)
         EXPECT_DOUBLE_EQ(c.second, p.step()) << c.first;
     }
 
-    FlowRegulator i(125);
-    i.setKi(1);
-    i.setMinOutput(-1);
-    i.setMaxOutput(1);
+    FlowRegulator i = tunedRegulator(125, 0, 1, 0, 1);
     for (double expected : {0.25, 0.5, 0.75, 1.0, 1.0}) {
         i.setError(2);
         EXPECT_DOUBLE_EQ(expected, i.step());
@@ -140,19 +146,12 @@ TEST(FlowRegulatorTest, EdgeCases)
     i.setError(2);
     EXPECT_DOUBLE_EQ(0.25, i.step()) << "after a reset the sum is the new error alone";
 
-    FlowRegulator clear(125);
-    clear.setKp(2);
-    clear.setKi(1);
-    clear.setMinOutput(-1);
-    clear.setMaxOutput(1);
+    FlowRegulator clear = tunedRegulator(125, 2, 1, 0, 1);
     clear.setError(1);
     EXPECT_DOUBLE_EQ(1.0, clear.step());
     EXPECT_DOUBLE_EQ(0.0, clear.getIntegralSum());
 
-    FlowRegulator d(125);
-    d.setKd(1);
-    d.setMinOutput(-100);
-    d.setMaxOutput(100);
+    FlowRegulator d = tunedRegulator(125, 0, 0, 1, 100);
     d.setMeasurement(1);
     EXPECT_DOUBLE_EQ(-8.0, d.step()) << "the first step takes the previous measurement as 0";
     d.setMeasurement(1);
@@ -162,22 +161,14 @@ TEST(FlowRegulatorTest, EdgeCases)
 TEST(FlowRegulatorTest, ANonFiniteResultGivesZeroAndResets)
 {
     FailedChecks checks;
-    FlowRegulator zero(0);
+    FlowRegulator zero = tunedRegulator(0, 0, 1, 1, 1);
     EXPECT_EQ(1U, checks.count("FlowRegulator")) << "a sample time of 0 is reported";
-    zero.setKd(1);
-    zero.setKi(1);
-    zero.setMinOutput(-1);
-    zero.setMaxOutput(1);
     zero.setError(2);
     zero.setMeasurement(1);
     EXPECT_DOUBLE_EQ(0.0, zero.step());
     EXPECT_DOUBLE_EQ(0.0, zero.getIntegralSum());
 
-    FlowRegulator nan(125);
-    nan.setKp(1);
-    nan.setKi(1);
-    nan.setMinOutput(-1);
-    nan.setMaxOutput(1);
+    FlowRegulator nan = tunedRegulator(125, 1, 1, 0, 1);
     nan.setError(0.8);
     nan.setMeasurement(0);
     nan.step();

@@ -22,6 +22,13 @@ zel::datapoint::DbDatapointConfig config(std::int32_t id)
     return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
 }
 
+// Both halves of the worktable wrench are always asked alike.
+void requestWrenchJaws(WrenchCommandFlags& flags, bool open, bool close)
+{
+    flags.openFront = flags.openRear = open;
+    flags.closeFront = flags.closeRear = close;
+}
+
 } // namespace
 
 WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMechanicsCommonDataSupplier* commonData,
@@ -212,26 +219,17 @@ void WrenchControl::releaseDriveheadWrench()
 
 void WrenchControl::open()
 {
-    m_pFlags->openFront = true;
-    m_pFlags->openRear = true;
-    m_pFlags->closeFront = false;
-    m_pFlags->closeRear = false;
+    requestWrenchJaws(*m_pFlags, true, false);
 }
 
 void WrenchControl::close()
 {
-    m_pFlags->closeFront = true;
-    m_pFlags->closeRear = true;
-    m_pFlags->openFront = false;
-    m_pFlags->openRear = false;
+    requestWrenchJaws(*m_pFlags, false, true);
 }
 
 void WrenchControl::stop()
 {
-    m_pFlags->closeFront = false;
-    m_pFlags->closeRear = false;
-    m_pFlags->openFront = false;
-    m_pFlags->openRear = false;
+    requestWrenchJaws(*m_pFlags, false, false);
 }
 
 bool WrenchControl::unsupportedQuery()

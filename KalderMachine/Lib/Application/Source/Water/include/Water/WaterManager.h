@@ -16,7 +16,6 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "QuorSystem/EventReportAdapter.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "Water/IWaterComponent.h"
@@ -70,7 +69,6 @@ private:
     zel::datapoint::BoolDatapoint* m_dpEmergencyStop;
     zel::datapoint::BoolDatapoint* m_dpForcedOutput;
     zel::datapoint::BoolDatapoint* m_dpCleaningMode;
-    rb::EventReportAdapter m_programReport;
     rb::IEventReport* m_pEventReport;
     bool m_emergencyStop;
     bool m_forcedOutput;
