@@ -9,17 +9,12 @@
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using rb::drillControl::AntiJamHandler;
 using rigc::test::InMemoryDatapoint;
 
 namespace {
-
-std::uint32_t g_antiJamTicks = 0;
-std::uint32_t antiJamTicks()
-{
-    return g_antiJamTicks;
-}
 
 class AntiJamHandlerTest : public ::testing::Test {
 protected:
@@ -35,8 +30,8 @@ protected:
           rampDownReady(rigc::test::makeLongDatapoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY)),
           guiOn(rigc::test::makeBoolDatapoint(DBI_GUI_ANTI_JAM_ON))
     {
-        g_antiJamTicks = 1000;
-        handler = std::make_unique<AntiJamHandler>(&events, ZelStopWatch(&antiJamTicks), ZelStopWatch(&antiJamTicks),
+        ManualTickCount::set(1000);
+        handler = std::make_unique<AntiJamHandler>(&events, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks),
                                                    datapoints(), 80.0);
         antiJamOn->set(true);
         level->set(80);
@@ -53,7 +48,7 @@ protected:
     }
     void step(float value, std::uint32_t ms = 100)
     {
-        g_antiJamTicks += ms;
+        ManualTickCount::pass(ms);
         torque->set(value);
         handler->superviseTorque();
     }
@@ -169,9 +164,9 @@ TEST_F(AntiJamHandlerTest, RetriesParametersAndRampDownReady)
 TEST_F(AntiJamHandlerTest, NullEventServiceOrRampDownReadyIsRefused)
 {
     AntiJamHandler::Datapoints points = datapoints();
-    EXPECT_THROW(AntiJamHandler(nullptr, ZelStopWatch(&antiJamTicks), ZelStopWatch(&antiJamTicks), points, 80.0),
+    EXPECT_THROW(AntiJamHandler(nullptr, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks), points, 80.0),
                  zel::assert::AssertNotNullFailure);
     points.torqueLimitRampDownReady = nullptr;
-    EXPECT_THROW(AntiJamHandler(&events, ZelStopWatch(&antiJamTicks), ZelStopWatch(&antiJamTicks), points, 80.0),
+    EXPECT_THROW(AntiJamHandler(&events, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks), points, 80.0),
                  zel::assert::AssertNotNullFailure);
 }
