@@ -202,7 +202,8 @@ TEST_F(LubeMotorDiagnosticsTest, ChainedDiagnosticsAskedLast)
         int updates = 0;
     } chained;
     LubeMotorDiagnostics withChain(&report, running.get(), flow.get(), temperature.get(), raw.get(),
-                                   errorLimit.get(), warningLimit.get(), &highVoltage, &chained, &ManualTickCount::ticks);
+                                   errorLimit.get(), warningLimit.get(), &highVoltage, &chained,
+                                   &ManualTickCount::ticks);
     running->set(true);
     flow->set(true);
     withChain.update();

@@ -134,7 +134,8 @@ protected:
         facade.reset();
         facade = std::make_unique<RBDiagnostics>(&conf, &machine, &report, &events, withThrust ? &machine : nullptr,
                                                  &lube(), &machine, nullptr, &machine, &machine, &machine, &machine,
-                                                 &machine, &machine, drillMode.get(), bypass.get(), &ManualTickCount::ticks);
+                                                 &machine, &machine, drillMode.get(), bypass.get(),
+                                                 &ManualTickCount::ticks);
     }
     ILubeMotorDiagnostics& lube() { return fakeLube; }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Hw/ZelStopWatch.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
@@ -31,8 +32,7 @@ protected:
           guiOn(rigc::test::makeBoolDatapoint(DBI_GUI_ANTI_JAM_ON))
     {
         ManualTickCount::set(1000);
-        handler = std::make_unique<AntiJamHandler>(&events, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks),
-                                                   datapoints(), 80.0);
+        handler = std::make_unique<AntiJamHandler>(&events, manualWatch(), manualWatch(), datapoints(), 80.0);
         antiJamOn->set(true);
         level->set(80);
         antiJamDwell->set(1.0f);
@@ -41,6 +41,8 @@ protected:
         handler->setMaxTorque(10000.0);
     }
 
+    // A dwell watch on the manual tick count.
+    static ZelStopWatch manualWatch() { return ZelStopWatch(&ManualTickCount::ticks); }
     AntiJamHandler::Datapoints datapoints()
     {
         return {antiJamOn.get(), level.get(), feedMaxStop.get(), backOff.get(), retries.get(), antiJamDwell.get(),
@@ -164,9 +166,9 @@ TEST_F(AntiJamHandlerTest, RetriesParametersAndRampDownReady)
 TEST_F(AntiJamHandlerTest, NullEventServiceOrRampDownReadyIsRefused)
 {
     AntiJamHandler::Datapoints points = datapoints();
-    EXPECT_THROW(AntiJamHandler(nullptr, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks), points, 80.0),
+    EXPECT_THROW(AntiJamHandler(nullptr, manualWatch(), manualWatch(), points, 80.0),
                  zel::assert::AssertNotNullFailure);
     points.torqueLimitRampDownReady = nullptr;
-    EXPECT_THROW(AntiJamHandler(&events, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks), points, 80.0),
+    EXPECT_THROW(AntiJamHandler(&events, manualWatch(), manualWatch(), points, 80.0),
                  zel::assert::AssertNotNullFailure);
 }
