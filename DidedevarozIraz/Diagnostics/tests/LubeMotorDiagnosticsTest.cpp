@@ -8,18 +8,13 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
 using Reports = std::vector<RecordingEventReport::Report>;
 
 namespace {
-
-std::uint32_t g_lubeTestTicks = 0;
-std::uint32_t lubeTestTicks()
-{
-    return g_lubeTestTicks;
-}
 
 class FakeHighVoltage : public ISDEventReport {
 public:
@@ -39,19 +34,19 @@ class LubeMotorDiagnosticsTest : public ::testing::Test {
 protected:
     LubeMotorDiagnosticsTest()
     {
-        g_lubeTestTicks = 1000;
+        ManualTickCount::set(1000);
         raw->set(500);
         errorLimit->set(90.0f);
         warningLimit->set(70.0f);
         temperature->set(40.0f);
         diagnostics = std::make_unique<LubeMotorDiagnostics>(&report, running.get(), flow.get(), temperature.get(),
                                                              raw.get(), errorLimit.get(), warningLimit.get(),
-                                                             &highVoltage, nullptr, &lubeTestTicks);
+                                                             &highVoltage, nullptr, &ManualTickCount::ticks);
     }
 
     Reports step(std::uint32_t ms = 100)
     {
-        g_lubeTestTicks += ms;
+        ManualTickCount::pass(ms);
         report.clear();
         diagnostics->update();
         return report.reports();
@@ -207,7 +202,8 @@ TEST_F(LubeMotorDiagnosticsTest, ChainedDiagnosticsAskedLast)
         int updates = 0;
     } chained;
     LubeMotorDiagnostics withChain(&report, running.get(), flow.get(), temperature.get(), raw.get(),
-                                   errorLimit.get(), warningLimit.get(), &highVoltage, &chained, &lubeTestTicks);
+                                   errorLimit.get(), warningLimit.get(), &highVoltage, &chained,
+                                   &ManualTickCount::ticks);
     running->set(true);
     flow->set(true);
     withChain.update();

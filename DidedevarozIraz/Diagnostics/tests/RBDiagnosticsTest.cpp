@@ -15,17 +15,12 @@
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
 
 namespace {
-
-std::uint32_t g_facadeTicks = 0;
-std::uint32_t facadeTicks()
-{
-    return g_facadeTicks;
-}
 
 constexpr std::int32_t kLeversNotNeutral = -99998;
 
@@ -124,7 +119,7 @@ class FacadeFixture : public ::testing::Test {
 protected:
     FacadeFixture()
     {
-        g_facadeTicks = 0;
+        ManualTickCount::set(0);
         conf.set("getWrenchArrangement", 3);
         conf.set("hasLubeMotor", 1);
         machine.answers["override"] = false;
@@ -139,7 +134,8 @@ protected:
         facade.reset();
         facade = std::make_unique<RBDiagnostics>(&conf, &machine, &report, &events, withThrust ? &machine : nullptr,
                                                  &lube(), &machine, nullptr, &machine, &machine, &machine, &machine,
-                                                 &machine, &machine, drillMode.get(), bypass.get(), &facadeTicks);
+                                                 &machine, &machine, drillMode.get(), bypass.get(),
+                                                 &ManualTickCount::ticks);
     }
     ILubeMotorDiagnostics& lube() { return fakeLube; }
 
@@ -322,10 +318,10 @@ TEST_F(FacadeFixture, MakeBreakWrenchesAtTheirEnds)
 
 TEST_F(FacadeFixture, UpdateWaitsForTheStartUpTime)
 {
-    g_facadeTicks = 6999;
+    ManualTickCount::set(6999);
     EXPECT_FALSE(run(&RBDiagnostics::update));
     EXPECT_TRUE(machine.asked.empty());
-    g_facadeTicks = 7001;
+    ManualTickCount::set(7001);
     machine.answers["pipeLoaderUpdate"] = false;
     EXPECT_TRUE(run(&RBDiagnostics::update)); // no pipe loader diagnostics held
     EXPECT_EQ((Queries{"evaluate", "evaluate", "lubeUpdate"}), machine.asked);

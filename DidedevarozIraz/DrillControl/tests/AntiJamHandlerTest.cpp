@@ -4,22 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "Hw/ZelStopWatch.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using rb::drillControl::AntiJamHandler;
 using rigc::test::InMemoryDatapoint;
 
 namespace {
-
-std::uint32_t g_antiJamTicks = 0;
-std::uint32_t antiJamTicks()
-{
-    return g_antiJamTicks;
-}
 
 class AntiJamHandlerTest : public ::testing::Test {
 protected:
@@ -35,9 +31,8 @@ protected:
           rampDownReady(rigc::test::makeLongDatapoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY)),
           guiOn(rigc::test::makeBoolDatapoint(DBI_GUI_ANTI_JAM_ON))
     {
-        g_antiJamTicks = 1000;
-        handler = std::make_unique<AntiJamHandler>(&events, ZelStopWatch(&antiJamTicks), ZelStopWatch(&antiJamTicks),
-                                                   datapoints(), 80.0);
+        ManualTickCount::set(1000);
+        handler = std::make_unique<AntiJamHandler>(&events, manualWatch(), manualWatch(), datapoints(), 80.0);
         antiJamOn->set(true);
         level->set(80);
         antiJamDwell->set(1.0f);
@@ -46,6 +41,8 @@ protected:
         handler->setMaxTorque(10000.0);
     }
 
+    // A dwell watch on the manual tick count.
+    static ZelStopWatch manualWatch() { return ZelStopWatch(&ManualTickCount::ticks); }
     AntiJamHandler::Datapoints datapoints()
     {
         return {antiJamOn.get(), level.get(), feedMaxStop.get(), backOff.get(), retries.get(), antiJamDwell.get(),
@@ -53,7 +50,7 @@ protected:
     }
     void step(float value, std::uint32_t ms = 100)
     {
-        g_antiJamTicks += ms;
+        ManualTickCount::pass(ms);
         torque->set(value);
         handler->superviseTorque();
     }
@@ -169,9 +166,9 @@ TEST_F(AntiJamHandlerTest, RetriesParametersAndRampDownReady)
 TEST_F(AntiJamHandlerTest, NullEventServiceOrRampDownReadyIsRefused)
 {
     AntiJamHandler::Datapoints points = datapoints();
-    EXPECT_THROW(AntiJamHandler(nullptr, ZelStopWatch(&antiJamTicks), ZelStopWatch(&antiJamTicks), points, 80.0),
+    EXPECT_THROW(AntiJamHandler(nullptr, manualWatch(), manualWatch(), points, 80.0),
                  zel::assert::AssertNotNullFailure);
     points.torqueLimitRampDownReady = nullptr;
-    EXPECT_THROW(AntiJamHandler(&events, ZelStopWatch(&antiJamTicks), ZelStopWatch(&antiJamTicks), points, 80.0),
+    EXPECT_THROW(AntiJamHandler(&events, manualWatch(), manualWatch(), points, 80.0),
                  zel::assert::AssertNotNullFailure);
 }

@@ -14,16 +14,11 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::drillControl::drillFeedControl;
 
 namespace {
-
-std::uint32_t g_bfcTicks = 0;
-std::uint32_t bfcTicks()
-{
-    return g_bfcTicks;
-}
 
 struct BfcValve {
     BfcValve(rb::test::InMemoryDatapointServer& server, std::int32_t base)
@@ -66,12 +61,12 @@ protected:
     {
         pressure.gainId = -2000 + 2;
         flow.gainId = -2010 + 2;
-        g_bfcTicks = 1000;
+        ManualTickCount::set(1000);
         bands.above = 4.0;
         direction.feed = 1;
         input.setForce(100.0);
         machine = std::make_unique<BitForceControlFSM>(pressure.pair, flow.pair, bands, direction, cylinder, trace,
-                                                       input, items, &bfcTicks);
+                                                       input, items, &ManualTickCount::ticks);
         // The in-memory items deliver changes only.
         pair(DBI_DRI_BFC_REG_BOOST_FACTOR_ABOVE, 3.0f);
         pair(DBI_DRI_BFC_ACTUATION_HYST, 0.5f);
@@ -145,7 +140,7 @@ TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
     EXPECT_EQ(stateOf(BitForceControlFSM::kBelowRampSetpoint), machine->getCurrentState());
     EXPECT_EQ(1, machine->getStateCode());
     EXPECT_EQ("BFCStateBelowRampSetpoint entry\n", trace.lines.back());
-    g_bfcTicks += 1000;
+    ManualTickCount::pass(1000);
     machine->regulate(200.0);
     EXPECT_NEAR(110.0, machine->getEffectiveSetpoint(), 1e-9);
     EXPECT_FLOAT_EQ(110.0f, display());
@@ -155,7 +150,7 @@ TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
     // is taken as it is.
     input.setForce(50.0);
     server.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE).set(-1.0f);
-    g_bfcTicks += 1000;
+    ManualTickCount::pass(1000);
     machine->regulate(112.0); // ramp at 115
     EXPECT_EQ(stateOf(BitForceControlFSM::kBelowRampSetpoint), machine->getCurrentState());
     EXPECT_NEAR(112.0, machine->getEffectiveSetpoint(), 1e-9);
@@ -169,16 +164,16 @@ TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
 
     // The ramp runs out at 200; the order 112 differs, so it ramps again
     // from 50 + 5 to 112 over 11400 ms.
-    g_bfcTicks += 20000;
+    ManualTickCount::pass(20000);
     machine->regulate(112.0);
-    g_bfcTicks += 1000;
+    ManualTickCount::pass(1000);
     machine->regulate(112.0);
     EXPECT_NEAR(60.0, machine->getEffectiveSetpoint(), 1e-9);
 
     input.setForce(108.0);
     machine->regulate(112.0);
     EXPECT_EQ(stateOf(BitForceControlFSM::kBelowNear), machine->getCurrentState());
-    g_bfcTicks += 1000;
+    ManualTickCount::pass(1000);
     machine->regulate(112.0);
     EXPECT_NEAR(112.0, machine->getEffectiveSetpoint(), 1e-9); // leaving stopped the ramp
 }

@@ -15,17 +15,12 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::drillControl;
 using namespace rb::drillControl::drillFeedControl;
 
 namespace {
-
-std::uint32_t g_dfcTicks = 0;
-std::uint32_t dfcTicks()
-{
-    return g_dfcTicks;
-}
 
 class DfcBitForce : public IBitForceControlFSM {
 public:
@@ -103,13 +98,13 @@ protected:
         : restart(bitForce, server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG)),
           collaring(penRate, server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG))
     {
-        g_dfcTicks = 1000;
+        ManualTickCount::set(1000);
         DebugInfo::resetForTesting();
         input.setForce(100.0);
         data = std::make_unique<DrillFeedControlFsmData>(
             &fsm, &published, &bitForce, &penRate, &flowCalc, &rate, &input, wob, restart, collaring,
             lengthSensorUsed, server.boolPoint(DBI_INP_OK_LENGTH_SENS), server.longPoint(DBI_DRI_DFC_STATE_DEBUG),
-            trace, &devLog, &dfcTicks);
+            trace, &devLog, &ManualTickCount::ticks);
         fsm.initialize(data.get());
         data->setOrderedBitForce(200.0);
         data->setFlowFollowOffset(5.0);
@@ -237,10 +232,10 @@ TEST_F(DrillFeedControlFsmTest, FlowDecreaseRampsBeforeFlowBitForce)
     EXPECT_TRUE(in(DrillFeedControlFsm::kAboveDecFlowActuation));
     EXPECT_EQ(3, stateDebug());
     EXPECT_DOUBLE_EQ(25.0, fsm.getFlowActuation());
-    g_dfcTicks += 400;
+    ManualTickCount::pass(400);
     fsm.execute();
     EXPECT_DOUBLE_EQ(42.5, fsm.getFlowActuation());
-    g_dfcTicks += 401;
+    ManualTickCount::pass(401);
     fsm.execute(); // finds the time passed: the end value
     EXPECT_DOUBLE_EQ(60.0, fsm.getFlowActuation());
     EXPECT_TRUE(in(DrillFeedControlFsm::kAboveDecFlowActuation));

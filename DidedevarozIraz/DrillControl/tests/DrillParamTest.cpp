@@ -11,6 +11,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -149,12 +150,6 @@ TEST_F(DrillParamTest, RampTimeGettersReportTheWrongConfiguration)
 
 namespace {
 
-std::uint32_t g_stopWatchTicks = 0;
-std::uint32_t stopWatchTicks()
-{
-    return g_stopWatchTicks;
-}
-
 std::int32_t stopWatchDisplay(DrillStopWatch& watch)
 {
     watch.updateDisplay();
@@ -167,20 +162,20 @@ std::int32_t stopWatchDisplay(DrillStopWatch& watch)
 TEST(DrillStopWatchTest, ShowsHoursMinutesSecondsAndKeepsTimeAcrossStops)
 {
     rb::test::DrillTestDatabase::access();
-    g_stopWatchTicks = 5000;
-    DrillStopWatch watch(&stopWatchTicks);
+    ManualTickCount::set(5000);
+    DrillStopWatch watch(&ManualTickCount::ticks);
     EXPECT_EQ(0, stopWatchDisplay(watch));
     watch.command(0);
     EXPECT_TRUE(watch.isRunning());
-    g_stopWatchTicks += 90000;
+    ManualTickCount::pass(90000);
     watch.command(1);
     EXPECT_FALSE(watch.isRunning());
-    g_stopWatchTicks += 60000; // the pause does not count
+    ManualTickCount::pass(60000); // the pause does not count
     EXPECT_EQ(130, stopWatchDisplay(watch));
     watch.command(0);
-    g_stopWatchTicks += (3 * 3600 + 7 * 60 + 5 - 90) * 1000;
+    ManualTickCount::pass((3 * 3600 + 7 * 60 + 5 - 90) * 1000);
     EXPECT_EQ(30705, stopWatchDisplay(watch));
-    g_stopWatchTicks += 7 * 3600 * 1000;
+    ManualTickCount::pass(7 * 3600 * 1000);
     EXPECT_EQ(100000, stopWatchDisplay(watch)); // the display range ends there
     watch.command(7);
     EXPECT_TRUE(watch.isRunning());

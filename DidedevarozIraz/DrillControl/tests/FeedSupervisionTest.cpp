@@ -16,17 +16,12 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::drillControl;
 using namespace rb::drillControl::drillFeedControl;
 
 namespace {
-
-std::uint32_t g_supervisionTicks = 0;
-std::uint32_t supervisionTicks()
-{
-    return g_supervisionTicks;
-}
 
 class FixedSupervisionParam : public IDrillFeedSupervisionParam {
 public:
@@ -58,18 +53,18 @@ TEST(ThrustParamTest, PercentToCurrent)
 
 TEST(DrillFeedSupervisionTest, TripsAfterTheDwellAboveTheLimit)
 {
-    g_supervisionTicks = 5000;
-    DrillFeedSupervision supervision(std::make_unique<FixedSupervisionParam>(), &supervisionTicks);
+    ManualTickCount::set(5000);
+    DrillFeedSupervision supervision(std::make_unique<FixedSupervisionParam>(), &ManualTickCount::ticks);
     supervision.reset();
     supervision.supervise(10.0); // equal to the limit
     EXPECT_EQ(1, supervision.getState());
     supervision.supervise(10.5);
     EXPECT_EQ(2, supervision.getState());
-    g_supervisionTicks += 50;
+    ManualTickCount::pass(50);
     supervision.supervise(10.0); // back at the limit before the dwell
     EXPECT_EQ(1, supervision.getState());
     supervision.supervise(11.0);
-    g_supervisionTicks += 150;
+    ManualTickCount::pass(150);
     supervision.supervise(11.0);
     EXPECT_TRUE(supervision.isTripped());
     supervision.supervise(10.0); // not strictly below

@@ -20,16 +20,10 @@ namespace {
 using namespace rb::drillControl;
 
 double gPenRateMicroseconds = 0.0;
-std::uint32_t gPenRateMilliseconds = 0;
 
 double penRateCounter()
 {
     return gPenRateMicroseconds;
-}
-
-std::uint32_t penRateTicks()
-{
-    return gPenRateMilliseconds;
 }
 
 class FakeChuckRotation : public rb::IChuckRotationMeasurement {
@@ -53,7 +47,7 @@ protected:
     PenetrationRateTest() : timers(clock, &events)
     {
         gPenRateMicroseconds = 0.0;
-        gPenRateMilliseconds = 0;
+        ManualTickCount::set(0);
         for (std::int32_t id : {DBI_PEN_RATE_CROSSHEAD_POS_FILTER, DBI_PEN_RATE_ROTATED_LAPS_FILTER,
                                 DBI_PEN_RATE_PENRATE_FILTER}) {
             server.floatPoint(id).setWithoutNotify(1.0F);
@@ -71,10 +65,12 @@ protected:
         sensor.reset();
         filterMh = std::make_unique<PenetrationRateFilter>(cutoff(DBI_PEN_RATE_PENRATE_FILTER));
         filterMm = std::make_unique<PenetrationRateFilter>(cutoff(DBI_PEN_RATE_PENRATE_FILTER));
-        longTermMh = std::make_unique<PenetrationRateLongTermFilter>(
-            cutoff(DBI_PEN_RATE_PENRATE_FILTER), server.longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), &penRateTicks);
-        longTermMm = std::make_unique<PenetrationRateLongTermFilter>(
-            cutoff(DBI_PEN_RATE_PENRATE_FILTER), server.longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), &penRateTicks);
+        longTermMh = std::make_unique<PenetrationRateLongTermFilter>(cutoff(DBI_PEN_RATE_PENRATE_FILTER),
+                                                                     server.longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING),
+                                                                     &ManualTickCount::ticks);
+        longTermMm = std::make_unique<PenetrationRateLongTermFilter>(cutoff(DBI_PEN_RATE_PENRATE_FILTER),
+                                                                     server.longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING),
+                                                                     &ManualTickCount::ticks);
         sensor = std::make_unique<PenetrationRateMmPerRevDoublePulseSensor>(&chuck,
                                                                            cutoff(DBI_PEN_RATE_ROTATED_LAPS_FILTER));
         calc = std::make_unique<PenetrationRateCalculation>(
@@ -89,7 +85,7 @@ protected:
     void cycle(double mm, double ms = 100.0)
     {
         gPenRateMicroseconds += ms * 1000.0;
-        gPenRateMilliseconds += static_cast<std::uint32_t>(ms);
+        ManualTickCount::pass(static_cast<std::uint32_t>(ms));
         height.height = mm;
         calc->calculate();
     }
@@ -226,27 +222,27 @@ TEST_F(PenetrationRateTest, PublishingFollowsTheUpdateTime)
 
 TEST(PenetrationRateLongTermTest, AMeanOfOneSecondSamples)
 {
-    gPenRateMilliseconds = 0;
+    ManualTickCount::set(0);
     rb::test::InMemoryDatapointServer server;
     server.floatPoint(DBI_PEN_RATE_PENRATE_FILTER).setWithoutNotify(1.0F);
     server.longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING).setWithoutNotify(5);
     PenetrationRateLongTermFilter filter(server.floatPoint(DBI_PEN_RATE_PENRATE_FILTER),
-                                         server.longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), &penRateTicks);
+                                         server.longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING), &ManualTickCount::ticks);
     EXPECT_EQ(300u, filter.getMeanLength());
-    gPenRateMilliseconds = 1000;
+    ManualTickCount::set(1000);
     EXPECT_EQ(0.0, filter.filter(300.0)) << "not a whole second yet";
-    gPenRateMilliseconds = 1001;
+    ManualTickCount::set(1001);
     EXPECT_NEAR(1.0, filter.filter(300.0), 1e-9);
-    gPenRateMilliseconds = 1500;
+    ManualTickCount::set(1500);
     EXPECT_NEAR(1.0, filter.filter(600.0), 1e-9) << "held between samples";
-    gPenRateMilliseconds = 2002;
+    ManualTickCount::set(2002);
     EXPECT_NEAR(2.0, filter.filter(300.0), 1e-9);
 
     server.longPoint(DBI_PEN_RATE_MEAN_TIME_REAMING).set(1);
     EXPECT_EQ(60u, filter.getMeanLength());
-    gPenRateMilliseconds = 3003;
+    ManualTickCount::set(3003);
     EXPECT_NEAR(5.0, filter.filter(300.0), 1e-9) << "the new mean has no history";
     filter.reset();
-    gPenRateMilliseconds = 4004;
+    ManualTickCount::set(4004);
     EXPECT_NEAR(5.0, filter.filter(300.0), 1e-9) << "after a reset the mean starts from 0 again";
 }

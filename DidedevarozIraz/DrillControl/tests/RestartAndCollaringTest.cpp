@@ -49,6 +49,17 @@ public:
     bool collaring = false;
 };
 
+// The collaring data on its debug item and a recording penetration rate control.
+class CollaringPenrateTest : public ::testing::Test {
+protected:
+    using BoolItem = rb::test::InMemoryDatapointServer::Value<zel::datapoint::BoolDatapoint>;
+
+    rb::test::InMemoryDatapointServer server;
+    BoolItem& debug = server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG);
+    CollaringFlagRecorder penRate;
+    DrillFeedControlDataCollaringPenrate collaring{penRate, debug};
+};
+
 } // namespace
 
 TEST(NetforceRestartTest, ArmRecordCommitActivateAndClear)
@@ -86,13 +97,8 @@ TEST(NetforceRestartTest, ArmRecordCommitActivateAndClear)
     EXPECT_EQ(expected, bitForce.calls);
 }
 
-TEST(CollaringPenrateTest, FinishKeepsTheSetpointForTheRestart)
+TEST_F(CollaringPenrateTest, FinishKeepsTheSetpointForTheRestart)
 {
-    rb::test::InMemoryDatapointServer server;
-    auto& debug = server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG);
-    CollaringFlagRecorder penRate;
-    DrillFeedControlDataCollaringPenrate collaring(penRate, debug);
-
     const struct {
         double setpoint;
         double reference;
@@ -122,13 +128,8 @@ TEST(CollaringPenrateTest, FinishKeepsTheSetpointForTheRestart)
     EXPECT_DOUBLE_EQ(0.0, collaring.getCollaringPenRate());
 }
 
-TEST(CollaringPenrateTest, StartActuationTakesTheRecordedOneFirst)
+TEST_F(CollaringPenrateTest, StartActuationTakesTheRecordedOneFirst)
 {
-    rb::test::InMemoryDatapointServer server;
-    CollaringFlagRecorder penRate;
-    DrillFeedControlDataCollaringPenrate collaring(
-        penRate, server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG));
-
     collaring.startPressureCollaring(2.0);
     collaring.recordActuation(30.0);
     EXPECT_DOUBLE_EQ(30.0, collaring.getStartActuation(10.0, 50.0, 5.0));
@@ -140,13 +141,8 @@ TEST(CollaringPenrateTest, StartActuationTakesTheRecordedOneFirst)
     EXPECT_DOUBLE_EQ(15.0, collaring.getStartActuation(10.0, 50.0, 5.0));
 }
 
-TEST(CollaringPenrateTest, IndicationStaysUntilPressureRegulation)
+TEST_F(CollaringPenrateTest, IndicationStaysUntilPressureRegulation)
 {
-    rb::test::InMemoryDatapointServer server;
-    CollaringFlagRecorder penRate;
-    DrillFeedControlDataCollaringPenrate collaring(
-        penRate, server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG));
-
     collaring.startFlowCollaring(2.0);
     EXPECT_TRUE(collaring.isCollaringIndicated());
     EXPECT_TRUE(collaring.isFlowCollaringStarted());

@@ -286,13 +286,18 @@ TEST_F(DrillInputManagerTest, ReportsTheLeverValidity)
     EXPECT_FALSE(manager.isLeverValid());
 }
 
-TEST(DrillInputBuilderTest, BuildsTheInvertedInputWhenTheConfigurationSaysSo)
-{
+// The builder's collaborators: the configuration, the items and the broker.
+class DrillInputBuilderTest : public ::testing::Test {
+protected:
     FixedDrillDirection direction;
-    DrillCommandBroker broker(direction);
+    DrillCommandBroker broker{direction};
     rb::test::InMemoryDatapointServer server;
     rb::test::FakeConfiguration conf;
     rigc::test::RecordingEventService events;
+};
+
+TEST_F(DrillInputBuilderTest, BuildsTheInvertedInputWhenTheConfigurationSaysSo)
+{
     conf.set("isDrillLeverFeedInverted", 1);
     DrillInputBuilder inverted(&events, 1, &conf, &server, &broker, 1, 0);
     EXPECT_NE(nullptr, dynamic_cast<DrillInputFeedInverted*>(&inverted.getManualDrillInput()));
@@ -305,13 +310,8 @@ TEST(DrillInputBuilderTest, BuildsTheInvertedInputWhenTheConfigurationSaysSo)
     EXPECT_EQ(DrillCmd_NormalStopDrilling, plain.getDrillInputManager().getCommand());
 }
 
-TEST(DrillInputBuilderTest, NullCollaboratorsAreNamed)
+TEST_F(DrillInputBuilderTest, NullCollaboratorsAreNamed)
 {
-    FixedDrillDirection direction;
-    DrillCommandBroker broker(direction);
-    rb::test::InMemoryDatapointServer server;
-    rb::test::FakeConfiguration conf;
-    rigc::test::RecordingEventService events;
     const auto failureText = [&](rb::IConfiguration* c, zel::datapoint::IDatapointServer* s, IDrillCommandBroker* b) {
         try {
             DrillInputBuilder builder(&events, 1, c, s, b, 1, 0);

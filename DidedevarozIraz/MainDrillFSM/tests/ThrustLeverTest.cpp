@@ -8,17 +8,12 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
 // The base item DBI_ALLOC_BY_OP_NO.
 constexpr std::int32_t kThrustLeverTestAllocByOpNo = -29;
-
-std::uint32_t g_thrustLeverTicks = 0;
-std::uint32_t thrustLeverTicks()
-{
-    return g_thrustLeverTicks;
-}
 
 struct ChangeSpeedPoints {
     ChangeSpeedPoints()
@@ -65,7 +60,7 @@ class ThrustLeverFsmTest : public ::testing::Test {
 protected:
     ThrustLeverFsmTest() : db(rb::test::DrillTestDatabase::access())
     {
-        g_thrustLeverTicks = 1000;
+        ManualTickCount::set(1000);
         points.pressureMin->set(300);
         points.pressureMax->set(600);
         points.flowMin->set(300);
@@ -78,7 +73,7 @@ protected:
         db.setBool(item(DBI_RB_SECOND_FUNCTION_PRESSED), false);
         db.setBool(item(DBI_DRI_DRILL_FEED_CONTROL_ON), false);
         db.setLong(item(DBI_DRI_REAMING_ON), 0);
-        fsm = std::make_unique<RBThrustLeverFSM>(&points.speed, true, &thrustLeverTicks);
+        fsm = std::make_unique<RBThrustLeverFSM>(&points.speed, true, &ManualTickCount::ticks);
         fsm->enable();
     }
 
@@ -93,7 +88,7 @@ protected:
     }
     void cycle(std::uint32_t ms, bool locked = false, bool feedRunning = true)
     {
-        g_thrustLeverTicks += ms;
+        ManualTickCount::pass(ms);
         fsm->cycle(locked, locked, feedRunning);
     }
     double itemValue(std::int32_t id, std::int32_t element = 0)

@@ -53,7 +53,7 @@ protected:
     {
         fsm.reset();
         fsm = std::make_unique<Fsm>(&beacon, &diagnostics, &report, &events, &statusBar, 0, &drive, &logger, 33,
-                                    &keyLed, &ticks);
+                                    &keyLed, &ManualTickCount::ticks);
         item(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER, 5);
         item(DBI_DRIVE_MOTOR_DELAYED_START_TIMER, delaySeconds);
         report.clear();

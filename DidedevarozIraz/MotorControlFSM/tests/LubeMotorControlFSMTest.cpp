@@ -35,7 +35,8 @@ protected:
     {
         fsm.reset();
         fsm = std::make_unique<LubeMotorControlFSM>(&statusBar, &diagnostics, &report, &auxValve, &events, &logger, 0,
-                                                    true, hydraulic, lowTemperature, 122, &keyLed, &ticks);
+                                                    true, hydraulic, lowTemperature, 122, &keyLed,
+                                                    &ManualTickCount::ticks);
         item(DBI_LUBE_MOTOR_SELFHOLDING_TIMER, 5);
         item(DBI_INP_V_HIGH_VOLTAGE_QUOR4, 1);
         auxValve.calls.clear();

@@ -24,6 +24,7 @@
 #include "ToolsTest/TraceRecorder.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace motortest {
 
@@ -65,9 +66,8 @@ private:
 template <class Machine>
 class MotorRig : public ::testing::Test {
 protected:
-    MotorRig() : db(rb::test::DrillTestDatabase::access()) { s_ticks = 100; }
+    MotorRig() : db(rb::test::DrillTestDatabase::access()) { ManualTickCount::set(100); }
 
-    static std::uint32_t ticks() { return s_ticks; }
     // An item of the own unit.
     static DataBaseIdent own(std::int32_t id, std::int32_t element = 0) { return DataBaseIdent(id, -3, element); }
     bool flag(std::int32_t id, std::int32_t element = 0)
@@ -84,7 +84,7 @@ protected:
     }
     void cycle(std::uint32_t ms = 10)
     {
-        s_ticks += ms;
+        ManualTickCount::pass(ms);
         fsm->cycle();
     }
     // The reports of the event without a state.
@@ -97,7 +97,6 @@ protected:
         return n;
     }
 
-    static inline std::uint32_t s_ticks = 0;
     DataBaseAccess& db;
     WarningBeaconRequests beacon;
     rb::test::FakeDiagnostics diagnostics;

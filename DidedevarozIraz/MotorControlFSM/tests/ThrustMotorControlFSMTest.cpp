@@ -16,6 +16,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using rb::test::RecordingEventReport;
 
@@ -34,7 +35,7 @@ protected:
     {
         fsm.reset();
         fsm = std::make_unique<ThrustMotorControlFSM>(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar,
-                                                      &events, &keyLed, 1, 34, 200, delayMs, &ticks);
+                                                      &events, &keyLed, 1, 34, 200, delayMs, &ManualTickCount::ticks);
         report.clear();
     }
     bool pump() { return flag(DBI_OUT_R_THRUST_PUMP); }
@@ -173,7 +174,7 @@ TEST_F(ThrustMotorTest, WithoutKeepingTheAuxValveUserElevenIsReleased)
 {
     fsm.reset();
     fsm = std::make_unique<ThrustMotorControlFSM>(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar,
-                                                  &events, &keyLed, 0, 34, 200, 0, &ticks);
+                                                  &events, &keyLed, 0, 34, 200, 0, &ManualTickCount::ticks);
     EXPECT_EQ(std::vector<std::string>{"release 11"}, auxValve.calls);
 }
 
@@ -183,7 +184,7 @@ TEST_F(ThrustMotorTest, EmergencyStopEndsForGood)
     fsm->emergencyStop();
     EXPECT_EQ(fsm->emergencyState(), fsm->getCurrentState());
     EXPECT_TRUE(pump());
-    s_ticks += 1;
+    ManualTickCount::pass(1);
     fsm->cycle();
     EXPECT_TRUE(pump()); // not more than 1 ms yet
     cycle(1);

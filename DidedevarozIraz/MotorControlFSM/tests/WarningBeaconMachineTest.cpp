@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "PeripheralDevices/WarningBeaconRequests.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
-
-std::uint32_t g_beaconTicks = 0;
-std::uint32_t beaconTicks()
-{
-    return g_beaconTicks;
-}
 
 class RecordingBeaconActions : public IWarningBeaconActions {
 public:
@@ -29,11 +24,11 @@ public:
 
 class WarningBeaconMachineTest : public ::testing::Test {
 protected:
-    WarningBeaconMachineTest() : machine(&requests, &actions, &beaconTicks) {}
+    WarningBeaconMachineTest() : machine(&requests, &actions, &ManualTickCount::ticks) {}
 
     void cycle(std::uint32_t ms = 0)
     {
-        g_beaconTicks += ms;
+        ManualTickCount::pass(ms);
         machine.cycle();
     }
     std::string state() const

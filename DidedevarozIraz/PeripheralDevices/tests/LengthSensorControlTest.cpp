@@ -21,16 +21,11 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
 using Report = rb::test::RecordingEventReport;
-
-std::uint32_t g_lengthSensorTicks = 1000;
-std::uint32_t lengthSensorTicks()
-{
-    return g_lengthSensorTicks;
-}
 
 // The rig's node numbers of the two sensor modules on net 1, as the
 // hardware module table gives them: the frames carry the node, not the
@@ -106,6 +101,7 @@ protected:
         : db(rb::test::DrillTestDatabase::access()), peer(LengthSensorBus::netName().c_str(), 9, "",
                                                           DDCanConfiguration{{3, 9, 4, 3}})
     {
+        ManualTickCount::set(1000);
         setBool(DBI_LENGTH_SENS_BASE_HAS_INIT, false);
         setBool(DBI_LENGTH_SENS_SDO_RECEIVED, false);
         setBool(DBI_INP_OK_LENGTH_SENS, false);
@@ -137,7 +133,7 @@ protected:
     }
     std::unique_ptr<LengthSensorControl> make(std::int32_t node = 82)
     {
-        return std::make_unique<LengthSensorControl>(&report, 1, node, kLengthItems, 62, 63, &lengthSensorTicks);
+        return std::make_unique<LengthSensorControl>(&report, 1, node, kLengthItems, 62, 63, &ManualTickCount::ticks);
     }
     // The next frame the control sent, within five seconds.
     DDCanFrame nextFrame()
@@ -239,17 +235,17 @@ TEST_F(LengthSensorControlTest, NoReplyMakesTheSensorLostAndRetries)
     control->update();
     control->update();
     expectSdoRequest();
-    g_lengthSensorTicks += 2500;
+    ManualTickCount::pass(2500);
     control->update();
     EXPECT_EQ(2, control->getState()) << "2500 ms is not yet past the time-out";
-    g_lengthSensorTicks += 1;
+    ManualTickCount::pass(1);
     control->update();
     EXPECT_EQ(3, getLong(DBI_LENGTH_SENS_STATE));
     EXPECT_EQ(2565, getLong(DBI_LENGTH_SENS_STATE_STR_ID));
     EXPECT_EQ(std::vector<Report::Report>{Report::stateReport(60, true)}, lostEventReports());
     EXPECT_TRUE(units.hasEmergencyError(control->getUnitId()));
 
-    g_lengthSensorTicks += 2501;
+    ManualTickCount::pass(2501);
     control->update();
     EXPECT_EQ(1, control->getState());
     control->update();
@@ -279,7 +275,7 @@ TEST_F(LengthSensorControlTest, InputLostLongerThanTheTimeOutRestartsTheSequence
         control->update();
         EXPECT_EQ(15, getLong(DBI_LENGTH_SENS_STATE));
         EXPECT_EQ(2582, getLong(DBI_LENGTH_SENS_STATE_STR_ID));
-        g_lengthSensorTicks += c.lostMs;
+        ManualTickCount::pass(c.lostMs);
         if (c.lostMs < LengthSensorControl::kTimeoutMs) {
             setBool(DBI_INP_OK_LENGTH_SENS, true);
         }
@@ -301,7 +297,7 @@ TEST_F(LengthSensorControlTest, TheLostEventStaysWhileAnySensorIsLost)
         first->update();
         second->update();
     }
-    g_lengthSensorTicks += 2501;
+    ManualTickCount::pass(2501);
     first->update();
     EXPECT_EQ(std::vector<Report::Report>{Report::stateReport(60, true)}, lostEventReports());
     second->update();
@@ -309,7 +305,7 @@ TEST_F(LengthSensorControlTest, TheLostEventStaysWhileAnySensorIsLost)
     EXPECT_FALSE(first->isOk());
     EXPECT_FALSE(second->isOk());
 
-    g_lengthSensorTicks += 2501;
+    ManualTickCount::pass(2501);
     first->update();
     second->update();
     first->update();

@@ -63,58 +63,55 @@ void AutoShutDownFsm::build(AutoShutDownDataObj* dataObj)
     pTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pIdle, this)));
 
     AutoShutDownFsm& f = *this;
+    // A quit ends every step of the shutdown, before the step's own transitions.
+    AutoShutDownStateBase* const steps[] = {pStopFeed,   pExcavateRock, pStartBackOff, pBackOff, pStopBackOff,
+                                            pAfterFlush, pStopBailing,  pStopDrill,    pWait,    pStopMotors};
+    for (AutoShutDownStateBase* step : steps) {
+        addShutDownTransition<EvQuit>(f, step, pEnd, "EvQuit");
+    }
+
     addShutDownTransition<EvDone>(f, pIdle, pStopFeed, "EvDone");
     pIdle->addTransition(addElement(new SIdleOnExecute(d)));
     pIdle->addTransition(addElement(new SIdleOnDrillStopPosReached(d)));
 
-    addShutDownTransition<EvQuit>(f, pStopFeed, pEnd, "EvQuit");
     addShutDownTransition<EvSkip>(f, pStopFeed, pExcavateRock, "EvSkip");
     addShutDownTransition<EvTimeoutTimerExpired>(f, pStopFeed, pEnd, "EvTimeoutTimerExpired");
     addShutDownTransition<EvDone>(f, pStopFeed, pExcavateRock, "EvDone");
     pStopFeed->addTransition(addElement(new SStopFeedOnExecute(d)));
 
-    addShutDownTransition<EvQuit>(f, pExcavateRock, pEnd, "EvQuit");
     addShutDownTransition<EvSkip>(f, pExcavateRock, pStartBackOff, "EvSkip");
     addShutDownTransition<EvTimerExpired>(f, pExcavateRock, pStartBackOff, "EvTimerExpired");
     pExcavateRock->addTransition(addElement(new SExcavateRockOnExecute(d)));
 
-    addShutDownTransition<EvQuit>(f, pStartBackOff, pEnd, "EvQuit");
     addShutDownTransition<EvSkip>(f, pStartBackOff, pAfterFlush, "EvSkip");
     addShutDownTransition<EvDone>(f, pStartBackOff, pBackOff, "EvDone");
     pStartBackOff->addTransition(addElement(new SStartBackOffFromRockOnExecute(d)));
     pStartBackOff->addTransition(addElement(new SStartBackOffFromRockOnTimerExpired(d)));
 
-    addShutDownTransition<EvQuit>(f, pBackOff, pEnd, "EvQuit");
     addShutDownTransition<EvDone>(f, pBackOff, pStopBackOff, "EvDone");
     pBackOff->addTransition(addElement(new SBackOffFromRockOnExecute(d)));
     pBackOff->addTransition(addElement(new SBackOffFromRockOnTimeoutTimerExpired(d)));
 
-    addShutDownTransition<EvQuit>(f, pStopBackOff, pEnd, "EvQuit");
     addShutDownTransition<EvDone>(f, pStopBackOff, pAfterFlush, "EvDone");
     pStopBackOff->addTransition(addElement(new SStopBackOffOnExecute(d)));
     pStopBackOff->addTransition(addElement(new SStopBackOffOnTimerExpired(d)));
 
-    addShutDownTransition<EvQuit>(f, pAfterFlush, pEnd, "EvQuit");
     addShutDownTransition<EvSkip>(f, pAfterFlush, pStopBailing, "EvSkip");
     addShutDownTransition<EvTimerExpired>(f, pAfterFlush, pStopBailing, "EvTimerExpired");
     pAfterFlush->addTransition(addElement(new SAfterFlushOnExecute(d)));
 
-    addShutDownTransition<EvQuit>(f, pStopBailing, pEnd, "EvQuit");
     addShutDownTransition<EvSkip>(f, pStopBailing, pStopDrill, "EvSkip");
     addShutDownTransition<EvDone>(f, pStopBailing, pStopDrill, "EvDone");
 
-    addShutDownTransition<EvQuit>(f, pStopDrill, pEnd, "EvQuit");
     addShutDownTransition<EvSkip>(f, pStopDrill, pWait, "EvSkip");
     addShutDownTransition<EvDone>(f, pStopDrill, pWait, "EvDone");
     addShutDownTransition<EvTimeoutTimerExpired>(f, pStopDrill, pEnd, "EvTimeoutTimerExpired");
     pStopDrill->addTransition(addElement(new SStopDrillOnExecute(d)));
 
-    addShutDownTransition<EvQuit>(f, pWait, pEnd, "EvQuit");
     addShutDownTransition<EvSkip>(f, pWait, pStopMotors, "EvSkip");
     addShutDownTransition<EvTimerExpired>(f, pWait, pStopMotors, "EvTimerExpired");
     pWait->addTransition(addElement(new SWaitOnExecute(d)));
 
-    addShutDownTransition<EvQuit>(f, pStopMotors, pEnd, "EvQuit");
     addShutDownTransition<EvDone>(f, pStopMotors, pEnd, "EvDone");
 
     addShutDownTransition<EvDone>(f, pEnd, pIdle, "EvDone");

@@ -34,6 +34,7 @@
 #include "MotorControlFSM/IMotorResources.h"
 #include "MotorControlTest/SettableMotorResources.h"
 #include "RotationMotorTest/RotationTestSupport.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace drillactionstest {
 
@@ -213,7 +214,7 @@ public:
         RBDrillActions::Options options;
         options.remoteControlFitted = remoteControl;
         options.keyLedNumber = 89;
-        actions = std::make_unique<RBDrillActions>(parts, options, &rotationtest::ticks);
+        actions = std::make_unique<RBDrillActions>(parts, options, &ManualTickCount::ticks);
         actions->setThrustLever(&thrustLever);
     }
 
@@ -224,7 +225,7 @@ public:
         thrustLever.setFlow(flow);
     }
     void drillParamItem(const DbParamOrder& order) { drillParam.onDbChange(order); }
-    void advance(std::uint32_t ms) { rotationtest::g_ticks += ms; }
+    void advance(std::uint32_t ms) { ManualTickCount::pass(ms); }
 
     rb::test::InMemoryDatapointServer server;
     drilltest::FakeCylinders cylinders;

@@ -17,6 +17,7 @@
 #include "MainDrillFSM/JamStates.h"
 #include "MainDrillFSM/LockedDrillStates.h"
 #include "MainDrillFSM/MainStates.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace machinetest {
 
@@ -55,7 +56,7 @@ public:
                                                             &server.longPoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY),
                                                             &server.boolPoint(DBI_GUI_ANTI_JAM_ON)};
         jamHandler = std::make_unique<rb::drillControl::AntiJamHandler>(
-            &events, ZelStopWatch(&rotationtest::ticks), ZelStopWatch(&rotationtest::ticks), points, 80.0);
+            &events, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks), points, 80.0);
         jamHandler->setMaxTorque(kMaxTorque);
         server.longPoint(DBI_DRI_ANTI_JAM_LEVEL).set(50);
         server.floatPoint(DBI_DRI_ANTI_JAM_FEED_MAX_STOP_TIME).set(5.0f);

@@ -8,6 +8,7 @@
 #include "MainDrillFSM/JogStates.h"
 #include "MainDrillFSM/MainStates.h"
 #include "QuorSystem/AutoEvents.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace machinetest {
 namespace {
@@ -37,13 +38,13 @@ protected:
           manualJog(fsm.get()),
           neutral(fsm.get(), false, server.boolPoint(DBI_GUI_AUTOMAKEUP_ON),
                   server.boolPoint(DBI_INP_V_AUTOMATION_ALLOWED)),
-          threading(fsm.get(), &rotationtest::ticks),
+          threading(fsm.get(), &ManualTickCount::ticks),
           unThreading(fsm.get()),
           pipePicking(fsm.get()),
           threadingAndTraverse(fsm.get()),
           unThreadingAndTraverse(fsm.get()),
-          traverse(fsm.get(), server.floatPoint(DBI_FAST_TRAVERSE_DEC_RAMP_TIME_MS), &rotationtest::ticks),
-          autoTraverseTimer(fsm.get(), server.longPoint(DBI_DRI_AUTO_TRAVERSE_START_TIME), &rotationtest::ticks),
+          traverse(fsm.get(), server.floatPoint(DBI_FAST_TRAVERSE_DEC_RAMP_TIME_MS), &ManualTickCount::ticks),
+          autoTraverseTimer(fsm.get(), server.longPoint(DBI_DRI_AUTO_TRAVERSE_START_TIME), &ManualTickCount::ticks),
           trigger(fsm.get()),
           triggerCounterClockwise(fsm.get()),
           autoTraverseState(fsm.get(), &report, &crosshead, &autoTraverse, false),

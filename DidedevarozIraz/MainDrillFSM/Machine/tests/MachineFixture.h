@@ -19,6 +19,7 @@
 #include "MainDrillFSM/ManAutDrillFSM.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace machinetest {
 
@@ -150,7 +151,8 @@ public:
         machine.debugLogger = &logger;
         machine.drillDataSupplier = &supplier;
         machine.rotationDirection = &rotationDirection;
-        fsm = std::make_unique<ManAutDrillFSM>(collaborators, ManAutDrillFSM::Options(), machine, &rotationtest::ticks);
+        fsm = std::make_unique<ManAutDrillFSM>(collaborators, ManAutDrillFSM::Options(), machine,
+                                               &ManualTickCount::ticks);
         const char* const names[] = {"DRootState",
                                      "DMainStatePumpOff",
                                      "DMainStatePumpOn",

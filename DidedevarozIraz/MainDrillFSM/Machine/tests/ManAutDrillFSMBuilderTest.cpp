@@ -15,6 +15,7 @@
 #include "MainDrillFSM/ManAutDrillFSMBuilder.h"
 #include "MainDrillFSM/TraversePositions.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace machinetest {
 namespace {
@@ -96,7 +97,7 @@ protected:
         inputs.traversePositions = &positions;
         inputs.rotationDrive = &drive;
         inputs.lubeDiagnostics = &lube;
-        inputs.ticks = &rotationtest::ticks;
+        inputs.ticks = &ManualTickCount::ticks;
     }
 
     toolstest::TraceRecorder machineLogger;

@@ -10,6 +10,7 @@
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "QuorSystem/AutoEvents.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ TEST(RBDrillActionsConstructionTest, AMissingCollaboratorIsNamed)
     RBDrillActions::Collaborators parts = fixture.collaborators;
     parts.thrust = nullptr;
     try {
-        RBDrillActions actions(parts, RBDrillActions::Options(), &rotationtest::ticks);
+        RBDrillActions actions(parts, RBDrillActions::Options(), &ManualTickCount::ticks);
         FAIL() << "built without feed valves";
     } catch (const zel::assert::AssertNotNullFailure& failure) {
         EXPECT_NE(std::string::npos, std::string(failure.what()).find("'RBDrillActions::m_pThrust' must not be null."));

@@ -1,6 +1,6 @@
 // Clocks that show only the time a test gives them: time stamps and the
 // local date and time (ZelBasicTest/ManualClocks.h), the shell's millisecond
-// ticks and a microsecond counter.
+// ticks, a tick source function and a microsecond counter.
 #ifndef ZELGENERALTEST_MANUALCLOCKS_H
 #define ZELGENERALTEST_MANUALCLOCKS_H
 
@@ -53,6 +53,19 @@ private:
     std::atomic<bool> m_stepping{false};
     mutable std::mutex m_mutex;
     std::vector<std::uint32_t> m_sleeps;
+};
+
+// A millisecond tick count for code that reads a tick source function (the
+// stop watches and the timed rules built on them): one for the test
+// program, set and moved only by the tests.
+class ManualTickCount {
+public:
+    static std::uint32_t ticks() { return s_ticks.load(); }
+    static void set(std::uint32_t now) { s_ticks.store(now); }
+    static void pass(std::uint32_t milliseconds) { s_ticks += milliseconds; }
+
+private:
+    static inline std::atomic<std::uint32_t> s_ticks{0};
 };
 
 // A microsecond counter for code that reads a counter function (the unit

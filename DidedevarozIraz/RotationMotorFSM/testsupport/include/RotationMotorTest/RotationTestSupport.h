@@ -1,5 +1,6 @@
 // The collaborators of the rotation motor machine for its tests: a drive
-// that records its commands, the test database's items and a manual tick.
+// that records its commands and the test database's items, on the manual
+// tick count.
 #ifndef ROTATIONMOTORTEST_ROTATIONTESTSUPPORT_H
 #define ROTATIONMOTORTEST_ROTATIONTESTSUPPORT_H
 
@@ -19,16 +20,13 @@
 #include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "RotationMotorFSM/RMFSM.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace rotationtest {
 
 using rigc::test::boolOrder;
 using rigc::test::floatOrder;
 using rigc::test::longOrder;
-
-// The manual tick of the machines under test, in milliseconds.
-extern std::uint32_t g_ticks;
-std::uint32_t ticks();
 
 // Records "setRpm 0", "rampTorque 2 500", "limits 300 50", "flow 40".
 class Drive : public hyddrivetest::QuietDrive {
@@ -94,7 +92,7 @@ public:
 
     RotationMotorFixture() : db(rb::test::DrillTestDatabase::access())
     {
-        g_ticks = 1000;
+        ManualTickCount::set(1000);
         db.setLong(item(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER), 5);
         db.setLong(item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
         db.setFloat(item(DBI_DRI_ACTUAL_TORQUE), 0.0);
@@ -104,13 +102,13 @@ public:
         db.setBool(item(DBI_OUT_R_TIME_COUNTER_QUOR4), false);
         fsm = rb::application::rotmotor::buildRotationMotorFsm(
             nullptr, &drive, reinterpret_cast<ThrustKalderMachine*>(&thrust), &torque, &gears, &diagnostics, &power,
-            &jog, &events, &report, &logger, &direction, 1.0, 50, &ticks);
+            &jog, &events, &report, &logger, &direction, 1.0, 50, &ManualTickCount::ticks);
     }
 
     void param(std::int32_t id, float value) { fsm->onItemChanged(floatOrder(id, value)); }
     void cycle(std::uint32_t ms = 50)
     {
-        g_ticks += ms;
+        ManualTickCount::pass(ms);
         fsm->execute();
     }
     bool is(Fsm::StateIndex index) const { return fsm->getCurrentState() == fsm->state(index); }
