@@ -944,10 +944,18 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), 0.0) << state();
 
     // Automatic drilling through the OTA server (parameter writes, bool).
-    otaLine.send(ota("10", "0,DBI_AUTO_DRILLING_ENABLED,0,62,1,"));
+    // The server drops what comes while a request awaits the handler's
+    // answer, and a write's answer is only App's line: each write waits for
+    // it before the next request (the item may read as written before it).
+    const auto writeAccepted = [&](const std::string& payload) {
+        const std::size_t from = rig.app().output().size();
+        otaLine.send(ota("10", payload));
+        return rig.app().waitFor("SetDbParam accepted!", from, seconds(10)) != std::string::npos;
+    };
+    ASSERT_TRUE(writeAccepted("0,DBI_AUTO_DRILLING_ENABLED,0,62,1,")) << state();
     EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_AUTO_DRILLING_ENABLED", "1"));
     const std::string holeBefore = appItemValue(rig.app(), "DBI_HOLE_LENGTH_M");
-    otaLine.send(ota("10", "0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,"));
+    ASSERT_TRUE(writeAccepted("0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,")) << state();
     // EV_AUTO_ON (290) pushed on the event channel ("$nnA2:id,boom,state,").
     eventLine.pending().clear();
     EXPECT_NE("", eventLine.readBetween("A2:00000122,", "\r\n", seconds(30))) << state();
