@@ -30,7 +30,7 @@ protected:
     // One cycle of the rig: the cylinders move by the currents last written.
     void moveRig()
     {
-        postest::Ticks::advance(50);
+        postest::Ticks::pass(50);
         for (long i = 0; i < 2; ++i) {
             const long current = rig.output->last[i];
             const double velocity = std::labs(current) >= 345 ? (current > 0 ? 0.01 : -0.01) : 0.0;

@@ -18,17 +18,17 @@
 #include "Pos/PosDataHandlers.h"
 #include "Pos/PosLinkData.h"
 #include "RigCommon/RigCommonEventItems.h"
-#include "RigCommonTest/ManualTickSource.h"
 #include "RigCommonTest/EventReportListener.h"
 #include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "RigCommonTest/TestDatabase.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace postest {
 
 // The watches' clock of the tests.
-using Ticks = rigc::test::ManualTickSource;
+using Ticks = ManualTickCount;
 using rigc::test::boolOrder;
 using rigc::test::floatOrder;
 using rigc::test::longOrder;

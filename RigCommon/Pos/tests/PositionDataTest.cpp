@@ -23,7 +23,7 @@ protected:
 
     void cycle(double x0, std::int32_t status = IPositionData::kValid)
     {
-        postest::Ticks::advance(50);
+        postest::Ticks::pass(50);
         rig.position->sensors[0] = x0;
         rig.position->status = status;
         rig.position->update();
@@ -31,7 +31,7 @@ protected:
     // Past the start-up, with valid cycles at x0.
     void settle(double x0)
     {
-        postest::Ticks::advance(IPositionData::kStartUpMs);
+        postest::Ticks::pass(IPositionData::kStartUpMs);
         for (int i = 0; i < 8; ++i) {
             cycle(x0);
         }
@@ -126,7 +126,7 @@ TEST(PositionDataWindowTest, ACycleTimeOfZeroGivesSpeedsOfZero)
     data.sensors = ZelVector<double>(1, 0.0);
     EXPECT_EQ(6, data.getHistoryLength());
     EXPECT_EQ(0.0, data.getWindowSeconds());
-    postest::Ticks::advance(IPositionData::kStartUpMs + 1);
+    postest::Ticks::pass(IPositionData::kStartUpMs + 1);
     data.update();
     data.sensors[0] = 0.5;
     data.update();

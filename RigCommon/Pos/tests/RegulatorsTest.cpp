@@ -54,7 +54,7 @@ protected:
 
     double step(double referenceVelocity, double referencePosition, double position)
     {
-        postest::Ticks::advance(50);
+        postest::Ticks::pass(50);
         rig.position->sensors[0] = position;
         rig.position->update();
         double output = 0.0;
@@ -110,7 +110,7 @@ TEST_F(LinkRegulatorTest, LeavingTheWorkingAreaBlocksThatDirectionForFiveSeconds
     EXPECT_EQ(0.0, step(0.05, 0.0, 1.01));
     EXPECT_EQ((std::vector<Report>{{EVENT_LINK_OUTSIDE_WORKING_AREA, true}}), postest::Reports::instance().take());
     EXPECT_EQ(0.0, step(0.05, 0.0, 0.9));
-    postest::Ticks::advance(4950);
+    postest::Ticks::pass(4950);
     EXPECT_DOUBLE_EQ(0.05, step(0.05, 0.0, 0.9));
 
     EXPECT_EQ(0.0, step(0.05, 0.0, 1.01));

@@ -46,7 +46,7 @@ TEST(RigPosFunctionsLogTest, OneLinePerCycleWhileLoggingIsOn)
     EXPECT_TRUE(developerLines(output).empty());
 
     functions.handleOrder(postest::longOrder(DBI_MOVE_DEVELOPER_COMMAND, 129));
-    postest::Ticks::advance(1);
+    postest::Ticks::pass(1);
     const std::uint32_t tick = postest::Ticks::ticks();
     functions.setLogData(positions, velocities, nullptr, nullptr, nullptr);
     functions.logData();

@@ -12,7 +12,6 @@
 #include "GearboxTest/RecordingAuxValve.h"
 #include "KMInterface/KMItemTable.h"
 #include "RBInterface/RigDataPointCatalog.h"
-#include "RigCommonTest/ManualTickSource.h"
 #include "RigCommonTest/ReportListener.h"
 #include "Base/items/BaseDbTable.h"
 #include "Hw/NvRam.h"
@@ -28,6 +27,7 @@
 #include "ZelGeneral/process/ProcessMapEntry.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/IDataBaseTable.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace kmpostest {
 
@@ -83,7 +83,7 @@ inline void knownProcess(std::int32_t id)
 }
 
 // The watches' clock of the tests.
-using Ticks = rigc::test::ManualTickSource;
+using Ticks = ManualTickCount;
 
 using gearboxtest::RecordingAuxValve;
 

@@ -91,7 +91,7 @@ protected:
     // answer within the tries.
     bool cycle()
     {
-        kmpostest::Ticks::advance(50);
+        kmpostest::Ticks::pass(50);
         bool synced = false;
         for (int i = 0; i < 200 && !synced; ++i) {
             SyncProcess::triggerSync(0);
