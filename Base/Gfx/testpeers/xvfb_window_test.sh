@@ -9,6 +9,9 @@
 # chooses "Show&Grid" from the right-button popup, and compares again. The
 # screenshots stay in the folder for a person to look at.
 . "$(dirname "$0")/xvfb_peer.sh" "$@"
+# The peer says whether it has a window once its start returns, which may
+# come after its first frame.
+wait_for '^(window|headless)$'
 grep -q '^window$' peer.log || fail "the peer runs without a window"
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^IO Simulator$' | head -1)
 [ -n "$window" ] || fail "no window named IO Simulator"
