@@ -42,6 +42,14 @@ function(kalder_table_record line where)
   endforeach()
 endfunction()
 
+# Stops the build with "<where>: <message>" when the value does not match
+# the pattern.
+function(kalder_table_expect where value pattern message)
+  if(NOT "${value}" MATCHES "${pattern}")
+    message(FATAL_ERROR "${where}: ${message}")
+  endif()
+endfunction()
+
 # Stops the build at the first value that does not match the pattern, with
 # "<where>: the <what> <complaint>: <value>". The arguments after the
 # complaint come in pairs: what, then its value.
@@ -52,9 +60,7 @@ function(kalder_table_check where pattern complaint)
     math(EXPR next "${index} + 1")
     list(GET ARGN ${index} what)
     list(GET ARGN ${next} value)
-    if(NOT value MATCHES "${pattern}")
-      message(FATAL_ERROR "${where}: the ${what} ${complaint}: ${value}")
-    endif()
+    kalder_table_expect("${where}" "${value}" "${pattern}" "the ${what} ${complaint}: ${value}")
   endforeach()
 endfunction()
 
