@@ -118,6 +118,16 @@ function(kalder_double_literal value out)
   endif()
 endfunction()
 
+# Writes the header of a table's id constants (the lines of ids, each an
+# "inline constexpr" definition) in its include guard, after the comment
+# that says what they are. The source names the data file in the file's
+# first line.
+function(kalder_write_id_header output source comment guard ids)
+  set(out "// Generated at build time from ${source}; edit the data file.\n// ${comment}\n")
+  string(APPEND out "#ifndef ${guard}\n#define ${guard}\n\n#include <cstdint>\n\n${ids}\n#endif\n")
+  file(WRITE "${output}" "${out}")
+endfunction()
+
 # Writes the C++ file of a table: the rows (each line "    {...},") as the
 # constant array of the row type in an unnamed namespace, after the header
 # that declares the type, and the function that hands the array out with

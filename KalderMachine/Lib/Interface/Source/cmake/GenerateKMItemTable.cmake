@@ -103,12 +103,8 @@ foreach(line IN LISTS lines)
 endforeach()
 
 if(OUTPUT MATCHES "\\.h$")
-  set(out "// Generated at build time from KMItemTable.csv; edit the data file.\n")
-  string(APPEND out "// The ids of the machine's database items.\n")
-  string(APPEND out "#ifndef KMINTERFACE_KMITEMIDS_H\n#define KMINTERFACE_KMITEMIDS_H\n\n#include <cstdint>\n\n")
-  string(APPEND out "${ids}")
-  string(APPEND out "\n#endif\n")
-  file(WRITE "${OUTPUT}" "${out}")
+  kalder_write_id_header("${OUTPUT}" KMItemTable.csv "The ids of the machine's database items."
+    KMINTERFACE_KMITEMIDS_H "${ids}")
   return()
 endif()
 
