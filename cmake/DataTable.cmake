@@ -2,8 +2,11 @@
 # line, fields separated by commas, no quoting, no header line) into C++ at
 # build time. The generators run in script mode and include this file.
 
-# The lines of the table file. Stops the build on characters that CMake
-# lists cannot carry (semicolons, square brackets) and on an empty table.
+# The lines of the table file, and in places_out (when given) the place of
+# each line, "<file>:<line number>", for the messages: read them in step with
+# foreach(line where IN ZIP_LISTS <out> <places_out>). Stops the build on
+# characters that CMake lists cannot carry (semicolons, square brackets) and
+# on an empty table.
 function(kalder_table_lines input out)
   file(READ "${input}" content)
   if(content MATCHES "[][;]")
@@ -16,6 +19,14 @@ function(kalder_table_lines input out)
   endif()
   string(REPLACE "\n" ";" lines "${content}")
   set(${out} "${lines}" PARENT_SCOPE)
+  if(ARGC GREATER 2)
+    list(LENGTH lines count)
+    set(places "")
+    foreach(number RANGE 1 ${count})
+      list(APPEND places "${input}:${number}")
+    endforeach()
+    set(${ARGV2} "${places}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # The fields of one line; where names the file and line for the messages.

@@ -23,17 +23,14 @@ if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS OR NOT DEFINED
 endif()
 include("${HELPERS}")
 
-kalder_table_lines("${INPUT}" lines)
+kalder_table_lines("${INPUT}" lines places)
 
 set(kinds long float bool string string16 word dword double)
 
 set(integer "^-?[0-9]+$")
 set(number "^-?[0-9]+(\\.[0-9]+)?$")
 set(records "")
-set(line_number 0)
-foreach(line IN LISTS lines)
-  math(EXPR line_number "${line_number} + 1")
-  set(where "${INPUT}:${line_number}")
+foreach(line where IN ZIP_LISTS lines places)
   kalder_table_record("${line}" "${where}" id name kind mem place elements minimum maximum default
     flags access)
   kalder_table_expect("${where}" "${id}" "^-[1-9][0-9]*$" "the id is not a negative number: ${id}")

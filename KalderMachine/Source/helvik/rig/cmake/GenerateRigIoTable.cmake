@@ -28,13 +28,10 @@ set(digital_inputs 4 14 16)
 set(analog_outputs 19 21 22)
 set(digital_outputs 6 17)
 
-kalder_table_lines("${INPUT}" lines)
+kalder_table_lines("${INPUT}" lines places)
 
 set(rows "")
-set(line_number 0)
-foreach(line IN LISTS lines)
-  math(EXPR line_number "${line_number} + 1")
-  set(where "${INPUT}:${line_number}")
+foreach(line where IN ZIP_LISTS lines places)
   kalder_table_record("${line}" "${where}" group io_type signal net unit channel boom_types tag name
     option option_value)
   kalder_table_check("${where}" "^[0-9]+$" "is not a number"
