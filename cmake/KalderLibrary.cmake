@@ -60,6 +60,22 @@ function(kalder_library name)
   endif()
 endfunction()
 
+# kalder_build_after(<target> <targets>...)
+#
+# Builds the target, when there is one, after those of the targets that
+# exist: the simulated bus and serial libraries, which programs and tests
+# load by name at run time and never link.
+function(kalder_build_after target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  foreach(need IN LISTS ARGN)
+    if(TARGET ${need})
+      add_dependencies(${target} ${need})
+    endif()
+  endforeach()
+endfunction()
+
 # Links a framework library or a third-party target. Our own static archives
 # are linked whole (see above); imported and interface targets are linked as
 # they are.
