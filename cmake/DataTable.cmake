@@ -2,8 +2,11 @@
 # line, fields separated by commas, no quoting, no header line) into C++ at
 # build time. The generators run in script mode and include this file.
 
-# The lines of the table file. Stops the build on characters that CMake
-# lists cannot carry (semicolons, square brackets) and on an empty table.
+# The lines of the table file, and in places_out (when given) the place of
+# each line, "<file>:<line number>", for the messages: read them in step with
+# foreach(line where IN ZIP_LISTS <out> <places_out>). Stops the build on
+# characters that CMake lists cannot carry (semicolons, square brackets) and
+# on an empty table.
 function(kalder_table_lines input out)
   file(READ "${input}" content)
   if(content MATCHES "[][;]")
@@ -16,6 +19,14 @@ function(kalder_table_lines input out)
   endif()
   string(REPLACE "\n" ";" lines "${content}")
   set(${out} "${lines}" PARENT_SCOPE)
+  if(ARGC GREATER 2)
+    list(LENGTH lines count)
+    set(places "")
+    foreach(number RANGE 1 ${count})
+      list(APPEND places "${input}:${number}")
+    endforeach()
+    set(${ARGV2} "${places}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # The fields of one line; where names the file and line for the messages.
@@ -42,6 +53,14 @@ function(kalder_table_record line where)
   endforeach()
 endfunction()
 
+# Stops the build with "<where>: <message>" when the value does not match
+# the pattern.
+function(kalder_table_expect where value pattern message)
+  if(NOT "${value}" MATCHES "${pattern}")
+    message(FATAL_ERROR "${where}: ${message}")
+  endif()
+endfunction()
+
 # Stops the build at the first value that does not match the pattern, with
 # "<where>: the <what> <complaint>: <value>". The arguments after the
 # complaint come in pairs: what, then its value.
@@ -52,9 +71,7 @@ function(kalder_table_check where pattern complaint)
     math(EXPR next "${index} + 1")
     list(GET ARGN ${index} what)
     list(GET ARGN ${next} value)
-    if(NOT value MATCHES "${pattern}")
-      message(FATAL_ERROR "${where}: the ${what} ${complaint}: ${value}")
-    endif()
+    kalder_table_expect("${where}" "${value}" "${pattern}" "the ${what} ${complaint}: ${value}")
   endforeach()
 endfunction()
 
@@ -110,6 +127,16 @@ function(kalder_double_literal value out)
   else()
     set(${out} "${value}.0" PARENT_SCOPE)
   endif()
+endfunction()
+
+# Writes the header of a table's id constants (the lines of ids, each an
+# "inline constexpr" definition) in its include guard, after the comment
+# that says what they are. The source names the data file in the file's
+# first line.
+function(kalder_write_id_header output source comment guard ids)
+  set(out "// Generated at build time from ${source}; edit the data file.\n// ${comment}\n")
+  string(APPEND out "#ifndef ${guard}\n#define ${guard}\n\n#include <cstdint>\n\n${ids}\n#endif\n")
+  file(WRITE "${output}" "${out}")
 endfunction()
 
 # Writes the C++ file of a table: the rows (each line "    {...},") as the

@@ -60,6 +60,22 @@ function(kalder_library name)
   endif()
 endfunction()
 
+# kalder_build_after(<target> <targets>...)
+#
+# Builds the target, when there is one, after those of the targets that
+# exist: the simulated bus and serial libraries, which programs and tests
+# load by name at run time and never link.
+function(kalder_build_after target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  foreach(need IN LISTS ARGN)
+    if(TARGET ${need})
+      add_dependencies(${target} ${need})
+    endif()
+  endforeach()
+endfunction()
+
 # Links a framework library or a third-party target. Our own static archives
 # are linked whole (see above); imported and interface targets are linked as
 # they are.
@@ -75,17 +91,37 @@ function(kalder_link_whole target scope dep)
   target_link_libraries(${target} ${scope} ${dep})
 endfunction()
 
-# kalder_generated_table(<target> DATA <csv> SCRIPT <generator> OUTPUT <file>... COMMENT <text>)
+# kalder_generated_table(<target> DATA <csv> SCRIPT <generator> OUTPUT <file>... COMMENT <text>
+#                        [DEFINES <name>=<value>...])
 #
 # Adds to the target the C++ files that the generator script writes from the
 # data table at build time (the script includes cmake/DataTable.cmake), one
 # run of the script for each output (it chooses what to write by the
 # output's name). With several outputs, each run's comment names its file.
+# A relative DATA names a file of the folder's data/, a relative SCRIPT one
+# of its cmake/ and a relative OUTPUT one below generated/ of its build
+# folder; a header generated below generated/include/ is published from
+# there. DEFINES are further variables of every run of the script.
 function(kalder_generated_table target)
-  cmake_parse_arguments(ARG "" "DATA;SCRIPT;COMMENT" "OUTPUT" ${ARGN})
+  cmake_parse_arguments(ARG "" "DATA;SCRIPT;COMMENT" "OUTPUT;DEFINES" ${ARGN})
   set(helpers ${PROJECT_SOURCE_DIR}/cmake/DataTable.cmake)
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  set(include_root ${generated}/include)
+  get_filename_component(data ${ARG_DATA} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/data)
+  get_filename_component(script ${ARG_SCRIPT} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/cmake)
+  list(TRANSFORM ARG_DEFINES PREPEND -D OUTPUT_VARIABLE defines)
   list(LENGTH ARG_OUTPUT outputs)
+  set(files "")
   foreach(output IN LISTS ARG_OUTPUT)
+    get_filename_component(output ${output} ABSOLUTE BASE_DIR ${generated})
+    list(APPEND files ${output})
+    cmake_path(IS_PREFIX include_root ${output} NORMALIZE published)
+    if(published)
+      get_target_property(include_dirs ${target} INCLUDE_DIRECTORIES)
+      if(NOT include_root IN_LIST include_dirs)
+        target_include_directories(${target} PUBLIC ${include_root})
+      endif()
+    endif()
     set(comment "${ARG_COMMENT}")
     if(outputs GREATER 1)
       get_filename_component(name ${output} NAME)
@@ -93,10 +129,10 @@ function(kalder_generated_table target)
     endif()
     add_custom_command(
       OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} -DINPUT=${ARG_DATA} -DOUTPUT=${output} -DHELPERS=${helpers} -P ${ARG_SCRIPT}
-      DEPENDS ${ARG_DATA} ${ARG_SCRIPT} ${helpers}
+      COMMAND ${CMAKE_COMMAND} -DINPUT=${data} -DOUTPUT=${output} -DHELPERS=${helpers} ${defines} -P ${script}
+      DEPENDS ${data} ${script} ${helpers}
       COMMENT "${comment}"
       VERBATIM)
   endforeach()
-  target_sources(${target} PRIVATE ${ARG_OUTPUT})
+  target_sources(${target} PRIVATE ${files})
 endfunction()

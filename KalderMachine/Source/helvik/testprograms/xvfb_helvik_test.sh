@@ -18,6 +18,7 @@
 # the menus is left out of every comparison. The screenshots stay in the
 # work folder.
 set -euo pipefail
+. "$(dirname "$0")/xvfb_helpers.sh"
 helvik=$1
 peer=$2
 sysconf=$3
@@ -35,20 +36,8 @@ printf '\r\n' > "$work/Helvik/Helvik/Slot1/GuiPLog.req"
 log=$work/Helvik/Helvik/Slot1/GuiPLog1.txt
 cd "$work"
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- Helvik's output:" >&2
-    tail -c 4000 helvik.log >&2 || true
-    exit 1
-}
-
-wait_for() {  # pattern file [tries of 50 ms]
-    for _ in $(seq 1 "${3:-200}"); do
-        if [ -f "$2" ] && grep -qaE "$1" "$2"; then return 0; fi
-        sleep 0.05
-    done
-    fail "no line matching '$1' in $2"
-}
+fail_logs=(helvik.log)
+wait_tries=200
 
 # The reference: the screen surface of a GUI process with an empty table.
 mkfifo peer/in
@@ -66,32 +55,25 @@ wait "$peer_pid" || true
     ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$helvik" -hvkport=$((20000 + ($$ % 15000) * 3)) \
     > ../helvik.log 2>&1) &
 helvik_pid=$!
-cleanup() {
-    kill -TERM "$helvik_pid" 2>/dev/null || true
-    for _ in $(seq 1 100); do kill -0 "$helvik_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -KILL "$helvik_pid" 2>/dev/null || true
-}
+cleanup() { stop_processes "$helvik_pid"; }
 trap cleanup EXIT
 
 # Without App on the bus the master waits for the modules' alive messages
 # before it builds its nets and opens the window.
-window=$(timeout 110 xdotool search --sync --onlyvisible --name '^IO Simulator$' | head -1 || true)
-[ -n "$window" ] || fail "no window named IO Simulator"
+window=$(find_window "IO Simulator")
 [ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = "640x480" ] || fail "client area"
 
 # Below the date, time and caption line, which change every second.
 region='640x435+0+45'
 same() {  # two screenshots agree below the clock line
-    [ "$(compare -metric AE "$1[$region]" "$2[$region]" null: 2>&1 || true)" = "0" ]
+    ! pixels_differ "$1[$region]" "$2[$region]"
+}
+shows() {  # expected (same|differs) image: the window's screenshot now
+    import -window "$window" window.png
+    if [ "$1" = same ]; then same window.png "$2"; else ! same window.png "$2"; fi
 }
 comes_to() {  # expected (same|differs) image; the window must come to it
-    for _ in $(seq 1 100); do
-        import -window "$window" window.png
-        if [ "$1" = same ] && same window.png "$2"; then return 0; fi
-        if [ "$1" = differs ] && ! same window.png "$2"; then return 0; fi
-        sleep 0.05
-    done
-    return 1
+    retry 100 0.05 shows "$1" "$2"
 }
 comes_to differs reference.png || fail "the main menu is not drawn: the frame equals an empty GUI's"
 sleep 0.5
@@ -122,13 +104,11 @@ comes_to differs io-table.png || fail "the Override box was not ticked"
 sleep 0.5
 import -window "$window" override.png
 for part in 180x22+0+77 222x22+400+77; do
-    [ "$(compare -metric AE "io-table.png[$part]" "override.png[$part]" null: 2>&1 || true)" = "0" ] ||
-        fail "ticking Override changed the row's texts ($part)"
+    ! pixels_differ "io-table.png[$part]" "override.png[$part]" || fail "ticking Override changed the row's texts ($part)"
 done
 convert override.png -crop 70x22+250+77 +repage first-set.png
 convert override.png -crop 70x22+250+102 +repage second-set.png
-[ "$(compare -metric AE first-set.png second-set.png null: 2>&1 || true)" = "0" ] ||
-    fail "ticking Override garbled the set value's field"
+! pixels_differ first-set.png second-set.png || fail "ticking Override garbled the set value's field"
 xdotool click 1
 xdotool key --window "$window" Escape
 wait_for '^-102' "$log" 200
@@ -176,19 +156,14 @@ xdotool key --window "$window" Return
 xdotool type --window "$window" --delay 50 help
 sleep 0.5
 import -window "$window" console-typed.png
-[ "$(compare -metric AE "console.png[570x50+20+370]" "console-typed.png[570x50+20+370]" null: 2>&1 || true)" != "0" ] ||
+pixels_differ "console.png[570x50+20+370]" "console-typed.png[570x50+20+370]" ||
     fail "the typed command is not shown in the edit"
 xdotool key --window "$window" Return
-shown=
-for _ in $(seq 1 100); do
+helped() {
     import -window "$window" console-help.png
-    if [ "$(compare -metric AE "console.png[$view]" "console-help.png[$view]" null: 2>&1 || true)" != "0" ]; then
-        shown=1
-        break
-    fi
-    sleep 0.05
-done
-[ -n "$shown" ] || fail "the command added nothing to the console view"
+    pixels_differ "console.png[$view]" "console-help.png[$view]"
+}
+retry 100 0.05 helped || fail "the command added nothing to the console view"
 # The view is not blank: it holds dark text pixels.
 ink=$(convert console-help.png -crop "$view" +repage -threshold 50% -negate -format '%[fx:mean*w*h]' info:)
 [ "${ink%.*}" -gt 500 ] || fail "the console view is blank"
@@ -211,7 +186,5 @@ cp window.png popup.png
 xdotool mousemove --window "$window" 320 110
 xdotool click 1
 wait_for '^-160' "$log" 200
-kill -TERM "$helvik_pid"
-wait "$helvik_pid" || fail "Helvik ended with status $?"
-grep -qa "Program ended by signal 15" helvik.log || fail "no orderly end"
+end_in_order "$helvik_pid" helvik.log Helvik
 echo "PASS: screenshots in $PWD"

@@ -15,6 +15,7 @@
 # on a key button of operator panel 0 sets the key's bit in the next key
 # frames, the release clears it. The screenshots stay in the work folder.
 set -euo pipefail
+. "$(dirname "$0")/xvfb_helpers.sh"
 helvik=$1
 app_peer=$2
 trevo_peer=$3
@@ -37,31 +38,11 @@ export LD_LIBRARY_PATH="$libraries${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export ASAN_OPTIONS=detect_leaks=0
 port=$((20000 + ($$ % 15000) * 3))
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in opsim.log helvik.log app.log bus/out; do
-        echo "--- $log:" >&2
-        tail -c 3000 "$log" >&2 || true
-    done
-    exit 1
-}
-
-wait_for() {  # pattern file [tries of 50 ms]
-    for _ in $(seq 1 "${3:-400}"); do
-        if [ -f "$2" ] && grep -qaE "$1" "$2"; then return 0; fi
-        sleep 0.05
-    done
-    fail "no line matching '$1' in $2"
-}
+fail_logs=(opsim.log helvik.log app.log bus/out)
+wait_tries=400
 
 pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-        kill -KILL "$pid" 2>/dev/null || true
-    done
-}
+cleanup() { stop_processes "${pids[@]}"; }
 trap cleanup EXIT
 
 (cd OpSim && exec env SDL_RENDER_DRIVER=software "$helvik" -OpSim -hvkport=$port > ../opsim.log 2>&1) &
@@ -71,13 +52,12 @@ pids+=("$opsim_pid")
 # before the master starts. Its console redraws its lines; its start-up
 # mailbox exists once a "Processes = " line counts a mailbox more than
 # the first.
-listening=
-for _ in $(seq 1 400); do
+listening() {
+    local counts
     counts=$(grep -aoE 'mailboxes = [0-9]+' opsim.log 2>/dev/null | sed 's/.* //' | sort -un | wc -l || true)
-    if [ "${counts:-0}" -ge 2 ]; then listening=1; break; fi
-    sleep 0.05
-done
-[ -n "$listening" ] || fail "the panel instance never waited for its configuration"
+    [ "${counts:-0}" -ge 2 ]
+}
+retry 400 0.05 listening || fail "the panel instance never waited for its configuration"
 
 (cd Helvik && exec "$helvik" -headless -hvkport=$((port + 3)) > ../helvik.log 2>&1) &
 pids+=("$!")
@@ -85,18 +65,15 @@ wait_for "I'm the net master" helvik.log
 (cd app && exec "$app_peer" > ../app.log 2>&1) &
 pids+=("$!")
 
-mkfifo bus/in
-("$trevo_peer" < bus/in > bus/out 2>&1) &
-pids+=("$!")
-exec 3> bus/in
+start_bus_peer "$trevo_peer"
+pids+=("$bus_peer_pid")
 echo "connect MAIN/0" >&3
 wait_for '^handle [0-9]+$' bus/out
 bus=$(sed -n 's/^handle //p' bus/out | head -1)
 echo "init $bus print" >&3
 wait_for '^init ' bus/out
 
-window=$(timeout 110 xdotool search --sync --onlyvisible --name '^OP Panel Simulator$' | head -1 || true)
-[ -n "$window" ] || fail "no window named OP Panel Simulator"
+window=$(find_window "OP Panel Simulator")
 # The first decoder's heartbeat (0x758): its module runs. Keys 0 to 24,
 # everything but the status on SYNC, then its NMT start.
 wait_for "^rx $bus 1880 " bus/out
@@ -115,50 +92,18 @@ edge=$(convert panel.png -crop 12x35+603+30 +repage -format '%[fx:standard_devia
 awk "BEGIN { exit !($edge > 0.05) }" || fail "the panel's last key column is cut off"
 
 # The key of grid row 0, column 7 (machine key 35), bit 11 of the decoder.
-# key_frame_after <count> <bytes>: a key frame with the bytes comes after
-# the first <count> key frames.
-key_frame_after() {
-    for _ in $(seq 1 40); do
-        if grep -a "^rx $bus 728 " bus/out | tail -n +$(($1 + 1)) | grep -qa "^rx $bus 728 6 $2$"; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
-key_frames() { grep -ac "^rx $bus 728 " bus/out || true; }
-xdotool mousemove --window "$window" 295 47
-# A window that has just come up may not take the first press yet: the
-# press is given again after a release, slower than a double press (which
-# latches the key).
-pressed=
-for _ in 1 2 3 4 5; do
-    before=$(key_frames)
-    xdotool mousedown 1
-    if key_frame_after "$before" 000800000000; then pressed=1; break; fi
-    xdotool mouseup 1
-    key_frame_after "$(key_frames)" 000000000000 || true
-done
-[ -n "$pressed" ] || fail "the pressed key is not in the decoder's key frames"
+key_bus=$bus
+press_key "$window" 295 47 000800000000
 # The window draws the pressed button (its 35 x 35 cell at x 276, y 30)
 # at its next update.
 button='35x35+276+30'
-drawn=
-for _ in $(seq 1 100); do
+drawn() {
     import -window "$window" pressed.png
-    if [ "$(compare -metric AE "panel.png[$button]" "pressed.png[$button]" null: 2>&1 || true)" != "0" ]; then
-        drawn=1
-        break
-    fi
-    sleep 0.05
-done
-[ -n "$drawn" ] || fail "the pressed button is drawn as before"
-before=$(key_frames)
-xdotool mouseup 1
-key_frame_after "$before" 000000000000 || fail "the released key stays in the decoder's key frames"
+    pixels_differ "panel.png[$button]" "pressed.png[$button]"
+}
+retry 100 0.05 drawn || fail "the pressed button is drawn as before"
+release_key
 exec 3>&-
 
-kill -TERM "$opsim_pid"
-wait "$opsim_pid" || fail "the panel instance ended with status $?"
-grep -qa "Program ended by signal 15" opsim.log || fail "no orderly end of the panel instance"
+end_in_order "$opsim_pid" opsim.log "the panel instance"
 echo "PASS: screenshots in $PWD"

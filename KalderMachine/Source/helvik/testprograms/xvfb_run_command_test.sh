@@ -26,6 +26,7 @@
 # its own where it may, and otherwise waits for the ports to be free. The
 # screenshots and the logs stay in the work folder.
 set -euo pipefail
+. "$(dirname "$0")/xvfb_helpers.sh"
 top=$1
 app=$2
 helvik=$3
@@ -58,22 +59,8 @@ export PELLAN_NAMESPACE="kalderrun$$"
 export ASAN_OPTIONS=detect_leaks=0
 export SDL_RENDER_DRIVER=software
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in run.log run/opsim/OpSim.log run/helvik/Helvik.log bus/out again.log; do
-        echo "--- $log:" >&2
-        tail -c 3000 "$log" >&2 || true
-    done
-    exit 1
-}
-
-wait_for() {  # pattern file [tries of 50 ms]
-    for _ in $(seq 1 "${3:-600}"); do
-        if [ -f "$2" ] && grep -qaE -- "$1" "$2"; then return 0; fi
-        sleep 0.05
-    done
-    fail "no line matching '$1' in $2"
-}
+fail_logs=(run.log run/opsim/OpSim.log run/helvik/Helvik.log bus/out again.log)
+wait_tries=600
 
 # The consoles redraw their numbered lines ("<n>:<text>") in a frame:
 # console_lines <log> [after] gives each line once, those numbered above
@@ -104,6 +91,7 @@ group_members() {
     done
 }
 member() { group_members "$1" | awk -v n="$2" '$2 == n { print $1; exit }'; }
+group_ended() { [ -z "$(group_members "$1")" ]; }
 
 if [ -z "${KALDER_RUN_TEST_OWN_NET:-}" ]; then
     for _ in $(seq 1 120); do
@@ -124,7 +112,7 @@ cleanup() {
         sleep 1
         kill -KILL -- "-$run_group" 2> /dev/null || true
     fi
-    [ -z "${peer_pid:-}" ] || kill -TERM "$peer_pid" 2> /dev/null || true
+    [ -z "${bus_peer_pid:-}" ] || kill -TERM "$bus_peer_pid" 2> /dev/null || true
 }
 trap cleanup EXIT
 
@@ -144,11 +132,7 @@ start_run() {
 # in it ends.
 interrupt_run() {
     kill -INT -- "-$run_group"
-    for _ in $(seq 1 400); do
-        [ -z "$(group_members "$run_group")" ] && break
-        sleep 0.05
-    done
-    [ -z "$(group_members "$run_group")" ] || fail "still running after Ctrl-C: $(group_members "$run_group")"
+    retry 400 0.05 group_ended "$run_group" || fail "still running after Ctrl-C: $(group_members "$run_group")"
     run_group=
     exec 4>&-
 }
@@ -157,10 +141,7 @@ start_run run run.log
 wait_for "I'm the net master" run/helvik/Helvik.log 1200
 
 # The bus peer: the main net, the boom net and display 0's net ("net1").
-mkfifo bus/in
-("$trevo_peer" < bus/in > bus/out 2>&1) &
-peer_pid=$!
-exec 3> bus/in
+start_bus_peer "$trevo_peer"
 connect() {  # net -> handle
     local before
     before=$(grep -c '^handle ' bus/out || true)
@@ -210,13 +191,11 @@ unanswered() {
         }
         END { for (i = 1; i <= n; i++) if (count[ids[i]] < 5) printf "%s ", ids[i] }' bus/out
 }
-missing=
-for _ in $(seq 1 400); do
+answered() {
     missing="$(unanswered "$main" 416 418 419)$(unanswered "$boom" 392 416 417 418 419 676)"
-    [ -z "$missing" ] && break
-    sleep 0.05
-done
-[ -z "$missing" ] || fail "no input frames after SYNC from $missing"
+    [ -z "$missing" ]
+}
+retry 400 0.05 answered || fail "no input frames after SYNC from $missing"
 wait_for "^rx $boom 434 " bus/out 1200
 wait_for "^rx $display [0-9]+ 8 " bus/out
 
@@ -324,8 +303,7 @@ done
 # at grid row 0, column 4 of operator panel 0: its 35 x 35 cell at x 162,
 # y 30, its LED the 5 x 5 square at its top left corner, grey (90, 90, 90)
 # while off and green (0, 255, 0) while on.
-window=$(timeout 110 xdotool search --sync --onlyvisible --name '^OP Panel Simulator$' | head -1 || true)
-[ -n "$window" ] || fail "no window named OP Panel Simulator"
+window=$(find_window "OP Panel Simulator")
 # There is no window manager: Helvik's window "IO Simulator", raised for
 # its screenshot, is then moved off the panel window, which is raised.
 for other in $(xdotool search --name '^IO Simulator$' || true); do
@@ -336,58 +314,24 @@ for other in $(xdotool search --name '^IO Simulator$' || true); do
 done
 [ -f helvik.png ] || fail "no window named IO Simulator"
 xdotool windowraise "$window"
-led_colour() {  # screenshot -> "r,g,b" of the key's LED
-    convert "$1" -format '%[fx:round(255*p{166,34}.r)],%[fx:round(255*p{166,34}.g)],%[fx:round(255*p{166,34}.b)]' info:
+# led_shows <colour> <screenshot>: the window's screenshot shows the key's
+# LED in the colour ("r,g,b"); shown is the colour it shows.
+led_shows() {
+    import -window "$window" "$2"
+    shown=$(convert "$2" -format '%[fx:round(255*p{166,34}.r)],%[fx:round(255*p{166,34}.g)],%[fx:round(255*p{166,34}.b)]' info:)
+    [ "$shown" = "$1" ]
 }
-shown=
-for _ in $(seq 1 100); do
-    import -window "$window" before.png
-    shown=$(led_colour before.png)
-    [ "$shown" = 90,90,90 ] && break
-    sleep 0.1
-done
-[ "$shown" = 90,90,90 ] || fail "the panel shows the key's LED in $shown, not off"
-key_frames() { grep -ac "^rx $main 728 " bus/out || true; }
-key_frame_after() {  # count bytes: a key frame with the bytes after the first count
-    for _ in $(seq 1 100); do
-        if grep -a "^rx $main 728 " bus/out | tail -n +$(($1 + 1)) | grep -qa "^rx $main 728 6 $2$"; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
-xdotool mousemove --window "$window" 181 47
-# A window that has just come up may not take the first press: the press
-# is given again after a release, slower than a double press (which
-# latches the key).
-pressed=
-for _ in 1 2 3 4 5; do
-    before=$(key_frames)
-    xdotool mousedown 1
-    if key_frame_after "$before" 000100000000; then pressed=1; break; fi
-    xdotool mouseup 1
-    key_frame_after "$(key_frames)" 000000000000 || true
-done
-[ -n "$pressed" ] || fail "the pressed key is not in the decoder's key frames"
+retry 100 0.1 led_shows 90,90,90 before.png || fail "the panel shows the key's LED in $shown, not off"
+key_bus=$main
+press_key "$window" 181 47 000100000000
 # Held for a few key frames, then released.
 before=$(key_frames)
-for _ in $(seq 1 100); do
-    [ "$(key_frames)" -ge $((before + 3)) ] && break
-    sleep 0.05
-done
-before=$(key_frames)
-xdotool mouseup 1
-key_frame_after "$before" 000000000000 || fail "the released key stays in the decoder's key frames"
+held() { [ "$(key_frames)" -ge $((before + 3)) ]; }
+retry 100 0.05 held || true
+release_key
 wait_for_ota DBI_KM_MACHINE_MODE 00000002
 # The LED that App lights for the key, drawn on the button.
-for _ in $(seq 1 100); do
-    import -window "$window" allocated.png
-    shown=$(led_colour allocated.png)
-    [ "$shown" = 0,255,0 ] && break
-    sleep 0.1
-done
-[ "$shown" = 0,255,0 ] || fail "the key's LED is drawn in $shown, not on"
+retry 100 0.1 led_shows 0,255,0 allocated.png || fail "the key's LED is drawn in $shown, not on"
 exec 7>&-
 
 # App killed: Helvik runs on and serves, its heartbeat goes on, the
@@ -405,11 +349,8 @@ wait_for "SystemStarterProcess: Disconnect App1" run/helvik/Helvik.log
 beats() { grep -c "^rx $main 1904 1 05$" bus/out || true; }
 last_syncs=$(syncs)
 first_beats=$(beats)
-for _ in $(seq 1 100); do
-    [ "$(beats)" -ge $((first_beats + 3)) ] && break
-    sleep 0.05
-done
-[ "$(beats)" -ge $((first_beats + 3)) ] || fail "module 10's heartbeat stopped"
+beating() { [ "$(beats)" -ge $((first_beats + 3)) ]; }
+retry 100 0.05 beating || fail "module 10's heartbeat stopped"
 [ "$(syncs)" = "$last_syncs" ] || fail "SYNC goes on without App"
 kill -0 "$helvik_pid" 2> /dev/null || fail "Helvik ended with App"
 exec 5<> /dev/tcp/127.0.0.1/4591

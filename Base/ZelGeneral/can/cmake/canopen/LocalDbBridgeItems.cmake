@@ -2,7 +2,7 @@
 # item a line) and turned into their C++ table at build time. Included by the
 # CAN library's CMakeLists.
 kalder_generated_table(ZelGeneralCan
-  DATA ${CMAKE_CURRENT_SOURCE_DIR}/data/canopen/LocalDbBridgeItems.csv
-  SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/cmake/canopen/GenerateLocalDbBridgeItems.cmake
-  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/LocalDbBridgeItemsData.cpp
+  DATA canopen/LocalDbBridgeItems.csv
+  SCRIPT canopen/GenerateLocalDbBridgeItems.cmake
+  OUTPUT LocalDbBridgeItemsData.cpp
   COMMENT "Generating the local database bridge items")

@@ -1,0 +1,106 @@
+# Sourced by Helvik's tests under a real X server: reporting, waiting, the
+# windows, the screenshots, the Trevo test peer and the operator panels' key
+# frames. The test sets first:
+#   fail_logs   the logs whose ends a failure shows (an array)
+#   wait_tries  how often wait_for looks, 50 ms apart, unless told
+
+fail() {
+    echo "FAIL: $*" >&2
+    local log
+    for log in "${fail_logs[@]}"; do
+        echo "--- $log:" >&2
+        tail -c 3000 "$log" >&2 || true
+    done
+    exit 1
+}
+
+# retry <tries> <seconds> <command>...: runs the command until it succeeds,
+# at most tries times, the seconds apart; fails when the last try does.
+retry() {
+    local tries=$1 delay=$2 try
+    shift 2
+    for ((try = 1; ; try++)); do
+        "$@" && return 0
+        [ "$try" -lt "$tries" ] || return 1
+        sleep "$delay"
+    done
+}
+
+has_line() { [ -f "$2" ] && grep -qaE -- "$1" "$2"; }
+
+wait_for() {  # pattern file [tries of 50 ms]
+    retry "${3:-$wait_tries}" 0.05 has_line "$1" "$2" || fail "no line matching '$1' in $2"
+}
+
+# stop_processes <pid>...: each asked to end (SIGTERM), killed after 5 s.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+stop_processes() {
+    local pid
+    for pid in "$@"; do kill -TERM "$pid" 2>/dev/null || true; done
+    for pid in "$@"; do
+        retry 100 0.05 ended "$pid" || true
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+}
+
+# end_in_order <pid> <log> <name>: SIGTERM ends the program in order.
+end_in_order() {
+    kill -TERM "$1"
+    wait "$1" || fail "$3 ended with status $?"
+    grep -qa "Program ended by signal 15" "$2" || fail "no orderly end of $3"
+}
+
+# find_window <name>: the visible window of that name, waited for.
+find_window() {
+    local window
+    window=$(timeout 110 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 || true)
+    [ -n "$window" ] || fail "no window named $1"
+    echo "$window"
+}
+
+# pixels_differ <image> <image>: the two (regions of) screenshots differ.
+pixels_differ() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]
+}
+
+# start_bus_peer <trevo_peer>: the Trevo test peer, its commands written to
+# descriptor 3, its output in bus/out; its process is bus_peer_pid.
+start_bus_peer() {
+    mkfifo bus/in
+    ("$1" < bus/in > bus/out 2>&1) &
+    bus_peer_pid=$!
+    exec 3> bus/in
+}
+
+# The key frames (identifier 0x2D8) of the first decoder on the bus peer's
+# handle key_bus. key_frame_after <count> <bytes>: a key frame with the
+# bytes comes after the first <count> key frames, within 5 s.
+key_frames() { grep -ac "^rx $key_bus 728 " bus/out || true; }
+key_frame_seen() {
+    grep -a "^rx $key_bus 728 " bus/out | tail -n +$(($1 + 1)) | grep -qa "^rx $key_bus 728 6 $2$"
+}
+key_frame_after() { retry 100 0.05 key_frame_seen "$1" "$2"; }
+
+# press_key <window> <x> <y> <bytes>: the mouse pressed on the panel key at
+# x, y of the window until the key frames carry the bytes. A window that
+# has just come up may not take the first press yet: the press is given
+# again after a release, slower than a double press (which latches the
+# key). release_key: the key leaves the key frames.
+press_key() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    local before
+    for _ in 1 2 3 4 5; do
+        before=$(key_frames)
+        xdotool mousedown 1
+        if key_frame_after "$before" "$4"; then return 0; fi
+        xdotool mouseup 1
+        key_frame_after "$(key_frames)" 000000000000 || true
+    done
+    fail "the pressed key is not in the decoder's key frames"
+}
+release_key() {
+    local before
+    before=$(key_frames)
+    xdotool mouseup 1
+    key_frame_after "$before" 000000000000 || fail "the released key stays in the decoder's key frames"
+}
