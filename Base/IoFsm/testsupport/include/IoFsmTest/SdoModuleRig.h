@@ -1,0 +1,43 @@
+// Test support: a module that App configures by an SDO block download
+// (the power, PWM and MMI I/O modules) over the decoder module rig, its
+// download recorded.
+#ifndef IOFSMTEST_SDOMODULERIG_H
+#define IOFSMTEST_SDOMODULERIG_H
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/RecordingSdoDownload.h"
+
+namespace fsmtest {
+
+template <typename Module>
+class SdoModuleRig : public DecoderModuleRig<Module> {
+public:
+    using DecoderModuleRig<Module>::fsm;
+    using DecoderModuleRig<Module>::io;
+    using DecoderModuleRig<Module>::net;
+    using DecoderModuleRig<Module>::moduleNumber;
+    using DecoderModuleRig<Module>::module;
+
+    SdoModuleRig(std::int32_t moduleNumber, std::initializer_list<std::int32_t> statusIds)
+        : DecoderModuleRig<Module>(moduleNumber, statusIds)
+    {
+    }
+
+    // The module over the recording download, output supervision off.
+    Module& make(bool master = false)
+    {
+        module = std::make_unique<Module>(this, net, moduleNumber, master, fsm.table, io.access(), &download);
+        module->setOutputSupervision(false);
+        return *module;
+    }
+
+    RecordingSdoDownload download;
+};
+
+} // namespace fsmtest
+
+#endif
