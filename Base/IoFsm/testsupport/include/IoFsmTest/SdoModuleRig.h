@@ -16,12 +16,6 @@ namespace fsmtest {
 template <typename Module>
 class SdoModuleRig : public DecoderModuleRig<Module> {
 public:
-    using DecoderModuleRig<Module>::fsm;
-    using DecoderModuleRig<Module>::io;
-    using DecoderModuleRig<Module>::net;
-    using DecoderModuleRig<Module>::moduleNumber;
-    using DecoderModuleRig<Module>::module;
-
     SdoModuleRig(std::int32_t moduleNumber, std::initializer_list<std::int32_t> statusIds)
         : DecoderModuleRig<Module>(moduleNumber, statusIds)
     {
@@ -30,9 +24,10 @@ public:
     // The module over the recording download, output supervision off.
     Module& make(bool master = false)
     {
-        module = std::make_unique<Module>(this, net, moduleNumber, master, fsm.table, io.access(), &download);
-        module->setOutputSupervision(false);
-        return *module;
+        this->module = std::make_unique<Module>(this, this->net, this->moduleNumber, master, this->fsm.table,
+                                                this->io.access(), &download);
+        this->module->setOutputSupervision(false);
+        return *this->module;
     }
 
     RecordingSdoDownload download;
