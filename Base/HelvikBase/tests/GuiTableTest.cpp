@@ -104,15 +104,8 @@ std::vector<Place> placesOf(Menu* menu)
 
 ItemDescriptor item(std::int32_t ioType, std::int32_t channel, const char* name, const char* group)
 {
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.net = 0;
-    d.unit = 0;
-    d.channelCode = channel;
+    ItemDescriptor d = helviktest::netZeroItem(ioType, channel, "B362", name, group);
     d.signalNumber = 100 + channel;
-    d.tag = "B362";
-    d.signalName = name;
-    d.moduleText = group;
     return d;
 }
 

@@ -15,7 +15,6 @@
 #include "BusTestSupport.h"
 #include "HelvikBase/CustomIO.h"
 #include "HelvikBase/HelvikModuleInfo.h"
-#include "HelvikBase/ItemDescriptor.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
@@ -40,22 +39,6 @@ inline std::uint32_t readModuleTicks()
 inline void advanceModuleClock(std::uint32_t milliseconds)
 {
     moduleTicks() += milliseconds;
-}
-
-// An item of unit 0 on net 0 at the module's channel, with the texts of
-// its tag, signal and module.
-inline ItemDescriptor netZeroItem(std::int32_t ioType, std::int32_t channelCode, const char* tag,
-                                  const char* signalName, const char* moduleText)
-{
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.net = 0;
-    d.unit = 0;
-    d.channelCode = channelCode;
-    d.tag = tag;
-    d.signalName = signalName;
-    d.moduleText = moduleText;
-    return d;
 }
 
 // A frame as "id: b0 b1 ..." in hex, for readable comparisons.
