@@ -196,15 +196,3 @@ VoMmiIoStatus::VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBa
                     {modulestatus::kMmiIoItems[0], modulestatus::kMmiIoItems[1]}, net, moduleNumber, database)
 {
 }
-
-VoMmiIoModuleStatus::VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoMmiIoModuleStatus", 42, 47, 6, true, modulestatus::kMmiIoItems[2], modulestatus::kMmiIoItems[3],
-                     net, moduleNumber, database)
-{
-}
-
-VoMmiIoModuleInfo::VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoMmiIoModuleInfo", 48, 53, 7, true, modulestatus::kMmiIoItems[4], modulestatus::kMmiIoItems[5],
-                     net, moduleNumber, database)
-{
-}

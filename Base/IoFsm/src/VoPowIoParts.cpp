@@ -194,15 +194,3 @@ long VoPowIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     m_database.setDWord(m_ident, m_status);
     return kLength;
 }
-
-VoPowIoModuleStatus::VoPowIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPowIoModuleStatus", 42, 47, 7, true, modulestatus::kPowIoItems[1], modulestatus::kPowIoItems[2],
-                     net, moduleNumber, database)
-{
-}
-
-VoPowIoModuleInfo::VoPowIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPowIoModuleInfo", 48, 53, 7, true, modulestatus::kPowIoItems[3], modulestatus::kPowIoItems[4],
-                     net, moduleNumber, database)
-{
-}

@@ -65,15 +65,3 @@ VoPwmIoStatus::VoPwmIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBa
                     {modulestatus::kPwmIoItems[0], modulestatus::kPwmIoItems[1]}, net, moduleNumber, database)
 {
 }
-
-VoPwmIoModuleStatus::VoPwmIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPwmIoModuleStatus", 42, 47, 7, true, modulestatus::kPwmIoItems[2], modulestatus::kPwmIoItems[3],
-                     net, moduleNumber, database)
-{
-}
-
-VoPwmIoModuleInfo::VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPwmIoModuleInfo", 48, 53, 7, true, modulestatus::kPwmIoItems[4], modulestatus::kPwmIoItems[5],
-                     net, moduleNumber, database)
-{
-}

@@ -92,28 +92,34 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
 // in bytes 1..4, part 2 in byte 5 (least length 6) or bytes 5..6 (least
 // length 7), each into its item. A short frame is refused and, where the
 // module says so, writes the last words again.
+// A module type's module status or module information report: the
+// source and lines of its failed checks, the frame length, whether a
+// short frame writes the last words again, and the items of the two words
+// (ModuleStatusItems.h).
+struct VoWordReportForm {
+    const char* source;
+    std::int32_t unpackLine;
+    std::int32_t packLine;
+    long length;
+    bool rewritesOnShort;
+    modulestatus::StatusItem part1Item;
+    modulestatus::StatusItem part2Item;
+};
+
 class VoIoWordReport : public PDOBase {
 public:
+    // The words of the module on the net.
+    VoIoWordReport(const VoWordReportForm& form, std::int32_t net, std::int32_t moduleNumber,
+                   DataBaseAccess database);
+
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     std::uint32_t getPart1() const { return m_part1; }
     std::uint32_t getPart2() const { return m_part2; }
 
-protected:
-    // The items of the two words (ModuleStatusItems.h), of the module on
-    // the net.
-    VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
-                   bool rewritesOnShort, const modulestatus::StatusItem& part1Item,
-                   const modulestatus::StatusItem& part2Item, std::int32_t net, std::int32_t moduleNumber,
-                   DataBaseAccess database);
-
 private:
     void write();
 
-    const char* m_source;
-    std::int32_t m_unpackLine;
-    std::int32_t m_packLine;
-    long m_length;
-    bool m_rewritesOnShort;
+    VoWordReportForm m_form;
     DataBaseAccess m_database;
     DataBaseIdent m_part1Ident;
     DataBaseIdent m_part2Ident;
@@ -125,10 +131,16 @@ private:
 // those of the MMI, PWM and power I/O modules at lines 35 and 26.
 class VoIoPoll : public PDOBase {
 public:
+    // The codes of the polls of the module status and the module
+    // information.
+    static constexpr std::uint8_t kModuleStatus = 1;
+    static constexpr std::uint8_t kModuleInfo = 2;
+
+    VoIoPoll(const char* source, std::uint8_t code) : VoIoPoll(VoPartChecks{source, 35, 26, 1}, code) {}
+
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
 protected:
-    VoIoPoll(const char* source, std::uint8_t code) : VoIoPoll(VoPartChecks{source, 35, 26, 1}, code) {}
     VoIoPoll(const VoPartChecks& checks, std::uint8_t code) : m_checks(checks), m_code(code) {}
 
 private:
@@ -136,17 +148,13 @@ private:
     std::uint8_t m_code;
 };
 
-// The report parts of a module object, by type, and the function code of
-// its polls.
-template <class StatusPart, class ModuleStatusPart, class ModuleInfoPart, class PollStatusPart, class PollInfoPart,
-          std::uint16_t PollFunction>
-struct VoReports {
-    using Status = StatusPart;
-    using ModuleStatus = ModuleStatusPart;
-    using ModuleInfo = ModuleInfoPart;
-    using PollStatus = PollStatusPart;
-    using PollInfo = PollInfoPart;
-    static constexpr std::uint16_t kPollFunction = PollFunction;
+// The module status and module information reports of a module type and
+// the failed-check sources of its two polls (VoIoPoll).
+struct VoReportForms {
+    VoWordReportForm moduleStatus;
+    VoWordReportForm moduleInfo;
+    const char* pollStatusSource;
+    const char* pollInfoSource;
 };
 
 // N items of one kind on one database, built in place.
