@@ -95,6 +95,17 @@ bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage,
     return bound;
 }
 
+bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                        const ProcessIdent& process, DiginItem& item)
+{
+    DigitalInputDbTableItem entry;
+    if (!table.findDigitalInput(type, channel, entry, parent)) {
+        return false;
+    }
+    item.configure(process, entry);
+    return true;
+}
+
 bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, std::int32_t channel,
                       const IoSignalParent& parent, const ProcessIdent& process, std::int32_t unit, bool own,
                       AoutItem& analog, DigoutItem& digital, std::int32_t& mode)

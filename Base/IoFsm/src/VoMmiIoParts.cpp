@@ -91,27 +91,16 @@ VoMmiIoDigin::VoMmiIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
                            const ProcessIdent& process, DataBaseAccess database)
     : VoDigitalInputs({"VoMmiIoDigin", 106, 101, kLength}, database)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
-    for (int b = 0; b < kInputs; ++b) {
-        DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoMmiIoDigitalIn, mmiio::digitalInputChannel(b), entry, parent)) {
-            m_items[b].configure(process, entry);
-            m_used = true;
-        }
-    }
+    bindInputs(table, net, moduleNumber, process,
+               [](int b) { return VoInputPoint{VoMmiIoDigitalIn, mmiio::digitalInputChannel(b)}; });
 }
 
 VoMmiIoAin::VoMmiIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, zel::io::IIoTable& table,
                        const ProcessIdent& process, DataBaseAccess database)
     : VoAnalogInputs({"VoMmiIoAin", 76, 71, kLength}, database)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        if (voBindAnalogInput(table, VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn,
-                              mmiio::kAinChannels[kInputs * frame + i], parent, process, m_items[i])) {
-            m_used = true;
-        }
-    }
+    bindFrame(table, VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, mmiio::kAinChannels, frame, net, moduleNumber,
+              process);
 }
 
 VoMmiIoEnc::VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

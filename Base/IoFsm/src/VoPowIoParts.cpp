@@ -165,15 +165,9 @@ VoPowIoDigin::VoPowIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
                            const ProcessIdent& process, DataBaseAccess database)
     : VoDigitalInputs({"VoPowIoDigin", -1, 63, kLength}, database)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        const std::int32_t channel = i < 8 ? powio::kPowerChannels[i] : powio::kPwmChannels[i - 8];
-        DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoPowIoDigitalIn, channel, entry, parent)) {
-            m_items[i].configure(process, entry);
-            m_used = true;
-        }
-    }
+    bindInputs(table, net, moduleNumber, process, [](int i) {
+        return VoInputPoint{VoPowIoDigitalIn, i < 8 ? powio::kPowerChannels[i] : powio::kPwmChannels[i - 8]};
+    });
 }
 
 VoPowIoStatus::VoPowIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)

@@ -67,6 +67,15 @@ std::uint32_t voWord32(const unsigned char* bytes);
 // type (the later wins); true when it bound the item.
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
                        const IoSignalParent& parent, const ProcessIdent& process, AinItem& item);
+// Binds a digital input item as the type; true when it bound the item.
+bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                        const ProcessIdent& process, DiginItem& item);
+
+// Where an input of a part is bound: its point type and channel.
+struct VoInputPoint {
+    IoType type;
+    std::int32_t channel;
+};
 
 // Binds a PWM channel (CurrentPWM before TruePWM: mode 4 or 3; a digital
 // output: mode 2) for a unit, where the item is free or the unit is the own
@@ -88,10 +97,6 @@ bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, 
 std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
                            std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line);
 
-// The module status and the module information of the I/O modules: part 1
-// in bytes 1..4, part 2 in byte 5 (least length 6) or bytes 5..6 (least
-// length 7), each into its item. A short frame is refused and, where the
-// module says so, writes the last words again.
 // A module type's module status or module information report: the
 // source and lines of its failed checks, the frame length, whether a
 // short frame writes the last words again, and the items of the two words
@@ -106,6 +111,10 @@ struct VoWordReportForm {
     modulestatus::StatusItem part2Item;
 };
 
+// The module status and the module information of the I/O modules: part 1
+// in bytes 1..4, part 2 in byte 5 (least length 6) or bytes 5..6 (least
+// length 7), each into its item. A short frame is refused and, where the
+// module says so, writes the last words again.
 class VoIoWordReport : public PDOBase {
 public:
     // The words of the module on the net.
@@ -229,6 +238,21 @@ public:
 
 protected:
     using VoInputGroup<DiginItem, N>::VoInputGroup;
+
+    // Input i bound to the digital input at pointOf(i) of the module on the
+    // own unit.
+    template <class PointOf>
+    void bindInputs(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process,
+                    PointOf pointOf)
+    {
+        const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+        for (std::size_t i = 0; i < N; ++i) {
+            const VoInputPoint point = pointOf(static_cast<int>(i));
+            if (voBindDigitalInput(table, point.type, point.channel, parent, process, this->m_items[i])) {
+                this->m_used = true;
+            }
+        }
+    }
 };
 
 // An analog input frame of a layout whose Frame carries the values and
@@ -250,6 +274,20 @@ public:
 
 protected:
     using VoInputGroup<AinItem, N>::VoInputGroup;
+
+    // Input i of the frame bound to channels[N x frame + i] of the module on
+    // the own unit, as a current or voltage input.
+    void bindFrame(zel::io::IIoTable& table, IoType current, IoType voltage, const std::int32_t* channels, int frame,
+                   std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process)
+    {
+        const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (voBindAnalogInput(table, current, voltage, channels[N * static_cast<std::size_t>(frame) + i], parent,
+                                  process, this->m_items[i])) {
+                this->m_used = true;
+            }
+        }
+    }
 };
 
 // The status frame of the MMI and PWM I/O modules over their interpreter:
