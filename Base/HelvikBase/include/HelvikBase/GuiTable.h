@@ -23,6 +23,7 @@
 #ifndef HELVIKBASE_GUITABLE_H
 #define HELVIKBASE_GUITABLE_H
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -99,6 +100,9 @@ public:
     int buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPage);
     void buildMuView(long menuId, std::int32_t unit);
     void buildExtendedMuView(long menuId, std::int32_t unit);
+    // The unit's two text lines: labels at labelX, edits 100 further right,
+    // on the two rows.
+    void addMuTextRows(Menu* menu, std::int32_t unit, int labelX, const std::array<int, 2>& rows);
     // The operator unit panel of MU types 1 and 2.
     void buildMuPanelView(long menuId, std::int32_t unit);
 
