@@ -22,7 +22,7 @@
 #include "IoFsm/VoPwmIo.h"
 #include "IoFsm/VoResolver.h"
 #include "IoFsmTest/DecoderModuleRig.h"
-#include "IoFsmTest/RecordingSdoDownload.h"
+#include "IoFsmTest/SdoModuleRig.h"
 #include "IoModuleFrames.h"
 
 namespace {
@@ -43,23 +43,13 @@ void runFrames(DecoderModuleRig<Module>& rig, const std::uint8_t* data, std::siz
     }
 }
 
-template <typename Module>
-void runDecoderFrames(DecoderModuleRig<Module>& rig, bool master, const std::uint8_t* data, std::size_t size)
+// A module made on the rig (the modules that download their configuration
+// over a download that keeps the blocks), then its frames.
+template <typename Rig>
+void runDecoderFrames(Rig& rig, bool master, const std::uint8_t* data, std::size_t size)
 {
     rig.make(master);
     runFrames(rig, data, size);
-}
-
-// The modules that download their configuration, over a download that
-// keeps the blocks.
-template <typename Module>
-void runConfiguredFrames(DecoderModuleRig<Module>& rig, bool master, const std::uint8_t* data, std::size_t size)
-{
-    fsmtest::RecordingSdoDownload download;
-    rig.module =
-        std::make_unique<Module>(&rig, rig.net, rig.moduleNumber, master, rig.fsm.table, rig.io.access(), &download);
-    runFrames(rig, data, size);
-    rig.module.reset();
 }
 
 void runIoT2(bool master, const std::uint8_t* data, std::size_t size)
@@ -76,27 +66,27 @@ void runIoT2(bool master, const std::uint8_t* data, std::size_t size)
 
 void runPowIo(bool master, const std::uint8_t* data, std::size_t size)
 {
-    DecoderModuleRig<VoPowIo> rig(221, {-66, -105, -106, -110, -111});
+    fsmtest::SdoModuleRig<VoPowIo> rig(221, {-66, -105, -106, -110, -111});
     rig.analogOut(VoPowIoCurrentPWM_2, 287, 0);
     rig.analogOut(VoPowIoHBridge_1_4_A, 286, 1);
     rig.analogOut(VoPowIoPowerPWM, 301, 2);
     rig.digitalIn(VoPowIoDigitalIn, 292, 0);
     rig.digitalOut(VoPowIoDigitalOut, 302, 0);
-    runConfiguredFrames(rig, master, data, size);
+    runDecoderFrames(rig, master, data, size);
 }
 
 void runPwmIo(bool master, const std::uint8_t* data, std::size_t size)
 {
-    DecoderModuleRig<VoPwmIo> rig(231, {-68, -70, -115, -116, -120, -121});
+    fsmtest::SdoModuleRig<VoPwmIo> rig(231, {-68, -70, -115, -116, -120, -121});
     rig.analogIn(VoPwmIoVoltageAnalogIn, 311, 0);
     rig.digitalIn(VoPwmIoPWMAsDigitalIn, 319, 0);
     rig.digitalOut(VoPwmIoDigitalOut, 320, 0);
-    runConfiguredFrames(rig, master, data, size);
+    runDecoderFrames(rig, master, data, size);
 }
 
 void runMmiIo(bool master, const std::uint8_t* data, std::size_t size)
 {
-    DecoderModuleRig<VoMmiIo> rig(241, {-72, -74, -125, -126, -130, -131});
+    fsmtest::SdoModuleRig<VoMmiIo> rig(241, {-72, -74, -125, -126, -130, -131});
     rig.analogIn(VoMmiIoCurrentAnalogIn, 285, 0);
     rig.analogIn(VoMmiIoEncoder, 298, 1);
     rig.analogIn(VoMmiIoVoltageAnalogIn, 284, 2);
@@ -104,7 +94,7 @@ void runMmiIo(bool master, const std::uint8_t* data, std::size_t size)
     rig.analogOut(VoMmiIoTruePWM, 315, 1);
     rig.digitalIn(VoMmiIoDigitalIn, 295, 0);
     rig.digitalOut(VoMmiIoDigitalOut, 323, 0);
-    runConfiguredFrames(rig, master, data, size);
+    runDecoderFrames(rig, master, data, size);
 }
 
 void runDecT3(bool master, const std::uint8_t* data, std::size_t size)

@@ -138,11 +138,8 @@ std::vector<ZelString> BaseGuiTable::readAccessCodes()
 template <class T, class... Args>
 T* BaseGuiTable::addMenu(long id, bool popup, const DataBaseIdent& escapeItem, bool modal, Args&&... args)
 {
-    auto menu = std::make_unique<T>(id, m_process, popup, false, escapeItem, modal, std::forward<Args>(args)...);
-    T* raw = menu.get();
-    m_menus.push_back(std::move(menu));
-    m_handler->addMenu(raw);
-    return raw;
+    return enterMenu(std::make_unique<T>(id, m_process, popup, false, escapeItem, modal, std::forward<Args>(args)...),
+                     *m_handler);
 }
 
 void BaseGuiTable::build(ZelProcessBase* process, MenuHandler* handler)
@@ -534,8 +531,7 @@ void BaseGuiTable::buildWlanModeMenu(int target)
     box->setShowCondition(wlanMode, true);
     auto child = [&](std::unique_ptr<GuiControl> control, bool snmpOn) {
         control->setShowCondition(snmp, snmpOn);
-        box->addChild(control.get());
-        m_controls.push_back(std::move(control));
+        box->addChild(keep(std::move(control)));
     };
     child(std::make_unique<StringView>(5, p, -123, 0, 0, 0, 0, true), false);
     child(std::make_unique<CheckBox>(5, p, guiItem(-341), 150, 0, 20, -1, false, 0), false);

@@ -7,6 +7,7 @@
 #include "Gfx/Gfx.h"
 #include "Gui/Draw.h"
 #include "Gui/TextMap.h"
+#include "Hw/LocalTimeRecord.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelDateTime.h"
@@ -22,17 +23,7 @@ const char* const kCodeLevelNames[] = {"BAD", "NO", "OP", "OP2", "OP3", "OP4", "
 ZelDateTime nowAsDateTime()
 {
     OSH_LocalTime local{};
-    OSH_getLocalTime(local);
-    ZelSystemTime time;
-    time.year = local.year;
-    time.month = local.month;
-    time.day = local.day;
-    time.hour = local.hour;
-    time.minute = local.minute;
-    time.second = local.second;
-    ZelDateTime now;
-    now.setDateTime(time);
-    return now;
+    return OSH_toDateTime(OSH_getLocalTime(local));
 }
 
 bool atOrAfter(const ZelDateTime& a, const ZelDateTime& b)

@@ -1,31 +1,12 @@
 #include "Gui/VoIoT2StatusView.h"
 
-#include "Base/VoIoT2StatusInterpreter.h"
 #include "Base/config/VersionConfiguration.h"
 
 VoIoT2StatusView::VoIoT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 5,
-                        StatusModuleKind::IoT2, {-77, -76, 170})
+    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 5,
+                         StatusModuleKind::IoT2, {-77, -76, 170})
 {
-    interpreter();
-}
-
-VoIoT2StatusInterpreter& VoIoT2StatusView::interpreter()
-{
-    // Never destroyed: the views of every page use it.
-    static VoIoT2StatusInterpreter* const s_interpreter = new VoIoT2StatusInterpreter;
-    return *s_interpreter;
-}
-
-void VoIoT2StatusView::subscribeFamily()
-{
-    subscribeWith(interpreter());
-}
-
-void VoIoT2StatusView::readFamily()
-{
-    readWith(interpreter());
 }
 
 bool VoIoT2StatusView::rowText(int row, ZelStringUC& text)

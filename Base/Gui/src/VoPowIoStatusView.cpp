@@ -1,31 +1,12 @@
 #include "Gui/VoPowIoStatusView.h"
 
-#include "Base/VoPowIoStatusInterpreter.h"
 #include "Base/config/VersionConfiguration.h"
 
 VoPowIoStatusView::VoPowIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4,
-                        StatusModuleKind::PowIo, {-80, -79, 220})
+    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4,
+                         StatusModuleKind::PowIo, {-80, -79, 220})
 {
-    interpreter();
-}
-
-VoPowIoStatusInterpreter& VoPowIoStatusView::interpreter()
-{
-    // Never destroyed: the views of every page use it.
-    static VoPowIoStatusInterpreter* const s_interpreter = new VoPowIoStatusInterpreter;
-    return *s_interpreter;
-}
-
-void VoPowIoStatusView::subscribeFamily()
-{
-    subscribeWith(interpreter());
-}
-
-void VoPowIoStatusView::readFamily()
-{
-    readWith(interpreter());
 }
 
 bool VoPowIoStatusView::rowText(int row, ZelStringUC& text)

@@ -1,31 +1,12 @@
 #include "Gui/VoPwmIoStatusView.h"
 
-#include "Base/VoPwmIoStatusInterpreter.h"
 #include "Base/config/VersionConfiguration.h"
 
 VoPwmIoStatusView::VoPwmIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4,
-                        StatusModuleKind::PwmIo, {-80, -79, 230})
+    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4,
+                         StatusModuleKind::PwmIo, {-80, -79, 230})
 {
-    interpreter();
-}
-
-VoPwmIoStatusInterpreter& VoPwmIoStatusView::interpreter()
-{
-    // Never destroyed: the views of every page use it.
-    static VoPwmIoStatusInterpreter* const s_interpreter = new VoPwmIoStatusInterpreter;
-    return *s_interpreter;
-}
-
-void VoPwmIoStatusView::subscribeFamily()
-{
-    subscribeWith(interpreter());
-}
-
-void VoPwmIoStatusView::readFamily()
-{
-    readWith(interpreter());
 }
 
 bool VoPwmIoStatusView::rowText(int row, ZelStringUC& text)

@@ -16,14 +16,6 @@ constexpr std::int32_t kDecoderT2CounterLine = 328;
 constexpr std::int32_t kDecoderT2EncoderLine = 345;
 constexpr std::uint32_t kDecoderT2PauseMs = 10;
 
-void setDecT2Digital(Outputs& outputs, std::int32_t module, std::int32_t code, bool on)
-{
-    SimulatedDigOutItem* item = nullptr;
-    if (outputs.findDigitalOutputAt(module, code, item)) {
-        item->setValue(on);
-    }
-}
-
 } // namespace
 
 DecoderT2::DecoderT2()
@@ -234,16 +226,13 @@ void DecoderT2::publishOutputs()
     Outputs& outputs = own->getOutputs();
     const std::int32_t module = getModuleNumber();
     for (int output = 0; output < DecT2Out::kOutputs; ++output) {
-        setDecT2Digital(outputs, module, dect2::digitalOutputChannel(output), m_out.digital(output));
+        outputs.setDigitalOutputAt(module, dect2::digitalOutputChannel(output), m_out.digital(output));
     }
     if (!m_out.isConfigured()) {
         return;
     }
     for (int output = 0; output < DecT2Out::kAnalogOutputs; ++output) {
-        SimulatedAoutItem* item = nullptr;
-        if (outputs.findAnalogOutputAt(module, dect2::kAnalogOutChannels[output], item)) {
-            item->setValue(m_out.analogValue(output));
-        }
+        outputs.setAnalogOutputAt(module, dect2::kAnalogOutChannels[output], m_out.analogValue(output));
     }
 }
 

@@ -15,14 +15,6 @@ constexpr std::int32_t kDecoderT3PostLine = 68;
 constexpr std::int32_t kDecoderT3AnalogLine = 282;
 constexpr std::uint32_t kDecoderT3PauseMs = 10;
 
-void setDecT3Digital(Outputs& outputs, std::int32_t module, std::int32_t code, bool on)
-{
-    SimulatedDigOutItem* item = nullptr;
-    if (outputs.findDigitalOutputAt(module, code, item)) {
-        item->setValue(on);
-    }
-}
-
 } // namespace
 
 DecoderT3::DecoderT3()
@@ -167,14 +159,11 @@ void DecoderT3::publishOutputs()
     Outputs& outputs = own->getOutputs();
     const std::int32_t module = getModuleNumber();
     for (int output = 0; output < DecT3DigitalOut::kOutputs; ++output) {
-        setDecT3Digital(outputs, module, dect3::kFirstDigitalOutChannel + output, m_digitalOut.digital(output));
+        outputs.setDigitalOutputAt(module, dect3::kFirstDigitalOutChannel + output, m_digitalOut.digital(output));
     }
     for (int output = 0; output < dect3::kLedFeeds; ++output) {
-        setDecT3Digital(outputs, module, dect3::kFirstLedSwitchChannel + output, m_analogOut.digital(output));
-        SimulatedAoutItem* item = nullptr;
-        if (outputs.findAnalogOutputAt(module, dect3::kFirstLedDutyChannel + output, item)) {
-            item->setValue(m_analogOut.analog(output));
-        }
+        outputs.setDigitalOutputAt(module, dect3::kFirstLedSwitchChannel + output, m_analogOut.digital(output));
+        outputs.setAnalogOutputAt(module, dect3::kFirstLedDutyChannel + output, m_analogOut.analog(output));
     }
 }
 

@@ -69,10 +69,7 @@ GuiTable::~GuiTable() = default;
 Menu* GuiTable::addMenu(long id)
 {
     static const DataBaseIdent kUnbound(-1, -1, -1);
-    m_menus.push_back(std::make_unique<Menu>(id, m_process, false, false, kUnbound, false));
-    Menu* menu = m_menus.back().get();
-    m_handler->addMenu(menu);
-    return menu;
+    return enterMenu(std::make_unique<Menu>(id, m_process, false, false, kUnbound, false), *m_handler);
 }
 
 long GuiTable::freeId(long id) const
@@ -174,10 +171,10 @@ void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
         m_userMenus->build(process);
     }
     buildControlVariablesMenu();
-    m_menus.push_back(std::make_unique<ModulesMenu>(process));
-    m_menus.back()->addControl(m_sharedDate);
-    m_menus.back()->addControl(m_sharedTime);
-    handler->addMenu(m_menus.back().get());
+    auto modules = std::make_unique<ModulesMenu>(process);
+    modules->addControl(m_sharedDate);
+    modules->addControl(m_sharedTime);
+    enterMenu(std::move(modules), *handler);
     for (std::int32_t n : netMenus) {
         buildNetMenu(n, false);
     }
@@ -187,8 +184,7 @@ void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
     if (cci) {
         buildNetMenu(kCciNet, true);
     }
-    m_menus.push_back(std::make_unique<HelvikPerformanceConsoleMenu>(process, kConsoleMenu));
-    handler->addMenu(m_menus.back().get());
+    enterMenu(std::make_unique<HelvikPerformanceConsoleMenu>(process, kConsoleMenu), *handler);
     handler->selectTree(-1, 0);
     handler->showMenu(kMainMenu);
     buildPanelMenus();

@@ -2,6 +2,7 @@
 // basic view (MU type 0) and the extended one (type 3), over the MU items
 // of the simulator's database. A control whose item the database lacks is
 // left out as a failed check.
+#include <array>
 #include <string>
 
 #include "Gui/BoolView.h"
@@ -79,16 +80,7 @@ void GuiTable::buildMuView(long menuId, std::int32_t unit)
         addText(menu, std::to_string(b).c_str(), 20 + 20 * b, 300, 0, 1);
         add<BoolView>(menu, kLevel, p, element(leds, 25 * unit + b), 20 + 20 * b, 320, -1, 0, 0, false, false);
     }
-    const char* text1 = unit == 0 ? "MU1_TEXT1" : "MU2_TEXT1";
-    const char* text2 = unit == 0 ? "MU1_TEXT2" : "MU2_TEXT2";
-    addText(menu, "Text1", 10, 400, 0, 3);
-    if (const std::int32_t id = muItem(text1); id != DataBaseIdent::kNoId) {
-        add<StrOutEdit>(menu, kLevel, p, element(id, 0), 110, 400, kTextLength, -1, 0, 3, false);
-    }
-    addText(menu, "Text2", 10, 450, 0, 3);
-    if (const std::int32_t id = muItem(text2); id != DataBaseIdent::kNoId) {
-        add<StrOutEdit>(menu, kLevel, p, element(id, 0), 110, 450, kTextLength, -1, 0, 3, false);
-    }
+    addMuTextRows(menu, unit, 10, {400, 450});
 }
 
 void GuiTable::buildExtendedMuView(long menuId, std::int32_t unit)
@@ -149,14 +141,18 @@ void GuiTable::buildExtendedMuView(long menuId, std::int32_t unit)
     boxes("MU_LEDS", 39 * unit, 39, 20, 330, 26, false);
     addText(menu, "Joystick buttons:", 20, 430, 0, 3);
     boxes("MU_JOYSTICK_BUTTONS", 32 * unit, 8, 200, 420, 8, true);
-    const char* text1 = unit == 0 ? "MU1_TEXT1" : "MU2_TEXT1";
-    const char* text2 = unit == 0 ? "MU1_TEXT2" : "MU2_TEXT2";
-    addText(menu, "Text1", 390, 420, 0, 3);
-    if (const std::int32_t id = muItem(text1); id != DataBaseIdent::kNoId) {
-        add<StrOutEdit>(menu, kLevel, p, element(id, 0), 490, 420, kTextLength, -1, 0, 3, false);
-    }
-    addText(menu, "Text2", 390, 450, 0, 3);
-    if (const std::int32_t id = muItem(text2); id != DataBaseIdent::kNoId) {
-        add<StrOutEdit>(menu, kLevel, p, element(id, 0), 490, 450, kTextLength, -1, 0, 3, false);
+    addMuTextRows(menu, unit, 390, {420, 450});
+}
+
+void GuiTable::addMuTextRows(Menu* menu, std::int32_t unit, int labelX, const std::array<int, 2>& rows)
+{
+    const char* const kTexts[2][2] = {{"MU1_TEXT1", "MU1_TEXT2"}, {"MU2_TEXT1", "MU2_TEXT2"}};
+    const char* const kLabels[2] = {"Text1", "Text2"};
+    for (int line = 0; line < 2; ++line) {
+        addText(menu, kLabels[line], labelX, rows[line], 0, 3);
+        if (const std::int32_t id = muItem(kTexts[unit == 0 ? 0 : 1][line]); id != DataBaseIdent::kNoId) {
+            add<StrOutEdit>(menu, kLevel, m_process, element(id, 0), labelX + 100, rows[line], kTextLength, -1, 0, 3,
+                            false);
+        }
     }
 }

@@ -171,9 +171,6 @@ void IoDccmDigitalOut::write()
         return;
     }
     for (int output = 0; output < 2; ++output) {
-        SimulatedDigOutItem* item = nullptr;
-        if (net->getOutputs().findDigitalOutputAt(kDccmItemsModule, dccm::kOutputChannels[output], item)) {
-            item->setValue(m_outputs[output]);
-        }
+        net->getOutputs().setDigitalOutputAt(kDccmItemsModule, dccm::kOutputChannels[output], m_outputs[output]);
     }
 }

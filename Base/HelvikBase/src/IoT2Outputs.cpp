@@ -49,19 +49,11 @@ std::uint8_t bitOf(std::uint8_t byte, int bit)
     return static_cast<std::uint8_t>((byte >> bit) & 1);
 }
 
-void setDigital(Outputs& outputs, std::int32_t moduleNumber, std::int32_t code, bool on)
-{
-    SimulatedDigOutItem* item = nullptr;
-    if (outputs.findDigitalOutputAt(moduleNumber, code, item)) {
-        item->setValue(on);
-    }
-}
-
 void writePair(Outputs& outputs, std::int32_t moduleNumber, const IoT2DigitalPin* pair, const std::int32_t* codes)
 {
     for (int pin = 0; pin < 2; ++pin) {
         if (pair[pin].mode == kPinDigitalOut) {
-            setDigital(outputs, moduleNumber, codes[pin], pair[pin].bit != 0);
+            outputs.setDigitalOutputAt(moduleNumber, codes[pin], pair[pin].bit != 0);
         }
     }
 }

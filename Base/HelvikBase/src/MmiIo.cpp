@@ -82,10 +82,8 @@ void MmiIo::publishOutputs(int block)
         return;
     }
     for (int output = 0; output < MmiIoOut1::kOutputs; ++output) {
-        SimulatedDigOutItem* item = nullptr;
-        if (m_out1.isUsed(output) &&
-            outputs.findDigitalOutputAt(getModuleNumber(), mmiio::digitalOutputChannel(output), item)) {
-            item->setValue(m_out1.digital(output));
+        if (m_out1.isUsed(output)) {
+            outputs.setDigitalOutputAt(getModuleNumber(), mmiio::digitalOutputChannel(output), m_out1.digital(output));
         }
     }
 }

@@ -171,6 +171,22 @@ bool Outputs::findAnalogOutputAt(std::int32_t moduleNumber, std::int32_t connect
     return m_analog.byModule.find(moduleNumber, connector, item);
 }
 
+void Outputs::setDigitalOutputAt(std::int32_t moduleNumber, std::int32_t connector, bool value) const
+{
+    SimulatedDigOutItem* item = nullptr;
+    if (findDigitalOutputAt(moduleNumber, connector, item)) {
+        item->setValue(value);
+    }
+}
+
+void Outputs::setAnalogOutputAt(std::int32_t moduleNumber, std::int32_t connector, std::int32_t value) const
+{
+    SimulatedAoutItem* item = nullptr;
+    if (findAnalogOutputAt(moduleNumber, connector, item)) {
+        item->setValue(value);
+    }
+}
+
 bool Outputs::findDigitalOutputByDbId(std::int32_t id, SimulatedDigOutItem*& item) const
 {
     return m_digital.findByDbId(id, item);

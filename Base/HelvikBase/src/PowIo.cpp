@@ -8,24 +8,6 @@ namespace {
 const char kPowIoSource[] = "HelvikBase/Source/PowIo";
 constexpr std::int32_t kPowIoPostLine = 176;
 
-void publishPowIoOutputs(Outputs& outputs, std::int32_t module, const PowIoOutputs& block, const std::int32_t* codes,
-                         int count)
-{
-    for (int output = 0; output < count; ++output) {
-        if (block.isDigital(output)) {
-            SimulatedDigOutItem* item = nullptr;
-            if (outputs.findDigitalOutputAt(module, codes[output], item)) {
-                item->setValue(block.digital(output));
-            }
-        } else if (block.isAnalog(output)) {
-            SimulatedAoutItem* item = nullptr;
-            if (outputs.findAnalogOutputAt(module, codes[output], item)) {
-                item->setValue(block.analog(output));
-            }
-        }
-    }
-}
-
 } // namespace
 
 PowIo::PowIo()
@@ -80,12 +62,11 @@ void PowIo::publishOutputs(int block)
     }
     Outputs& outputs = own->getOutputs();
     if (block == 0) {
-        publishPowIoOutputs(outputs, getModuleNumber(), m_out1, powio::kPowerChannels, PowIoOut1::kOutputs);
+        publishByMode(outputs, getModuleNumber(), m_out1, powio::kPowerChannels, PowIoOut1::kOutputs);
         return;
     }
-    publishPowIoOutputs(outputs, getModuleNumber(), m_out2, powio::kPwmChannels, PowIoOut2::kOutputs);
-    SimulatedAoutItem* item = nullptr;
-    if (m_out2.hasHBridge() && outputs.findAnalogOutputAt(getModuleNumber(), powio::kHBridgeChannel, item)) {
-        item->setValue(m_out2.hBridgeValue());
+    publishByMode(outputs, getModuleNumber(), m_out2, powio::kPwmChannels, PowIoOut2::kOutputs);
+    if (m_out2.hasHBridge()) {
+        outputs.setAnalogOutputAt(getModuleNumber(), powio::kHBridgeChannel, m_out2.hBridgeValue());
     }
 }

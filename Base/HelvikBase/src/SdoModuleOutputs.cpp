@@ -36,17 +36,5 @@ void SdoModuleOutputs::clear()
 
 void SdoModuleOutputs::publish(Outputs& outputs, std::int32_t moduleNumber, const std::int32_t* codes) const
 {
-    for (int output = 0; output < count(); ++output) {
-        if (isDigital(output)) {
-            SimulatedDigOutItem* item = nullptr;
-            if (outputs.findDigitalOutputAt(moduleNumber, codes[output], item)) {
-                item->setValue(digital(output));
-            }
-        } else if (isAnalog(output)) {
-            SimulatedAoutItem* item = nullptr;
-            if (outputs.findAnalogOutputAt(moduleNumber, codes[output], item)) {
-                item->setValue(analog(output));
-            }
-        }
-    }
+    publishByMode(outputs, moduleNumber, *this, codes, count());
 }

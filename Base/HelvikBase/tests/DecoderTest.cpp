@@ -28,15 +28,7 @@ constexpr std::uint32_t kDecT3Outputs = 0x228;
 
 ItemDescriptor decoderItem(std::int32_t ioType, std::int32_t connector)
 {
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.net = 0;
-    d.unit = 0;
-    d.channelCode = connector;
-    d.tag = "Y2";
-    d.signalName = "LAMP";
-    d.moduleText = "D540";
-    return d;
+    return helviktest::netZeroItem(ioType, connector, "Y2", "LAMP", "D540");
 }
 
 std::vector<std::int32_t> receivedBytes(SimulatedSComItem& item)

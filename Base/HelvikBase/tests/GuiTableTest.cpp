@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -104,15 +105,8 @@ std::vector<Place> placesOf(Menu* menu)
 
 ItemDescriptor item(std::int32_t ioType, std::int32_t channel, const char* name, const char* group)
 {
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.net = 0;
-    d.unit = 0;
-    d.channelCode = channel;
+    ItemDescriptor d = helviktest::netZeroItem(ioType, channel, "B362", name, group);
     d.signalNumber = 100 + channel;
-    d.tag = "B362";
-    d.signalName = name;
-    d.moduleText = group;
     return d;
 }
 
@@ -469,7 +463,17 @@ TEST_F(GuiTableTest, MuViewsBindTheElementsOfTheirUnit)
     MuTypeTable::instance().set(1, VoMuType, 0, false);
     MenuHandler& menus = build();
     std::int32_t text1 = -1;
+    std::int32_t text2 = -1;
     ASSERT_TRUE(DataBaseTable::instance()->findId(ZelString("MU2_TEXT1"), text1));
+    ASSERT_TRUE(DataBaseTable::instance()->findId(ZelString("MU2_TEXT2"), text2));
+    // The unit's two text lines, at their rows in each view.
+    auto textLines = [&](Menu* view) {
+        std::vector<std::tuple<std::int32_t, int, int>> lines;
+        for (StrOutEdit* edit : controlsOf<StrOutEdit>(view)) {
+            lines.emplace_back(edit->getValueIdent().id, edit->getX(), edit->getY());
+        }
+        return lines;
+    };
 
     Menu* basic = menus.findMenu(6001);
     ASSERT_NE(nullptr, basic);
@@ -482,7 +486,8 @@ TEST_F(GuiTableTest, MuViewsBindTheElementsOfTheirUnit)
     ASSERT_EQ(22u, leds.size());
     EXPECT_EQ(25, leds[0]->getValueIdent().index);
     EXPECT_EQ(8, controlsOf<LongEdit>(basic)[0]->getValueIdent().index);
-    EXPECT_EQ(text1, controlsOf<StrOutEdit>(basic)[0]->getValueIdent().id);
+    EXPECT_EQ((std::vector<std::tuple<std::int32_t, int, int>>{{text1, 110, 400}, {text2, 110, 450}}),
+              textLines(basic));
 
     MuTypeTable::instance().set(1, VoMu3Type, 0, false);
     GuiTable extendedTable;
@@ -501,6 +506,8 @@ TEST_F(GuiTableTest, MuViewsBindTheElementsOfTheirUnit)
     std::vector<LongEdit*> edits = controlsOf<LongEdit>(extended);
     EXPECT_EQ(6, edits[0]->getValueIdent().index);
     EXPECT_EQ(1, edits[6]->getValueIdent().index);  // MU_STATUS_BITS of unit 1
+    EXPECT_EQ((std::vector<std::tuple<std::int32_t, int, int>>{{text1, 490, 420}, {text2, 490, 450}}),
+              textLines(extended));
 }
 
 TEST_F(GuiTableTest, AnMuViewLeavesOutControlsOfMissingItems)

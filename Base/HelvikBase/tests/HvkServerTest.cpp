@@ -113,15 +113,7 @@ private:
     static void add(void (Nets::*what)(const ItemDescriptor&), std::int32_t ioType, const char* name, const char* tag,
                     const char* moduleText, std::int32_t channelCode)
     {
-        ItemDescriptor d;
-        d.ioType = ioType;
-        d.net = 0;
-        d.unit = 0;
-        d.channelCode = channelCode;
-        d.signalName = name;
-        d.tag = tag;
-        d.moduleText = moduleText;
-        (Nets::instance()->*what)(d);
+        (Nets::instance()->*what)(helviktest::netZeroItem(ioType, channelCode, tag, name, moduleText));
     }
 };
 

@@ -163,15 +163,7 @@ private:
 
 ItemDescriptor dccmOutput(std::int32_t connector)
 {
-    ItemDescriptor d;
-    d.ioType = VoIoDccmDigitalOut;
-    d.net = 0;
-    d.unit = 0;
-    d.channelCode = connector;
-    d.tag = "K1";
-    d.signalName = "RELAY";
-    d.moduleText = "DCCM";
-    return d;
+    return helviktest::netZeroItem(VoIoDccmDigitalOut, connector, "K1", "RELAY", "DCCM");
 }
 
 TEST_F(IoDccmTest, TheUnitAnswersAppOverTheSerialPair)

@@ -34,15 +34,7 @@ constexpr std::uint32_t kIoT2Output2 = 0x320;
 
 ItemDescriptor ioT2Item(std::int32_t ioType, std::int32_t connector)
 {
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.net = 0;
-    d.unit = 0;
-    d.channelCode = connector;
-    d.tag = "Y1";
-    d.signalName = "VALVE";
-    d.moduleText = "D510";
-    return d;
+    return helviktest::netZeroItem(ioType, connector, "Y1", "VALVE", "D510");
 }
 
 class CountingObserver : public Observer {

@@ -27,15 +27,7 @@ constexpr std::uint32_t kPowIoOutput2 = 0x318;
 
 ItemDescriptor powIoItem(std::int32_t ioType, std::int32_t connector)
 {
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.net = 0;
-    d.unit = 0;
-    d.channelCode = connector;
-    d.tag = "Y9";
-    d.signalName = "HEATER";
-    d.moduleText = "U010";
-    return d;
+    return helviktest::netZeroItem(ioType, connector, "Y9", "HEATER", "U010");
 }
 
 // The record: channels 0, 1 digital inputs, 2 a digital output, 3 PWM,

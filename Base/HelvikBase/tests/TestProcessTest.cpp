@@ -25,15 +25,7 @@ constexpr std::uint32_t kDispatchIoT2Commands = 0x520;
 
 ItemDescriptor dispatchItem(std::int32_t ioType, std::int32_t connector)
 {
-    ItemDescriptor d;
-    d.ioType = ioType;
-    d.net = 0;
-    d.unit = 0;
-    d.channelCode = connector;
-    d.tag = "B1";
-    d.signalName = "PRESSURE";
-    d.moduleText = "D510";
-    return d;
+    return helviktest::netZeroItem(ioType, connector, "B1", "PRESSURE", "D510");
 }
 
 class TestProcessTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 // Name handling of the file shell: translation of the framework's names to
-// the file system's, case-insensitive matching of existing name parts, the
-// wildcard rules of listings and the conversion of file times.
+// the file system's, case-insensitive matching of existing name parts and
+// wildcard rules of listings.
 #ifndef HW_SRC_FILESHELLPATH_H
 #define HW_SRC_FILESHELLPATH_H
 
@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "Hw/os_shell_time.h"
 
 namespace zel {
 namespace hw {
@@ -60,10 +58,6 @@ bool statNoFollow(const char* native, struct stat& status);
 
 // Attribute bits of an entry from its status.
 std::uint16_t attributesOf(const std::string& name, const struct stat& status);
-
-// Seconds since 1970 and the local time record.
-void toLocalTime(std::int64_t seconds, std::int32_t nanoseconds, OSH_LocalTime& time);
-bool fromLocalTime(const OSH_LocalTime& time, struct timespec& out);
 
 } // namespace fsh
 } // namespace hw

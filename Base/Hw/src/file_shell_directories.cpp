@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "FileShellPath.h"
+#include "LocalTimeFields.h"
+#include "Hw/LocalTimeRecord.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelText.h"
@@ -29,7 +31,7 @@ ZelString nameLine(const Entry& entry, bool withDate, bool withTime)
     ZelString line(entry.name.c_str());
     if (withDate || withTime) {
         OSH_LocalTime time;
-        zel::hw::fsh::toLocalTime(entry.lastWriteSeconds, 0, time);
+        zel::hw::toLocalTime(entry.lastWriteSeconds, 0, time);
         ZelString column;
         if (withDate) {
             column.format("\t%04d-%02d-%02d", time.year, time.month, time.day);
@@ -51,17 +53,8 @@ ZelFileData fileData(const Entry& entry)
     data.setName(ZelString(entry.name.c_str()));
     data.setSize(static_cast<std::uint32_t>(entry.size));
     OSH_LocalTime time;
-    zel::hw::fsh::toLocalTime(entry.lastWriteSeconds, 0, time);
-    ZelSystemTime written;
-    written.year = time.year;
-    written.month = time.month;
-    written.dayOfWeek = time.dayOfWeek;
-    written.day = time.day;
-    written.hour = time.hour;
-    written.minute = time.minute;
-    written.second = time.second;
-    written.milliseconds = time.milliseconds;
-    data.setTime(written);
+    zel::hw::toLocalTime(entry.lastWriteSeconds, 0, time);
+    data.setTime(OSH_toSystemTime(time));
     return data;
 }
 

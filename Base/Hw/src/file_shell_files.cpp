@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "FileShellPath.h"
+#include "LocalTimeFields.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -245,14 +246,14 @@ bool FSH_getFileTimes(FSH_Handle handle, OSH_LocalTime* creation, OSH_LocalTime*
     }
     if (creation != nullptr) {
         const struct statx_timestamp& birth = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_ctime;
-        zel::hw::fsh::toLocalTime(birth.tv_sec, static_cast<std::int32_t>(birth.tv_nsec), *creation);
+        zel::hw::toLocalTime(birth.tv_sec, static_cast<std::int32_t>(birth.tv_nsec), *creation);
     }
     if (lastAccess != nullptr) {
-        zel::hw::fsh::toLocalTime(status.stx_atime.tv_sec, static_cast<std::int32_t>(status.stx_atime.tv_nsec),
+        zel::hw::toLocalTime(status.stx_atime.tv_sec, static_cast<std::int32_t>(status.stx_atime.tv_nsec),
                                   *lastAccess);
     }
     if (lastWrite != nullptr) {
-        zel::hw::fsh::toLocalTime(status.stx_mtime.tv_sec, static_cast<std::int32_t>(status.stx_mtime.tv_nsec),
+        zel::hw::toLocalTime(status.stx_mtime.tv_sec, static_cast<std::int32_t>(status.stx_mtime.tv_nsec),
                                   *lastWrite);
     }
     return true;
@@ -269,8 +270,8 @@ bool FSH_setFileTimes(FSH_Handle handle, const OSH_LocalTime*, const OSH_LocalTi
     times[0].tv_sec = 0;
     times[0].tv_nsec = UTIME_OMIT;
     times[1] = times[0];
-    if ((lastAccess != nullptr && !zel::hw::fsh::fromLocalTime(*lastAccess, times[0])) ||
-        (lastWrite != nullptr && !zel::hw::fsh::fromLocalTime(*lastWrite, times[1]))) {
+    if ((lastAccess != nullptr && !zel::hw::fromLocalTime(*lastAccess, times[0])) ||
+        (lastWrite != nullptr && !zel::hw::fromLocalTime(*lastWrite, times[1]))) {
         return false;
     }
     return ::futimens(descriptor, times) == 0;

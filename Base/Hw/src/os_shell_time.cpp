@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Hw/OsTimeStampBase.h"
+#include "LocalTimeFields.h"
 #include "WaitResult.h"
 #include "ZelBasic/TimeStamp.h"
 #include "ZelBasic/DebugInfo.h"
@@ -29,18 +30,7 @@ std::int32_t calendarSeconds()
 // Seconds since 1970 of the record's local calendar fields; 0 for year 0.
 std::int32_t toCalendarSeconds(const OSH_LocalTime& time)
 {
-    if (time.year == 0) {
-        return 0;
-    }
-    std::tm fields{};
-    fields.tm_year = time.year - 1900;
-    fields.tm_mon = time.month - 1;
-    fields.tm_mday = time.day;
-    fields.tm_hour = time.hour;
-    fields.tm_min = time.minute;
-    fields.tm_sec = time.second;
-    fields.tm_isdst = -1;
-    return static_cast<std::int32_t>(std::mktime(&fields));
+    return time.year == 0 ? 0 : static_cast<std::int32_t>(zel::hw::localSeconds(time));
 }
 
 // Cumulated idle and total jiffies from /proc/stat.
@@ -114,16 +104,7 @@ OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::tm fields{};
-    localtime_r(&now.tv_sec, &fields);
-    time.year = static_cast<std::uint16_t>(fields.tm_year + 1900);
-    time.month = static_cast<std::uint16_t>(fields.tm_mon + 1);
-    time.dayOfWeek = static_cast<std::uint16_t>(fields.tm_wday);
-    time.day = static_cast<std::uint16_t>(fields.tm_mday);
-    time.hour = static_cast<std::uint16_t>(fields.tm_hour);
-    time.minute = static_cast<std::uint16_t>(fields.tm_min);
-    time.second = static_cast<std::uint16_t>(fields.tm_sec);
-    time.milliseconds = static_cast<std::uint16_t>(now.tv_nsec / 1000000);
+    zel::hw::toLocalTime(now.tv_sec, static_cast<std::int32_t>(now.tv_nsec), time);
     return time;
 }
 

@@ -21,15 +21,6 @@ constexpr std::int32_t kLeverDisagreementLimit = 3;
 constexpr std::int32_t kLeverMissingLimit = 2;
 constexpr std::uint8_t kLeverUnitOperational = 5;
 
-const DataBaseIdent kNoLeverIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnit, 0);
-
-DataBaseIdent leverIdent(std::int32_t id, std::int32_t element)
-{
-    return DataBaseIdent(id, DataBaseIdent::kOwnUnit, element);
-}
-
-bool isSetLever(const DataBaseIdent& ident) { return ident.id != DataBaseIdent::kNoId; }
-
 // The order's number whatever kind its item is.
 double leverNumber(const DbParamOrder& order)
 {
@@ -41,17 +32,17 @@ double leverNumber(const DbParamOrder& order)
 
 LeverAxisT2::LeverAxisT2(DataBaseAccess database, IDataBaseTable* table)
     : AinBase(database), m_pTable(table), m_rawMax(10000.0), m_rawMin(0.0), m_deadBand(0.0),
-      m_deadBandIdent(kNoLeverIdent), m_pOwner(nullptr), m_pSwitchAnalog(nullptr), m_pSwitchDigital(nullptr),
+      m_deadBandIdent(unbound()), m_pOwner(nullptr), m_pSwitchAnalog(nullptr), m_pSwitchDigital(nullptr),
       m_switchChannel(-1), m_pSupply(nullptr), m_supplyChannel(0), m_switchBand(0),
-      m_switchBandIdent(kNoLeverIdent), m_switchActive(false), m_scale(1.0), m_errorFlags(0),
-      m_errorFlagsIdent(kNoLeverIdent), m_lowerLimit(0), m_upperLimit(10000), m_upperFractionIdent(kNoLeverIdent),
-      m_lowerFractionIdent(kNoLeverIdent), m_calibrated(false), m_calibrating(false), m_gainUp(0.0),
-      m_gainDown(0.0), m_gainUpIdent(kNoLeverIdent), m_gainDownIdent(kNoLeverIdent), m_neutral(0),
-      m_neutralIdent(kNoLeverIdent), m_learnedMax(0.0), m_learnedMin(0.0), m_minTravel(0),
-      m_minTravelIdent(kNoLeverIdent), m_minReachedIdent(kNoLeverIdent), m_maxReachedIdent(kNoLeverIdent),
-      m_supplyTolerance(0.0), m_supplyToleranceIdent(kNoLeverIdent), m_oneSided(false),
-      m_loadingParameters(false), m_loadingIdent(kNoLeverIdent), m_deviationIdent(kNoLeverIdent),
-      m_calibSwitchIdent(kNoLeverIdent), m_calibResultIdent(kNoLeverIdent), m_disagreementCount(0),
+      m_switchBandIdent(unbound()), m_switchActive(false), m_scale(1.0), m_errorFlags(0),
+      m_errorFlagsIdent(unbound()), m_lowerLimit(0), m_upperLimit(10000), m_upperFractionIdent(unbound()),
+      m_lowerFractionIdent(unbound()), m_calibrated(false), m_calibrating(false), m_gainUp(0.0),
+      m_gainDown(0.0), m_gainUpIdent(unbound()), m_gainDownIdent(unbound()), m_neutral(0),
+      m_neutralIdent(unbound()), m_learnedMax(0.0), m_learnedMin(0.0), m_minTravel(0),
+      m_minTravelIdent(unbound()), m_minReachedIdent(unbound()), m_maxReachedIdent(unbound()),
+      m_supplyTolerance(0.0), m_supplyToleranceIdent(unbound()), m_oneSided(false),
+      m_loadingParameters(false), m_loadingIdent(unbound()), m_deviationIdent(unbound()),
+      m_calibSwitchIdent(unbound()), m_calibResultIdent(unbound()), m_disagreementCount(0),
       m_missingCount(0), m_newReading(false), m_supervisionStarted(false)
 {
 }
@@ -60,56 +51,36 @@ LeverAxisT2::~LeverAxisT2() = default;
 
 IDataBaseTable& LeverAxisT2::table() { return m_pTable != nullptr ? *m_pTable : *DataBaseTable::instance(); }
 
-void LeverAxisT2::unsubscribeAll()
-{
-    for (const DataBaseIdent* ident :
-         {&m_gainUpIdent, &m_gainDownIdent, &m_offsetIdent, &m_neutralIdent, &m_calibSwitchIdent,
-          &m_upperFractionIdent, &m_lowerFractionIdent, &m_switchBandIdent, &m_deadBandIdent,
-          &m_supplyToleranceIdent, &m_calibResultIdent, &m_minTravelIdent, &m_loadingIdent}) {
-        if (isSetLever(*ident)) {
-            m_database.unsubscribe(*ident, m_process, true);
-        }
-    }
-}
-
 void LeverAxisT2::configure(const ProcessIdent& process, const LeverAxisDbTableItem& entry)
 {
-    unsubscribeAll();
-    m_process = process;
+    unsubscribeParameters(parameters());
     const std::int32_t element = entry.m_lQualifier;
-    m_rawIdent = leverIdent(entry.m_lRawItemId, element);
-    m_valueIdent = leverIdent(entry.m_lValueItemId, element);
-    m_statusIdent = leverIdent(entry.m_lOkItemId, element);
-    m_deviationIdent = leverIdent(entry.m_lDeflectionItemId, element);
-    m_errorFlagsIdent = leverIdent(entry.m_lStatusItemId, element);
-    m_offsetIdent = leverIdent(entry.m_lOffsetItemId, element);
-    m_neutralIdent = leverIdent(entry.m_lZeroItemId, element);
-    m_gainUpIdent = leverIdent(entry.m_lGainPosItemId, element);
-    m_gainDownIdent = leverIdent(entry.m_lGainNegItemId, element);
-    m_upperFractionIdent = leverIdent(entry.m_lUpperLimitItemId, element);
-    m_lowerFractionIdent = leverIdent(entry.m_lLowerLimitItemId, element);
-    m_deadBandIdent = leverIdent(entry.m_lDeadZoneItemId, entry.m_lDeadZoneQualifier);
-    m_calibSwitchIdent = leverIdent(entry.m_lCalibModeItemId, entry.m_lCalibQualifier);
-    m_calibResultIdent = leverIdent(entry.m_lCalibratedItemId, element);
-    m_minTravelIdent = leverIdent(entry.m_lMinDeflectionItemId, element);
-    m_minReachedIdent = leverIdent(entry.m_lLowerReachedItemId, element);
-    m_maxReachedIdent = leverIdent(entry.m_lUpperReachedItemId, element);
+    m_rawIdent = ownItem(entry.m_lRawItemId, element);
+    m_valueIdent = ownItem(entry.m_lValueItemId, element);
+    m_statusIdent = ownItem(entry.m_lOkItemId, element);
+    m_deviationIdent = ownItem(entry.m_lDeflectionItemId, element);
+    m_errorFlagsIdent = ownItem(entry.m_lStatusItemId, element);
+    m_offsetIdent = ownItem(entry.m_lOffsetItemId, element);
+    m_neutralIdent = ownItem(entry.m_lZeroItemId, element);
+    m_gainUpIdent = ownItem(entry.m_lGainPosItemId, element);
+    m_gainDownIdent = ownItem(entry.m_lGainNegItemId, element);
+    m_upperFractionIdent = ownItem(entry.m_lUpperLimitItemId, element);
+    m_lowerFractionIdent = ownItem(entry.m_lLowerLimitItemId, element);
+    m_deadBandIdent = ownItem(entry.m_lDeadZoneItemId, entry.m_lDeadZoneQualifier);
+    m_calibSwitchIdent = ownItem(entry.m_lCalibModeItemId, entry.m_lCalibQualifier);
+    m_calibResultIdent = ownItem(entry.m_lCalibratedItemId, element);
+    m_minTravelIdent = ownItem(entry.m_lMinDeflectionItemId, element);
+    m_minReachedIdent = ownItem(entry.m_lLowerReachedItemId, element);
+    m_maxReachedIdent = ownItem(entry.m_lUpperReachedItemId, element);
     m_switchChannel = entry.m_lResolveId > 0 ? entry.m_lResolveId : -1;
-    m_switchBandIdent = leverIdent(entry.m_lZeroZoneItemId, element);
+    m_switchBandIdent = ownItem(entry.m_lZeroZoneItemId, element);
     m_supplyChannel = entry.m_lLinkedObjectId > 0 ? entry.m_lLinkedObjectId : 0;
-    m_supplyToleranceIdent = leverIdent(entry.m_lFactorItemId, entry.m_lFactorQualifier);
+    m_supplyToleranceIdent = ownItem(entry.m_lFactorItemId, entry.m_lFactorQualifier);
     m_scale = entry.m_dScale;
     m_oneSided = entry.m_bOneSided;
-    m_loadingIdent = leverIdent(kLeverLoadingParametersItem, 0);
-    for (const DataBaseIdent* ident :
-         {&m_gainUpIdent, &m_gainDownIdent, &m_offsetIdent, &m_neutralIdent, &m_calibSwitchIdent,
-          &m_upperFractionIdent, &m_lowerFractionIdent, &m_switchBandIdent, &m_deadBandIdent,
-          &m_supplyToleranceIdent, &m_calibResultIdent, &m_minTravelIdent, &m_loadingIdent}) {
-        if (isSetLever(*ident)) {
-            m_database.subscribe(*ident, process, false, true);
-        }
-    }
-    if (isSetLever(m_rawIdent)) {
+    m_loadingIdent = ownItem(kLeverLoadingParametersItem, 0);
+    subscribeParameters(process, parameters());
+    if (isBound(m_rawIdent)) {
         table().getMaxValue(m_rawIdent.id, m_rawMax);
         table().getMinValue(m_rawIdent.id, m_rawMin);
     }
@@ -117,7 +88,7 @@ void LeverAxisT2::configure(const ProcessIdent& process, const LeverAxisDbTableI
     m_upperLimit = static_cast<std::int32_t>(m_rawMax - kLeverLimitFraction * span);
     m_lowerLimit = static_cast<std::int32_t>(m_rawMin + kLeverLimitFraction * span);
     bool ok = false;
-    m_calibrated = isSetLever(m_calibResultIdent) && m_database.getBool(m_calibResultIdent, ok) && ok;
+    m_calibrated = isBound(m_calibResultIdent) && m_database.getBool(m_calibResultIdent, ok) && ok;
     if (m_calibrated) {
         clearBits(kNotCalibrated);
     } else {
@@ -131,7 +102,7 @@ void LeverAxisT2::writeErrorFlags(std::uint32_t flags)
         return;
     }
     m_errorFlags = flags;
-    if (isSetLever(m_errorFlagsIdent)) {
+    if (isBound(m_errorFlagsIdent)) {
         m_database.setLong(m_errorFlagsIdent, static_cast<std::int32_t>(flags));
     }
 }
@@ -246,16 +217,16 @@ void LeverAxisT2::readingStep()
     }
     if (m_calibrating) {
         learn();
-    } else if (isSetLever(m_rawIdent)) {
+    } else if (isBound(m_rawIdent)) {
         double value = m_errorFlags != 0 ? 0.0 : m_scale * m_value;
         if (!supplyOk()) {
             value = 0.0;
         }
         m_database.setLong(m_rawIdent, m_raw);
-        if (isSetLever(m_deviationIdent)) {
+        if (isBound(m_deviationIdent)) {
             m_database.setFloat(m_deviationIdent, static_cast<float>(m_raw - m_neutral));
         }
-        if (isSetLever(m_valueIdent)) {
+        if (isBound(m_valueIdent)) {
             m_database.setFloat(m_valueIdent, value);
         }
     }
@@ -317,13 +288,13 @@ void LeverAxisT2::startCalibration()
     m_learnedMax = m_raw;
     m_learnedMin = m_raw;
     m_value = 0.0;
-    if (isSetLever(m_valueIdent)) {
+    if (isBound(m_valueIdent)) {
         m_database.setFloat(m_valueIdent, 0.0);
     }
     m_calibrated = false;
     setBits(kNotCalibrated);
     for (const DataBaseIdent* ident : {&m_calibResultIdent, &m_minReachedIdent, &m_maxReachedIdent}) {
-        if (isSetLever(*ident)) {
+        if (isBound(*ident)) {
             m_database.setBool(*ident, false);
         }
     }
@@ -332,10 +303,10 @@ void LeverAxisT2::startCalibration()
 
 void LeverAxisT2::learn()
 {
-    if (isSetLever(m_rawIdent)) {
+    if (isBound(m_rawIdent)) {
         m_database.setLong(m_rawIdent, m_raw);
     }
-    if (isSetLever(m_valueIdent)) {
+    if (isBound(m_valueIdent)) {
         m_database.setFloat(m_valueIdent, m_scale * m_raw / ((m_rawMax - m_rawMin) / 2.0) - m_scale);
     }
     if (!supplyOk()) {
@@ -344,13 +315,13 @@ void LeverAxisT2::learn()
     m_learnedMax = std::max<double>(m_learnedMax, m_raw);
     m_learnedMin = std::min<double>(m_learnedMin, m_raw);
     const double z = std::max(m_offset, m_minTravel);
-    if (m_learnedMin - m_neutral < -z && isSetLever(m_minReachedIdent)) {
+    if (m_learnedMin - m_neutral < -z && isBound(m_minReachedIdent)) {
         m_database.setBool(m_minReachedIdent, true);
     }
-    if (m_learnedMax - m_neutral > z && isSetLever(m_maxReachedIdent)) {
+    if (m_learnedMax - m_neutral > z && isBound(m_maxReachedIdent)) {
         m_database.setBool(m_maxReachedIdent, true);
     }
-    if (isSetLever(m_deviationIdent)) {
+    if (isBound(m_deviationIdent)) {
         m_database.setFloat(m_deviationIdent, static_cast<float>(m_raw - m_neutral));
     }
 }
@@ -384,16 +355,16 @@ void LeverAxisT2::endCalibration()
     if (m_errorFlags != 0) {
         m_calibrated = false;
     }
-    if (isSetLever(m_gainUpIdent)) {
+    if (isBound(m_gainUpIdent)) {
         m_database.setFloat(m_gainUpIdent, m_gainUp);
     }
-    if (isSetLever(m_gainDownIdent)) {
+    if (isBound(m_gainDownIdent)) {
         m_database.setFloat(m_gainDownIdent, m_gainDown);
     }
-    if (isSetLever(m_neutralIdent)) {
+    if (isBound(m_neutralIdent)) {
         m_database.setLong(m_neutralIdent, m_neutral);
     }
-    if (isSetLever(m_calibResultIdent)) {
+    if (isBound(m_calibResultIdent)) {
         m_database.setBool(m_calibResultIdent, m_calibrated);
     }
     m_calibrating = false;

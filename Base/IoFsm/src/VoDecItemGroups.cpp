@@ -3,6 +3,7 @@
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -25,9 +26,7 @@ VoDecDiginGroup<N>::VoDecDiginGroup(IoType type, VoDecChannelOf channelOf, std::
 {
     const IoSignalParent parent = decPartParent(table, decOwnIndex(), net, moduleNumber);
     for (int i = 0; i < N; ++i) {
-        DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(type, channelOf(i), entry, parent)) {
-            m_items[i].configure(process, entry);
+        if (voBindDigitalInput(table, type, channelOf(i), parent, process, m_items[i])) {
             m_bound[i] = true;
             m_hasItems = true;
         }

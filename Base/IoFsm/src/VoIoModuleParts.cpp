@@ -95,6 +95,17 @@ bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage,
     return bound;
 }
 
+bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                        const ProcessIdent& process, DiginItem& item)
+{
+    DigitalInputDbTableItem entry;
+    if (!table.findDigitalInput(type, channel, entry, parent)) {
+        return false;
+    }
+    item.configure(process, entry);
+    return true;
+}
+
 bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, std::int32_t channel,
                       const IoSignalParent& parent, const ProcessIdent& process, std::int32_t unit, bool own,
                       AoutItem& analog, DigoutItem& digital, std::int32_t& mode)
@@ -119,14 +130,11 @@ bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, 
     return bound;
 }
 
-VoIoWordReport::VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
-                               bool rewritesOnShort, const modulestatus::StatusItem& part1Item,
-                               const modulestatus::StatusItem& part2Item, std::int32_t net,
-                               std::int32_t moduleNumber, DataBaseAccess database)
-    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_length(length),
-      m_rewritesOnShort(rewritesOnShort), m_database(database),
-      m_part1Ident(modulestatus::itemOnNet(part1Item, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
-      m_part2Ident(modulestatus::itemOnNet(part2Item, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
+VoIoWordReport::VoIoWordReport(const VoWordReportForm& form, std::int32_t net, std::int32_t moduleNumber,
+                               DataBaseAccess database)
+    : m_form(form), m_database(database),
+      m_part1Ident(modulestatus::itemOnNet(form.part1Item, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
+      m_part2Ident(modulestatus::itemOnNet(form.part2Item, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
       m_part1(0), m_part2(0)
 {
 }
@@ -140,20 +148,20 @@ void VoIoWordReport::write()
 long VoIoWordReport::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
     if (toBuffer) {
-        DebugInfo::reportAssert(m_source, m_packLine);
+        DebugInfo::reportAssert(m_form.source, m_form.packLine);
         return 0;
     }
-    if (buffer == nullptr || length < m_length) {
-        DebugInfo::reportAssertValue(m_source, m_unpackLine, static_cast<std::int32_t>(length));
-        if (m_rewritesOnShort) {
+    if (buffer == nullptr || length < m_form.length) {
+        DebugInfo::reportAssertValue(m_form.source, m_form.unpackLine, static_cast<std::int32_t>(length));
+        if (m_form.rewritesOnShort) {
             write();
         }
         return 0;
     }
     m_part1 = voWord32(buffer + 1);
-    m_part2 = m_length > 6 ? static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8)) : buffer[5];
+    m_part2 = m_form.length > 6 ? static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8)) : buffer[5];
     write();
-    return m_length;
+    return m_form.length;
 }
 
 long VoIoPoll::serialize(unsigned char* buffer, long length, bool toBuffer)

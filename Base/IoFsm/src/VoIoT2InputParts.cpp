@@ -2,6 +2,7 @@
 
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "IoT2ItemArrays.h"
@@ -33,9 +34,7 @@ VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::I
     const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const IoType type = i < iot2::kFirstLowSideInput ? VoIoT2DigitalIn : VoIoT2DigitalInLowSideSensor;
-        DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(type, iot2::digitalInputChannel(i), entry, parent)) {
-            m_items[i].configure(process, entry);
+        if (voBindDigitalInput(table, type, iot2::digitalInputChannel(i), parent, process, m_items[i])) {
             m_used = true;
         }
     }

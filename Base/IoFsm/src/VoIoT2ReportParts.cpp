@@ -53,13 +53,13 @@ void VoIoT2Status::setTriggerStateItems(std::int32_t trigger, std::int32_t first
 }
 
 VoIoT2ModuleStatus::VoIoT2ModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoIoT2ModuleStatus", 42, 47, 7, false, modulestatus::kIoT2Items[2], modulestatus::kIoT2Items[3],
+    : VoIoWordReport({"VoIoT2ModuleStatus", 42, 47, 7, false, modulestatus::kIoT2Items[2], modulestatus::kIoT2Items[3]},
                      net, moduleNumber, database)
 {
 }
 
 VoIoT2ModuleInfo::VoIoT2ModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoIoT2ModuleInfo", 46, 51, 7, false, modulestatus::kIoT2Items[4], modulestatus::kIoT2Items[5],
+    : VoIoWordReport({"VoIoT2ModuleInfo", 46, 51, 7, false, modulestatus::kIoT2Items[4], modulestatus::kIoT2Items[5]},
                      net, moduleNumber, database)
 {
 }

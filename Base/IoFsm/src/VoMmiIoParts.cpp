@@ -91,27 +91,16 @@ VoMmiIoDigin::VoMmiIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
                            const ProcessIdent& process, DataBaseAccess database)
     : VoDigitalInputs({"VoMmiIoDigin", 106, 101, kLength}, database)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
-    for (int b = 0; b < kInputs; ++b) {
-        DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoMmiIoDigitalIn, mmiio::digitalInputChannel(b), entry, parent)) {
-            m_items[b].configure(process, entry);
-            m_used = true;
-        }
-    }
+    bindInputs(table, net, moduleNumber, process,
+               [](int b) { return VoInputPoint{VoMmiIoDigitalIn, mmiio::digitalInputChannel(b)}; });
 }
 
 VoMmiIoAin::VoMmiIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, zel::io::IIoTable& table,
                        const ProcessIdent& process, DataBaseAccess database)
     : VoAnalogInputs({"VoMmiIoAin", 76, 71, kLength}, database)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        if (voBindAnalogInput(table, VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn,
-                              mmiio::kAinChannels[kInputs * frame + i], parent, process, m_items[i])) {
-            m_used = true;
-        }
-    }
+    bindFrame(table, VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, mmiio::kAinChannels, frame, net, moduleNumber,
+              process);
 }
 
 VoMmiIoEnc::VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
@@ -194,17 +183,5 @@ void VoMmiIoEnc::setStatus(bool ok)
 VoMmiIoStatus::VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : VoStatusWords({"VoMmiIoStatus", 50, 45, kLength}, true,
                     {modulestatus::kMmiIoItems[0], modulestatus::kMmiIoItems[1]}, net, moduleNumber, database)
-{
-}
-
-VoMmiIoModuleStatus::VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoMmiIoModuleStatus", 42, 47, 6, true, modulestatus::kMmiIoItems[2], modulestatus::kMmiIoItems[3],
-                     net, moduleNumber, database)
-{
-}
-
-VoMmiIoModuleInfo::VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoMmiIoModuleInfo", 48, 53, 7, true, modulestatus::kMmiIoItems[4], modulestatus::kMmiIoItems[5],
-                     net, moduleNumber, database)
 {
 }

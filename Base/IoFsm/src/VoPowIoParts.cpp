@@ -165,15 +165,9 @@ VoPowIoDigin::VoPowIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
                            const ProcessIdent& process, DataBaseAccess database)
     : VoDigitalInputs({"VoPowIoDigin", -1, 63, kLength}, database)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        const std::int32_t channel = i < 8 ? powio::kPowerChannels[i] : powio::kPwmChannels[i - 8];
-        DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoPowIoDigitalIn, channel, entry, parent)) {
-            m_items[i].configure(process, entry);
-            m_used = true;
-        }
-    }
+    bindInputs(table, net, moduleNumber, process, [](int i) {
+        return VoInputPoint{VoPowIoDigitalIn, i < 8 ? powio::kPowerChannels[i] : powio::kPwmChannels[i - 8]};
+    });
 }
 
 VoPowIoStatus::VoPowIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
@@ -193,16 +187,4 @@ long VoPowIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     m_status = voWord32(buffer + 1);
     m_database.setDWord(m_ident, m_status);
     return kLength;
-}
-
-VoPowIoModuleStatus::VoPowIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPowIoModuleStatus", 42, 47, 7, true, modulestatus::kPowIoItems[1], modulestatus::kPowIoItems[2],
-                     net, moduleNumber, database)
-{
-}
-
-VoPowIoModuleInfo::VoPowIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPowIoModuleInfo", 48, 53, 7, true, modulestatus::kPowIoItems[3], modulestatus::kPowIoItems[4],
-                     net, moduleNumber, database)
-{
 }

@@ -35,45 +35,22 @@ VoPwmIoDigin::VoPwmIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
                            const ProcessIdent& process, DataBaseAccess database)
     : VoDigitalInputs({"VoPwmIoDigin", 81, 76, kLength}, database)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        const bool out = i < pwmio::kOutputs;
-        DigitalInputDbTableItem entry;
-        const std::int32_t channel = out ? pwmio::kOutChannels[i] : pwmio::kAinChannels[i - pwmio::kOutputs];
-        if (table.findDigitalInput(out ? VoPwmIoPWMAsDigitalIn : VoPwmIoAnalogInAsDigitalIn, channel, entry, parent)) {
-            m_items[i].configure(process, entry);
-            m_used = true;
-        }
-    }
+    bindInputs(table, net, moduleNumber, process, [](int i) {
+        return i < pwmio::kOutputs ? VoInputPoint{VoPwmIoPWMAsDigitalIn, pwmio::kOutChannels[i]}
+                                   : VoInputPoint{VoPwmIoAnalogInAsDigitalIn, pwmio::kAinChannels[i - pwmio::kOutputs]};
+    });
 }
 
 VoPwmIoAin::VoPwmIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, zel::io::IIoTable& table,
                        const ProcessIdent& process, DataBaseAccess database)
     : VoAnalogInputs({"VoPwmIoAin", 76, 71, kLength}, database)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        if (voBindAnalogInput(table, VoPwmIoCurrentAnalogIn, VoPwmIoVoltageAnalogIn,
-                              pwmio::kAinChannels[kInputs * frame + i], parent, process, m_items[i])) {
-            m_used = true;
-        }
-    }
+    bindFrame(table, VoPwmIoCurrentAnalogIn, VoPwmIoVoltageAnalogIn, pwmio::kAinChannels, frame, net, moduleNumber,
+              process);
 }
 
 VoPwmIoStatus::VoPwmIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : VoStatusWords({"VoPwmIoStatus", 50, 45, kLength}, false,
                     {modulestatus::kPwmIoItems[0], modulestatus::kPwmIoItems[1]}, net, moduleNumber, database)
-{
-}
-
-VoPwmIoModuleStatus::VoPwmIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPwmIoModuleStatus", 42, 47, 7, true, modulestatus::kPwmIoItems[2], modulestatus::kPwmIoItems[3],
-                     net, moduleNumber, database)
-{
-}
-
-VoPwmIoModuleInfo::VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPwmIoModuleInfo", 48, 53, 7, true, modulestatus::kPwmIoItems[4], modulestatus::kPwmIoItems[5],
-                     net, moduleNumber, database)
 {
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "IoFsm/VoMmiIo.h"
-#include "IoFsmTest/DecoderModuleRig.h"
 #include "IoFsmTest/RecordingSdoDownload.h"
+#include "IoFsmTest/SdoModuleRig.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
@@ -13,24 +13,15 @@ using namespace fsmtest;
 using namespace iotest;
 
 // An MMI I/O module, net 1 module 241, over a recording SDO download.
-struct MmiIoModuleRig : DecoderModuleRig<VoMmiIo> {
-    MmiIoModuleRig() : DecoderModuleRig<VoMmiIo>(241, {-72, -74, -125, -126, -130, -131}) {}
-
-    VoMmiIo& makeMmiIo()
-    {
-        module = std::make_unique<VoMmiIo>(this, net, moduleNumber, false, fsm.table, io.access(), &download);
-        module->setOutputSupervision(false);
-        return *module;
-    }
-
-    RecordingSdoDownload download;
+struct MmiIoModuleRig : SdoModuleRig<VoMmiIo> {
+    MmiIoModuleRig() : SdoModuleRig<VoMmiIo>(241, {-72, -74, -125, -126, -130, -131}) {}
 };
 
 TEST(VoMmiIoTest, ConfigurationMessageDefaultsAndChannelModes)
 {
     {
         MmiIoModuleRig rig;
-        VoMmiIo& module = rig.makeMmiIo();
+        VoMmiIo& module = rig.make();
         module.init();
         ASSERT_EQ(1U, rig.download.downloads.size());
         const RecordingSdoDownload::Download& download = rig.download.downloads[0];
@@ -93,7 +84,7 @@ TEST(VoMmiIoTest, PwmOutputsScaleLimitAndToggle)
     rig.analogOut(VoMmiIoTruePWM, 339, 2);    // PWM 3, also a digital output
     rig.digitalOut(VoMmiIoDigitalOut, 339, 0);
     rig.digitalOut(VoMmiIoDigitalOut, 298, 1); // EDIO 1: output 1 bit 22
-    VoMmiIo& module = rig.makeMmiIo();
+    VoMmiIo& module = rig.make();
     EXPECT_EQ(3, module.getPwmOutputs().getMode(0));
     EXPECT_EQ(4, module.getPwmOutputs().getMode(1));
     EXPECT_EQ(2, module.getPwmOutputs().getMode(2));
@@ -142,7 +133,7 @@ TEST(VoMmiIoTest, InputFramesCounterAndReports)
     rig.analogIn(VoMmiIoCurrentAnalogIn, 285, 0);       // AIN 2: frame 0 value 2
     rig.analogIn(VoMmiIoVoltageAnalogIn, 290, 1);       // AIN 7: frame 1 value 2
     rig.analogIn(VoMmiIoEncoder, 298, 2, BitMask128(0, 4)); // EDIO 1, extended counter
-    VoMmiIo& module = rig.makeMmiIo();
+    VoMmiIo& module = rig.make();
     module.startCycle();
     rig.receive(3, {0, 0, 0, 0, 0x02});
     EXPECT_TRUE(rig.io.readBool(kRawBool, 0));

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "IoFsm/VoPowIo.h"
-#include "IoFsmTest/DecoderModuleRig.h"
 #include "IoFsmTest/RecordingSdoDownload.h"
+#include "IoFsmTest/SdoModuleRig.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
@@ -13,23 +13,14 @@ using namespace fsmtest;
 using namespace iotest;
 
 // A power I/O module, net 1 module 221, over a recording SDO download.
-struct PowIoModuleRig : DecoderModuleRig<VoPowIo> {
-    PowIoModuleRig() : DecoderModuleRig<VoPowIo>(221, {-66, -105, -106, -110, -111}) {}
-
-    VoPowIo& makePowIo()
-    {
-        module = std::make_unique<VoPowIo>(this, net, moduleNumber, false, fsm.table, io.access(), &download);
-        module->setOutputSupervision(false);
-        return *module;
-    }
-
-    RecordingSdoDownload download;
+struct PowIoModuleRig : SdoModuleRig<VoPowIo> {
+    PowIoModuleRig() : SdoModuleRig<VoPowIo>(221, {-66, -105, -106, -110, -111}) {}
 };
 
 TEST(VoPowIoTest, InitDownloadsTheDefaultConfigurationAndReportsEveryFailedAttempt)
 {
     PowIoModuleRig rig;
-    VoPowIo& module = rig.makePowIo();
+    VoPowIo& module = rig.make();
     module.init();
     ASSERT_EQ(1U, rig.download.downloads.size());
     const RecordingSdoDownload::Download& first = rig.download.downloads[0];
@@ -59,7 +50,7 @@ TEST(VoPowIoTest, PowerOutputsPwmModesAndTheHBridge)
     rig.digitalOut(VoPowIoDigitalOut, 302, 0);   // POUT 8
     rig.analogOut(VoPowIoCurrentPWM_2, 287, 2);  // PWM 1
     rig.analogOut(VoPowIoHBridge_1_4_A, 286, 3); // H-bridge
-    VoPowIo& module = rig.makePowIo();
+    VoPowIo& module = rig.make();
     rig.io.output(kOutFloatA).setFloat(250.0F, 0, false, false);
     rig.io.output(kOutFloatA).setFloat(-37.9F, 1, false, false);
     rig.io.output(kOutBool).setBool(true, 0, false, false);
@@ -87,7 +78,7 @@ TEST(VoPowIoTest, WithoutAnHBridgeTheDirectionBitStaysSet)
 {
     PowIoModuleRig rig;
     rig.digitalOut(VoPowIoDigitalOut, 292, 0); // PWM 4
-    VoPowIo& module = rig.makePowIo();
+    VoPowIo& module = rig.make();
     rig.io.output(kOutBool).setBool(true, 0, false, false);
     module.writeOutputs();
     EXPECT_EQ((std::vector<DecFrame>{{0, 0, 0, 0, 0x02, 0x10, 0x80}}), rig.frames(6));
@@ -99,7 +90,7 @@ TEST(VoPowIoTest, DigitalInputsPollsAndReports)
     PowIoModuleRig rig;
     rig.digitalIn(VoPowIoDigitalIn, 290, 0); // POUT 1
     rig.digitalIn(VoPowIoDigitalIn, 292, 1); // PWM 4
-    VoPowIo& module = rig.makePowIo();
+    VoPowIo& module = rig.make();
     module.startCycle();
     EXPECT_FALSE(module.isInputComplete());
     EXPECT_EQ((std::vector<DecFrame>{{0x02}}), rig.frames(10));

@@ -146,8 +146,8 @@ TEST(VoPwmIoPartsTest, ReportsIntoTheirItemsAndThePolls)
 {
     PwmIoPartRig rig;
     VoPwmIoStatus status(1, 231, rig.io.access());
-    VoPwmIoModuleStatus moduleStatus(1, 231, rig.io.access());
-    VoPwmIoModuleInfo moduleInfo(1, 231, rig.io.access());
+    VoIoWordReport moduleStatus(VoPwmIoReports::kForms.moduleStatus, 1, 231, rig.io.access());
+    VoIoWordReport moduleInfo(VoPwmIoReports::kForms.moduleInfo, 1, 231, rig.io.access());
     unsigned char frame[7] = {0x00, 0x78, 0x56, 0x34, 0x12, 0x30, 0x00};
     EXPECT_EQ(6, status.serialize(frame, 6, false));
     EXPECT_EQ(0x12345678U, rig.readDWord(-68));
@@ -172,8 +172,8 @@ TEST(VoPwmIoPartsTest, ReportsIntoTheirItemsAndThePolls)
     EXPECT_TRUE(checks.contains("VoPwmIoStatus(5)@45"));
     EXPECT_TRUE(checks.contains("VoPwmIoModuleInfo@53"));
 
-    VoPwmIoPollModuleStatus pollStatus;
-    VoPwmIoPollModuleInfo pollInfo;
+    VoIoPoll pollStatus(VoPwmIoReports::kForms.pollStatusSource, VoIoPoll::kModuleStatus);
+    VoIoPoll pollInfo(VoPwmIoReports::kForms.pollInfoSource, VoIoPoll::kModuleInfo);
     EXPECT_EQ((DecFrame{1}), packed(pollStatus, 1));
     EXPECT_EQ((DecFrame{2}), packed(pollInfo, 8));
     unsigned char poll[1] = {};

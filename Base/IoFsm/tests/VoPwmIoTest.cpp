@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "IoFsm/VoPwmIo.h"
-#include "IoFsmTest/DecoderModuleRig.h"
 #include "IoFsmTest/RecordingSdoDownload.h"
+#include "IoFsmTest/SdoModuleRig.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
@@ -13,23 +13,14 @@ using namespace fsmtest;
 using namespace iotest;
 
 // A PWM I/O module, net 1 module 231, over a recording SDO download.
-struct PwmIoModuleRig : DecoderModuleRig<VoPwmIo> {
-    PwmIoModuleRig() : DecoderModuleRig<VoPwmIo>(231, {-68, -70, -115, -116, -120, -121}) {}
-
-    VoPwmIo& makePwmIo()
-    {
-        module = std::make_unique<VoPwmIo>(this, net, moduleNumber, false, fsm.table, io.access(), &download);
-        module->setOutputSupervision(false);
-        return *module;
-    }
-
-    RecordingSdoDownload download;
+struct PwmIoModuleRig : SdoModuleRig<VoPwmIo> {
+    PwmIoModuleRig() : SdoModuleRig<VoPwmIo>(231, {-68, -70, -115, -116, -120, -121}) {}
 };
 
 TEST(VoPwmIoTest, InitDownloadsTheConfigurationAndReportsEveryFailedAttempt)
 {
     PwmIoModuleRig rig;
-    VoPwmIo& module = rig.makePwmIo();
+    VoPwmIo& module = rig.make();
     module.init();
     ASSERT_EQ(1U, rig.download.downloads.size());
     const RecordingSdoDownload::Download& first = rig.download.downloads[0];
@@ -61,7 +52,7 @@ TEST(VoPwmIoTest, ACycleOfInputsPollsAndOutputBlocks)
     rig.digitalIn(VoPwmIoPWMAsDigitalIn, 319, 0);      // OUT 9: bit 8
     rig.analogIn(VoPwmIoVoltageAnalogIn, 311, 0);      // AIN 5: frame 1
     rig.digitalOut(VoPwmIoDigitalOut, 320, 1);         // block 3 channel 1
-    VoPwmIo& module = rig.makePwmIo();
+    VoPwmIo& module = rig.make();
     module.startCycle();
     rig.receive(7, {0x02, 0xFF, 0x0F, 0, 0, 0, 0});
     rig.receive(3, {0x00, 0x01, 0x00});

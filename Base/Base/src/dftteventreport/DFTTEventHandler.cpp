@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "Hw/LocalTimeRecord.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/PrintHooks.h"
 
@@ -14,18 +15,7 @@ namespace {
 ZelDateTime localNow()
 {
     OSH_LocalTime now{};
-    OSH_getLocalTime(now);
-    ZelSystemTime time;
-    time.year = now.year;
-    time.month = now.month;
-    time.dayOfWeek = now.dayOfWeek;
-    time.day = now.day;
-    time.hour = now.hour;
-    time.minute = now.minute;
-    time.second = now.second;
-    ZelDateTime stamp;
-    stamp.setDateTime(time);
-    return stamp;
+    return OSH_toDateTime(OSH_getLocalTime(now));
 }
 
 } // namespace

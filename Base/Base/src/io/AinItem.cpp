@@ -4,67 +4,67 @@
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/IDbLinearScaling.h"
 
-namespace {
-const DataBaseIdent kNoAinIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnit, 0);
-
-DataBaseIdent ainIdent(std::int32_t id, std::int32_t element)
+DataBaseIdent AinBase::ownItem(std::int32_t id, std::int32_t element)
 {
     return DataBaseIdent(id, DataBaseIdent::kOwnUnit, element);
 }
-bool isSetAin(const DataBaseIdent& ident) { return ident.id != DataBaseIdent::kNoId; }
-} // namespace
 
 AinBase::AinBase(DataBaseAccess database)
-    : m_database(database), m_value(0.0), m_offset(0), m_raw(0), m_valueIdent(kNoAinIdent), m_rawIdent(kNoAinIdent),
-      m_offsetIdent(kNoAinIdent), m_statusIdent(kNoAinIdent)
+    : m_database(database), m_value(0.0), m_offset(0), m_raw(0), m_valueIdent(unbound()), m_rawIdent(unbound()),
+      m_offsetIdent(unbound()), m_statusIdent(unbound())
 {
 }
 
 AinBase::~AinBase() = default;
 
+void AinBase::subscribeParameters(const ProcessIdent& process, const Parameters& parameters)
+{
+    m_process = process;
+    for (const DataBaseIdent* ident : parameters) {
+        if (isBound(*ident)) {
+            m_database.subscribe(*ident, m_process, false, true);
+        }
+    }
+}
+
+void AinBase::unsubscribeParameters(const Parameters& parameters)
+{
+    for (const DataBaseIdent* ident : parameters) {
+        if (isBound(*ident)) {
+            m_database.unsubscribe(*ident, m_process, true);
+        }
+    }
+}
+
 void AinBase::setStatus(bool ok)
 {
-    if (isSetAin(m_statusIdent)) {
+    if (isBound(m_statusIdent)) {
         m_database.setBool(m_statusIdent, ok);
     }
 }
 
 AinItem::AinItem(DataBaseAccess database)
-    : AinBase(database), m_filter(1.0), m_filterIdent(kNoAinIdent), m_pScaling(nullptr), m_halfRange(0),
-      m_scale(1.0), m_scaleIdent(kNoAinIdent), m_valueIsFloat(true), m_symmetricWrap(true), m_wrapModulus(36000),
+    : AinBase(database), m_filter(1.0), m_filterIdent(unbound()), m_pScaling(nullptr), m_halfRange(0),
+      m_scale(1.0), m_scaleIdent(unbound()), m_valueIsFloat(true), m_symmetricWrap(true), m_wrapModulus(36000),
       m_wrapThreshold(0)
 {
 }
 
 AinItem::~AinItem() = default;
 
-void AinItem::unsubscribeAll()
-{
-    for (const DataBaseIdent* ident : {&m_scaleIdent, &m_offsetIdent, &m_filterIdent}) {
-        if (isSetAin(*ident)) {
-            m_database.unsubscribe(*ident, m_process, true);
-        }
-    }
-}
-
 void AinItem::configure(const ProcessIdent& process, const AnalogInputDbTableItem& entry)
 {
-    unsubscribeAll();
-    m_process = process;
+    unsubscribeParameters(parameters());
     const std::int32_t element = entry.m_lQualifier;
-    m_rawIdent = ainIdent(entry.m_lRawItemId, element);
-    m_scaleIdent = ainIdent(entry.m_lGainItemId, element);
-    m_offsetIdent = ainIdent(entry.m_lOffsetItemId, element);
-    m_valueIdent = ainIdent(entry.m_lValueItemId, element);
-    m_statusIdent = ainIdent(entry.m_lOkItemId, element);
-    m_filterIdent = ainIdent(entry.m_lFilterItemId, element);
+    m_rawIdent = ownItem(entry.m_lRawItemId, element);
+    m_scaleIdent = ownItem(entry.m_lGainItemId, element);
+    m_offsetIdent = ownItem(entry.m_lOffsetItemId, element);
+    m_valueIdent = ownItem(entry.m_lValueItemId, element);
+    m_statusIdent = ownItem(entry.m_lOkItemId, element);
+    m_filterIdent = ownItem(entry.m_lFilterItemId, element);
     m_pScaling = entry.m_pScaling;
-    m_valueIsFloat = !isSetAin(m_valueIdent) || m_database.getType(m_valueIdent) == DB_KIND_FLOAT;
-    for (const DataBaseIdent* ident : {&m_scaleIdent, &m_offsetIdent, &m_filterIdent}) {
-        if (isSetAin(*ident)) {
-            m_database.subscribe(*ident, process, false, true);
-        }
-    }
+    m_valueIsFloat = !isBound(m_valueIdent) || m_database.getType(m_valueIdent) == DB_KIND_FLOAT;
+    subscribeParameters(process, parameters());
 }
 
 void AinItem::setAsymmetricWrap(std::int32_t threshold, std::int32_t modulus)
@@ -89,11 +89,11 @@ double AinItem::convert(double diff)
 
 void AinItem::update()
 {
-    if (!isSetAin(m_rawIdent)) {
+    if (!isBound(m_rawIdent)) {
         return;
     }
     m_database.setLong(m_rawIdent, m_raw);
-    if (!isSetAin(m_valueIdent)) {
+    if (!isBound(m_valueIdent)) {
         return;
     }
     double diff = static_cast<double>(m_raw) - m_offset;
@@ -118,7 +118,7 @@ void AinItem::update()
     } else {
         value = convert(diff);
     }
-    if (isSetAin(m_filterIdent)) {
+    if (isBound(m_filterIdent)) {
         value = (1.0 - m_filter) * m_value + m_filter * value;
     }
     m_value = value;

@@ -9,6 +9,7 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/io/IoFsmControlMail.h"
+#include "Hw/LocalTimeRecord.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -448,16 +449,7 @@ void SystemStarterProcess::synchronizeClocks()
 {
     m_services.shell->OSH_sleep(2000);
     OSH_LocalTime now{};
-    m_services.shell->OSH_getLocalTime(now);
-    ZelSystemTime time;
-    time.year = now.year;
-    time.month = now.month;
-    time.day = now.day;
-    time.hour = now.hour;
-    time.minute = now.minute;
-    time.second = now.second;
-    ZelDateTime dateTime;
-    dateTime.setDateTime(time);
+    ZelDateTime dateTime = OSH_toDateTime(m_services.shell->OSH_getLocalTime(now));
     CanMail frame(CanMailHeader(0, kStarterTimeCode, true, CanMailHeader::kNoModule));
     frame.length = static_cast<std::uint16_t>(dateTime.serialize(frame.data, sizeof frame.data, true));
     m_services.can->canSend(frame);
@@ -500,16 +492,7 @@ void SystemStarterProcess::superviseOnce()
                 data[i] = mail.data[i];
             }
             dateTime.serialize(data, mail.length < CanMail::kMaxData ? mail.length : CanMail::kMaxData, false);
-            const ZelSystemTime time = dateTime.toSystemTime();
-            OSH_LocalTime local{};
-            local.year = time.year;
-            local.month = time.month;
-            local.dayOfWeek = time.dayOfWeek;
-            local.day = time.day;
-            local.hour = time.hour;
-            local.minute = time.minute;
-            local.second = time.second;
-            m_services.shell->OSH_setLocalTime(local);
+            m_services.shell->OSH_setLocalTime(OSH_toLocalTime(dateTime.toSystemTime()));
             printDateTime();
         }
         return;

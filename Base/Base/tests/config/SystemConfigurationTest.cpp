@@ -14,7 +14,7 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "config/ConfigTestSupport.h"
-#include "module/FixedIdentity.h"
+#include "config/SystemConfigurationFixture.h"
 
 namespace {
 
@@ -25,27 +25,9 @@ double testCounter()
     return g_now;
 }
 
-class SystemConfigurationTest : public ConfigurationFixture {
+class SystemConfigurationTest : public SystemConfigurationFixture {
 protected:
-    SystemConfigurationTest() : status(&testCounter, 1.0e6), info(0, &identity, "")
-    {
-        ModuleInfoProvider::instance()->setModuleInfo(&info);
-    }
-    ~SystemConfigurationTest() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
-
-    SystemConfiguration& load(const std::string& content)
-    {
-        Configuration::resetStartup();
-        writeFile(content);
-        system = std::make_unique<SystemConfiguration>(UnitStatusClient(status));
-        Configuration::loadConfigurations();
-        return *system;
-    }
-
-    UnitStatusCollection status;
-    basetest::FixedIdentity identity;
-    BaseModuleInfo info;
-    std::unique_ptr<SystemConfiguration> system;
+    SystemConfigurationTest() : SystemConfigurationFixture(&testCounter, 1.0e6) {}
 };
 
 TEST_F(SystemConfigurationTest, QueriesFollowTheFile)

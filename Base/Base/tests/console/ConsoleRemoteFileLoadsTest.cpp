@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Base/quornet/peer/DummyPeerManager.h"
 #include "Base/remotefile/RemoteFileLoadFactory.h"
-#include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
+#include "console/ConsoleRemoteFileSupport.h"
 #include "console/ConsoleTestSupport.h"
 #include "remotefile/RecordingRemoteFile.h"
 
@@ -67,28 +66,9 @@ public:
     std::vector<std::string> broadcasts;
 };
 
-// No module has an address, so every module is reached over CAN.
-class ConsoleLoadsResolver : public zel::quornet::service::IAddressResolver {
-public:
-    zel::quornet::service::AddressPtr getAddress(std::int32_t) const override { return nullptr; }
-    int getNodeCode(std::int32_t, std::int32_t) const override { return 0; }
-    std::int32_t getModuleNumberOf(const zel::quornet::service::Address&) const override { return -1; }
-};
-
-class ConsoleRemoteFileLoadsTest : public ::testing::Test {
+class ConsoleRemoteFileLoadsTest : public consoletest::RemoteFileFixture<ConsoleLoadsProvider> {
 protected:
-    ConsoleRemoteFileLoadsTest()
-    {
-        consoletest::program();
-        rir::remotefile::RemoteFileLoadFactory::install(&factory);
-    }
-    ~ConsoleRemoteFileLoadsTest() override { rir::remotefile::RemoteFileLoadFactory::install(nullptr); }
-
-    ConsoleLoadsProvider network;
-    ConsoleLoadsProvider can;
-    ConsoleLoadsResolver resolver;
-    zel::quornet::peer::DummyPeerManager peers;
-    rir::remotefile::RemoteFileLoadFactory factory{network, can, resolver, peers};
+    ConsoleRemoteFileLoadsTest() { rir::remotefile::RemoteFileLoadFactory::install(&factory); }
 };
 
 } // namespace

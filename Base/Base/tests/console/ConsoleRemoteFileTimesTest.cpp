@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Base/quornet/peer/DummyPeerManager.h"
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
+#include "console/ConsoleRemoteFileSupport.h"
 #include "console/ConsoleTestSupport.h"
 
 using consoletest::run;
@@ -79,24 +78,7 @@ public:
     bool missing = false;
 };
 
-class ConsoleTimesResolver : public zel::quornet::service::IAddressResolver {
-public:
-    zel::quornet::service::AddressPtr getAddress(std::int32_t) const override { return nullptr; }
-    int getNodeCode(std::int32_t, std::int32_t) const override { return 0; }
-    std::int32_t getModuleNumberOf(const zel::quornet::service::Address&) const override { return -1; }
-};
-
-class ConsoleRemoteFileTimesTest : public ::testing::Test {
-protected:
-    ConsoleRemoteFileTimesTest() { consoletest::program(); }
-    ~ConsoleRemoteFileTimesTest() override { rir::remotefile::RemoteFileLoadFactory::install(nullptr); }
-
-    ConsoleTimesProvider network;
-    ConsoleTimesProvider can;
-    ConsoleTimesResolver resolver;
-    zel::quornet::peer::DummyPeerManager peers;
-    rir::remotefile::RemoteFileLoadFactory factory{network, can, resolver, peers};
-};
+using ConsoleRemoteFileTimesTest = consoletest::RemoteFileFixture<ConsoleTimesProvider>;
 
 } // namespace
 

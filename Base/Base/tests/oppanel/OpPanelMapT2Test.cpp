@@ -16,31 +16,14 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/IOpPanel.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
-#include "config/ConfigTestSupport.h"
-#include "module/FixedIdentity.h"
+#include "config/SystemConfigurationFixture.h"
 
 namespace {
 
 // A boom module (index 0, so boom 1) over the hardware module table.
-class OpPanelMapT2Test : public ConfigurationFixture {
+class OpPanelMapT2Test : public SystemConfigurationFixture {
 protected:
-    OpPanelMapT2Test() : info(0, &identity, "") { ModuleInfoProvider::instance()->setModuleInfo(&info); }
-    ~OpPanelMapT2Test() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
-
-    SystemConfiguration& load(const std::string& content)
-    {
-        Configuration::resetStartup();
-        writeFile(content);
-        system = std::make_unique<SystemConfiguration>(UnitStatusClient(status));
-        Configuration::loadConfigurations();
-        return *system;
-    }
     std::int32_t entry(std::int32_t index) { return system->config4().getItem(index).value; }
-
-    UnitStatusCollection status;
-    basetest::FixedIdentity identity;
-    BaseModuleInfo info;
-    std::unique_ptr<SystemConfiguration> system;
 };
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "Gui/GuiTableStore.h"
 #include "Gui/IGuiTable.h"
 #include "Gui/Menu.h"
 #include "Gui/VoBaseStatusView.h"
@@ -35,7 +36,7 @@
 
 class GuiControl;
 
-class BaseGuiTable : public IGuiTable {
+class BaseGuiTable : public IGuiTable, private GuiTableStore {
 public:
     static const char* const kAccessCodeFile;
 
@@ -49,15 +50,6 @@ public:
     static std::vector<ZelString> readAccessCodes();
 
 private:
-    template <class T, class... Args>
-    T* add(Menu* menu, Args&&... args)
-    {
-        auto control = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = control.get();
-        m_controls.push_back(std::move(control));
-        menu->addControl(raw);
-        return raw;
-    }
     template <class T = Menu, class... Args>
     T* addMenu(long id, bool popup, const DataBaseIdent& escapeItem, bool modal, Args&&... args);
 
@@ -81,8 +73,6 @@ private:
     ZelProcessBase* m_process = nullptr;
     bool m_levelsInstalled = false;
     MenuHandler* m_handler = nullptr;
-    std::vector<std::unique_ptr<Menu>> m_menus;
-    std::vector<std::unique_ptr<GuiControl>> m_controls;
     std::vector<std::unique_ptr<StatusPage>> m_statusPages;
 };
 

@@ -19,22 +19,15 @@
 #ifndef GUI_VOIOT2STATUSVIEW_H
 #define GUI_VOIOT2STATUSVIEW_H
 
-#include "Gui/VoLargeStatusView.h"
+#include "Base/VoIoT2StatusInterpreter.h"
+#include "Gui/VoSharedStatusView.h"
 
-class VoIoT2StatusInterpreter;
-
-class VoIoT2StatusView : public VoLargeStatusView {
+class VoIoT2StatusView : public VoSharedStatusView<VoIoT2StatusInterpreter> {
 public:
     VoIoT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                      int align, int font, bool inHtml, bool header);
 
-    // The interpreter all IoT2 views share: made by the first view, kept
-    // until the program ends.
-    static VoIoT2StatusInterpreter& interpreter();
-
 protected:
-    void subscribeFamily() override;
-    void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
 };
 

@@ -19,22 +19,15 @@
 #ifndef GUI_VOPOWIOSTATUSVIEW_H
 #define GUI_VOPOWIOSTATUSVIEW_H
 
-#include "Gui/VoLargeStatusView.h"
+#include "Base/VoPowIoStatusInterpreter.h"
+#include "Gui/VoSharedStatusView.h"
 
-class VoPowIoStatusInterpreter;
-
-class VoPowIoStatusView : public VoLargeStatusView {
+class VoPowIoStatusView : public VoSharedStatusView<VoPowIoStatusInterpreter> {
 public:
     VoPowIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                       int align, int font, bool inHtml, bool header);
 
-    // The interpreter all power I/O views share: made by the first view,
-    // kept until the program ends.
-    static VoPowIoStatusInterpreter& interpreter();
-
 protected:
-    void subscribeFamily() override;
-    void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
 };
 

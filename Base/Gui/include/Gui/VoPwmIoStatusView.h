@@ -19,22 +19,15 @@
 #ifndef GUI_VOPWMIOSTATUSVIEW_H
 #define GUI_VOPWMIOSTATUSVIEW_H
 
-#include "Gui/VoLargeStatusView.h"
+#include "Base/VoPwmIoStatusInterpreter.h"
+#include "Gui/VoSharedStatusView.h"
 
-class VoPwmIoStatusInterpreter;
-
-class VoPwmIoStatusView : public VoLargeStatusView {
+class VoPwmIoStatusView : public VoSharedStatusView<VoPwmIoStatusInterpreter> {
 public:
     VoPwmIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                       int align, int font, bool inHtml, bool header);
 
-    // The interpreter all PWM I/O views share: made by the first view,
-    // kept until the program ends.
-    static VoPwmIoStatusInterpreter& interpreter();
-
 protected:
-    void subscribeFamily() override;
-    void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
 };
 

@@ -23,6 +23,7 @@
 #ifndef HELVIKBASE_GUITABLE_H
 #define HELVIKBASE_GUITABLE_H
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "Gui/GuiControl.h"
+#include "Gui/GuiTableStore.h"
 #include "Gui/IGuiTable.h"
 #include "Gui/Menu.h"
 #include "ZelBasic/ZelList.h"
@@ -47,7 +49,7 @@ class SimulatedOutputItem;
 class UserMenuProvider;
 class ZelProcessBase;
 
-class GuiTable : public IGuiTable {
+class GuiTable : public IGuiTable, private GuiTableStore {
 public:
     static constexpr long kMainMenu = -3;
     static constexpr long kMainMenuPages = 9000;
@@ -98,27 +100,13 @@ public:
     int buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPage);
     void buildMuView(long menuId, std::int32_t unit);
     void buildExtendedMuView(long menuId, std::int32_t unit);
+    // The unit's two text lines: labels at labelX, edits 100 further right,
+    // on the two rows.
+    void addMuTextRows(Menu* menu, std::int32_t unit, int labelX, const std::array<int, 2>& rows);
     // The operator unit panel of MU types 1 and 2.
     void buildMuPanelView(long menuId, std::int32_t unit);
 
 private:
-    template <class T, class... Args>
-    T* add(Menu* menu, Args&&... args)
-    {
-        auto control = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = control.get();
-        m_controls.push_back(std::move(control));
-        menu->addControl(raw);
-        return raw;
-    }
-    template <class T, class... Args>
-    T* make(Args&&... args)
-    {
-        auto control = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = control.get();
-        m_controls.push_back(std::move(control));
-        return raw;
-    }
     Menu* addMenu(long id);
     // A menu id that no menu holds yet (the id itself when free).
     long freeId(long id) const;
@@ -167,8 +155,6 @@ private:
     MenuHandler* m_handler = nullptr;
     GuiControl* m_sharedDate = nullptr;
     GuiControl* m_sharedTime = nullptr;
-    std::vector<std::unique_ptr<Menu>> m_menus;
-    std::vector<std::unique_ptr<GuiControl>> m_controls;
     std::vector<std::unique_ptr<MenuTree>> m_trees;
     std::vector<std::unique_ptr<GuiControlLayout>> m_layouts;
     // The I/O table being built.

@@ -58,6 +58,10 @@ public:
 
     bool findDigitalOutputAt(std::int32_t moduleNumber, std::int32_t connector, SimulatedDigOutItem*& item) const;
     bool findAnalogOutputAt(std::int32_t moduleNumber, std::int32_t connector, SimulatedAoutItem*& item) const;
+    // The value of the output item at the module's connector; nothing when
+    // it has none.
+    void setDigitalOutputAt(std::int32_t moduleNumber, std::int32_t connector, bool value) const;
+    void setAnalogOutputAt(std::int32_t moduleNumber, std::int32_t connector, std::int32_t value) const;
     // The value item first, then the diagnostic item.
     bool findDigitalOutputByDbId(std::int32_t id, SimulatedDigOutItem*& item) const;
     bool findAnalogOutputByDbId(std::int32_t id, SimulatedAoutItem*& item) const;
@@ -74,5 +78,21 @@ private:
     OutputMaps<SimulatedDigOutItem> m_digital;
     OutputMaps<SimulatedAoutItem> m_analog;
 };
+
+// Outputs 0 .. count - 1 of a block whose modes make each digital, analog
+// or unused (isDigital, isAnalog, digital, analog), each to the item at
+// the module's connector codes[output].
+template <class Block>
+void publishByMode(Outputs& outputs, std::int32_t moduleNumber, const Block& block, const std::int32_t* codes,
+                   int count)
+{
+    for (int output = 0; output < count; ++output) {
+        if (block.isDigital(output)) {
+            outputs.setDigitalOutputAt(moduleNumber, codes[output], block.digital(output));
+        } else if (block.isAnalog(output)) {
+            outputs.setAnalogOutputAt(moduleNumber, codes[output], block.analog(output));
+        }
+    }
+}
 
 #endif

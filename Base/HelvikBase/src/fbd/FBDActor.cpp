@@ -96,10 +96,9 @@ void FBDActor::writeOutputs()
         if (output < 0 || output > kPwmOutput7) {
             continue;
         }
-        SimulatedAoutItem* item = nullptr;
-        if (m_outputs != nullptr &&
-            m_outputs->findAnalogOutputAt(m_moduleNumber, fbdOutputChannelCodes[output], item)) {
-            item->setValue(m_engine.outputs.get(static_cast<std::uint32_t>(output)));
+        if (m_outputs != nullptr) {
+            m_outputs->setAnalogOutputAt(m_moduleNumber, fbdOutputChannelCodes[output],
+                                         m_engine.outputs.get(static_cast<std::uint32_t>(output)));
         }
     }
 }

@@ -1,6 +1,7 @@
 // Test helpers of the simulator core: the OS shell, a recorder of failed
 // checks, disk folders in a temporary folder, the simulator's module
-// information and a system configuration that answers what the core asks.
+// information, a system configuration that answers what the core asks and
+// the descriptors of items on the central net.
 #ifndef HELVIKBASE_TESTS_HELVIKTESTSUPPORT_H
 #define HELVIKBASE_TESTS_HELVIKTESTSUPPORT_H
 
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "HelvikBase/ItemDescriptor.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/OsShell.h"
 #include "Hw/os_shell.h"
@@ -148,6 +150,22 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::tuple<std::int32_t, std::int32_t, bool>> m_marks;
 };
+
+// An item of unit 0 on net 0 at the module's channel, with the texts of
+// its tag, signal and module.
+inline ItemDescriptor netZeroItem(std::int32_t ioType, std::int32_t channelCode, const char* tag,
+                                  const char* signalName, const char* moduleText)
+{
+    ItemDescriptor d;
+    d.ioType = ioType;
+    d.net = 0;
+    d.unit = 0;
+    d.channelCode = channelCode;
+    d.tag = tag;
+    d.signalName = signalName;
+    d.moduleText = moduleText;
+    return d;
+}
 
 // Waits until the condition holds, at most the time; for work that other
 // threads do (never for time-driven logic).

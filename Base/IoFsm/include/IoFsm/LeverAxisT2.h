@@ -75,10 +75,14 @@ private:
     void learn();
     void endCalibration();
     void lookUpInputs();
-    void unsubscribeAll();
+    Parameters parameters() const
+    {
+        return {&m_gainUpIdent, &m_gainDownIdent, &m_offsetIdent, &m_neutralIdent, &m_calibSwitchIdent,
+                &m_upperFractionIdent, &m_lowerFractionIdent, &m_switchBandIdent, &m_deadBandIdent,
+                &m_supplyToleranceIdent, &m_calibResultIdent, &m_minTravelIdent, &m_loadingIdent};
+    }
 
     IDataBaseTable* m_pTable;
-    ProcessIdent m_process;
     double m_rawMax;
     double m_rawMin;
     double m_deadBand;

@@ -67,6 +67,15 @@ std::uint32_t voWord32(const unsigned char* bytes);
 // type (the later wins); true when it bound the item.
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
                        const IoSignalParent& parent, const ProcessIdent& process, AinItem& item);
+// Binds a digital input item as the type; true when it bound the item.
+bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                        const ProcessIdent& process, DiginItem& item);
+
+// Where an input of a part is bound: its point type and channel.
+struct VoInputPoint {
+    IoType type;
+    std::int32_t channel;
+};
 
 // Binds a PWM channel (CurrentPWM before TruePWM: mode 4 or 3; a digital
 // output: mode 2) for a unit, where the item is free or the unit is the own
@@ -88,32 +97,38 @@ bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, 
 std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
                            std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line);
 
+// A module type's module status or module information report: the
+// source and lines of its failed checks, the frame length, whether a
+// short frame writes the last words again, and the items of the two words
+// (ModuleStatusItems.h).
+struct VoWordReportForm {
+    const char* source;
+    std::int32_t unpackLine;
+    std::int32_t packLine;
+    long length;
+    bool rewritesOnShort;
+    modulestatus::StatusItem part1Item;
+    modulestatus::StatusItem part2Item;
+};
+
 // The module status and the module information of the I/O modules: part 1
 // in bytes 1..4, part 2 in byte 5 (least length 6) or bytes 5..6 (least
 // length 7), each into its item. A short frame is refused and, where the
 // module says so, writes the last words again.
 class VoIoWordReport : public PDOBase {
 public:
+    // The words of the module on the net.
+    VoIoWordReport(const VoWordReportForm& form, std::int32_t net, std::int32_t moduleNumber,
+                   DataBaseAccess database);
+
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     std::uint32_t getPart1() const { return m_part1; }
     std::uint32_t getPart2() const { return m_part2; }
 
-protected:
-    // The items of the two words (ModuleStatusItems.h), of the module on
-    // the net.
-    VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
-                   bool rewritesOnShort, const modulestatus::StatusItem& part1Item,
-                   const modulestatus::StatusItem& part2Item, std::int32_t net, std::int32_t moduleNumber,
-                   DataBaseAccess database);
-
 private:
     void write();
 
-    const char* m_source;
-    std::int32_t m_unpackLine;
-    std::int32_t m_packLine;
-    long m_length;
-    bool m_rewritesOnShort;
+    VoWordReportForm m_form;
     DataBaseAccess m_database;
     DataBaseIdent m_part1Ident;
     DataBaseIdent m_part2Ident;
@@ -125,10 +140,16 @@ private:
 // those of the MMI, PWM and power I/O modules at lines 35 and 26.
 class VoIoPoll : public PDOBase {
 public:
+    // The codes of the polls of the module status and the module
+    // information.
+    static constexpr std::uint8_t kModuleStatus = 1;
+    static constexpr std::uint8_t kModuleInfo = 2;
+
+    VoIoPoll(const char* source, std::uint8_t code) : VoIoPoll(VoPartChecks{source, 35, 26, 1}, code) {}
+
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
 protected:
-    VoIoPoll(const char* source, std::uint8_t code) : VoIoPoll(VoPartChecks{source, 35, 26, 1}, code) {}
     VoIoPoll(const VoPartChecks& checks, std::uint8_t code) : m_checks(checks), m_code(code) {}
 
 private:
@@ -136,17 +157,13 @@ private:
     std::uint8_t m_code;
 };
 
-// The report parts of a module object, by type, and the function code of
-// its polls.
-template <class StatusPart, class ModuleStatusPart, class ModuleInfoPart, class PollStatusPart, class PollInfoPart,
-          std::uint16_t PollFunction>
-struct VoReports {
-    using Status = StatusPart;
-    using ModuleStatus = ModuleStatusPart;
-    using ModuleInfo = ModuleInfoPart;
-    using PollStatus = PollStatusPart;
-    using PollInfo = PollInfoPart;
-    static constexpr std::uint16_t kPollFunction = PollFunction;
+// The module status and module information reports of a module type and
+// the failed-check sources of its two polls (VoIoPoll).
+struct VoReportForms {
+    VoWordReportForm moduleStatus;
+    VoWordReportForm moduleInfo;
+    const char* pollStatusSource;
+    const char* pollInfoSource;
 };
 
 // N items of one kind on one database, built in place.
@@ -221,6 +238,21 @@ public:
 
 protected:
     using VoInputGroup<DiginItem, N>::VoInputGroup;
+
+    // Input i bound to the digital input at pointOf(i) of the module on the
+    // own unit.
+    template <class PointOf>
+    void bindInputs(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process,
+                    PointOf pointOf)
+    {
+        const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+        for (std::size_t i = 0; i < N; ++i) {
+            const VoInputPoint point = pointOf(static_cast<int>(i));
+            if (voBindDigitalInput(table, point.type, point.channel, parent, process, this->m_items[i])) {
+                this->m_used = true;
+            }
+        }
+    }
 };
 
 // An analog input frame of a layout whose Frame carries the values and
@@ -242,6 +274,20 @@ public:
 
 protected:
     using VoInputGroup<AinItem, N>::VoInputGroup;
+
+    // Input i of the frame bound to channels[N x frame + i] of the module on
+    // the own unit, as a current or voltage input.
+    void bindFrame(zel::io::IIoTable& table, IoType current, IoType voltage, const std::int32_t* channels, int frame,
+                   std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process)
+    {
+        const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (voBindAnalogInput(table, current, voltage, channels[N * static_cast<std::size_t>(frame) + i], parent,
+                                  process, this->m_items[i])) {
+                this->m_used = true;
+            }
+        }
+    }
 };
 
 // The status frame of the MMI and PWM I/O modules over their interpreter:

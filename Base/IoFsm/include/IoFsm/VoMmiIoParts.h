@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/VoMmiIoStatusInterpreter.h"
 #include "Base/io/AinItem.h"
 #include "Base/io/DigoutItem.h"
@@ -126,28 +127,15 @@ public:
     VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-class VoMmiIoModuleStatus : public VoIoWordReport {
-public:
-    VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-};
-
-class VoMmiIoModuleInfo : public VoIoWordReport {
-public:
-    VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-};
-
-class VoMmiIoPollModuleStatus : public VoIoPoll {
-public:
-    VoMmiIoPollModuleStatus() : VoIoPoll("VoMmiIoPollModuleStatus", 1) {}
-};
-
-class VoMmiIoPollModuleInfo : public VoIoPoll {
-public:
-    VoMmiIoPollModuleInfo() : VoIoPoll("VoMmiIoPollModuleInfo", 2) {}
-};
-
 // The report parts of the module object (VoReportingIo.h).
-using VoMmiIoReports = VoReports<VoMmiIoStatus, VoMmiIoModuleStatus, VoMmiIoModuleInfo, VoMmiIoPollModuleStatus,
-                                 VoMmiIoPollModuleInfo, mmiio::kPollFunction>;
+struct VoMmiIoReports {
+    using Status = VoMmiIoStatus;
+    static constexpr std::uint16_t kPollFunction = mmiio::kPollFunction;
+    static constexpr VoReportForms kForms = {
+        {"VoMmiIoModuleStatus", 42, 47, 6, true, modulestatus::kMmiIoItems[2], modulestatus::kMmiIoItems[3]},
+        {"VoMmiIoModuleInfo", 48, 53, 7, true, modulestatus::kMmiIoItems[4], modulestatus::kMmiIoItems[5]},
+        "VoMmiIoPollModuleStatus",
+        "VoMmiIoPollModuleInfo"};
+};
 
 #endif

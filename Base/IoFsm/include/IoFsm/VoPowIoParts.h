@@ -20,9 +20,10 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/VoPowIoStatusInterpreter.h"
-#include "Base/iomodules/PowIoLayout.h"
 #include "Base/io/AoutItem.h"
+#include "Base/iomodules/PowIoLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -84,28 +85,15 @@ private:
     DataBaseIdent m_ident;
 };
 
-class VoPowIoModuleStatus : public VoIoWordReport {
-public:
-    VoPowIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-};
-
-class VoPowIoModuleInfo : public VoIoWordReport {
-public:
-    VoPowIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-};
-
-class VoPowIoPollModuleStatus : public VoIoPoll {
-public:
-    VoPowIoPollModuleStatus() : VoIoPoll("VoPowIoPollModuleStatus", 1) {}
-};
-
-class VoPowIoPollModuleInfo : public VoIoPoll {
-public:
-    VoPowIoPollModuleInfo() : VoIoPoll("VoPowIoPollModuleInfo", 2) {}
-};
-
 // The report parts of the module object (VoReportingIo.h).
-using VoPowIoReports = VoReports<VoPowIoStatus, VoPowIoModuleStatus, VoPowIoModuleInfo, VoPowIoPollModuleStatus,
-                                 VoPowIoPollModuleInfo, powio::kPollFunction>;
+struct VoPowIoReports {
+    using Status = VoPowIoStatus;
+    static constexpr std::uint16_t kPollFunction = powio::kPollFunction;
+    static constexpr VoReportForms kForms = {
+        {"VoPowIoModuleStatus", 42, 47, 7, true, modulestatus::kPowIoItems[1], modulestatus::kPowIoItems[2]},
+        {"VoPowIoModuleInfo", 48, 53, 7, true, modulestatus::kPowIoItems[3], modulestatus::kPowIoItems[4]},
+        "VoPowIoPollModuleStatus",
+        "VoPowIoPollModuleInfo"};
+};
 
 #endif

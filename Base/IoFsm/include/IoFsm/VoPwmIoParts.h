@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/VoPwmIoStatusInterpreter.h"
 #include "Base/iomodules/PwmIoLayout.h"
 #include "IoFsm/VoIoModuleParts.h"
@@ -73,28 +74,15 @@ public:
     VoPwmIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-class VoPwmIoModuleStatus : public VoIoWordReport {
-public:
-    VoPwmIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-};
-
-class VoPwmIoModuleInfo : public VoIoWordReport {
-public:
-    VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-};
-
-class VoPwmIoPollModuleStatus : public VoIoPoll {
-public:
-    VoPwmIoPollModuleStatus() : VoIoPoll("VoPwmIoPollModuleStatus", 1) {}
-};
-
-class VoPwmIoPollModuleInfo : public VoIoPoll {
-public:
-    VoPwmIoPollModuleInfo() : VoIoPoll("VoPwmIoPollModuleInfo", 2) {}
-};
-
 // The report parts of the module object (VoReportingIo.h).
-using VoPwmIoReports = VoReports<VoPwmIoStatus, VoPwmIoModuleStatus, VoPwmIoModuleInfo, VoPwmIoPollModuleStatus,
-                                 VoPwmIoPollModuleInfo, pwmio::kPollFunction>;
+struct VoPwmIoReports {
+    using Status = VoPwmIoStatus;
+    static constexpr std::uint16_t kPollFunction = pwmio::kPollFunction;
+    static constexpr VoReportForms kForms = {
+        {"VoPwmIoModuleStatus", 42, 47, 7, true, modulestatus::kPwmIoItems[2], modulestatus::kPwmIoItems[3]},
+        {"VoPwmIoModuleInfo", 48, 53, 7, true, modulestatus::kPwmIoItems[4], modulestatus::kPwmIoItems[5]},
+        "VoPwmIoPollModuleStatus",
+        "VoPwmIoPollModuleInfo"};
+};
 
 #endif

@@ -6,10 +6,11 @@
 // module-information poll once, after the first read phase, the
 // module-status poll on a change of the module's poll element.
 //
-// Module is the module object's class; Reports names its report parts and
-// poll function code (a VoReports, VoIoModuleParts.h); InitMessage is the
-// configuration message, built from net, module number, master flag and
-// table.
+// Module is the module object's class; Reports names its status part
+// (Status), the forms of its other report parts (kForms, a VoReportForms,
+// VoIoModuleParts.h) and its poll function code (kPollFunction);
+// InitMessage is the configuration message, built from net, module number,
+// master flag and table.
 #ifndef IOFSM_VOREPORTINGIO_H
 #define IOFSM_VOREPORTINGIO_H
 
@@ -18,6 +19,7 @@
 
 #include "Base/iotable/IoTable.h"
 #include "IoFsm/VoConfiguredIo.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -34,8 +36,10 @@ protected:
                   zel::can_open::ICanOpenSDOClientDownload* download, const Configuration& configuration)
         : VoConfiguredIo(process, net, moduleNumber, table, database, download, configuration),
           m_status(net, moduleNumber, database), m_init(net, moduleNumber, master, table),
-          m_moduleStatus(net, moduleNumber, database),
-          m_moduleInfo(net, moduleNumber, database)
+          m_moduleStatus(Reports::kForms.moduleStatus, net, moduleNumber, database),
+          m_moduleInfo(Reports::kForms.moduleInfo, net, moduleNumber, database),
+          m_pollModuleInfo(Reports::kForms.pollInfoSource, VoIoPoll::kModuleInfo),
+          m_pollModuleStatus(Reports::kForms.pollStatusSource, VoIoPoll::kModuleStatus)
     {
     }
 
@@ -78,10 +82,10 @@ protected:
 
 private:
     InitMessage m_init;
-    typename Reports::ModuleStatus m_moduleStatus;
-    typename Reports::ModuleInfo m_moduleInfo;
-    typename Reports::PollInfo m_pollModuleInfo;
-    typename Reports::PollStatus m_pollModuleStatus;
+    VoIoWordReport m_moduleStatus;
+    VoIoWordReport m_moduleInfo;
+    VoIoPoll m_pollModuleInfo;
+    VoIoPoll m_pollModuleStatus;
     bool m_pollInfoPending = true;
 };
 

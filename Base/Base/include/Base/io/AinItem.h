@@ -1,7 +1,8 @@
 // IAnalogIn: the analog inputs of a module as its PDO parts drive them
 // (AinItem here, the lever axis item elsewhere). AinBase: what both keep,
-// the raw and scaled values and the identifiers of the raw, value, offset
-// and status items.
+// the raw and scaled values, the identifiers of the raw, value, offset
+// and status items, and the parameter items whose changes reach the
+// input as the configuring process's parameter orders.
 //
 // AinItem: one analog input channel bound by the I/O table's analog input
 // record. Each update writes the raw value and the value
@@ -15,6 +16,7 @@
 #define BASE_IO_AINITEM_H
 
 #include <cstdint>
+#include <vector>
 
 #include "Base/iotable/InputDbTableItems.h"
 #include "Base/iotable/LeverAxisDbTableItem.h"
@@ -63,7 +65,19 @@ public:
     double getValue() const { return m_value; }
 
 protected:
+    // The element of an item of the own unit; unbound() names none.
+    static DataBaseIdent ownItem(std::int32_t id, std::int32_t element);
+    static DataBaseIdent unbound() { return ownItem(DataBaseIdent::kNoId, 0); }
+    static bool isBound(const DataBaseIdent& ident) { return ident.id != DataBaseIdent::kNoId; }
+
+    // The bound ones of the parameter items subscribed for the process, or
+    // their subscriptions ended (for the process they were made for).
+    typedef std::vector<const DataBaseIdent*> Parameters;
+    void subscribeParameters(const ProcessIdent& process, const Parameters& parameters);
+    void unsubscribeParameters(const Parameters& parameters);
+
     DataBaseAccess m_database;
+    ProcessIdent m_process;
     double m_value;
     std::int32_t m_offset;
     std::int32_t m_raw;
@@ -91,9 +105,8 @@ public:
 
 private:
     double convert(double diff);
-    void unsubscribeAll();
+    Parameters parameters() const { return {&m_scaleIdent, &m_offsetIdent, &m_filterIdent}; }
 
-    ProcessIdent m_process;
     double m_filter;
     DataBaseIdent m_filterIdent;
     IDbLinearScaling* m_pScaling;
