@@ -16,7 +16,10 @@
 // operator-panel instance "Helvik -OpSim" first, the net master Helvik once
 // the former waits for its configuration, then App; each program's CPU per
 // 200 ms cycle over 30 s after "System started" and its resident memory
-// (VmRSS of /proc/<pid>/status) at the end. The second argument picks the
+// (VmRSS of /proc/<pid>/status) at the end, and each program's voluntary and
+// involuntary context switches per cycle, summed over its threads: nearly
+// all of App's time goes into switching threads, so the switches show where
+// a change saved or cost it. The second argument picks the
 // programs: 0 those of this build, 1 those in the folder that
 // KALDER_BASELINE_BIN names (App, Helvik and libTrevo.so of another build),
 // so that both run in turn in one run:
@@ -178,6 +181,35 @@ double residentMb(pid_t pid)
     return -1;
 }
 
+// The context switches of all threads of the process, from the
+// voluntary_ctxt_switches and nonvoluntary_ctxt_switches lines of each
+// /proc/<pid>/task/<tid>/status. A thread that ends between two readings
+// takes its counts with it.
+struct Switches {
+    double voluntary = 0;
+    double involuntary = 0;
+};
+
+Switches switchesOf(pid_t pid)
+{
+    static const std::string kVoluntary = "voluntary_ctxt_switches:";
+    static const std::string kInvoluntary = "nonvoluntary_ctxt_switches:";
+    Switches total;
+    std::error_code error;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "status");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind(kVoluntary, 0) == 0) {
+                total.voluntary += std::stod(line.substr(kVoluntary.size()));
+            } else if (line.rfind(kInvoluntary, 0) == 0) {
+                total.involuntary += std::stod(line.substr(kInvoluntary.size()));
+            }
+        }
+    }
+    return total;
+}
+
 // The operator-panel instance waits for the master's configuration once its
 // console has counted two different numbers of mailboxes.
 bool opSimWaits(const std::string& file, std::chrono::seconds limit)
@@ -323,17 +355,25 @@ void BM_RunCpuPerCycle(benchmark::State& state)
         const pid_t pids[3] = {app, helvik, opSim};
         const char* const names[3] = {"app", "helvik", "opsim"};
         double before[3];
+        Switches switchesBefore[3];
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < 3; ++i) {
             before[i] = cpuMs(pids[i]);
+            switchesBefore[i] = switchesOf(pids[i]);
         }
         std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
         const double spanMs =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() /
             1000.0;
+        const double cycles = spanMs / kCycleMs;
         for (int i = 0; i < 3; ++i) {
-            state.counters[std::string(names[i]) + "_ms_per_cycle"] = (cpuMs(pids[i]) - before[i]) / (spanMs / kCycleMs);
-            state.counters[std::string(names[i]) + "_rss_mb"] = residentMb(pids[i]);
+            const std::string name = names[i];
+            state.counters[name + "_ms_per_cycle"] = (cpuMs(pids[i]) - before[i]) / cycles;
+            const Switches after = switchesOf(pids[i]);
+            state.counters[name + "_voluntary_per_cycle"] = (after.voluntary - switchesBefore[i].voluntary) / cycles;
+            state.counters[name + "_involuntary_per_cycle"] =
+                (after.involuntary - switchesBefore[i].involuntary) / cycles;
+            state.counters[name + "_rss_mb"] = residentMb(pids[i]);
         }
         end(app);
         end(helvik);
