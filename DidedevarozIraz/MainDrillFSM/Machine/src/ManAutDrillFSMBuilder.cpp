@@ -147,31 +147,16 @@ ManAutDrillFSM* ManAutDrillFSMBuilder::build(const Inputs& in)
 
     // 15.: the drill data supplier and the machine.
     RBDrillActions::Collaborators parts;
-    parts.rotationMotor = in.rotationMotor;
-    parts.drillInputManager = in.drillInputManager;
-    parts.jogInputManager = in.jogInputManager;
+    static_cast<RBDrillActions::ContextParts&>(parts) = in;
     parts.drillParam = drillParam;
     parts.drillInput = drillInput;
     parts.bitForceParam = bitForceParam;
     parts.drillFeedControl = feedControl;
     parts.userMaxWobSupervision = wobSupervision;
     parts.penetrationRateSupervision = rateSupervision;
-    parts.penetrationRateCalculation = in.penetrationRateCalculation;
-    parts.diagnostics = in.diagnostics;
-    parts.jogFeedPermission = in.jogFeedPermission;
-    parts.eventReport = in.eventReport;
     parts.thrust = ramp;
     parts.thrustParam = thrustParam;
     parts.antiJamHandler = antiJam;
-    parts.motorResources = in.motorResources;
-    parts.thrustCylinderCalculations = in.thrustCylinderCalculations;
-    parts.thrustCylinderSensors = in.thrustCylinderSensors;
-    parts.compensationTable = in.compensationTable;
-    parts.eventService = &events;
-    parts.drillDirection = in.drillDirection;
-    parts.fastTraverseCurrent = in.fastTraverseCurrent;
-    parts.keyLed = in.keyLed;
-    parts.feedStateListener = in.feedStateListener;
     RBDrillActions::Options options;
     options.remoteControlFitted = in.remoteControlFitted;
     options.secondRemoteFitted = in.secondRemoteFitted;
