@@ -16,20 +16,9 @@ HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecific
                                                                zel::datapoint::FloatDatapoint& motorRpm,
                                                                zel::datapoint::FloatDatapoint& forwardPressure,
                                                                zel::datapoint::FloatDatapoint& reversePressure)
-    : m_pHydMotorSpecificTorque(specificTorque),
-      m_pDriveMotorEfficiency(efficiency),
-      m_pGearControl(gearControl),
-      m_pDualPulseRpmSensorHandler(nullptr),
-      m_motorRpm(&motorRpm),
-      m_forwardPressure(forwardPressure),
-      m_reversePressure(reversePressure),
-      m_useDualPulseSensor(false)
+    : HydDriveRpmAndTorqueCalculator(specificTorque, efficiency, gearControl, &motorRpm, nullptr, forwardPressure,
+                                     reversePressure)
 {
-    zel::assert::assertNotNull(m_pHydMotorSpecificTorque, "HydDriveRpmAndTorqueCalculator::m_pHydMotorSpecificTorque",
-                               __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDriveMotorEfficiency, "HydDriveRpmAndTorqueCalculator::m_pDriveMotorEfficiency",
-                               __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pGearControl, "HydDriveRpmAndTorqueCalculator::m_pGearControl", __FILE__, __LINE__);
 }
 
 HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecificTorque* specificTorque,
@@ -38,21 +27,35 @@ HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecific
                                                                IDualPulseRpmSensorHandler* pulses,
                                                                zel::datapoint::FloatDatapoint& forwardPressure,
                                                                zel::datapoint::FloatDatapoint& reversePressure)
+    : HydDriveRpmAndTorqueCalculator(specificTorque, efficiency, gearControl, nullptr, pulses, forwardPressure,
+                                     reversePressure)
+{
+}
+
+HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecificTorque* specificTorque,
+                                                               IDriveMotorEfficiencyUser* efficiency,
+                                                               gearbox::IGearControl* gearControl,
+                                                               zel::datapoint::FloatDatapoint* motorRpm,
+                                                               IDualPulseRpmSensorHandler* pulses,
+                                                               zel::datapoint::FloatDatapoint& forwardPressure,
+                                                               zel::datapoint::FloatDatapoint& reversePressure)
     : m_pHydMotorSpecificTorque(specificTorque),
       m_pDriveMotorEfficiency(efficiency),
       m_pGearControl(gearControl),
       m_pDualPulseRpmSensorHandler(pulses),
-      m_motorRpm(nullptr),
+      m_motorRpm(motorRpm),
       m_forwardPressure(forwardPressure),
       m_reversePressure(reversePressure),
-      m_useDualPulseSensor(true)
+      m_useDualPulseSensor(motorRpm == nullptr)
 {
     zel::assert::assertNotNull(m_pHydMotorSpecificTorque, "HydDriveRpmAndTorqueCalculator::m_pHydMotorSpecificTorque",
                                __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pDriveMotorEfficiency, "HydDriveRpmAndTorqueCalculator::m_pDriveMotorEfficiency",
                                __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDualPulseRpmSensorHandler,
-                               "HydDriveRpmAndTorqueCalculator::m_pDualPulseRpmSensorHandler", __FILE__, __LINE__);
+    if (m_useDualPulseSensor) {
+        zel::assert::assertNotNull(m_pDualPulseRpmSensorHandler,
+                                   "HydDriveRpmAndTorqueCalculator::m_pDualPulseRpmSensorHandler", __FILE__, __LINE__);
+    }
     zel::assert::assertNotNull(m_pGearControl, "HydDriveRpmAndTorqueCalculator::m_pGearControl", __FILE__, __LINE__);
 }
 

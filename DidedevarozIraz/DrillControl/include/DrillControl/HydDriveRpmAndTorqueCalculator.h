@@ -40,6 +40,12 @@ public:
     double getEffectivePressure() override;
 
 private:
+    // Exactly one of the speed sources is set.
+    HydDriveRpmAndTorqueCalculator(IHydMotorSpecificTorque* specificTorque, IDriveMotorEfficiencyUser* efficiency,
+                                   gearbox::IGearControl* gearControl, zel::datapoint::FloatDatapoint* motorRpm,
+                                   IDualPulseRpmSensorHandler* pulses, zel::datapoint::FloatDatapoint& forwardPressure,
+                                   zel::datapoint::FloatDatapoint& reversePressure);
+
     double pressureDifference() const;
     double efficiencyOf(long gear) const;
     bool isConversionValid() const;
