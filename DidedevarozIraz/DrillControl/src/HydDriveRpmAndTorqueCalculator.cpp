@@ -71,9 +71,13 @@ double HydDriveRpmAndTorqueCalculator::efficiencyOf(long gear) const
                      : m_pDriveMotorEfficiency->getHigherGearEfficiency();
 }
 
-bool HydDriveRpmAndTorqueCalculator::isConversionValid() const
+bool HydDriveRpmAndTorqueCalculator::canConvert(double value, long gear) const
 {
-    return m_pGearControl->isRatioValid() && m_pHydMotorSpecificTorque->isValid();
+    if (value < 0.0) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    return m_pGearControl->isRatioValid() && m_pHydMotorSpecificTorque->isValid() && gear >= 1 && gear <= 3;
 }
 
 double HydDriveRpmAndTorqueCalculator::calculateRpm(double gearRatio)
@@ -96,11 +100,7 @@ double HydDriveRpmAndTorqueCalculator::calculateTorque(double gearRatio)
 
 double HydDriveRpmAndTorqueCalculator::pressureToTorque(double pressure, long gear)
 {
-    if (pressure < 0.0) {
-        ZEL_REPORT_ASSERT();
-        return 0.0;
-    }
-    if (!isConversionValid() || gear < 1 || gear > 3) {
+    if (!canConvert(pressure, gear)) {
         return 0.0;
     }
     return efficiencyOf(gear) * pressure * m_pHydMotorSpecificTorque->getSpecificTorque(gear) *
@@ -109,11 +109,7 @@ double HydDriveRpmAndTorqueCalculator::pressureToTorque(double pressure, long ge
 
 double HydDriveRpmAndTorqueCalculator::torqueToPressure(double torque, long gear)
 {
-    if (torque < 0.0) {
-        ZEL_REPORT_ASSERT();
-        return 0.0;
-    }
-    if (!isConversionValid() || gear < 1 || gear > 3) {
+    if (!canConvert(torque, gear)) {
         return 0.0;
     }
     const double divisor =

@@ -48,7 +48,9 @@ private:
 
     double pressureDifference() const;
     double efficiencyOf(long gear) const;
-    bool isConversionValid() const;
+    // A negative value is a failed check; the conversion needs a valid
+    // ratio and specific torque and a gear of 1 to 3.
+    bool canConvert(double value, long gear) const;
 
     IHydMotorSpecificTorque* m_pHydMotorSpecificTorque;
     IDriveMotorEfficiencyUser* m_pDriveMotorEfficiency;
