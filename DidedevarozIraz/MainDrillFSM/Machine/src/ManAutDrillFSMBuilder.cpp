@@ -57,17 +57,8 @@ ManAutDrillFSM* ManAutDrillFSMBuilder::build(const Inputs& in)
     zel::events::IEventService& events = builderRef(in.eventService, "ManAutDrillFSMBuilder::pEventService");
 
     // 1. to 6.: the anti-jam handler, the parameters and the drill input.
-    AntiJamHandler::Datapoints jamPoints{&items.boolPoint(DBI_DRI_ANTI_JAM_ON),
-                                         &items.longPoint(DBI_DRI_ANTI_JAM_LEVEL),
-                                         &items.floatPoint(DBI_DRI_ANTI_JAM_FEED_MAX_STOP_TIME),
-                                         &items.floatPoint(DBI_DRI_ANTI_JAM_BACK_OFF_TIME),
-                                         &items.longPoint(DBI_DRI_ANTI_JAM_MAX_RETRIES),
-                                         &items.floatPoint(DBI_DRI_ANTI_JAM_DWELL_TIME),
-                                         &items.floatPoint(DBI_DRI_TORQUE_LIMIT_DWELL_TIME),
-                                         &items.floatPoint(DBI_DRI_ACTUAL_TORQUE),
-                                         &items.longPoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY),
-                                         &items.boolPoint(DBI_GUI_ANTI_JAM_ON)};
-    auto* antiJam = make<AntiJamHandler>(&events, ZelStopWatch(in.ticks), ZelStopWatch(in.ticks), jamPoints,
+    auto* antiJam = make<AntiJamHandler>(&events, ZelStopWatch(in.ticks), ZelStopWatch(in.ticks),
+                                       AntiJamHandler::ownUnitDatapoints(items),
                                        in.backOffFlowPercent);
     const bool remote = in.remoteControlFitted || in.secondRemoteFitted;
     auto* drillParam = make<RBDrillParam>(in.useDrillStringCheck, in.useRampDownTimes, in.useJogAutoTraverse,
