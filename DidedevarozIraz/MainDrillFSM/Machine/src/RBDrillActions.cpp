@@ -232,9 +232,10 @@ void RBDrillActions::runNetForceReset()
     if (!m_netForceResetWatch.isRunning()) {
         return;
     }
+    rb::drillControl::IThrustCylinderSensors& sensors = *m_parts.thrustCylinderSensors;
+    const double compensation = m_parts.compensationTable->getCompensation();
     m_netForceSamples.add(m_parts.thrustCylinderCalculations->calcNetForce(
-        m_parts.thrustCylinderSensors->getCapPressureFiltered(), m_parts.thrustCylinderSensors->getRodPressureFiltered(),
-        m_parts.compensationTable->getCompensation()));
+        sensors.getCapPressureFiltered(), sensors.getRodPressureFiltered(), compensation));
     if (m_netForceResetWatch.isExpired()) {
         m_parts.drillInput->setNetForceOffset(m_netForceSamples.mean());
         m_netForceResetWatch.reset();
