@@ -170,17 +170,8 @@ void DSSDrillNoFeed::onSubStateCommand()
 void DSSDrillNoFeed::feedStart(bool pilot)
 {
     IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
-    const int waitingStep = pilot ? 1 : 2;
-    if (m_feedStartStep == 0) {
-        if (diagnostics->checkDrillStart()) {
-            m_feedStartStep = waitingStep;
-            m_pDrillFSM->startBackOffTimer(kFeedStartDelayMs);
-        } else {
-            m_feedStartStep = 3;
-        }
-        return;
-    }
-    if (m_feedStartStep != waitingStep || !m_pDrillFSM->isBackOffTimerExpired()) {
+    if (!isStartDelayOver(m_pDrillFSM, m_feedStartStep, pilot ? kForwardFeedStart : kBackwardFeedStart,
+                          [diagnostics] { return diagnostics->checkDrillStart(); })) {
         return;
     }
     if (!diagnostics->checkDrillStart()) {
@@ -426,16 +417,8 @@ bool DSSDrillFeed::handleCommand(int cmd)
 bool DSSDrillFeed::rotationStart()
 {
     IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
-    if (m_rotationStartStep == 0) {
-        if (diagnostics->isSecondaryConditionMet()) {
-            m_rotationStartStep = 4;
-            m_pDrillFSM->startBackOffTimer(kRotationStartDelayMs);
-        } else {
-            m_rotationStartStep = 5;
-        }
-        return false;
-    }
-    if (m_rotationStartStep != 4 || !m_pDrillFSM->isBackOffTimerExpired()) {
+    if (!isStartDelayOver(m_pDrillFSM, m_rotationStartStep, kRotationStart,
+                          [diagnostics] { return diagnostics->isSecondaryConditionMet(); })) {
         return false;
     }
     if (!diagnostics->isSecondaryConditionMet()) {

@@ -37,8 +37,6 @@ private:
 
 class DSSDrillNoFeed : public DrillingState {
 public:
-    static constexpr int kFeedStartDelayMs = 300;
-
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override {}
@@ -101,8 +99,6 @@ public:
 // The feeding states without rotation.
 class DSSDrillFeed : public DrillingState {
 public:
-    static constexpr int kRotationStartDelayMs = 1000;
-
     void onEntry() override;
     void onExit() override;
     void onCycle() override;
