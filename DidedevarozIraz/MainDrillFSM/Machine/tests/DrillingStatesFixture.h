@@ -57,7 +57,7 @@ public:
         server.longPoint(DBI_DRI_ANTI_JAM_MAX_RETRIES).set(2);
         server.longPoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY).set(10);
         antiJam.real = jamHandler.get();
-        const std::pair<const char*, DrillingState*> real[] = {
+        replace({
             {"DRootState", &root},
             {"DMainStateDrill", &mainDrill},
             {"DStateDrillIdlePumpOn", &idle},
@@ -75,10 +75,7 @@ public:
             {"DSSAntiJamRetryBackOff", &backOff},
             {"DStateDrillJamShutDown", &shutDown},
             {"DSSJamShutDownTorqueRampDown", &rampDown},
-            {"DSSJamShutDownWaitForTorque", &waitForTorque}};
-        for (const auto& r : real) {
-            replace(r.first, r.second);
-        }
+            {"DSSJamShutDownWaitForTorque", &waitForTorque}});
         build();
         toIdle();
         go(&idle);
