@@ -1,11 +1,27 @@
 #include "DrillControl/AntiJamHandler.h"
 
+#include "DrillControl/OwnUnitItems.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
+#include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
+
+AntiJamHandler::Datapoints AntiJamHandler::ownUnitDatapoints(OwnUnitItems& items)
+{
+    return Datapoints{&items.boolPoint(DBI_DRI_ANTI_JAM_ON),
+                      &items.longPoint(DBI_DRI_ANTI_JAM_LEVEL),
+                      &items.floatPoint(DBI_DRI_ANTI_JAM_FEED_MAX_STOP_TIME),
+                      &items.floatPoint(DBI_DRI_ANTI_JAM_BACK_OFF_TIME),
+                      &items.longPoint(DBI_DRI_ANTI_JAM_MAX_RETRIES),
+                      &items.floatPoint(DBI_DRI_ANTI_JAM_DWELL_TIME),
+                      &items.floatPoint(DBI_DRI_TORQUE_LIMIT_DWELL_TIME),
+                      &items.floatPoint(DBI_DRI_ACTUAL_TORQUE),
+                      &items.longPoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY),
+                      &items.boolPoint(DBI_GUI_ANTI_JAM_ON)};
+}
 
 AntiJamHandler::AntiJamHandler(zel::events::IEventService* eventService, const ZelStopWatch& torqueLimitWatch,
                                const ZelStopWatch& antiJamWatch, const Datapoints& datapoints,

@@ -15,6 +15,34 @@ namespace drillControl {
 
 using RodCounterEvents = boost::mpl::vector<EvBreakInProgress, EvMakeupProgress, EvSystemUpAndRunning>;
 
+namespace {
+
+// A make-up adds a rod while the drill string grows, a break-out removes one
+// while it shrinks; each with its own developer log lines.
+struct RodCountStep {
+    int change;
+    const char* lengthSensorNotOk;
+    const char* tooShort;
+    const char* counting;
+    const char* counted;
+    const char* otherSequence;
+};
+
+constexpr RodCountStep kRodCountMake{+1,
+                                     "ARC - Make ignored. Length sensor not ok",
+                                     "ARC - Make ignored. Delta pos too short",
+                                     "ARC - Received Make. Increasing pipe counter",
+                                     "ARC - Increasing rod counter",
+                                     "ARC - Received Make. Not in pipe adding sequence"};
+constexpr RodCountStep kRodCountBreak{-1,
+                                      "ARC - Break ignored. Length sensor not ok",
+                                      "ARC - Break ignored. Delta pos too short",
+                                      "ARC - Received brake. Decreasing pipe counter",
+                                      "ARC - Decreasing rod counter",
+                                      "ARC - Received brake. Not in pipe removal sequence"};
+
+} // namespace
+
 class AutomaticRodCounter::Impl : public zel::events::EventHandler<RodCounterEvents>,
                                   public zel::datapoint::IDatapointSubscriber {
 public:
@@ -59,55 +87,40 @@ public:
 
     void handle(const EvMakeupProgress& event) override
     {
-        if (!m_enabled || event.getProgress() != EvMakeupProgress::kCompleted) {
-            return;
-        }
-        if (!m_pCrossheadPos->isOk()) {
-            m_pDebugLogger->print("ARC - Make ignored. Length sensor not ok");
-            return;
-        }
-        if (!movedFarEnough() && !directionChanged()) {
-            m_pDebugLogger->print("ARC - Make ignored. Delta pos too short");
-            return;
-        }
-        if (m_pDrillDirection->isDrillStringGrowing()) {
-            m_pDebugLogger->print("ARC - Received Make. Increasing pipe counter");
-            rememberDirection();
-            rememberPosition();
-            m_rodCount.set(m_rodCount.get() + 1);
-            m_pDebugLogger->print("ARC - Increasing rod counter");
-        } else {
-            m_pDebugLogger->print("ARC - Received Make. Not in pipe adding sequence");
-            rememberPosition();
+        if (m_enabled && event.getProgress() == EvMakeupProgress::kCompleted) {
+            countRod(kRodCountMake);
         }
     }
 
     void handle(const EvBreakInProgress& event) override
     {
-        if (!m_enabled || !event.isInProgress()) {
-            return;
-        }
-        if (!m_pCrossheadPos->isOk()) {
-            m_pDebugLogger->print("ARC - Break ignored. Length sensor not ok");
-            return;
-        }
-        if (!movedFarEnough() && !directionChanged()) {
-            m_pDebugLogger->print("ARC - Break ignored. Delta pos too short");
-            return;
-        }
-        if (m_pDrillDirection->isDrillStringGrowing()) {
-            m_pDebugLogger->print("ARC - Received brake. Not in pipe removal sequence");
-            rememberPosition();
-        } else {
-            m_pDebugLogger->print("ARC - Received brake. Decreasing pipe counter");
-            rememberDirection();
-            rememberPosition();
-            m_rodCount.set(m_rodCount.get() - 1);
-            m_pDebugLogger->print("ARC - Decreasing rod counter");
+        if (m_enabled && event.isInProgress()) {
+            countRod(kRodCountBreak);
         }
     }
 
 private:
+    void countRod(const RodCountStep& step)
+    {
+        if (!m_pCrossheadPos->isOk()) {
+            m_pDebugLogger->print("%s", step.lengthSensorNotOk);
+            return;
+        }
+        if (!movedFarEnough() && !directionChanged()) {
+            m_pDebugLogger->print("%s", step.tooShort);
+            return;
+        }
+        if (m_pDrillDirection->isDrillStringGrowing() == (step.change > 0)) {
+            m_pDebugLogger->print("%s", step.counting);
+            rememberDirection();
+            rememberPosition();
+            m_rodCount.set(m_rodCount.get() + step.change);
+            m_pDebugLogger->print("%s", step.counted);
+        } else {
+            m_pDebugLogger->print("%s", step.otherSequence);
+            rememberPosition();
+        }
+    }
     bool movedFarEnough() const
     {
         return std::fabs(m_pCrossheadPos->getPosition() - m_lastPos.get()) >= m_minimumDelta;

@@ -127,25 +127,13 @@ void BitForceControlParam::limitOrderedToMaximum()
     }
 }
 
-void BitForceControlParam::takeOrderedWob()
+void BitForceControlParam::takeForce(FloatVector& force, FloatVector& display, double (&values)[2])
 {
     for (std::int32_t j = 0; j < 2; ++j) {
-        m_orderedWob[j] = m_dpOrderedWob.getElement(j).get();
-        const double shown = m_orderedWob[j] * displayFactor();
-        if (std::fabs(m_dpOrderedWobDisplay.getElement(j).get() - shown) > 1.0) {
-            m_dpOrderedWobDisplay.getElement(j).set(static_cast<float>(shown));
-        }
-    }
-    limitOrderedToMaximum();
-}
-
-void BitForceControlParam::takeUserMaxWob()
-{
-    for (std::int32_t j = 0; j < 2; ++j) {
-        m_userMaxWob[j] = m_dpUserMaxWob.getElement(j).get();
-        const double shown = m_userMaxWob[j] * displayFactor();
-        if (std::fabs(m_dpUserMaxWobDisplay.getElement(j).get() - shown) > 1.0) {
-            m_dpUserMaxWobDisplay.getElement(j).set(static_cast<float>(shown));
+        values[j] = force.getElement(j).get();
+        const double shown = values[j] * displayFactor();
+        if (std::fabs(display.getElement(j).get() - shown) > 1.0) {
+            display.getElement(j).set(static_cast<float>(shown));
         }
     }
     limitOrderedToMaximum();
@@ -166,7 +154,7 @@ void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoi
 {
     if (isElementOfPair(datapoint, m_dpOrderedWob)) {
         if (m_parametersLoaded) {
-            takeOrderedWob();
+            takeForce(m_dpOrderedWob, m_dpOrderedWobDisplay, m_orderedWob);
         }
     } else if (isElementOfPair(datapoint, m_dpOrderedWobDisplay)) {
         if (m_parametersLoaded) {
@@ -174,7 +162,7 @@ void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoi
         }
     } else if (isElementOfPair(datapoint, m_dpUserMaxWob)) {
         if (m_parametersLoaded) {
-            takeUserMaxWob();
+            takeForce(m_dpUserMaxWob, m_dpUserMaxWobDisplay, m_userMaxWob);
         }
     } else if (isElementOfPair(datapoint, m_dpUserMaxWobDisplay)) {
         if (m_parametersLoaded) {
@@ -213,8 +201,8 @@ void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoi
     } else if (&datapoint == &m_dpLoadingParameters) {
         m_parametersLoaded = !m_dpLoadingParameters.get();
         if (m_parametersLoaded) {
-            takeUserMaxWob();
-            takeOrderedWob();
+            takeForce(m_dpUserMaxWob, m_dpUserMaxWobDisplay, m_userMaxWob);
+            takeForce(m_dpOrderedWob, m_dpOrderedWobDisplay, m_orderedWob);
         }
     } else if (&datapoint == &m_dpFeedControlOn) {
         m_feedControlOn = m_dpFeedControlOn.get();

@@ -18,19 +18,53 @@ public:
     void store(const ZelString& text, std::int32_t value) override { writeDeveloperLogKind0(text, value); }
 };
 
+// The items of a valve's regulator: the valve's actuation limits, the
+// controller's gain, integral and derivative time.
+struct DfcRegulatorItems {
+    std::int32_t maxActuation;
+    std::int32_t minActuation;
+    std::int32_t gain;
+    std::int32_t integralTime;
+    std::int32_t derivativeTime;
+};
+
+constexpr DfcRegulatorItems kDfcBitForcePressure{
+    DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT,
+    DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_P, DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_I,
+    DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_D};
+constexpr DfcRegulatorItems kDfcBitForceFlow{
+    DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
+    DBI_DRI_DFC_BITFORCE_FLOW_VALVE_P, DBI_DRI_DFC_BITFORCE_FLOW_VALVE_I, DBI_DRI_DFC_BITFORCE_FLOW_VALVE_D};
+constexpr DfcRegulatorItems kDfcPenRatePressure{
+    DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT,
+    DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_P, DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_I, DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_D};
+constexpr DfcRegulatorItems kDfcPenRateFlow{
+    DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
+    DBI_DRI_DFC_PENRATE_FLOW_VALVE_P, DBI_DRI_DFC_PENRATE_FLOW_VALVE_I, DBI_DRI_DFC_DFC_FLOW_VALVE_D};
+constexpr DfcRegulatorItems kDfcCollaringFlow{
+    DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
+    DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_P, DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_I,
+    DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_D};
+
 class DfcItems : public OwnUnitItems {
 public:
-    using OwnUnitItems::OwnUnitItems;
-
-    // A pilot/ream pair of regulators on the valve limits and gain items.
-    FeedPilotReamRegulator* pair(double cycleTimeMs, std::int32_t maxId, std::int32_t minId, std::int32_t pId,
-                                 std::int32_t iId, std::int32_t dId)
+    DfcItems(zel::datapoint::IDatapointServer& server, double cycleTimeMs)
+        : OwnUnitItems(server), m_cycleTimeMs(cycleTimeMs)
     {
-        auto* pilot = new RBPidRegulator(cycleTimeMs);
-        auto* ream = new RBPidRegulator(cycleTimeMs);
-        return new FeedPilotReamRegulator(*pilot, *ream, longPoint(DBI_DRI_REAMING_ON), floatVector(maxId),
-                                          floatVector(minId), floatVector(pId), floatVector(iId), floatVector(dId));
     }
+
+    // A pilot/ream pair of regulators on a valve's items.
+    FeedPilotReamRegulator& pair(const DfcRegulatorItems& ids)
+    {
+        auto* pilot = new RBPidRegulator(m_cycleTimeMs);
+        auto* ream = new RBPidRegulator(m_cycleTimeMs);
+        return *new FeedPilotReamRegulator(*pilot, *ream, longPoint(DBI_DRI_REAMING_ON), floatVector(ids.maxActuation),
+                                           floatVector(ids.minActuation), floatVector(ids.gain),
+                                           floatVector(ids.integralTime), floatVector(ids.derivativeTime));
+    }
+
+private:
+    double m_cycleTimeMs;
 };
 
 } // namespace
@@ -44,15 +78,9 @@ IDrillFeedControlFsm* createDrillFeedControl(zel::datapoint::IDatapointServer& d
                                              IDrillDirection& drillDirection, bool lengthSensorUsed,
                                              double cycleTimeMs)
 {
-    DfcItems items(datapointServer);
-    FeedPilotReamRegulator* bitForcePressure =
-        items.pair(cycleTimeMs, DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT,
-                   DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT, DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_P,
-                   DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_I, DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_D);
-    FeedPilotReamRegulator* bitForceFlow =
-        items.pair(cycleTimeMs, DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
-                   DBI_DRI_DFC_BITFORCE_FLOW_VALVE_P, DBI_DRI_DFC_BITFORCE_FLOW_VALVE_I,
-                   DBI_DRI_DFC_BITFORCE_FLOW_VALVE_D);
+    DfcItems items(datapointServer, cycleTimeMs);
+    FeedPilotReamRegulator& bitForcePressure = items.pair(kDfcBitForcePressure);
+    FeedPilotReamRegulator& bitForceFlow = items.pair(kDfcBitForceFlow);
     const BitForceControlItems bitForceItems{items.floatVector(DBI_DRI_BFC_REG_BOOST_FACTOR_ABOVE),
                                              items.floatVector(DBI_DRI_BFC_ACTUATION_HYST),
                                              items.floatVector(DBI_DRI_PEN_RATE_REG_FLOW_ACTUATION_HYST),
@@ -62,22 +90,14 @@ IDrillFeedControlFsm* createDrillFeedControl(zel::datapoint::IDatapointServer& d
                                              items.longPoint(DBI_DRI_REAMING_ON),
                                              items.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE)};
     auto* bitForceControl =
-        new BitForceControlFSM(*bitForcePressure, *bitForceFlow, bitForceControlParam, drillDirection,
+        new BitForceControlFSM(bitForcePressure, bitForceFlow, bitForceControlParam, drillDirection,
                                thrustCylinderCalculations, debugLogger, drillInput, bitForceItems);
 
-    FeedPilotReamRegulator* penRatePressure =
-        items.pair(cycleTimeMs, DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT,
-                   DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT, DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_P,
-                   DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_I, DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_D);
-    FeedPilotReamRegulator* penRateFlow =
-        items.pair(cycleTimeMs, DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
-                   DBI_DRI_DFC_PENRATE_FLOW_VALVE_P, DBI_DRI_DFC_PENRATE_FLOW_VALVE_I, DBI_DRI_DFC_DFC_FLOW_VALVE_D);
-    FeedPilotReamRegulator* collaringFlow =
-        items.pair(cycleTimeMs, DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
-                   DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_P, DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_I,
-                   DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_D);
+    FeedPilotReamRegulator& penRatePressure = items.pair(kDfcPenRatePressure);
+    FeedPilotReamRegulator& penRateFlow = items.pair(kDfcPenRateFlow);
+    FeedPilotReamRegulator& collaringFlow = items.pair(kDfcCollaringFlow);
     auto* penRateControl = new PenetrationRateControlFSM(
-        *penRatePressure, *penRateFlow, *collaringFlow, debugLogger,
+        penRatePressure, penRateFlow, collaringFlow, debugLogger,
         items.floatVector(DBI_DRI_PRC_MIN_ABOVE_BELOW_ERR_ABS), items.floatVector(DBI_DRI_PRC_MIN_ABOVE_BELOW_ERR_PERCENT),
         items.floatVector(DBI_DRI_PRC_CONTROLER_DEADBAND_PERCENT), items.floatVector(DBI_DRI_PRC_REG_BOOST_FACTOR_ABOVE),
         items.floatVector(DBI_DRI_PRC_REG_BOOST_FACTOR_ABOVE_COLLARING), items.floatVector(DBI_DRI_BFC_ACTUATION_HYST),

@@ -23,43 +23,34 @@ void DrillFeedControlDataCollaringPenrate::set(bool active, bool firstPending)
     }
 }
 
+void DrillFeedControlDataCollaringPenrate::begin(bool pressureMode, double penRate, bool firstPending)
+{
+    m_pressureMode = pressureMode;
+    m_collaringPenRate = penRate;
+    set(true, firstPending);
+}
+
 void DrillFeedControlDataCollaringPenrate::startPressureCollaring(double penRate)
 {
-    m_pressureMode = true;
     m_pressureCollaringStarted = true;
-    m_collaringPenRate = penRate;
-    set(true, true);
+    begin(true, penRate, true);
 }
 
 void DrillFeedControlDataCollaringPenrate::startPressureCollaringNoFirstActuation(double penRate)
 {
-    m_pressureMode = true;
     m_pressureCollaringStarted = true;
-    m_collaringPenRate = penRate;
-    set(true, false);
+    begin(true, penRate, false);
 }
 
-void DrillFeedControlDataCollaringPenrate::restartPressureCollaring()
-{
-    m_pressureMode = true;
-    m_collaringPenRate = m_pressureSetpoint;
-    set(true, true);
-}
+void DrillFeedControlDataCollaringPenrate::restartPressureCollaring() { begin(true, m_pressureSetpoint, true); }
 
 void DrillFeedControlDataCollaringPenrate::startFlowCollaring(double penRate)
 {
-    m_pressureMode = false;
     m_flowCollaringStarted = true;
-    m_collaringPenRate = penRate;
-    set(true, true);
+    begin(false, penRate, true);
 }
 
-void DrillFeedControlDataCollaringPenrate::restartFlowCollaring()
-{
-    m_pressureMode = false;
-    m_collaringPenRate = m_flowSetpoint;
-    set(true, true);
-}
+void DrillFeedControlDataCollaringPenrate::restartFlowCollaring() { begin(false, m_flowSetpoint, true); }
 
 void DrillFeedControlDataCollaringPenrate::finishCollaring(double setpoint, double reference)
 {

@@ -4,11 +4,9 @@
 
 #include "DrillControl/DrillFeedControlEvents.h"
 #include "DrillControl/SharedEvent.h"
+#include "FeedControlStates.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
-#include "ZelGeneral/fsm/InternalTransition.h"
-#include "ZelGeneral/fsm/State.h"
 
 namespace rb {
 namespace drillControl {
@@ -18,66 +16,9 @@ namespace {
 
 using Data = DrillFeedControlFsmData;
 using DfcState = zel::fsm::State<Data>;
-
-class STop : public DfcState {
-public:
-    explicit STop(Data* data) : DfcState("STop", data) {}
-    void onEntry(const zel::events::Event&) override { getFsm()->trace("DFC::STop onEntry\n"); }
-    void onExit(const zel::events::Event&) override { getFsm()->trace("DFC::STop onExit\n"); }
-};
-
-class SIdle : public DfcState {
-public:
-    explicit SIdle(Data* data) : DfcState("SIdle", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        getFsm()->trace("DFC::SIdle onEntry\n");
-        getFsm()->setStateIndex(0);
-        getFsm()->trace("DFC::SIdle onEntry2\n");
-    }
-    void onExit(const zel::events::Event&) override { getFsm()->trace("DFC::SIdle onExit\n"); }
-};
-
-class SActiveControl : public DfcState {
-public:
-    explicit SActiveControl(Data* data) : DfcState("SActiveControl", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        getFsm()->trace("DFC::SActiveControl onEntry\n");
-        getFsm()->setActive(true);
-    }
-    void onExit(const zel::events::Event&) override { getFsm()->setActive(false); }
-};
-
-class SPressureRegControl : public DfcState {
-public:
-    explicit SPressureRegControl(Data* data) : DfcState("SPressureRegControl", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        getFsm()->trace("DFC::SPressureRegControl onEntry\n");
-        getFsm()->enterPressureRegulation();
-    }
-};
-
-class SFlowRegControl : public DfcState {
-public:
-    explicit SFlowRegControl(Data* data) : DfcState("SFlowRegControl", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        getFsm()->trace("DFC::SFlowRegControl onEntry\n");
-        getFsm()->enterFlowRegulation();
-    }
-};
-
-class SAboveDecFlowActuation : public DfcState {
-public:
-    explicit SAboveDecFlowActuation(Data* data) : DfcState("SAboveDecFlowActuation", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        getFsm()->trace("DFC::SAboveDecFlowActuation onEntry\n");
-        getFsm()->setStateIndex(3);
-    }
-};
+using DfcHookState = HookState<Data>;
+template <class Ev>
+using DfcTransition = HookTransition<Ev, Data>;
 
 // A leaf: the regulation of one quantity (bit force or penetration rate) on
 // one valve (pressure or flow), its state index 1, 2 (pressure) or 4, 5
@@ -115,58 +56,48 @@ private:
     std::string m_entryText;
 };
 
-class TActiveControl : public zel::fsm::InternalTransition<EvExecute_Level3, 0, Data> {
-public:
-    explicit TActiveControl(Data* data) : InternalTransition("TActiveControl", data) {}
-    void action(const EvExecute_Level3&) override
-    {
-        if (!getFsm()->isLengthSensorOk()) {
-            getFsm()->send(sharedEvent<EvStop>());
-            getFsm()->publish(sharedEvent<EvDrillLengthSensorError>());
-        }
+void checkLengthSensor(Data& d)
+{
+    if (!d.isLengthSensorOk()) {
+        d.send(sharedEvent<EvStop>());
+        d.publish(sharedEvent<EvDrillLengthSensorError>());
     }
-};
+}
 
-class TPressureRegControl : public zel::fsm::InternalTransition<EvExecute_Level2, 0, Data> {
-public:
-    explicit TPressureRegControl(Data* data) : InternalTransition("TPressureRegControl", data) {}
-    void action(const EvExecute_Level2&) override
-    {
-        Data& d = *getFsm();
-        if (!d.isPressureAtMinimum() || !d.isValveSwitchingAllowed()) {
-            return;
-        }
-        if (d.flowDecreaseAtStart()) {
-            d.startAboveDecFlowRamp();
-            d.send(sharedEvent<EvAboveDecFlow>());
-        } else if (d.getStateIndex() == 2 || d.collaring().isActive()) {
-            d.send(sharedEvent<EvFlowValvePenRate>());
-        } else if (d.getStateIndex() == 1) {
-            d.send(sharedEvent<EvFlowValveBitforce>());
-        } else {
-            DebugInfo::reportAssert("DrillFeedControlStates", 181);
-        }
+// From the pressure valve to the flow valve once the pressure is at its
+// minimum.
+void leavePressureValve(Data& d)
+{
+    if (!d.isPressureAtMinimum() || !d.isValveSwitchingAllowed()) {
+        return;
     }
-};
+    if (d.flowDecreaseAtStart()) {
+        d.startAboveDecFlowRamp();
+        d.send(sharedEvent<EvAboveDecFlow>());
+    } else if (d.getStateIndex() == 2 || d.collaring().isActive()) {
+        d.send(sharedEvent<EvFlowValvePenRate>());
+    } else if (d.getStateIndex() == 1) {
+        d.send(sharedEvent<EvFlowValveBitforce>());
+    } else {
+        DebugInfo::reportAssert("DrillFeedControlStates", 181);
+    }
+}
 
-class TFlowRegControl : public zel::fsm::InternalTransition<EvExecute_Level2, 0, Data> {
-public:
-    explicit TFlowRegControl(Data* data) : InternalTransition("TFlowRegControl", data) {}
-    void action(const EvExecute_Level2&) override
-    {
-        Data& d = *getFsm();
-        if (!d.isFlowAboveFollowLimit() && d.isValveSwitchingAllowed()) {
-            return;
-        }
-        if (d.getStateIndex() == 5 || d.collaring().isActive()) {
-            d.send(sharedEvent<EvPressureValvePenRate>());
-        } else if (d.getStateIndex() == 4) {
-            d.send(sharedEvent<EvPressureValveBitforce>());
-        } else if (d.getStateIndex() == 0) {
-            DebugInfo::reportAssert("DrillFeedControlStates", 325);
-        }
+// From the flow valve back to the pressure valve once the flow is above its
+// follow limit.
+void leaveFlowValve(Data& d)
+{
+    if (!d.isFlowAboveFollowLimit() && d.isValveSwitchingAllowed()) {
+        return;
     }
-};
+    if (d.getStateIndex() == 5 || d.collaring().isActive()) {
+        d.send(sharedEvent<EvPressureValvePenRate>());
+    } else if (d.getStateIndex() == 4) {
+        d.send(sharedEvent<EvPressureValveBitforce>());
+    } else if (d.getStateIndex() == 0) {
+        DebugInfo::reportAssert("DrillFeedControlStates", 325);
+    }
+}
 
 // The regulation step of a leaf: on the pressure valve the flow follows, on
 // the flow valve the pressure is held.
@@ -194,23 +125,6 @@ public:
     }
 };
 
-class TAboveDecFlowActuation : public zel::fsm::InternalTransition<EvExecute, 0, Data> {
-public:
-    explicit TAboveDecFlowActuation(Data* data) : InternalTransition("TAboveDecFlowActuation", data) {}
-    void action(const EvExecute&) override
-    {
-        if (getFsm()->stepAboveDecFlowRamp()) {
-            getFsm()->send(sharedEvent<EvFlowValveBitforce>());
-        }
-    }
-};
-
-template <class Ev>
-zel::fsm::ExternalTransition<Ev, 0, Data>* dfcTransition(const char* name, zel::fsm::IState* target, Data* data)
-{
-    return new zel::fsm::ExternalTransition<Ev, 0, Data>(name, target, data);
-}
-
 } // namespace
 
 DrillFeedControlFsm::DrillFeedControlFsm() : Fsm("DrillFeedControlFsm", 200, nullptr, zel::thread::NoLock()) {}
@@ -218,14 +132,38 @@ DrillFeedControlFsm::DrillFeedControlFsm() : Fsm("DrillFeedControlFsm", 200, nul
 void DrillFeedControlFsm::initialize(DrillFeedControlFsmData* data)
 {
     m_pData = data;
-    auto* top = addElement(new STop(data));
-    auto* idle = addElement(new SIdle(data));
-    auto* active = addElement(new SActiveControl(data));
-    auto* pressure = addElement(new SPressureRegControl(data));
+    auto* top = addElement(new DfcHookState(
+        "STop", data, [](Data& d) { d.trace("DFC::STop onEntry\n"); },
+        [](Data& d) { d.trace("DFC::STop onExit\n"); }));
+    auto* idle = addElement(new DfcHookState(
+        "SIdle", data,
+        [](Data& d) {
+            d.trace("DFC::SIdle onEntry\n");
+            d.setStateIndex(0);
+            d.trace("DFC::SIdle onEntry2\n");
+        },
+        [](Data& d) { d.trace("DFC::SIdle onExit\n"); }));
+    auto* active = addElement(new DfcHookState(
+        "SActiveControl", data,
+        [](Data& d) {
+            d.trace("DFC::SActiveControl onEntry\n");
+            d.setActive(true);
+        },
+        [](Data& d) { d.setActive(false); }));
+    auto* pressure = addElement(new DfcHookState("SPressureRegControl", data, [](Data& d) {
+        d.trace("DFC::SPressureRegControl onEntry\n");
+        d.enterPressureRegulation();
+    }));
     auto* pressureBitForce = addElement(new SLeaf<true, true>("SPressureBitForce", data));
     auto* pressurePenRate = addElement(new SLeaf<false, true>("SPressurePenRate", data));
-    auto* aboveDecFlow = addElement(new SAboveDecFlowActuation(data));
-    auto* flow = addElement(new SFlowRegControl(data));
+    auto* aboveDecFlow = addElement(new DfcHookState("SAboveDecFlowActuation", data, [](Data& d) {
+        d.trace("DFC::SAboveDecFlowActuation onEntry\n");
+        d.setStateIndex(3);
+    }));
+    auto* flow = addElement(new DfcHookState("SFlowRegControl", data, [](Data& d) {
+        d.trace("DFC::SFlowRegControl onEntry\n");
+        d.enterFlowRegulation();
+    }));
     auto* flowBitForce = addElement(new SLeaf<true, false>("SFlowBitForce", data));
     auto* flowPenRate = addElement(new SLeaf<false, false>("SFlowPenRate", data));
     m_states[kTop] = top;
@@ -250,50 +188,56 @@ void DrillFeedControlFsm::initialize(DrillFeedControlFsmData* data)
     flow->addSubState(aboveDecFlow);
     top->setInitialTransition(addElement(new zel::fsm::InitialTransition<Data>(idle, data)));
 
-    idle->addTransition(addElement(dfcTransition<EvPressureValveBitforce>(
+    idle->addTransition(addElement(transitionTo<EvPressureValveBitforce>(
         "m_pSIdle -> m_pSPressureBitForce, EvPressureValveBitforce", pressureBitForce, data)));
-    idle->addTransition(addElement(dfcTransition<EvPressureValvePenRate>(
+    idle->addTransition(addElement(transitionTo<EvPressureValvePenRate>(
         "m_pSIdle -> m_pSPressurePenRate, EvPressureValvePenRate", pressurePenRate, data)));
     idle->addTransition(addElement(
-        dfcTransition<EvFlowValveBitforce>("m_pSIdle -> m_pSFlowBitForce, EvFlowValveBitforce", flowBitForce, data)));
+        transitionTo<EvFlowValveBitforce>("m_pSIdle -> m_pSFlowBitForce, EvFlowValveBitforce", flowBitForce, data)));
     idle->addTransition(addElement(
-        dfcTransition<EvFlowValvePenRate>("m_pSIdle -> m_pSFlowPenRate, EvFlowValvePenRate", flowPenRate, data)));
+        transitionTo<EvFlowValvePenRate>("m_pSIdle -> m_pSFlowPenRate, EvFlowValvePenRate", flowPenRate, data)));
 
-    active->addTransition(addElement(new TActiveControl(data)));
-    active->addTransition(addElement(dfcTransition<EvStop>("active control -> idle", idle, data)));
+    active->addTransition(addElement(new DfcTransition<EvExecute_Level3>("TActiveControl", data, checkLengthSensor)));
+    active->addTransition(addElement(transitionTo<EvStop>("active control -> idle", idle, data)));
 
-    pressure->addTransition(addElement(new TPressureRegControl(data)));
-    pressure->addTransition(addElement(dfcTransition<EvFlowValveBitforce>(
+    pressure->addTransition(
+        addElement(new DfcTransition<EvExecute_Level2>("TPressureRegControl", data, leavePressureValve)));
+    pressure->addTransition(addElement(transitionTo<EvFlowValveBitforce>(
         "m_pSPressureRegControl -> m_pSFlowBitForce, EvFlowValveBitforce", flowBitForce, data)));
-    pressure->addTransition(addElement(dfcTransition<EvFlowValvePenRate>(
+    pressure->addTransition(addElement(transitionTo<EvFlowValvePenRate>(
         "m_pSPressureRegControl -> m_pSFlowPenRate, EvFlowValvePenRate", flowPenRate, data)));
-    pressure->addTransition(addElement(dfcTransition<EvAboveDecFlow>(
+    pressure->addTransition(addElement(transitionTo<EvAboveDecFlow>(
         "pressure control -> above dec flow control, EvAboveDecFlow", aboveDecFlow, data)));
 
     pressureBitForce->addTransition(addElement(new TLeaf<true, true>("TPressureBitForce", data)));
-    pressureBitForce->addTransition(addElement(dfcTransition<EvPressureValvePenRate>(
+    pressureBitForce->addTransition(addElement(transitionTo<EvPressureValvePenRate>(
         "m_pSPressureBitForce -> m_pSPressurePenRate, EvPressureValvePenRate", pressurePenRate, data)));
 
     pressurePenRate->addTransition(addElement(new TLeaf<false, true>("TPressurePenRate", data)));
-    pressurePenRate->addTransition(addElement(dfcTransition<EvPressureValveBitforce>(
+    pressurePenRate->addTransition(addElement(transitionTo<EvPressureValveBitforce>(
         "m_pSPressurePenRate -> m_pSPressureBitForce, EvPressureValveBitforce", pressureBitForce, data)));
 
-    flow->addTransition(addElement(new TFlowRegControl(data)));
-    flow->addTransition(addElement(dfcTransition<EvPressureValveBitforce>(
+    flow->addTransition(addElement(new DfcTransition<EvExecute_Level2>("TFlowRegControl", data, leaveFlowValve)));
+    flow->addTransition(addElement(transitionTo<EvPressureValveBitforce>(
         "m_pSFlowRegControl -> m_pSPressureBitForce, EvPressureValveBitforce", pressureBitForce, data)));
-    flow->addTransition(addElement(dfcTransition<EvPressureValvePenRate>(
+    flow->addTransition(addElement(transitionTo<EvPressureValvePenRate>(
         "m_pSFlowRegControl -> m_pSPressurePenRate, EvPressureValvePenRate", pressurePenRate, data)));
 
-    aboveDecFlow->addTransition(addElement(new TAboveDecFlowActuation(data)));
     aboveDecFlow->addTransition(
-        addElement(dfcTransition<EvFlowValveBitforce>("above dec flow -> flow bitforce", flowBitForce, data)));
+        addElement(new DfcTransition<EvExecute>("TAboveDecFlowActuation", data, [](Data& d) {
+            if (d.stepAboveDecFlowRamp()) {
+                d.send(sharedEvent<EvFlowValveBitforce>());
+            }
+        })));
+    aboveDecFlow->addTransition(
+        addElement(transitionTo<EvFlowValveBitforce>("above dec flow -> flow bitforce", flowBitForce, data)));
 
     flowBitForce->addTransition(addElement(new TLeaf<true, false>("TFlowBitForce", data)));
-    flowBitForce->addTransition(addElement(dfcTransition<EvFlowValvePenRate>(
+    flowBitForce->addTransition(addElement(transitionTo<EvFlowValvePenRate>(
         "m_pSFlowBitForce -> m_pSFlowPenRate, EvFlowValvePenRate", flowPenRate, data)));
 
     flowPenRate->addTransition(addElement(new TLeaf<false, false>("TFlowPenRate", data)));
-    flowPenRate->addTransition(addElement(dfcTransition<EvFlowValveBitforce>(
+    flowPenRate->addTransition(addElement(transitionTo<EvFlowValveBitforce>(
         "m_pSFlowPenRate -> m_pSFlowBitForce, EvFlowValveBitforce", flowBitForce, data)));
 
     setTopState(top);

@@ -69,15 +69,25 @@ void DrillFeedControlFsmData::onDatapointChanged(zel::datapoint::Datapoint& data
     }
 }
 
-void DrillFeedControlFsmData::misuse(std::int32_t line)
+bool DrillFeedControlFsmData::wrongPhase(bool mustBeActive, std::int32_t line) const
 {
+    if (m_active == mustBeActive) {
+        return false;
+    }
     DebugInfo::reportAssert("DrillFeedControlFSMData", line);
+    return true;
+}
+
+void DrillFeedControlFsmData::runCollaring()
+{
+    m_pressureActuation = m_collaring.getCollaringPenRate();
+    m_restart.clear();
+    send(sharedEvent<EvFlowValvePenRate>());
 }
 
 void DrillFeedControlFsmData::startBitForceControl(double pressureActuation, double flowActuation)
 {
-    if (m_active) {
-        misuse(110);
+    if (wrongPhase(false, 110)) {
         return;
     }
     m_flowActuation = flowActuation;
@@ -95,8 +105,7 @@ void DrillFeedControlFsmData::startBitForceControl(double pressureActuation, dou
 
 void DrillFeedControlFsmData::restartBitForceControl(double pressureActuation, double flowActuation)
 {
-    if (m_active) {
-        misuse(139);
+    if (wrongPhase(false, 139)) {
         return;
     }
     m_pressureActuation = pressureActuation;
@@ -108,8 +117,7 @@ void DrillFeedControlFsmData::restartBitForceControl(double pressureActuation, d
 
 void DrillFeedControlFsmData::activateLastActuationRestart()
 {
-    if (!m_active) {
-        misuse(160);
+    if (wrongPhase(true, 160)) {
         return;
     }
     m_restart.activate();
@@ -118,21 +126,17 @@ void DrillFeedControlFsmData::activateLastActuationRestart()
 
 void DrillFeedControlFsmData::startCollaringControl(double pressureActuation, double flowActuation)
 {
-    if (m_active) {
-        misuse(174);
+    if (wrongPhase(false, 174)) {
         return;
     }
     m_collaring.startPressureCollaring(pressureActuation);
-    m_pressureActuation = m_collaring.getCollaringPenRate();
     m_flowActuation = flowActuation;
-    m_restart.clear();
-    send(sharedEvent<EvFlowValvePenRate>());
+    runCollaring();
 }
 
 void DrillFeedControlFsmData::enterCollaring(double pressureActuation)
 {
-    if (!m_active) {
-        misuse(197);
+    if (wrongPhase(true, 197)) {
         return;
     }
     m_collaring.startPressureCollaringNoFirstActuation(std::fmin(pressureActuation, m_pressureActuation));
@@ -141,45 +145,35 @@ void DrillFeedControlFsmData::enterCollaring(double pressureActuation)
 
 void DrillFeedControlFsmData::restartCollaringControl()
 {
-    if (m_active) {
-        misuse(206);
+    if (wrongPhase(false, 206)) {
         return;
     }
     m_collaring.restartPressureCollaring();
-    m_pressureActuation = m_collaring.getCollaringPenRate();
-    m_restart.clear();
-    send(sharedEvent<EvFlowValvePenRate>());
+    runCollaring();
 }
 
 void DrillFeedControlFsmData::startSecondCollaringControl(double pressureActuation, double flowActuation)
 {
-    if (m_active) {
-        misuse(228);
+    if (wrongPhase(false, 228)) {
         return;
     }
     m_collaring.startFlowCollaring(pressureActuation);
-    m_pressureActuation = m_collaring.getCollaringPenRate();
     m_flowActuation = flowActuation;
-    m_restart.clear();
-    send(sharedEvent<EvFlowValvePenRate>());
+    runCollaring();
 }
 
 void DrillFeedControlFsmData::restartSecondCollaringControl()
 {
-    if (m_active) {
-        misuse(245);
+    if (wrongPhase(false, 245)) {
         return;
     }
     m_collaring.restartFlowCollaring();
-    m_pressureActuation = m_collaring.getCollaringPenRate();
-    m_restart.clear();
-    send(sharedEvent<EvFlowValvePenRate>());
+    runCollaring();
 }
 
 void DrillFeedControlFsmData::storeCollaringActuations()
 {
-    if (!m_active) {
-        misuse(271);
+    if (wrongPhase(true, 271)) {
         return;
     }
     m_collaring.finishCollaring(m_pressureActuation, m_flowActuation);

@@ -16,20 +16,9 @@ HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecific
                                                                zel::datapoint::FloatDatapoint& motorRpm,
                                                                zel::datapoint::FloatDatapoint& forwardPressure,
                                                                zel::datapoint::FloatDatapoint& reversePressure)
-    : m_pHydMotorSpecificTorque(specificTorque),
-      m_pDriveMotorEfficiency(efficiency),
-      m_pGearControl(gearControl),
-      m_pDualPulseRpmSensorHandler(nullptr),
-      m_motorRpm(&motorRpm),
-      m_forwardPressure(forwardPressure),
-      m_reversePressure(reversePressure),
-      m_useDualPulseSensor(false)
+    : HydDriveRpmAndTorqueCalculator(specificTorque, efficiency, gearControl, &motorRpm, nullptr, forwardPressure,
+                                     reversePressure)
 {
-    zel::assert::assertNotNull(m_pHydMotorSpecificTorque, "HydDriveRpmAndTorqueCalculator::m_pHydMotorSpecificTorque",
-                               __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDriveMotorEfficiency, "HydDriveRpmAndTorqueCalculator::m_pDriveMotorEfficiency",
-                               __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pGearControl, "HydDriveRpmAndTorqueCalculator::m_pGearControl", __FILE__, __LINE__);
 }
 
 HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecificTorque* specificTorque,
@@ -38,21 +27,35 @@ HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecific
                                                                IDualPulseRpmSensorHandler* pulses,
                                                                zel::datapoint::FloatDatapoint& forwardPressure,
                                                                zel::datapoint::FloatDatapoint& reversePressure)
+    : HydDriveRpmAndTorqueCalculator(specificTorque, efficiency, gearControl, nullptr, pulses, forwardPressure,
+                                     reversePressure)
+{
+}
+
+HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecificTorque* specificTorque,
+                                                               IDriveMotorEfficiencyUser* efficiency,
+                                                               gearbox::IGearControl* gearControl,
+                                                               zel::datapoint::FloatDatapoint* motorRpm,
+                                                               IDualPulseRpmSensorHandler* pulses,
+                                                               zel::datapoint::FloatDatapoint& forwardPressure,
+                                                               zel::datapoint::FloatDatapoint& reversePressure)
     : m_pHydMotorSpecificTorque(specificTorque),
       m_pDriveMotorEfficiency(efficiency),
       m_pGearControl(gearControl),
       m_pDualPulseRpmSensorHandler(pulses),
-      m_motorRpm(nullptr),
+      m_motorRpm(motorRpm),
       m_forwardPressure(forwardPressure),
       m_reversePressure(reversePressure),
-      m_useDualPulseSensor(true)
+      m_useDualPulseSensor(motorRpm == nullptr)
 {
     zel::assert::assertNotNull(m_pHydMotorSpecificTorque, "HydDriveRpmAndTorqueCalculator::m_pHydMotorSpecificTorque",
                                __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pDriveMotorEfficiency, "HydDriveRpmAndTorqueCalculator::m_pDriveMotorEfficiency",
                                __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDualPulseRpmSensorHandler,
-                               "HydDriveRpmAndTorqueCalculator::m_pDualPulseRpmSensorHandler", __FILE__, __LINE__);
+    if (m_useDualPulseSensor) {
+        zel::assert::assertNotNull(m_pDualPulseRpmSensorHandler,
+                                   "HydDriveRpmAndTorqueCalculator::m_pDualPulseRpmSensorHandler", __FILE__, __LINE__);
+    }
     zel::assert::assertNotNull(m_pGearControl, "HydDriveRpmAndTorqueCalculator::m_pGearControl", __FILE__, __LINE__);
 }
 
@@ -68,9 +71,13 @@ double HydDriveRpmAndTorqueCalculator::efficiencyOf(long gear) const
                      : m_pDriveMotorEfficiency->getHigherGearEfficiency();
 }
 
-bool HydDriveRpmAndTorqueCalculator::isConversionValid() const
+bool HydDriveRpmAndTorqueCalculator::canConvert(double value, long gear) const
 {
-    return m_pGearControl->isRatioValid() && m_pHydMotorSpecificTorque->isValid();
+    if (value < 0.0) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    return m_pGearControl->isRatioValid() && m_pHydMotorSpecificTorque->isValid() && gear >= 1 && gear <= 3;
 }
 
 double HydDriveRpmAndTorqueCalculator::calculateRpm(double gearRatio)
@@ -93,11 +100,7 @@ double HydDriveRpmAndTorqueCalculator::calculateTorque(double gearRatio)
 
 double HydDriveRpmAndTorqueCalculator::pressureToTorque(double pressure, long gear)
 {
-    if (pressure < 0.0) {
-        ZEL_REPORT_ASSERT();
-        return 0.0;
-    }
-    if (!isConversionValid() || gear < 1 || gear > 3) {
+    if (!canConvert(pressure, gear)) {
         return 0.0;
     }
     return efficiencyOf(gear) * pressure * m_pHydMotorSpecificTorque->getSpecificTorque(gear) *
@@ -106,11 +109,7 @@ double HydDriveRpmAndTorqueCalculator::pressureToTorque(double pressure, long ge
 
 double HydDriveRpmAndTorqueCalculator::torqueToPressure(double torque, long gear)
 {
-    if (torque < 0.0) {
-        ZEL_REPORT_ASSERT();
-        return 0.0;
-    }
-    if (!isConversionValid() || gear < 1 || gear > 3) {
+    if (!canConvert(torque, gear)) {
         return 0.0;
     }
     const double divisor =

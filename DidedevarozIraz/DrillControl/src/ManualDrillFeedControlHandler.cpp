@@ -3,10 +3,8 @@
 #include "DrillControl/ManualDrillFeedControlData.h"
 #include "DrillControl/ManualDrillFeedControlEvents.h"
 #include "DrillControl/SharedEvent.h"
-#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "FeedControlStates.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
-#include "ZelGeneral/fsm/InternalTransition.h"
-#include "ZelGeneral/fsm/State.h"
 
 namespace rb {
 namespace drillControl {
@@ -15,120 +13,40 @@ namespace drillFeedControl {
 namespace {
 
 using MData = ManualDrillFeedControlData;
-using MState = zel::fsm::State<MData>;
+using MState = HookState<MData>;
+template <class Ev>
+using MTransition = HookTransition<Ev, MData>;
 
-class SMain : public MState {
-public:
-    explicit SMain(MData* data) : MState("SMain", data) {}
-};
-
-class SDisabled : public MState {
-public:
-    explicit SDisabled(MData* data) : MState("SDisabled", data) {}
-    void onEntry(const zel::events::Event&) override { getFsm()->setSymbolStatus(5); }
-};
-
-class SDFCPending : public MState {
-public:
-    explicit SDFCPending(MData* data) : MState("SDFCPending", data) {}
-    void onEntry(const zel::events::Event&) override { getFsm()->setSymbolStatus(0); }
-};
-
-class SDFCActiveDrilling : public MState {
-public:
-    explicit SDFCActiveDrilling(MData* data) : MState("SDFCActiveDrilling", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        getFsm()->setLowBitForceStopLatched(false);
-        if (getFsm()->isCollaringActive()) {
-            getFsm()->startCollaringRegulation();
-        } else {
-            getFsm()->startBitForceRegulation();
-        }
+// Entering active drilling starts the regulation; the low bit force stop
+// is allowed once again.
+void enterActiveDrilling(MData& d)
+{
+    d.setLowBitForceStopLatched(false);
+    if (d.isCollaringActive()) {
+        d.startCollaringRegulation();
+    } else {
+        d.startBitForceRegulation();
     }
-    void onExit(const zel::events::Event&) override { getFsm()->stopRegulation(); }
-};
+}
 
-class SError : public MState {
-public:
-    explicit SError(MData* data) : MState("SError", data) {}
-    void onEntry(const zel::events::Event&) override { getFsm()->setSymbolStatus(3); }
-    void onExit(const zel::events::Event&) override { getFsm()->setSymbolStatus(0); }
-};
-
-class SErrorLengthSensor : public MState {
-public:
-    explicit SErrorLengthSensor(MData* data) : MState("SErrorLengthSensor", data) {}
-    void onEntry(const zel::events::Event&) override { getFsm()->requestStopFeed(); }
-};
-
-class TLockedDrillTowardsRock
-    : public zel::fsm::InternalTransition<rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter, 0, MData> {
-public:
-    explicit TLockedDrillTowardsRock(MData* data) : InternalTransition("TLockedDrillTowardsRock", data) {}
-    void action(const rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter&) override
-    {
-        getFsm()->setLockedDrillTowardsRock(true);
+void startWhenReady(MData& d)
+{
+    if ((d.isBitForceStartReached() || d.isCollaringActive()) && d.isLockedDrillTowardsRock() &&
+        !d.isNetForceResetRunning()) {
+        d.post(sharedEvent<EvStartDFC>());
     }
-};
-
-class TLockedDrillFeedOff : public zel::fsm::InternalTransition<rb::drillfsm::EvLockedDrillFeedOff, 0, MData> {
-public:
-    explicit TLockedDrillFeedOff(MData* data) : InternalTransition("TLockedDrillFeedOff", data) {}
-    void action(const rb::drillfsm::EvLockedDrillFeedOff&) override { getFsm()->setLockedDrillTowardsRock(false); }
-};
-
-class TDisabled : public zel::fsm::InternalTransition<EvExecuteManDFC, 0, MData> {
-public:
-    explicit TDisabled(MData* data) : InternalTransition("TDisabled", data) {}
-};
-
-class TDFCPending : public zel::fsm::InternalTransition<EvExecuteManDFC, 0, MData> {
-public:
-    explicit TDFCPending(MData* data) : InternalTransition("TDFCPending", data) {}
-    void action(const EvExecuteManDFC&) override
-    {
-        MData& d = *getFsm();
-        if ((d.isBitForceStartReached() || d.isCollaringActive()) && d.isLockedDrillTowardsRock() &&
-            !d.isNetForceResetRunning()) {
-            d.post(sharedEvent<EvStartDFC>());
-        }
-    }
-};
-
-class TShowDFCBitForceSymbol : public zel::fsm::InternalTransition<EvDFCBitforceActive, 0, MData> {
-public:
-    explicit TShowDFCBitForceSymbol(MData* data) : InternalTransition("TShowDFCBitForceSymbol", data) {}
-    void action(const EvDFCBitforceActive&) override { getFsm()->setSymbolStatus(1); }
-};
-
-class TShowDFCPenRateSymbol : public zel::fsm::InternalTransition<EvDFCPenetrationRateActive, 0, MData> {
-public:
-    explicit TShowDFCPenRateSymbol(MData* data) : InternalTransition("TShowDFCPenRateSymbol", data) {}
-    void action(const EvDFCPenetrationRateActive&) override { getFsm()->setSymbolStatus(2); }
-};
+}
 
 // The low bit force stop, once per stay in active drilling.
-class TDFCActiveDrilling : public zel::fsm::InternalTransition<EvExecuteManDFC, 0, MData> {
-public:
-    explicit TDFCActiveDrilling(MData* data) : InternalTransition("SDFCActiveDrilling", data) {}
-    void action(const EvExecuteManDFC&) override
-    {
-        MData& d = *getFsm();
-        if (d.isBitForceSufficient() || d.isCollaringActive() || d.isLowBitForceStopLatched()) {
-            return;
-        }
-        d.setLowBitForceStopLatched(true);
-        d.reportEvent(MData::kLowBitForceEvent);
-        d.post(sharedEvent<EvDrillStopError>());
-        d.requestStopFeed();
-    }
-};
-
-template <class Ev>
-zel::fsm::ExternalTransition<Ev, 0, MData>* mdfcTransition(const char* name, zel::fsm::IState* target, MData* data)
+void superviseBitForce(MData& d)
 {
-    return new zel::fsm::ExternalTransition<Ev, 0, MData>(name, target, data);
+    if (d.isBitForceSufficient() || d.isCollaringActive() || d.isLowBitForceStopLatched()) {
+        return;
+    }
+    d.setLowBitForceStopLatched(true);
+    d.reportEvent(MData::kLowBitForceEvent);
+    d.post(sharedEvent<EvDrillStopError>());
+    d.requestStopFeed();
 }
 
 } // namespace
@@ -137,12 +55,14 @@ ManualDrillFeedControlHandler::ManualDrillFeedControlHandler() : Fsm("ManualDril
 
 void ManualDrillFeedControlHandler::build(ManualDrillFeedControlData* data)
 {
-    auto* main = addElement(new SMain(data));
-    auto* pending = addElement(new SDFCPending(data));
-    auto* active = addElement(new SDFCActiveDrilling(data));
-    auto* disabled = addElement(new SDisabled(data));
-    auto* error = addElement(new SError(data));
-    auto* lengthSensor = addElement(new SErrorLengthSensor(data));
+    auto* main = addElement(new MState("SMain", data, nullptr));
+    auto* pending = addElement(new MState("SDFCPending", data, [](MData& d) { d.setSymbolStatus(0); }));
+    auto* active = addElement(
+        new MState("SDFCActiveDrilling", data, enterActiveDrilling, [](MData& d) { d.stopRegulation(); }));
+    auto* disabled = addElement(new MState("SDisabled", data, [](MData& d) { d.setSymbolStatus(5); }));
+    auto* error = addElement(new MState(
+        "SError", data, [](MData& d) { d.setSymbolStatus(3); }, [](MData& d) { d.setSymbolStatus(0); }));
+    auto* lengthSensor = addElement(new MState("SErrorLengthSensor", data, [](MData& d) { d.requestStopFeed(); }));
     m_states[kMain] = main;
     m_states[kDFCPending] = pending;
     m_states[kDFCActiveDrilling] = active;
@@ -157,33 +77,38 @@ void ManualDrillFeedControlHandler::build(ManualDrillFeedControlData* data)
     error->addSubState(lengthSensor);
     main->setInitialTransition(addElement(new zel::fsm::InitialTransition<MData>(disabled, data)));
 
-    main->addTransition(addElement(new TLockedDrillTowardsRock(data)));
-    main->addTransition(addElement(new TLockedDrillFeedOff(data)));
+    main->addTransition(addElement(new MTransition<rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter>(
+        "TLockedDrillTowardsRock", data, [](MData& d) { d.setLockedDrillTowardsRock(true); })));
+    main->addTransition(addElement(new MTransition<rb::drillfsm::EvLockedDrillFeedOff>(
+        "TLockedDrillFeedOff", data, [](MData& d) { d.setLockedDrillTowardsRock(false); })));
 
-    disabled->addTransition(addElement(new TDisabled(data)));
-    disabled->addTransition(addElement(mdfcTransition<EvEnableDFC>("pSDisabled -> pSDFCPending", pending, data)));
+    disabled->addTransition(addElement(new MTransition<EvExecuteManDFC>("TDisabled", data)));
+    disabled->addTransition(addElement(transitionTo<EvEnableDFC>("pSDisabled -> pSDFCPending", pending, data)));
 
-    pending->addTransition(addElement(new TDFCPending(data)));
+    pending->addTransition(addElement(new MTransition<EvExecuteManDFC>("TDFCPending", data, startWhenReady)));
     pending->addTransition(
-        addElement(mdfcTransition<EvStartDFC>("pSDFCPending -> m_pSActiveStartDFC", active, data)));
-    pending->addTransition(addElement(mdfcTransition<EvDisableDFC>("pSDFCPending -> pSDisabled", disabled, data)));
+        addElement(transitionTo<EvStartDFC>("pSDFCPending -> m_pSActiveStartDFC", active, data)));
+    pending->addTransition(addElement(transitionTo<EvDisableDFC>("pSDFCPending -> pSDisabled", disabled, data)));
 
-    active->addTransition(addElement(mdfcTransition<rb::drillfsm::EvLockedDrillFeedOff>(
+    active->addTransition(addElement(transitionTo<rb::drillfsm::EvLockedDrillFeedOff>(
         "pSDFCActiveDrilling -> pSDFCPending", pending, data)));
     active->addTransition(
-        addElement(mdfcTransition<EvDisableDFC>("pSDFCActiveDrilling -> pSDisabled", disabled, data)));
-    active->addTransition(addElement(mdfcTransition<EvDrillLengthSensorError>(
+        addElement(transitionTo<EvDisableDFC>("pSDFCActiveDrilling -> pSDisabled", disabled, data)));
+    active->addTransition(addElement(transitionTo<EvDrillLengthSensorError>(
         "pSDFCActiveDrilling -> pSErrorLengthSensor", lengthSensor, data)));
-    active->addTransition(addElement(mdfcTransition<rb::drillfsm::EvBitForceControlError>(
+    active->addTransition(addElement(transitionTo<rb::drillfsm::EvBitForceControlError>(
         "pSDFCActiveDrilling -> m_pSErrorDrilling", error, data)));
-    active->addTransition(addElement(mdfcTransition<rb::drillfsm::EvPenetrationRateControlError>(
+    active->addTransition(addElement(transitionTo<rb::drillfsm::EvPenetrationRateControlError>(
         "pSDFCActiveDrilling -> m_pSErrorDrilling", error, data)));
-    active->addTransition(addElement(new TShowDFCBitForceSymbol(data)));
-    active->addTransition(addElement(new TShowDFCPenRateSymbol(data)));
-    active->addTransition(addElement(new TDFCActiveDrilling(data)));
+    active->addTransition(addElement(new MTransition<EvDFCBitforceActive>(
+        "TShowDFCBitForceSymbol", data, [](MData& d) { d.setSymbolStatus(1); })));
+    active->addTransition(addElement(new MTransition<EvDFCPenetrationRateActive>(
+        "TShowDFCPenRateSymbol", data, [](MData& d) { d.setSymbolStatus(2); })));
+    active->addTransition(
+        addElement(new MTransition<EvExecuteManDFC>("SDFCActiveDrilling", data, superviseBitForce)));
 
-    error->addTransition(addElement(mdfcTransition<EvDisableDFC>("pSError -> pSDisabled", disabled, data)));
-    error->addTransition(addElement(mdfcTransition<rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter>(
+    error->addTransition(addElement(transitionTo<EvDisableDFC>("pSError -> pSDisabled", disabled, data)));
+    error->addTransition(addElement(transitionTo<rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter>(
         "pSError -> pSDFCPending", pending, data)));
 
     setTopState(main);

@@ -8,46 +8,16 @@
 namespace rb {
 namespace drillControl {
 
-PenetrationRateFilter::PenetrationRateFilter(zel::datapoint::FloatDatapoint& cutoff) : m_cutoff(cutoff)
-{
-    m_cutoff.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    applyCutoff();
-}
-
-PenetrationRateFilter::~PenetrationRateFilter()
-{
-    m_cutoff.unsubscribe(this);
-}
-
-void PenetrationRateFilter::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == &m_cutoff) {
-        applyCutoff();
-    }
-}
-
-void PenetrationRateFilter::applyCutoff()
-{
-    m_lowPass.setCutoff(m_cutoff.get());
-    m_lowPass.preset(0.0);
-}
-
 PenetrationRateLongTermFilter::PenetrationRateLongTermFilter(zel::datapoint::FloatDatapoint& cutoff,
                                                              zel::datapoint::LongDatapoint& meanTime,
                                                              ZelStopWatch::TickSource ticks)
-    : m_cutoff(cutoff), m_meanTime(meanTime), m_stopWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+    : m_lowPass(cutoff, 2), m_meanTime(meanTime), m_stopWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
 {
-    m_cutoff.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     m_meanTime.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    applyCutoff();
     buildMean();
 }
 
-PenetrationRateLongTermFilter::~PenetrationRateLongTermFilter()
-{
-    m_meanTime.unsubscribe(this);
-    m_cutoff.unsubscribe(this);
-}
+PenetrationRateLongTermFilter::~PenetrationRateLongTermFilter() { m_meanTime.unsubscribe(this); }
 
 double PenetrationRateLongTermFilter::filter(double x)
 {
@@ -63,7 +33,7 @@ double PenetrationRateLongTermFilter::filter(double x)
 
 void PenetrationRateLongTermFilter::reset()
 {
-    m_lowPass.preset(0.0);
+    m_lowPass.reset();
     if (m_mean) {
         m_mean->preset(0.0);
     }
@@ -71,17 +41,9 @@ void PenetrationRateLongTermFilter::reset()
 
 void PenetrationRateLongTermFilter::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_cutoff) {
-        applyCutoff();
-    } else if (&datapoint == &m_meanTime) {
+    if (&datapoint == &m_meanTime) {
         buildMean();
     }
-}
-
-void PenetrationRateLongTermFilter::applyCutoff()
-{
-    m_lowPass.setCutoff(m_cutoff.get());
-    m_lowPass.preset(0.0);
 }
 
 void PenetrationRateLongTermFilter::buildMean()

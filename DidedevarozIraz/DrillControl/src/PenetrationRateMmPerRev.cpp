@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -17,23 +16,16 @@ constexpr double kMmPerRevEpsilon = 0.00001;
 
 PenetrationRateMmPerRevDoublePulseSensor::PenetrationRateMmPerRevDoublePulseSensor(
     IChuckRotationMeasurement* pChuckRotation, zel::datapoint::FloatDatapoint& cutoff)
-    : m_pChuckRotation(pChuckRotation), m_cutoff(cutoff)
+    : m_pChuckRotation(pChuckRotation), m_lowPass(cutoff, 2)
 {
     zel::assert::assertNotNull(m_pChuckRotation, "PenetrationRateMmPerRevDoublePulseSensor::m_pChuckRotation",
                                __FILE__, __LINE__);
-    m_cutoff.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    applyCutoff();
     m_pChuckRotation->reset();
-}
-
-PenetrationRateMmPerRevDoublePulseSensor::~PenetrationRateMmPerRevDoublePulseSensor()
-{
-    m_cutoff.unsubscribe(this);
 }
 
 void PenetrationRateMmPerRevDoublePulseSensor::reset()
 {
-    m_lowPass.preset(0.0);
+    m_lowPass.reset();
     m_pChuckRotation->reset();
 }
 
@@ -53,30 +45,10 @@ double PenetrationRateMmPerRevDoublePulseSensor::compute(double positionAdvance,
     return 0.0;
 }
 
-void PenetrationRateMmPerRevDoublePulseSensor::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == &m_cutoff) {
-        applyCutoff();
-    }
-}
-
-void PenetrationRateMmPerRevDoublePulseSensor::applyCutoff()
-{
-    m_lowPass.setCutoff(m_cutoff.get());
-    m_lowPass.preset(0.0);
-}
-
 PenetrationRateMmPerRevSinglePulseSensor::PenetrationRateMmPerRevSinglePulseSensor(
     zel::datapoint::FloatDatapoint& rpm, zel::datapoint::FloatDatapoint& cutoff)
-    : m_rpm(rpm), m_cutoff(cutoff)
+    : m_rpm(rpm), m_lowPass(cutoff, 2)
 {
-    m_cutoff.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    applyCutoff();
-}
-
-PenetrationRateMmPerRevSinglePulseSensor::~PenetrationRateMmPerRevSinglePulseSensor()
-{
-    m_cutoff.unsubscribe(this);
 }
 
 double PenetrationRateMmPerRevSinglePulseSensor::compute(double, double rateMh)
@@ -87,19 +59,6 @@ double PenetrationRateMmPerRevSinglePulseSensor::compute(double, double rateMh)
         return std::min(rateMh * 1000.0 / 60.0 / rpm, kMmPerRevLimit);
     }
     return 0.0;
-}
-
-void PenetrationRateMmPerRevSinglePulseSensor::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == &m_cutoff) {
-        applyCutoff();
-    }
-}
-
-void PenetrationRateMmPerRevSinglePulseSensor::applyCutoff()
-{
-    m_lowPass.setCutoff(m_cutoff.get());
-    m_lowPass.preset(0.0);
 }
 
 } // namespace drillControl

@@ -54,29 +54,24 @@ long ThrustKalderMachine::traverse(long current)
     return current;
 }
 
-void ThrustKalderMachine::setFlow(long flow)
-{
-    if (m_forcedOutput) {
-        return;
-    }
-    m_flow.set(static_cast<std::int32_t>(flow));
-    if (flow != 0) {
-        m_setToTraverse.set(false);
-    }
-    m_flowActive = flow != 0;
-    updateThrustOn();
-}
+void ThrustKalderMachine::setFlow(long flow) { setValve(m_flow, m_setToTraverse, m_flowActive, flow); }
 
 void ThrustKalderMachine::setPressure(long pressure)
 {
+    setValve(m_pressure, m_pressureToFeed, m_pressureActive, pressure);
+}
+
+void ThrustKalderMachine::setValve(zel::datapoint::LongDatapoint& output, zel::datapoint::BoolDatapoint& traverseMode,
+                                   bool& active, long value)
+{
     if (m_forcedOutput) {
         return;
     }
-    m_pressure.set(static_cast<std::int32_t>(pressure));
-    if (pressure != 0) {
-        m_pressureToFeed.set(false);
+    output.set(static_cast<std::int32_t>(value));
+    if (value != 0) {
+        traverseMode.set(false);
     }
-    m_pressureActive = pressure != 0;
+    active = value != 0;
     updateThrustOn();
 }
 

@@ -11,6 +11,7 @@
 
 #include "DrillControlTest/DrillFakes.h"
 #include "FeedControlRecorders.h"
+#include "PilotReamItems.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/DebugInfo.h"
@@ -20,36 +21,11 @@ using namespace rb::drillControl::drillFeedControl;
 
 namespace {
 
-struct BfcValve {
-    BfcValve(rb::test::InMemoryDatapointServer& server, std::int32_t base)
-        : pilot(100.0),
-          ream(100.0),
-          pair(pilot, ream, server.longPoint(DBI_DRI_REAMING_ON), server.floatVector(base, 2),
-               server.floatVector(base + 1, 2), server.floatVector(base + 2, 2), server.floatVector(base + 3, 2),
-               server.floatVector(base + 4, 2))
-    {
-        for (int i = 0; i < 2; ++i) {
-            server.floatVector(base, 2).at(i).set(100.0f);
-            server.floatVector(base + 1, 2).at(i).set(0.0f);
-            server.floatVector(base + 3, 2).at(i).set(0.1f);
-        }
-    }
-    void setGain(rb::test::InMemoryDatapointServer& server, float gain)
-    {
-        server.floatVector(gainId, 2).at(0).set(gain);
-        server.floatVector(gainId, 2).at(1).set(gain);
-    }
-    RBPidRegulator pilot;
-    RBPidRegulator ream;
-    FeedPilotReamRegulator pair;
-    std::int32_t gainId = 0;
-};
-
 class BitForceControlTest : public ::testing::Test {
 protected:
     BitForceControlTest()
-        : pressure(server, -2000),
-          flow(server, -2010),
+        : pressure(server, -2000, -1999, -1998, -1997, -1996),
+          flow(server, -2010, -2009, -2008, -2007, -2006),
           items{vector(DBI_DRI_BFC_REG_BOOST_FACTOR_ABOVE),
                 vector(DBI_DRI_BFC_ACTUATION_HYST),
                 vector(DBI_DRI_PEN_RATE_REG_FLOW_ACTUATION_HYST),
@@ -59,8 +35,6 @@ protected:
                 server.longPoint(DBI_DRI_REAMING_ON),
                 server.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE)}
     {
-        pressure.gainId = -2000 + 2;
-        flow.gainId = -2010 + 2;
         ManualTickCount::set(1000);
         bands.above = 4.0;
         direction.feed = 1;
@@ -77,18 +51,17 @@ protected:
         machine->usePressureValve();
     }
 
-    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id) { return server.floatVector(id, 2); }
-    void pair(std::int32_t id, float value)
+    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id)
     {
-        vector(id).at(0).set(value);
-        vector(id).at(1).set(value);
+        return feedcontroltest::pilotReamItem(server, id);
     }
+    void pair(std::int32_t id, float value) { feedcontroltest::setPilotReam(server, id, value); }
     ZelState* stateOf(BitForceControlFSM::StateIndex index) const { return machine->state(index); }
     float display() { return server.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE).get(); }
 
     rb::test::InMemoryDatapointServer server;
-    BfcValve pressure;
-    BfcValve flow;
+    feedcontroltest::PilotReamValve pressure;
+    feedcontroltest::PilotReamValve flow;
     rb::test::InMemoryBoolVector useRamp{DBI_BFC_USE_RAMP_SETPOINT, 2};
     drilltest::FakeBitForceParam bands;
     drilltest::FakeDirection direction;
@@ -134,7 +107,7 @@ TEST_F(BitForceControlTest, BandsOfTheForceError)
 
 TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
 {
-    pressure.setGain(server, 0.0f);
+    pressure.setGain(0.0f);
     machine->regulate(200.0);
     machine->startControl(30.0); // ramp from 105 to 200 over 19000 ms
     EXPECT_EQ(stateOf(BitForceControlFSM::kBelowRampSetpoint), machine->getCurrentState());
@@ -180,7 +153,7 @@ TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
 
 TEST_F(BitForceControlTest, ForcesWithoutPositiveCylinderForceGiveNoPressure)
 {
-    pressure.setGain(server, 0.0f);
+    pressure.setGain(0.0f);
     input.setForce(150.0);
     machine->regulate(170.0);
     machine->startControl(30.0);
@@ -198,7 +171,7 @@ TEST_F(BitForceControlTest, ForcesWithoutPositiveCylinderForceGiveNoPressure)
 
 TEST_F(BitForceControlTest, HysteresisShiftsOnceBetweenTheOutsideBands)
 {
-    pressure.setGain(server, 0.0f); // the steps hold the output
+    pressure.setGain(0.0f); // the steps hold the output
     input.setForce(210.0);
     machine->regulate(200.0);
     machine->startControl(40.0);
@@ -225,7 +198,7 @@ TEST_F(BitForceControlTest, HysteresisShiftsOnceBetweenTheOutsideBands)
 
 TEST_F(BitForceControlTest, BelowNearRegulatesOnlyWhenApproaching)
 {
-    pressure.setGain(server, 1.0f);
+    pressure.setGain(1.0f);
     input.pressure2 = 30.0; // the set-point for 200 is 20 bar: error -10
     input.setForce(203.0);
     machine->regulate(200.0);
@@ -251,7 +224,7 @@ TEST_F(BitForceControlTest, BelowNearRegulatesOnlyWhenApproaching)
 
 TEST_F(BitForceControlTest, AboveOutsideStepsAreBoosted)
 {
-    pressure.setGain(server, 1.0f);
+    pressure.setGain(1.0f);
     pair(DBI_DRI_BFC_ACTUATION_HYST, 0.0f);
     input.pressure2 = 21.0; // error -1 bar
     input.setForce(220.0);

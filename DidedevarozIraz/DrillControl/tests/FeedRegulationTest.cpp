@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GearboxTest/InMemoryDatapointServer.h"
+#include "PilotReamItems.h"
 #include "RBInterface/RigDataPointIds.h"
 
 using namespace rb::drillControl::drillFeedControl;
@@ -79,11 +80,6 @@ namespace {
 class PilotReamTest : public ::testing::Test {
 protected:
     PilotReamTest()
-        : pilot(100.0),
-          ream(100.0),
-          pair(pilot, ream, server.longPoint(DBI_DRI_REAMING_ON), vector(DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT),
-               vector(DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT), vector(DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_P),
-               vector(DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_I), vector(DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_D))
     {
         set(DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT, 100, 90);
         set(DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT, 0, 10);
@@ -92,17 +88,21 @@ protected:
         set(DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_D, 0, 0.1);
     }
 
-    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id) { return server.floatVector(id, 2); }
     void set(std::int32_t id, float pilotValue, float reamValue)
     {
-        vector(id).at(0).set(pilotValue);
-        vector(id).at(1).set(reamValue);
+        feedcontroltest::setPilotReam(server, id, pilotValue, reamValue);
     }
 
     rb::test::InMemoryDatapointServer server;
-    RBPidRegulator pilot;
-    RBPidRegulator ream;
-    FeedPilotReamRegulator pair;
+    feedcontroltest::PilotReamValve valve{server,
+                                          DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT,
+                                          DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT,
+                                          DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_P,
+                                          DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_I,
+                                          DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_D};
+    RBPidRegulator& pilot = valve.pilot;
+    RBPidRegulator& ream = valve.ream;
+    FeedPilotReamRegulator& pair = valve.pair;
 };
 
 } // namespace

@@ -10,33 +10,13 @@
 
 #include "DrillControlTest/DrillFakes.h"
 #include "FeedControlRecorders.h"
+#include "PilotReamItems.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 
 using namespace rb::drillControl::drillFeedControl;
 
 namespace {
-
-// Limits 0 .. 100 in both modes; gain, integral and derivative time as given.
-struct PrcValve {
-    PrcValve(rb::test::InMemoryDatapointServer& server, std::int32_t maxId, std::int32_t minId, std::int32_t pId,
-             std::int32_t iId, std::int32_t dId)
-        : pilot(100.0),
-          ream(100.0),
-          pair(pilot, ream, server.longPoint(DBI_DRI_REAMING_ON), server.floatVector(maxId, 2),
-               server.floatVector(minId, 2), server.floatVector(pId, 2), server.floatVector(iId, 2),
-               server.floatVector(dId, 2))
-    {
-        for (int i = 0; i < 2; ++i) {
-            server.floatVector(maxId, 2).at(i).set(100.0f);
-            server.floatVector(minId, 2).at(i).set(0.0f);
-            server.floatVector(iId, 2).at(i).set(0.1f);
-        }
-    }
-    RBPidRegulator pilot;
-    RBPidRegulator ream;
-    FeedPilotReamRegulator pair;
-};
 
 class PenetrationRateControlTest : public ::testing::Test {
 protected:
@@ -68,19 +48,17 @@ protected:
 
     static constexpr std::int32_t kPressureHysteresis = DBI_DRI_BFC_ACTUATION_HYST;
 
-    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id) { return server.floatVector(id, 2); }
-    void pair(std::int32_t id, float value)
+    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id)
     {
-        vector(id).at(0).set(value);
-        vector(id).at(1).set(value);
+        return feedcontroltest::pilotReamItem(server, id);
     }
-    void setGain(std::int32_t id, float value) { pair(id, value); }
+    void pair(std::int32_t id, float value) { feedcontroltest::setPilotReam(server, id, value); }
     ZelState* stateOf(PenetrationRateControlFSM::StateIndex index) const { return machine->state(index); }
 
     rb::test::InMemoryDatapointServer server;
-    PrcValve pressure;
-    PrcValve flow;
-    PrcValve collaring;
+    feedcontroltest::PilotReamValve pressure;
+    feedcontroltest::PilotReamValve flow;
+    feedcontroltest::PilotReamValve collaring;
     toolstest::TraceRecorder trace;
     std::unique_ptr<PenetrationRateControlFSM> machine;
 };
@@ -121,7 +99,7 @@ TEST_F(PenetrationRateControlTest, ToleranceBandAndTarget)
 
 TEST_F(PenetrationRateControlTest, StartEntersTheBandsStateAndStopReturnsToIdle)
 {
-    setGain(DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_P, 0.0f);
+    pressure.setGain(0.0f);
     const struct {
         double measured;
         PenetrationRateControlFSM::StateIndex state;
@@ -153,7 +131,7 @@ TEST_F(PenetrationRateControlTest, StartEntersTheBandsStateAndStopReturnsToIdle)
 
 TEST_F(PenetrationRateControlTest, HysteresisShiftsOnceBetweenTheOutsideBands)
 {
-    setGain(DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_P, 0.0f); // the steps hold the output
+    pressure.setGain(0.0f); // the steps hold the output
     machine->setValues(10.0, 12.0);
     machine->startControl(40.5);
     EXPECT_DOUBLE_EQ(40.0, machine->getOutput()); // entered above outside from idle: down by 0.5
@@ -168,8 +146,8 @@ TEST_F(PenetrationRateControlTest, HysteresisShiftsOnceBetweenTheOutsideBands)
 
 TEST_F(PenetrationRateControlTest, StepsAboveTheOrderAreBoosted)
 {
-    setGain(DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_P, 1.0f);
-    setGain(DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_P, 1.0f);
+    pressure.setGain(1.0f);
+    collaring.setGain(1.0f);
     pair(kPressureHysteresis, 0.0f);
     // First step after the reset with gain 1 and Ti = T: u = u0 + e (1 + boost), e = -1.
     machine->setValues(10.0, 11.0);

@@ -1,6 +1,7 @@
 // The penetration rate: the rate from the position advance per cycle, the
 // counted movements, the resets, the publishing period, the long-term mean
 // and the advance per revolution.
+#include "DrillControl/CutoffLowPass.h"
 #include "DrillControl/PenetrationRateCalculation.h"
 #include "DrillControl/PenetrationRateFilter.h"
 #include "DrillControl/PenetrationRateMmPerRev.h"
@@ -12,6 +13,7 @@
 #include "Hw/ZelFineStopWatch.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "Signal/ButterworthLowPass.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
@@ -245,4 +247,32 @@ TEST(PenetrationRateLongTermTest, AMeanOfOneSecondSamples)
     filter.reset();
     ManualTickCount::set(4004);
     EXPECT_NEAR(5.0, filter.filter(300.0), 1e-9) << "after a reset the mean starts from 0 again";
+}
+
+TEST(CutoffLowPassTest, FollowsItsCutoffItemAndRestartsFromZeroOnEachChange)
+{
+    rb::test::InMemoryDatapointServer server;
+    auto& cutoff = server.floatPoint(DBI_PEN_RATE_PENRATE_FILTER);
+    cutoff.setWithoutNotify(0.2F);
+    CutoffLowPass filter(cutoff, 2);
+    // The same filter, told of each change by hand.
+    rigc::signal::ButterworthLowPass reference(2);
+    const auto restartReference = [&reference](double wc) {
+        reference.setCutoff(wc);
+        reference.preset(0.0);
+    };
+    const auto expectSteps = [&filter, &reference](const char* what) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_DOUBLE_EQ(reference.filter(10.0), filter.filter(10.0)) << what << ", step " << i;
+        }
+    };
+    restartReference(0.2F);
+    expectSteps("the cut-off at construction");
+    cutoff.set(0.5F);
+    restartReference(0.5F);
+    expectSteps("a changed cut-off");
+    filter.reset();
+    reference.preset(0.0);
+    expectSteps("after a reset");
+    EXPECT_DOUBLE_EQ(0.5F, reference.cutoff());
 }

@@ -24,6 +24,8 @@
 namespace rb {
 namespace drillControl {
 
+class OwnUnitItems;
+
 class IAntiJamHandler {
 public:
     virtual ~IAntiJamHandler() = default;
@@ -61,6 +63,8 @@ public:
         zel::datapoint::LongDatapoint* torqueLimitRampDownReady; // DBI_TORQUE_LIMIT_RAMP_DOWN_READY
         zel::datapoint::BoolDatapoint* guiAntiJamOn;        // DBI_GUI_ANTI_JAM_ON, written only
     };
+    // The datapoints of the own unit's items above.
+    static Datapoints ownUnitDatapoints(OwnUnitItems& items);
 
     // A null event service or ramp-down-ready datapoint throws
     // AssertNotNullFailure. Every datapoint but the GUI one is subscribed

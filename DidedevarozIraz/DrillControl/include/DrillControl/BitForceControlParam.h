@@ -72,8 +72,7 @@ private:
     void takeDisplayed(zel::datapoint::Datapoint& changed, FloatVector& display, FloatVector& force);
     // Takes over the kN item into the values, mirrors it into the display
     // item and keeps the ordered value at or below the maximum.
-    void takeOrderedWob();
-    void takeUserMaxWob();
+    void takeForce(FloatVector& force, FloatVector& display, double (&values)[2]);
     void limitOrderedToMaximum();
     void writeForceLines();
     template <class F>

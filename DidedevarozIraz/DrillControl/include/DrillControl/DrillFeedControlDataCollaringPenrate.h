@@ -61,6 +61,8 @@ public:
 
 private:
     void set(bool active, bool firstPending);
+    // Collaring on one valve at the rate.
+    void begin(bool pressureMode, double penRate, bool firstPending);
 
     IPenetrationRateControlFSM& m_penRateControl;
     zel::datapoint::BoolDatapoint& m_activeDebug;

@@ -109,8 +109,12 @@ private:
     double flowFollow(double pressureActuation) const { return clampFlowActuation(m_flowFollowOffset + pressureActuation); }
     double actualForce() const { return m_pDrillInput->getAbsFilteredNetForce(); }
     double actualRate() const;
-    // A start while active (or an active-only operation while idle).
-    static void misuse(std::int32_t line);
+    // True, and a failed check, when the call needs the other phase: a
+    // start while active or an active-only operation while idle.
+    bool wrongPhase(bool mustBeActive, std::int32_t line) const;
+    // The collaring rate as the pressure actuation, regulated on the flow
+    // valve from a fresh start.
+    void runCollaring();
 
     zel::events::IEventDispatcher* m_pEventService;
     IBitForceControlFSM* m_pBitForceControlFSM;

@@ -40,9 +40,17 @@ public:
     double getEffectivePressure() override;
 
 private:
+    // Exactly one of the speed sources is set.
+    HydDriveRpmAndTorqueCalculator(IHydMotorSpecificTorque* specificTorque, IDriveMotorEfficiencyUser* efficiency,
+                                   gearbox::IGearControl* gearControl, zel::datapoint::FloatDatapoint* motorRpm,
+                                   IDualPulseRpmSensorHandler* pulses, zel::datapoint::FloatDatapoint& forwardPressure,
+                                   zel::datapoint::FloatDatapoint& reversePressure);
+
     double pressureDifference() const;
     double efficiencyOf(long gear) const;
-    bool isConversionValid() const;
+    // A negative value is a failed check; the conversion needs a valid
+    // ratio and specific torque and a gear of 1 to 3.
+    bool canConvert(double value, long gear) const;
 
     IHydMotorSpecificTorque* m_pHydMotorSpecificTorque;
     IDriveMotorEfficiencyUser* m_pDriveMotorEfficiency;

@@ -13,8 +13,8 @@
 
 #include <memory>
 
+#include "DrillControl/CutoffLowPass.h"
 #include "Hw/ZelStopWatch.h"
-#include "Signal/ButterworthLowPass.h"
 #include "Signal/FirFilter.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -31,23 +31,16 @@ protected:
     ~IPenetrationRateFilter() = default;
 };
 
-class PenetrationRateFilter : public IPenetrationRateFilter, public zel::datapoint::IDatapointSubscriber {
+class PenetrationRateFilter : public IPenetrationRateFilter {
 public:
     // The cut-off datapoint is not owned.
-    explicit PenetrationRateFilter(zel::datapoint::FloatDatapoint& cutoff);
-    ~PenetrationRateFilter() override;
-    PenetrationRateFilter(const PenetrationRateFilter&) = delete;
-    PenetrationRateFilter& operator=(const PenetrationRateFilter&) = delete;
+    explicit PenetrationRateFilter(zel::datapoint::FloatDatapoint& cutoff) : m_lowPass(cutoff, 1) {}
 
     double filter(double x) override { return m_lowPass.filter(x); }
-    void reset() override { m_lowPass.preset(0.0); }
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+    void reset() override { m_lowPass.reset(); }
 
 private:
-    void applyCutoff();
-
-    zel::datapoint::FloatDatapoint& m_cutoff;
-    rigc::signal::ButterworthLowPass m_lowPass{1};
+    CutoffLowPass m_lowPass;
 };
 
 class PenetrationRateLongTermFilter : public IPenetrationRateFilter, public zel::datapoint::IDatapointSubscriber {
@@ -74,12 +67,10 @@ public:
     std::uint32_t getMeanLength() const { return m_mean ? m_mean->length() : 0; }
 
 private:
-    void applyCutoff();
     void buildMean();
 
-    zel::datapoint::FloatDatapoint& m_cutoff;
+    CutoffLowPass m_lowPass;
     zel::datapoint::LongDatapoint& m_meanTime;
-    rigc::signal::ButterworthLowPass m_lowPass{2};
     std::unique_ptr<rigc::signal::FirFilter> m_mean;
     ZelStopWatch m_stopWatch;
     double m_longTermOutput = 0.0;

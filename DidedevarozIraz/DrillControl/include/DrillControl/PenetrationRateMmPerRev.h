@@ -13,9 +13,8 @@
 #ifndef DRILLCONTROL_PENETRATIONRATEMMPERREV_H
 #define DRILLCONTROL_PENETRATIONRATEMMPERREV_H
 
+#include "DrillControl/CutoffLowPass.h"
 #include "PeripheralDevices/IChuckRotationMeasurement.h"
-#include "Signal/ButterworthLowPass.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
 namespace rb {
@@ -30,50 +29,34 @@ protected:
     ~IPenetrationRateMmPerRev() = default;
 };
 
-class PenetrationRateMmPerRevDoublePulseSensor : public IPenetrationRateMmPerRev,
-                                                 public zel::datapoint::IDatapointSubscriber {
+class PenetrationRateMmPerRevDoublePulseSensor : public IPenetrationRateMmPerRev {
 public:
     // Neither is owned; the chuck measurement must not be null
     // (zel::assert::AssertNotNullFailure).
     PenetrationRateMmPerRevDoublePulseSensor(IChuckRotationMeasurement* pChuckRotation,
                                              zel::datapoint::FloatDatapoint& cutoff);
-    ~PenetrationRateMmPerRevDoublePulseSensor() override;
-    PenetrationRateMmPerRevDoublePulseSensor(const PenetrationRateMmPerRevDoublePulseSensor&) = delete;
-    PenetrationRateMmPerRevDoublePulseSensor& operator=(const PenetrationRateMmPerRevDoublePulseSensor&) = delete;
 
     void reset() override;
     double compute(double positionAdvance, double rateMh) override;
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    void applyCutoff();
-
     IChuckRotationMeasurement* m_pChuckRotation;
-    zel::datapoint::FloatDatapoint& m_cutoff;
     double m_revolutions = 0.0;
-    rigc::signal::ButterworthLowPass m_lowPass{2};
+    CutoffLowPass m_lowPass;
 };
 
-class PenetrationRateMmPerRevSinglePulseSensor : public IPenetrationRateMmPerRev,
-                                                 public zel::datapoint::IDatapointSubscriber {
+class PenetrationRateMmPerRevSinglePulseSensor : public IPenetrationRateMmPerRev {
 public:
     // The rotation speed (rpm) and the cut-off datapoints, not owned.
     PenetrationRateMmPerRevSinglePulseSensor(zel::datapoint::FloatDatapoint& rpm,
                                              zel::datapoint::FloatDatapoint& cutoff);
-    ~PenetrationRateMmPerRevSinglePulseSensor() override;
-    PenetrationRateMmPerRevSinglePulseSensor(const PenetrationRateMmPerRevSinglePulseSensor&) = delete;
-    PenetrationRateMmPerRevSinglePulseSensor& operator=(const PenetrationRateMmPerRevSinglePulseSensor&) = delete;
 
-    void reset() override { m_lowPass.preset(0.0); }
+    void reset() override { m_lowPass.reset(); }
     double compute(double positionAdvance, double rateMh) override;
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    void applyCutoff();
-
     zel::datapoint::FloatDatapoint& m_rpm;
-    zel::datapoint::FloatDatapoint& m_cutoff;
-    rigc::signal::ButterworthLowPass m_lowPass{2};
+    CutoffLowPass m_lowPass;
 };
 
 } // namespace drillControl

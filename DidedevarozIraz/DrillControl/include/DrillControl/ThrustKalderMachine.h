@@ -49,6 +49,10 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
+    // One valve's output, unless the output is forced; a value other than 0
+    // leaves the valve's traverse mode.
+    void setValve(zel::datapoint::LongDatapoint& output, zel::datapoint::BoolDatapoint& traverseMode, bool& active,
+                  long value);
     void updateThrustOn();
 
     zel::datapoint::LongDatapoint& m_pressure;

@@ -100,17 +100,9 @@ void DStateDrillIdlePumpOn::onCommand()
 void DStateDrillIdlePumpOn::startFeed(bool forward)
 {
     IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
-    const int waitingStep = forward ? 1 : 2;
-    if (m_startStep == 0) {
-        if (diagnostics->checkDrillStart()) {
-            m_startStep = waitingStep;
-            m_pDrillFSM->startBackOffTimer(kFeedStartDelayMs);
-        } else {
-            m_startStep = 3;
-        }
-        return;
-    }
-    if (m_startStep != waitingStep || !m_pDrillFSM->isBackOffTimerExpired()) {
+    const drillstates::DelayedStart& start = forward ? drillstates::kForwardFeedStart : drillstates::kBackwardFeedStart;
+    if (!drillstates::isStartDelayOver(m_pDrillFSM, m_startStep, start,
+                                       [diagnostics] { return diagnostics->checkDrillStart(); })) {
         return;
     }
     rb::drillControl::IPosition* limits = m_pDrillFSM->getPositionLimits();
@@ -136,16 +128,8 @@ void DStateDrillIdlePumpOn::startFeed(bool forward)
 void DStateDrillIdlePumpOn::startRotation()
 {
     IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
-    if (m_startStep == 0) {
-        if (diagnostics->isSecondaryConditionMet()) {
-            m_startStep = 4;
-            m_pDrillFSM->startBackOffTimer(kRotationStartDelayMs);
-        } else {
-            m_startStep = 5;
-        }
-        return;
-    }
-    if (m_startStep != 4 || !m_pDrillFSM->isBackOffTimerExpired()) {
+    if (!drillstates::isStartDelayOver(m_pDrillFSM, m_startStep, drillstates::kRotationStart,
+                                       [diagnostics] { return diagnostics->isSecondaryConditionMet(); })) {
         return;
     }
     if (diagnostics->isSecondaryConditionMet()) {

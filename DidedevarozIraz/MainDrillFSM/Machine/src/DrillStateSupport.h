@@ -1,7 +1,7 @@
 // What the drilling and jog states share: publishing a shared event,
-// setting the idle state's wait for release and the position limits
-// (without limits every software limit counts as reached, so nothing
-// moves).
+// setting the idle state's wait for release, the position limits (without
+// limits every software limit counts as reached, so nothing moves) and the
+// delayed starts of the feed and the rotation.
 #ifndef MAINDRILLFSM_SRC_DRILLSTATESUPPORT_H
 #define MAINDRILLFSM_SRC_DRILLSTATESUPPORT_H
 
@@ -63,6 +63,35 @@ inline bool isTransportAngleLimitDown(ManAutDrillFSM* fsm)
 {
     rb::drillControl::IPosition* limits = fsm->getPositionLimits();
     return limits != nullptr && limits->isTiltBelowDrillingAngle();
+}
+
+// A start that waits out a delay once its check has passed: at step 0 the
+// check starts the delay (the waiting step) or refuses the start (the
+// refused step). isStartDelayOver is true once the waiting step's delay
+// is over; the caller then checks again before it starts.
+struct DelayedStart {
+    int waitingStep;
+    int refusedStep;
+    int delayMs;
+};
+
+constexpr DelayedStart kForwardFeedStart{1, 3, 300};
+constexpr DelayedStart kBackwardFeedStart{2, 3, 300};
+constexpr DelayedStart kRotationStart{4, 5, 1000};
+
+template <class Check>
+bool isStartDelayOver(ManAutDrillFSM* fsm, int& step, const DelayedStart& start, Check check)
+{
+    if (step == 0) {
+        if (check()) {
+            step = start.waitingStep;
+            fsm->startBackOffTimer(start.delayMs);
+        } else {
+            step = start.refusedStep;
+        }
+        return false;
+    }
+    return step == start.waitingStep && fsm->isBackOffTimerExpired();
 }
 
 } // namespace drillstates

@@ -1,78 +1,40 @@
 #include "MainDrillFSM/DrillingState.h"
 
+#include <utility>
+
 #include "MainDrillFSM/ManAutDrillFSM.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/DebugInfo.h"
 
-void DrillingState::onCycle()
+namespace {
+
+// Hands an input on to the state's active sub-state, if it has one.
+template <class... Params, class... Args>
+void toActiveSubState(const DrillingState& state, void (DrillingState::*input)(Params...), Args&&... args)
 {
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onCycle();
+    if (DrillingState* sub = state.getActiveSubState()) {
+        (sub->*input)(std::forward<Args>(args)...);
     }
 }
 
-void DrillingState::onCommand()
-{
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onCommand();
-    }
-}
+} // namespace
 
-void DrillingState::onSubStateCommand()
-{
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onSubStateCommand();
-    }
-}
-
+void DrillingState::onCycle() { toActiveSubState(*this, &DrillingState::onCycle); }
+void DrillingState::onCommand() { toActiveSubState(*this, &DrillingState::onCommand); }
+void DrillingState::onSubStateCommand() { toActiveSubState(*this, &DrillingState::onSubStateCommand); }
 void DrillingState::onKey(int keyCode, int keyState)
 {
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onKey(keyCode, keyState);
-    }
+    toActiveSubState(*this, &DrillingState::onKey, keyCode, keyState);
 }
-
-void DrillingState::onUpdateInputs()
-{
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onUpdateInputs();
-    }
-}
-
-void DrillingState::onAllocated()
-{
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onAllocated();
-    }
-}
-
-void DrillingState::onDeallocated()
-{
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onDeallocated();
-    }
-}
-
-void DrillingState::onForcedOutput()
-{
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onForcedOutput();
-    }
-}
-
+void DrillingState::onUpdateInputs() { toActiveSubState(*this, &DrillingState::onUpdateInputs); }
+void DrillingState::onAllocated() { toActiveSubState(*this, &DrillingState::onAllocated); }
+void DrillingState::onDeallocated() { toActiveSubState(*this, &DrillingState::onDeallocated); }
+void DrillingState::onForcedOutput() { toActiveSubState(*this, &DrillingState::onForcedOutput); }
 void DrillingState::onDrillOrder(const DrillOrder& order)
 {
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onDrillOrder(order);
-    }
+    toActiveSubState(*this, &DrillingState::onDrillOrder, order);
 }
-
-void DrillingState::onEmergencyStop()
-{
-    if (DrillingState* sub = getActiveSubState()) {
-        sub->onEmergencyStop();
-    }
-}
+void DrillingState::onEmergencyStop() { toActiveSubState(*this, &DrillingState::onEmergencyStop); }
 
 void DrillingState::link()
 {

@@ -468,32 +468,30 @@ void DSSJogStartAutoTraverseTimer::onCommand()
     }
 }
 
-void DSSJogTrigAutoThreadingOrInsertWrench::entered()
+void JogTriggerState::entered()
 {
     if (!m_pDrillFSM->isAutoMakeUpActive() && !m_pDrillFSM->isFeedActive()) {
-        publish<rb::EvManualTriggedAutoThreadingOrInsertWrench>(m_pDrillFSM);
+        m_trigger(m_pDrillFSM);
     }
 }
 
-void DSSJogTrigAutoThreadingOrInsertWrench::onCommand()
+void JogTriggerState::onCommand()
 {
     if (jogCommand() == 0) {
         m_pDrillFSM->changeState(m_pDrillFSM->getStates().ssJogNeutral);
     }
 }
 
-void DSSJogTrigAutoThreadingCounterClockwise::entered()
+DSSJogTrigAutoThreadingOrInsertWrench::DSSJogTrigAutoThreadingOrInsertWrench(ManAutDrillFSM* drillFsm)
+    : JogTriggerState(drillFsm, "DSSJogTrigAutoThreadingOrInsertWrench",
+                      &publish<rb::EvManualTriggedAutoThreadingOrInsertWrench>)
 {
-    if (!m_pDrillFSM->isAutoMakeUpActive() && !m_pDrillFSM->isFeedActive()) {
-        publish<rb::EvManualTriggedAutoThreadCounterClockwise>(m_pDrillFSM);
-    }
 }
 
-void DSSJogTrigAutoThreadingCounterClockwise::onCommand()
+DSSJogTrigAutoThreadingCounterClockwise::DSSJogTrigAutoThreadingCounterClockwise(ManAutDrillFSM* drillFsm)
+    : JogTriggerState(drillFsm, "DSSJogTrigAutoThreadingCounterClockwise",
+                      &publish<rb::EvManualTriggedAutoThreadCounterClockwise>)
 {
-    if (jogCommand() == 0) {
-        m_pDrillFSM->changeState(m_pDrillFSM->getStates().ssJogNeutral);
-    }
 }
 
 DStateAutoTraverse::DStateAutoTraverse(ManAutDrillFSM* drillFsm, rb::IEventReport* eventReport,

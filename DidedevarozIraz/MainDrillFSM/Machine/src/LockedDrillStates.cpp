@@ -170,17 +170,8 @@ void DSSDrillNoFeed::onSubStateCommand()
 void DSSDrillNoFeed::feedStart(bool pilot)
 {
     IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
-    const int waitingStep = pilot ? 1 : 2;
-    if (m_feedStartStep == 0) {
-        if (diagnostics->checkDrillStart()) {
-            m_feedStartStep = waitingStep;
-            m_pDrillFSM->startBackOffTimer(kFeedStartDelayMs);
-        } else {
-            m_feedStartStep = 3;
-        }
-        return;
-    }
-    if (m_feedStartStep != waitingStep || !m_pDrillFSM->isBackOffTimerExpired()) {
+    if (!isStartDelayOver(m_pDrillFSM, m_feedStartStep, pilot ? kForwardFeedStart : kBackwardFeedStart,
+                          [diagnostics] { return diagnostics->checkDrillStart(); })) {
         return;
     }
     if (!diagnostics->checkDrillStart()) {
@@ -193,11 +184,24 @@ void DSSDrillNoFeed::feedStart(bool pilot)
     m_pDrillFSM->changeState(pilot ? states.ssDrillForwardFeedAndRota : states.ssDrillBackwardFeedAndRota);
 }
 
+void DirectedFeedState::line(const char* what)
+{
+    m_pDrillFSM->getDebugLogger()->print("%s %s", m_name, what);
+}
+
+bool DirectedFeedState::isSoftwareLimitReached() const
+{
+    return m_forward ? isSWLimitDownReached(m_pDrillFSM) : isSWLimitUpReached(m_pDrillFSM);
+}
+
+bool DirectedFeedState::isContactorMissing(IDiagnostics& diagnostics) const
+{
+    return !m_skipContactorCheck && diagnostics.getFlag() && !diagnostics.getHydDriveContactor();
+}
+
 DSSDrillFeedAndRota::DSSDrillFeedAndRota(ManAutDrillFSM* drillFsm, bool forward, bool skipContactorCheck)
-    : DrillingState(drillFsm),
-      m_forward(forward),
-      m_name(forward ? "DSSDrillForwardFeedAndRota" : "DSSDrillBackwardFeedAndRota"),
-      m_skipContactorCheck(skipContactorCheck)
+    : DirectedFeedState(drillFsm, forward, forward ? "DSSDrillForwardFeedAndRota" : "DSSDrillBackwardFeedAndRota",
+                        skipContactorCheck)
 {
 }
 
@@ -231,11 +235,6 @@ void DSSDrillFeedAndRota::onCycle()
     m_pDrillFSM->superviseFeed();
 }
 
-void DSSDrillFeedAndRota::line(const char* what)
-{
-    m_pDrillFSM->getDebugLogger()->print("%s %s", m_name, what);
-}
-
 bool DSSDrillFeedAndRota::handleCommand(int cmd)
 {
     DrillingState* noFeed = m_pDrillFSM->getStates().ssDrillNoFeed;
@@ -247,9 +246,8 @@ bool DSSDrillFeedAndRota::handleCommand(int cmd)
     }
     // The own direction ends the feeding once it was let go, the other one
     // at once.
-    const int own = m_forward ? 3 : 4;
     if (cmd == 3 || cmd == 4) {
-        if (cmd == own && !m_commandReleased) {
+        if (isOwnCommandHeld(cmd)) {
             return true;
         }
         take(m_pDrillFSM);
@@ -276,9 +274,9 @@ void DSSDrillFeedAndRota::onSubStateCommand()
     if (isStopPositionReached(m_pDrillFSM)) {
         publish<rb::drillfsm::EvDrillStopPosReached>(m_pDrillFSM);
     }
-    if (m_forward ? isSWLimitDownReached(m_pDrillFSM) : isSWLimitUpReached(m_pDrillFSM)) {
+    if (isSoftwareLimitReached()) {
         m_pDrillFSM->reportEvent(ManAutDrillFSM::kSoftwareLimitEvent);
-        line(m_forward ? "isSWLimitDownReached" : "isSWLimitUpReached");
+        line(softwareLimitText());
         m_pDrillFSM->changeState(states.ssDrillNoFeed);
         return;
     }
@@ -296,7 +294,7 @@ void DSSDrillFeedAndRota::onSubStateCommand()
         m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
         return;
     }
-    if (!m_skipContactorCheck && diagnostics->getFlag() && !diagnostics->getHydDriveContactor()) {
+    if (isContactorMissing(*diagnostics)) {
         line("!getHydDriveContactor");
         m_pDrillFSM->changeState(states.ssDrillNoFeed);
         return;
@@ -361,10 +359,7 @@ void DSSDrillFeedAndRota::jam(int kind)
 }
 
 DSSDrillFeed::DSSDrillFeed(ManAutDrillFSM* drillFsm, bool forward, bool skipContactorCheck)
-    : DrillingState(drillFsm),
-      m_forward(forward),
-      m_name(forward ? "DSSDrillForwardFeed" : "DSSDrillBackwardFeed"),
-      m_skipContactorCheck(skipContactorCheck)
+    : DirectedFeedState(drillFsm, forward, forward ? "DSSDrillForwardFeed" : "DSSDrillBackwardFeed", skipContactorCheck)
 {
 }
 
@@ -396,15 +391,14 @@ void DSSDrillFeed::toIdle(const char* what, bool wait)
     if (wait) {
         releaseWait(m_pDrillFSM);
     }
-    m_pDrillFSM->getDebugLogger()->print("%s %s", m_name, what);
+    line(what);
     m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillIdlePumpOn);
 }
 
 bool DSSDrillFeed::handleCommand(int cmd)
 {
-    const int own = m_forward ? 3 : 4;
     if (cmd == 3 || cmd == 4) {
-        if (cmd == own && !m_commandReleased) {
+        if (isOwnCommandHeld(cmd)) {
             return true;
         }
         take(m_pDrillFSM);
@@ -426,16 +420,8 @@ bool DSSDrillFeed::handleCommand(int cmd)
 bool DSSDrillFeed::rotationStart()
 {
     IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
-    if (m_rotationStartStep == 0) {
-        if (diagnostics->isSecondaryConditionMet()) {
-            m_rotationStartStep = 4;
-            m_pDrillFSM->startBackOffTimer(kRotationStartDelayMs);
-        } else {
-            m_rotationStartStep = 5;
-        }
-        return false;
-    }
-    if (m_rotationStartStep != 4 || !m_pDrillFSM->isBackOffTimerExpired()) {
+    if (!isStartDelayOver(m_pDrillFSM, m_rotationStartStep, kRotationStart,
+                          [diagnostics] { return diagnostics->isSecondaryConditionMet(); })) {
         return false;
     }
     if (!diagnostics->isSecondaryConditionMet()) {
@@ -443,7 +429,7 @@ bool DSSDrillFeed::rotationStart()
         return false;
     }
     take(m_pDrillFSM);
-    m_pDrillFSM->getDebugLogger()->print("%s %s", m_name, "DrillCmd_StartOrIncreaseRotation");
+    line("DrillCmd_StartOrIncreaseRotation");
     const DrillStates& states = m_pDrillFSM->getStates();
     m_pDrillFSM->changeState(m_forward ? states.ssDrillForwardFeedAndRota : states.ssDrillBackwardFeedAndRota);
     return true;
@@ -458,15 +444,15 @@ void DSSDrillFeed::onSubStateCommand()
     if (isStopPositionReached(m_pDrillFSM)) {
         publish<rb::drillfsm::EvDrillStopPosReached>(m_pDrillFSM);
     }
-    if (m_forward ? isSWLimitDownReached(m_pDrillFSM) : isSWLimitUpReached(m_pDrillFSM)) {
+    if (isSoftwareLimitReached()) {
         m_pDrillFSM->reportEvent(ManAutDrillFSM::kSoftwareLimitEvent);
-        toIdle(m_forward ? "isSWLimitDownReached" : "isSWLimitUpReached", false);
+        toIdle(softwareLimitText(), false);
     } else if (m_forward && isTransportAngleLimitDown(m_pDrillFSM)) {
         m_pDrillFSM->reportEvent(ManAutDrillFSM::kTransportAngleEvent);
         toIdle("isTransportAngleLimitDown", false);
     } else if (!diagnostics->checkDrillStart()) {
         toIdle("!isOkToFeed", true);
-    } else if (!m_skipContactorCheck && diagnostics->getFlag() && !diagnostics->getHydDriveContactor()) {
+    } else if (isContactorMissing(*diagnostics)) {
         toIdle("!getHydDriveContactor", true);
     } else if ((!m_forward || !m_pDrillFSM->getDrillFeedControl()->isDrillFeedControlActive()) &&
                m_pDrillFSM->getDrillInput()->hasSensorError()) {

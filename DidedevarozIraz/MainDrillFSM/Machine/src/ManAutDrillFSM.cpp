@@ -109,13 +109,11 @@ ManAutDrillFSM::ManAutDrillFSM(const Collaborators& parts, const Options& option
     : RBDrillActions(parts, options, ticks),
       m_keyJogAutoTraverse(machine.jogAutoTraverseKey),
       m_pPositionLimits(machine.positionLimits),
-      m_pDiagnostics(parts.diagnostics),
       m_pDebugLogger(machine.debugLogger),
       m_pDrillDataSupplier(machine.drillDataSupplier),
       m_pRotationDirection(machine.rotationDirection)
 {
     assertMachineMember(m_pDrillDataSupplier, "ManAutDrillFSM::m_pDrillDataSupplier");
-    assertMachineMember(m_pDiagnostics, "ManAutDrillFSM::m_pDiagnostics");
     assertMachineMember(m_pDebugLogger, "ManAutDrillFSM::m_pDebugLogger");
     assertMachineMember(m_pRotationDirection, "ManAutDrillFSM::m_pRotationDirection");
 }
@@ -183,7 +181,7 @@ void ManAutDrillFSM::cycle()
     root->onSubStateCommand();
     root->onCycle();
 
-    if (!m_pDiagnostics->driveIsAvailable()) {
+    if (!getDiagnostics()->driveIsAvailable()) {
         stopFeed();
         setFeedActive(false);
         setAutoRotationOn(false);
@@ -304,12 +302,12 @@ int ManAutDrillFSM::limitInTheWay(int direction) const
 
 bool ManAutDrillFSM::isTraverseAllowed(int direction)
 {
-    return m_pDiagnostics->checkWrenchesAndThrust() && limitInTheWay(direction) == 0;
+    return getDiagnostics()->checkWrenchesAndThrust() && limitInTheWay(direction) == 0;
 }
 
 bool ManAutDrillFSM::checkTraverseAllowed(int direction)
 {
-    const bool permitted = m_pDiagnostics->isThrustReady();
+    const bool permitted = getDiagnostics()->isThrustReady();
     const int limit = limitInTheWay(direction);
     if (limit != 0) {
         reportEvent(limit);
@@ -319,5 +317,5 @@ bool ManAutDrillFSM::checkTraverseAllowed(int direction)
 
 bool ManAutDrillFSM::isDrillStartAllowed()
 {
-    return m_pDiagnostics->checkDrillStart();
+    return getDiagnostics()->checkDrillStart();
 }

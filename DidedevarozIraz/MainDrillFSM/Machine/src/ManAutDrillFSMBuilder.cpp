@@ -57,17 +57,8 @@ ManAutDrillFSM* ManAutDrillFSMBuilder::build(const Inputs& in)
     zel::events::IEventService& events = builderRef(in.eventService, "ManAutDrillFSMBuilder::pEventService");
 
     // 1. to 6.: the anti-jam handler, the parameters and the drill input.
-    AntiJamHandler::Datapoints jamPoints{&items.boolPoint(DBI_DRI_ANTI_JAM_ON),
-                                         &items.longPoint(DBI_DRI_ANTI_JAM_LEVEL),
-                                         &items.floatPoint(DBI_DRI_ANTI_JAM_FEED_MAX_STOP_TIME),
-                                         &items.floatPoint(DBI_DRI_ANTI_JAM_BACK_OFF_TIME),
-                                         &items.longPoint(DBI_DRI_ANTI_JAM_MAX_RETRIES),
-                                         &items.floatPoint(DBI_DRI_ANTI_JAM_DWELL_TIME),
-                                         &items.floatPoint(DBI_DRI_TORQUE_LIMIT_DWELL_TIME),
-                                         &items.floatPoint(DBI_DRI_ACTUAL_TORQUE),
-                                         &items.longPoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY),
-                                         &items.boolPoint(DBI_GUI_ANTI_JAM_ON)};
-    auto* antiJam = make<AntiJamHandler>(&events, ZelStopWatch(in.ticks), ZelStopWatch(in.ticks), jamPoints,
+    auto* antiJam = make<AntiJamHandler>(&events, ZelStopWatch(in.ticks), ZelStopWatch(in.ticks),
+                                       AntiJamHandler::ownUnitDatapoints(items),
                                        in.backOffFlowPercent);
     const bool remote = in.remoteControlFitted || in.secondRemoteFitted;
     auto* drillParam = make<RBDrillParam>(in.useDrillStringCheck, in.useRampDownTimes, in.useJogAutoTraverse,
@@ -147,31 +138,16 @@ ManAutDrillFSM* ManAutDrillFSMBuilder::build(const Inputs& in)
 
     // 15.: the drill data supplier and the machine.
     RBDrillActions::Collaborators parts;
-    parts.rotationMotor = in.rotationMotor;
-    parts.drillInputManager = in.drillInputManager;
-    parts.jogInputManager = in.jogInputManager;
+    static_cast<RBDrillActions::ContextParts&>(parts) = in;
     parts.drillParam = drillParam;
     parts.drillInput = drillInput;
     parts.bitForceParam = bitForceParam;
     parts.drillFeedControl = feedControl;
     parts.userMaxWobSupervision = wobSupervision;
     parts.penetrationRateSupervision = rateSupervision;
-    parts.penetrationRateCalculation = in.penetrationRateCalculation;
-    parts.diagnostics = in.diagnostics;
-    parts.jogFeedPermission = in.jogFeedPermission;
-    parts.eventReport = in.eventReport;
     parts.thrust = ramp;
     parts.thrustParam = thrustParam;
     parts.antiJamHandler = antiJam;
-    parts.motorResources = in.motorResources;
-    parts.thrustCylinderCalculations = in.thrustCylinderCalculations;
-    parts.thrustCylinderSensors = in.thrustCylinderSensors;
-    parts.compensationTable = in.compensationTable;
-    parts.eventService = &events;
-    parts.drillDirection = in.drillDirection;
-    parts.fastTraverseCurrent = in.fastTraverseCurrent;
-    parts.keyLed = in.keyLed;
-    parts.feedStateListener = in.feedStateListener;
     RBDrillActions::Options options;
     options.remoteControlFitted = in.remoteControlFitted;
     options.secondRemoteFitted = in.secondRemoteFitted;

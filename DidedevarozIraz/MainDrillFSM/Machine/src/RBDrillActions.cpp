@@ -50,48 +50,48 @@ void publishShared(zel::events::IEventService& service)
     service.dispatch(boost::intrusive_ptr<zel::events::Event>(Ev::prototype()));
 }
 
-template <class T>
-T* checkedMember(T* pointer, const char* name)
+void checkMember(const void* pointer, const char* name)
 {
     zel::assert::assertNotNull(pointer, name, kDrillActionsSource, __LINE__);
-    return pointer;
+}
+
+// Every collaborator but the optional two, in the order of their report.
+const RBDrillActions::Collaborators& checkedParts(const RBDrillActions::Collaborators& parts)
+{
+    checkMember(parts.rotationMotor, "RBDrillActions::m_pRotationMotor");
+    checkMember(parts.drillInputManager, "RBDrillActions::m_pDrillInputManager");
+    checkMember(parts.jogInputManager, "RBDrillActions::m_pJogInputManager");
+    checkMember(parts.drillParam, "RBDrillActions::m_pDrillParam");
+    checkMember(parts.drillInput, "RBDrillActions::m_pDrillInput");
+    checkMember(parts.drillFeedControl, "RBDrillActions::m_pDrillFeedControl");
+    checkMember(parts.userMaxWobSupervision, "RBDrillActions::m_pUserMaxWOBSupervision");
+    checkMember(parts.penetrationRateSupervision, "RBDrillActions::m_pPenetrationRateSupervision");
+    checkMember(parts.penetrationRateCalculation, "RBDrillActions::m_pPenetrationRateCalculation");
+    checkMember(parts.diagnostics, "RBDrillActions::m_pDiagnostics");
+    checkMember(parts.jogFeedPermission, "RBDrillActions::m_pJogFeedPermission");
+    checkMember(parts.eventReport, "RBDrillActions::m_pEventReport");
+    checkMember(parts.thrust, "RBDrillActions::m_pThrust");
+    checkMember(parts.thrustParam, "RBDrillActions::m_pThrustParam");
+    checkMember(parts.antiJamHandler, "RBDrillActions::m_pAntiJamHandler");
+    checkMember(parts.motorResources, "RBDrillActions::m_pMotorResources");
+    checkMember(parts.thrustCylinderCalculations, "RBDrillActions::m_pThrustCylinderCalculations");
+    checkMember(parts.thrustCylinderSensors, "RBDrillActions::m_pThrustCylinderSensors");
+    checkMember(parts.compensationTable, "RBDrillActions::m_pCompensationTable");
+    checkMember(parts.eventService, "RBDrillActions::m_pEventService");
+    checkMember(parts.drillDirection, "RBDrillActions::m_pDrillDirection");
+    checkMember(parts.fastTraverseCurrent, "RBDrillActions::m_pFastTraverseCurrent");
+    checkMember(parts.keyLed, "RBDrillActions::m_pKeyLed");
+    return parts;
 }
 
 } // namespace
 
 RBDrillActions::RBDrillActions(const Collaborators& parts, const Options& options, ZelStopWatch::TickSource ticks)
-    : m_pRotationMotor(checkedMember(parts.rotationMotor, "RBDrillActions::m_pRotationMotor")),
-      m_pDrillInputManager(checkedMember(parts.drillInputManager, "RBDrillActions::m_pDrillInputManager")),
-      m_pJogInputManager(checkedMember(parts.jogInputManager, "RBDrillActions::m_pJogInputManager")),
-      m_pDrillParam(checkedMember(parts.drillParam, "RBDrillActions::m_pDrillParam")),
-      m_pDrillInput(checkedMember(parts.drillInput, "RBDrillActions::m_pDrillInput")),
-      m_pBitForceParam(parts.bitForceParam),
-      m_pDrillFeedControl(checkedMember(parts.drillFeedControl, "RBDrillActions::m_pDrillFeedControl")),
-      m_pUserMaxWOBSupervision(checkedMember(parts.userMaxWobSupervision, "RBDrillActions::m_pUserMaxWOBSupervision")),
-      m_pPenetrationRateSupervision(
-          checkedMember(parts.penetrationRateSupervision, "RBDrillActions::m_pPenetrationRateSupervision")),
-      m_pPenetrationRateCalculation(
-          checkedMember(parts.penetrationRateCalculation, "RBDrillActions::m_pPenetrationRateCalculation")),
-      m_pDiagnostics(checkedMember(parts.diagnostics, "RBDrillActions::m_pDiagnostics")),
-      m_pJogFeedPermission(checkedMember(parts.jogFeedPermission, "RBDrillActions::m_pJogFeedPermission")),
-      m_pEventReport(checkedMember(parts.eventReport, "RBDrillActions::m_pEventReport")),
-      m_pThrust(checkedMember(parts.thrust, "RBDrillActions::m_pThrust")),
-      m_pThrustParam(checkedMember(parts.thrustParam, "RBDrillActions::m_pThrustParam")),
-      m_pAntiJamHandler(checkedMember(parts.antiJamHandler, "RBDrillActions::m_pAntiJamHandler")),
-      m_pMotorResources(checkedMember(parts.motorResources, "RBDrillActions::m_pMotorResources")),
-      m_pThrustCylinderCalculations(
-          checkedMember(parts.thrustCylinderCalculations, "RBDrillActions::m_pThrustCylinderCalculations")),
-      m_pThrustCylinderSensors(checkedMember(parts.thrustCylinderSensors, "RBDrillActions::m_pThrustCylinderSensors")),
-      m_pCompensationTable(checkedMember(parts.compensationTable, "RBDrillActions::m_pCompensationTable")),
+    : m_parts(checkedParts(parts)),
       m_netForceSamples(kNetForceSampleCount),
       m_remoteControlFitted(options.remoteControlFitted),
       m_secondRemoteFitted(options.secondRemoteFitted),
       m_penetrationRateSupervisionOn(options.penetrationRateSupervisionOn),
-      m_pFeedStateListener(parts.feedStateListener),
-      m_pEventService(checkedMember(parts.eventService, "RBDrillActions::m_pEventService")),
-      m_pDrillDirection(checkedMember(parts.drillDirection, "RBDrillActions::m_pDrillDirection")),
-      m_pFastTraverseCurrent(checkedMember(parts.fastTraverseCurrent, "RBDrillActions::m_pFastTraverseCurrent")),
-      m_pKeyLed(checkedMember(parts.keyLed, "RBDrillActions::m_pKeyLed")),
       m_keyLedNumber(options.keyLedNumber),
       m_pressureHistory(kFeedHistoryLength),
       m_flowHistory(kFeedHistoryLength),
@@ -116,115 +116,115 @@ RBDrillActions::~RBDrillActions() = default;
 
 void RBDrillActions::updateInputs()
 {
-    m_pDrillInputManager->update();
-    m_pJogInputManager->getJogInputPanel().update();
+    m_parts.drillInputManager->update();
+    m_parts.jogInputManager->getJogInputPanel().update();
     if (m_pRemoteLeverPair) {
         m_pRemoteLeverPair->update();
     }
-    m_pDrillInput->update();
+    m_parts.drillInput->update();
 }
 
 void RBDrillActions::superviseFeed()
 {
-    m_pUserMaxWOBSupervision->supervise(m_pDrillInput->getAbsFilteredNetForce());
+    m_parts.userMaxWobSupervision->supervise(m_parts.drillInput->getAbsFilteredNetForce());
     if (m_penetrationRateSupervisionOn) {
-        m_pPenetrationRateSupervision->supervise(m_pPenetrationRateCalculation->getPenetrationRate());
+        m_parts.penetrationRateSupervision->supervise(m_parts.penetrationRateCalculation->getPenetrationRate());
     }
 }
 
 void RBDrillActions::resetFeedSupervisions()
 {
-    m_pUserMaxWOBSupervision->reset();
-    m_pPenetrationRateSupervision->reset();
+    m_parts.userMaxWobSupervision->reset();
+    m_parts.penetrationRateSupervision->reset();
 }
 
 bool RBDrillActions::isWobSupervisionTripped() const
 {
-    return m_pUserMaxWOBSupervision->isTripped();
+    return m_parts.userMaxWobSupervision->isTripped();
 }
 
 bool RBDrillActions::isPenetrationRateSupervisionTripped() const
 {
-    return m_pPenetrationRateSupervision->isTripped();
+    return m_parts.penetrationRateSupervision->isTripped();
 }
 
 void RBDrillActions::reportEvent(int number)
 {
-    m_pEventReport->report(number, ProcessIdent(-3));
+    m_parts.eventReport->report(number, ProcessIdent(-3));
 }
 
 void RBDrillActions::stepRotationSpeed(int down)
 {
-    if (!m_pDrillParam->isDriveRpmRampActive()) {
-        m_pRotationMotor->stepRPM(down);
+    if (!m_parts.drillParam->isDriveRpmRampActive()) {
+        m_parts.rotationMotor->stepRPM(down);
     }
 }
 
 void RBDrillActions::startRotation(int mode)
 {
-    m_pRotationMotor->startRotationMotor(mode);
+    m_parts.rotationMotor->startRotationMotor(mode);
 }
 
 void RBDrillActions::stopRotation(int kind)
 {
-    m_pRotationMotor->stopRotationMotor(kind);
+    m_parts.rotationMotor->stopRotationMotor(kind);
 }
 
 void RBDrillActions::startFeed(bool forward)
 {
-    const int pressureCurrent = m_pThrustParam->toPressureCurrent(m_pThrustLever->getPressure());
-    const int flowCurrent = m_pThrustParam->toFlowCurrent(m_pThrustLever->getFlow());
+    const int pressureCurrent = m_parts.thrustParam->toPressureCurrent(m_pThrustLever->getPressure());
+    const int flowCurrent = m_parts.thrustParam->toFlowCurrent(m_pThrustLever->getFlow());
     m_feedForward = forward;
-    m_pDrillDirection->setFeedDirection(forward ? 1 : 2);
-    m_pThrust->feed(pressureCurrent, flowCurrent, forward);
+    m_parts.drillDirection->setFeedDirection(forward ? 1 : 2);
+    m_parts.thrust->feed(pressureCurrent, flowCurrent, forward);
 }
 
 void RBDrillActions::stopFeed()
 {
-    m_pDrillDirection->setFeedDirection(0);
-    m_pThrust->stop();
+    m_parts.drillDirection->setFeedDirection(0);
+    m_parts.thrust->stop();
 }
 
 double RBDrillActions::backOffFlow(double flowPercent) const
 {
-    return flowPercent * m_pAntiJamHandler->getBackOffFlowPercent() / 100.0;
+    return flowPercent * m_parts.antiJamHandler->getBackOffFlowPercent() / 100.0;
 }
 
 void RBDrillActions::startBackOffFeed()
 {
     m_feedHistoryFrozen = true;
-    const int pressureCurrent = m_pThrustParam->toPressureCurrent(m_pressureHistory.mean());
-    const int flowCurrent = m_pThrustParam->toFlowCurrent(backOffFlow(m_flowHistory.mean()));
-    m_pDrillDirection->setFeedDirection(m_feedForward ? 2 : 1);
-    m_pThrust->feed(pressureCurrent, flowCurrent, !m_feedForward);
+    const int pressureCurrent = m_parts.thrustParam->toPressureCurrent(m_pressureHistory.mean());
+    const int flowCurrent = m_parts.thrustParam->toFlowCurrent(backOffFlow(m_flowHistory.mean()));
+    m_parts.drillDirection->setFeedDirection(m_feedForward ? 2 : 1);
+    m_parts.thrust->feed(pressureCurrent, flowCurrent, !m_feedForward);
 }
 
 int RBDrillActions::jogFeed(int current)
 {
     return static_cast<int>(
-        m_pThrust->traverse(current != 0 && m_pJogFeedPermission->isOkToJogFeed(current) ? current : 0));
+        m_parts.thrust->traverse(current != 0 && m_parts.jogFeedPermission->isOkToJogFeed(current) ? current : 0));
 }
 
 void RBDrillActions::stopJogFeed()
 {
-    m_pThrust->traverse(0);
+    m_parts.thrust->traverse(0);
 }
 
 void RBDrillActions::updateForces()
 {
-    m_pThrustLever->setForce(m_pDrillInput->getAbsFilteredNetForce());
+    m_pThrustLever->setForce(m_parts.drillInput->getAbsFilteredNetForce());
     DataBaseAccess db;
-    db.setFloat(DataBaseIdent::own(DBI_DRI_SIGNED_NET_FORCE_IN_KN), m_pDrillInput->getFilteredNetForce());
-    db.setFloat(DataBaseIdent::own(DBI_DRI_SIGNED_TOTAL_FORCE_IN_KN), m_pDrillInput->getFilteredTotalForce());
+    db.setFloat(DataBaseIdent::own(DBI_DRI_SIGNED_NET_FORCE_IN_KN), m_parts.drillInput->getFilteredNetForce());
+    db.setFloat(DataBaseIdent::own(DBI_DRI_SIGNED_TOTAL_FORCE_IN_KN), m_parts.drillInput->getFilteredTotalForce());
 }
 
 void RBDrillActions::startNetForceReset()
 {
-    m_pKeyLed->setLed(m_keyLedNumber, 2);
+    m_parts.keyLed->setLed(m_keyLedNumber, 2);
     m_netForceResetWatch.reset();
     m_netForceSamples.reset();
     m_netForceResetWatch.startWithTimeout(kNetForceResetTimeMs, true);
-    publishShared<rb::drillfsm::EvNetForceResetStart>(*m_pEventService);
+    publishShared<rb::drillfsm::EvNetForceResetStart>(*m_parts.eventService);
 }
 
 void RBDrillActions::runNetForceReset()
@@ -232,22 +232,23 @@ void RBDrillActions::runNetForceReset()
     if (!m_netForceResetWatch.isRunning()) {
         return;
     }
-    m_netForceSamples.add(m_pThrustCylinderCalculations->calcNetForce(
-        m_pThrustCylinderSensors->getCapPressureFiltered(), m_pThrustCylinderSensors->getRodPressureFiltered(),
-        m_pCompensationTable->getCompensation()));
+    rb::drillControl::IThrustCylinderSensors& sensors = *m_parts.thrustCylinderSensors;
+    const double compensation = m_parts.compensationTable->getCompensation();
+    m_netForceSamples.add(m_parts.thrustCylinderCalculations->calcNetForce(
+        sensors.getCapPressureFiltered(), sensors.getRodPressureFiltered(), compensation));
     if (m_netForceResetWatch.isExpired()) {
-        m_pDrillInput->setNetForceOffset(m_netForceSamples.mean());
+        m_parts.drillInput->setNetForceOffset(m_netForceSamples.mean());
         m_netForceResetWatch.reset();
         m_netForceSamples.reset();
-        m_pKeyLed->ledOff(m_keyLedNumber);
-        publishShared<rb::drillfsm::EvNetForceResetDone>(*m_pEventService);
+        m_parts.keyLed->ledOff(m_keyLedNumber);
+        publishShared<rb::drillfsm::EvNetForceResetDone>(*m_parts.eventService);
     }
 }
 
 void RBDrillActions::feedValves(double pressurePercent, double flowPercent)
 {
-    m_pThrust->setPressure(m_pThrustParam->toPressureCurrent(pressurePercent));
-    m_pThrust->setFlow(m_pThrustParam->toFlowCurrent(flowPercent));
+    m_parts.thrust->setPressure(m_parts.thrustParam->toPressureCurrent(pressurePercent));
+    m_parts.thrust->setFlow(m_parts.thrustParam->toFlowCurrent(flowPercent));
 }
 
 void RBDrillActions::updateFeedOutputs()
@@ -259,9 +260,9 @@ void RBDrillActions::updateFeedOutputs()
             pressure = m_pressureHistory.mean();
             flow = backOffFlow(m_flowHistory.mean());
         } else {
-            if (m_pDrillFeedControl->isDrillFeedControlActive()) {
-                pressure = m_pDrillFeedControl->getPressureActuation();
-                flow = m_pDrillFeedControl->getFlowActuation();
+            if (m_parts.drillFeedControl->isDrillFeedControlActive()) {
+                pressure = m_parts.drillFeedControl->getPressureActuation();
+                flow = m_parts.drillFeedControl->getFlowActuation();
             }
             m_pressureHistory.add(pressure);
             m_flowHistory.add(flow);
@@ -272,7 +273,7 @@ void RBDrillActions::updateFeedOutputs()
     db.setFloat(DataBaseIdent::own(DBI_USED_FEED_PRES), pressure);
     db.setFloat(DataBaseIdent::own(DBI_USED_FEED_FLOW), flow);
     // What the catch-rope check watches: the whole feed force on the string.
-    m_catchRopeForce = std::fabs(m_pDrillInput->getFilteredTotalForce());
+    m_catchRopeForce = std::fabs(m_parts.drillInput->getFilteredTotalForce());
 }
 
 void RBDrillActions::setMwdDrillingOn(bool on)
@@ -294,32 +295,32 @@ void RBDrillActions::setRemoteIndicator(bool on)
 
 bool RBDrillActions::rotationMotorIsRunning() const
 {
-    return m_pRotationMotor->isRotationMotorRunning();
+    return m_parts.rotationMotor->isRotationMotorRunning();
 }
 
 bool RBDrillActions::isAutoMakeUpActive() const
 {
-    return m_pRotationMotor->isAutoMakeUpActive();
+    return m_parts.rotationMotor->isAutoMakeUpActive();
 }
 
 bool RBDrillActions::isTorqueRampDownActive() const
 {
-    return m_pRotationMotor->isTorqueRampDownActive();
+    return m_parts.rotationMotor->isTorqueRampDownActive();
 }
 
 void RBDrillActions::notifyFeedState()
 {
-    if (m_pFeedStateListener != nullptr) {
-        m_pFeedStateListener->onFeedState(m_feedActive);
+    if (m_parts.feedStateListener != nullptr) {
+        m_parts.feedStateListener->onFeedState(m_feedActive);
     }
 }
 
 bool RBDrillActions::checkCatchRopeStop()
 {
-    if (!m_pDrillParam->isReamingOn() || !m_pDrillParam->isCheckDrillStringOn()) {
+    if (!m_parts.drillParam->isReamingOn() || !m_parts.drillParam->isCheckDrillStringOn()) {
         return true;
     }
-    const double limit = m_pDrillParam->getCheckDrillStringThrustLimit();
+    const double limit = m_parts.drillParam->getCheckDrillStringThrustLimit();
     if (!m_catchRopeArmed) {
         if (m_catchRopeForce > 1.5 * limit) {
             m_catchRopeArmed = true;
@@ -329,7 +330,7 @@ bool RBDrillActions::checkCatchRopeStop()
     if (limit > m_catchRopeForce) {
         m_catchRopeArmed = false;
         reportEvent(kCatchRopeStopEvent);
-        publishShared<rb::EvDrillStingCatchRopeDrillStop>(*m_pEventService);
+        publishShared<rb::EvDrillStingCatchRopeDrillStop>(*m_parts.eventService);
         return false;
     }
     return true;
@@ -346,7 +347,7 @@ void RBDrillActions::repeatRotationStep()
     if (!m_autoRotationOn) {
         return;
     }
-    const int command = m_pDrillInputManager->getCommand();
+    const int command = m_parts.drillInputManager->getCommand();
     if (command != kIncreaseRotation && command != kDecreaseRotation) {
         m_lastSteppedCommand = kNoCommand;
         return;

@@ -14,9 +14,9 @@ class DrillIdleStatesTest : public ::testing::Test, public MachineFixture {
 protected:
     DrillIdleStatesTest() : idle(fsm.get()), quickStop(fsm.get()), emergency(fsm.get())
     {
-        replace("DStateDrillIdlePumpOn", &idle);
-        replace("DStateQuickStopRotationAndFeed", &quickStop);
-        replace("DStateDrillEmergencyStop", &emergency);
+        replace({{"DStateDrillIdlePumpOn", &idle},
+                 {"DStateQuickStopRotationAndFeed", &quickStop},
+                 {"DStateDrillEmergencyStop", &emergency}});
         build();
         go(&idle);
         record.clear();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DrillControl/AntiJamHandler.h"
+#include "DrillControl/OwnUnitItems.h"
 #include "MachineFixture.h"
 #include "MainDrillFSM/DrillIdleStates.h"
 #include "MainDrillFSM/JamShutDownStates.h"
@@ -45,18 +46,10 @@ public:
           rampDown(fsm.get()),
           waitForTorque(fsm.get())
     {
-        rb::drillControl::AntiJamHandler::Datapoints points{&server.boolPoint(DBI_DRI_ANTI_JAM_ON),
-                                                            &server.longPoint(DBI_DRI_ANTI_JAM_LEVEL),
-                                                            &server.floatPoint(DBI_DRI_ANTI_JAM_FEED_MAX_STOP_TIME),
-                                                            &server.floatPoint(DBI_DRI_ANTI_JAM_BACK_OFF_TIME),
-                                                            &server.longPoint(DBI_DRI_ANTI_JAM_MAX_RETRIES),
-                                                            &server.floatPoint(DBI_DRI_ANTI_JAM_DWELL_TIME),
-                                                            &server.floatPoint(DBI_DRI_TORQUE_LIMIT_DWELL_TIME),
-                                                            &server.floatPoint(DBI_DRI_ACTUAL_TORQUE),
-                                                            &server.longPoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY),
-                                                            &server.boolPoint(DBI_GUI_ANTI_JAM_ON)};
+        rb::drillControl::OwnUnitItems items(server);
         jamHandler = std::make_unique<rb::drillControl::AntiJamHandler>(
-            &events, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks), points, 80.0);
+            &events, ZelStopWatch(&ManualTickCount::ticks), ZelStopWatch(&ManualTickCount::ticks),
+            rb::drillControl::AntiJamHandler::ownUnitDatapoints(items), 80.0);
         jamHandler->setMaxTorque(kMaxTorque);
         server.longPoint(DBI_DRI_ANTI_JAM_LEVEL).set(50);
         server.floatPoint(DBI_DRI_ANTI_JAM_FEED_MAX_STOP_TIME).set(5.0f);
@@ -64,7 +57,7 @@ public:
         server.longPoint(DBI_DRI_ANTI_JAM_MAX_RETRIES).set(2);
         server.longPoint(DBI_TORQUE_LIMIT_RAMP_DOWN_READY).set(10);
         antiJam.real = jamHandler.get();
-        const std::pair<const char*, DrillingState*> real[] = {
+        replace({
             {"DRootState", &root},
             {"DMainStateDrill", &mainDrill},
             {"DStateDrillIdlePumpOn", &idle},
@@ -82,10 +75,7 @@ public:
             {"DSSAntiJamRetryBackOff", &backOff},
             {"DStateDrillJamShutDown", &shutDown},
             {"DSSJamShutDownTorqueRampDown", &rampDown},
-            {"DSSJamShutDownWaitForTorque", &waitForTorque}};
-        for (const auto& r : real) {
-            replace(r.first, r.second);
-        }
+            {"DSSJamShutDownWaitForTorque", &waitForTorque}});
         build();
         toIdle();
         go(&idle);

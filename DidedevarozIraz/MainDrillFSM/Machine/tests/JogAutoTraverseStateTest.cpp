@@ -30,9 +30,9 @@ public:
         root = std::make_unique<DRootState>(fsm.get());
         pumpOn = std::make_unique<DMainStatePumpOn>(fsm.get(), false);
         traverse = std::make_unique<DMainStateJogAutoTraverse>(fsm.get(), &drive, &crosshead, &feedSwitch, options);
-        replace("DRootState", root.get());
-        replace("DMainStatePumpOn", pumpOn.get());
-        replace("DMainStateJogAutoTraverse", traverse.get());
+        replace({{"DRootState", root.get()},
+                 {"DMainStatePumpOn", pumpOn.get()},
+                 {"DMainStateJogAutoTraverse", traverse.get()}});
         build();
         drillParamItem(rotationtest::longOrder(DBI_JOG_AUTO_TRAVERSE_LENGTH_ACCURACY, 10));
         drillParamItem(rotationtest::longOrder(DBI_JOG_AUTO_TRAVERSE_LENGTH_CHANGE_MAX_TIME, 2));

@@ -53,7 +53,7 @@ protected:
         server.floatPoint(DBI_FAST_TRAVERSE_DEC_RAMP_TIME_MS).set(0.5f);
         server.longPoint(DBI_DRI_AUTO_TRAVERSE_START_TIME).set(4);
         db.setBool(rotationtest::item(DBI_DRI_AUTO_TRAVERSE_ON), true);
-        const std::pair<const char*, DrillingState*> real[] = {
+        replace({
             {"DRootState", &root},
             {"DMainStateJog", &mainJog},
             {"DStateManualJog", &manualJog},
@@ -68,10 +68,7 @@ protected:
             {"DSSJogTrigAutoThreadingOrInsertWrench", &trigger},
             {"DSSJogTrigAutoThreadingCounterClockwise", &triggerCounterClockwise},
             {"DStateAutoTraverse", &autoTraverseState},
-            {"DStateJogEmergencyStop", &jogEmergency}};
-        for (const auto& r : real) {
-            replace(r.first, r.second);
-        }
+            {"DStateJogEmergencyStop", &jogEmergency}});
         build();
         toIdle();
         go(&neutral);

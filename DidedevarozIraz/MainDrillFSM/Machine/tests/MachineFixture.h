@@ -6,6 +6,7 @@
 #define MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -40,7 +41,8 @@ public:
 
 // A state of the hierarchy: logs "<name> enter" and "<name> exit", records
 // "<name> <input>" for the inputs it is told to handle (stopping them
-// there) and runs an optional action in its command step.
+// there) and runs an optional action in its command step. It stands where
+// the machine places it unless placed elsewhere.
 class RecordingState : public DrillingState {
 public:
     RecordingState(ManAutDrillFSM* fsm, std::string name, std::vector<std::string>* record)
@@ -49,6 +51,7 @@ public:
     }
     void place(DrillingState* parent, DrillingState* initial)
     {
+        m_placed = true;
         m_parent = parent;
         m_initial = initial;
     }
@@ -56,6 +59,10 @@ public:
     void onExit() override { logExit(m_name.c_str()); }
     void link() override
     {
+        if (!m_placed) {
+            DrillingState::link();
+            return;
+        }
         setParent(m_parent);
         setActiveChild(m_initial);
     }
@@ -138,6 +145,7 @@ private:
 
     std::string m_name;
     std::vector<std::string>* m_record;
+    bool m_placed = false;
     DrillingState* m_parent = nullptr;
     DrillingState* m_initial = nullptr;
 };
@@ -193,50 +201,10 @@ public:
             owned.push_back(std::make_unique<RecordingState>(fsm.get(), name, &record));
             byName[name] = owned.back().get();
         }
-        const std::pair<const char*, const char*> parents[] = {
-            {"DMainStatePumpOff", "DRootState"},
-            {"DMainStatePumpOn", "DRootState"},
-            {"DMainStateJogAutoTraverse", "DRootState"},
-            {"DStatePumpEmergencyStop", "DRootState"},
-            {"DMainStateDrill", "DRootState"},
-            {"DStateDrillIdlePumpOn", "DMainStateDrill"},
-            {"DStateQuickStopRotationAndFeed", "DMainStateDrill"},
-            {"DStateDrillEmergencyStop", "DMainStateDrill"},
-            {"DSuperiorStateDrillActive", "DMainStateDrill"},
-            {"DStateDrillLockedDrill", "DSuperiorStateDrillActive"},
-            {"DSSDrillNoFeed", "DStateDrillLockedDrill"},
-            {"DSSDrillForwardFeed", "DStateDrillLockedDrill"},
-            {"DSSDrillForwardFeedAndRota", "DStateDrillLockedDrill"},
-            {"DSSDrillBackwardFeed", "DStateDrillLockedDrill"},
-            {"DSSDrillBackwardFeedAndRota", "DStateDrillLockedDrill"},
-            {"DSSDrillJamFeedStopped", "DStateDrillLockedDrill"},
-            {"DStateDrillAntiJamRetry", "DSuperiorStateDrillActive"},
-            {"DSSAntiJamRetryBackOff", "DStateDrillAntiJamRetry"},
-            {"DStateDrillJamShutDown", "DSuperiorStateDrillActive"},
-            {"DSSJamShutDownTorqueRampDown", "DStateDrillJamShutDown"},
-            {"DSSJamShutDownWaitForTorque", "DStateDrillJamShutDown"},
-            {"DMainStateJog", "DRootState"},
-            {"DStateManualJog", "DMainStateJog"},
-            {"DStateAutoTraverse", "DMainStateJog"},
-            {"DStateJogEmergencyStop", "DMainStateJog"}};
-        initial = {
-            {"DRootState", "DMainStatePumpOff"},
-            {"DMainStateDrill", "DStateDrillIdlePumpOn"},
-            {"DSuperiorStateDrillActive", "DStateDrillLockedDrill"},
-            {"DStateDrillLockedDrill", "DSSDrillNoFeed"},
-            {"DStateDrillAntiJamRetry", "DSSAntiJamRetryBackOff"},
-            {"DStateDrillJamShutDown", "DSSJamShutDownTorqueRampDown"},
-            {"DMainStateJog", "DStateManualJog"},
-            {"DStateManualJog", "DSSJogNeutral"}};
-        parentOf.insert(std::begin(parents), std::end(parents));
-        for (std::size_t i = 24; i < 34; ++i) {
-            parentOf[names[i]] = "DStateManualJog";
-        }
         for (std::size_t i = 0; i < owned.size(); ++i) {
             *slotAt(i) = owned[i].get();
             slotOf[names[i]] = i;
         }
-        placeAll();
     }
 
     // The i-th member of DrillStates, in the order of the hierarchy.
@@ -281,24 +249,14 @@ public:
         return slots[i];
     }
 
-    // The recording states' parents and initial sub-states, from the states
-    // in place.
-    void placeAll()
+    // Puts real states in the places of the recording ones of their names.
+    void replace(std::initializer_list<std::pair<const char*, DrillingState*>> reals)
     {
-        for (const auto& entry : byName) {
-            const auto p = parentOf.find(entry.first);
-            const auto c = initial.find(entry.first);
-            entry.second->place(p == parentOf.end() ? nullptr : *slotAt(slotOf.at(p->second)),
-                                c == initial.end() ? nullptr : *slotAt(slotOf.at(c->second)));
+        for (const auto& real : reals) {
+            *slotAt(slotOf.at(real.first)) = real.second;
+            byName.erase(real.first);
+            realByName[real.first] = real.second;
         }
-    }
-    // Puts a real state in the place of the recording one of that name.
-    void replace(const std::string& name, DrillingState* real)
-    {
-        *slotAt(slotOf.at(name)) = real;
-        byName.erase(name);
-        realByName[name] = real;
-        placeAll();
     }
 
     void build() { fsm->setStates(states, &thrustLever); }
@@ -334,8 +292,6 @@ public:
     std::map<std::string, RecordingState*> byName;
     std::map<std::string, DrillingState*> realByName;
     std::map<std::string, std::size_t> slotOf;
-    std::map<std::string, std::string> parentOf;
-    std::map<std::string, std::string> initial;
     std::vector<std::string> record;
     DrillStates states;
 };

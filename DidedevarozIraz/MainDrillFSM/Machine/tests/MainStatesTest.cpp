@@ -16,12 +16,12 @@ protected:
         : root(fsm.get()), pumpOff(fsm.get()), pumpOn(fsm.get(), false), drill(fsm.get()), jog(fsm.get()),
           emergency(fsm.get())
     {
-        replace("DRootState", &root);
-        replace("DMainStatePumpOff", &pumpOff);
-        replace("DMainStatePumpOn", &pumpOn);
-        replace("DMainStateDrill", &drill);
-        replace("DMainStateJog", &jog);
-        replace("DStatePumpEmergencyStop", &emergency);
+        replace({{"DRootState", &root},
+                 {"DMainStatePumpOff", &pumpOff},
+                 {"DMainStatePumpOn", &pumpOn},
+                 {"DMainStateDrill", &drill},
+                 {"DMainStateJog", &jog},
+                 {"DStatePumpEmergencyStop", &emergency}});
         build();
     }
     void motors(bool rotation, bool feed)

@@ -71,24 +71,11 @@ protected:
     ManAutDrillFSMBuilderTest()
         : positions(10, server.floatPoint(1))
     {
-        inputs.eventService = &events;
-        inputs.rotationMotor = RotationMotorFixture::fsm.get();
-        inputs.eventReport = &report;
+        // The drill context's parts, as the actions' fixture gives them.
+        static_cast<RBDrillActions::ContextParts&>(inputs) = collaborators;
         inputs.debugLogger = &machineLogger;
         inputs.feedValves = &thrust;
-        inputs.diagnostics = &diagnostics;
-        inputs.jogFeedPermission = &jogPermission;
-        inputs.drillInputManager = &drillInputManager;
-        inputs.jogInputManager = &jogInputManager;
         inputs.positionLimits = positionHolder.get();
-        inputs.drillDirection = &direction;
-        inputs.fastTraverseCurrent = &fastTraverse;
-        inputs.penetrationRateCalculation = &penetrationRate;
-        inputs.motorResources = &motorResources;
-        inputs.keyLed = &keyLed;
-        inputs.thrustCylinderCalculations = &cylinders;
-        inputs.thrustCylinderSensors = &sensors;
-        inputs.compensationTable = &compensation;
         inputs.rotationDirection = &rotationDirection;
         inputs.drillCommandBroker = &broker;
         inputs.thrustLeverChangeSpeed = &changeSpeed;

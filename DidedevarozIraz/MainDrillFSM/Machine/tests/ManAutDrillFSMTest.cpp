@@ -25,7 +25,7 @@ TEST(ManAutDrillFSMConstruction, EachMissingReferenceThrowsNamingIt)
         const char* name;
     };
     const Case cases[] = {{0, "ManAutDrillFSM::m_pDrillDataSupplier"},
-                          {1, "ManAutDrillFSM::m_pDiagnostics"},
+                          {1, "RBDrillActions::m_pDiagnostics"},
                           {2, "ManAutDrillFSM::m_pDebugLogger"},
                           {3, "ManAutDrillFSM::m_pRotationDirection"}};
     for (const Case& c : cases) {
@@ -39,9 +39,9 @@ TEST(ManAutDrillFSMConstruction, EachMissingReferenceThrowsNamingIt)
             ManAutDrillFSM fsm(parts, ManAutDrillFSM::Options(), machine);
             ADD_FAILURE() << c.name;
         } catch (const zel::assert::AssertNotNullFailure& failure) {
-            // The drill actions check the diagnostics first under their own name.
+            // The drill actions check the diagnostics they share with the machine.
             const std::string text = failure.what();
-            EXPECT_NE(std::string::npos, text.find(c.missing == 1 ? "m_pDiagnostics" : c.name)) << text;
+            EXPECT_NE(std::string::npos, text.find(c.name)) << text;
         }
     }
 }

@@ -16,9 +16,6 @@
 
 class DStateDrillIdlePumpOn : public DrillingState {
 public:
-    static constexpr int kFeedStartDelayMs = 300;
-    static constexpr int kRotationStartDelayMs = 1000;
-
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override;

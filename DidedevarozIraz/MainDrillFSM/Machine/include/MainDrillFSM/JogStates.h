@@ -205,30 +205,34 @@ private:
     ZelStopWatch m_startDelay;
 };
 
-class DSSJogTrigAutoThreadingOrInsertWrench : public JogState {
+// A triggered automatic threading: the trigger goes out on entry unless an
+// automatic make-up or the feed runs; the neutral jog lever ends the state.
+class JogTriggerState : public JogState {
 public:
-    explicit DSSJogTrigAutoThreadingOrInsertWrench(ManAutDrillFSM* drillFsm)
-        : JogState(drillFsm, "DSSJogTrigAutoThreadingOrInsertWrench")
-    {
-    }
     void onCycle() override {}
     void onCommand() override;
 
+protected:
+    using Trigger = void (*)(ManAutDrillFSM*);
+    JogTriggerState(ManAutDrillFSM* drillFsm, const char* name, Trigger trigger)
+        : JogState(drillFsm, name), m_trigger(trigger)
+    {
+    }
+
 private:
     void entered() override;
+
+    Trigger m_trigger;
 };
 
-class DSSJogTrigAutoThreadingCounterClockwise : public JogState {
+class DSSJogTrigAutoThreadingOrInsertWrench : public JogTriggerState {
 public:
-    explicit DSSJogTrigAutoThreadingCounterClockwise(ManAutDrillFSM* drillFsm)
-        : JogState(drillFsm, "DSSJogTrigAutoThreadingCounterClockwise")
-    {
-    }
-    void onCycle() override {}
-    void onCommand() override;
+    explicit DSSJogTrigAutoThreadingOrInsertWrench(ManAutDrillFSM* drillFsm);
+};
 
-private:
-    void entered() override;
+class DSSJogTrigAutoThreadingCounterClockwise : public JogTriggerState {
+public:
+    explicit DSSJogTrigAutoThreadingCounterClockwise(ManAutDrillFSM* drillFsm);
 };
 
 class DStateAutoTraverse : public JogState {

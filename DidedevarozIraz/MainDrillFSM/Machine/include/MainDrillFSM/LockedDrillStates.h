@@ -23,6 +23,8 @@
 
 #include "MainDrillFSM/DrillingState.h"
 
+class IDiagnostics;
+
 class DStateDrillLockedDrill : public DrillingState {
 public:
     using DrillingState::DrillingState;
@@ -37,8 +39,6 @@ private:
 
 class DSSDrillNoFeed : public DrillingState {
 public:
-    static constexpr int kFeedStartDelayMs = 300;
-
     using DrillingState::DrillingState;
     void onEntry() override;
     void onExit() override {}
@@ -54,8 +54,36 @@ private:
     int m_feedStartStep = 0;
 };
 
+// What the feeding states share: the direction (forward feeds towards the
+// rock), the name in their log lines, the skipped contactor check and
+// whether the feed command that entered the state has been let go.
+class DirectedFeedState : public DrillingState {
+protected:
+    DirectedFeedState(ManAutDrillFSM* drillFsm, bool forward, const char* name, bool skipContactorCheck)
+        : DrillingState(drillFsm), m_forward(forward), m_name(name), m_skipContactorCheck(skipContactorCheck)
+    {
+    }
+
+    // "<name> <what>" to the machine's debug logger.
+    void line(const char* what);
+    // The command of the own direction, held since the state was entered.
+    bool isOwnCommandHeld(int command) const { return command == (m_forward ? 3 : 4) && !m_commandReleased; }
+    // The software limit ahead in the feed direction, and its log text.
+    bool isSoftwareLimitReached() const;
+    const char* softwareLimitText() const { return m_forward ? "isSWLimitDownReached" : "isSWLimitUpReached"; }
+    // The hydraulic drive's contactor open while the diagnostics check it.
+    bool isContactorMissing(IDiagnostics& diagnostics) const;
+
+    const bool m_forward;
+    const char* const m_name;
+    bool m_commandReleased = false;
+
+private:
+    const bool m_skipContactorCheck;
+};
+
 // The feeding states with rotation; forward is pilot drilling.
-class DSSDrillFeedAndRota : public DrillingState {
+class DSSDrillFeedAndRota : public DirectedFeedState {
 public:
     void onEntry() override;
     void onExit() override;
@@ -70,14 +98,9 @@ protected:
 private:
     // False when the command ended the state.
     bool handleCommand(int command);
-    void line(const char* what);
     void jam(int kind);
 
-    bool m_forward;
-    const char* m_name;
-    bool m_commandReleased = false;
     bool m_rotationAdjustEnabled = false;
-    bool m_skipContactorCheck;
 };
 
 class DSSDrillForwardFeedAndRota : public DSSDrillFeedAndRota {
@@ -99,10 +122,8 @@ public:
 };
 
 // The feeding states without rotation.
-class DSSDrillFeed : public DrillingState {
+class DSSDrillFeed : public DirectedFeedState {
 public:
-    static constexpr int kRotationStartDelayMs = 1000;
-
     void onEntry() override;
     void onExit() override;
     void onCycle() override;
@@ -120,11 +141,7 @@ private:
     bool rotationStart();
     void toIdle(const char* what, bool releaseWait);
 
-    bool m_forward;
-    const char* m_name;
-    bool m_commandReleased = false;
     int m_rotationStartStep = 0;
-    bool m_skipContactorCheck;
 };
 
 class DSSDrillForwardFeed : public DSSDrillFeed {

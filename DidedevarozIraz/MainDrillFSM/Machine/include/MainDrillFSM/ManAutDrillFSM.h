@@ -172,7 +172,6 @@ private:
     int m_keyJogAutoTraverse;
     rb::drillControl::IPosition* m_pPositionLimits;
     bool m_jogStartAccepted = true;
-    IDiagnostics* m_pDiagnostics;
     ruDedu::tools::IDebugLogger* m_pDebugLogger;
     DrillDataSupplier* m_pDrillDataSupplier;
     rb::drillControl::IRotationDirection* m_pRotationDirection;

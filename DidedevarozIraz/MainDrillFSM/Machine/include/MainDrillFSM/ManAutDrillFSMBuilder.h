@@ -53,31 +53,16 @@ class IDrillFeedControlFsm;
 
 class ManAutDrillFSMBuilder {
 public:
-    // What the drill context owns and passes, and its configuration.
-    struct Inputs {
-        zel::events::IEventService* eventService = nullptr;
-        rb::application::rotmotor::RMFSM* rotationMotor = nullptr;
+    // What the drill context owns and passes, and its configuration; the
+    // context parts go on to the drill actions unchanged.
+    struct Inputs : RBDrillActions::ContextParts {
         zel::datapoint::IDatapointServer* datapointServer = nullptr;
-        rb::IEventReport* eventReport = nullptr;
         ruDedu::tools::IDebugLogger* debugLogger = nullptr;
         rb::drillControl::IThrust* feedValves = nullptr;
-        IDiagnostics* diagnostics = nullptr;
-        IJogFeedPermission* jogFeedPermission = nullptr;
-        rb::drillfsm::IDrillInput* drillInputManager = nullptr;
-        rb::drillfsm::IJogInputManager* jogInputManager = nullptr;
         rb::drillControl::IPosition* positionLimits = nullptr;
-        rb::drillControl::IDrillDirection* drillDirection = nullptr;
-        rb::drillControl::IFastTraverseCurrent* fastTraverseCurrent = nullptr;
-        rb::drillControl::IPenetrationRateCalculation* penetrationRateCalculation = nullptr;
-        rb::motorcontrol::IMotorResources* motorResources = nullptr;
-        rb::gearbox::IKeyLed* keyLed = nullptr;
-        rb::drillControl::IThrustCylinderCalculations* thrustCylinderCalculations = nullptr;
-        rb::drillControl::IThrustCylinderSensors* thrustCylinderSensors = nullptr;
-        rb::drillControl::compensationTable::ICompensationTable* compensationTable = nullptr;
         rb::drillControl::IRotationDirection* rotationDirection = nullptr;
         IDrillCommandBroker* drillCommandBroker = nullptr;
         const IThrustLeverChangeSpeed* thrustLeverChangeSpeed = nullptr;
-        IFeedStateListener* feedStateListener = nullptr;
         // The automatic traverses'.
         IHeightPos* heightPos = nullptr;
         ICrossheadPos* crosshead = nullptr;

@@ -105,27 +105,16 @@ protected:
 
 class RBDrillActions {
 public:
-    // The references are not owned. Every one must be set except the
-    // bit-force control parameters and the feed-state listener (null
-    // throws zel::assert::AssertNotNullFailure naming the member, as in
-    // "RBDrillActions::m_pRotationMotor").
-    struct Collaborators {
+    // What the drill context owns and hands on unchanged, to the actions and
+    // through the main drill state machine's builder.
+    struct ContextParts {
         rb::application::rotmotor::RMFSM* rotationMotor = nullptr;
         rb::drillfsm::IDrillInput* drillInputManager = nullptr;
         rb::drillfsm::IJogInputManager* jogInputManager = nullptr;
-        RBDrillParam* drillParam = nullptr;
-        RBDrillInput* drillInput = nullptr;
-        rb::drillControl::drillFeedControl::BitForceControlParam* bitForceParam = nullptr;
-        rb::drillControl::drillFeedControl::ManualDrillFeedControlData* drillFeedControl = nullptr;
-        IDrillFeedSupervision* userMaxWobSupervision = nullptr;
-        IDrillFeedSupervision* penetrationRateSupervision = nullptr;
         rb::drillControl::IPenetrationRateCalculation* penetrationRateCalculation = nullptr;
         IDiagnostics* diagnostics = nullptr;
         IJogFeedPermission* jogFeedPermission = nullptr;
         rb::IEventReport* eventReport = nullptr;
-        rb::drillControl::IThrust* thrust = nullptr;
-        rb::drillControl::ThrustParam* thrustParam = nullptr;
-        rb::drillControl::IAntiJamHandler* antiJamHandler = nullptr;
         rb::motorcontrol::IMotorResources* motorResources = nullptr;
         rb::drillControl::IThrustCylinderCalculations* thrustCylinderCalculations = nullptr;
         rb::drillControl::IThrustCylinderSensors* thrustCylinderSensors = nullptr;
@@ -135,6 +124,21 @@ public:
         rb::drillControl::IFastTraverseCurrent* fastTraverseCurrent = nullptr;
         rb::gearbox::IKeyLed* keyLed = nullptr;
         IFeedStateListener* feedStateListener = nullptr;
+    };
+    // The references are not owned. Every one must be set except the
+    // bit-force control parameters and the feed-state listener (null
+    // throws zel::assert::AssertNotNullFailure naming the member, as in
+    // "RBDrillActions::m_pRotationMotor").
+    struct Collaborators : ContextParts {
+        RBDrillParam* drillParam = nullptr;
+        RBDrillInput* drillInput = nullptr;
+        rb::drillControl::drillFeedControl::BitForceControlParam* bitForceParam = nullptr;
+        rb::drillControl::drillFeedControl::ManualDrillFeedControlData* drillFeedControl = nullptr;
+        IDrillFeedSupervision* userMaxWobSupervision = nullptr;
+        IDrillFeedSupervision* penetrationRateSupervision = nullptr;
+        rb::drillControl::IThrust* thrust = nullptr;
+        rb::drillControl::ThrustParam* thrustParam = nullptr;
+        rb::drillControl::IAntiJamHandler* antiJamHandler = nullptr;
     };
     struct Options {
         bool remoteControlFitted = false;
@@ -212,26 +216,26 @@ public:
     void startBackOffTimer(int ms);
     bool isBackOffTimerExpired() { return m_backOffWatch.isExpired(); }
 
-    rb::drillControl::IDrillDirection* getDrillDirection() const { return m_pDrillDirection; }
-    rb::drillControl::IFastTraverseCurrent* getFastTraverseCurrent() const { return m_pFastTraverseCurrent; }
-    zel::events::IEventService* getEventService() const { return m_pEventService; }
-    rb::drillControl::IAntiJamHandler* getAntiJamHandler() const { return m_pAntiJamHandler; }
-    rb::motorcontrol::IMotorResources* getMotorResources() const { return m_pMotorResources; }
+    rb::drillControl::IDrillDirection* getDrillDirection() const { return m_parts.drillDirection; }
+    rb::drillControl::IFastTraverseCurrent* getFastTraverseCurrent() const { return m_parts.fastTraverseCurrent; }
+    zel::events::IEventService* getEventService() const { return m_parts.eventService; }
+    rb::drillControl::IAntiJamHandler* getAntiJamHandler() const { return m_parts.antiJamHandler; }
+    rb::motorcontrol::IMotorResources* getMotorResources() const { return m_parts.motorResources; }
     rb::drillControl::drillFeedControl::ManualDrillFeedControlData* getDrillFeedControl() const
     {
-        return m_pDrillFeedControl;
+        return m_parts.drillFeedControl;
     }
     rb::drillControl::drillFeedControl::BitForceControlParam* getBitForceControlParam() const
     {
-        return m_pBitForceParam;
+        return m_parts.bitForceParam;
     }
-    rb::drillfsm::IDrillInput* getDrillInputManager() const { return m_pDrillInputManager; }
-    rb::drillfsm::IJogInputManager* getJogInputManager() const { return m_pJogInputManager; }
-    RBDrillParam* getDrillParam() const { return m_pDrillParam; }
-    RBDrillInput* getDrillInput() const { return m_pDrillInput; }
-    IDiagnostics* getDiagnostics() const { return m_pDiagnostics; }
-    IJogFeedPermission* getJogFeedPermission() const { return m_pJogFeedPermission; }
-    rb::application::rotmotor::RMFSM* getRotationMotor() const { return m_pRotationMotor; }
+    rb::drillfsm::IDrillInput* getDrillInputManager() const { return m_parts.drillInputManager; }
+    rb::drillfsm::IJogInputManager* getJogInputManager() const { return m_parts.jogInputManager; }
+    RBDrillParam* getDrillParam() const { return m_parts.drillParam; }
+    RBDrillInput* getDrillInput() const { return m_parts.drillInput; }
+    IDiagnostics* getDiagnostics() const { return m_parts.diagnostics; }
+    IJogFeedPermission* getJogFeedPermission() const { return m_parts.jogFeedPermission; }
+    rb::application::rotmotor::RMFSM* getRotationMotor() const { return m_parts.rotationMotor; }
     // Null unless a remote control is fitted.
     RemoteLeverPair* getRemoteLeverPair() const { return m_pRemoteLeverPair.get(); }
 
@@ -239,29 +243,11 @@ private:
     void feedValves(double pressurePercent, double flowPercent);
     double backOffFlow(double flowPercent) const;
 
-    rb::application::rotmotor::RMFSM* m_pRotationMotor;
-    rb::drillfsm::IDrillInput* m_pDrillInputManager;
-    rb::drillfsm::IJogInputManager* m_pJogInputManager;
-    RBDrillParam* m_pDrillParam;
+    // Checked in the constructor.
+    Collaborators m_parts;
     std::unique_ptr<RemoteLeverPair> m_pRemoteLeverPair;
-    RBDrillInput* m_pDrillInput;
-    rb::drillControl::drillFeedControl::BitForceControlParam* m_pBitForceParam;
     bool m_autoRotationOn = false;
     IRBThrustLeverFSM* m_pThrustLever = nullptr;
-    rb::drillControl::drillFeedControl::ManualDrillFeedControlData* m_pDrillFeedControl;
-    IDrillFeedSupervision* m_pUserMaxWOBSupervision;
-    IDrillFeedSupervision* m_pPenetrationRateSupervision;
-    rb::drillControl::IPenetrationRateCalculation* m_pPenetrationRateCalculation;
-    IDiagnostics* m_pDiagnostics;
-    IJogFeedPermission* m_pJogFeedPermission;
-    rb::IEventReport* m_pEventReport;
-    rb::drillControl::IThrust* m_pThrust;
-    rb::drillControl::ThrustParam* m_pThrustParam;
-    rb::drillControl::IAntiJamHandler* m_pAntiJamHandler;
-    rb::motorcontrol::IMotorResources* m_pMotorResources;
-    rb::drillControl::IThrustCylinderCalculations* m_pThrustCylinderCalculations;
-    rb::drillControl::IThrustCylinderSensors* m_pThrustCylinderSensors;
-    rb::drillControl::compensationTable::ICompensationTable* m_pCompensationTable;
     bool m_catchRopeArmed = false;
     bool m_feedActive = false;
     bool m_feedForward = true;
@@ -271,11 +257,6 @@ private:
     bool m_remoteControlFitted;
     bool m_secondRemoteFitted;
     bool m_penetrationRateSupervisionOn;
-    IFeedStateListener* m_pFeedStateListener;
-    zel::events::IEventService* m_pEventService;
-    rb::drillControl::IDrillDirection* m_pDrillDirection;
-    rb::drillControl::IFastTraverseCurrent* m_pFastTraverseCurrent;
-    rb::gearbox::IKeyLed* m_pKeyLed;
     int m_keyLedNumber;
     MeanFilter m_pressureHistory;
     MeanFilter m_flowHistory;

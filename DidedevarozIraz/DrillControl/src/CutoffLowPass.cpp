@@ -1,0 +1,31 @@
+#include "DrillControl/CutoffLowPass.h"
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace drillControl {
+
+CutoffLowPass::CutoffLowPass(zel::datapoint::FloatDatapoint& cutoff, std::uint32_t order)
+    : m_cutoff(cutoff), m_lowPass(order)
+{
+    m_cutoff.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    applyCutoff();
+}
+
+CutoffLowPass::~CutoffLowPass() { m_cutoff.unsubscribe(this); }
+
+void CutoffLowPass::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_cutoff) {
+        applyCutoff();
+    }
+}
+
+void CutoffLowPass::applyCutoff()
+{
+    m_lowPass.setCutoff(m_cutoff.get());
+    m_lowPass.preset(0.0);
+}
+
+} // namespace drillControl
+} // namespace rb
