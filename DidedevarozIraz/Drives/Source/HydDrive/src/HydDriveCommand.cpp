@@ -398,9 +398,8 @@ void HydDriveCommand::execute()
         regulateStopPosition();
     }
     if (m_waitingForContactor && m_contactorReply) {
-        m_state = 2;
         m_waitingForContactor = false;
-        m_pDebugLogger->print("HYD - StateReadyToSwitchOn (contactor reply)");
+        enterState(2, "HYD - StateReadyToSwitchOn (contactor reply)");
     }
 }
 
@@ -475,30 +474,31 @@ void HydDriveCommand::gotoReadyToSwitchOn()
 
 void HydDriveCommand::gotoSwitchedOn()
 {
-    m_state = 3;
-    m_pDebugLogger->print("HYD - (goto) StateSwitchedOn");
+    enterState(3, "HYD - (goto) StateSwitchedOn");
 }
 
 void HydDriveCommand::abortToSwitchOnDisabled()
 {
-    m_state = 1;
-    m_pDebugLogger->print("HYD - (return to) StateSwitchOnDisabled");
+    returnToSwitchOnDisabled();
 }
 
 void HydDriveCommand::returnToSwitchOnDisabled()
 {
-    m_state = 1;
-    m_pDebugLogger->print("HYD - (return to) StateSwitchOnDisabled");
+    enterState(1, "HYD - (return to) StateSwitchOnDisabled");
 }
 
 void HydDriveCommand::returnToSwitchedOn()
 {
-    m_state = 3;
-    m_pDebugLogger->print("HYD - (return to) StateSwitchedOn");
+    enterState(3, "HYD - (return to) StateSwitchedOn");
 }
 
 void HydDriveCommand::gotoOperationEnabled()
 {
-    m_state = 4;
-    m_pDebugLogger->print("HYD - (goto) StateOperationEnabled");
+    enterState(4, "HYD - (goto) StateOperationEnabled");
+}
+
+void HydDriveCommand::enterState(int state, const char* trace)
+{
+    m_state = state;
+    m_pDebugLogger->print(trace);
 }

@@ -71,6 +71,9 @@ public:
 
 private:
     DataBaseIdent own(std::int32_t itemId) const;
+    // Takes the drive state (1 switch-on disabled to 4 operation enabled)
+    // and traces the step (a text of this file, no format).
+    void enterState(int state, const char* trace);
     // The displacement of the motors turning in the engaged gear; 0 with a
     // failed check for another gear.
     double displacement() const;
