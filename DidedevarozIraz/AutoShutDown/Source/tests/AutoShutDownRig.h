@@ -6,8 +6,6 @@
 #ifndef AUTOSHUTDOWN_TESTS_AUTOSHUTDOWNRIG_H
 #define AUTOSHUTDOWN_TESTS_AUTOSHUTDOWNRIG_H
 
-#include <cstdarg>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,55 +21,12 @@
 #include "MotorControlTest/SettableMotorResources.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ToolsTest/TraceRecorder.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 #include "ZelGeneralTest/QuietMailService.h"
 
 namespace shutdowntest {
-
-class RecordingShutDownLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        va_list args;
-        va_start(args, format);
-        record(format, args);
-        va_end(args);
-    }
-    void printXY(int, int, const char* format, ...) override
-    {
-        va_list args;
-        va_start(args, format);
-        record(format, args);
-        va_end(args);
-    }
-    bool has(const std::string& text) const
-    {
-        for (const std::string& line : lines) {
-            if (line == text) {
-                return true;
-            }
-        }
-        return false;
-    }
-    int count(const std::string& text) const
-    {
-        int n = 0;
-        for (const std::string& line : lines) {
-            n += line == text ? 1 : 0;
-        }
-        return n;
-    }
-    std::vector<std::string> lines;
-
-private:
-    void record(const char* format, va_list args)
-    {
-        char buffer[256];
-        std::vsnprintf(buffer, sizeof buffer, format, args);
-        lines.emplace_back(buffer);
-    }
-};
 
 // The status-bar mails sent, with their receivers.
 class RecordingShutDownMails : public QuietMailService {
@@ -175,7 +130,7 @@ public:
     ManualTimeStamps clock;
     ManualTimerService timers;
     RecordingShutDownMails mails;
-    RecordingShutDownLogger logger;
+    toolstest::TraceRecorder logger;
     std::unique_ptr<AutoShutDownManager> manager;
 
 private:
