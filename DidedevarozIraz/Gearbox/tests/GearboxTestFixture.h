@@ -26,14 +26,6 @@ protected:
         timers.advance(ms);
         events.deliver();
     }
-    std::size_t reportsOf(std::int32_t eventId) const
-    {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r.eventId == eventId ? 1 : 0;
-        }
-        return n;
-    }
 
     rb::test::InMemoryDatapointServer server;
     ManualTimeStamps clock;

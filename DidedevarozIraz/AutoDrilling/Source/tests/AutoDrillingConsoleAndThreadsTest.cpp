@@ -100,7 +100,7 @@ TEST(AutoDrillingThreads, TheCycleAndTheEventThreadDispatchTogether)
     cycleThread.join();
     eventThread.join();
     EXPECT_EQ(kCycles + 3 * kStarts, permission.asked - asksAtStart);
-    EXPECT_EQ(kStarts, b.reportsOf(EV_ROTATION_PUMP_NOT_ON_WARNING));
+    EXPECT_EQ(kStarts, b.report.countOf(EV_ROTATION_PUMP_NOT_ON_WARNING));
     EXPECT_EQ("SIdle", std::string(manager->fsm().getCurrentState()->getName().c_str()));
 }
 

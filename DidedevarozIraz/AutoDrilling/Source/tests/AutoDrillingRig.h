@@ -332,15 +332,6 @@ public:
         }
         return ids;
     }
-    // Reports of the id, with a state or without.
-    int reportsOf(std::int32_t id) const
-    {
-        int n = 0;
-        for (const auto& r : report.reports()) {
-            n += r.eventId == id ? 1 : 0;
-        }
-        return n;
-    }
     // The texts printed at a position.
     std::vector<std::string> printedAt() const
     {

@@ -60,7 +60,7 @@ TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsComm
     EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
     EXPECT_EQ((std::vector<int>{5}), b.broker.posted);
     EXPECT_EQ((std::vector<std::string>{"type 2"}), b.feedControl.calls);
-    EXPECT_EQ(1, b.reportsOf(EV_AUTO_ON));
+    EXPECT_EQ(1, b.report.countOf(EV_AUTO_ON));
 
     // Half the start speed: on to the fast traverse to 5000 - 300 mm.
     b.rpm.rpm = 4.9;
@@ -175,7 +175,7 @@ TEST(AutoDrillingSequence, TheStepTimersFollowTheRampTimes)
         b.advance(1);
         b.cycle();
         EXPECT_EQ("SRampDownRotationAtFailed", b.state()) << c.startRampTime;
-        EXPECT_EQ(1, b.reportsOf(EV_ROTATION_WARNING));
+        EXPECT_EQ(1, b.report.countOf(EV_ROTATION_WARNING));
     }
 }
 
@@ -192,7 +192,7 @@ TEST(AutoDrillingSequence, TheRotationRampToWorkSpeedTimesOutAfterTwiceTheRampUp
     b.advance(1);
     b.cycle();
     EXPECT_EQ("SRampDownRotationAtFailed", b.state());
-    EXPECT_EQ(1, b.reportsOf(EV_ROTATION_WARNING));
+    EXPECT_EQ(1, b.report.countOf(EV_ROTATION_WARNING));
 }
 
 TEST(AutoDrillingSequence, TheFastTraverseGivesUpAfterSixtySeconds)
@@ -208,7 +208,7 @@ TEST(AutoDrillingSequence, TheFastTraverseGivesUpAfterSixtySeconds)
     b.advance(1);
     b.cycle();
     EXPECT_EQ("SRampDownRotationAtFailed", b.state());
-    EXPECT_EQ(1, b.reportsOf(EV_DRILL_FEED_WARNING));
+    EXPECT_EQ(1, b.report.countOf(EV_DRILL_FEED_WARNING));
     EXPECT_EQ(2, b.traverse.stops);
 }
 
@@ -258,12 +258,12 @@ TEST(AutoDrillingSequence, AQuitEndsThroughTheFailureEndWithOneFailedReport)
     b.advance(1);
     b.cycle();
     EXPECT_EQ((Names{"SDrillFailed", "SIdle"}), b.entered());
-    EXPECT_EQ(1, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
+    EXPECT_EQ(1, b.report.countOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
     EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingFailed>());
     EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
     EXPECT_EQ("stop", b.feedControl.calls.back());
     EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
-    EXPECT_EQ(2, b.reportsOf(EV_AUTO_ON));
+    EXPECT_EQ(2, b.report.countOf(EV_AUTO_ON));
     EXPECT_FALSE(b.trigger->isSequenceStarted());
     EXPECT_FALSE(b.boolItem(DBI_TRIG_AUTO_DRILLING_SEQUENCE));
 }
