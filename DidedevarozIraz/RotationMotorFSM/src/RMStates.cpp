@@ -7,14 +7,13 @@ namespace rb {
 namespace application {
 namespace rotmotor {
 
-namespace {
-
-// The end of every rotation: the hour counter and the running item off.
 void endRotation(Fsm& fsm)
 {
     fsm.setTimeCounter(false);
     fsm.parameters().setRotationMotorRunning(false);
 }
+
+namespace {
 
 // The end of a drilling rotation: the rotation's end, drilling no longer
 // active and the diagnostics' flag down.

@@ -10,6 +10,9 @@ namespace rotmotor {
 
 using Fsm = RMFSM;
 
+// The end of every rotation: the hour counter and the running item off.
+void endRotation(Fsm& fsm);
+
 // A state in which the drive runs: it supervises the drive motor, and an
 // emergency stop takes the machine to the stop state given.
 template <Fsm::StateIndex kStop>
