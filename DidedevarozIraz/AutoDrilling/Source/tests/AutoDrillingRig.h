@@ -19,17 +19,13 @@
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/FakeConfiguration.h"
-#include "DrillTest/RecordingEventReport.h"
-#include "GearboxTest/InMemoryDatapointServer.h"
+#include "GearboxTest/ServiceBench.h"
 #include "MotorControlTest/SettableMotorResources.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/OutputCapture.h"
-#include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/StringBuilder.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace drilltest {
 
@@ -146,8 +142,8 @@ public:
 // The drill objects of the automatic drilling as fakes with the values
 // every test starts from, the items in memory, and the event and timer
 // services on the manual clock.
-struct AutoDrillingParts {
-    AutoDrillingParts() : timers(clock, &events)
+struct AutoDrillingParts : rb::test::ServiceBench {
+    AutoDrillingParts()
     {
         supplier.netForce = 5.0;
         supplier.startRampTime = 8.0;
@@ -175,11 +171,6 @@ struct AutoDrillingParts {
     FakeDirection direction;
     SettablePermission permission;
     SettableBailing bailing;
-    rb::test::RecordingEventReport report;
-    rb::test::InMemoryDatapointServer server;
-    rigc::test::RecordingEventService events;
-    ManualTimeStamps clock;
-    ManualTimerService timers;
     FakeBitForceParam bitForceParam;
     FakeBroker broker;
     SettableHoleLength holeLength;

@@ -16,14 +16,10 @@
 #include "Base/Mail/StatusBarMail.h"
 #include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/FakeConfiguration.h"
-#include "DrillTest/RecordingEventReport.h"
-#include "GearboxTest/InMemoryDatapointServer.h"
+#include "GearboxTest/ServiceBench.h"
 #include "MotorControlTest/SettableMotorResources.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/RecordingEventService.h"
 #include "ToolsTest/TraceRecorder.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
 #include "ZelGeneralTest/QuietMailService.h"
 
 namespace shutdowntest {
@@ -47,12 +43,12 @@ public:
     std::vector<Sent> sent;
 };
 
-class ShutDownBench {
+class ShutDownBench : public rb::test::ServiceBench {
 public:
     static constexpr std::int32_t kSymbolId = 77;
     static constexpr std::int32_t kPosition = 5;
 
-    ShutDownBench() : timers(clock, &events)
+    ShutDownBench()
     {
         conf.set("hasLubeMotor", 1);
         conf.set("hasBailingPump", 1);
@@ -124,11 +120,6 @@ public:
     drilltest::FakeCrosshead crosshead;
     motortest::SettableMotorResources motors;
     drilltest::FakeDirection direction;
-    rb::test::RecordingEventReport report;
-    rb::test::InMemoryDatapointServer server;
-    rigc::test::RecordingEventService events;
-    ManualTimeStamps clock;
-    ManualTimerService timers;
     RecordingShutDownMails mails;
     toolstest::TraceRecorder logger;
     std::unique_ptr<AutoShutDownManager> manager;
