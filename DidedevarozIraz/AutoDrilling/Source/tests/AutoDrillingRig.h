@@ -285,6 +285,16 @@ public:
         timers.advance(ms);
         deliver();
     }
+    // Waits out a step's time: 1 ms before ms from now the machine is still
+    // in state; at ms it has had the cycle that leaves it.
+    void waitOut(std::uint64_t ms, const std::string& state)
+    {
+        advance(ms - 1);
+        cycle();
+        EXPECT_EQ(state, this->state()) << "1 ms before " << ms << " ms";
+        advance(1);
+        cycle();
+    }
     void raise(const boost::intrusive_ptr<zel::events::Event>& event)
     {
         events.dispatch(event);
