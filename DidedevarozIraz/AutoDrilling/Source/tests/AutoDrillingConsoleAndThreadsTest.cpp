@@ -39,8 +39,7 @@ TEST(AutoDrillingConsole, TheStepsPrintTheirStatusLinesAsTheyStand)
     b.rpm.rpm = 12.0;
     b.cycle();
     EXPECT_TRUE(printed(b, "[SDecreaseRpmToStartDrillingSpeed: currentRpm 12.00, wantedRpm 10.00      ]      "));
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     b.cycle();
     EXPECT_TRUE(printed(b, "[SRampDownRotationAtFailedAction RPM 12.00, 10.00 FeedOn 1      ]      "));
 }

@@ -200,8 +200,7 @@ TEST(AutoDrillingFailure, AnOutsideErrorDuringTheFailureEndDoesNotRestartItAndBl
     DrillBench b;
     b.build();
     b.runToRegulatedDrilling();
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     b.entered();
     b.raise(rb::EvBailingPressureSupervisionError::prototype());
     EXPECT_TRUE(b.entered().empty());

@@ -190,8 +190,7 @@ TEST(AutoDrillingHoleEnd, TheStopPositionEndsEveryFeedingStepAndNoOther)
          [](DrillBench& b) {
              b.runToRegulatedDrilling();
              b.rpm.rpm = 20.0;
-             b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-             b.cycle();
+             b.requestQuit();
          },
          ""},
     };

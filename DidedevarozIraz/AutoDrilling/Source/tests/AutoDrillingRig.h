@@ -300,9 +300,16 @@ public:
         events.dispatch(event);
         deliver();
     }
+    // The operator's start and quit through the trigger items, each taken
+    // in a cycle.
     void requestStart()
     {
         setBool(DBI_TRIG_AUTO_DRILLING_SEQUENCE, true);
+        cycle();
+    }
+    void requestQuit()
+    {
+        setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
         cycle();
     }
 

@@ -217,8 +217,7 @@ TEST(AutoDrillingSequence, AQuitEndsThroughTheFailureEndWithOneFailedReport)
     b.entered();
     b.rpm.rpm = 20.0;
     b.direction.feed = 1;
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     EXPECT_EQ((Names{"SRampDownRotationAtFailed"}), b.entered());
     EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
     EXPECT_EQ((RpmChange{10.0, 30.0}), b.supplier.rpmChanges.back());
@@ -247,8 +246,7 @@ TEST(AutoDrillingSequence, TheFailureRampUsesTheQuickStopUnderAnEmergencyStopAnd
     b.runToRockContactWait();
     b.rpm.rpm = 20.0;
     b.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true);
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     EXPECT_EQ("SRampDownRotationAtFailed", b.state());
     EXPECT_EQ((std::vector<RpmChange>{{0.0, 1.0}}), b.supplier.rpmChanges);
     // Ramp-down 30 s + 2 s.
@@ -262,8 +260,7 @@ TEST(AutoDrillingSequence, ARotationAlreadyDownEndsTheFailureRampAtTheFirstActio
     b.build();
     b.startSequence();
     b.rpm.rpm = 3.0;
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     EXPECT_TRUE(b.supplier.rpmChanges.empty());
     b.cycle();
     EXPECT_EQ("SStopDrillingAtFailed", b.state());
@@ -275,8 +272,7 @@ TEST(AutoDrillingSequence, AQuitDuringTheFailureEndRestartsTheRampDown)
     b.build();
     b.startSequence();
     b.rpm.rpm = 20.0;
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     b.entered();
     b.raise(rb::EvQuitAutoSequence::prototype());
     EXPECT_EQ((Names{"SRampDownRotationAtFailed"}), b.entered());
