@@ -235,9 +235,6 @@ public:
         readTrace();
     }
 
-    void setBool(std::int32_t id, bool value) { server.boolPoint(id).set(value); }
-    void setLong(std::int32_t id, std::int32_t value) { server.longPoint(id).set(value); }
-    void setFloat(std::int32_t id, float value) { server.floatPoint(id).set(value); }
     void setPair(std::int32_t reaming, std::int32_t piloting, std::int32_t value)
     {
         setLong(reaming, value);

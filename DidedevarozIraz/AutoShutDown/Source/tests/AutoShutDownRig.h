@@ -78,10 +78,6 @@ public:
         mails.sent.clear();
     }
 
-    void setBool(std::int32_t id, bool value) { server.boolPoint(id).set(value); }
-    void setLong(std::int32_t id, std::int32_t value) { server.longPoint(id).set(value); }
-    void setFloat(std::int32_t id, float value) { server.floatPoint(id).set(value); }
-
     void cycle()
     {
         manager->execute();

@@ -9,6 +9,8 @@
 #ifndef GEARBOXTEST_SERVICEBENCH_H
 #define GEARBOXTEST_SERVICEBENCH_H
 
+#include <cstdint>
+
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RigCommonTest/RecordingEventService.h"
@@ -20,6 +22,11 @@ namespace test {
 
 struct ServiceBench {
     ServiceBench() : timers(clock, &events) {}
+
+    // Sets an item, its subscribers told at once.
+    void setBool(std::int32_t id, bool value) { server.boolPoint(id).set(value); }
+    void setLong(std::int32_t id, std::int32_t value) { server.longPoint(id).set(value); }
+    void setFloat(std::int32_t id, float value) { server.floatPoint(id).set(value); }
 
     InMemoryDatapointServer server;
     ManualTimeStamps clock;
