@@ -5,7 +5,6 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace diagnostics {
@@ -32,7 +31,8 @@ RBDiagnostics::RBDiagnostics(IConfiguration* conf, IExternalConditions* external
       m_pLeverStatus(leverStatus), m_pRotationDirection(rotationDirection), m_pWrench(wrench),
       m_pWrenchOverrides(wrenchOverrides), m_pGear(gear), m_dpDrillMode(drillMode), m_dpBailingBypass(bailingBypass),
       m_flag(false), m_drillMode(0), m_bailingBypass(0),
-      m_startUpStopWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+      m_startUpStopWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch()),
+      m_followed(this)
 {
     zel::assert::assertNotNull(m_pConf, "RBDiagnostics::m_pConf", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pExternalConditions, "RBDiagnostics::m_pExternalConditions", __FILE__, __LINE__);
@@ -46,21 +46,13 @@ RBDiagnostics::RBDiagnostics(IConfiguration* conf, IExternalConditions* external
     zel::assert::assertNotNull(m_pWrenchOverrides, "RBDiagnostics::m_pWrenchOverrides", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pGear, "RBDiagnostics::m_pGear", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpDrillMode, "RBDiagnostics::m_dpDrillMode", __FILE__, __LINE__);
-    m_dpDrillMode->subscribe(zel::datapoint::DatapointSubscription(this));
+    m_followed.follow(*m_dpDrillMode);
     onDatapointChanged(*m_dpDrillMode);
     if (m_dpBailingBypass != nullptr) {
-        m_dpBailingBypass->subscribe(zel::datapoint::DatapointSubscription(this));
+        m_followed.follow(*m_dpBailingBypass);
         onDatapointChanged(*m_dpBailingBypass);
     }
     m_startUpStopWatch.startWithTimeout(kStartUpMs, true);
-}
-
-RBDiagnostics::~RBDiagnostics()
-{
-    m_dpDrillMode->unsubscribe(this);
-    if (m_dpBailingBypass != nullptr) {
-        m_dpBailingBypass->unsubscribe(this);
-    }
 }
 
 void RBDiagnostics::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -5,14 +5,13 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb {
 namespace gearbox {
 
 GearControl::GearControl(long ledKey1, long ledKey2, long ledKey3)
-    : m_ledKey1(ledKey1), m_ledKey2(ledKey2), m_ledKey3(ledKey3)
+    : m_ledKey1(ledKey1), m_ledKey2(ledKey2), m_ledKey3(ledKey3), m_followed(this)
 {
 }
 
@@ -21,9 +20,6 @@ GearControl::~GearControl()
     if (!m_initialised) {
         return;
     }
-    m_forwardPressureDp->unsubscribe(this);
-    m_reversePressureDp->unsubscribe(this);
-    m_emergencyStop->unsubscribe(this);
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(this);
 }
@@ -77,9 +73,9 @@ void GearControl::init(IConfiguration* conf, IEventReport* eventReport, IKeyLed*
     m_forwardPressure = m_forwardPressureDp->get();
     m_reversePressure = m_reversePressureDp->get();
 
-    m_forwardPressureDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_reversePressureDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_emergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(*m_forwardPressureDp);
+    m_followed.follow(*m_reversePressureDp);
+    m_followed.follow(*m_emergencyStop);
 
     m_pEventService->addEventHandler(this);
     m_pEventService->subscribe(&m_subscription);

@@ -1,26 +1,19 @@
 #include "Gearbox/PlanetGearbox.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace rb {
 namespace gearbox {
 
-PlanetGearbox::PlanetGearbox(zel::datapoint::FloatDatapoint& ratio) : m_ratioDp(ratio)
+PlanetGearbox::PlanetGearbox(zel::datapoint::FloatDatapoint& ratio) : m_followed(this)
 {
-    m_ratioDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-PlanetGearbox::~PlanetGearbox()
-{
-    m_ratioDp.unsubscribe(this);
+    m_followed.follow(ratio, [this, &ratio]() {
+        m_ratio = ratio.get();
+        m_ratioReceived = true;
+    });
 }
 
 void PlanetGearbox::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_ratioDp) {
-        m_ratio = m_ratioDp.get();
-        m_ratioReceived = true;
-    }
+    m_followed.refresh(datapoint);
 }
 
 } // namespace gearbox

@@ -8,16 +8,11 @@
 
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/DriveFakes.h"
-#include "GearboxTest/InMemoryDatapointServer.h"
-#include "RigCommonTest/RecordingEventService.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "GearboxTest/ServiceBench.h"
 
-class GearboxTestFixture : public ::testing::Test {
+class GearboxTestFixture : public ::testing::Test, protected rb::test::ServiceBench {
 protected:
     using Report = rb::test::RecordingEventReport;
-
-    GearboxTestFixture() : timers(clock, &events) {}
 
     // Moves the clock on and hands the timer events that fell due to the
     // gearbox's handler.
@@ -26,20 +21,7 @@ protected:
         timers.advance(ms);
         events.deliver();
     }
-    std::size_t reportsOf(std::int32_t eventId) const
-    {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r.eventId == eventId ? 1 : 0;
-        }
-        return n;
-    }
 
-    rb::test::InMemoryDatapointServer server;
-    ManualTimeStamps clock;
-    rigc::test::RecordingEventService events;
-    ManualTimerService timers;
-    Report report;
     rb::test::CountingAuxValve valve;
 };
 

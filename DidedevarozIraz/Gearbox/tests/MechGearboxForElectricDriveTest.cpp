@@ -71,7 +71,7 @@ TEST_F(MechGearboxForElectricDriveTest, ALateConfirmationStillEndsATimedOutShift
     gearbox->shiftToGear1();
     advance(20000);
     EXPECT_EQ(3, gearbox->getState());
-    EXPECT_EQ(1u, reportsOf(36));
+    EXPECT_EQ(1, report.countOf(36));
     EXPECT_FALSE(out1());
     EXPECT_FALSE(valve.isHeld(2));
     EXPECT_EQ(0.0, gearbox->getRatio());
@@ -89,9 +89,9 @@ TEST_F(MechGearboxForElectricDriveTest, StopReportsOnlyAPendingShift)
     gearbox->onEmergencyStop();
     EXPECT_FALSE(out2());
     EXPECT_FALSE(valve.isHeld(2));
-    EXPECT_EQ(1u, reportsOf(36));
+    EXPECT_EQ(1, report.countOf(36));
     EXPECT_EQ(0, gearbox->getState());
     advance(30000);
-    EXPECT_EQ(1u, reportsOf(36));
+    EXPECT_EQ(1, report.countOf(36));
     EXPECT_EQ(0, gearbox->getState());
 }

@@ -79,7 +79,7 @@ TEST_F(MechGearboxForHydDriveTest, NoConfirmationWithinThirtySecondsIsAFault)
     EXPECT_FALSE(valve.isHeld(2));
     EXPECT_EQ(std::vector<Report::Report>{Report::eventReport(36)}, report.reports());
     gearbox->stop();
-    EXPECT_EQ(1u, reportsOf(36)) << "no shift runs any more";
+    EXPECT_EQ(1, report.countOf(36)) << "no shift runs any more";
     sensor(1, true);
     EXPECT_EQ(1, gearbox->getState());
 }
@@ -91,11 +91,11 @@ TEST_F(MechGearboxForHydDriveTest, StopDuringAShift)
     EXPECT_EQ(0, output());
     EXPECT_FALSE(valve.isHeld(2));
     EXPECT_EQ(0, gearbox->getState());
-    EXPECT_EQ(1u, reportsOf(36));
+    EXPECT_EQ(1, report.countOf(36));
     advance(60000);
-    EXPECT_EQ(1u, reportsOf(36)) << "the timer was cancelled";
+    EXPECT_EQ(1, report.countOf(36)) << "the timer was cancelled";
     gearbox->onEmergencyStop();
-    EXPECT_EQ(1u, reportsOf(36));
+    EXPECT_EQ(1, report.countOf(36));
 }
 
 TEST_F(MechGearboxForHydDriveTest, SensorsAndRatios)

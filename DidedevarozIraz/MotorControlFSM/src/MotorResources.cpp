@@ -2,7 +2,6 @@
 
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace motorcontrol {
@@ -16,7 +15,8 @@ MotorResources::MotorResources(bool noSeparateFeedSystem, bool lubeSystemUsed, b
       m_extraAuxMotorUsed(extraAuxMotorUsed), m_pEventService(eventService), m_dpRotationMotorOn(rotationMotorOn),
       m_dpFeedMotorOn(feedMotorOn), m_dpLubeMotorOn(lubeMotorOn), m_dpExtraAuxMotorOn(extraAuxMotorOn),
       m_rotationMotorOn(false), m_feedMotorOn(false), m_lubeMotorOn(false), m_extraAuxMotorOn(false),
-      m_rotationSystemStarted(false), m_feedSystemStarted(false), m_auxilarySystemStarted(false)
+      m_rotationSystemStarted(false), m_feedSystemStarted(false), m_auxilarySystemStarted(false),
+      m_followed(this)
 {
     zel::assert::assertNotNull(m_pEventService, "MotorResources::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpRotationMotorOn, "MotorResources::m_dpRotationMotorOn", __FILE__, __LINE__);
@@ -35,24 +35,10 @@ MotorResources::MotorResources(bool noSeparateFeedSystem, bool lubeSystemUsed, b
     }
 }
 
-MotorResources::~MotorResources()
-{
-    m_dpRotationMotorOn->unsubscribe(this);
-    if (m_lubeSystemUsed) {
-        m_dpLubeMotorOn->unsubscribe(this);
-    }
-    if (!m_noSeparateFeedSystem) {
-        m_dpFeedMotorOn->unsubscribe(this);
-    }
-    if (m_extraAuxMotorUsed) {
-        m_dpExtraAuxMotorOn->unsubscribe(this);
-    }
-}
-
 // The present value arrives as the first notification.
 void MotorResources::subscribeTo(zel::datapoint::BoolDatapoint* datapoint)
 {
-    datapoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(*datapoint);
     onDatapointChanged(*datapoint);
 }
 

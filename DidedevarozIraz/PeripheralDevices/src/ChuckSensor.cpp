@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 ChuckSensor::ChuckSensor(zel::datapoint::FloatDatapoint& value1, zel::datapoint::LongDatapoint& raw1,
                          zel::datapoint::BoolDatapoint& ok1, zel::datapoint::FloatDatapoint& value2,
                          zel::datapoint::LongDatapoint& raw2, zel::datapoint::BoolDatapoint& ok2,
@@ -18,29 +16,26 @@ ChuckSensor::ChuckSensor(zel::datapoint::FloatDatapoint& value1, zel::datapoint:
       m_raw2(raw2),
       m_ok2(ok2),
       m_meanPosition(meanPosition),
-      m_minDistanceDp(minDistance),
-      m_maxDistanceDp(maxDistance),
-      m_forcedOutputDp(forcedOutput),
       m_analogueOutput(analogueOutput),
       m_inverted(inverted),
-      m_offset(offset)
+      m_offset(offset),
+      m_followed(this)
 {
-    for (zel::datapoint::Datapoint* d : {static_cast<zel::datapoint::Datapoint*>(&m_value1),
-                                         static_cast<zel::datapoint::Datapoint*>(&m_value2),
-                                         static_cast<zel::datapoint::Datapoint*>(&m_minDistanceDp),
-                                         static_cast<zel::datapoint::Datapoint*>(&m_maxDistanceDp),
-                                         static_cast<zel::datapoint::Datapoint*>(&m_forcedOutputDp)}) {
-        d->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-ChuckSensor::~ChuckSensor()
-{
-    m_value1.unsubscribe(this);
-    m_value2.unsubscribe(this);
-    m_minDistanceDp.unsubscribe(this);
-    m_maxDistanceDp.unsubscribe(this);
-    m_forcedOutputDp.unsubscribe(this);
+    m_followed.follow(m_value1, [this]() { updatePosition(); });
+    m_followed.follow(m_value2, [this]() { updatePosition(); });
+    m_followed.follow(minDistance, [this, &minDistance]() {
+        const double value = minDistance.get();
+        if (value != m_maxDistance) {
+            m_minDistance = value;
+        }
+    });
+    m_followed.follow(maxDistance, [this, &maxDistance]() {
+        const double value = maxDistance.get();
+        if (value != m_minDistance) {
+            m_maxDistance = value;
+        }
+    });
+    m_followed.copy(forcedOutput, m_outputForced);
 }
 
 bool ChuckSensor::isOk() const
@@ -52,21 +47,7 @@ bool ChuckSensor::isOk() const
 
 void ChuckSensor::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_value1 || &datapoint == &m_value2) {
-        updatePosition();
-    } else if (&datapoint == &m_minDistanceDp) {
-        const double value = m_minDistanceDp.get();
-        if (value != m_maxDistance) {
-            m_minDistance = value;
-        }
-    } else if (&datapoint == &m_maxDistanceDp) {
-        const double value = m_maxDistanceDp.get();
-        if (value != m_minDistance) {
-            m_maxDistance = value;
-        }
-    } else if (&datapoint == &m_forcedOutputDp) {
-        m_outputForced = m_forcedOutputDp.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 void ChuckSensor::updatePosition()

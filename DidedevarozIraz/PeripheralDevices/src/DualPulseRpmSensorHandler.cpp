@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 
@@ -21,25 +20,12 @@ DualPulseRpmSensorHandler::DualPulseRpmSensorHandler(zel::datapoint::LongDatapoi
                                                      zel::datapoint::LongDatapoint& sampleCycles,
                                                      zel::datapoint::LongDatapoint& zeroSpeedCycles,
                                                      ZelFineStopWatch::CounterSource clock, double clockFrequency)
-    : m_pulsesPerLapDp(pulsesPerLap),
-      m_counter(counter),
-      m_directionDp(direction),
-      m_sampleCyclesDp(sampleCycles),
-      m_zeroSpeedCyclesDp(zeroSpeedCycles),
-      m_stopWatch(makePulseStopWatch(clock, clockFrequency))
+    : m_counter(counter), m_stopWatch(makePulseStopWatch(clock, clockFrequency)), m_followed(this)
 {
-    m_pulsesPerLapDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_directionDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_sampleCyclesDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_zeroSpeedCyclesDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-DualPulseRpmSensorHandler::~DualPulseRpmSensorHandler()
-{
-    m_pulsesPerLapDp.unsubscribe(this);
-    m_directionDp.unsubscribe(this);
-    m_sampleCyclesDp.unsubscribe(this);
-    m_zeroSpeedCyclesDp.unsubscribe(this);
+    m_followed.copy(pulsesPerLap, m_pulsesPerRevolution);
+    m_followed.copy(direction, m_direction);
+    m_followed.copy(sampleCycles, m_sampleCycles);
+    m_followed.copy(zeroSpeedCycles, m_zeroSpeedCycles);
 }
 
 std::int32_t DualPulseRpmSensorHandler::toCount(double value)
@@ -104,15 +90,7 @@ void DualPulseRpmSensorHandler::update()
 
 void DualPulseRpmSensorHandler::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_pulsesPerLapDp) {
-        m_pulsesPerRevolution = m_pulsesPerLapDp.get();
-    } else if (&datapoint == &m_directionDp) {
-        m_direction = m_directionDp.get();
-    } else if (&datapoint == &m_sampleCyclesDp) {
-        m_sampleCycles = m_sampleCyclesDp.get();
-    } else if (&datapoint == &m_zeroSpeedCyclesDp) {
-        m_zeroSpeedCycles = m_zeroSpeedCyclesDp.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 } // namespace rb

@@ -26,8 +26,14 @@ void publishBreakOutProgress(Fsm& fsm, std::int32_t inProgress)
 void endMakeUp(Fsm& fsm)
 {
     fsm.setAutoMakeUpActive(false);
-    fsm.setTimeCounter(false);
-    fsm.parameters().setRotationMotorRunning(false);
+    endRotation(fsm);
+}
+
+// Ramps the torque, then the speed, to 0 over rampTime seconds.
+void rampTorqueThenSpeedToStop(Fsm& fsm, double rampTime)
+{
+    fsm.drive().rampTorque(rampTime, 0.0);
+    fsm.drive().rampRpm(rampTime, 0.0);
 }
 
 std::int32_t milliseconds(double seconds)
@@ -196,9 +202,7 @@ void RMMakeUpStopMainState::onEntry()
 {
     m_fsm.debugLogger().print(" RMMakeUpStopMainState::onEntry");
     publishMakeUpProgress(m_fsm, rb::EvMakeupProgress::kStopping);
-    const double rampTime = m_fsm.parameters().getMakeUpStopRampTime();
-    m_fsm.drive().rampTorque(rampTime, 0.0);
-    m_fsm.drive().rampRpm(rampTime, 0.0);
+    rampTorqueThenSpeedToStop(m_fsm, m_fsm.parameters().getMakeUpStopRampTime());
 }
 
 // Every way out of the stop, the emergency stop included, tells once how
@@ -223,8 +227,7 @@ void RMMakeUpTorqueOvershootStopState::onEntry()
     m_fsm.debugLogger().print(" RMMakeUpTorqueOvershootStopState::onEntry");
     const double rampTime = m_fsm.parameters().getMakeUpOvershootRampDownTime();
     if (rampTime > 0.0) {
-        m_fsm.drive().rampTorque(rampTime, 0.0);
-        m_fsm.drive().rampRpm(rampTime, 0.0);
+        rampTorqueThenSpeedToStop(m_fsm, rampTime);
     } else {
         m_fsm.drive().setTorque(0.0);
         m_fsm.drive().setRpm(0.0);
@@ -278,9 +281,7 @@ void RMBreakOutStartMainState::emergencyStopActivated()
 void RMBreakOutStopMainState::onEntry()
 {
     m_fsm.debugLogger().print("RMBreakOutStopMainState::onEntry");
-    const double rampTime = m_fsm.parameters().getBreakOutStopRampTime();
-    m_fsm.drive().rampTorque(rampTime, 0.0);
-    m_fsm.drive().rampRpm(rampTime, 0.0);
+    rampTorqueThenSpeedToStop(m_fsm, m_fsm.parameters().getBreakOutStopRampTime());
 }
 
 // Every way out of the stop, the emergency stop included, ends the
@@ -289,8 +290,7 @@ void RMBreakOutStopMainState::onExit()
 {
     publishBreakOutProgress(m_fsm, 0);
     m_fsm.drive().setRpm(0.0);
-    m_fsm.setTimeCounter(false);
-    m_fsm.parameters().setRotationMotorRunning(false);
+    endRotation(m_fsm);
 }
 
 void RMBreakOutStopMainState::execute()

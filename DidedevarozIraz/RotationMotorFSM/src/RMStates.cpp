@@ -7,13 +7,28 @@ namespace rb {
 namespace application {
 namespace rotmotor {
 
-namespace {
-
-// The end of every rotation: the hour counter and the running item off.
 void endRotation(Fsm& fsm)
 {
     fsm.setTimeCounter(false);
     fsm.parameters().setRotationMotorRunning(false);
+}
+
+namespace {
+
+// The end of a drilling rotation: the rotation's end, drilling no longer
+// active and the diagnostics' flag down.
+void endDrilling(Fsm& fsm)
+{
+    endRotation(fsm);
+    fsm.parameters().setDrillingActive(false);
+    fsm.diagnostics().setFlag(false);
+}
+
+// Ramps the speed and the torque to 0 over rampTime seconds.
+void rampToStop(Fsm& fsm, double rampTime)
+{
+    fsm.drive().rampRpm(rampTime, 0.0);
+    fsm.drive().rampTorque(rampTime, 0.0);
 }
 
 } // namespace
@@ -183,9 +198,7 @@ void RMNormalStartMainState::changeTorque(bool decrease)
 
 void RMDrillStopState::onExit()
 {
-    endRotation(m_fsm);
-    m_fsm.parameters().setDrillingActive(false);
-    m_fsm.diagnostics().setFlag(false);
+    endDrilling(m_fsm);
 }
 
 void RMDrillStopState::execute()
@@ -199,9 +212,7 @@ void RMDrillStopState::execute()
 void RMNormalStopMainState::onEntry()
 {
     m_fsm.debugLogger().print("RMNormalStopMainState::onEntry");
-    const double rampTime = m_fsm.parameters().getDrillStopRampTime();
-    m_fsm.drive().rampRpm(rampTime, 0.0);
-    m_fsm.drive().rampTorque(rampTime, 0.0);
+    rampToStop(m_fsm, m_fsm.parameters().getDrillStopRampTime());
 }
 
 void RMNormalStopMainState::stopRotationMotor(int kind)
@@ -214,18 +225,14 @@ void RMNormalStopMainState::stopRotationMotor(int kind)
 void RMQuickStopMainState::onEntry()
 {
     m_fsm.debugLogger().print("RMQuickStopMainState::onEntry");
-    const double rampTime = m_fsm.parameters().getQuickStopRampTime();
-    m_fsm.drive().rampRpm(rampTime, 0.0);
-    m_fsm.drive().rampTorque(rampTime, 0.0);
+    rampToStop(m_fsm, m_fsm.parameters().getQuickStopRampTime());
 }
 
 void RMTorqueRampDownMainState::onEntry()
 {
     m_fsm.debugLogger().print("RMTorqueRampDownMainState::onEntry");
     m_fsm.setTorqueRampDownActive(true);
-    const double rampTime = m_fsm.parameters().getTorqueLimitStopRampTime();
-    m_fsm.drive().rampRpm(rampTime, 0.0);
-    m_fsm.drive().rampTorque(rampTime, 0.0);
+    rampToStop(m_fsm, m_fsm.parameters().getTorqueLimitStopRampTime());
     m_pressureRampStarted = false;
 }
 
@@ -233,9 +240,7 @@ void RMTorqueRampDownMainState::onEntry()
 // machines wait for the rotation-active flag to fall before they stop.
 void RMTorqueRampDownMainState::onExit()
 {
-    endRotation(m_fsm);
-    m_fsm.parameters().setDrillingActive(false);
-    m_fsm.diagnostics().setFlag(false);
+    endDrilling(m_fsm);
 }
 
 void RMEmergencyStopMainState::onEntry()
@@ -243,18 +248,21 @@ void RMEmergencyStopMainState::onEntry()
     m_fsm.debugLogger().print(" RMEmergencyStopMainState::onEntry");
     const double rampTime = m_fsm.parameters().getQuickStopRampTime();
     m_fsm.drive().rampRpm(rampTime, 0.0);
-    m_timer.startWithTimeout(static_cast<std::int32_t>(rampTime * 1000.0), true);
+    startRamp(rampTime);
 }
 
 void RMEmergencyStopMainState::onExit()
 {
     m_fsm.drive().setTorque(0.0);
-    endRotation(m_fsm);
-    m_fsm.parameters().setDrillingActive(false);
-    m_fsm.diagnostics().setFlag(false);
+    endDrilling(m_fsm);
 }
 
-void RMEmergencyStopMainState::execute()
+void RMEmergencyRampState::startRamp(double rampTime)
+{
+    m_timer.startWithTimeout(static_cast<std::int32_t>(rampTime * 1000.0), true);
+}
+
+void RMEmergencyRampState::execute()
 {
     if (m_timer.isExpired()) {
         m_fsm.changeState(Fsm::kPowerOff);
@@ -266,7 +274,7 @@ void RMTorqueEmergencyStopMainState::onEntry()
     m_fsm.debugLogger().print("RMTorqueEmergencyStopMainState::onEntry");
     const double rampTime = m_fsm.parameters().getQuickStopRampTime();
     m_fsm.drive().rampTorque(rampTime, 0.0);
-    m_timer.startWithTimeout(static_cast<std::int32_t>(rampTime * 1000.0), true);
+    startRamp(rampTime);
 }
 
 void RMTorqueEmergencyStopMainState::onExit()
@@ -274,13 +282,6 @@ void RMTorqueEmergencyStopMainState::onExit()
     m_fsm.drive().setRpm(0.0);
     endRotation(m_fsm);
     m_fsm.diagnostics().setFlag(false);
-}
-
-void RMTorqueEmergencyStopMainState::execute()
-{
-    if (m_timer.isExpired()) {
-        m_fsm.changeState(Fsm::kPowerOff);
-    }
 }
 
 void RMPipePickingStartMainState::onEntry()

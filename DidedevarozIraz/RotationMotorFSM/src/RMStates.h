@@ -10,6 +10,9 @@ namespace rotmotor {
 
 using Fsm = RMFSM;
 
+// The end of every rotation: the hour counter and the running item off.
+void endRotation(Fsm& fsm);
+
 // A state in which the drive runs: it supervises the drive motor, and an
 // emergency stop takes the machine to the stop state given.
 template <Fsm::StateIndex kStop>
@@ -103,27 +106,33 @@ private:
     bool m_pressureRampStarted = false;
 };
 
-class RMEmergencyStopMainState : public RMState {
+// An emergency stop's ramp: the machine powers off once the ramp time
+// given at the start has run out.
+class RMEmergencyRampState : public RMState {
 public:
-    explicit RMEmergencyStopMainState(Fsm& fsm) : RMState(fsm), m_timer(fsm.makeWatch()) {}
-    void onEntry() override;
-    void onExit() override;
+    explicit RMEmergencyRampState(Fsm& fsm) : RMState(fsm), m_timer(fsm.makeWatch()) {}
     void execute() override;
+
+protected:
+    void startRamp(double rampTime);
 
 private:
     ZelStopWatch m_timer;
 };
 
-class RMTorqueEmergencyStopMainState : public RMState {
+class RMEmergencyStopMainState : public RMEmergencyRampState {
 public:
-    explicit RMTorqueEmergencyStopMainState(Fsm& fsm) : RMState(fsm), m_timer(fsm.makeWatch()) {}
+    using RMEmergencyRampState::RMEmergencyRampState;
     void onEntry() override;
     void onExit() override;
-    void execute() override;
-    void supervise() override { superviseDriveMotor(); }
+};
 
-private:
-    ZelStopWatch m_timer;
+class RMTorqueEmergencyStopMainState : public RMEmergencyRampState {
+public:
+    using RMEmergencyRampState::RMEmergencyRampState;
+    void onEntry() override;
+    void onExit() override;
+    void supervise() override { superviseDriveMotor(); }
 };
 
 class RMPipePickingStartMainState : public RMRunningState {

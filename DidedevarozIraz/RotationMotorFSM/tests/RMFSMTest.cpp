@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "MainDrillFSM/EvStopDrilling.h"
 #include "RotationMotorFSM/RpmStep.h"
@@ -30,10 +29,6 @@ protected:
         db.setFloat(rotationtest::item(DBI_DRILL_RPM_INCDEC_PROCENT_MIN), 10.0);
         db.setFloat(rotationtest::item(DBI_DRILL_RPM_INCDEC_PROCENT_MIDDLE), 20.0);
         db.setFloat(rotationtest::item(DBI_DRILL_RPM_INCDEC_PROCENT_MAX), 30.0);
-    }
-    bool logged(const std::string& line) const
-    {
-        return std::find(logger.lines.begin(), logger.lines.end(), line) != logger.lines.end();
     }
     void toDrilling()
     {
@@ -122,7 +117,7 @@ TEST_F(RotationMotorTest, IdleFollowsTheRotationSystem)
     toIdle();
     fsm->emergencyStopActivated();
     EXPECT_TRUE(is(Fsm::kPowerOff));
-    EXPECT_TRUE(logged("RMIdleMainState::emergencyStopActivated"));
+    EXPECT_TRUE(logger.has("RMIdleMainState::emergencyStopActivated"));
 }
 
 TEST_F(RotationMotorTest, StartModes)
@@ -226,7 +221,7 @@ TEST_F(RotationMotorTest, EmergencyStopDuringTorqueRampDownLetsTheDriveMotorStop
     fsm->stopRotationMotor(1);
     fsm->emergencyStopActivated();
     EXPECT_TRUE(is(Fsm::kTorqueEmergencyStop));
-    EXPECT_TRUE(logged("RMTorqueEmergencyStopMainState::onEntry"));
+    EXPECT_TRUE(logger.has("RMTorqueEmergencyStopMainState::onEntry"));
     // The flag stays until a later torque ramp-down ends.
     EXPECT_TRUE(fsm->isTorqueRampDownActive());
     EXPECT_FALSE(diagnostics.getFlag());
@@ -244,7 +239,7 @@ TEST_F(RotationMotorTest, EmergencyStopWhileDrilling)
     toDrilling();
     fsm->emergencyStopActivated();
     EXPECT_TRUE(is(Fsm::kEmergencyStop));
-    EXPECT_TRUE(logged(" RMEmergencyStopMainState::onEntry"));
+    EXPECT_TRUE(logger.has(" RMEmergencyStopMainState::onEntry"));
     EXPECT_EQ(std::vector<std::string>{"rampRpm 1 0"}, drive.calls);
     // No supervision while stopping.
     diagnostics.set("checkRotation1", false);
@@ -359,7 +354,7 @@ TEST_F(RotationMotorTest, ChangeRpmKeepsTheSpeedInRange)
         fsm->changeRPM(c.asked, 1.5);
         EXPECT_EQ(std::vector<std::string>{c.ramp}, drive.calls);
     }
-    EXPECT_TRUE(logged("RMNormalStartMainState::changeRPM, newRpm:42.000000, rampTime:1.500000"));
+    EXPECT_TRUE(logger.has("RMNormalStartMainState::changeRPM, newRpm:42.000000, rampTime:1.500000"));
 
     // The restored speed is the last one changed to.
     fsm->changeRPM(80.0, 1.0);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "QuorSystem/AutoEvents.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace autoDrilling {
@@ -21,19 +20,12 @@ AutoDrillingBitWornOut::AutoDrillingBitWornOut(zel::events::IEventService* event
                                                zel::datapoint::BoolDatapoint* lockedDrillingOn)
     : m_pEventService(eventService), m_pPenetrationRate(penetrationRate), m_dpMeanTime(meanTime),
       m_dpMinPenetrationRate(minPenetrationRate), m_dpLockedDrillingOn(lockedDrillingOn),
-      m_pFilter(std::make_shared<rigc::signal::FirFilter>(kInitialBitWearFilterLength))
+      m_pFilter(std::make_shared<rigc::signal::FirFilter>(kInitialBitWearFilterLength)), m_followed(this)
 {
-    m_dpMeanTime->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpMinPenetrationRate->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpLockedDrillingOn->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(*m_dpMeanTime);
+    m_followed.follow(*m_dpMinPenetrationRate);
+    m_followed.follow(*m_dpLockedDrillingOn);
     m_pFilter->preset(0.0);
-}
-
-AutoDrillingBitWornOut::~AutoDrillingBitWornOut()
-{
-    m_dpLockedDrillingOn->unsubscribe(this);
-    m_dpMinPenetrationRate->unsubscribe(this);
-    m_dpMeanTime->unsubscribe(this);
 }
 
 void AutoDrillingBitWornOut::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

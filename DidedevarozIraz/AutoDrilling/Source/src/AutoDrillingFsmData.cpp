@@ -2,7 +2,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb {
@@ -52,7 +51,8 @@ AutoDrillingFsmData::AutoDrillingFsmData(
       m_pTraversePositions(traversePositions),
       m_pDiagnostics(diagnostics),
       m_items(items),
-      m_quickStopRampTime(quickStopRampTime)
+      m_quickStopRampTime(quickStopRampTime),
+      m_followed(this)
 {
     using zel::assert::assertNotNull;
     assertNotNull(m_pDrillDataSupplier, "AutoDrillingFsmData::m_pDrillDataSupplier", __FILE__, __LINE__);
@@ -68,11 +68,11 @@ AutoDrillingFsmData::AutoDrillingFsmData(
                   __LINE__);
 
     const AutoDrillingFsmItems& i = m_items;
-    copy(i.guiAntiJamOn, m_bGuiAntiJamOn);
-    copy(i.reamingOn, m_reamingOn);
-    copy(i.emergencyStopActivated, m_bEmergencyStop);
-    copy(i.drillingActive, m_bDrillingActive);
-    copy(i.penRateControlType, m_penRateControlType);
+    m_followed.copy(*i.guiAntiJamOn, m_bGuiAntiJamOn);
+    m_followed.copy(*i.reamingOn, m_reamingOn);
+    m_followed.copy(*i.emergencyStopActivated, m_bEmergencyStop);
+    m_followed.copy(*i.drillingActive, m_bDrillingActive);
+    m_followed.copy(*i.penRateControlType, m_penRateControlType);
     copyVector(i.collaringPressAct, m_collaringPressAct);
     copyVector(i.collaringFlowAct, m_collaringFlowAct);
     copyModes(i.maxNetForceBeforeRockContactPiloting, i.maxNetForceBeforeRockContactReaming,
@@ -82,9 +82,9 @@ AutoDrillingFsmData::AutoDrillingFsmData(
     copyVector(i.userMaxWob, m_userMaxWob);
     copyVector(i.orderedPenRate, m_orderedPenRate);
     copyVector(i.rampStartForcePerSecond, m_rampStartForcePerSecond);
-    copy(i.netForceResetWaitTime, m_netForceResetWaitTime);
-    copy(i.netForceResetMaxTime, m_netForceResetMaxTime);
-    copy(i.netForceResetMaxDiff, m_netForceResetMaxDiff);
+    m_followed.copy(*i.netForceResetWaitTime, m_netForceResetWaitTime);
+    m_followed.copy(*i.netForceResetMaxTime, m_netForceResetMaxTime);
+    m_followed.copy(*i.netForceResetMaxDiff, m_netForceResetMaxDiff);
     copyModes(i.workRpmPiloting, i.workRpmReaming, m_workRpm);
     copyModes(i.rampUpTimePiloting, i.rampUpTimeReaming, m_rampUpTime);
     copyModes(i.rampDownTimePiloting, i.rampDownTimeReaming, m_rampDownTime);
@@ -96,32 +96,16 @@ AutoDrillingFsmData::AutoDrillingFsmData(
     copyModes(i.collaringTargetPenRatePiloting, i.collaringTargetPenRateReaming, m_collaringTargetPenRate);
     copyModes(i.normalTargetPenRatePiloting, i.normalTargetPenRateReaming, m_normalTargetPenRate);
     copyModes(i.distToHoleBottomPiloting, i.distToHoleBottomReaming, m_distToHoleBottom);
-    for (const Copy& c : m_copies) {
-        c.datapoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
     if (m_pTraversePositions != nullptr) {
         m_pTraversePositions->addPosition(m_items.autoTraverseTarget, false);
     }
 }
 
-AutoDrillingFsmData::~AutoDrillingFsmData()
-{
-    for (const Copy& c : m_copies) {
-        c.datapoint->unsubscribe(this);
-    }
-}
-
-template <class D, class T>
-void AutoDrillingFsmData::copy(D* datapoint, T& target)
-{
-    m_copies.push_back({datapoint, [datapoint, &target]() { target = static_cast<T>(datapoint->get()); }});
-}
-
 template <class P, class R>
 void AutoDrillingFsmData::copyModes(P* piloting, R* reaming, ModePair& target)
 {
-    copy(piloting, target[0]);
-    copy(reaming, target[1]);
+    m_followed.copy(*piloting, target[0]);
+    m_followed.copy(*reaming, target[1]);
 }
 
 void AutoDrillingFsmData::copyVector(zel::datapoint::FloatVectorDatapoint* datapoint, ModePair& target)
@@ -130,18 +114,13 @@ void AutoDrillingFsmData::copyVector(zel::datapoint::FloatVectorDatapoint* datap
         target[0] = static_cast<double>(datapoint->getElement(0).get());
         target[1] = static_cast<double>(datapoint->getElement(1).get());
     };
-    m_copies.push_back({&datapoint->getElement(0), refresh});
-    m_copies.push_back({&datapoint->getElement(1), refresh});
+    m_followed.follow(datapoint->getElement(0), refresh);
+    m_followed.follow(datapoint->getElement(1), refresh);
 }
 
 void AutoDrillingFsmData::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    for (const Copy& c : m_copies) {
-        if (c.datapoint == &datapoint) {
-            c.refresh();
-            return;
-        }
-    }
+    m_followed.refresh(datapoint);
 }
 
 double AutoDrillingFsmData::element(const ModePair& vector) const

@@ -2,7 +2,6 @@
 
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb {
@@ -21,7 +20,8 @@ TemporaryAutoDrillingTrigger::TemporaryAutoDrillingTrigger(rb::IAutoPermissionHa
                                                            zel::datapoint::BoolDatapoint* quitTrigger,
                                                            ruDedu::tools::IDebugLogger* traceLogger)
     : m_pAutoPermissionHandler(permissionHandler), m_pEventService(eventService), m_pEventReport(eventReport),
-      m_dpStartTrigger(startTrigger), m_dpQuitTrigger(quitTrigger), m_pTraceLogger(traceLogger)
+      m_dpStartTrigger(startTrigger), m_dpQuitTrigger(quitTrigger), m_pTraceLogger(traceLogger),
+      m_followed(this)
 {
     zel::assert::assertNotNull(m_pAutoPermissionHandler, "TemporaryAutoTrigger::m_pAutoPermissionHandler", __FILE__,
                                __LINE__);
@@ -29,14 +29,12 @@ TemporaryAutoDrillingTrigger::TemporaryAutoDrillingTrigger(rb::IAutoPermissionHa
     zel::assert::assertNotNull(m_pEventReport, "TemporaryAutoTrigger::m_pEventReport", __FILE__, __LINE__);
     m_pEventService->addEventHandler(this);
     m_pEventService->subscribe(&m_subscription);
-    m_dpStartTrigger->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpQuitTrigger->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(*m_dpStartTrigger);
+    m_followed.follow(*m_dpQuitTrigger);
 }
 
 TemporaryAutoDrillingTrigger::~TemporaryAutoDrillingTrigger()
 {
-    m_dpQuitTrigger->unsubscribe(this);
-    m_dpStartTrigger->unsubscribe(this);
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(this);
 }

@@ -39,8 +39,7 @@ TEST(AutoDrillingConsole, TheStepsPrintTheirStatusLinesAsTheyStand)
     b.rpm.rpm = 12.0;
     b.cycle();
     EXPECT_TRUE(printed(b, "[SDecreaseRpmToStartDrillingSpeed: currentRpm 12.00, wantedRpm 10.00      ]      "));
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     b.cycle();
     EXPECT_TRUE(printed(b, "[SRampDownRotationAtFailedAction RPM 12.00, 10.00 FeedOn 1      ]      "));
 }
@@ -100,7 +99,7 @@ TEST(AutoDrillingThreads, TheCycleAndTheEventThreadDispatchTogether)
     cycleThread.join();
     eventThread.join();
     EXPECT_EQ(kCycles + 3 * kStarts, permission.asked - asksAtStart);
-    EXPECT_EQ(kStarts, b.reportsOf(EV_ROTATION_PUMP_NOT_ON_WARNING));
+    EXPECT_EQ(kStarts, b.report.countOf(EV_ROTATION_PUMP_NOT_ON_WARNING));
     EXPECT_EQ("SIdle", std::string(manager->fsm().getCurrentState()->getName().c_str()));
 }
 

@@ -46,14 +46,6 @@ public:
         events.dispatch(event);
         events.deliver();
     }
-    int reportsOf(std::int32_t id) const
-    {
-        int n = 0;
-        for (const auto& r : report.reports()) {
-            n += r.eventId == id ? 1 : 0;
-        }
-        return n;
-    }
     bool reported() const { return !report.reports().empty(); }
 
     RecordingFsm fsm;

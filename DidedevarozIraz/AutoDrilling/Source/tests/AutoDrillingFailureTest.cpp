@@ -180,11 +180,11 @@ TEST(AutoDrillingFailure, EveryFailedStepEndsThroughTheFailureEndWithOneFailedRe
         c.provoke(b);
         EXPECT_EQ("SRampDownRotationAtFailed", b.state());
         if (c.reason != 0) {
-            EXPECT_EQ(1, b.reportsOf(c.reason));
+            EXPECT_EQ(1, b.report.countOf(c.reason));
         }
         EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
         runFailureEnd(b);
-        EXPECT_EQ(1, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
+        EXPECT_EQ(1, b.report.countOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
         EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingFailed>());
         EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
         EXPECT_TRUE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
@@ -200,8 +200,7 @@ TEST(AutoDrillingFailure, AnOutsideErrorDuringTheFailureEndDoesNotRestartItAndBl
     DrillBench b;
     b.build();
     b.runToRegulatedDrilling();
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     b.entered();
     b.raise(rb::EvBailingPressureSupervisionError::prototype());
     EXPECT_TRUE(b.entered().empty());
@@ -220,7 +219,7 @@ TEST(AutoDrillingFailure, AStaleNetForceResetTimeoutIsDroppedOutsideTheReset)
     b.runToRockContactWait();
     b.raise(rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype());
     EXPECT_EQ("SWaitForRockContact", b.state());
-    EXPECT_EQ(0, b.reportsOf(EV_NET_FORCE_RESET_FAILED));
+    EXPECT_EQ(0, b.report.countOf(EV_NET_FORCE_RESET_FAILED));
 }
 
 } // namespace

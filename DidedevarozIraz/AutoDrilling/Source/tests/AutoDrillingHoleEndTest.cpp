@@ -63,10 +63,10 @@ TEST(AutoDrillingHoleEnd, TheStopPositionInRegulatedDrillingRunsTheOrderlyEndToI
     EXPECT_EQ(0, b.events.publishedOf<rb::EvAutoDrillingFailed>());
     EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
     EXPECT_EQ("stop", b.feedControl.calls.back());
-    EXPECT_EQ(0, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
+    EXPECT_EQ(0, b.report.countOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
     EXPECT_TRUE(b.reported().empty());
     EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
-    EXPECT_EQ(2, b.reportsOf(EV_AUTO_ON));
+    EXPECT_EQ(2, b.report.countOf(EV_AUTO_ON));
     EXPECT_FALSE(b.trigger->isSequenceStarted());
     EXPECT_FALSE(b.boolItem(DBI_TRIG_AUTO_DRILLING_SEQUENCE));
 
@@ -99,7 +99,7 @@ TEST(AutoDrillingHoleEnd, WithTheAutomaticShutdownOnTheSequenceFinishesWithoutAC
     EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingDone>());
     EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
     EXPECT_TRUE(b.reported().empty());
-    EXPECT_EQ(2, b.reportsOf(EV_AUTO_ON));
+    EXPECT_EQ(2, b.report.countOf(EV_AUTO_ON));
     EXPECT_FALSE(b.trigger->isSequenceStarted());
 }
 
@@ -190,8 +190,7 @@ TEST(AutoDrillingHoleEnd, TheStopPositionEndsEveryFeedingStepAndNoOther)
          [](DrillBench& b) {
              b.runToRegulatedDrilling();
              b.rpm.rpm = 20.0;
-             b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-             b.cycle();
+             b.requestQuit();
          },
          ""},
     };

@@ -55,7 +55,7 @@ TEST(AutoDrillingOrderlyEnd, TheFeedStopsWithinThreeAndAHalfSeconds)
             EXPECT_TRUE(b.dispatchedOnly<EvDone>());
         } else {
             EXPECT_TRUE(b.dispatchedOnly<EvQuit>());
-            EXPECT_EQ(1, b.reportsOf(EV_DRILL_FEED_WARNING));
+            EXPECT_EQ(1, b.report.countOf(EV_DRILL_FEED_WARNING));
         }
     }
 }
@@ -76,7 +76,7 @@ TEST(AutoDrillingOrderlyEnd, TheBackOffStartsAwayFromTheRockAndMustRun)
             EXPECT_TRUE(b.dispatchedOnly<EvDone>());
         } else {
             EXPECT_TRUE(b.dispatchedOnly<EvQuit>());
-            EXPECT_EQ(1, b.reportsOf(EV_DRILL_FEED_WARNING));
+            EXPECT_EQ(1, b.report.countOf(EV_DRILL_FEED_WARNING));
         }
     }
 }
@@ -111,7 +111,7 @@ TEST(AutoDrillingOrderlyEnd, BackedOffEightyMillimetresInTheDrillModesDirectionO
         b.clock.advance(180000);
         b.act<SBackOffAndRampDownRotationAction>();
         EXPECT_TRUE(b.dispatchedOnly<EvQuit>());
-        EXPECT_EQ(1, b.reportsOf(EV_TIMEOUT_WARNING));
+        EXPECT_EQ(1, b.report.countOf(EV_TIMEOUT_WARNING));
     }
 }
 

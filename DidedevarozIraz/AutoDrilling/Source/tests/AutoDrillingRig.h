@@ -19,17 +19,13 @@
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/FakeConfiguration.h"
-#include "DrillTest/RecordingEventReport.h"
-#include "GearboxTest/InMemoryDatapointServer.h"
+#include "GearboxTest/ServiceBench.h"
 #include "MotorControlTest/SettableMotorResources.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/OutputCapture.h"
-#include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/StringBuilder.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace drilltest {
 
@@ -146,8 +142,8 @@ public:
 // The drill objects of the automatic drilling as fakes with the values
 // every test starts from, the items in memory, and the event and timer
 // services on the manual clock.
-struct AutoDrillingParts {
-    AutoDrillingParts() : timers(clock, &events)
+struct AutoDrillingParts : rb::test::ServiceBench {
+    AutoDrillingParts()
     {
         supplier.netForce = 5.0;
         supplier.startRampTime = 8.0;
@@ -175,11 +171,6 @@ struct AutoDrillingParts {
     FakeDirection direction;
     SettablePermission permission;
     SettableBailing bailing;
-    rb::test::RecordingEventReport report;
-    rb::test::InMemoryDatapointServer server;
-    rigc::test::RecordingEventService events;
-    ManualTimeStamps clock;
-    ManualTimerService timers;
     FakeBitForceParam bitForceParam;
     FakeBroker broker;
     SettableHoleLength holeLength;
@@ -244,9 +235,6 @@ public:
         readTrace();
     }
 
-    void setBool(std::int32_t id, bool value) { server.boolPoint(id).set(value); }
-    void setLong(std::int32_t id, std::int32_t value) { server.longPoint(id).set(value); }
-    void setFloat(std::int32_t id, float value) { server.floatPoint(id).set(value); }
     void setPair(std::int32_t reaming, std::int32_t piloting, std::int32_t value)
     {
         setLong(reaming, value);
@@ -294,14 +282,31 @@ public:
         timers.advance(ms);
         deliver();
     }
+    // Waits out a step's time: 1 ms before ms from now the machine is still
+    // in state; at ms it has had the cycle that leaves it.
+    void waitOut(std::uint64_t ms, const std::string& state)
+    {
+        advance(ms - 1);
+        cycle();
+        EXPECT_EQ(state, this->state()) << "1 ms before " << ms << " ms";
+        advance(1);
+        cycle();
+    }
     void raise(const boost::intrusive_ptr<zel::events::Event>& event)
     {
         events.dispatch(event);
         deliver();
     }
+    // The operator's start and quit through the trigger items, each taken
+    // in a cycle.
     void requestStart()
     {
         setBool(DBI_TRIG_AUTO_DRILLING_SEQUENCE, true);
+        cycle();
+    }
+    void requestQuit()
+    {
+        setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
         cycle();
     }
 
@@ -331,15 +336,6 @@ public:
             }
         }
         return ids;
-    }
-    // Reports of the id, with a state or without.
-    int reportsOf(std::int32_t id) const
-    {
-        int n = 0;
-        for (const auto& r : report.reports()) {
-            n += r.eventId == id ? 1 : 0;
-        }
-        return n;
     }
     // The texts printed at a position.
     std::vector<std::string> printedAt() const

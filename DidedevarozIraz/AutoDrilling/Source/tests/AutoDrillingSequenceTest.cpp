@@ -60,7 +60,7 @@ TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsComm
     EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
     EXPECT_EQ((std::vector<int>{5}), b.broker.posted);
     EXPECT_EQ((std::vector<std::string>{"type 2"}), b.feedControl.calls);
-    EXPECT_EQ(1, b.reportsOf(EV_AUTO_ON));
+    EXPECT_EQ(1, b.report.countOf(EV_AUTO_ON));
 
     // Half the start speed: on to the fast traverse to 5000 - 300 mm.
     b.rpm.rpm = 4.9;
@@ -89,11 +89,7 @@ TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsComm
     b.cycle();
     EXPECT_EQ((Names{"SNetForceReset", "SWaitBeforeStartNetForceReset"}), b.entered());
 
-    b.advance(999);
-    b.cycle();
-    EXPECT_EQ("SWaitBeforeStartNetForceReset", b.state());
-    b.advance(1);
-    b.cycle();
+    b.waitOut(1000, "SWaitBeforeStartNetForceReset");
     EXPECT_EQ((Names{"SStartNetForceReset"}), b.entered());
     ASSERT_EQ(1U, b.timers.scheduled().size());
     EXPECT_EQ(10000, b.timers.scheduled()[0].milliseconds);
@@ -109,11 +105,7 @@ TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsComm
 
     b.raise(rb::drillfsm::EvNetForceResetDone::prototype());
     EXPECT_EQ((Names{"SWaitForNetForceReset", "SDelay"}), b.entered());
-    b.advance(249);
-    b.cycle();
-    EXPECT_EQ("SDelay", b.state());
-    b.advance(1);
-    b.cycle();
+    b.waitOut(250, "SDelay");
     EXPECT_EQ((Names{"SWaitForRockContact"}), b.entered());
     EXPECT_FALSE(b.timers.isPending(rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype().get()));
 
@@ -131,11 +123,7 @@ TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsComm
     EXPECT_EQ("penrate 3", b.feedControl.calls.back());
 
     // (40 - 25) * 1000 / (2 * 5) ms.
-    b.advance(1499);
-    b.cycle();
-    EXPECT_EQ("SRampUpFeedAboveVoidDetection", b.state());
-    b.advance(1);
-    b.cycle();
+    b.waitOut(1500, "SRampUpFeedAboveVoidDetection");
     EXPECT_EQ((Names{"SDrillWithRegulatorsAtNormalSettings"}), b.entered());
     EXPECT_EQ(14.0F, b.floatItem(DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT));
     b.cycles(3);
@@ -169,13 +157,9 @@ TEST(AutoDrillingSequence, TheStepTimersFollowTheRampTimes)
         b.supplier.startRampTime = c.startRampTime;
         b.build();
         b.startSequence();
-        b.advance(c.rotationMs - 1);
-        b.cycle();
-        EXPECT_EQ("SStartRotation", b.state()) << c.startRampTime;
-        b.advance(1);
-        b.cycle();
+        b.waitOut(c.rotationMs, "SStartRotation");
         EXPECT_EQ("SRampDownRotationAtFailed", b.state()) << c.startRampTime;
-        EXPECT_EQ(1, b.reportsOf(EV_ROTATION_WARNING));
+        EXPECT_EQ(1, b.report.countOf(EV_ROTATION_WARNING));
     }
 }
 
@@ -186,13 +170,9 @@ TEST(AutoDrillingSequence, TheRotationRampToWorkSpeedTimesOutAfterTwiceTheRampUp
     b.runToRockContactWait();
     b.supplier.netForce = 25.0;
     b.raise(rb::drillControl::drillFeedControl::EvDFCBitforceActive::prototype());
-    b.advance(59999);
-    b.cycle();
-    EXPECT_EQ("SIncreaseRpmToDrillSpeed", b.state());
-    b.advance(1);
-    b.cycle();
+    b.waitOut(60000, "SIncreaseRpmToDrillSpeed");
     EXPECT_EQ("SRampDownRotationAtFailed", b.state());
-    EXPECT_EQ(1, b.reportsOf(EV_ROTATION_WARNING));
+    EXPECT_EQ(1, b.report.countOf(EV_ROTATION_WARNING));
 }
 
 TEST(AutoDrillingSequence, TheFastTraverseGivesUpAfterSixtySeconds)
@@ -202,13 +182,9 @@ TEST(AutoDrillingSequence, TheFastTraverseGivesUpAfterSixtySeconds)
     b.startSequence();
     b.rpm.rpm = 5.0;
     b.cycle();
-    b.advance(59999);
-    b.cycle();
-    EXPECT_EQ("SFastTraverse", b.state());
-    b.advance(1);
-    b.cycle();
+    b.waitOut(60000, "SFastTraverse");
     EXPECT_EQ("SRampDownRotationAtFailed", b.state());
-    EXPECT_EQ(1, b.reportsOf(EV_DRILL_FEED_WARNING));
+    EXPECT_EQ(1, b.report.countOf(EV_DRILL_FEED_WARNING));
     EXPECT_EQ(2, b.traverse.stops);
 }
 
@@ -241,8 +217,7 @@ TEST(AutoDrillingSequence, AQuitEndsThroughTheFailureEndWithOneFailedReport)
     b.entered();
     b.rpm.rpm = 20.0;
     b.direction.feed = 1;
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     EXPECT_EQ((Names{"SRampDownRotationAtFailed"}), b.entered());
     EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
     EXPECT_EQ((RpmChange{10.0, 30.0}), b.supplier.rpmChanges.back());
@@ -252,18 +227,14 @@ TEST(AutoDrillingSequence, AQuitEndsThroughTheFailureEndWithOneFailedReport)
     EXPECT_EQ(1, b.broker.posted.back());
     // Stop ramp 2 s + 3.5 s, drilling stopped or not.
     b.setBool(DBI_DRILLING_ACTIVE, true);
-    b.advance(5499);
-    b.cycle();
-    EXPECT_EQ("SStopDrillingAtFailed", b.state());
-    b.advance(1);
-    b.cycle();
+    b.waitOut(5500, "SStopDrillingAtFailed");
     EXPECT_EQ((Names{"SDrillFailed", "SIdle"}), b.entered());
-    EXPECT_EQ(1, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
+    EXPECT_EQ(1, b.report.countOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
     EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingFailed>());
     EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
     EXPECT_EQ("stop", b.feedControl.calls.back());
     EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
-    EXPECT_EQ(2, b.reportsOf(EV_AUTO_ON));
+    EXPECT_EQ(2, b.report.countOf(EV_AUTO_ON));
     EXPECT_FALSE(b.trigger->isSequenceStarted());
     EXPECT_FALSE(b.boolItem(DBI_TRIG_AUTO_DRILLING_SEQUENCE));
 }
@@ -275,16 +246,11 @@ TEST(AutoDrillingSequence, TheFailureRampUsesTheQuickStopUnderAnEmergencyStopAnd
     b.runToRockContactWait();
     b.rpm.rpm = 20.0;
     b.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true);
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     EXPECT_EQ("SRampDownRotationAtFailed", b.state());
     EXPECT_EQ((std::vector<RpmChange>{{0.0, 1.0}}), b.supplier.rpmChanges);
     // Ramp-down 30 s + 2 s.
-    b.advance(31999);
-    b.cycle();
-    EXPECT_EQ("SRampDownRotationAtFailed", b.state());
-    b.advance(1);
-    b.cycle();
+    b.waitOut(32000, "SRampDownRotationAtFailed");
     EXPECT_EQ("SStopDrillingAtFailed", b.state());
 }
 
@@ -294,8 +260,7 @@ TEST(AutoDrillingSequence, ARotationAlreadyDownEndsTheFailureRampAtTheFirstActio
     b.build();
     b.startSequence();
     b.rpm.rpm = 3.0;
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     EXPECT_TRUE(b.supplier.rpmChanges.empty());
     b.cycle();
     EXPECT_EQ("SStopDrillingAtFailed", b.state());
@@ -307,8 +272,7 @@ TEST(AutoDrillingSequence, AQuitDuringTheFailureEndRestartsTheRampDown)
     b.build();
     b.startSequence();
     b.rpm.rpm = 20.0;
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     b.entered();
     b.raise(rb::EvQuitAutoSequence::prototype());
     EXPECT_EQ((Names{"SRampDownRotationAtFailed"}), b.entered());

@@ -121,8 +121,7 @@ TEST(AutoDrillingStartCheck, AQuitWhileIdleIsDroppedAndLeavesBothItemsCleared)
     b.build();
     b.cycle();
     b.entered();
-    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
-    b.cycle();
+    b.requestQuit();
     EXPECT_EQ((std::vector<std::string>{"SIdle"}), b.entered());
     EXPECT_FALSE(b.boolItem(DBI_TRIG_QUIT_AUTO_SEQUENCE));
     EXPECT_FALSE(b.boolItem(DBI_TRIG_AUTO_DRILLING_SEQUENCE));

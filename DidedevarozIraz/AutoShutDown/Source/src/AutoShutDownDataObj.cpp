@@ -1,7 +1,6 @@
 #include "AutoShutDown/AutoShutDownDataObj.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb {
@@ -18,7 +17,8 @@ AutoShutDownDataObj::AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatu
     : AbstractFsmContext(fsm),
       m_pAutoShutDownStatusSymbol(statusSymbol),
       m_items(items),
-      m_services(services)
+      m_services(services),
+      m_followed(this)
 {
     zel::assert::assertNotNull(m_pAutoShutDownStatusSymbol, "AutoShutDownDataObj::m_pAutoShutDownStatusSymbol",
                                __FILE__, __LINE__);
@@ -32,57 +32,27 @@ AutoShutDownDataObj::AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatu
                                __LINE__);
     zel::assert::assertNotNull(m_services.debugLogger, "AutoShutDownDataObj::m_pDebugLogger", __FILE__, __LINE__);
 
-    forEachItem([this](zel::datapoint::Datapoint& item) {
-        item.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    const AutoShutDownItems& i = m_items;
+    m_followed.follow(*i.autoShutDownActive, [this]() {
+        m_autoShutDownActive = m_items.autoShutDownActive->get();
+        showStatus(m_autoShutDownActive ? 1 : 0);
     });
-}
-
-AutoShutDownDataObj::~AutoShutDownDataObj()
-{
-    forEachItem([this](zel::datapoint::Datapoint& item) { item.unsubscribe(this); });
-}
-
-template <class F>
-void AutoShutDownDataObj::forEachItem(F f) const
-{
-    zel::datapoint::Datapoint* const items[] = {
-        m_items.autoShutDownActive, m_items.autoDrillingEnabled, m_items.emergencyStopActivated,
-        m_items.drillingActive,     m_items.reamingOn,           m_items.excavateRockTime,
-        m_items.afterFlushTime,     m_items.turnOffPumpsWaitTime, m_items.backOffDistance,
-        m_items.feedAtBackOff,      m_items.leaveBailingValveOn, m_items.showInfoMessages};
-    for (zel::datapoint::Datapoint* item : items) {
-        f(*item);
-    }
+    m_followed.copy(*i.autoDrillingEnabled, m_autoDrillingEnabled);
+    m_followed.copy(*i.emergencyStopActivated, m_emergencyStopActivated);
+    m_followed.copy(*i.drillingActive, m_drillingActive);
+    m_followed.copy(*i.reamingOn, m_reamingOn);
+    m_followed.copy(*i.excavateRockTime, m_excavateRockTime);
+    m_followed.copy(*i.afterFlushTime, m_afterFlushTime);
+    m_followed.copy(*i.turnOffPumpsWaitTime, m_turnOffPumpsWaitTime);
+    m_followed.copy(*i.backOffDistance, m_backOffDistance);
+    m_followed.copy(*i.feedAtBackOff, m_feedAtBackOff);
+    m_followed.copy(*i.leaveBailingValveOn, m_leaveBailingValveOn);
+    m_followed.copy(*i.showInfoMessages, m_showInfoMessages);
 }
 
 void AutoShutDownDataObj::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_items.autoShutDownActive) {
-        m_autoShutDownActive = m_items.autoShutDownActive->get();
-        showStatus(m_autoShutDownActive ? 1 : 0);
-    } else if (&datapoint == m_items.autoDrillingEnabled) {
-        m_autoDrillingEnabled = m_items.autoDrillingEnabled->get();
-    } else if (&datapoint == m_items.emergencyStopActivated) {
-        m_emergencyStopActivated = m_items.emergencyStopActivated->get();
-    } else if (&datapoint == m_items.drillingActive) {
-        m_drillingActive = m_items.drillingActive->get();
-    } else if (&datapoint == m_items.reamingOn) {
-        m_reamingOn = m_items.reamingOn->get();
-    } else if (&datapoint == m_items.excavateRockTime) {
-        m_excavateRockTime = m_items.excavateRockTime->get();
-    } else if (&datapoint == m_items.afterFlushTime) {
-        m_afterFlushTime = m_items.afterFlushTime->get();
-    } else if (&datapoint == m_items.turnOffPumpsWaitTime) {
-        m_turnOffPumpsWaitTime = m_items.turnOffPumpsWaitTime->get();
-    } else if (&datapoint == m_items.backOffDistance) {
-        m_backOffDistance = static_cast<double>(m_items.backOffDistance->get());
-    } else if (&datapoint == m_items.feedAtBackOff) {
-        m_feedAtBackOff = m_items.feedAtBackOff->get();
-    } else if (&datapoint == m_items.leaveBailingValveOn) {
-        m_leaveBailingValveOn = m_items.leaveBailingValveOn->get();
-    } else if (&datapoint == m_items.showInfoMessages) {
-        m_showInfoMessages = m_items.showInfoMessages->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 void AutoShutDownDataObj::reportEvent(std::int32_t eventId, bool force)

@@ -6,8 +6,6 @@
 #ifndef AUTOSHUTDOWN_TESTS_AUTOSHUTDOWNRIG_H
 #define AUTOSHUTDOWN_TESTS_AUTOSHUTDOWNRIG_H
 
-#include <cstdarg>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,60 +16,13 @@
 #include "Base/Mail/StatusBarMail.h"
 #include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/FakeConfiguration.h"
-#include "DrillTest/RecordingEventReport.h"
-#include "GearboxTest/InMemoryDatapointServer.h"
+#include "GearboxTest/ServiceBench.h"
 #include "MotorControlTest/SettableMotorResources.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/RecordingEventService.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "ToolsTest/TraceRecorder.h"
 #include "ZelGeneralTest/QuietMailService.h"
 
 namespace shutdowntest {
-
-class RecordingShutDownLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        va_list args;
-        va_start(args, format);
-        record(format, args);
-        va_end(args);
-    }
-    void printXY(int, int, const char* format, ...) override
-    {
-        va_list args;
-        va_start(args, format);
-        record(format, args);
-        va_end(args);
-    }
-    bool has(const std::string& text) const
-    {
-        for (const std::string& line : lines) {
-            if (line == text) {
-                return true;
-            }
-        }
-        return false;
-    }
-    int count(const std::string& text) const
-    {
-        int n = 0;
-        for (const std::string& line : lines) {
-            n += line == text ? 1 : 0;
-        }
-        return n;
-    }
-    std::vector<std::string> lines;
-
-private:
-    void record(const char* format, va_list args)
-    {
-        char buffer[256];
-        std::vsnprintf(buffer, sizeof buffer, format, args);
-        lines.emplace_back(buffer);
-    }
-};
 
 // The status-bar mails sent, with their receivers.
 class RecordingShutDownMails : public QuietMailService {
@@ -92,12 +43,12 @@ public:
     std::vector<Sent> sent;
 };
 
-class ShutDownBench {
+class ShutDownBench : public rb::test::ServiceBench {
 public:
     static constexpr std::int32_t kSymbolId = 77;
     static constexpr std::int32_t kPosition = 5;
 
-    ShutDownBench() : timers(clock, &events)
+    ShutDownBench()
     {
         conf.set("hasLubeMotor", 1);
         conf.set("hasBailingPump", 1);
@@ -126,10 +77,6 @@ public:
         supplier.pressure = 70.0;
         mails.sent.clear();
     }
-
-    void setBool(std::int32_t id, bool value) { server.boolPoint(id).set(value); }
-    void setLong(std::int32_t id, std::int32_t value) { server.longPoint(id).set(value); }
-    void setFloat(std::int32_t id, float value) { server.floatPoint(id).set(value); }
 
     void cycle()
     {
@@ -169,13 +116,8 @@ public:
     drilltest::FakeCrosshead crosshead;
     motortest::SettableMotorResources motors;
     drilltest::FakeDirection direction;
-    rb::test::RecordingEventReport report;
-    rb::test::InMemoryDatapointServer server;
-    rigc::test::RecordingEventService events;
-    ManualTimeStamps clock;
-    ManualTimerService timers;
     RecordingShutDownMails mails;
-    RecordingShutDownLogger logger;
+    toolstest::TraceRecorder logger;
     std::unique_ptr<AutoShutDownManager> manager;
 
 private:

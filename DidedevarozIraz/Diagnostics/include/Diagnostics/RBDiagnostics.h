@@ -35,6 +35,7 @@
 #include "Hw/ZelStopWatch.h"
 #include "MainDrillFSM/LeverStatus.h"
 #include "QuorSystem/IEventReport.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "RBInterface/IConfiguration.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -55,7 +56,6 @@ public:
                   IWrenchOverrides* wrenchOverrides, IGearControl* gear,
                   zel::datapoint::LongDatapoint* drillMode, zel::datapoint::LongDatapoint* bailingBypass,
                   ZelStopWatch::TickSource ticks = nullptr);
-    ~RBDiagnostics() override;
     RBDiagnostics(const RBDiagnostics&) = delete;
     RBDiagnostics& operator=(const RBDiagnostics&) = delete;
 
@@ -148,6 +148,7 @@ private:
     std::int32_t m_drillMode;
     std::int32_t m_bailingBypass;
     ZelStopWatch m_startUpStopWatch;
+    rb::FollowedDatapoints m_followed;
 };
 
 } // namespace diagnostics

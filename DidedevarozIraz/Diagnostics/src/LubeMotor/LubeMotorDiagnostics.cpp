@@ -3,7 +3,6 @@
 #include "Diagnostics/DiagnosticsSender.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace diagnostics {
@@ -29,7 +28,7 @@ LubeMotorDiagnostics::LubeMotorDiagnostics(IEventReport* eventReport, zel::datap
       m_dpTemperature(temperature), m_dpTemperatureRaw(temperatureRaw), m_dpErrorLimit(errorLimit),
       m_dpWarningLimit(warningLimit), m_pHighVoltageEnabledDinSDEventReport(highVoltageEnabled), m_pChained(chained),
       m_running(false), m_flow(false), m_temperature(0.0), m_raw(0), m_errorLimit(0.0), m_warningLimit(0.0),
-      m_flowError(false), m_temperatureState(kNormal), m_flowStopWatch(makeLubeFlowStopWatch(ticks))
+      m_flowError(false), m_temperatureState(kNormal), m_flowStopWatch(makeLubeFlowStopWatch(ticks)), m_followed(this)
 {
     zel::assert::assertNotNull(m_pEventReport, "LubeMotorDiagnostics::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pHighVoltageEnabledDinSDEventReport,
@@ -42,16 +41,8 @@ LubeMotorDiagnostics::LubeMotorDiagnostics(IEventReport* eventReport, zel::datap
     zel::assert::assertNotNull(m_dpWarningLimit, "LubeMotorDiagnostics::m_dpWarningLimit", __FILE__, __LINE__);
     zel::datapoint::Datapoint* subscribed[] = {m_dpMotorRunning, m_dpLubeFlow, m_dpErrorLimit, m_dpWarningLimit};
     for (zel::datapoint::Datapoint* datapoint : subscribed) {
-        datapoint->subscribe(zel::datapoint::DatapointSubscription(this));
+        m_followed.follow(*datapoint);
         onDatapointChanged(*datapoint);
-    }
-}
-
-LubeMotorDiagnostics::~LubeMotorDiagnostics()
-{
-    zel::datapoint::Datapoint* subscribed[] = {m_dpMotorRunning, m_dpLubeFlow, m_dpErrorLimit, m_dpWarningLimit};
-    for (zel::datapoint::Datapoint* datapoint : subscribed) {
-        datapoint->unsubscribe(this);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace diagnostics {
@@ -22,25 +21,15 @@ OilLeakageSensorClient::OilLeakageSensorClient(const ZelString& name, zel::datap
                                                zel::datapoint::FloatDatapoint* sensor,
                                                zel::datapoint::LongDatapoint* windowLength)
     : OilLeakageClient(name), m_dpRaw(raw), m_dpSensor(sensor), m_dpWindowLength(windowLength), m_filtered(0.0f),
-      m_last(0.0f), m_reference(0.0f), m_raw(0), m_sensor(0.0f), m_windowLength(1)
+      m_last(0.0f), m_reference(0.0f), m_raw(0), m_sensor(0.0f), m_windowLength(1), m_followed(this)
 {
     zel::assert::assertNotNull(m_dpSensor, "OilLeakageSensorClient::m_dpSensor", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpWindowLength, "OilLeakageSensorClient::m_dpWindowLength", __FILE__, __LINE__);
     zel::datapoint::Datapoint* subscribed[] = {m_dpRaw, m_dpSensor, m_dpWindowLength};
     for (zel::datapoint::Datapoint* datapoint : subscribed) {
         if (datapoint != nullptr) {
-            datapoint->subscribe(zel::datapoint::DatapointSubscription(this));
+            m_followed.follow(*datapoint);
             OilLeakageSensorClient::onDatapointChanged(*datapoint);
-        }
-    }
-}
-
-OilLeakageSensorClient::~OilLeakageSensorClient()
-{
-    zel::datapoint::Datapoint* subscribed[] = {m_dpRaw, m_dpSensor, m_dpWindowLength};
-    for (zel::datapoint::Datapoint* datapoint : subscribed) {
-        if (datapoint != nullptr) {
-            datapoint->unsubscribe(this);
         }
     }
 }
@@ -91,7 +80,7 @@ OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapo
                                zel::datapoint::FloatDatapoint* level, zel::datapoint::LongDatapoint* windowLength,
                                zel::datapoint::FloatDatapoint* area, float factor)
     : OilLeakageSensorClient(name, raw, level, windowLength), m_dpSecondary(nullptr), m_dpArea(area),
-      m_secondary(0.0f), m_area(0.0f), m_factor(factor)
+      m_secondary(0.0f), m_area(0.0f), m_factor(factor), m_followedOwn(this)
 {
     zel::assert::assertNotNull(m_dpArea, "OilLeakageTank::m_dpArea", __FILE__, __LINE__);
     subscribeOwn();
@@ -102,7 +91,7 @@ OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapo
                                zel::datapoint::FloatDatapoint* secondary, zel::datapoint::FloatDatapoint* area,
                                float factor)
     : OilLeakageSensorClient(name, raw, level, windowLength), m_dpSecondary(secondary), m_dpArea(area),
-      m_secondary(0.0f), m_area(0.0f), m_factor(factor)
+      m_secondary(0.0f), m_area(0.0f), m_factor(factor), m_followedOwn(this)
 {
     subscribeOwn();
 }
@@ -111,7 +100,7 @@ OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapo
                                zel::datapoint::FloatDatapoint* level, zel::datapoint::LongDatapoint* windowLength,
                                zel::datapoint::FloatDatapoint* secondary)
     : OilLeakageSensorClient(name, raw, level, windowLength), m_dpSecondary(secondary), m_dpArea(nullptr),
-      m_secondary(0.0f), m_area(0.0f), m_factor(0.0f)
+      m_secondary(0.0f), m_area(0.0f), m_factor(0.0f), m_followedOwn(this)
 {
     subscribeOwn();
 }
@@ -121,20 +110,10 @@ void OilLeakageTank::subscribeOwn()
     zel::datapoint::Datapoint* own[] = {m_dpSecondary, m_dpArea};
     for (zel::datapoint::Datapoint* datapoint : own) {
         if (datapoint != nullptr) {
-            datapoint->subscribe(zel::datapoint::DatapointSubscription(this));
+            m_followedOwn.follow(*datapoint);
         }
     }
     refreshOwn();
-}
-
-OilLeakageTank::~OilLeakageTank()
-{
-    zel::datapoint::Datapoint* own[] = {m_dpSecondary, m_dpArea};
-    for (zel::datapoint::Datapoint* datapoint : own) {
-        if (datapoint != nullptr) {
-            datapoint->unsubscribe(this);
-        }
-    }
 }
 
 void OilLeakageTank::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -3,7 +3,6 @@
 #include "Diagnostics/Primitives/SensorWindow.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace diagnostics {
@@ -28,25 +27,15 @@ SensorAnalog::SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoi
                            zel::datapoint::FloatDatapoint* errorFloat, std::int32_t id)
     : m_id(id), m_sensorType(sensorType), m_dpValue(value), m_dpRaw(raw), m_dpWarningLong(warningLong),
       m_dpErrorLong(errorLong), m_dpWarningFloat(warningFloat), m_dpErrorFloat(errorFloat), m_errorLimit(0.0),
-      m_warningLimit(0.0), m_noErrorLimit(errorLong == nullptr && errorFloat == nullptr)
+      m_warningLimit(0.0), m_noErrorLimit(errorLong == nullptr && errorFloat == nullptr), m_followed(this)
 {
     zel::assert::assertNotNull(m_dpValue, "SensorAnalog::m_dpValue", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpRaw, "SensorAnalog::m_dpRaw", __FILE__, __LINE__);
     zel::datapoint::Datapoint* limits[] = {m_dpWarningLong, m_dpErrorLong, m_dpWarningFloat, m_dpErrorFloat};
     for (zel::datapoint::Datapoint* limit : limits) {
         if (limit != nullptr) {
-            limit->subscribe(zel::datapoint::DatapointSubscription(this));
+            m_followed.follow(*limit);
             onDatapointChanged(*limit);
-        }
-    }
-}
-
-SensorAnalog::~SensorAnalog()
-{
-    zel::datapoint::Datapoint* limits[] = {m_dpWarningLong, m_dpErrorLong, m_dpWarningFloat, m_dpErrorFloat};
-    for (zel::datapoint::Datapoint* limit : limits) {
-        if (limit != nullptr) {
-            limit->unsubscribe(this);
         }
     }
 }

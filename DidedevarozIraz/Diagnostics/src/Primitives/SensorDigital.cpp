@@ -1,7 +1,6 @@
 #include "Diagnostics/Primitives/SensorDigital.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace diagnostics {
@@ -18,16 +17,11 @@ bool SensorDigitalActiveHigh::isActive()
 }
 
 SensorDigitalActiveLow::SensorDigitalActiveLow(zel::datapoint::BoolDatapoint* sensor, std::int32_t id)
-    : m_dpSensorBool(sensor), m_id(id), m_value(false)
+    : m_dpSensorBool(sensor), m_id(id), m_value(false), m_followed(this)
 {
     zel::assert::assertNotNull(m_dpSensorBool, "SensorDigitalActiveLow::m_dpSensorBool", __FILE__, __LINE__);
-    m_dpSensorBool->subscribe(zel::datapoint::DatapointSubscription(this));
+    m_followed.follow(*m_dpSensorBool);
     m_value = m_dpSensorBool->get();
-}
-
-SensorDigitalActiveLow::~SensorDigitalActiveLow()
-{
-    m_dpSensorBool->unsubscribe(this);
 }
 
 bool SensorDigitalActiveLow::isActive()

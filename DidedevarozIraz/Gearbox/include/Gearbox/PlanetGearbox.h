@@ -5,6 +5,7 @@
 #define GEARBOX_PLANETGEARBOX_H
 
 #include "Gearbox/IGearbox.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -14,7 +15,6 @@ namespace gearbox {
 class PlanetGearbox : public IGearbox, public zel::datapoint::IDatapointSubscriber {
 public:
     explicit PlanetGearbox(zel::datapoint::FloatDatapoint& ratio);
-    ~PlanetGearbox() override;
     PlanetGearbox(const PlanetGearbox&) = delete;
     PlanetGearbox& operator=(const PlanetGearbox&) = delete;
 
@@ -23,9 +23,9 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    zel::datapoint::FloatDatapoint& m_ratioDp;
     float m_ratio = 0.0F;
     bool m_ratioReceived = false;
+    rb::FollowedDatapoints m_followed;
 };
 
 } // namespace gearbox

@@ -15,6 +15,7 @@
 #define MOTORCONTROLFSM_MOTORRESOURCES_H
 
 #include "MotorControlFSM/IMotorResources.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -28,7 +29,6 @@ public:
                    zel::events::IEventService* eventService, zel::datapoint::BoolDatapoint* rotationMotorOn,
                    zel::datapoint::BoolDatapoint* feedMotorOn, zel::datapoint::BoolDatapoint* lubeMotorOn,
                    zel::datapoint::BoolDatapoint* extraAuxMotorOn);
-    ~MotorResources() override;
     MotorResources(const MotorResources&) = delete;
     MotorResources& operator=(const MotorResources&) = delete;
 
@@ -57,6 +57,7 @@ private:
     bool m_rotationSystemStarted;
     bool m_feedSystemStarted;
     bool m_auxilarySystemStarted;
+    rb::FollowedDatapoints m_followed;
 };
 
 } // namespace motorcontrol

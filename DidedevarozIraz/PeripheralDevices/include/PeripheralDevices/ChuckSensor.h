@@ -8,6 +8,7 @@
 #define PERIPHERALDEVICES_CHUCKSENSOR_H
 
 #include "PeripheralDevices/IChuckSensor.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -23,7 +24,6 @@ public:
                 zel::datapoint::FloatDatapoint& meanPosition, zel::datapoint::FloatDatapoint& minDistance,
                 zel::datapoint::FloatDatapoint& maxDistance, zel::datapoint::BoolDatapoint& forcedOutput,
                 zel::datapoint::LongDatapoint* analogueOutput, bool inverted, long offset);
-    ~ChuckSensor() override;
     ChuckSensor(const ChuckSensor&) = delete;
     ChuckSensor& operator=(const ChuckSensor&) = delete;
 
@@ -44,9 +44,6 @@ private:
     zel::datapoint::LongDatapoint& m_raw2;
     zel::datapoint::BoolDatapoint& m_ok2;
     zel::datapoint::FloatDatapoint& m_meanPosition;
-    zel::datapoint::FloatDatapoint& m_minDistanceDp;
-    zel::datapoint::FloatDatapoint& m_maxDistanceDp;
-    zel::datapoint::BoolDatapoint& m_forcedOutputDp;
     zel::datapoint::LongDatapoint* m_analogueOutput;
     bool m_inverted;
     long m_offset;
@@ -54,6 +51,7 @@ private:
     double m_minDistance = 0.0;
     double m_position = 0.0;
     bool m_outputForced = false;
+    rb::FollowedDatapoints m_followed;
 };
 
 #endif

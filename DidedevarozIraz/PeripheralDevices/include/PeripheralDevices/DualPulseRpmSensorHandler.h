@@ -16,6 +16,7 @@
 
 #include "Hw/ZelFineStopWatch.h"
 #include "PeripheralDevices/IDualPulseRpmSensorHandler.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -29,7 +30,6 @@ public:
                               zel::datapoint::LongDatapoint& direction, zel::datapoint::LongDatapoint& sampleCycles,
                               zel::datapoint::LongDatapoint& zeroSpeedCycles,
                               ZelFineStopWatch::CounterSource clock = nullptr, double clockFrequency = 0.0);
-    ~DualPulseRpmSensorHandler() override;
     DualPulseRpmSensorHandler(const DualPulseRpmSensorHandler&) = delete;
     DualPulseRpmSensorHandler& operator=(const DualPulseRpmSensorHandler&) = delete;
 
@@ -53,11 +53,7 @@ private:
     // its 35-minute limit never applies.
     std::int32_t takeLap();
 
-    zel::datapoint::LongDatapoint& m_pulsesPerLapDp;
     zel::datapoint::FloatDatapoint& m_counter;
-    zel::datapoint::LongDatapoint& m_directionDp;
-    zel::datapoint::LongDatapoint& m_sampleCyclesDp;
-    zel::datapoint::LongDatapoint& m_zeroSpeedCyclesDp;
     long m_pulsesPerRevolution = 372;
     long m_direction = -1;
     long m_sampleCycles = 1;
@@ -68,6 +64,7 @@ private:
     std::int32_t m_lastCount = 0;
     double m_rpm = 0.0;
     ZelFineStopWatch m_stopWatch;
+    rb::FollowedDatapoints m_followed;
 };
 
 } // namespace rb

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -14,7 +15,6 @@ public:
     PressureCtrl(zel::datapoint::LongDatapoint& output, zel::datapoint::LongDatapoint& high,
                  zel::datapoint::LongDatapoint& normal, zel::datapoint::LongDatapoint& low,
                  zel::datapoint::BoolDatapoint& forced, zel::datapoint::BoolDatapoint& emergencyStop);
-    ~PressureCtrl() override;
     PressureCtrl(const PressureCtrl&) = delete;
     PressureCtrl& operator=(const PressureCtrl&) = delete;
 
@@ -23,16 +23,12 @@ public:
 
 private:
     zel::datapoint::LongDatapoint& m_output;
-    zel::datapoint::LongDatapoint& m_highDp;
-    zel::datapoint::LongDatapoint& m_normalDp;
-    zel::datapoint::LongDatapoint& m_lowDp;
-    zel::datapoint::BoolDatapoint& m_forcedDp;
-    zel::datapoint::BoolDatapoint& m_emergencyStopDp;
     bool m_forced = false;
     bool m_emergencyStop = false;
     std::int32_t m_high = 0;
     std::int32_t m_normal = 0;
     std::int32_t m_low = 0;
+    rb::FollowedDatapoints m_followed;
 };
 
 #endif

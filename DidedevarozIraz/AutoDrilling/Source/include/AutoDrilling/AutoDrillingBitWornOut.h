@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "MainDrillFSM/IPenetrationRateCalculation.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "Signal/FirFilter.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -31,7 +32,6 @@ public:
                            rb::drillControl::IPenetrationRateCalculation* penetrationRate,
                            zel::datapoint::LongDatapoint* meanTime, zel::datapoint::FloatDatapoint* minPenetrationRate,
                            zel::datapoint::BoolDatapoint* lockedDrillingOn);
-    ~AutoDrillingBitWornOut() override;
     AutoDrillingBitWornOut(const AutoDrillingBitWornOut&) = delete;
     AutoDrillingBitWornOut& operator=(const AutoDrillingBitWornOut&) = delete;
 
@@ -52,6 +52,7 @@ private:
     bool m_bEnabled = false;
     std::shared_ptr<rigc::signal::FirFilter> m_pFilter;
     bool m_bPresetPending = true;
+    rb::FollowedDatapoints m_followed;
 };
 
 } // namespace autoDrilling

@@ -15,8 +15,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -36,6 +34,7 @@
 #include "MotorControlFSM/IMotorResources.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "QuorSystem/IEventReport.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "Tools/IPolledTimer.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -67,7 +66,6 @@ public:
                         rb::autoTraverse::IAutoTraverse* autoTraverse,
                         rb::autoTraverse::ITraversePositions* traversePositions, IDiagnostics* diagnostics,
                         const AutoDrillingFsmItems& items, double quickStopRampTime);
-    ~AutoDrillingFsmData() override;
     AutoDrillingFsmData(const AutoDrillingFsmData&) = delete;
     AutoDrillingFsmData& operator=(const AutoDrillingFsmData&) = delete;
 
@@ -171,15 +169,9 @@ public:
 private:
     // A scalar copy per mode: piloting first, reaming second.
     using ModePair = std::array<double, 2>;
-    struct Copy {
-        zel::datapoint::Datapoint* datapoint;
-        std::function<void()> refresh;
-    };
 
     double mode(const ModePair& pair) const { return isReaming() ? pair[1] : pair[0]; }
     double element(const ModePair& vector) const;
-    template <class D, class T>
-    void copy(D* datapoint, T& target);
     // The piloting and the reaming item of one setting.
     template <class P, class R>
     void copyModes(P* piloting, R* reaming, ModePair& target);
@@ -243,7 +235,8 @@ private:
     std::atomic<bool> m_bSequenceEnding{false};
     std::atomic<bool> m_bErrorQuitSent{false};
     double m_quickStopRampTime;
-    std::vector<Copy> m_copies;
+    // Last, so that the subscriptions end first.
+    rb::FollowedDatapoints m_followed;
 };
 
 } // namespace autoDrilling

@@ -19,6 +19,7 @@
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "MainDrillFSM/IDrillDataSupplier.h"
 #include "QuorSystem/IEventReport.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -68,7 +69,6 @@ public:
     // supplier or debug logger throws AssertNotNullFailure naming it.
     AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol, const AutoShutDownItems& items,
                         const AutoShutDownServices& services);
-    ~AutoShutDownDataObj() override;
     AutoShutDownDataObj(const AutoShutDownDataObj&) = delete;
     AutoShutDownDataObj& operator=(const AutoShutDownDataObj&) = delete;
 
@@ -125,9 +125,6 @@ protected:
     zel::events::IEventService* eventService() const { return m_services.eventService; }
 
 private:
-    template <class F>
-    void forEachItem(F f) const;
-
     IAutoShutDownStatusSymbol* m_pAutoShutDownStatusSymbol;
     AutoShutDownItems m_items;
     AutoShutDownServices m_services;
@@ -151,6 +148,8 @@ private:
     bool m_sequenceRunning = false;
     bool m_sequenceEnding = false;
     bool m_sequenceFailed = false;
+    // Last, so that the subscriptions end first.
+    rb::FollowedDatapoints m_followed;
 };
 
 } // namespace autoShutDown

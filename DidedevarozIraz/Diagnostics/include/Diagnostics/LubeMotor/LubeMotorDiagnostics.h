@@ -19,6 +19,7 @@
 #include "Diagnostics/Primitives/ISensorDigital.h"
 #include "Hw/ZelStopWatch.h"
 #include "QuorSystem/IEventReport.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -35,7 +36,6 @@ public:
                          zel::datapoint::LongDatapoint* temperatureRaw, zel::datapoint::FloatDatapoint* errorLimit,
                          zel::datapoint::FloatDatapoint* warningLimit, ISDEventReport* highVoltageEnabled,
                          ILubeMotorDiagnostics* chained, ZelStopWatch::TickSource ticks = nullptr);
-    ~LubeMotorDiagnostics();
     LubeMotorDiagnostics(const LubeMotorDiagnostics&) = delete;
     LubeMotorDiagnostics& operator=(const LubeMotorDiagnostics&) = delete;
 
@@ -70,6 +70,7 @@ private:
     bool m_flowError;
     std::int32_t m_temperatureState;
     ZelStopWatch m_flowStopWatch;
+    rb::FollowedDatapoints m_followed;
 };
 
 } // namespace diagnostics

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -57,7 +58,6 @@ class OilLeakageSensorClient : public OilLeakageClient, public zel::datapoint::I
 public:
     OilLeakageSensorClient(const ZelString& name, zel::datapoint::LongDatapoint* raw,
                            zel::datapoint::FloatDatapoint* sensor, zel::datapoint::LongDatapoint* windowLength);
-    ~OilLeakageSensorClient() override;
     OilLeakageSensorClient(const OilLeakageSensorClient&) = delete;
     OilLeakageSensorClient& operator=(const OilLeakageSensorClient&) = delete;
 
@@ -87,6 +87,7 @@ private:
     float m_sensor;
     std::int32_t m_windowLength;
     ZelList<float> m_window;
+    rb::FollowedDatapoints m_followed;
 };
 
 class OilLeakageTank : public OilLeakageSensorClient {
@@ -98,7 +99,6 @@ public:
                    zel::datapoint::FloatDatapoint* area, float factor);
     OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapoint* raw, zel::datapoint::FloatDatapoint* level,
                    zel::datapoint::LongDatapoint* windowLength, zel::datapoint::FloatDatapoint* secondary);
-    ~OilLeakageTank() override;
 
     float measure() override;
     float getSecondaryValue() override { return m_secondary; }
@@ -114,6 +114,7 @@ private:
     float m_secondary;
     float m_area;
     float m_factor;
+    rb::FollowedDatapoints m_followedOwn;
 };
 
 } // namespace oilLeakage

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "Diagnostics/Primitives/ISensorAnalog.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -31,7 +32,6 @@ public:
                  zel::datapoint::FloatDatapoint* warningLimit, zel::datapoint::FloatDatapoint* errorLimit,
                  std::int32_t id);
 
-    ~SensorAnalog() override;
     SensorAnalog(const SensorAnalog&) = delete;
     SensorAnalog& operator=(const SensorAnalog&) = delete;
 
@@ -63,6 +63,7 @@ private:
     double m_errorLimit;
     double m_warningLimit;
     bool m_noErrorLimit;
+    rb::FollowedDatapoints m_followed;
 };
 
 class SensorAnalogHigh : public SensorAnalog {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Diagnostics/Primitives/ISensorDigital.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -31,7 +32,6 @@ private:
 class SensorDigitalActiveLow : public ISensorDigital, public zel::datapoint::IDatapointSubscriber {
 public:
     SensorDigitalActiveLow(zel::datapoint::BoolDatapoint* sensor, std::int32_t id);
-    ~SensorDigitalActiveLow() override;
     SensorDigitalActiveLow(const SensorDigitalActiveLow&) = delete;
     SensorDigitalActiveLow& operator=(const SensorDigitalActiveLow&) = delete;
 
@@ -42,6 +42,7 @@ private:
     zel::datapoint::BoolDatapoint* m_dpSensorBool;
     std::int32_t m_id;
     bool m_value;
+    rb::FollowedDatapoints m_followed;
 };
 
 class SensorDigitalAnalogLow : public ISensorDigital {

@@ -263,72 +263,71 @@ void HydDriveCommand::setRampActive(bool active)
 
 void HydDriveCommand::setRpm(double rpm)
 {
-    m_rpmRampUp = false;
-    m_rpmRampDown = false;
+    m_rpmRamp.stop();
     setRampActive(false);
     applyRpm(rpm);
 }
 
 void HydDriveCommand::setTorque(double torque)
 {
-    m_torqueRampUp = false;
-    m_torqueRampDown = false;
+    m_torqueRamp.stop();
     applyTorque(torque);
 }
 
-double HydDriveCommand::rampStep(double difference, double rampTime) const
+bool HydDriveCommand::startRamp(Ramp& ramp, double reference, bool up, double rampTime, double target) const
 {
-    return difference / rampTime * (m_cycleTimeMs / 1000.0);
+    if (rampTime == 0.0) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    const double difference = up ? target - reference : reference - target;
+    ramp.step = difference / rampTime * (m_cycleTimeMs / 1000.0);
+    ramp.target = target;
+    ramp.up = up;
+    ramp.down = !up;
+    return true;
+}
+
+bool HydDriveCommand::Ramp::next(double& reference, bool passesTarget)
+{
+    const bool rising = up && target >= reference;
+    if (!rising && !(down && target <= reference)) {
+        return false;
+    }
+    const double stepped = rising ? reference + step : reference - step;
+    const bool reached = rising ? target < stepped || (!passesTarget && target == stepped)
+                                : target > stepped || (!passesTarget && target == stepped);
+    if (reached || step <= 0.0) {
+        reference = target;
+        stop();
+    } else {
+        reference = stepped;
+    }
+    return true;
 }
 
 void HydDriveCommand::startRpmRampUp(double rampTime, double target)
 {
-    if (rampTime == 0.0) {
-        ZEL_REPORT_ASSERT();
-        return;
+    if (startRamp(m_rpmRamp, m_rpmReference, true, rampTime, target)) {
+        setRampActive(true);
     }
-    m_rpmStep = rampStep(target - m_rpmReference, rampTime);
-    m_rpmTarget = target;
-    m_rpmRampUp = true;
-    m_rpmRampDown = false;
-    setRampActive(true);
 }
 
 void HydDriveCommand::startRpmRampDown(double rampTime, double target)
 {
-    if (rampTime == 0.0) {
-        ZEL_REPORT_ASSERT();
-        return;
+    if (startRamp(m_rpmRamp, m_rpmReference, false, rampTime, target)) {
+        setRampActive(true);
     }
-    m_rpmStep = rampStep(m_rpmReference - target, rampTime);
-    m_rpmTarget = target;
-    m_rpmRampDown = true;
-    m_rpmRampUp = false;
-    setRampActive(true);
 }
 
 void HydDriveCommand::startTorqueRampUp(double rampTime, double target)
 {
-    if (rampTime == 0.0) {
-        ZEL_REPORT_ASSERT();
-        return;
-    }
-    m_torqueTarget = target;
-    m_torqueStep = rampStep(target - m_torqueReference, rampTime);
-    m_torqueRampUp = true;
-    m_torqueRampDown = false;
+    startRamp(m_torqueRamp, m_torqueReference, true, rampTime, target);
 }
 
 void HydDriveCommand::startTorqueRampDown(double rampTime, double target)
 {
-    if (rampTime == 0.0) {
-        ZEL_REPORT_ASSERT();
-        return;
-    }
-    m_torqueTarget = target;
-    m_torqueStep = rampStep(m_torqueReference - target, rampTime);
-    m_torqueRampDown = true;
-    m_torqueRampUp = false;
+    startRamp(m_torqueRamp, m_torqueReference, false, rampTime, target);
 }
 
 void HydDriveCommand::rampTorque(double rampTime, double target)
@@ -361,46 +360,25 @@ void HydDriveCommand::setFlowPercent(double percent)
 
 void HydDriveCommand::execute()
 {
-    // A step of 0 (a cycle time of 0) reaches the target at once.
-    if (m_rpmRampUp && m_rpmTarget >= m_rpmReference) {
-        double reference = m_rpmReference + m_rpmStep;
-        if (m_rpmTarget <= reference || m_rpmStep <= 0.0) {
-            reference = m_rpmTarget;
-            m_rpmRampUp = false;
+    double rpm = m_rpmReference;
+    if (m_rpmRamp.next(rpm, false)) {
+        if (!m_rpmRamp.up && !m_rpmRamp.down) {
             setRampActive(false);
         }
-        applyRpm(reference);
-    } else if (m_rpmRampDown && m_rpmTarget <= m_rpmReference) {
-        double reference = m_rpmReference - m_rpmStep;
-        if (m_rpmTarget >= reference || m_rpmStep <= 0.0) {
-            reference = m_rpmTarget;
-            m_rpmRampDown = false;
-            setRampActive(false);
-        }
-        applyRpm(reference);
+        applyRpm(rpm);
     }
-    if (m_torqueRampUp && m_torqueTarget >= m_torqueReference) {
-        double reference = m_torqueReference + m_torqueStep;
-        if (m_torqueTarget < reference || m_torqueStep <= 0.0) {
-            reference = m_torqueTarget;
-            m_torqueRampUp = false;
-        }
-        applyTorque(reference);
-    } else if (m_torqueRampDown && m_torqueTarget <= m_torqueReference) {
-        double reference = m_torqueReference - m_torqueStep;
-        if (m_torqueTarget > reference || m_torqueStep <= 0.0) {
-            reference = m_torqueTarget;
-            m_torqueRampDown = false;
-        }
-        applyTorque(reference);
+    // The torque ramp ends only past its target: a step landing on it takes
+    // the target once more.
+    double torque = m_torqueReference;
+    if (m_torqueRamp.next(torque, true)) {
+        applyTorque(torque);
     }
     if (m_regulationActive) {
         regulateStopPosition();
     }
     if (m_waitingForContactor && m_contactorReply) {
-        m_state = 2;
         m_waitingForContactor = false;
-        m_pDebugLogger->print("HYD - StateReadyToSwitchOn (contactor reply)");
+        enterState(2, "HYD - StateReadyToSwitchOn (contactor reply)");
     }
 }
 
@@ -475,30 +453,31 @@ void HydDriveCommand::gotoReadyToSwitchOn()
 
 void HydDriveCommand::gotoSwitchedOn()
 {
-    m_state = 3;
-    m_pDebugLogger->print("HYD - (goto) StateSwitchedOn");
+    enterState(3, "HYD - (goto) StateSwitchedOn");
 }
 
 void HydDriveCommand::abortToSwitchOnDisabled()
 {
-    m_state = 1;
-    m_pDebugLogger->print("HYD - (return to) StateSwitchOnDisabled");
+    returnToSwitchOnDisabled();
 }
 
 void HydDriveCommand::returnToSwitchOnDisabled()
 {
-    m_state = 1;
-    m_pDebugLogger->print("HYD - (return to) StateSwitchOnDisabled");
+    enterState(1, "HYD - (return to) StateSwitchOnDisabled");
 }
 
 void HydDriveCommand::returnToSwitchedOn()
 {
-    m_state = 3;
-    m_pDebugLogger->print("HYD - (return to) StateSwitchedOn");
+    enterState(3, "HYD - (return to) StateSwitchedOn");
 }
 
 void HydDriveCommand::gotoOperationEnabled()
 {
-    m_state = 4;
-    m_pDebugLogger->print("HYD - (goto) StateOperationEnabled");
+    enterState(4, "HYD - (goto) StateOperationEnabled");
+}
+
+void HydDriveCommand::enterState(int state, const char* trace)
+{
+    m_state = state;
+    m_pDebugLogger->print(trace);
 }

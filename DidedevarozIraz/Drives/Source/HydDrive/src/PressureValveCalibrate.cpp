@@ -2,7 +2,6 @@
 
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace {
@@ -46,7 +45,8 @@ PressureValveCalibrate::PressureValveCalibrate(
                                                                 LinearApproximationCurve::kHoldEndValue)),
       m_torqueCurve(std::make_unique<LinearApproximationCurve>(3, 3, LinearApproximationCurve::kZeroOutside,
                                                                LinearApproximationCurve::kHoldEndValue)),
-      m_handler(*this)
+      m_handler(*this),
+      m_followed(this)
 {
     zel::assert::assertNotNull(m_pEventReport, "PressureValveCalibrate::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventService, "PressureValveCalibrate::m_pEventService", __FILE__, __LINE__);
@@ -55,22 +55,17 @@ PressureValveCalibrate::PressureValveCalibrate(
     m_sampledCurrents.reserve(kCalibrateSampleCapacity);
     m_sampledPressures.reserve(kCalibrateSampleCapacity);
     m_sampledTorques.reserve(kCalibrateSampleCapacity);
-    m_startMeasure.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_calibrateTorqueMax.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_maxAllowedTorque.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_makeupStopRampTime.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dbLoading.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(m_startMeasure);
+    m_followed.follow(m_calibrateTorqueMax);
+    m_followed.follow(m_maxAllowedTorque);
+    m_followed.follow(m_makeupStopRampTime);
+    m_followed.follow(m_dbLoading);
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
 }
 
 PressureValveCalibrate::~PressureValveCalibrate()
 {
-    m_startMeasure.unsubscribe(this);
-    m_calibrateTorqueMax.unsubscribe(this);
-    m_maxAllowedTorque.unsubscribe(this);
-    m_makeupStopRampTime.unsubscribe(this);
-    m_dbLoading.unsubscribe(this);
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
 }

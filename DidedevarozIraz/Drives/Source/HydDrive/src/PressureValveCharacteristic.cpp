@@ -2,7 +2,6 @@
 
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 PressureValveCharacteristic::PressureValveCharacteristic(IPressureValveCharacteristic* linear,
@@ -18,22 +17,17 @@ PressureValveCharacteristic::PressureValveCharacteristic(IPressureValveCharacter
       m_useNonLinearDp(useNonLinear),
       m_startMeasureDp(startMeasure),
       m_pStartupTimer(startupTimer),
-      m_pEventReport(eventReport)
+      m_pEventReport(eventReport),
+      m_followed(this)
 {
     zel::assert::assertNotNull(m_pStartupTimer, "PressureValveCharacteristic::m_pStartupTimer", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventReport, "PressureValveCharacteristic::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pLinear, "PressureValveCharacteristic::m_pLinear", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTable, "PressureValveCharacteristic::m_pTable", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCalibrate, "PressureValveCharacteristic::m_pCalibrate", __FILE__, __LINE__);
-    m_useNonLinearDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_startMeasureDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(m_useNonLinearDp);
+    m_followed.follow(m_startMeasureDp);
     m_pStartupTimer->start(kStartupMs);
-}
-
-PressureValveCharacteristic::~PressureValveCharacteristic()
-{
-    m_useNonLinearDp.unsubscribe(this);
-    m_startMeasureDp.unsubscribe(this);
 }
 
 double PressureValveCharacteristic::getCurrent(double pressure)

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 PressureValveLinearCurve::PressureValveLinearCurve(zel::datapoint::FloatDatapoint& minCurrent,
                                                    zel::datapoint::FloatDatapoint& maxCurrent,
                                                    zel::datapoint::FloatDatapoint& maxPressure)
-    : m_minCurrentDp(minCurrent), m_maxCurrentDp(maxCurrent), m_maxPressureDp(maxPressure)
+    : m_minCurrentDp(minCurrent), m_maxCurrentDp(maxCurrent), m_maxPressureDp(maxPressure), m_followed(this)
 {
-    m_minCurrentDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_maxCurrentDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_maxPressureDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-PressureValveLinearCurve::~PressureValveLinearCurve()
-{
-    m_minCurrentDp.unsubscribe(this);
-    m_maxCurrentDp.unsubscribe(this);
-    m_maxPressureDp.unsubscribe(this);
+    m_followed.follow(m_minCurrentDp);
+    m_followed.follow(m_maxCurrentDp);
+    m_followed.follow(m_maxPressureDp);
 }
 
 void PressureValveLinearCurve::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 PressureValveNonLinearCurve::PressureValveNonLinearCurve(std::int32_t pointCount,
                                                          zel::datapoint::FloatVectorDatapoint& pressures,
@@ -15,21 +14,13 @@ PressureValveNonLinearCurve::PressureValveNonLinearCurve(std::int32_t pointCount
       m_highestUsedPressureDp(highestUsedPressure),
       m_currents(pointCount, 0.0),
       m_pressures(pointCount, 0.0),
-      m_curve(m_pressures, m_currents, LinearApproximationCurve::kZeroOutside, LinearApproximationCurve::kHoldEndValue)
+      m_curve(m_pressures, m_currents, LinearApproximationCurve::kZeroOutside, LinearApproximationCurve::kHoldEndValue),
+      m_followed(this)
 {
-    m_highestUsedPressureDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(m_highestUsedPressureDp);
     for (std::int32_t i = 0; i < m_pointCount; ++i) {
-        m_pressuresDp.getElement(i).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-        m_currentsDp.getElement(i).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-PressureValveNonLinearCurve::~PressureValveNonLinearCurve()
-{
-    m_highestUsedPressureDp.unsubscribe(this);
-    for (std::int32_t i = 0; i < m_pointCount; ++i) {
-        m_pressuresDp.getElement(i).unsubscribe(this);
-        m_currentsDp.getElement(i).unsubscribe(this);
+        m_followed.follow(m_pressuresDp.getElement(i));
+        m_followed.follow(m_currentsDp.getElement(i));
     }
 }
 

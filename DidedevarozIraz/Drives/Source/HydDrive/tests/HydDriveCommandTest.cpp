@@ -162,6 +162,31 @@ TEST_F(HydDriveCommandTest, Ramps)
     EXPECT_EQ(0.0, drive.getTorqueReference());
 }
 
+// A step that lands on the target ends the speed ramp and its ramp-active
+// item in that cycle, up and down.
+TEST_F(HydDriveCommandTest, ARampEndsOnItsTarget)
+{
+    gears.ratio = 0.1;
+    bool ok = false;
+    const struct {
+        double from;
+        double to;
+    } speeds[] = {{0.0, 10.0}, {10.0, 5.0}};
+    for (const auto& c : speeds) {
+        ASSERT_EQ(c.from, drive.getRpmReference());
+        drive.rampRpm(1.0, c.to);
+        EXPECT_TRUE(db.getBool(own(DBI_DRIVE_RPM_RAMP_ACTIVE), ok)) << c.to;
+        for (int i = 1; i < 20; ++i) {
+            drive.execute();
+        }
+        EXPECT_NE(c.to, drive.getRpmReference()) << c.to;
+        EXPECT_TRUE(db.getBool(own(DBI_DRIVE_RPM_RAMP_ACTIVE), ok)) << c.to;
+        drive.execute();
+        EXPECT_EQ(c.to, drive.getRpmReference()) << c.to;
+        EXPECT_FALSE(db.getBool(own(DBI_DRIVE_RPM_RAMP_ACTIVE), ok)) << c.to;
+    }
+}
+
 TEST(HydDriveCommandCycleTest, AZeroCycleRampReachesItsTargetAtOnce)
 {
     rb::test::DrillTestDatabase::access();

@@ -7,12 +7,9 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "DrillTest/RecordingEventReport.h"
-#include "GearboxTest/InMemoryDatapointServer.h"
+#include "GearboxTest/ServiceBench.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
-#include "RigCommonTest/RecordingEventService.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -31,9 +28,9 @@ public:
     double pressure = 0.0;
 };
 
-class PressureValveTest : public ::testing::Test {
+class PressureValveTest : public ::testing::Test, protected rb::test::ServiceBench {
 protected:
-    PressureValveTest() : timers(clock, &events)
+    PressureValveTest()
     {
         server.floatPoint(DBI_HYDD_VALVE_CHAR_TORQUE_MIN).set(270.0F);
         server.floatPoint(DBI_HYDD_VALVE_CHAR_TORQUE_MAX).set(740.0F);
@@ -70,11 +67,6 @@ protected:
         }
     }
 
-    rb::test::InMemoryDatapointServer server;
-    ManualTimeStamps clock;
-    rigc::test::RecordingEventService events;
-    ManualTimerService timers;
-    Report report;
     ScriptedTorque torque;
     ScriptedPressure pressure;
     std::unique_ptr<PressureValveCharacteristicFactory> factory;

@@ -60,6 +60,16 @@ public:
         }
         return ids;
     }
+    // How many reports of the event so far, with a state or without.
+    int countOf(std::int32_t eventId) const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        int n = 0;
+        for (const Report& r : m_reports) {
+            n += r.eventId == eventId ? 1 : 0;
+        }
+        return n;
+    }
     // How many of the reports so far are the one wanted.
     std::size_t count(const Report& wanted) const
     {

@@ -3,6 +3,7 @@
 #ifndef TOOLSTEST_TRACERECORDER_H
 #define TOOLSTEST_TRACERECORDER_H
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -24,6 +25,11 @@ public:
         lines.emplace_back(text);
     }
     void printXY(int, int, const char*, ...) override {}
+
+    // How many lines read text.
+    int count(const std::string& text) const { return static_cast<int>(std::count(lines.begin(), lines.end(), text)); }
+    bool has(const std::string& text) const { return count(text) > 0; }
+
     std::vector<std::string> lines;
 };
 

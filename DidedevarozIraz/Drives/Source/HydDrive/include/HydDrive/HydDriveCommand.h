@@ -70,7 +70,25 @@ public:
     double getTorqueReference() const { return m_torqueReference; }
 
 private:
+    // The ramp of the speed or the torque reference to its target, one step
+    // a cycle; a step of 0 (a cycle time of 0) reaches the target at once.
+    struct Ramp {
+        double target = 0.0;
+        double step = 0.0;
+        bool up = false;
+        bool down = false;
+
+        void stop() { up = down = false; }
+        // The reference of this cycle from the last one; false while the
+        // ramp does not run towards the reference. The ramp ends at its
+        // target, or with passesTarget only once a step would pass it.
+        bool next(double& reference, bool passesTarget);
+    };
+
     DataBaseIdent own(std::int32_t itemId) const;
+    // Takes the drive state (1 switch-on disabled to 4 operation enabled)
+    // and traces the step (a text of this file, no format).
+    void enterState(int state, const char* trace);
     // The displacement of the motors turning in the engaged gear; 0 with a
     // failed check for another gear.
     double displacement() const;
@@ -85,7 +103,9 @@ private:
     void endRegulation();
     void setRampActive(bool active);
     void parametersChanged();
-    double rampStep(double difference, double rampTime) const;
+    // Starts the ramp from reference up or down to target over rampTime
+    // seconds; false with a failed check for a ramp time of 0.
+    bool startRamp(Ramp& ramp, double reference, bool up, double rampTime, double target) const;
 
     bool m_useGear1RatioItem;
     bool m_useGear2RatioItem;
@@ -100,16 +120,10 @@ private:
     rb::IChuckRotationMeasurement* m_pChuckRotation;
     int m_cycleTimeMs;
 
-    double m_rpmTarget = 0.0;
-    double m_rpmStep = 0.0;
+    Ramp m_rpmRamp;
+    Ramp m_torqueRamp;
     double m_rpmReference = 0.0;
-    double m_torqueTarget = 0.0;
-    double m_torqueStep = 0.0;
     double m_torqueReference = 0.0;
-    bool m_rpmRampUp = false;
-    bool m_rpmRampDown = false;
-    bool m_torqueRampUp = false;
-    bool m_torqueRampDown = false;
     double m_maxPressure = 0.0;
     double m_maxAllowedTorque = 0.0;
     double m_maxFlow = 0.0;

@@ -8,6 +8,7 @@
 
 #include "HydDrive/IPressureValveCharacteristic.h"
 #include "QuorSystem/IEventReport.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "Tools/IPolledTimer.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -22,7 +23,6 @@ public:
                                 IPressureValveCharacteristic* calibrate, zel::datapoint::BoolDatapoint& useNonLinear,
                                 zel::datapoint::BoolDatapoint& startMeasure, ruDedu::tools::IPolledTimer* startupTimer,
                                 rb::IEventReport* eventReport);
-    ~PressureValveCharacteristic() override;
     PressureValveCharacteristic(const PressureValveCharacteristic&) = delete;
     PressureValveCharacteristic& operator=(const PressureValveCharacteristic&) = delete;
 
@@ -39,6 +39,7 @@ private:
     rb::IEventReport* m_pEventReport;
     bool m_useNonLinear = false;
     bool m_measuring = false;
+    rb::FollowedDatapoints m_followed;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #define HYDDRIVE_PRESSUREVALVELINEARCURVE_H
 
 #include "HydDrive/IPressureValveCharacteristic.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -14,7 +15,6 @@ class PressureValveLinearCurve : public IPressureValveCharacteristic, public zel
 public:
     PressureValveLinearCurve(zel::datapoint::FloatDatapoint& minCurrent, zel::datapoint::FloatDatapoint& maxCurrent,
                              zel::datapoint::FloatDatapoint& maxPressure);
-    ~PressureValveLinearCurve() override;
     PressureValveLinearCurve(const PressureValveLinearCurve&) = delete;
     PressureValveLinearCurve& operator=(const PressureValveLinearCurve&) = delete;
 
@@ -29,6 +29,7 @@ private:
     double m_maxCurrent = 0.0;
     double m_maxPressure = 0.0;
     bool m_limitsReceived = false;
+    rb::FollowedDatapoints m_followed;
 };
 
 #endif

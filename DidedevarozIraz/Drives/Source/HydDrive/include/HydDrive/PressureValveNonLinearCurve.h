@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "HydDrive/IPressureValveCharacteristic.h"
+#include "RBInterface/FollowedDatapoints.h"
 #include "Tools/LinearApproximationCurve.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -22,7 +23,6 @@ public:
                                 zel::datapoint::FloatVectorDatapoint& currents,
                                 zel::datapoint::FloatVectorDatapoint& torques,
                                 zel::datapoint::FloatDatapoint& highestUsedPressure);
-    ~PressureValveNonLinearCurve() override;
     PressureValveNonLinearCurve(const PressureValveNonLinearCurve&) = delete;
     PressureValveNonLinearCurve& operator=(const PressureValveNonLinearCurve&) = delete;
 
@@ -42,6 +42,7 @@ private:
     ZelVector<double> m_currents;
     ZelVector<double> m_pressures;
     LinearApproximationCurve m_curve;
+    rb::FollowedDatapoints m_followed;
 };
 
 #endif
