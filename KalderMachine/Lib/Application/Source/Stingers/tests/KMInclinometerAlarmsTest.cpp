@@ -50,13 +50,12 @@ class DerrickInclinometerTest : public ::testing::Test {
 protected:
     DerrickInclinometerTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(kmtest::machineItem(DBI_INP_V_DERRICK_INCLINATION_X), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_INP_V_DERRICK_INCLINATION_Y), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_DERRICK_ANGLE_START_VALUE_X), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_DERRICK_ANGLE_START_VALUE_Y), 0.0F);
-        db.setLong(kmtest::machineItem(DBI_DERRICK_INC_ALARM_ANGLE), 0);
-        db.setBool(kmtest::machineItem(DBI_TRIG_SET_DERRICK_INC_START_VALUES), false);
+        kmtest::presetItems({{DBI_INP_V_DERRICK_INCLINATION_X, 0.0},
+                             {DBI_INP_V_DERRICK_INCLINATION_Y, 0.0},
+                             {DBI_DERRICK_ANGLE_START_VALUE_X, 0.0},
+                             {DBI_DERRICK_ANGLE_START_VALUE_Y, 0.0},
+                             {DBI_DERRICK_INC_ALARM_ANGLE, 0},
+                             {DBI_TRIG_SET_DERRICK_INC_START_VALUES, false}});
         stingertest::takeReports();
         rig.onContext([this] {
             deviations = &rig.datapoints()->getFloatVectorDatapoint(

@@ -18,16 +18,15 @@ class PressureRegulatorTest : public ::testing::Test {
 protected:
     PressureRegulatorTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
         // Within the items' limits, and unlike the calibration below.
-        db.setLong(kmtest::machineItem(DBI_OUT_R_PRESSURE_CTRL_STINGERS), 0);
-        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MIN_CURRENT), 0);
-        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MAX_CURRENT), 10);
-        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT), 0);
-        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_MIN_PRESSURE), 5.0F);
-        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_MAX_PRESSURE), 300.0F);
-        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_REQUESTED_PRESSURE), 0.0F);
-        db.setBool(kmtest::machineItem(DBI_STINGERS_FORCED_OUTPUT), false);
+        kmtest::presetItems({{DBI_OUT_R_PRESSURE_CTRL_STINGERS, 0},
+                             {DBI_PRESSURE_REG_MIN_CURRENT, 0},
+                             {DBI_PRESSURE_REG_MAX_CURRENT, 10},
+                             {DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT, 0},
+                             {DBI_PRESSURE_REG_MIN_PRESSURE, 5.0},
+                             {DBI_PRESSURE_REG_MAX_PRESSURE, 300.0},
+                             {DBI_PRESSURE_REG_REQUESTED_PRESSURE, 0.0},
+                             {DBI_STINGERS_FORCED_OUTPUT, false}});
         regulator = rig.make<PressureRegulator>([this] {
             return new PressureRegulator(
                 rig.longPoint(DBI_OUT_R_PRESSURE_CTRL_STINGERS), rig.boolPoint(DBI_STINGERS_FORCED_OUTPUT),
