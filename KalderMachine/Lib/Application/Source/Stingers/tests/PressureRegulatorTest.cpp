@@ -39,10 +39,10 @@ protected:
 
     void calibrate(std::int32_t maxAllowed = 590)
     {
-        rig.setFloat(DBI_PRESSURE_REG_MIN_PRESSURE, 10.0F);
-        rig.setFloat(DBI_PRESSURE_REG_MAX_PRESSURE, 150.0F);
-        rig.setLong(DBI_PRESSURE_REG_MAX_CURRENT, 140);
-        rig.setLong(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT, maxAllowed);
+        rig.setItems({{DBI_PRESSURE_REG_MIN_PRESSURE, 10.0},
+                      {DBI_PRESSURE_REG_MAX_PRESSURE, 150.0},
+                      {DBI_PRESSURE_REG_MAX_CURRENT, 140},
+                      {DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT, maxAllowed}});
     }
     std::int32_t currentFor(double pressure)
     {

@@ -56,11 +56,11 @@ protected:
                                           rig.longPoint(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT),
                                           rig.longPoint(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT));
         });
-        rig.setFloat(DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE, 30.0F);
-        rig.setFloat(DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE, 50.0F);
-        rig.setFloat(DBI_ACTIVE_STINGER_PRESSURE_BAR, 100.0F);
-        rig.setLong(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT, 70);
-        rig.setLong(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT, 50);
+        rig.setItems({{DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE, 30.0},
+                      {DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE, 50.0},
+                      {DBI_ACTIVE_STINGER_PRESSURE_BAR, 100.0},
+                      {DBI_STINGER_PRESSURE_LOW_WARN_PROCENT, 70},
+                      {DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT, 50}});
     }
 
     bool command(int current)

@@ -473,6 +473,14 @@ void MachineCycleRig::setFloat(std::int32_t id, double value)
     cycle();
 }
 
+void MachineCycleRig::setItems(std::initializer_list<ItemPreset> values)
+{
+    for (const ItemPreset& value : values) {
+        value.writeTo(m_db);
+        cycle();
+    }
+}
+
 bool MachineCycleRig::getBool(std::int32_t id)
 {
     bool ok = false;

@@ -144,6 +144,8 @@ public:
     void setBool(std::int32_t id, bool value);
     void setLong(std::int32_t id, std::int32_t value);
     void setFloat(std::int32_t id, double value);
+    // Each written as by its set above, in order, with its cycle.
+    void setItems(std::initializer_list<ItemPreset> values);
     bool getBool(std::int32_t id);
     std::int32_t getLong(std::int32_t id);
     double getFloat(std::int32_t id);
