@@ -4,7 +4,6 @@
 
 #include "Misc/KeyLedFacade.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -30,14 +29,13 @@ AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventServic
     zel::assert::assertNotNull(timerService, "AirControlWatermist::m_pTimerService", __FILE__, __LINE__);
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
-    m_pMaxOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pMaxOutput});
 }
 
 AirControlWatermist::~AirControlWatermist()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
-    m_pMaxOutput->unsubscribe(this);
 }
 
 void AirControlWatermist::setAir(bool on)

@@ -1,6 +1,5 @@
 #include "Misc/CraneExternalControl.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -15,14 +14,13 @@ CraneExternalControl::CraneExternalControl(zel::events::IEventService* eventServ
 {
     m_pEventService->addEventHandler(this);
     m_pEventService->subscribe(&m_subscription);
-    m_pExternalControl->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pExternalControl});
 }
 
 CraneExternalControl::~CraneExternalControl()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(this);
-    m_pExternalControl->unsubscribe(this);
 }
 
 void CraneExternalControl::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)

@@ -1,7 +1,6 @@
 #include "Misc/DerrickPlunch.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -23,14 +22,13 @@ DerrickPlunch::DerrickPlunch(IAuxValve* auxValve, zel::events::IEventService* ev
     zel::assert::assertNotNull(m_pEventService, "DerrickPlunch::pEventService", __FILE__, __LINE__);
     m_pEventService->addEventHandler(this);
     m_pEventService->subscribe(&m_subscription);
-    m_pDerrickTiltInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pDerrickTiltInput});
 }
 
 DerrickPlunch::~DerrickPlunch()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(this);
-    m_pDerrickTiltInput->unsubscribe(this);
 }
 
 void DerrickPlunch::key(bool pressed, bool lock)

@@ -1,6 +1,5 @@
 #include "Misc/WaterMistSurveillance.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -20,14 +19,13 @@ WaterMistSurveillance::WaterMistSurveillance(zel::events::IEventService* eventSe
 {
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
-    m_pAirValve->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pAirValve});
 }
 
 WaterMistSurveillance::~WaterMistSurveillance()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
-    m_pAirValve->unsubscribe(this);
 }
 
 void WaterMistSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

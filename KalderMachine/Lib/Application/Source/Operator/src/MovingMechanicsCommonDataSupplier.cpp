@@ -1,7 +1,6 @@
 #include "Operator/MovingMechanicsCommonDataSupplier.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace {
 
@@ -26,14 +25,11 @@ MovingMechanicsCommonDataSupplier::MovingMechanicsCommonDataSupplier(
 {
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
-    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pForcedOutput, m_pEmergencyStop});
 }
 
 MovingMechanicsCommonDataSupplier::~MovingMechanicsCommonDataSupplier()
 {
-    m_pEmergencyStop->unsubscribe(this);
-    m_pForcedOutput->unsubscribe(this);
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
 }

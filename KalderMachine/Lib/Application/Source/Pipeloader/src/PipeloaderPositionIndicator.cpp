@@ -1,7 +1,6 @@
 #include "Pipeloader/PipeloaderPositionIndicator.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace pipeloader {
@@ -31,14 +30,13 @@ PipeloaderPositionIndicator::PipeloaderPositionIndicator(zel::events::IEventServ
                                __LINE__);
     m_pEventService->addEventHandler(this);
     m_pEventService->subscribe(&m_subscription);
-    m_pEmergencyModePoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pEmergencyModePoint});
 }
 
 PipeloaderPositionIndicator::~PipeloaderPositionIndicator()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(this);
-    m_pEmergencyModePoint->unsubscribe(this);
 }
 
 void PipeloaderPositionIndicator::show(bool& reported, bool value, std::int32_t eventId)

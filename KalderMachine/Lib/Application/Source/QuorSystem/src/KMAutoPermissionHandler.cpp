@@ -1,7 +1,6 @@
 #include "KMQuorSystem/KMAutoPermissionHandler.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
                                                  zel::datapoint::BoolDatapoint* autoDrillingEnabled,
@@ -15,14 +14,13 @@ KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
                                    __FILE__, __LINE__);
         m_pEventService->addEventHandler(this);
         m_pEventService->subscribe(&m_subscription);
-        m_pAutoDrillingEnabled->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_watch.add({m_pAutoDrillingEnabled});
     }
 }
 
 KMAutoPermissionHandler::~KMAutoPermissionHandler()
 {
     if (m_useAutoDrilling) {
-        m_pAutoDrillingEnabled->unsubscribe(this);
         m_pEventService->unsubscribe(&m_subscription);
         m_pEventService->removeEventHandler(this);
     }

@@ -4,7 +4,6 @@
 
 #include "Wrenches/WrenchMotion.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace wrenches {
@@ -26,12 +25,7 @@ void writeStatus(zel::datapoint::LongDatapoint* output, std::int32_t& last, std:
 
 } // namespace
 
-DriveheadWrench::~DriveheadWrench()
-{
-    for (zel::datapoint::Datapoint* point : m_subscribed) {
-        point->unsubscribe(this);
-    }
-}
+DriveheadWrench::~DriveheadWrench() = default;
 
 void DriveheadWrench::clearOutputs()
 {
@@ -41,12 +35,9 @@ void DriveheadWrench::clearOutputs()
 
 void DriveheadWrench::subscribe(std::initializer_list<zel::datapoint::Datapoint*> ownPoints)
 {
-    m_subscribed = {m_points.normalCurrent, m_points.position, m_points.fullyRetractedPos, m_points.engagedPos,
-                    m_points.sensorsIgnored};
-    m_subscribed.insert(m_subscribed.end(), ownPoints);
-    for (zel::datapoint::Datapoint* point : m_subscribed) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.add({m_points.normalCurrent, m_points.position, m_points.fullyRetractedPos, m_points.engagedPos,
+                 m_points.sensorsIgnored});
+    m_watch.add(ownPoints);
 }
 
 bool DriveheadWrench::drive(std::int32_t current)

@@ -1,7 +1,6 @@
 #include "Wrenches/WrenchActuator.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace wrenches {
@@ -12,15 +11,10 @@ WrenchActuator::WrenchActuator(const Points& points, IMovingMechanicsCommonDataS
 {
     zel::assert::assertNotNull(m_pCommonData, commonDataName, __FILE__, __LINE__);
     outputs(false, false);
-    m_points.firstInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_points.secondInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_points.firstInput, m_points.secondInput});
 }
 
-WrenchActuator::~WrenchActuator()
-{
-    m_points.firstInput->unsubscribe(this);
-    m_points.secondInput->unsubscribe(this);
-}
+WrenchActuator::~WrenchActuator() = default;
 
 void WrenchActuator::outputs(bool first, bool second)
 {

@@ -19,6 +19,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/DatapointWatch.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
@@ -130,6 +131,7 @@ private:
     bool m_drilling = false;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<HandledEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace diagnostics

@@ -19,6 +19,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -142,6 +143,7 @@ private:
     bool m_levelErrorArmed = false;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<TimerEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace diagnostics

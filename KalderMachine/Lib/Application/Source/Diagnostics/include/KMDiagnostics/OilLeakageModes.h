@@ -15,6 +15,7 @@
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 #include "KMDiagnostics/OilLeakageSupervisorKM.h"
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/DatapointWatch.h"
 #include "Stingers/StingerEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -71,6 +72,7 @@ private:
     std::int32_t m_mode = 0;
     zel::events::IEventService* m_pEventService;
     zel::events::MultiEventSubscription<OilLeakageModeEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace diagnostics

@@ -23,6 +23,7 @@
 
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -101,6 +102,7 @@ private:
     zel::time::ITimerService* m_pTimerService;
     rb::IEventReport* m_pEventReport;
     zel::events::MultiEventSubscription<OilLeakageSupervisorEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace diagnostics

@@ -20,6 +20,7 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/DatapointWatch.h"
 #include "Misc/ExternalAirKey.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -119,6 +120,7 @@ private:
     ExternalAirKey m_key;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<AirControlWatermistEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace misc

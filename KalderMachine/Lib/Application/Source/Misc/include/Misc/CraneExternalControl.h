@@ -11,6 +11,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
+#include "Misc/DatapointWatch.h"
 #include "Misc/WarningLights.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -51,6 +52,7 @@ private:
     zel::events::MultiEventSubscription<CraneExternalControlEvents> m_subscription;
     bool m_auxRunning = false;
     zel::events::IEventService* m_pEventService;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace misc

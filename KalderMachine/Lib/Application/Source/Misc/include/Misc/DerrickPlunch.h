@@ -21,6 +21,7 @@
 #include "Gearbox/IAuxValve.h"
 #include "Misc/AuxValveSolenoidPair.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -77,6 +78,7 @@ private:
     zel::events::MultiEventSubscription<DerrickPlunchEvents> m_subscription;
     bool m_derrickTilting = false;
     bool m_enabled = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace misc

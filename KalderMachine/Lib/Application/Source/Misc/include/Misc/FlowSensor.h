@@ -22,6 +22,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/IFlowSensor.h"
+#include "Misc/DatapointWatch.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -83,6 +84,7 @@ private:
     float m_previousAnalogValue = 0.0F;
     zel::events::IEventService* m_pEventService;
     zel::events::MultiEventSubscription<FlowSensorEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 #endif

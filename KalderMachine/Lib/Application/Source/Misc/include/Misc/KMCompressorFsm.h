@@ -30,6 +30,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Misc/CompressorEvents.h"
+#include "Misc/DatapointWatch.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -118,6 +119,7 @@ private:
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<CompressorHandledEvents> m_subscription;
     std::vector<zel::fsm::IState*> m_states;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace misc

@@ -22,6 +22,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Hw/ZelStopWatch.h"
+#include "Misc/DatapointWatch.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -79,6 +80,7 @@ private:
     ZelStopWatch m_startDelay;
     zel::events::IEventService* m_pEventService;
     zel::events::MultiEventSubscription<LoadValveEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 #endif

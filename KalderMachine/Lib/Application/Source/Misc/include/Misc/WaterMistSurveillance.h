@@ -14,6 +14,7 @@
 
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -86,6 +87,7 @@ private:
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<HandledEvents> m_subscription;
     zel::events::IEventService* m_pEventService;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace misc

@@ -9,6 +9,7 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "MotorControlFSM/IMotorResources.h"
 #include "KMEvents/KMModeEvents.h"
@@ -67,6 +68,7 @@ private:
     bool m_forced = false;
     bool m_emergencyStop = false;
     bool m_drillingMode = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/DatapointWatch.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
@@ -81,6 +82,7 @@ private:
     bool m_emergencyMode = false;
     bool m_systemUp = false;
     zel::events::MultiEventSubscription<PipeloaderIndicatorEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace pipeloader

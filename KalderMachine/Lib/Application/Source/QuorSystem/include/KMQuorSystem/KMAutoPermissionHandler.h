@@ -10,6 +10,7 @@
 
 #include "AutoDrilling/IAutoPermissionHandler.h"
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/DatapointWatch.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -45,6 +46,7 @@ private:
     zel::events::IEventService* m_pEventService;
     zel::events::MultiEventSubscription<KMAutoPermissionModeEvents> m_subscription;
     bool m_drillingMode = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 #endif

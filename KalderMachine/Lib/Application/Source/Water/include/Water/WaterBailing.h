@@ -19,6 +19,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/AutoEvents.h"
 #include "Water/IWaterBailing.h"
 #include "Water/WaterEvents.h"
@@ -101,6 +102,7 @@ private:
     std::int32_t m_flowKeyState = 0;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<WaterBailingEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

@@ -16,6 +16,7 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "Water/IWaterComponent.h"
@@ -78,6 +79,7 @@ private:
     bool m_bailingBefore = false;
     bool m_dumpValveBefore = false;
     bool m_muckChuteBefore = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

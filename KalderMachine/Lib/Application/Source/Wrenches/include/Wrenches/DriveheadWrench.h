@@ -19,11 +19,11 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
 
 #include <boost/mpl/vector.hpp>
 
 #include "MainDrillFSM/DrillFsmEvents.h"
+#include "Misc/DatapointWatch.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Wrenches/WrenchInterfaces.h"
@@ -97,7 +97,7 @@ private:
 
     std::int32_t m_guiStatus = 0;
     IMovingMechanicsCommonDataSupplier* m_pCommonData;
-    std::vector<zel::datapoint::Datapoint*> m_subscribed;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 class DriveheadWrenchWithoutSeal : public DriveheadWrench {

@@ -10,6 +10,7 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Stingers/PwmStinger/StingerForcedOutput.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -51,6 +52,7 @@ private:
     bool m_emergency = false;
     bool m_auxSystemRunning = false;
     zel::events::MultiEventSubscription<StingerControlEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger
