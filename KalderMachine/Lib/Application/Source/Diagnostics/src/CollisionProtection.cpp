@@ -52,15 +52,10 @@ CollisionProtection::CollisionProtection(zel::events::IEventService* eventServic
       m_handler(this)
 {
     m_watch.add({m_pEmergencyModeInput, m_pDisabledInput, m_pLowerLimitInput, m_pUpperLimitInput, m_pDirectionInput});
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-CollisionProtection::~CollisionProtection()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+CollisionProtection::~CollisionProtection() = default;
 
 void CollisionProtection::warning(bool active)
 {

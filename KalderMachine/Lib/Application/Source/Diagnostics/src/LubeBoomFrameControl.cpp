@@ -30,15 +30,10 @@ LubeBoomFrameControl::LubeBoomFrameControl(rb::IEventReport* eventReport, zel::t
       m_handler(this)
 {
     m_watch.add({m_pHighWarningLevelInput, m_pLowWarningLevelInput, m_pLubeMotorOutput, m_pTankSwitchInput});
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-LubeBoomFrameControl::~LubeBoomFrameControl()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+LubeBoomFrameControl::~LubeBoomFrameControl() = default;
 
 void LubeBoomFrameControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

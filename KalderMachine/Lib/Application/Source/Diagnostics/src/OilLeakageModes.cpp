@@ -34,15 +34,10 @@ OilLeakageModes::OilLeakageModes(zel::events::IEventService* eventService, OilLe
     zel::assert::assertNotNull(m_pThrustTank, "OilLeakageModes::m_pThrustTank", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCylinder, "OilLeakageModes::m_pCylinder", __FILE__, __LINE__);
     m_watch.add({m_pIdle, m_pPositioning, m_pDrilling});
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
-OilLeakageModes::~OilLeakageModes()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+OilLeakageModes::~OilLeakageModes() = default;
 
 void OilLeakageModes::supervised(std::int32_t mode, float allowed, bool cylinder)
 {

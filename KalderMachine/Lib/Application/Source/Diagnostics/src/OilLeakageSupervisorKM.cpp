@@ -47,16 +47,11 @@ OilLeakageSupervisorKM::OilLeakageSupervisorKM(zel::events::IEventService* event
 {
     zel::assert::assertNotNull(m_pEventService, "OilLeakageSupervisorKM::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTimerService, "OilLeakageSupervisorKM::m_pTimerService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
     m_watch.add({m_pEnableInput});
 }
 
-OilLeakageSupervisorKM::~OilLeakageSupervisorKM()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+OilLeakageSupervisorKM::~OilLeakageSupervisorKM() = default;
 
 void OilLeakageSupervisorKM::resetAll()
 {

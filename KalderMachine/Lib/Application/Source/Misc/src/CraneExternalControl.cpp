@@ -12,16 +12,11 @@ CraneExternalControl::CraneExternalControl(zel::events::IEventService* eventServ
       m_pExternalControl(externalControl),
       m_pEventService(eventService)
 {
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
     m_watch.add({m_pExternalControl});
 }
 
-CraneExternalControl::~CraneExternalControl()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+CraneExternalControl::~CraneExternalControl() = default;
 
 void CraneExternalControl::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
 {

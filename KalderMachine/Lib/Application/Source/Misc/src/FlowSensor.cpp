@@ -34,8 +34,7 @@ FlowSensor::FlowSensor(zel::events::IEventService* eventService, float pulsesPer
       m_pEventService(eventService)
 {
     zel::assert::assertNotNull(m_pEventService, "FlowSensor::m_pEventService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
     if (m_pNominalFlowInput != nullptr) {
         m_watch.add({m_pNominalFlowInput});
     }
@@ -44,11 +43,7 @@ FlowSensor::FlowSensor(zel::events::IEventService* eventService, float pulsesPer
     }
 }
 
-FlowSensor::~FlowSensor()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+FlowSensor::~FlowSensor() = default;
 
 std::size_t FlowSensor::boundedLength(std::int32_t length)
 {

@@ -17,15 +17,10 @@ LoadValve::LoadValve(zel::events::IEventService* eventService, zel::datapoint::L
 {
     zel::assert::assertNotNull(m_pEventService, "LoadValve::m_pEventService", __FILE__, __LINE__);
     m_watch.add({m_pLoadCurrent, m_pForcedOutput, m_pEmergencyStop});
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
-LoadValve::~LoadValve()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+LoadValve::~LoadValve() = default;
 
 void LoadValve::request(std::int32_t user)
 {

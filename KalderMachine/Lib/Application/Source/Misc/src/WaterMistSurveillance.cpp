@@ -17,16 +17,11 @@ WaterMistSurveillance::WaterMistSurveillance(zel::events::IEventService* eventSe
       m_handler(this),
       m_pEventService(eventService)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
     m_watch.add({m_pAirValve});
 }
 
-WaterMistSurveillance::~WaterMistSurveillance()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+WaterMistSurveillance::~WaterMistSurveillance() = default;
 
 void WaterMistSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

@@ -23,16 +23,11 @@ MovingMechanicsCommonDataSupplier::MovingMechanicsCommonDataSupplier(
       m_pForcedOutput(forcedOutput),
       m_pEmergencyStop(emergencyStop)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
     m_watch.add({m_pForcedOutput, m_pEmergencyStop});
 }
 
-MovingMechanicsCommonDataSupplier::~MovingMechanicsCommonDataSupplier()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+MovingMechanicsCommonDataSupplier::~MovingMechanicsCommonDataSupplier() = default;
 
 void MovingMechanicsCommonDataSupplier::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

@@ -12,8 +12,7 @@ KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
     if (m_useAutoDrilling) {
         zel::assert::assertNotNull(m_pAutoDrillingEnabled, "KMAutoPermissionHandler::m_pAutoDrillingEnabled",
                                    __FILE__, __LINE__);
-        m_pEventService->addEventHandler(this);
-        m_pEventService->subscribe(&m_subscription);
+        m_eventEntry.enter(m_pEventService, this);
         m_watch.add({m_pAutoDrillingEnabled});
     }
 }
@@ -21,8 +20,6 @@ KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
 KMAutoPermissionHandler::~KMAutoPermissionHandler()
 {
     if (m_useAutoDrilling) {
-        m_pEventService->unsubscribe(&m_subscription);
-        m_pEventService->removeEventHandler(this);
     }
 }
 

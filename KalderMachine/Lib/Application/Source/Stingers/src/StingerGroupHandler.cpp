@@ -53,8 +53,7 @@ StingerGroupHandler::StingerGroupHandler(
     zel::assert::assertNotNull(m_pEventService, "StingerGroupHandler::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTimerService, "StingerGroupHandler::m_pTimerService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pAuxValve, "StingerGroupHandler::m_pAuxValve", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
     zel::datapoint::Datapoint* const inputs[] = {m_pInMinCurrent,    m_pInMaxCurrent,     m_pOutMinCurrent,
                                                  m_pOutMaxCurrent,   m_pAutoPressCurrent, m_pActivePressure,
                                                  m_pContactOkPressure, m_pReachedPercent};
@@ -71,8 +70,6 @@ StingerGroupHandler::~StingerGroupHandler()
     for (zel::datapoint::Datapoint* input : inputs) {
         input->unsubscribe(this);
     }
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
 }
 
 int StingerGroupHandler::mapLever(double lever, int minimum, int maximum)

@@ -24,15 +24,10 @@ WaterBailing::WaterBailing(zel::events::IEventService* eventService, zel::time::
       m_handler(this)
 {
     m_watch.add({m_pAutoRegulate, m_pSecondFunction, m_pOpenCloseTime});
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-WaterBailing::~WaterBailing()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+WaterBailing::~WaterBailing() = default;
 
 void WaterBailing::setActive(bool on)
 {

@@ -27,14 +27,11 @@ WaterDumpValveOilCooling::WaterDumpValveOilCooling(
     for (zel::datapoint::Datapoint* input : inputs) {
         input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     }
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
 WaterDumpValveOilCooling::~WaterDumpValveOilCooling()
 {
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
     zel::datapoint::Datapoint* const inputs[] = {m_pEmergencyStop, m_pForcedOutput, m_pThrustOilTemp,
                                                  m_pDriveOilTemp,  m_pStartTemp,    m_pStopTemp};
     for (zel::datapoint::Datapoint* input : inputs) {

@@ -35,15 +35,10 @@ WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::
     zel::assert::assertNotNull(m_pWaterComponentMuchChute, "WaterManager::m_pWaterComponentMuchChute", __FILE__,
                                __LINE__);
     m_watch.add({m_dpEmergencyStop, m_dpForcedOutput, m_dpCleaningMode});
-    pEventService->addEventHandler(this);
-    pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(pEventService, this);
 }
 
-WaterManager::~WaterManager()
-{
-    pEventService->unsubscribe(&m_subscription);
-    pEventService->removeEventHandler(this);
-}
+WaterManager::~WaterManager() = default;
 
 void WaterManager::execute()
 {

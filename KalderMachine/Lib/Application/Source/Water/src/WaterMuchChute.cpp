@@ -38,14 +38,11 @@ WaterMuchChute::WaterMuchChute(ILoadValve* loadValve, zel::events::IEventService
     for (zel::datapoint::Datapoint* input : inputs) {
         input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     }
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
 WaterMuchChute::~WaterMuchChute()
 {
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
     zel::datapoint::Datapoint* const inputs[] = {m_pEmergencyStop, m_pForcedOutput, m_pDrillingActive,
                                                  m_pAutoMuckChute, m_pChuteClosed,  m_pDrillingUpwards};
     for (zel::datapoint::Datapoint* input : inputs) {

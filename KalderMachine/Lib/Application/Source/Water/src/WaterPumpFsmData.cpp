@@ -48,14 +48,11 @@ WaterPumpFsmData::WaterPumpFsmData(
     for (zel::datapoint::Datapoint* input : inputs) {
         input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     }
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
 WaterPumpFsmData::~WaterPumpFsmData()
 {
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
     zel::datapoint::Datapoint* const inputs[] = {m_pWaterFlow,   m_pServiceWaterFlow, m_pPumpCurrent,
                                                  m_pMinPressure, m_pMaxPressure,      m_pTimeout,
                                                  m_pSecondFunction, m_pEmergencyStop};

@@ -28,8 +28,7 @@ PressureRegulator::PressureRegulator(zel::datapoint::LongDatapoint* currentOutpu
       m_cycleTime(executionPeriodMs / 1000.0),
       m_handler(*this)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
     zel::datapoint::Datapoint* const inputs[] = {m_pForcedOutput, m_pMinCurrent,  m_pMinPressure,
                                                  m_pMaxCurrent,   m_pMaxPressure, m_pMaxAllowedCurrent};
     for (zel::datapoint::Datapoint* input : inputs) {
@@ -44,8 +43,6 @@ PressureRegulator::~PressureRegulator()
     for (zel::datapoint::Datapoint* input : inputs) {
         input->unsubscribe(this);
     }
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
 }
 
 void PressureRegulator::setPressure(double pressure)

@@ -23,6 +23,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "QuorSystem/AutoEvents.h"
@@ -34,7 +35,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
 namespace kalder {
@@ -163,7 +163,7 @@ private:
     bool m_highPressureTimerArmed = false;
     std::int32_t m_buttonState = 0;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<WaterPumpDataEvents> m_subscription;
+    kalder::misc::EventServiceEntry<WaterPumpDataEvents> m_eventEntry;
 };
 
 } // namespace water
