@@ -18,6 +18,7 @@
 # the menus is left out of every comparison. The screenshots stay in the
 # work folder.
 set -euo pipefail
+testprograms=$(cd "$(dirname "$0")" && pwd)
 helvik=$1
 peer=$2
 sysconf=$3
@@ -35,20 +36,9 @@ printf '\r\n' > "$work/Helvik/Helvik/Slot1/GuiPLog.req"
 log=$work/Helvik/Helvik/Slot1/GuiPLog1.txt
 cd "$work"
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- Helvik's output:" >&2
-    tail -c 4000 helvik.log >&2 || true
-    exit 1
-}
-
-wait_for() {  # pattern file [tries of 50 ms]
-    for _ in $(seq 1 "${3:-200}"); do
-        if [ -f "$2" ] && grep -qaE "$1" "$2"; then return 0; fi
-        sleep 0.05
-    done
-    fail "no line matching '$1' in $2"
-}
+fail_logs=(helvik.log)
+wait_tries=200
+. "$testprograms/xvfb_common.sh"
 
 # The reference: the screen surface of a GUI process with an empty table.
 mkfifo peer/in

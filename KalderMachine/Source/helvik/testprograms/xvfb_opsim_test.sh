@@ -15,6 +15,7 @@
 # on a key button of operator panel 0 sets the key's bit in the next key
 # frames, the release clears it. The screenshots stay in the work folder.
 set -euo pipefail
+testprograms=$(cd "$(dirname "$0")" && pwd)
 helvik=$1
 app_peer=$2
 trevo_peer=$3
@@ -37,22 +38,9 @@ export LD_LIBRARY_PATH="$libraries${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export ASAN_OPTIONS=detect_leaks=0
 port=$((20000 + ($$ % 15000) * 3))
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in opsim.log helvik.log app.log bus/out; do
-        echo "--- $log:" >&2
-        tail -c 3000 "$log" >&2 || true
-    done
-    exit 1
-}
-
-wait_for() {  # pattern file [tries of 50 ms]
-    for _ in $(seq 1 "${3:-400}"); do
-        if [ -f "$2" ] && grep -qaE "$1" "$2"; then return 0; fi
-        sleep 0.05
-    done
-    fail "no line matching '$1' in $2"
-}
+fail_logs=(opsim.log helvik.log app.log bus/out)
+wait_tries=400
+. "$testprograms/xvfb_common.sh"
 
 pids=()
 cleanup() {
@@ -115,31 +103,9 @@ edge=$(convert panel.png -crop 12x35+603+30 +repage -format '%[fx:standard_devia
 awk "BEGIN { exit !($edge > 0.05) }" || fail "the panel's last key column is cut off"
 
 # The key of grid row 0, column 7 (machine key 35), bit 11 of the decoder.
-# key_frame_after <count> <bytes>: a key frame with the bytes comes after
-# the first <count> key frames.
-key_frame_after() {
-    for _ in $(seq 1 40); do
-        if grep -a "^rx $bus 728 " bus/out | tail -n +$(($1 + 1)) | grep -qa "^rx $bus 728 6 $2$"; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
-key_frames() { grep -ac "^rx $bus 728 " bus/out || true; }
+key_net=$bus
 xdotool mousemove --window "$window" 295 47
-# A window that has just come up may not take the first press yet: the
-# press is given again after a release, slower than a double press (which
-# latches the key).
-pressed=
-for _ in 1 2 3 4 5; do
-    before=$(key_frames)
-    xdotool mousedown 1
-    if key_frame_after "$before" 000800000000; then pressed=1; break; fi
-    xdotool mouseup 1
-    key_frame_after "$(key_frames)" 000000000000 || true
-done
-[ -n "$pressed" ] || fail "the pressed key is not in the decoder's key frames"
+press_key 000800000000
 # The window draws the pressed button (its 35 x 35 cell at x 276, y 30)
 # at its next update.
 button='35x35+276+30'

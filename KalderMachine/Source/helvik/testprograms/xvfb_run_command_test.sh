@@ -26,6 +26,7 @@
 # its own where it may, and otherwise waits for the ports to be free. The
 # screenshots and the logs stay in the work folder.
 set -euo pipefail
+testprograms=$(cd "$(dirname "$0")" && pwd)
 top=$1
 app=$2
 helvik=$3
@@ -58,22 +59,9 @@ export PELLAN_NAMESPACE="kalderrun$$"
 export ASAN_OPTIONS=detect_leaks=0
 export SDL_RENDER_DRIVER=software
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in run.log run/opsim/OpSim.log run/helvik/Helvik.log bus/out again.log; do
-        echo "--- $log:" >&2
-        tail -c 3000 "$log" >&2 || true
-    done
-    exit 1
-}
-
-wait_for() {  # pattern file [tries of 50 ms]
-    for _ in $(seq 1 "${3:-600}"); do
-        if [ -f "$2" ] && grep -qaE -- "$1" "$2"; then return 0; fi
-        sleep 0.05
-    done
-    fail "no line matching '$1' in $2"
-}
+fail_logs=(run.log run/opsim/OpSim.log run/helvik/Helvik.log bus/out again.log)
+wait_tries=600
+. "$testprograms/xvfb_common.sh"
 
 # The consoles redraw their numbered lines ("<n>:<text>") in a frame:
 # console_lines <log> [after] gives each line once, those numbered above
@@ -347,29 +335,9 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 [ "$shown" = 90,90,90 ] || fail "the panel shows the key's LED in $shown, not off"
-key_frames() { grep -ac "^rx $main 728 " bus/out || true; }
-key_frame_after() {  # count bytes: a key frame with the bytes after the first count
-    for _ in $(seq 1 100); do
-        if grep -a "^rx $main 728 " bus/out | tail -n +$(($1 + 1)) | grep -qa "^rx $main 728 6 $2$"; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
+key_net=$main
 xdotool mousemove --window "$window" 181 47
-# A window that has just come up may not take the first press: the press
-# is given again after a release, slower than a double press (which
-# latches the key).
-pressed=
-for _ in 1 2 3 4 5; do
-    before=$(key_frames)
-    xdotool mousedown 1
-    if key_frame_after "$before" 000100000000; then pressed=1; break; fi
-    xdotool mouseup 1
-    key_frame_after "$(key_frames)" 000000000000 || true
-done
-[ -n "$pressed" ] || fail "the pressed key is not in the decoder's key frames"
+press_key 000100000000
 # Held for a few key frames, then released.
 before=$(key_frames)
 for _ in $(seq 1 100); do
