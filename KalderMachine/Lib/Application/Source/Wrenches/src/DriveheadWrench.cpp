@@ -109,17 +109,12 @@ DriveheadWrenchWithSeal::DriveheadWrenchWithSeal(const DriveheadWrenchPoints& po
     zel::assert::assertNotNull(commonData, "DriveheadWrenchWithSeal::m_pCommonData", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCrossheadPos, "DriveheadWrenchWithSeal::m_pCrossheadPos", __FILE__, __LINE__);
     clearOutputs();
-    pEventService->addEventHandler(this);
-    pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(pEventService, this);
     subscribe({m_points.sealedCurrent, m_points.retractedSealedPos, m_points.tolerancePos,
                m_points.drillDirectionUpwards, m_points.lockedDrillingOn, m_points.sectorMin, m_points.sectorMax});
 }
 
-DriveheadWrenchWithSeal::~DriveheadWrenchWithSeal()
-{
-    pEventService->unsubscribe(&m_subscription);
-    pEventService->removeEventHandler(this);
-}
+DriveheadWrenchWithSeal::~DriveheadWrenchWithSeal() = default;
 
 bool DriveheadWrenchWithSeal::isInSealedSector() const
 {
