@@ -1,6 +1,5 @@
 #include "KMDiagnostics/LubeBoomFrameControl.h"
 
-
 namespace km {
 namespace diagnostics {
 

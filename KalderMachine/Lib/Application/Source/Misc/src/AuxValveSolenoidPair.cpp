@@ -1,6 +1,5 @@
 #include "Misc/AuxValveSolenoidPair.h"
 
-
 namespace kalder {
 namespace misc {
 

@@ -1,6 +1,5 @@
 #include "Misc/CraneExternalControl.h"
 
-
 namespace kalder {
 namespace misc {
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace kalder {
 namespace misc {
 

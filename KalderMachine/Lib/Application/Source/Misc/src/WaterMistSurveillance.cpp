@@ -1,6 +1,5 @@
 #include "Misc/WaterMistSurveillance.h"
 
-
 namespace kalder {
 namespace misc {
 

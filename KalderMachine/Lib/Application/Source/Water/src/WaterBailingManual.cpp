@@ -1,6 +1,5 @@
 #include "Water/WaterBailingManual.h"
 
-
 namespace kalder {
 namespace water {
 

@@ -22,6 +22,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
+#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
@@ -156,6 +157,7 @@ private:
     bool m_highWarningArmed = true;
     bool m_highWarningActive = false;
     kalder::misc::EventServiceEntry<StingerGroupEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger

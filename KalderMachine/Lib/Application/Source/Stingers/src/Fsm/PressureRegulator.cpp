@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace stinger {
 
@@ -29,21 +27,10 @@ PressureRegulator::PressureRegulator(zel::datapoint::LongDatapoint* currentOutpu
       m_handler(*this)
 {
     m_eventEntry.enter(m_pEventService, &m_handler);
-    zel::datapoint::Datapoint* const inputs[] = {m_pForcedOutput, m_pMinCurrent,  m_pMinPressure,
-                                                 m_pMaxCurrent,   m_pMaxPressure, m_pMaxAllowedCurrent};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.add({m_pForcedOutput, m_pMinCurrent, m_pMinPressure, m_pMaxCurrent, m_pMaxPressure, m_pMaxAllowedCurrent});
 }
 
-PressureRegulator::~PressureRegulator()
-{
-    zel::datapoint::Datapoint* const inputs[] = {m_pForcedOutput, m_pMinCurrent,  m_pMinPressure,
-                                                 m_pMaxCurrent,   m_pMaxPressure, m_pMaxAllowedCurrent};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->unsubscribe(this);
-    }
-}
+PressureRegulator::~PressureRegulator() = default;
 
 void PressureRegulator::setPressure(double pressure)
 {

@@ -1,6 +1,5 @@
 #include "Stingers/PwmStinger/StingerForcedOutput.h"
 
-
 namespace kalder {
 namespace stinger {
 

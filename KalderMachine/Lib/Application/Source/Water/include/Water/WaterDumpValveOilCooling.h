@@ -12,6 +12,7 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/MotorControlEvents.h"
@@ -78,6 +79,7 @@ private:
     float m_stopTemp = 0.0F;
     bool m_active = false;
     kalder::misc::EventServiceEntry<OilCoolingEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

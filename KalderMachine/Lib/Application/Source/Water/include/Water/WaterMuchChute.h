@@ -15,6 +15,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
+#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Water/IWaterComponent.h"
@@ -89,6 +90,7 @@ private:
     bool m_waterOn = false;
     InternalEventHandler m_handler;
     kalder::misc::EventServiceEntry<WaterMuchChuteEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

@@ -23,6 +23,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
+#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
@@ -164,6 +165,7 @@ private:
     std::int32_t m_buttonState = 0;
     InternalEventHandler m_handler;
     kalder::misc::EventServiceEntry<WaterPumpDataEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

@@ -17,6 +17,7 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/StingerEvents.h"
@@ -86,6 +87,7 @@ private:
     bool m_rampRunning = false;
     ExecuteHandler m_handler;
     kalder::misc::EventServiceEntry<ExecuteEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger
