@@ -5,41 +5,6 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
-void DrainPumpState::onOutputOn()
-{
-    if (child() != nullptr) {
-        child()->onOutputOn();
-    }
-}
-
-void DrainPumpState::onOutputOff()
-{
-    if (child() != nullptr) {
-        child()->onOutputOff();
-    }
-}
-
-void DrainPumpState::onCycle()
-{
-    if (child() != nullptr) {
-        child()->onCycle();
-    }
-}
-
-void DrainPumpState::onPumpStarted()
-{
-    if (child() != nullptr) {
-        child()->onPumpStarted();
-    }
-}
-
-void DrainPumpState::onPumpStopped()
-{
-    if (child() != nullptr) {
-        child()->onPumpStopped();
-    }
-}
-
 class DrainPumpFSM::Root : public DrainPumpState {
 public:
     using DrainPumpState::DrainPumpState;

@@ -32,27 +32,6 @@ constexpr double kCommandThreshold = 0.9;
 
 } // namespace
 
-void AutoCalibrateFSMState::onSync()
-{
-    if (child() != nullptr) {
-        child()->onSync();
-    }
-}
-
-void AutoCalibrateFSMState::onStop()
-{
-    if (child() != nullptr) {
-        child()->onStop();
-    }
-}
-
-void AutoCalibrateFSMState::onCylinderSelected()
-{
-    if (child() != nullptr) {
-        child()->onCylinderSelected();
-    }
-}
-
 class AutoCalibrateFSM::Root : public AutoCalibrateFSMState {
 public:
     using AutoCalibrateFSMState::AutoCalibrateFSMState;

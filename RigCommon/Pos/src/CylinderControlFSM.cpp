@@ -2,27 +2,6 @@
 
 #include "Pos/PosCylinderData.h"
 
-void CylinderControlFSMState::onManual()
-{
-    if (child() != nullptr) {
-        child()->onManual();
-    }
-}
-
-void CylinderControlFSMState::onSync()
-{
-    if (child() != nullptr) {
-        child()->onSync();
-    }
-}
-
-void CylinderControlFSMState::onStop()
-{
-    if (child() != nullptr) {
-        child()->onStop();
-    }
-}
-
 class CylinderControlFSM::Root : public CylinderControlFSMState {
 public:
     using CylinderControlFSMState::CylinderControlFSMState;

@@ -16,34 +16,6 @@ constexpr std::int32_t kNoLinkEvent = -100000;
 
 } // namespace
 
-void LinkRegulatorFSMState::onSync()
-{
-    if (child() != nullptr) {
-        child()->onSync();
-    }
-}
-
-void LinkRegulatorFSMState::onControl()
-{
-    if (child() != nullptr) {
-        child()->onControl();
-    }
-}
-
-void LinkRegulatorFSMState::onManual()
-{
-    if (child() != nullptr) {
-        child()->onManual();
-    }
-}
-
-void LinkRegulatorFSMState::onStop()
-{
-    if (child() != nullptr) {
-        child()->onStop();
-    }
-}
-
 class LinkRegulatorFSM::Root : public LinkRegulatorFSMState {
 public:
     using LinkRegulatorFSMState::LinkRegulatorFSMState;

@@ -14,27 +14,6 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
-#define MANUALPOS_PASS_ON(event)                                                                                       \
-    void ManualPosFSMState::event()                                                                                    \
-    {                                                                                                                  \
-        if (child() != nullptr) {                                                                                      \
-            child()->event();                                                                                          \
-        }                                                                                                              \
-    }
-
-MANUALPOS_PASS_ON(onParallel)
-MANUALPOS_PASS_ON(onNonParallel)
-MANUALPOS_PASS_ON(onCalibrateRegulator)
-MANUALPOS_PASS_ON(onCalibrateOutput)
-MANUALPOS_PASS_ON(onCalibrateRegulatorOff)
-MANUALPOS_PASS_ON(onCalibrateOutputOff)
-MANUALPOS_PASS_ON(onSync)
-MANUALPOS_PASS_ON(onManualStart)
-MANUALPOS_PASS_ON(onManualEnd)
-MANUALPOS_PASS_ON(onStop)
-
-#undef MANUALPOS_PASS_ON
-
 class ManualPosFSM::Root : public ManualPosFSMState {
 public:
     using ManualPosFSMState::ManualPosFSMState;

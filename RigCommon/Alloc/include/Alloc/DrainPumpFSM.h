@@ -20,35 +20,25 @@
 #include <memory>
 
 #include "Hw/ZelStopWatch.h"
+#include "RigCommon/NestedState.h"
 #include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
 class DbParamOrder;
 class DrainPumpFSM;
 
-class DrainPumpState : public ZelState {
+class DrainPumpState : public NestedState<DrainPumpFSM, DrainPumpState> {
 public:
-    explicit DrainPumpState(DrainPumpFSM& fsm) : m_fsm(fsm) {}
+    using NestedState::NestedState;
 
-    virtual void onOutputOn();
-    virtual void onOutputOff();
-    virtual void onCycle();
-    virtual void onPumpStarted();
-    virtual void onPumpStopped();
-
-protected:
-    DrainPumpFSM& fsm() const { return m_fsm; }
-    DrainPumpState* child() const { return static_cast<DrainPumpState*>(getActiveChild()); }
-    void link(ZelState* parent, ZelState* initial)
-    {
-        setParent(parent);
-        setActiveChild(initial);
-    }
-
-private:
-    DrainPumpFSM& m_fsm;
+    // A state that does not handle a signal passes it on to its active
+    // child.
+    virtual void onOutputOn() { toChild(&DrainPumpState::onOutputOn); }
+    virtual void onOutputOff() { toChild(&DrainPumpState::onOutputOff); }
+    virtual void onCycle() { toChild(&DrainPumpState::onCycle); }
+    virtual void onPumpStarted() { toChild(&DrainPumpState::onPumpStarted); }
+    virtual void onPumpStopped() { toChild(&DrainPumpState::onPumpStopped); }
 };
 
 class DrainPumpFSM : public ZelFsm {

@@ -29,9 +29,9 @@
 #include "Hw/ZelStopWatch.h"
 #include "Pos/CylinderCalibrationData.h"
 #include "Pos/PosMoveChain.h"
+#include "RigCommon/NestedState.h"
 #include "ZelBasic/PIRegulator.h"
 #include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -41,25 +41,15 @@ class IRigSpecificMoveImplementations;
 class PosCylinderData;
 class PosLinkData;
 
-class AutoCalibrateFSMState : public ZelState {
+class AutoCalibrateFSMState : public NestedState<AutoCalibrateFSM, AutoCalibrateFSMState> {
 public:
-    explicit AutoCalibrateFSMState(AutoCalibrateFSM& fsm) : m_fsm(fsm) {}
+    using NestedState::NestedState;
 
-    virtual void onSync();
-    virtual void onStop();
-    virtual void onCylinderSelected();
-
-protected:
-    AutoCalibrateFSM& fsm() const { return m_fsm; }
-    AutoCalibrateFSMState* child() const { return static_cast<AutoCalibrateFSMState*>(getActiveChild()); }
-    void link(ZelState* parent, ZelState* initial)
-    {
-        setParent(parent);
-        setActiveChild(initial);
-    }
-
-private:
-    AutoCalibrateFSM& m_fsm;
+    // A state that does not handle a signal passes it on to its active
+    // child.
+    virtual void onSync() { toChild(&AutoCalibrateFSMState::onSync); }
+    virtual void onStop() { toChild(&AutoCalibrateFSMState::onStop); }
+    virtual void onCylinderSelected() { toChild(&AutoCalibrateFSMState::onCylinderSelected); }
 };
 
 class AutoCalibrateFSM {

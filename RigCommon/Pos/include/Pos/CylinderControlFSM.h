@@ -14,33 +14,23 @@
 #include <cstdint>
 #include <memory>
 
+#include "RigCommon/NestedState.h"
 #include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
 
 class CylinderControlFSM;
 class IPositionData;
 class OutputTransformation;
 class PosCylinderData;
 
-class CylinderControlFSMState : public ZelState {
+class CylinderControlFSMState : public NestedState<CylinderControlFSM, CylinderControlFSMState> {
 public:
-    explicit CylinderControlFSMState(CylinderControlFSM& fsm) : m_fsm(fsm) {}
+    using NestedState::NestedState;
 
-    virtual void onManual();
-    virtual void onSync();
-    virtual void onStop();
-
-protected:
-    CylinderControlFSM& fsm() const { return m_fsm; }
-    CylinderControlFSMState* child() const { return static_cast<CylinderControlFSMState*>(getActiveChild()); }
-    void link(ZelState* parent, ZelState* initial)
-    {
-        setParent(parent);
-        setActiveChild(initial);
-    }
-
-private:
-    CylinderControlFSM& m_fsm;
+    // A state that does not handle a signal passes it on to its active
+    // child.
+    virtual void onManual() { toChild(&CylinderControlFSMState::onManual); }
+    virtual void onSync() { toChild(&CylinderControlFSMState::onSync); }
+    virtual void onStop() { toChild(&CylinderControlFSMState::onStop); }
 };
 
 class CylinderControlFSM {

@@ -21,35 +21,25 @@
 #include <memory>
 
 #include "Hw/ZelStopWatch.h"
+#include "RigCommon/NestedState.h"
 #include "ZelBasic/PIRegulator.h"
 #include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
 
 class IPositionData;
 class LinkRegulatorFSM;
 class PosLinkData;
 struct PosEventIds;
 
-class LinkRegulatorFSMState : public ZelState {
+class LinkRegulatorFSMState : public NestedState<LinkRegulatorFSM, LinkRegulatorFSMState> {
 public:
-    explicit LinkRegulatorFSMState(LinkRegulatorFSM& fsm) : m_fsm(fsm) {}
+    using NestedState::NestedState;
 
-    virtual void onSync();
-    virtual void onControl();
-    virtual void onManual();
-    virtual void onStop();
-
-protected:
-    LinkRegulatorFSM& fsm() const { return m_fsm; }
-    LinkRegulatorFSMState* child() const { return static_cast<LinkRegulatorFSMState*>(getActiveChild()); }
-    void link(ZelState* parent, ZelState* initial)
-    {
-        setParent(parent);
-        setActiveChild(initial);
-    }
-
-private:
-    LinkRegulatorFSM& m_fsm;
+    // A state that does not handle a signal passes it on to its active
+    // child.
+    virtual void onSync() { toChild(&LinkRegulatorFSMState::onSync); }
+    virtual void onControl() { toChild(&LinkRegulatorFSMState::onControl); }
+    virtual void onManual() { toChild(&LinkRegulatorFSMState::onManual); }
+    virtual void onStop() { toChild(&LinkRegulatorFSMState::onStop); }
 };
 
 class LinkRegulatorFSM {

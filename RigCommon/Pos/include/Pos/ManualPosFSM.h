@@ -24,8 +24,8 @@
 
 #include "Hw/ZelStopWatch.h"
 #include "Pos/PosMoveChain.h"
+#include "RigCommon/NestedState.h"
 #include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -34,33 +34,25 @@ class DbParamOrder;
 class IRigSpecificMoveImplementations;
 class ManualPosFSM;
 
-class ManualPosFSMState : public ZelState {
+class ManualPosFSMState : public NestedState<ManualPosFSM, ManualPosFSMState> {
 public:
-    explicit ManualPosFSMState(ManualPosFSM& fsm) : m_fsm(fsm) {}
+    using NestedState::NestedState;
 
-    virtual void onParallel();
-    virtual void onNonParallel();
-    virtual void onCalibrateRegulator();
-    virtual void onCalibrateOutput();
-    virtual void onCalibrateRegulatorOff();
-    virtual void onCalibrateOutputOff();
-    virtual void onSync();
-    virtual void onManualStart();
-    virtual void onManualEnd();
-    virtual void onStop();
+    // A state that does not handle a signal passes it on to its active
+    // child.
+    virtual void onParallel() { toChild(&ManualPosFSMState::onParallel); }
+    virtual void onNonParallel() { toChild(&ManualPosFSMState::onNonParallel); }
+    virtual void onCalibrateRegulator() { toChild(&ManualPosFSMState::onCalibrateRegulator); }
+    virtual void onCalibrateOutput() { toChild(&ManualPosFSMState::onCalibrateOutput); }
+    virtual void onCalibrateRegulatorOff() { toChild(&ManualPosFSMState::onCalibrateRegulatorOff); }
+    virtual void onCalibrateOutputOff() { toChild(&ManualPosFSMState::onCalibrateOutputOff); }
+    virtual void onSync() { toChild(&ManualPosFSMState::onSync); }
+    virtual void onManualStart() { toChild(&ManualPosFSMState::onManualStart); }
+    virtual void onManualEnd() { toChild(&ManualPosFSMState::onManualEnd); }
+    virtual void onStop() { toChild(&ManualPosFSMState::onStop); }
 
 protected:
-    ManualPosFSM& fsm() const { return m_fsm; }
-    ManualPosFSMState* child() const { return static_cast<ManualPosFSMState*>(getActiveChild()); }
-    void link(ZelState* parent, ZelState* initial)
-    {
-        setParent(parent);
-        setActiveChild(initial);
-    }
     void selectInitial(ZelState* initial) { setActiveChild(initial); }
-
-private:
-    ManualPosFSM& m_fsm;
 };
 
 class ManualPosFSM {

@@ -1,7 +1,6 @@
 #include "KMDiagnostics/CollisionProtection.h"
 
 #include "QuorSystem/EventReportAdapter.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -52,25 +51,11 @@ CollisionProtection::CollisionProtection(zel::events::IEventService* eventServic
       m_reportFilter(eventReport),
       m_handler(this)
 {
-    m_pEmergencyModeInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pDisabledInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pLowerLimitInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pUpperLimitInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pDirectionInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_watch.add({m_pEmergencyModeInput, m_pDisabledInput, m_pLowerLimitInput, m_pUpperLimitInput, m_pDirectionInput});
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-CollisionProtection::~CollisionProtection()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-    m_pEmergencyModeInput->unsubscribe(this);
-    m_pDisabledInput->unsubscribe(this);
-    m_pLowerLimitInput->unsubscribe(this);
-    m_pUpperLimitInput->unsubscribe(this);
-    m_pDirectionInput->unsubscribe(this);
-}
+CollisionProtection::~CollisionProtection() = default;
 
 void CollisionProtection::warning(bool active)
 {

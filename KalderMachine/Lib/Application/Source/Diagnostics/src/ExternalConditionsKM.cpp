@@ -2,7 +2,6 @@
 
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -32,13 +31,10 @@ ExternalConditionsKM::ExternalConditionsKM(rb::diagnostics::IThrustMotorDiagnost
                                "ExternalConditionsKM::m_pThrustPressureCap_EventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pThrustPressureRod_EventReport,
                                "ExternalConditionsKM::m_pThrustPressureRod_EventReport", __FILE__, __LINE__);
-    m_pIgnoreStingersInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pIgnoreStingersInput});
 }
 
-ExternalConditionsKM::~ExternalConditionsKM()
-{
-    m_pIgnoreStingersInput->unsubscribe(this);
-}
+ExternalConditionsKM::~ExternalConditionsKM() = default;
 
 bool ExternalConditionsKM::isFeedAllowed(long feedCommand)
 {

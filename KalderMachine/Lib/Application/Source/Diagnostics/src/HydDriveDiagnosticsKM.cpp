@@ -7,7 +7,6 @@
 #include "Diagnostics/Primitives/SensorDigital.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -41,13 +40,10 @@ HydDriveDiagnosticsKM::HydDriveDiagnosticsKM(const Parts& parts) : m_p(parts)
     driveNotNull(m_p.forwardCableReport, "HydDriveDiagnosticsKM::m_pDriveRotationPressureFwd_SCBEvtReport");
     driveNotNull(m_p.reverseCableReport, "HydDriveDiagnosticsKM::m_pDriveRotationPressureRev_SCBEvtReport");
     driveNotNull(m_p.leakageSupervisor, "HydDriveDiagnosticsKM::m_pLeakageSupervisor");
-    m_p.driveRunning->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_p.driveRunning});
 }
 
-HydDriveDiagnosticsKM::~HydDriveDiagnosticsKM()
-{
-    m_p.driveRunning->unsubscribe(this);
-}
+HydDriveDiagnosticsKM::~HydDriveDiagnosticsKM() = default;
 
 void HydDriveDiagnosticsKM::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

@@ -1,7 +1,5 @@
 #include "KMDiagnostics/LubeBoomFrameControl.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace km {
 namespace diagnostics {
 
@@ -30,23 +28,11 @@ LubeBoomFrameControl::LubeBoomFrameControl(rb::IEventReport* eventReport, zel::t
       m_pFlowInput(flowInput),
       m_handler(this)
 {
-    m_pHighWarningLevelInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pLowWarningLevelInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pLubeMotorOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pTankSwitchInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_watch.add({m_pHighWarningLevelInput, m_pLowWarningLevelInput, m_pLubeMotorOutput, m_pTankSwitchInput});
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-LubeBoomFrameControl::~LubeBoomFrameControl()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-    m_pHighWarningLevelInput->unsubscribe(this);
-    m_pLowWarningLevelInput->unsubscribe(this);
-    m_pLubeMotorOutput->unsubscribe(this);
-    m_pTankSwitchInput->unsubscribe(this);
-}
+LubeBoomFrameControl::~LubeBoomFrameControl() = default;
 
 void LubeBoomFrameControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

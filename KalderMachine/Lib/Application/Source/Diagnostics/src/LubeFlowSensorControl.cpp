@@ -1,7 +1,6 @@
 #include "KMDiagnostics/LubeFlowSensorControl.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -28,23 +27,10 @@ LubeFlowSensorControl::LubeFlowSensorControl(
       m_pMachineMode(machineMode)
 {
     zel::assert::assertNotNull(m_pLubeFlowSensor, "LubeFlowSensorControl::m_pLubeFlowSensor", __FILE__, __LINE__);
-    m_pMinFlowAtLowTemp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pMinFlowAtHighTemp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pDivisionTemperature->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pDrillingActive->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pLubeMotorOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pMachineMode->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pMinFlowAtLowTemp, m_pMinFlowAtHighTemp, m_pDivisionTemperature, m_pDrillingActive, m_pLubeMotorOutput, m_pMachineMode});
 }
 
-LubeFlowSensorControl::~LubeFlowSensorControl()
-{
-    m_pMinFlowAtLowTemp->unsubscribe(this);
-    m_pMinFlowAtHighTemp->unsubscribe(this);
-    m_pDivisionTemperature->unsubscribe(this);
-    m_pDrillingActive->unsubscribe(this);
-    m_pLubeMotorOutput->unsubscribe(this);
-    m_pMachineMode->unsubscribe(this);
-}
+LubeFlowSensorControl::~LubeFlowSensorControl() = default;
 
 void LubeFlowSensorControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

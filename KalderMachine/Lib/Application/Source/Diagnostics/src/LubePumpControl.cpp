@@ -1,7 +1,6 @@
 #include "KMDiagnostics/LubePumpControl.h"
 
 #include "MotorControlFSM/LubeMotorControlFSM.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -47,17 +46,10 @@ LubePumpControl::LubePumpControl(ILubeMotorCommands* commands, zel::datapoint::B
 
 void LubePumpControl::subscribe()
 {
-    m_pHydDriveRunning->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pThrustMotorRunning->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pHydDriveRunning, m_pThrustMotorRunning, m_pEmergencyStop});
 }
 
-LubePumpControl::~LubePumpControl()
-{
-    m_pHydDriveRunning->unsubscribe(this);
-    m_pThrustMotorRunning->unsubscribe(this);
-    m_pEmergencyStop->unsubscribe(this);
-}
+LubePumpControl::~LubePumpControl() = default;
 
 void LubePumpControl::requestStop()
 {

@@ -6,7 +6,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -27,15 +26,10 @@ OilLeakageFlowSensorCylinder::OilLeakageFlowSensorCylinder(
       m_logPeriod(logPeriod)
 {
     zel::assert::assertNotNull(m_pFlowSensor, "OilLeakageFlowSensorCylinder::m_pFlowSensor", __FILE__, __LINE__);
-    m_pStartVolume->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pDebugLogging->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pStartVolume, m_pDebugLogging});
 }
 
-OilLeakageFlowSensorCylinder::~OilLeakageFlowSensorCylinder()
-{
-    m_pStartVolume->unsubscribe(this);
-    m_pDebugLogging->unsubscribe(this);
-}
+OilLeakageFlowSensorCylinder::~OilLeakageFlowSensorCylinder() = default;
 
 void OilLeakageFlowSensorCylinder::setStingerManager(kalder::stinger::PwmStingerManagerData* manager)
 {

@@ -1,7 +1,6 @@
 #include "KMDiagnostics/OilLeakageModes.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -34,21 +33,11 @@ OilLeakageModes::OilLeakageModes(zel::events::IEventService* eventService, OilLe
     zel::assert::assertNotNull(m_pSupervisor, "OilLeakageModes::m_pSupervisor", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pThrustTank, "OilLeakageModes::m_pThrustTank", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCylinder, "OilLeakageModes::m_pCylinder", __FILE__, __LINE__);
-    m_pIdle->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pPositioning->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pDrilling->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_watch.add({m_pIdle, m_pPositioning, m_pDrilling});
+    m_eventEntry.enter(m_pEventService, this);
 }
 
-OilLeakageModes::~OilLeakageModes()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-    m_pIdle->unsubscribe(this);
-    m_pPositioning->unsubscribe(this);
-    m_pDrilling->unsubscribe(this);
-}
+OilLeakageModes::~OilLeakageModes() = default;
 
 void OilLeakageModes::supervised(std::int32_t mode, float allowed, bool cylinder)
 {

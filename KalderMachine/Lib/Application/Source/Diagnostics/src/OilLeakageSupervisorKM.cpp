@@ -6,7 +6,6 @@
 #include "QuorSystem/EventReportAdapter.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -48,17 +47,11 @@ OilLeakageSupervisorKM::OilLeakageSupervisorKM(zel::events::IEventService* event
 {
     zel::assert::assertNotNull(m_pEventService, "OilLeakageSupervisorKM::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTimerService, "OilLeakageSupervisorKM::m_pTimerService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-    m_pEnableInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventEntry.enter(m_pEventService, this);
+    m_watch.add({m_pEnableInput});
 }
 
-OilLeakageSupervisorKM::~OilLeakageSupervisorKM()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-    m_pEnableInput->unsubscribe(this);
-}
+OilLeakageSupervisorKM::~OilLeakageSupervisorKM() = default;
 
 void OilLeakageSupervisorKM::resetAll()
 {

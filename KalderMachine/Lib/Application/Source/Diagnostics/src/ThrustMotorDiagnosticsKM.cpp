@@ -6,7 +6,6 @@
 #include "Diagnostics/Primitives/SensorDigital.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -41,13 +40,10 @@ ThrustMotorDiagnosticsKM::ThrustMotorDiagnosticsKM(
                                __LINE__);
     zel::assert::assertNotNull(m_pLeakageSupervisor, "ThrustMotorDiagnosticsKM::m_pLeakageSupervisor", __FILE__,
                                __LINE__);
-    m_pRunning->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pRunning});
 }
 
-ThrustMotorDiagnosticsKM::~ThrustMotorDiagnosticsKM()
-{
-    m_pRunning->unsubscribe(this);
-}
+ThrustMotorDiagnosticsKM::~ThrustMotorDiagnosticsKM() = default;
 
 void ThrustMotorDiagnosticsKM::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

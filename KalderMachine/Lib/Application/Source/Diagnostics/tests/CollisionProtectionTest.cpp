@@ -54,12 +54,11 @@ class CollisionProtectionTest : public ::testing::Test {
 protected:
     CollisionProtectionTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(DataBaseIdent::own(DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE), false);
-        db.setBool(DataBaseIdent::own(DBI_PIPELOADER_FEED_PROTECTION_DISABLED), false);
-        db.setLong(DataBaseIdent::own(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_DOWNWARDS), 900);
-        db.setLong(DataBaseIdent::own(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_UPWARDS), 400);
-        db.setBool(DataBaseIdent::own(DBI_KM_DRILL_DIRECTION_UPWARDS), false);
+        kmtest::presetItems({{DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE, false},
+                             {DBI_PIPELOADER_FEED_PROTECTION_DISABLED, false},
+                             {DBI_PIPELOADER_FEED_PROTECTION_LIMIT_DOWNWARDS, 900},
+                             {DBI_PIPELOADER_FEED_PROTECTION_LIMIT_UPWARDS, 400},
+                             {DBI_KM_DRILL_DIRECTION_UPWARDS, false}});
         protection = rig.make<CollisionProtection>([this] {
             return new CollisionProtection(
                 rig.events(), rig.timers(), &arm, &crosshead, rig.boolPoint(DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE),

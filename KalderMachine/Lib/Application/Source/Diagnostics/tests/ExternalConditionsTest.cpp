@@ -51,10 +51,9 @@ class ExternalConditionsTest : public ::testing::Test {
 protected:
     ExternalConditionsTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(DataBaseIdent::own(DBI_INP_R_THRUST_CYL_PRES_CAP), 500);
-        db.setLong(DataBaseIdent::own(DBI_INP_R_THRUST_CYL_PRES_ROD), 500);
-        db.setBool(DataBaseIdent::own(DBI_IGNORE_STINGERS_AT_DRILLING), false);
+        kmtest::presetItems({{DBI_INP_R_THRUST_CYL_PRES_CAP, 500},
+                             {DBI_INP_R_THRUST_CYL_PRES_ROD, 500},
+                             {DBI_IGNORE_STINGERS_AT_DRILLING, false}});
         conditions = rig.make<ExternalConditionsKM>([this] {
             capCable.reset(new rb::diagnostics::SensorCableBreak(3, rig.longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP), 503));
             rodCable.reset(new rb::diagnostics::SensorCableBreak(3, rig.longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD), 503));

@@ -19,17 +19,16 @@ class HydDriveDiagnosticsTest : public diagnosticstest::MotorDiagnosticsFixture 
 protected:
     HydDriveDiagnosticsTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(DataBaseIdent::own(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
-        db.setLong(DataBaseIdent::own(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
-        db.setBool(DataBaseIdent::own(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), true);
-        db.setBool(DataBaseIdent::own(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
-        db.setBool(DataBaseIdent::own(DBI_HYDDRIVE_RUNNING), true);
-        db.setFloat(DataBaseIdent::own(DBI_INP_V_CHARGE_PRESSURE), 20.0);
-        db.setBool(DataBaseIdent::own(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH), true);
-        db.setBool(DataBaseIdent::own(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN), true);
-        db.setLong(DataBaseIdent::own(DBI_INP_R_ROTATION_PRESSURE_FWD), 1000);
-        db.setLong(DataBaseIdent::own(DBI_INP_R_ROTATION_PRESSURE_REW), 500);
+        kmtest::presetItems({{DBI_OUT_R_DRIVE_OIL_PRESSURE, 0},
+                             {DBI_OUT_R_DRIVE_OIL_FLOW, 0},
+                             {DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, true},
+                             {DBI_OUT_R_DRIVE_CONTACTOR_QUOR4, false},
+                             {DBI_HYDDRIVE_RUNNING, true},
+                             {DBI_INP_V_CHARGE_PRESSURE, 20.0},
+                             {DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH, true},
+                             {DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN, true},
+                             {DBI_INP_R_ROTATION_PRESSURE_FWD, 1000},
+                             {DBI_INP_R_ROTATION_PRESSURE_REW, 500}});
         factory = rig.make<Factory>([this] {
             Factory::Inputs in{};
             in.oilPressureCommand = rig.longPoint(DBI_OUT_R_DRIVE_OIL_PRESSURE);

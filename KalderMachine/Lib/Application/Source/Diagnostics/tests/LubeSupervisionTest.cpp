@@ -31,14 +31,13 @@ class LubeBoomFrameTest : public ::testing::Test {
 protected:
     LubeBoomFrameTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(DataBaseIdent::own(DBI_MAX_LUBE_OIL_PRESSURE_WARNING_LEVEL), 2.0);
-        db.setFloat(DataBaseIdent::own(DBI_MIN_LUBE_OIL_PRESSURE_WARNING_LEVEL), 0.6);
-        db.setFloat(DataBaseIdent::own(DBI_INP_V_LUBE_OIL_PRESSURE_SENSOR), 1.0);
-        db.setFloat(DataBaseIdent::own(DBI_INP_V_GEARBOX_OIL_TEMP), 50.0);
-        db.setBool(DataBaseIdent::own(DBI_INP_V_LUBE_OIL_TANK_SWITCH), true);
-        db.setBool(DataBaseIdent::own(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), false);
-        db.setBool(DataBaseIdent::own(DBI_INP_V_LUBE_OIL_FLOW), false);
+        kmtest::presetItems({{DBI_MAX_LUBE_OIL_PRESSURE_WARNING_LEVEL, 2.0},
+                             {DBI_MIN_LUBE_OIL_PRESSURE_WARNING_LEVEL, 0.6},
+                             {DBI_INP_V_LUBE_OIL_PRESSURE_SENSOR, 1.0},
+                             {DBI_INP_V_GEARBOX_OIL_TEMP, 50.0},
+                             {DBI_INP_V_LUBE_OIL_TANK_SWITCH, true},
+                             {DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4, false},
+                             {DBI_INP_V_LUBE_OIL_FLOW, false}});
         boom = rig.make<Boom>([this] {
             return new Boom(&report, rig.timers(), rig.events(), rig.floatPoint(DBI_INP_V_LUBE_OIL_PRESSURE_SENSOR),
                             rig.floatPoint(DBI_MAX_LUBE_OIL_PRESSURE_WARNING_LEVEL),
@@ -235,15 +234,14 @@ class LubeFlowTest : public ::testing::Test {
 protected:
     LubeFlowTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(DataBaseIdent::own(DBI_MIN_LUBE_OIL_FLOW_AT_LOW_TEMP), 2.0);
-        db.setFloat(DataBaseIdent::own(DBI_MIN_LUBE_OIL_FLOW_AT_HIGH_TEMP), 10.0);
-        db.setLong(DataBaseIdent::own(DBI_CHECK_LUBE_OIL_FLOW_DIVISION_TEMP), 50);
-        db.setBool(DataBaseIdent::own(DBI_DRILLING_ACTIVE), false);
-        db.setBool(DataBaseIdent::own(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), true);
-        db.setFloat(DataBaseIdent::own(DBI_INP_V_GEARBOX_OIL_TEMP), 30.0);
-        db.setLong(DataBaseIdent::own(DBI_KM_MACHINE_MODE), 4);
-        db.setBool(DataBaseIdent::own(DBI_INP_V_LUBE_OIL_FLOW), false);
+        kmtest::presetItems({{DBI_MIN_LUBE_OIL_FLOW_AT_LOW_TEMP, 2.0},
+                             {DBI_MIN_LUBE_OIL_FLOW_AT_HIGH_TEMP, 10.0},
+                             {DBI_CHECK_LUBE_OIL_FLOW_DIVISION_TEMP, 50},
+                             {DBI_DRILLING_ACTIVE, false},
+                             {DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4, true},
+                             {DBI_INP_V_GEARBOX_OIL_TEMP, 30.0},
+                             {DBI_KM_MACHINE_MODE, 4},
+                             {DBI_INP_V_LUBE_OIL_FLOW, false}});
         control = rig.make<LubeFlowSensorControl>([this] {
             return new LubeFlowSensorControl(
                 &sensor, &report, rig.floatPoint(DBI_MIN_LUBE_OIL_FLOW_AT_LOW_TEMP),
@@ -334,10 +332,9 @@ class LubePumpTest : public ::testing::Test {
 protected:
     LubePumpTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(DataBaseIdent::own(DBI_HYDDRIVE_RUNNING), false);
-        db.setBool(DataBaseIdent::own(DBI_THRUST_MOTOR_RUNNING), false);
-        db.setBool(DataBaseIdent::own(DBI_EMERGENCY_STOP_ACTIVATED), false);
+        kmtest::presetItems({{DBI_HYDDRIVE_RUNNING, false},
+                             {DBI_THRUST_MOTOR_RUNNING, false},
+                             {DBI_EMERGENCY_STOP_ACTIVATED, false}});
         rig.make<LubePumpControl>([this] {
             return new LubePumpControl(&commands, rig.boolPoint(DBI_HYDDRIVE_RUNNING),
                                        rig.boolPoint(DBI_THRUST_MOTOR_RUNNING),

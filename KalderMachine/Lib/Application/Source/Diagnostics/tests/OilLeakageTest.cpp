@@ -168,11 +168,10 @@ class OilLeakageModesTest : public OilLeakageTest {
 protected:
     OilLeakageModesTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(DataBaseIdent::own(DBI_OIL_LEAK_MAX_VOLUME_DIFF_IDLE), 11.0);
-        db.setFloat(DataBaseIdent::own(DBI_OIL_LEAK_MAX_VOLUME_DIFF_POSITIONING), 22.0);
-        db.setFloat(DataBaseIdent::own(DBI_OIL_LEAK_MAX_VOLUME_DIFF_DRILLING), 33.0);
-        db.setFloat(DataBaseIdent::own(DBI_INP_V_THRUST_OIL_LEVEL), 0.0);
+        kmtest::presetItems({{DBI_OIL_LEAK_MAX_VOLUME_DIFF_IDLE, 11.0},
+                             {DBI_OIL_LEAK_MAX_VOLUME_DIFF_POSITIONING, 22.0},
+                             {DBI_OIL_LEAK_MAX_VOLUME_DIFF_DRILLING, 33.0},
+                             {DBI_INP_V_THRUST_OIL_LEVEL, 0.0}});
         thrustTank = rig.make<rb::diagnostics::oilLeakage::OilLeakageTank>([this] {
             return new rb::diagnostics::oilLeakage::OilLeakageTank(
                 ZelString("Thrust tank"), rig.longPoint(DBI_INP_R_THRUST_OIL_LEVEL),

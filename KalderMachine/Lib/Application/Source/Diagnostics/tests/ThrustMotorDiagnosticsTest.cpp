@@ -17,10 +17,9 @@ class ThrustMotorDiagnosticsTest : public diagnosticstest::MotorDiagnosticsFixtu
 protected:
     ThrustMotorDiagnosticsTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(DataBaseIdent::own(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1), true);
-        db.setBool(DataBaseIdent::own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
-        db.setBool(DataBaseIdent::own(DBI_THRUST_MOTOR_RUNNING), true);
+        kmtest::presetItems({{DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1, true},
+                             {DBI_INP_V_THRUST_PUMP_CONTACTOR, true},
+                             {DBI_THRUST_MOTOR_RUNNING, true}});
         factory = rig.make<ThrustMotorDiagnosticsFactoryKM>([this] {
             return new ThrustMotorDiagnosticsFactoryKM(
                 &report, rig.timers(), rig.events(), rig.boolPoint(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1),

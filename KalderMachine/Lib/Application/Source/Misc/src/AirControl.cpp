@@ -16,15 +16,10 @@ AirControl::AirControl(zel::events::IEventService* eventService, zel::datapoint:
       m_handler(this)
 {
     zel::assert::assertNotNull(m_pEventService, "AirControl::m_pEventService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-AirControl::~AirControl()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+AirControl::~AirControl() = default;
 
 void AirControl::setAir(bool on)
 {

@@ -4,7 +4,6 @@
 
 #include "Misc/KeyLedFacade.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -28,17 +27,11 @@ AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventServic
 {
     zel::assert::assertNotNull(m_pEventService, "AirControlWatermist::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(timerService, "AirControlWatermist::m_pTimerService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
-    m_pMaxOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_watch.add({m_pMaxOutput});
 }
 
-AirControlWatermist::~AirControlWatermist()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-    m_pMaxOutput->unsubscribe(this);
-}
+AirControlWatermist::~AirControlWatermist() = default;
 
 void AirControlWatermist::setAir(bool on)
 {

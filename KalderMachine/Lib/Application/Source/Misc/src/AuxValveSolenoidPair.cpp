@@ -1,7 +1,5 @@
 #include "Misc/AuxValveSolenoidPair.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace misc {
 
@@ -15,15 +13,10 @@ AuxValveSolenoidPair::AuxValveSolenoidPair(IAuxValve* auxValve, long valveUser, 
       m_pForcedOutputInput(forcedOutputInput),
       m_pEmergencyStopInput(emergencyStopInput)
 {
-    m_pForcedOutputInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStopInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pForcedOutputInput, m_pEmergencyStopInput});
 }
 
-AuxValveSolenoidPair::~AuxValveSolenoidPair()
-{
-    m_pForcedOutputInput->unsubscribe(this);
-    m_pEmergencyStopInput->unsubscribe(this);
-}
+AuxValveSolenoidPair::~AuxValveSolenoidPair() = default;
 
 void AuxValveSolenoidPair::off(Solenoid solenoid)
 {

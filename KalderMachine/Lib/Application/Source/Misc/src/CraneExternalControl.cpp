@@ -1,7 +1,5 @@
 #include "Misc/CraneExternalControl.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace misc {
 
@@ -13,17 +11,11 @@ CraneExternalControl::CraneExternalControl(zel::events::IEventService* eventServ
       m_pExternalControl(externalControl),
       m_pEventService(eventService)
 {
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-    m_pExternalControl->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventEntry.enter(m_pEventService, this);
+    m_watch.add({m_pExternalControl});
 }
 
-CraneExternalControl::~CraneExternalControl()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-    m_pExternalControl->unsubscribe(this);
-}
+CraneExternalControl::~CraneExternalControl() = default;
 
 void CraneExternalControl::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
 {

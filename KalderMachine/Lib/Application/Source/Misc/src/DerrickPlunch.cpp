@@ -1,7 +1,6 @@
 #include "Misc/DerrickPlunch.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -21,17 +20,11 @@ DerrickPlunch::DerrickPlunch(IAuxValve* auxValve, zel::events::IEventService* ev
     zel::assert::assertNotNull(m_pAuxValve, "DerrickPlunch::m_pAuxValve", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventReport, "DerrickPlunch::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventService, "DerrickPlunch::pEventService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-    m_pDerrickTiltInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventEntry.enter(m_pEventService, this);
+    m_watch.add({m_pDerrickTiltInput});
 }
 
-DerrickPlunch::~DerrickPlunch()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-    m_pDerrickTiltInput->unsubscribe(this);
-}
+DerrickPlunch::~DerrickPlunch() = default;
 
 void DerrickPlunch::key(bool pressed, bool lock)
 {

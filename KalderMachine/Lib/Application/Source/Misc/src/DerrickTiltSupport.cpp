@@ -12,15 +12,10 @@ DerrickTiltSupport::DerrickTiltSupport(IAuxValve* auxValve, zel::events::IEventS
       m_pAuxValve(auxValve),
       m_pEventService(eventService)
 {
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
-DerrickTiltSupport::~DerrickTiltSupport()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+DerrickTiltSupport::~DerrickTiltSupport() = default;
 
 void DerrickTiltSupport::handle(const km::EvDerrickTiltSupportDownButton& event)
 {

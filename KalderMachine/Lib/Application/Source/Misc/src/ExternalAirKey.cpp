@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace misc {
 
@@ -15,15 +13,10 @@ ExternalAirKey::ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput,
       m_switchAir(std::move(switchAir)),
       m_switchOff(std::move(switchOff))
 {
-    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pForcedOutput, m_pEmergencyStop});
 }
 
-ExternalAirKey::~ExternalAirKey()
-{
-    m_pForcedOutput->unsubscribe(this);
-    m_pEmergencyStop->unsubscribe(this);
-}
+ExternalAirKey::~ExternalAirKey() = default;
 
 void ExternalAirKey::pressed()
 {

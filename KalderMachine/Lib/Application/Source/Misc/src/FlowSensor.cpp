@@ -5,7 +5,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace {
 
@@ -35,27 +34,16 @@ FlowSensor::FlowSensor(zel::events::IEventService* eventService, float pulsesPer
       m_pEventService(eventService)
 {
     zel::assert::assertNotNull(m_pEventService, "FlowSensor::m_pEventService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
     if (m_pNominalFlowInput != nullptr) {
-        m_pNominalFlowInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_watch.add({m_pNominalFlowInput});
     }
     if (m_pAverageLengthInput != nullptr) {
-        m_pAverageLengthInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_watch.add({m_pAverageLengthInput});
     }
 }
 
-FlowSensor::~FlowSensor()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-    if (m_pNominalFlowInput != nullptr) {
-        m_pNominalFlowInput->unsubscribe(this);
-    }
-    if (m_pAverageLengthInput != nullptr) {
-        m_pAverageLengthInput->unsubscribe(this);
-    }
-}
+FlowSensor::~FlowSensor() = default;
 
 std::size_t FlowSensor::boundedLength(std::int32_t length)
 {

@@ -6,7 +6,6 @@
 #include "Misc/MiscEventIds.h"
 #include "QuorSystem/EventReportAdapter.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
 namespace kalder {
@@ -54,26 +53,12 @@ KMCompressorFsm::KMCompressorFsm(zel::events::IEventService* eventService, zel::
     zel::assert::assertNotNull(m_pTimerService, "KMCompressorFsm::m_pTimerService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pLoadValve, "KMCompressorFsm::m_pLoadValve", __FILE__, __LINE__);
     m_activated = m_pActivated->get();
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
-    for (zel::datapoint::Datapoint* point :
-         std::initializer_list<zel::datapoint::Datapoint*>{m_pActivated, m_pLowStart, m_pHighStop, m_pTemperatureInput,
-                                                           m_pThrustMotorRunning, m_pEmergencyStop}) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_watch.add({m_pActivated, m_pLowStart, m_pHighStop, m_pTemperatureInput, m_pThrustMotorRunning, m_pEmergencyStop});
     createStructure();
 }
 
-KMCompressorFsm::~KMCompressorFsm()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-    for (zel::datapoint::Datapoint* point :
-         std::initializer_list<zel::datapoint::Datapoint*>{m_pActivated, m_pLowStart, m_pHighStop, m_pTemperatureInput,
-                                                           m_pThrustMotorRunning, m_pEmergencyStop}) {
-        point->unsubscribe(this);
-    }
-}
+KMCompressorFsm::~KMCompressorFsm() = default;
 
 void KMCompressorFsm::createStructure()
 {

@@ -2,7 +2,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 LoadValve::LoadValve(zel::events::IEventService* eventService, zel::datapoint::LongDatapoint* output,
                      zel::datapoint::LongDatapoint* loadCurrent, zel::datapoint::BoolDatapoint* forcedOutput,
@@ -17,21 +16,11 @@ LoadValve::LoadValve(zel::events::IEventService* eventService, zel::datapoint::L
       m_pEventService(eventService)
 {
     zel::assert::assertNotNull(m_pEventService, "LoadValve::m_pEventService", __FILE__, __LINE__);
-    m_pLoadCurrent->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_watch.add({m_pLoadCurrent, m_pForcedOutput, m_pEmergencyStop});
+    m_eventEntry.enter(m_pEventService, this);
 }
 
-LoadValve::~LoadValve()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-    m_pLoadCurrent->unsubscribe(this);
-    m_pForcedOutput->unsubscribe(this);
-    m_pEmergencyStop->unsubscribe(this);
-}
+LoadValve::~LoadValve() = default;
 
 void LoadValve::request(std::int32_t user)
 {

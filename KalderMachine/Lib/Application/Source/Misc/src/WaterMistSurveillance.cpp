@@ -1,7 +1,5 @@
 #include "Misc/WaterMistSurveillance.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace misc {
 
@@ -18,17 +16,11 @@ WaterMistSurveillance::WaterMistSurveillance(zel::events::IEventService* eventSe
       m_handler(this),
       m_pEventService(eventService)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
-    m_pAirValve->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_watch.add({m_pAirValve});
 }
 
-WaterMistSurveillance::~WaterMistSurveillance()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-    m_pAirValve->unsubscribe(this);
-}
+WaterMistSurveillance::~WaterMistSurveillance() = default;
 
 void WaterMistSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

@@ -120,12 +120,7 @@ WindscreenWiperManager::WindscreenWiperManager(zel::events::IEventService* event
       m_pEventService(eventService),
       m_handler(this)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-WindscreenWiperManager::~WindscreenWiperManager()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+WindscreenWiperManager::~WindscreenWiperManager() = default;

@@ -21,13 +21,12 @@ using namespace kalder::misc;
 
 void airDefaults()
 {
-    DataBaseAccess& db = kmtest::machineDatabase();
-    db.setBool(DataBaseIdent::own(DBI_OUT_R_EXT_AIR_VALVE), false);
-    db.setBool(DataBaseIdent::own(DBI_DRI_FORCED_OUTPUT), false);
-    db.setBool(DataBaseIdent::own(DBI_EMERGENCY_STOP_ACTIVATED), false);
-    db.setLong(DataBaseIdent::own(DBI_OUT_R_AIR_PRESSURE_REGULATOR), 0);
-    db.setLong(DataBaseIdent::own(DBI_AIR_PRESSURE_REGULATOR_MAX_OUTPUT), 80);
-    db.setLong(DataBaseIdent::own(DBI_AIR_PRESSURE_REGULATOR_LAST_OUTPUT), 30);
+    kmtest::presetItems({{DBI_OUT_R_EXT_AIR_VALVE, false},
+                         {DBI_DRI_FORCED_OUTPUT, false},
+                         {DBI_EMERGENCY_STOP_ACTIVATED, false},
+                         {DBI_OUT_R_AIR_PRESSURE_REGULATOR, 0},
+                         {DBI_AIR_PRESSURE_REGULATOR_MAX_OUTPUT, 80},
+                         {DBI_AIR_PRESSURE_REGULATOR_LAST_OUTPUT, 30}});
 }
 
 class AirControlTest : public ::testing::Test {

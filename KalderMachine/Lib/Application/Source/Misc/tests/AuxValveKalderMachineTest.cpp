@@ -46,12 +46,12 @@ protected:
         for (std::int32_t id : kAuxTestForcedItems) {
             db.setBool(kmtest::machineItem(id), false);
         }
-        db.setBool(kmtest::machineItem(DBI_EMERGENCY_STOP_ACTIVATED), false);
-        db.setBool(kmtest::machineItem(DBI_OUT_R_AUX_HYD_CURCUIT), false);
-        db.setLong(kmtest::machineItem(DBI_OUT_R_PRESSURE_CTRL_AUX), 0);
-        db.setLong(kmtest::machineItem(DBI_AUX_PRESSURE_HIGH_CURRENT), kAuxTestHigh);
-        db.setLong(kmtest::machineItem(DBI_AUX_PRESSURE_NORMAL_CURRENT), kAuxTestNormal);
-        db.setLong(kmtest::machineItem(DBI_AUX_PRESSURE_LOW_CURRENT), kAuxTestLow);
+        kmtest::presetItems({{DBI_EMERGENCY_STOP_ACTIVATED, false},
+                             {DBI_OUT_R_AUX_HYD_CURCUIT, false},
+                             {DBI_OUT_R_PRESSURE_CTRL_AUX, 0},
+                             {DBI_AUX_PRESSURE_HIGH_CURRENT, kAuxTestHigh},
+                             {DBI_AUX_PRESSURE_NORMAL_CURRENT, kAuxTestNormal},
+                             {DBI_AUX_PRESSURE_LOW_CURRENT, kAuxTestLow}});
         pressure = rig.make<PressureCtrl>([this] {
             return new PressureCtrl(*rig.longPoint(DBI_OUT_R_PRESSURE_CTRL_AUX),
                                     *rig.longPoint(DBI_AUX_PRESSURE_HIGH_CURRENT),

@@ -17,11 +17,10 @@ class FlowSensorTest : public ::testing::Test {
 protected:
     FlowSensorTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setLong(DataBaseIdent::own(DBI_INP_R_TOP_STINGER_FLOW_METER), 0);
-        db.setFloat(DataBaseIdent::own(DBI_INP_V_TOP_STINGER_FLOW_METER), 0.0);
-        db.setFloat(DataBaseIdent::own(DBI_TOP_STINGER_MAX_FLOW), 0.0);
-        db.setLong(DataBaseIdent::own(DBI_TOP_STINGER_FLOW_AVERAGE_NR), 3);
+        kmtest::presetItems({{DBI_INP_R_TOP_STINGER_FLOW_METER, 0},
+                             {DBI_INP_V_TOP_STINGER_FLOW_METER, 0.0},
+                             {DBI_TOP_STINGER_MAX_FLOW, 0.0},
+                             {DBI_TOP_STINGER_FLOW_AVERAGE_NR, 3}});
     }
     void build(bool pulseMode)
     {

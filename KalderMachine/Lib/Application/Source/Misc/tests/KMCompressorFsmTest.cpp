@@ -30,12 +30,12 @@ protected:
         for (std::int32_t id : falseItems) {
             db.setBool(kmtest::machineItem(id), false);
         }
-        db.setBool(kmtest::machineItem(DBI_COMPRESSOR_ACTIVATED), true);
-        db.setBool(kmtest::machineItem(DBI_INP_V_AIR_COMPRESSOR_TEMP_ALARM), true);
-        db.setFloat(kmtest::machineItem(DBI_COMPRESSOR_PRESSURE_LOW_START), 6.0);
-        db.setFloat(kmtest::machineItem(DBI_COMPRESSOR_PRESSURE_HIGH_STOP), 8.0);
-        db.setFloat(kmtest::machineItem(DBI_INP_V_AIR_PRESSURE), 7.0);
-        db.setLong(kmtest::machineItem(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT), 700);
+        kmtest::presetItems({{DBI_COMPRESSOR_ACTIVATED, true},
+                             {DBI_INP_V_AIR_COMPRESSOR_TEMP_ALARM, true},
+                             {DBI_COMPRESSOR_PRESSURE_LOW_START, 6.0},
+                             {DBI_COMPRESSOR_PRESSURE_HIGH_STOP, 8.0},
+                             {DBI_INP_V_AIR_PRESSURE, 7.0},
+                             {DBI_CARRIER_HYD_PUMP_LOAD_CURRENT, 700}});
         valve = rig.make<LoadValve>([this] {
             return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
                                  rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),

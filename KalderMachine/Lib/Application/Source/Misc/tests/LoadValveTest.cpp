@@ -23,10 +23,10 @@ class LoadValveTest : public ::testing::Test {
 protected:
     LoadValveTest()
     {
-        db.setBool(kmtest::machineItem(DBI_KM_COMMON_FORCED_OUTPUT), false);
-        db.setBool(kmtest::machineItem(DBI_EMERGENCY_STOP_ACTIVATED), false);
-        db.setLong(kmtest::machineItem(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT), kLoadTestCurrent);
-        db.setLong(kmtest::machineItem(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD), 0);
+        kmtest::presetItems({{DBI_KM_COMMON_FORCED_OUTPUT, false},
+                             {DBI_EMERGENCY_STOP_ACTIVATED, false},
+                             {DBI_CARRIER_HYD_PUMP_LOAD_CURRENT, kLoadTestCurrent},
+                             {DBI_OUT_R_CARRIER_HYD_PUMP_LOAD, 0}});
         valve = rig.make<LoadValve>([this] {
             return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
                                  rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),

@@ -6,15 +6,10 @@ namespace drillfsm {
 KMDrillingModeFollower::KMDrillingModeFollower(zel::events::IEventService* eventService)
     : m_pEventService(eventService)
 {
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
-KMDrillingModeFollower::~KMDrillingModeFollower()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+KMDrillingModeFollower::~KMDrillingModeFollower() = default;
 
 } // namespace drillfsm
 } // namespace rb

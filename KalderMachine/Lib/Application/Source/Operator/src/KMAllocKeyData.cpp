@@ -15,15 +15,10 @@ KMAllocKeyData::KMAllocKeyData(zel::fsm::IFsm* fsm, zel::events::IEventService* 
       m_pEventService(eventService),
       m_handler(this)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-KMAllocKeyData::~KMAllocKeyData()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+KMAllocKeyData::~KMAllocKeyData() = default;
 
 void KMAllocKeyData::forward(const zel::events::Event& event)
 {

@@ -1,5 +1,9 @@
 #include "Operator/KMAllocKeyFsmData.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 #include "Alloc/RigCommonAllocationMail.h"
 #include "Base/Mail/StatusBarMail.h"
 #include "KMEvents/KMButtonEvents.h"
@@ -115,99 +119,83 @@ void KMAllocKeyFsmData::forwardKey(const KMIncomingKeyEvent& key)
     m_pEventService->dispatch(forwarded);
 }
 
+namespace {
+
+using SharedEvent = boost::intrusive_ptr<zel::events::Event> (*)();
+
+template <class E>
+boost::intrusive_ptr<zel::events::Event> sharedEvent()
+{
+    return E::prototype();
+}
+
+// A key whose press, and release when it has an event, publish a button
+// event; the key's LED may follow.
+struct KeyEvents {
+    std::int32_t code;
+    SharedEvent pressed;
+    SharedEvent released;
+    bool ledFollows;
+    bool waterMistOnly;
+};
+
+const std::int32_t kCommonForwardedKeys[] = {33, 34, 37, 63, 81, 82, 83, 84, 106};
+const std::int32_t kTiltSupportForwardedKeys[] = {76, 77, 78, 79};
+const std::int32_t kDrillingForwardedKeys[] = {46, 47, 50, 51, 52, 53, 86, 95, 101, 102, 105};
+
+const KeyEvents kCommonKeyEvents[] = {
+    {35, &sharedEvent<kalder::water::EvButtonBailingWaterPressed>, nullptr, false, false},
+    {36, &sharedEvent<kalder::misc::EvExtAirButtonPressed>, nullptr, false, false},
+    {64, &sharedEvent<EvWiperButtonPressed>, &sharedEvent<EvWiperButtonReleased>, false,
+     false},
+    {75, &sharedEvent<kalder::water::EvMuckChuteWaterPressed>, &sharedEvent<kalder::water::EvMuckChuteWaterReleased>,
+     false, false},
+    {95, &sharedEvent<kalder::misc::EvRemotePanelAllocationButtonPressed>, nullptr, false, false},
+    {97, &sharedEvent<kalder::water::EvWaterFlowIncreasePressed>,
+     &sharedEvent<kalder::water::EvWaterFlowIncreaseReleased>, true, false},
+    {98, &sharedEvent<kalder::water::EvWaterFlowDecreasePressed>,
+     &sharedEvent<kalder::water::EvWaterFlowDecreaseReleased>, true, false},
+    {99, &sharedEvent<kalder::water::EvWaterpumpOnOffPressed>, nullptr, false, false},
+    {101, &sharedEvent<kalder::misc::EvAirPressureRegulatorIncreaseButtonPressed>,
+     &sharedEvent<kalder::misc::EvAirPressureRegulatorIncreaseButtonReleased>, false, true},
+    {102, &sharedEvent<kalder::misc::EvAirPressureRegulatorDecreaseButtonPressed>,
+     &sharedEvent<kalder::misc::EvAirPressureRegulatorDecreaseButtonReleased>, true, true},
+};
+
+template <std::size_t N>
+bool listed(const std::int32_t (&codes)[N], std::int32_t code)
+{
+    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+}
+
+} // namespace
+
 void KMAllocKeyFsmData::routeCommonKey(const KMIncomingKeyEvent& key)
 {
-    using namespace kalder::water;
-    using namespace kalder::misc;
     const std::int32_t code = key.getKeyCode();
-    switch (code) {
-    case 33:
-    case 34:
-    case 37:
-    case 63:
-    case 81:
-    case 82:
-    case 83:
-    case 84:
-    case 106:
+    if (listed(kCommonForwardedKeys, code)) {
         forwardKey(key);
-        break;
-    case 35:
-        if (isPressed(key)) {
-            publish(EvButtonBailingWaterPressed::prototype());
+        return;
+    }
+    for (const KeyEvents& events : kCommonKeyEvents) {
+        if (events.code != code) {
+            continue;
         }
-        break;
-    case 36:
-        if (isPressed(key)) {
-            publish(EvExtAirButtonPressed::prototype());
-        }
-        break;
-    case 64:
-        if (isPressed(key)) {
-            publish(EvWiperButtonPressed::prototype());
-        } else if (isReleased(key)) {
-            publish(EvWiperButtonReleased::prototype());
-        }
-        break;
-    case 75:
-        if (isPressed(key)) {
-            publish(EvMuckChuteWaterPressed::prototype());
-        } else if (isReleased(key)) {
-            publish(EvMuckChuteWaterReleased::prototype());
-        }
-        break;
-    case 95:
-        if (isPressed(key)) {
-            publish(EvRemotePanelAllocationButtonPressed::prototype());
-        }
-        break;
-    case 97:
-        if (isPressed(key)) {
-            publish(EvWaterFlowIncreasePressed::prototype());
-            m_pKeyLeds->ledOn(code);
-        } else if (isReleased(key)) {
-            publish(EvWaterFlowIncreaseReleased::prototype());
-            m_pKeyLeds->ledOff(code);
-        }
-        break;
-    case 98:
-        if (isPressed(key)) {
-            publish(EvWaterFlowDecreasePressed::prototype());
-            m_pKeyLeds->ledOn(code);
-        } else if (isReleased(key)) {
-            publish(EvWaterFlowDecreaseReleased::prototype());
-            m_pKeyLeds->ledOff(code);
-        }
-        break;
-    case 99:
-        if (isPressed(key)) {
-            publish(EvWaterpumpOnOffPressed::prototype());
-        }
-        break;
-    case 101:
-        if (m_pConfiguration->getWaterSystemType() != 1) {
-            break;
+        if (events.waterMistOnly && m_pConfiguration->getWaterSystemType() != 1) {
+            return;
         }
         if (isPressed(key)) {
-            publish(EvAirPressureRegulatorIncreaseButtonPressed::prototype());
-        } else if (isReleased(key)) {
-            publish(EvAirPressureRegulatorIncreaseButtonReleased::prototype());
+            publish(events.pressed());
+            if (events.ledFollows) {
+                m_pKeyLeds->ledOn(code);
+            }
+        } else if (isReleased(key) && events.released != nullptr) {
+            publish(events.released());
+            if (events.ledFollows) {
+                m_pKeyLeds->ledOff(code);
+            }
         }
-        break;
-    case 102:
-        if (m_pConfiguration->getWaterSystemType() != 1) {
-            break;
-        }
-        if (isPressed(key)) {
-            publish(EvAirPressureRegulatorDecreaseButtonPressed::prototype());
-            m_pKeyLeds->ledOn(code);
-        } else if (isReleased(key)) {
-            publish(EvAirPressureRegulatorDecreaseButtonReleased::prototype());
-            m_pKeyLeds->ledOff(code);
-        }
-        break;
-    default:
-        break;
+        return;
     }
 }
 
@@ -277,35 +265,18 @@ void KMAllocKeyFsmData::routeTiltSupportKey(const KMIncomingKeyEvent& key)
     case 61:
         publishDerrickButton<EvDerrickTiltSupportDownButton>(key, false, *m_pKeyLeds, *m_pEventService);
         break;
-    case 76:
-    case 77:
-    case 78:
-    case 79:
-        forwardKey(key);
-        break;
     default:
+        if (listed(kTiltSupportForwardedKeys, key.getKeyCode())) {
+            forwardKey(key);
+        }
         break;
     }
 }
 
 void KMAllocKeyFsmData::routeDrillingKey(const KMIncomingKeyEvent& key)
 {
-    switch (key.getKeyCode()) {
-    case 46:
-    case 47:
-    case 50:
-    case 51:
-    case 52:
-    case 53:
-    case 86:
-    case 95:
-    case 101:
-    case 102:
-    case 105:
+    if (listed(kDrillingForwardedKeys, key.getKeyCode())) {
         forwardKey(key);
-        break;
-    default:
-        break;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Operator/MovingMechanicsCommonDataSupplier.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace {
 
@@ -24,19 +23,11 @@ MovingMechanicsCommonDataSupplier::MovingMechanicsCommonDataSupplier(
       m_pForcedOutput(forcedOutput),
       m_pEmergencyStop(emergencyStop)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
-    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_watch.add({m_pForcedOutput, m_pEmergencyStop});
 }
 
-MovingMechanicsCommonDataSupplier::~MovingMechanicsCommonDataSupplier()
-{
-    m_pEmergencyStop->unsubscribe(this);
-    m_pForcedOutput->unsubscribe(this);
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+MovingMechanicsCommonDataSupplier::~MovingMechanicsCommonDataSupplier() = default;
 
 void MovingMechanicsCommonDataSupplier::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

@@ -101,13 +101,13 @@ TEST_F(KMAllocKeyFsmTest, ModeKeysFollowTheDrivingPowerAndTheGuards)
     };
     for (const auto& row : rows) {
         reset();
-        rig.setLong(optest::kAllocByOpNo, row.panel);
-        rig.setBool(DBI_LEV_OP_IS_CENTERED, row.centred);
-        rig.setBool(DBI_THRUST_MOTOR_RUNNING, row.thrust);
-        rig.setBool(DBI_HYDDRIVE_RUNNING, row.drive);
-        rig.setBool(DBI_DIESEL_ENGINE_ON, row.diesel);
-        rig.setBool(DBI_DRILLING_ACTIVE, row.drilling);
-        rig.setBool(DBI_GUI_THRUST_ON, row.operatorThrust);
+        rig.setItems({{optest::kAllocByOpNo, row.panel},
+                      {DBI_LEV_OP_IS_CENTERED, row.centred},
+                      {DBI_THRUST_MOTOR_RUNNING, row.thrust},
+                      {DBI_HYDDRIVE_RUNNING, row.drive},
+                      {DBI_DIESEL_ENGINE_ON, row.diesel},
+                      {DBI_DRILLING_ACTIVE, row.drilling},
+                      {DBI_GUI_THRUST_ON, row.operatorThrust}});
         allocate();
         if (row.key == kSetup) {
             dispatch(new km::KMModeSetupKeyEvent());

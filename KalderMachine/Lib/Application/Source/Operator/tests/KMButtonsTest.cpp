@@ -158,10 +158,10 @@ class KMButtonsTest : public OperatorRigTest {
 protected:
     KMButtonsTest()
     {
-        rig.setBool(DBI_DRILLING_ACTIVE, false);
-        rig.setBool(DBI_ROTATION_MOTOR_RUNNING, false);
-        rig.setBool(DBI_GUI_THRUST_ON, false);
-        rig.setLong(DBI_DRI_NUMBERS_OF_PIPES, 10);
+        rig.setItems({{DBI_DRILLING_ACTIVE, false},
+                      {DBI_ROTATION_MOTOR_RUNNING, false},
+                      {DBI_GUI_THRUST_ON, false},
+                      {DBI_DRI_NUMBERS_OF_PIPES, 10}});
     }
 
     void build(bool plunge = true, bool water1 = false)

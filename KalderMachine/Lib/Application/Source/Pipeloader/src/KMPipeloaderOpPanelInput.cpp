@@ -5,7 +5,6 @@
 #include "DrillControl/PipeLoaderLeverAdapters.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace pipeloader {
@@ -33,21 +32,13 @@ KMPipeloaderOpPanelInput::KMPipeloaderOpPanelInput(KMPipeloaderButtonInput* butt
       m_pLever(lever == nullptr ? m_ownLever.get() : lever)
 {
     zel::assert::assertNotNull(m_pButtons, "KMPipeloaderOpPanelInput::m_pButtons", __FILE__, __LINE__);
-    m_pClampInterlocked->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pPlacement->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pClampInterlocked, m_pPlacement});
     if (m_plungeMechanism) {
-        m_pSecondFunction->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_watch.add({m_pSecondFunction});
     }
 }
 
-KMPipeloaderOpPanelInput::~KMPipeloaderOpPanelInput()
-{
-    m_pClampInterlocked->unsubscribe(this);
-    m_pPlacement->unsubscribe(this);
-    if (m_plungeMechanism) {
-        m_pSecondFunction->unsubscribe(this);
-    }
-}
+KMPipeloaderOpPanelInput::~KMPipeloaderOpPanelInput() = default;
 
 PipeloaderMotionCommand KMPipeloaderOpPanelInput::getSwingCommand()
 {

@@ -4,7 +4,6 @@
 
 #include "Pipeloader/PipeloaderMotion.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace pipeloader {
@@ -15,13 +14,10 @@ KMPipeloaderSwing::KMPipeloaderSwing(IPipeloaderPosition* position, IMovingMecha
                           Texts{3, "swing input: dir=%d speed=%d       ", 4, "stopSwing        "}),
       m_pPlacement(points.placement)
 {
-    m_pPlacement->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pPlacement});
 }
 
-KMPipeloaderSwing::~KMPipeloaderSwing()
-{
-    m_pPlacement->unsubscribe(this);
-}
+KMPipeloaderSwing::~KMPipeloaderSwing() = default;
 
 bool KMPipeloaderSwing::isAtEnd(bool toPlunge) const
 {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace pipeloader {
@@ -21,13 +20,10 @@ PipeloaderArmSensors::PipeloaderArmSensors(double minimum, double maximum, zel::
       m_pCalculatedAngle(calculatedAngle),
       m_pGripperPosition(gripperPosition)
 {
-    m_pPlacement->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pPlacement});
 }
 
-PipeloaderArmSensors::~PipeloaderArmSensors()
-{
-    m_pPlacement->unsubscribe(this);
-}
+PipeloaderArmSensors::~PipeloaderArmSensors() = default;
 
 void PipeloaderArmSensors::update()
 {

@@ -1,7 +1,6 @@
 #include "Pipeloader/PipeloaderPositionIndicator.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace pipeloader {
@@ -29,17 +28,11 @@ PipeloaderPositionIndicator::PipeloaderPositionIndicator(zel::events::IEventServ
     zel::assert::assertNotNull(m_pEventReport, "PipeloaderPositionIndicator::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pPipeloaderPosition, "PipeloaderPositionIndicator::m_pPipeloaderPosition", __FILE__,
                                __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-    m_pEmergencyModePoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventEntry.enter(m_pEventService, this);
+    m_watch.add({m_pEmergencyModePoint});
 }
 
-PipeloaderPositionIndicator::~PipeloaderPositionIndicator()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-    m_pEmergencyModePoint->unsubscribe(this);
-}
+PipeloaderPositionIndicator::~PipeloaderPositionIndicator() = default;
 
 void PipeloaderPositionIndicator::show(bool& reported, bool value, std::int32_t eventId)
 {

@@ -1,7 +1,6 @@
 #include "KMQuorSystem/KMAutoPermissionHandler.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
                                                  zel::datapoint::BoolDatapoint* autoDrillingEnabled,
@@ -13,18 +12,14 @@ KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
     if (m_useAutoDrilling) {
         zel::assert::assertNotNull(m_pAutoDrillingEnabled, "KMAutoPermissionHandler::m_pAutoDrillingEnabled",
                                    __FILE__, __LINE__);
-        m_pEventService->addEventHandler(this);
-        m_pEventService->subscribe(&m_subscription);
-        m_pAutoDrillingEnabled->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_eventEntry.enter(m_pEventService, this);
+        m_watch.add({m_pAutoDrillingEnabled});
     }
 }
 
 KMAutoPermissionHandler::~KMAutoPermissionHandler()
 {
     if (m_useAutoDrilling) {
-        m_pAutoDrillingEnabled->unsubscribe(this);
-        m_pEventService->unsubscribe(&m_subscription);
-        m_pEventService->removeEventHandler(this);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "Base/Mail/GuiPopupMail.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace {
 
@@ -27,18 +26,13 @@ QuorSurveillance::QuorSurveillance(rb::IEventReport* eventReport, zel::events::I
       m_shutdownEventId(shutdownEventId),
       m_stopWatch(ticks != nullptr ? ticks : &OSH_getTickCount)
 {
-    m_pHighVoltage->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pIdleTime->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEngineRunning->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pHighVoltage, m_pIdleTime, m_pEngineRunning});
     m_pEventService->addEventHandler(this);
 }
 
 QuorSurveillance::~QuorSurveillance()
 {
     m_pEventService->removeEventHandler(this);
-    m_pEngineRunning->unsubscribe(this);
-    m_pIdleTime->unsubscribe(this);
-    m_pHighVoltage->unsubscribe(this);
 }
 
 void QuorSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -36,14 +36,14 @@ protected:
         for (std::int32_t id : forces) {
             db.setFloat(kmtest::machineItem(id), 0.0);
         }
-        db.setFloat(kmtest::machineItem(DBI_ACTIVE_BASE_STINGER_MAX_FORCE_KN), 200.0);
-        db.setFloat(kmtest::machineItem(DBI_ACTIVE_TOP_STINGER_MAX_FORCE_KN), 200.0);
-        db.setLong(kmtest::machineItem(DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT), 50);
-        db.setLong(kmtest::machineItem(DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_ABORT_PROCENT), 30);
-        db.setLong(kmtest::machineItem(DBI_BASE_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT), 60);
-        db.setLong(kmtest::machineItem(DBI_BASE_STINGER_ACTIVE_PRESSURE_LOW_ABORT_PROCENT), 40);
-        db.setLong(kmtest::machineItem(DBI_DRILL_DIRECTION_TYPE), 0);
-        db.setBool(kmtest::machineItem(kCalcTestLoading), true);
+        kmtest::presetItems({{DBI_ACTIVE_BASE_STINGER_MAX_FORCE_KN, 200.0},
+                             {DBI_ACTIVE_TOP_STINGER_MAX_FORCE_KN, 200.0},
+                             {DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT, 50},
+                             {DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_ABORT_PROCENT, 30},
+                             {DBI_BASE_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT, 60},
+                             {DBI_BASE_STINGER_ACTIVE_PRESSURE_LOW_ABORT_PROCENT, 40},
+                             {DBI_DRILL_DIRECTION_TYPE, 0},
+                             {kCalcTestLoading, true}});
         calculator = rig.make<DbItemCalculator>([] { return new DbItemCalculator(); });
         orders = rig.make<CalculatorOrders>([this] {
             auto* made = new CalculatorOrders(*calculator);

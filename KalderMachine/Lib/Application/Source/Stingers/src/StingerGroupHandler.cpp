@@ -6,7 +6,6 @@
 #include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace kalder {
@@ -53,27 +52,12 @@ StingerGroupHandler::StingerGroupHandler(
     zel::assert::assertNotNull(m_pEventService, "StingerGroupHandler::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTimerService, "StingerGroupHandler::m_pTimerService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pAuxValve, "StingerGroupHandler::m_pAuxValve", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-    zel::datapoint::Datapoint* const inputs[] = {m_pInMinCurrent,    m_pInMaxCurrent,     m_pOutMinCurrent,
-                                                 m_pOutMaxCurrent,   m_pAutoPressCurrent, m_pActivePressure,
-                                                 m_pContactOkPressure, m_pReachedPercent};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_eventEntry.enter(m_pEventService, this);
+    m_watch.add({m_pInMinCurrent, m_pInMaxCurrent, m_pOutMinCurrent, m_pOutMaxCurrent, m_pAutoPressCurrent,
+                 m_pActivePressure, m_pContactOkPressure, m_pReachedPercent});
 }
 
-StingerGroupHandler::~StingerGroupHandler()
-{
-    zel::datapoint::Datapoint* const inputs[] = {m_pInMinCurrent,    m_pInMaxCurrent,     m_pOutMinCurrent,
-                                                 m_pOutMaxCurrent,   m_pAutoPressCurrent, m_pActivePressure,
-                                                 m_pContactOkPressure, m_pReachedPercent};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->unsubscribe(this);
-    }
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+StingerGroupHandler::~StingerGroupHandler() = default;
 
 int StingerGroupHandler::mapLever(double lever, int minimum, int maximum)
 {

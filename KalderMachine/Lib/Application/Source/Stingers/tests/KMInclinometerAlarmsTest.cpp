@@ -8,13 +8,12 @@
 
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/SubscribedHandler.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "Stingers/Fsm/KMInclinometerAlarms.h"
 #include "Stingers/StingerEvents.h"
 #include "StingerTestSupport.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
-#include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace {
 
@@ -25,38 +24,24 @@ constexpr double kDegree = 3.141592653589793 / 180.0;
 
 using DerrickAlarmEvents = boost::mpl::vector<kalder::stinger::EvDerrickInclinometerAlarm>;
 
-class DerrickAlarmCounter : public zel::events::EventHandler<DerrickAlarmEvents> {
+class DerrickAlarmCounter : public kmtest::SubscribedHandler<DerrickAlarmEvents> {
 public:
-    explicit DerrickAlarmCounter(zel::events::IEventService* events) : m_events(events)
-    {
-        m_events->addEventHandler(this);
-        m_events->subscribe(&m_subscription);
-    }
-    ~DerrickAlarmCounter() override
-    {
-        m_events->unsubscribe(&m_subscription);
-        m_events->removeEventHandler(this);
-    }
+    using SubscribedHandler::SubscribedHandler;
     using EventHandler::handle;
     void handle(const kalder::stinger::EvDerrickInclinometerAlarm&) override { ++count; }
     int count = 0;
-
-private:
-    zel::events::IEventService* m_events;
-    zel::events::MultiEventSubscription<DerrickAlarmEvents> m_subscription;
 };
 
 class DerrickInclinometerTest : public ::testing::Test {
 protected:
     DerrickInclinometerTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(kmtest::machineItem(DBI_INP_V_DERRICK_INCLINATION_X), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_INP_V_DERRICK_INCLINATION_Y), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_DERRICK_ANGLE_START_VALUE_X), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_DERRICK_ANGLE_START_VALUE_Y), 0.0F);
-        db.setLong(kmtest::machineItem(DBI_DERRICK_INC_ALARM_ANGLE), 0);
-        db.setBool(kmtest::machineItem(DBI_TRIG_SET_DERRICK_INC_START_VALUES), false);
+        kmtest::presetItems({{DBI_INP_V_DERRICK_INCLINATION_X, 0.0},
+                             {DBI_INP_V_DERRICK_INCLINATION_Y, 0.0},
+                             {DBI_DERRICK_ANGLE_START_VALUE_X, 0.0},
+                             {DBI_DERRICK_ANGLE_START_VALUE_Y, 0.0},
+                             {DBI_DERRICK_INC_ALARM_ANGLE, 0},
+                             {DBI_TRIG_SET_DERRICK_INC_START_VALUES, false}});
         stingertest::takeReports();
         rig.onContext([this] {
             deviations = &rig.datapoints()->getFloatVectorDatapoint(

@@ -18,16 +18,15 @@ class PressureRegulatorTest : public ::testing::Test {
 protected:
     PressureRegulatorTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
         // Within the items' limits, and unlike the calibration below.
-        db.setLong(kmtest::machineItem(DBI_OUT_R_PRESSURE_CTRL_STINGERS), 0);
-        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MIN_CURRENT), 0);
-        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MAX_CURRENT), 10);
-        db.setLong(kmtest::machineItem(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT), 0);
-        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_MIN_PRESSURE), 5.0F);
-        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_MAX_PRESSURE), 300.0F);
-        db.setFloat(kmtest::machineItem(DBI_PRESSURE_REG_REQUESTED_PRESSURE), 0.0F);
-        db.setBool(kmtest::machineItem(DBI_STINGERS_FORCED_OUTPUT), false);
+        kmtest::presetItems({{DBI_OUT_R_PRESSURE_CTRL_STINGERS, 0},
+                             {DBI_PRESSURE_REG_MIN_CURRENT, 0},
+                             {DBI_PRESSURE_REG_MAX_CURRENT, 10},
+                             {DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT, 0},
+                             {DBI_PRESSURE_REG_MIN_PRESSURE, 5.0},
+                             {DBI_PRESSURE_REG_MAX_PRESSURE, 300.0},
+                             {DBI_PRESSURE_REG_REQUESTED_PRESSURE, 0.0},
+                             {DBI_STINGERS_FORCED_OUTPUT, false}});
         regulator = rig.make<PressureRegulator>([this] {
             return new PressureRegulator(
                 rig.longPoint(DBI_OUT_R_PRESSURE_CTRL_STINGERS), rig.boolPoint(DBI_STINGERS_FORCED_OUTPUT),
@@ -40,10 +39,10 @@ protected:
 
     void calibrate(std::int32_t maxAllowed = 590)
     {
-        rig.setFloat(DBI_PRESSURE_REG_MIN_PRESSURE, 10.0F);
-        rig.setFloat(DBI_PRESSURE_REG_MAX_PRESSURE, 150.0F);
-        rig.setLong(DBI_PRESSURE_REG_MAX_CURRENT, 140);
-        rig.setLong(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT, maxAllowed);
+        rig.setItems({{DBI_PRESSURE_REG_MIN_PRESSURE, 10.0},
+                      {DBI_PRESSURE_REG_MAX_PRESSURE, 150.0},
+                      {DBI_PRESSURE_REG_MAX_CURRENT, 140},
+                      {DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT, maxAllowed}});
     }
     std::int32_t currentFor(double pressure)
     {

@@ -29,17 +29,17 @@ class StingerChainTest : public ::testing::Test {
 protected:
     StingerChainTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(kmtest::machineItem(DBI_STINGERS_FORCED_OUTPUT), false);
-        db.setBool(kmtest::machineItem(DBI_EMERGENCY_STOP_ACTIVATED), false);
-        db.setLong(kmtest::machineItem(DBI_OUT_R_STINGER_BASE_FRONT_LEFT), 0);
-        db.setFloat(kmtest::machineItem(DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE), 0.0F);
-        // Zero first, so that the values below are changes the chain is told.
-        db.setFloat(kmtest::machineItem(DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_ACTIVE_STINGER_PRESSURE_BAR), 0.0F);
-        db.setLong(kmtest::machineItem(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT), 0);
-        db.setLong(kmtest::machineItem(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT), 0);
+        // The levels zero first, so that the values below are changes the
+        // chain is told.
+        kmtest::presetItems({{DBI_STINGERS_FORCED_OUTPUT, false},
+                             {DBI_EMERGENCY_STOP_ACTIVATED, false},
+                             {DBI_OUT_R_STINGER_BASE_FRONT_LEFT, 0},
+                             {DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE, 0.0},
+                             {DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE, 0.0},
+                             {DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE, 0.0},
+                             {DBI_ACTIVE_STINGER_PRESSURE_BAR, 0.0},
+                             {DBI_STINGER_PRESSURE_LOW_WARN_PROCENT, 0},
+                             {DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT, 0}});
         pwm = rig.make<PwmStinger>([this] {
             return new PwmStinger(rig.longPoint(DBI_OUT_R_STINGER_BASE_FRONT_LEFT),
                                   rig.floatPoint(DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE));
@@ -56,11 +56,11 @@ protected:
                                           rig.longPoint(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT),
                                           rig.longPoint(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT));
         });
-        rig.setFloat(DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE, 30.0F);
-        rig.setFloat(DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE, 50.0F);
-        rig.setFloat(DBI_ACTIVE_STINGER_PRESSURE_BAR, 100.0F);
-        rig.setLong(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT, 70);
-        rig.setLong(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT, 50);
+        rig.setItems({{DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE, 30.0},
+                      {DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE, 50.0},
+                      {DBI_ACTIVE_STINGER_PRESSURE_BAR, 100.0},
+                      {DBI_STINGER_PRESSURE_LOW_WARN_PROCENT, 70},
+                      {DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT, 50}});
     }
 
     bool command(int current)

@@ -39,9 +39,9 @@ protected:
             stingers.push_back(std::make_unique<stingertest::FakeStinger>(i));
             topActive.addStinger(stingers.back().get());
         }
-        db.setBool(kmtest::machineItem(DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE), false);
-        db.setBool(kmtest::machineItem(DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE), false);
-        db.setBool(kmtest::machineItem(kDbLoadingParametersItem), false);
+        kmtest::presetItems({{DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE, false},
+                             {DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE, false},
+                             {kDbLoadingParametersItem, false}});
         base = make(&baseActive, &basePassive, kBaseEnabled, DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE);
         top = make(&topActive, &topPassive, kTopEnabled, DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE);
         rig.onContext([this] {
@@ -178,10 +178,9 @@ class StingerMoveSurveillanceTest : public ::testing::Test {
 protected:
     StingerMoveSurveillanceTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setFloat(kmtest::machineItem(DBI_STINGER_MOVE_FLOW_LIMIT), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT), 0.0F);
-        db.setFloat(kmtest::machineItem(DBI_STINGER_MOVE_ALARM_VOLUME_VALUE), 0.0F);
+        kmtest::presetItems({{DBI_STINGER_MOVE_FLOW_LIMIT, 0.0},
+                             {DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT, 0.0},
+                             {DBI_STINGER_MOVE_ALARM_VOLUME_VALUE, 0.0}});
         surveillance = rig.make<kalder::stinger::StingerMoveSurveillance>([this] {
             return new kalder::stinger::StingerMoveSurveillance(
                 &flow, rig.floatPoint(DBI_STINGER_MOVE_FLOW_LIMIT), rig.floatPoint(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT),

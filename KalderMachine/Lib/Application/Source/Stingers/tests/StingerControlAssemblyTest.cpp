@@ -10,12 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "KMInterface/KMItemIds.h"
+#include "MiscTest/SubscribedHandler.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "StingerManagerRig.h"
 #include "StingerTestSupport.h"
 #include "Stingers/StingerControlAssembly.h"
-#include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace {
 
@@ -25,27 +24,14 @@ using kalder::stinger::EvExecuteLevel_3;
 using ExecuteEvents = boost::mpl::vector<EvExecute, EvExecuteLevel_2, EvExecuteLevel_3>;
 
 // The execute events as they arrive, made and used on the context's thread.
-class RecordingExecuteEvents : public zel::events::EventHandler<ExecuteEvents> {
+class RecordingExecuteEvents : public kmtest::SubscribedHandler<ExecuteEvents> {
 public:
-    explicit RecordingExecuteEvents(zel::events::IEventService* events) : m_events(events)
-    {
-        m_events->addEventHandler(this);
-        m_events->subscribe(&m_subscription);
-    }
-    ~RecordingExecuteEvents() override
-    {
-        m_events->unsubscribe(&m_subscription);
-        m_events->removeEventHandler(this);
-    }
+    using SubscribedHandler::SubscribedHandler;
     using EventHandler::handle;
     void handle(const EvExecute&) override { seen.push_back("EvExecute"); }
     void handle(const EvExecuteLevel_2&) override { seen.push_back("EvExecuteLevel_2"); }
     void handle(const EvExecuteLevel_3&) override { seen.push_back("EvExecuteLevel_3"); }
     std::vector<std::string> seen;
-
-private:
-    zel::events::IEventService* m_events;
-    zel::events::MultiEventSubscription<ExecuteEvents> m_subscription;
 };
 
 class StingerControlAssemblyTest : public ::testing::Test {

@@ -49,19 +49,15 @@ class StingerGroupTest : public ::testing::Test {
 protected:
     StingerGroupTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        const std::int32_t longs[] = {DBI_BASE_STINGER_IN_MIN_CURRENT, DBI_BASE_STINGER_IN_MAX_CURRENT,
-                                      DBI_BASE_STINGER_OUT_MIN_CURRENT, DBI_BASE_STINGER_OUT_MAX_CURRENT,
-                                      DBI_BASE_STINGER_AUTO_PRESS_CURRENT};
-        for (std::int32_t id : longs) {
-            db.setLong(kmtest::machineItem(id), 0);
-        }
-        const std::int32_t floats[] = {DBI_ACTIVE_BASE_STINGER_PRESSURE, DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE,
-                                       DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK};
-        for (std::int32_t id : floats) {
-            db.setFloat(kmtest::machineItem(id), 0.0F);
-        }
-        db.setBool(kmtest::machineItem(DBI_ALL_BASE_STINGERS_ROCK_CONTACT), false);
+        kmtest::presetItems({{DBI_BASE_STINGER_IN_MIN_CURRENT, 0},
+                             {DBI_BASE_STINGER_IN_MAX_CURRENT, 0},
+                             {DBI_BASE_STINGER_OUT_MIN_CURRENT, 0},
+                             {DBI_BASE_STINGER_OUT_MAX_CURRENT, 0},
+                             {DBI_BASE_STINGER_AUTO_PRESS_CURRENT, 0},
+                             {DBI_ACTIVE_BASE_STINGER_PRESSURE, 0.0},
+                             {DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE, 0.0},
+                             {DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK, 0.0},
+                             {DBI_ALL_BASE_STINGERS_ROCK_CONTACT, false}});
         stingertest::takeReports();
         group = rig.make<StingerGroupHandler>([this] {
             return new StingerGroupHandler(
@@ -79,13 +75,13 @@ protected:
         });
         recorder = rig.make<stingertest::RecordingGroupEvents>(
             [this] { return new stingertest::RecordingGroupEvents(rig.events()); });
-        rig.setLong(DBI_BASE_STINGER_IN_MIN_CURRENT, 100);
-        rig.setLong(DBI_BASE_STINGER_IN_MAX_CURRENT, 1100);
-        rig.setLong(DBI_BASE_STINGER_OUT_MIN_CURRENT, 200);
-        rig.setLong(DBI_BASE_STINGER_OUT_MAX_CURRENT, 1200);
-        rig.setLong(DBI_BASE_STINGER_AUTO_PRESS_CURRENT, 450);
-        rig.setFloat(DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE, 50.0F);
-        rig.setFloat(DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK, 90.0F);
+        rig.setItems({{DBI_BASE_STINGER_IN_MIN_CURRENT, 100},
+                      {DBI_BASE_STINGER_IN_MAX_CURRENT, 1100},
+                      {DBI_BASE_STINGER_OUT_MIN_CURRENT, 200},
+                      {DBI_BASE_STINGER_OUT_MAX_CURRENT, 1200},
+                      {DBI_BASE_STINGER_AUTO_PRESS_CURRENT, 450},
+                      {DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE, 50.0},
+                      {DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK, 90.0}});
         for (int id = 0; id < 4; ++id) {
             stingers.push_back(std::make_unique<FakeStinger>(id));
         }
@@ -429,12 +425,12 @@ protected:
                 rig.floatPoint(DBI_ACTIVE_BASE_STINGER_PRESSURE),
                 rig.longPoint(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND));
         });
-        rig.setFloat(DBI_BASE_STINGER_IN_UP_PRESSURE, 30.0F);
-        rig.setFloat(DBI_BASE_STINGER_OUT_DOWN_PRESSURE, 20.0F);
-        rig.setFloat(DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK, 40.0F);
-        rig.setFloat(DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK, 70.0F);
-        rig.setFloat(DBI_ACTIVE_BASE_STINGER_PRESSURE, 100.0F);
-        rig.setLong(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND, 6);
+        rig.setItems({{DBI_BASE_STINGER_IN_UP_PRESSURE, 30.0},
+                      {DBI_BASE_STINGER_OUT_DOWN_PRESSURE, 20.0},
+                      {DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK, 40.0},
+                      {DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK, 70.0},
+                      {DBI_ACTIVE_BASE_STINGER_PRESSURE, 100.0},
+                      {DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND, 6}});
         addAll();
     }
     double select(int kind)

@@ -11,12 +11,11 @@
 #include "Base/Mail/ReportMail.h"
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
+#include "MiscTest/SubscribedHandler.h"
 #include "StingerManagerRig.h"
 #include "StingerTestSupport.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace {
 
@@ -32,25 +31,12 @@ constexpr StingerInputState kAllIn{5, 0, -0.5};
 using StopDrillingEvents = boost::mpl::vector<rb::drillfsm::EvStopDrillingWithEmergencyRampDown>;
 
 // Counts the requests to stop the drilling, on the context's thread.
-class StopDrillingCounter : public zel::events::EventHandler<StopDrillingEvents> {
+class StopDrillingCounter : public kmtest::SubscribedHandler<StopDrillingEvents> {
 public:
-    explicit StopDrillingCounter(zel::events::IEventService* events) : m_events(events)
-    {
-        m_events->addEventHandler(this);
-        m_events->subscribe(&m_subscription);
-    }
-    ~StopDrillingCounter() override
-    {
-        m_events->unsubscribe(&m_subscription);
-        m_events->removeEventHandler(this);
-    }
+    using SubscribedHandler::SubscribedHandler;
     using EventHandler::handle;
     void handle(const rb::drillfsm::EvStopDrillingWithEmergencyRampDown&) override { ++count; }
     int count = 0;
-
-private:
-    zel::events::IEventService* m_events;
-    zel::events::MultiEventSubscription<StopDrillingEvents> m_subscription;
 };
 
 // One step: the levers and the base contact set, then what happens (an

@@ -16,6 +16,7 @@
 
 #include "GearboxTest/RecordingAuxValve.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/SubscribedHandler.h"
 #include "RigCommonTest/ReportListener.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
@@ -25,8 +26,6 @@
 #include "Stingers/IStingerGroupHandler.h"
 #include "Stingers/PwmStinger/IStingerPressurized.h"
 #include "Stingers/StingerEvents.h"
-#include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace stingertest {
 
@@ -148,18 +147,9 @@ using GroupEvents =
 
 // The names of the base groups' events as they arrive, made and used on
 // the context's thread.
-class RecordingGroupEvents : public zel::events::EventHandler<GroupEvents> {
+class RecordingGroupEvents : public kmtest::SubscribedHandler<GroupEvents> {
 public:
-    explicit RecordingGroupEvents(zel::events::IEventService* events) : m_events(events)
-    {
-        m_events->addEventHandler(this);
-        m_events->subscribe(&m_subscription);
-    }
-    ~RecordingGroupEvents() override
-    {
-        m_events->unsubscribe(&m_subscription);
-        m_events->removeEventHandler(this);
-    }
+    using SubscribedHandler::SubscribedHandler;
     using EventHandler::handle;
     void handle(const kalder::stinger::EvBaseStingersRockContact&) override { seen.push_back("rock"); }
     void handle(const kalder::stinger::EvBaseStingerRockContactLost&) override { seen.push_back("lost"); }
@@ -176,10 +166,6 @@ public:
         return taken;
     }
     std::vector<std::string> seen;
-
-private:
-    zel::events::IEventService* m_events;
-    zel::events::MultiEventSubscription<GroupEvents> m_subscription;
 };
 
 // A group that only keeps its members.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Misc/KeyLedFacade.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace water {
@@ -24,21 +23,11 @@ WaterBailing::WaterBailing(zel::events::IEventService* eventService, zel::time::
       m_pKeyLed(keyLed != nullptr ? keyLed : kalder::misc::KeyLedFacade::instance()),
       m_handler(this)
 {
-    m_pAutoRegulate->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pSecondFunction->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pOpenCloseTime->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_watch.add({m_pAutoRegulate, m_pSecondFunction, m_pOpenCloseTime});
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-WaterBailing::~WaterBailing()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-    m_pAutoRegulate->unsubscribe(this);
-    m_pSecondFunction->unsubscribe(this);
-    m_pOpenCloseTime->unsubscribe(this);
-}
+WaterBailing::~WaterBailing() = default;
 
 void WaterBailing::setActive(bool on)
 {

@@ -1,7 +1,5 @@
 #include "Water/WaterBailingManual.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace water {
 
@@ -21,19 +19,10 @@ WaterBailingManual::WaterBailingManual(ILoadValve* loadValve, zel::events::IEven
       m_pManualCurrent(manualCurrent),
       m_pMeasuredFlow(measuredFlow)
 {
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pMeasuredFlow->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pManualCurrent->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pEmergencyStop, m_pForcedOutput, m_pMeasuredFlow, m_pManualCurrent});
 }
 
-WaterBailingManual::~WaterBailingManual()
-{
-    m_pEmergencyStop->unsubscribe(this);
-    m_pForcedOutput->unsubscribe(this);
-    m_pMeasuredFlow->unsubscribe(this);
-    m_pManualCurrent->unsubscribe(this);
-}
+WaterBailingManual::~WaterBailingManual() = default;
 
 void WaterBailingManual::execute()
 {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace water {
 
@@ -43,25 +41,11 @@ WaterBailingRegulated::WaterBailingRegulated(
     m_regulator.setMaxOutput(1.0);
     m_regulator.setErrorDeadband(0.5);
     m_regulator.reset(0.0);
-    zel::datapoint::Datapoint* const subscribed[] = {m_pWantedFlow, m_pMinOpen,        m_pMaxOpen,
-                                                     m_pMinClose,   m_pMaxClose,       m_pGainP,
-                                                     m_pGainI,      m_pGainD,          m_pDeadbandPercent,
-                                                     m_pDeadbandLiters, m_pEmergencyStop, m_pForcedOutput};
-    for (zel::datapoint::Datapoint* datapoint : subscribed) {
-        datapoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.add({m_pWantedFlow, m_pMinOpen, m_pMaxOpen, m_pMinClose, m_pMaxClose, m_pGainP, m_pGainI, m_pGainD,
+                 m_pDeadbandPercent, m_pDeadbandLiters, m_pEmergencyStop, m_pForcedOutput});
 }
 
-WaterBailingRegulated::~WaterBailingRegulated()
-{
-    zel::datapoint::Datapoint* const subscribed[] = {m_pWantedFlow, m_pMinOpen,        m_pMaxOpen,
-                                                     m_pMinClose,   m_pMaxClose,       m_pGainP,
-                                                     m_pGainI,      m_pGainD,          m_pDeadbandPercent,
-                                                     m_pDeadbandLiters, m_pEmergencyStop, m_pForcedOutput};
-    for (zel::datapoint::Datapoint* datapoint : subscribed) {
-        datapoint->unsubscribe(this);
-    }
-}
+WaterBailingRegulated::~WaterBailingRegulated() = default;
 
 std::int32_t WaterBailingRegulated::currentOf(double result) const
 {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace water {
 
@@ -22,25 +20,11 @@ WaterDumpValveOilCooling::WaterDumpValveOilCooling(
       m_pStartTemp(startTemp),
       m_pStopTemp(stopTemp)
 {
-    zel::datapoint::Datapoint* const inputs[] = {m_pEmergencyStop, m_pForcedOutput, m_pThrustOilTemp,
-                                                 m_pDriveOilTemp,  m_pStartTemp,    m_pStopTemp};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_watch.add({m_pEmergencyStop, m_pForcedOutput, m_pThrustOilTemp, m_pDriveOilTemp, m_pStartTemp, m_pStopTemp});
+    m_eventEntry.enter(m_pEventService, this);
 }
 
-WaterDumpValveOilCooling::~WaterDumpValveOilCooling()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-    zel::datapoint::Datapoint* const inputs[] = {m_pEmergencyStop, m_pForcedOutput, m_pThrustOilTemp,
-                                                 m_pDriveOilTemp,  m_pStartTemp,    m_pStopTemp};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->unsubscribe(this);
-    }
-}
+WaterDumpValveOilCooling::~WaterDumpValveOilCooling() = default;
 
 bool WaterDumpValveOilCooling::isCoolingNeeded() const
 {

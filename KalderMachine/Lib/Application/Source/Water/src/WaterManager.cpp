@@ -4,7 +4,6 @@
 #include "Water/WaterEventIds.h"
 #include "Water/WaterEvents.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace water {
@@ -35,21 +34,11 @@ WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::
                                "WaterManager::m_pWaterComponentDumpValveOilCooling", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pWaterComponentMuchChute, "WaterManager::m_pWaterComponentMuchChute", __FILE__,
                                __LINE__);
-    m_dpEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpCleaningMode->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    pEventService->addEventHandler(this);
-    pEventService->subscribe(&m_subscription);
+    m_watch.add({m_dpEmergencyStop, m_dpForcedOutput, m_dpCleaningMode});
+    m_eventEntry.enter(pEventService, this);
 }
 
-WaterManager::~WaterManager()
-{
-    pEventService->unsubscribe(&m_subscription);
-    pEventService->removeEventHandler(this);
-    m_dpEmergencyStop->unsubscribe(this);
-    m_dpForcedOutput->unsubscribe(this);
-    m_dpCleaningMode->unsubscribe(this);
-}
+WaterManager::~WaterManager() = default;
 
 void WaterManager::execute()
 {

@@ -1,7 +1,6 @@
 #include "Water/WaterMuchChute.h"
 
 #include "Misc/KeyLedFacade.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace water {
@@ -33,25 +32,12 @@ WaterMuchChute::WaterMuchChute(ILoadValve* loadValve, zel::events::IEventService
       m_drillingUpwards(drillingUpwards->get()),
       m_handler(this)
 {
-    zel::datapoint::Datapoint* const inputs[] = {m_pEmergencyStop, m_pForcedOutput, m_pDrillingActive,
-                                                 m_pAutoMuckChute, m_pChuteClosed,  m_pDrillingUpwards};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_watch.add({m_pEmergencyStop, m_pForcedOutput, m_pDrillingActive, m_pAutoMuckChute, m_pChuteClosed,
+                 m_pDrillingUpwards});
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-WaterMuchChute::~WaterMuchChute()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-    zel::datapoint::Datapoint* const inputs[] = {m_pEmergencyStop, m_pForcedOutput, m_pDrillingActive,
-                                                 m_pAutoMuckChute, m_pChuteClosed,  m_pDrillingUpwards};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->unsubscribe(this);
-    }
-}
+WaterMuchChute::~WaterMuchChute() = default;
 
 void WaterMuchChute::execute()
 {

@@ -4,7 +4,6 @@
 
 #include "Misc/KeyLedFacade.h"
 #include "Water/WaterEventIds.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace water {
@@ -42,27 +41,12 @@ WaterPumpFsmData::WaterPumpFsmData(
       m_pKeyLed(keyLed != nullptr ? keyLed : kalder::misc::KeyLedFacade::instance()),
       m_handler(this)
 {
-    zel::datapoint::Datapoint* const inputs[] = {m_pWaterFlow,   m_pServiceWaterFlow, m_pPumpCurrent,
-                                                 m_pMinPressure, m_pMaxPressure,      m_pTimeout,
-                                                 m_pSecondFunction, m_pEmergencyStop};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_watch.add({m_pWaterFlow, m_pServiceWaterFlow, m_pPumpCurrent, m_pMinPressure, m_pMaxPressure, m_pTimeout,
+                 m_pSecondFunction, m_pEmergencyStop});
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-WaterPumpFsmData::~WaterPumpFsmData()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-    zel::datapoint::Datapoint* const inputs[] = {m_pWaterFlow,   m_pServiceWaterFlow, m_pPumpCurrent,
-                                                 m_pMinPressure, m_pMaxPressure,      m_pTimeout,
-                                                 m_pSecondFunction, m_pEmergencyStop};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->unsubscribe(this);
-    }
-}
+WaterPumpFsmData::~WaterPumpFsmData() = default;
 
 void WaterPumpFsmData::setStateId(std::int32_t id)
 {

@@ -76,28 +76,34 @@ protected:
         for (std::int32_t id : falseItems) {
             db.setBool(kmtest::machineItem(id), false);
         }
-        db.setBool(kmtest::machineItem(DBI_WATER_AUTO_MUCK_CHUTE), true);
-        db.setBool(kmtest::machineItem(DBI_WATER_BAILING_AUTO_REGULATE), true);
-        const std::pair<std::int32_t, std::int32_t> longs[] = {
-            {DBI_WATER_PUMP_CURRENT, 500},     {DBI_WATER_PUMP_TIMEOUT, 3},         {DBI_OUT_R_WATER_PUMP_PRES_CURR, 0},
-            {DBI_OUT_R_BAILING_WATER, 0},      {DBI_WATER_WANTED_BAILING_FLOW, 100}, {DBI_BAILING_CUR_MIN_OPEN, 100},
-            {DBI_BAILING_CUR_MAX_OPEN, 1200},  {DBI_BAILING_CUR_MIN_CLOSE, 100},    {DBI_BAILING_CUR_MAX_CLOSE, 1200},
-            {DBI_BAILING_VALVE_OPEN_CLOSE_CURRENT, 400}, {DBI_CARRIER_HYD_PUMP_LOAD_CURRENT, 700}};
-        for (const auto& l : longs) {
-            db.setLong(kmtest::machineItem(l.first), l.second);
-        }
-        const std::pair<std::int32_t, double> floats[] = {
-            {DBI_WATER_MIN_PRESSURE, 2.0},       {DBI_WATER_MAX_PRESSURE, 30.0},
-            {DBI_INP_V_WATER_PRESSURE_BEFORE_PUMP, 5.0}, {DBI_INP_V_WATER_PRESSURE_AFTER_PUMP, 0.0},
-            {DBI_INP_V_BAILING_WATER_FLOW, 0.0}, {DBI_BAILING_REG_P, 0.09},
-            {DBI_BAILING_REG_I, 0.0},            {DBI_BAILING_REG_D, 0.0},
-            {DBI_BAILING_REG_DEADBAND_PERCENT, 10.0}, {DBI_BAILING_REG_DEADBAND_LITERS, 15.0},
-            {DBI_BAILING_CUR_OPEN_CLOSE_TIME, 10.0},  {DBI_INP_V_THRUST_OIL_TEMP, 0.0},
-            {DBI_INP_V_DRIVE_OIL_TEMP, 0.0},     {DBI_WATER_START_COOLING_TEMP, 20.0},
-            {DBI_WATER_STOP_COOLING_TEMP, 20.0}};
-        for (const auto& f : floats) {
-            db.setFloat(kmtest::machineItem(f.first), f.second);
-        }
+        kmtest::presetItems({{DBI_WATER_AUTO_MUCK_CHUTE, true},
+                             {DBI_WATER_BAILING_AUTO_REGULATE, true},
+                             {DBI_WATER_PUMP_CURRENT, 500},
+                             {DBI_WATER_PUMP_TIMEOUT, 3},
+                             {DBI_OUT_R_WATER_PUMP_PRES_CURR, 0},
+                             {DBI_OUT_R_BAILING_WATER, 0},
+                             {DBI_WATER_WANTED_BAILING_FLOW, 100},
+                             {DBI_BAILING_CUR_MIN_OPEN, 100},
+                             {DBI_BAILING_CUR_MAX_OPEN, 1200},
+                             {DBI_BAILING_CUR_MIN_CLOSE, 100},
+                             {DBI_BAILING_CUR_MAX_CLOSE, 1200},
+                             {DBI_BAILING_VALVE_OPEN_CLOSE_CURRENT, 400},
+                             {DBI_CARRIER_HYD_PUMP_LOAD_CURRENT, 700},
+                             {DBI_WATER_MIN_PRESSURE, 2.0},
+                             {DBI_WATER_MAX_PRESSURE, 30.0},
+                             {DBI_INP_V_WATER_PRESSURE_BEFORE_PUMP, 5.0},
+                             {DBI_INP_V_WATER_PRESSURE_AFTER_PUMP, 0.0},
+                             {DBI_INP_V_BAILING_WATER_FLOW, 0.0},
+                             {DBI_BAILING_REG_P, 0.09},
+                             {DBI_BAILING_REG_I, 0.0},
+                             {DBI_BAILING_REG_D, 0.0},
+                             {DBI_BAILING_REG_DEADBAND_PERCENT, 10.0},
+                             {DBI_BAILING_REG_DEADBAND_LITERS, 15.0},
+                             {DBI_BAILING_CUR_OPEN_CLOSE_TIME, 10.0},
+                             {DBI_INP_V_THRUST_OIL_TEMP, 0.0},
+                             {DBI_INP_V_DRIVE_OIL_TEMP, 0.0},
+                             {DBI_WATER_START_COOLING_TEMP, 20.0},
+                             {DBI_WATER_STOP_COOLING_TEMP, 20.0}});
     }
 
     std::int32_t stateId() { return rig.getLong(DBI_WATER_PUMP_STATE_ID); }

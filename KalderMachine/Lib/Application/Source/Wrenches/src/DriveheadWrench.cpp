@@ -4,7 +4,6 @@
 
 #include "Wrenches/WrenchMotion.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace wrenches {
@@ -26,12 +25,7 @@ void writeStatus(zel::datapoint::LongDatapoint* output, std::int32_t& last, std:
 
 } // namespace
 
-DriveheadWrench::~DriveheadWrench()
-{
-    for (zel::datapoint::Datapoint* point : m_subscribed) {
-        point->unsubscribe(this);
-    }
-}
+DriveheadWrench::~DriveheadWrench() = default;
 
 void DriveheadWrench::clearOutputs()
 {
@@ -41,12 +35,9 @@ void DriveheadWrench::clearOutputs()
 
 void DriveheadWrench::subscribe(std::initializer_list<zel::datapoint::Datapoint*> ownPoints)
 {
-    m_subscribed = {m_points.normalCurrent, m_points.position, m_points.fullyRetractedPos, m_points.engagedPos,
-                    m_points.sensorsIgnored};
-    m_subscribed.insert(m_subscribed.end(), ownPoints);
-    for (zel::datapoint::Datapoint* point : m_subscribed) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.add({m_points.normalCurrent, m_points.position, m_points.fullyRetractedPos, m_points.engagedPos,
+                 m_points.sensorsIgnored});
+    m_watch.add(ownPoints);
 }
 
 bool DriveheadWrench::drive(std::int32_t current)
@@ -118,17 +109,12 @@ DriveheadWrenchWithSeal::DriveheadWrenchWithSeal(const DriveheadWrenchPoints& po
     zel::assert::assertNotNull(commonData, "DriveheadWrenchWithSeal::m_pCommonData", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCrossheadPos, "DriveheadWrenchWithSeal::m_pCrossheadPos", __FILE__, __LINE__);
     clearOutputs();
-    pEventService->addEventHandler(this);
-    pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(pEventService, this);
     subscribe({m_points.sealedCurrent, m_points.retractedSealedPos, m_points.tolerancePos,
                m_points.drillDirectionUpwards, m_points.lockedDrillingOn, m_points.sectorMin, m_points.sectorMax});
 }
 
-DriveheadWrenchWithSeal::~DriveheadWrenchWithSeal()
-{
-    pEventService->unsubscribe(&m_subscription);
-    pEventService->removeEventHandler(this);
-}
+DriveheadWrenchWithSeal::~DriveheadWrenchWithSeal() = default;
 
 bool DriveheadWrenchWithSeal::isInSealedSector() const
 {

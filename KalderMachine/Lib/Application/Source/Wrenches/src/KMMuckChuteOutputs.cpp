@@ -1,7 +1,6 @@
 #include "Wrenches/KMMuckChuteOutputs.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -19,15 +18,10 @@ KMMuckChuteOutputs::KMMuckChuteOutputs(IMuckChuteOutputs* outputs, rb::IEventRep
     zel::assert::assertNotNull(m_pOutputs, "KMMuckChuteOutputs::m_pOutputs", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventReport, "KMMuckChuteOutputs::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pWrenchControl, "KMMuckChuteOutputs::m_pWrenchControl", __FILE__, __LINE__);
-    m_pChute60mmUp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pInterlockDisabled->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pChute60mmUp, m_pInterlockDisabled});
 }
 
-KMMuckChuteOutputs::~KMMuckChuteOutputs()
-{
-    m_pChute60mmUp->unsubscribe(this);
-    m_pInterlockDisabled->unsubscribe(this);
-}
+KMMuckChuteOutputs::~KMMuckChuteOutputs() = default;
 
 bool KMMuckChuteOutputs::isDownPermitted() const
 {

@@ -1,10 +1,7 @@
 #include "Wrenches/LockableWrenchPart.h"
 
-#include <initializer_list>
-
 #include "Wrenches/WrenchMotion.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace wrenches {
@@ -16,19 +13,11 @@ LockableWrenchPart::LockableWrenchPart(const Points& points, IWrenchLock* lock, 
     zel::assert::assertNotNull(m_pLock, "LockableWrenchPart::m_pLock", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCommonData, "LockableWrenchPart::m_pCommonData", __FILE__, __LINE__);
     outputs(false, false);
-    for (zel::datapoint::BoolDatapoint* input : {m_points.closedInput, m_points.openedInput, m_points.otherClosedInput,
-                                                 m_points.ignoreOpenSensor, m_points.requireLocked}) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.add({m_points.closedInput, m_points.openedInput, m_points.otherClosedInput, m_points.ignoreOpenSensor,
+                 m_points.requireLocked});
 }
 
-LockableWrenchPart::~LockableWrenchPart()
-{
-    for (zel::datapoint::BoolDatapoint* input : {m_points.closedInput, m_points.openedInput, m_points.otherClosedInput,
-                                                 m_points.ignoreOpenSensor, m_points.requireLocked}) {
-        input->unsubscribe(this);
-    }
-}
+LockableWrenchPart::~LockableWrenchPart() = default;
 
 void LockableWrenchPart::outputs(bool close, bool open)
 {

@@ -1,9 +1,7 @@
 #include "Wrenches/WrenchLock.h"
 
 #include "Wrenches/WrenchMotion.h"
-#include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace wrenches {
@@ -11,23 +9,8 @@ namespace wrenches {
 WrenchLock::WrenchLock(zel::datapoint::BoolDatapoint* lockOutput, zel::datapoint::BoolDatapoint* unlockOutput,
                        zel::datapoint::BoolDatapoint* lockedInput, zel::datapoint::BoolDatapoint* unlockedInput,
                        IMovingMechanicsCommonDataSupplier* commonData)
-    : m_pLockOutput(lockOutput),
-      m_pUnlockOutput(unlockOutput),
-      m_pLockedInput(lockedInput),
-      m_pUnlockedInput(unlockedInput),
-      m_pCommonData(commonData)
+    : m_valves({lockOutput, unlockOutput, lockedInput, unlockedInput}, commonData, "WrenchLock::m_pCommonData")
 {
-    zel::assert::assertNotNull(m_pCommonData, "WrenchLock::m_pCommonData", __FILE__, __LINE__);
-    m_pLockOutput->set(false);
-    m_pUnlockOutput->set(false);
-    m_pLockedInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pUnlockedInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-WrenchLock::~WrenchLock()
-{
-    m_pLockedInput->unsubscribe(this);
-    m_pUnlockedInput->unsubscribe(this);
 }
 
 bool WrenchLock::isValidUser(int user, int line) const
@@ -41,16 +24,14 @@ bool WrenchLock::isValidUser(int user, int line) const
 
 bool WrenchLock::drive(int user, bool lock)
 {
-    if (isForced(*m_pCommonData)) {
+    if (isForced(m_valves.common())) {
         return false;
     }
-    if (!mayMove(*m_pCommonData)) {
-        m_pLockOutput->set(false);
-        m_pUnlockOutput->set(false);
+    if (!mayMove(m_valves.common())) {
+        m_valves.outputs(false, false);
         return false;
     }
-    m_pLockOutput->set(lock);
-    m_pUnlockOutput->set(!lock);
+    m_valves.outputs(lock, !lock);
     m_lockRequested[static_cast<std::size_t>(user)] = lock;
     m_unlockRequested[static_cast<std::size_t>(user)] = !lock;
     return true;
@@ -68,7 +49,7 @@ bool WrenchLock::unlock(int user)
 
 void WrenchLock::stop(int user)
 {
-    if (!isValidUser(user, __LINE__) || isForced(*m_pCommonData)) {
+    if (!isValidUser(user, __LINE__) || isForced(m_valves.common())) {
         return;
     }
     m_lockRequested[static_cast<std::size_t>(user)] = false;
@@ -78,17 +59,7 @@ void WrenchLock::stop(int user)
             return;
         }
     }
-    m_pLockOutput->set(false);
-    m_pUnlockOutput->set(false);
-}
-
-void WrenchLock::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == m_pLockedInput) {
-        m_locked = m_pLockedInput->get();
-    } else if (&datapoint == m_pUnlockedInput) {
-        m_unlocked = m_pUnlockedInput->get();
-    }
+    m_valves.outputs(false, false);
 }
 
 } // namespace wrenches

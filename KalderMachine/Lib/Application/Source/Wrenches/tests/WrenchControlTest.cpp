@@ -151,10 +151,10 @@ TEST_F(WrenchControlTest, AStartedOpeningGoesOnWhileItsRequestStays)
 
     // The upper wrench, unlocked, opening with the chute up.
     request([](WrenchCommandFlags& f) { f.openFront = f.openRear = false; });
-    rig.setBool(DBI_KM_DRILL_DIRECTION_UPWARDS, true);
-    rig.setBool(DBI_INP_V_WORKTABLE_WRENCH_UPPER_UNLOCKED, true);
-    rig.setBool(DBI_INP_V_MUCK_SHUTE_60_MM_UP, true);
-    rig.setBool(DBI_WRENCH_OPEN_INTERLOCKED, false);
+    rig.setItems({{DBI_KM_DRILL_DIRECTION_UPWARDS, true},
+                  {DBI_INP_V_WORKTABLE_WRENCH_UPPER_UNLOCKED, true},
+                  {DBI_INP_V_MUCK_SHUTE_60_MM_UP, true},
+                  {DBI_WRENCH_OPEN_INTERLOCKED, false}});
     request([](WrenchCommandFlags& f) { f.openFront = f.openRear = true; });
     ASSERT_TRUE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN));
     rig.setBool(DBI_WRENCH_OPEN_INTERLOCKED, true);

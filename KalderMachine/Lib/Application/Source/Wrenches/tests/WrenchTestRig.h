@@ -83,20 +83,18 @@ protected:
         for (std::int32_t id : kWrenchBools) {
             db.setBool(kmtest::machineItem(id), false);
         }
-        db.setBool(kmtest::machineItem(DBI_WRENCH_OPEN_INTERLOCKED), true);
-        db.setBool(kmtest::machineItem(DBI_REQUIRE_UPPER_WRENCH_LOCKED_TO_CONSIDER_IT_CLOSED), true);
-        db.setLong(kmtest::machineItem(DBI_DRIVEHEAD_NORMAL_ENGAGE_RETRACT_CURRENT), 500);
-        db.setLong(kmtest::machineItem(DBI_DRIVEHEAD_SEALED_POSITION_ENGAGE_RETRACT_CURRENT), 200);
-        db.setLong(kmtest::machineItem(DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT), 77);
-        db.setLong(kmtest::machineItem(DBI_MIN_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR), 100);
-        db.setLong(kmtest::machineItem(DBI_MAX_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR), 200);
-        const std::pair<std::int32_t, double> floats[] = {
-            {DBI_INP_V_DRIVEHEAD_WRENCH_POSITION, 50.0},     {DBI_DRIVEHEAD_WRENCH_ENGAGED_POS, 100.0},
-            {DBI_DRIVEHEAD_WRENCH_FULLY_RETRACTED_POS, 10.0}, {DBI_DRIVEHEAD_WRENCH_RETRACTED_SEALED_POS, 40.0},
-            {DBI_DRIVEHEAD_WRENCH_FAULT_TOLERANCE_RS_POS, 5.0}};
-        for (const auto& f : floats) {
-            db.setFloat(kmtest::machineItem(f.first), f.second);
-        }
+        kmtest::presetItems({{DBI_WRENCH_OPEN_INTERLOCKED, true},
+                             {DBI_REQUIRE_UPPER_WRENCH_LOCKED_TO_CONSIDER_IT_CLOSED, true},
+                             {DBI_DRIVEHEAD_NORMAL_ENGAGE_RETRACT_CURRENT, 500},
+                             {DBI_DRIVEHEAD_SEALED_POSITION_ENGAGE_RETRACT_CURRENT, 200},
+                             {DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT, 77},
+                             {DBI_MIN_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR, 100},
+                             {DBI_MAX_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR, 200},
+                             {DBI_INP_V_DRIVEHEAD_WRENCH_POSITION, 50.0},
+                             {DBI_DRIVEHEAD_WRENCH_ENGAGED_POS, 100.0},
+                             {DBI_DRIVEHEAD_WRENCH_FULLY_RETRACTED_POS, 10.0},
+                             {DBI_DRIVEHEAD_WRENCH_RETRACTED_SEALED_POS, 40.0},
+                             {DBI_DRIVEHEAD_WRENCH_FAULT_TOLERANCE_RS_POS, 5.0}});
         control = rig.make<WrenchControl>([this, withSeal] {
             return new WrenchControl(rig.events(), &common, &report, rig.datapoints(), &valve, &crosshead, &flags,
                                      withSeal);

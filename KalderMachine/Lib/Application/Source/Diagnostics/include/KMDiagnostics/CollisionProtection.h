@@ -19,6 +19,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
@@ -28,7 +30,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -129,7 +130,8 @@ private:
     ReportStateFilter m_reportFilter;
     bool m_drilling = false;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<HandledEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 
 } // namespace diagnostics

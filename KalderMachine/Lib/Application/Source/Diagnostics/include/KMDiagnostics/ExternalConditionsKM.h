@@ -27,6 +27,7 @@
 #include "Diagnostics/Machine/IThrustMotorDiagnostics.h"
 #include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "KMDiagnostics/CollisionProtection.h"
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "Stingers/IExternalConditionsKM.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -76,6 +77,7 @@ private:
     bool m_ignoreStingers = false;
     rb::diagnostics::ISCBEvtReport* m_pThrustPressureCap_EventReport;
     rb::diagnostics::ISCBEvtReport* m_pThrustPressureRod_EventReport;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace diagnostics

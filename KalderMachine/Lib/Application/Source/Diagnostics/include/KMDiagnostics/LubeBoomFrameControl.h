@@ -19,6 +19,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -26,7 +28,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -141,7 +142,8 @@ private:
     bool m_lowWarningArmed = false;
     bool m_levelErrorArmed = false;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<TimerEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<TimerEvents> m_eventEntry;
 };
 
 } // namespace diagnostics

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "KMEvents/IFlowSensor.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -69,6 +70,7 @@ private:
     long m_machineMode = 0;
     bool m_flowWritten = false;
     bool m_startupFlowAlarm = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace diagnostics

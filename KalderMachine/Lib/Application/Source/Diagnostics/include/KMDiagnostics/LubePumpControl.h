@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Misc/DatapointWatch.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -64,6 +65,7 @@ private:
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     bool m_hydDriveRunning = false;
     bool m_thrustMotorRunning = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace diagnostics

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
+#include "Misc/DatapointWatch.h"
 #include "Stingers/Fsm/IPwmStingerManagerFsmData.h"
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 #include "Stingers/Fsm/StingerInput.h"
@@ -92,6 +93,7 @@ private:
     bool m_debugLogging = false;
     std::int32_t m_logPeriod;
     std::int32_t m_logCounter = 0;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace diagnostics

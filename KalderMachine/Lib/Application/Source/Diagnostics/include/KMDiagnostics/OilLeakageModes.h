@@ -15,12 +15,13 @@
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 #include "KMDiagnostics/OilLeakageSupervisorKM.h"
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Stingers/StingerEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -70,7 +71,8 @@ private:
     float m_drilling = 0.0F;
     std::int32_t m_mode = 0;
     zel::events::IEventService* m_pEventService;
-    zel::events::MultiEventSubscription<OilLeakageModeEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<OilLeakageModeEvents> m_eventEntry;
 };
 
 } // namespace diagnostics

@@ -23,6 +23,8 @@
 
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -30,7 +32,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace km {
 namespace diagnostics {
@@ -100,7 +101,8 @@ private:
     zel::events::IEventService* m_pEventService;
     zel::time::ITimerService* m_pTimerService;
     rb::IEventReport* m_pEventReport;
-    zel::events::MultiEventSubscription<OilLeakageSupervisorEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<OilLeakageSupervisorEvents> m_eventEntry;
 };
 
 } // namespace diagnostics

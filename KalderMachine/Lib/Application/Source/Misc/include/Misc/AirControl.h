@@ -14,12 +14,12 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/ExternalAirKey.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -64,7 +64,7 @@ private:
     rb::gearbox::IKeyLed* m_pKeyLed;
     ExternalAirKey m_key;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<AirControlEvents> m_subscription;
+    kalder::misc::EventServiceEntry<AirControlEvents> m_eventEntry;
 };
 
 } // namespace misc

@@ -20,6 +20,8 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/ExternalAirKey.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -28,7 +30,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -118,7 +119,8 @@ private:
     rb::gearbox::IKeyLed* m_pKeyLed;
     ExternalAirKey m_key;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<AirControlWatermistEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<AirControlWatermistEvents> m_eventEntry;
 };
 
 } // namespace misc

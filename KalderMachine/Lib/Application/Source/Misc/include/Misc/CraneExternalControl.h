@@ -11,13 +11,14 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/WarningLights.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -48,9 +49,10 @@ private:
     IAuxValve* m_pAuxValve;
     kalder::warninglights::IKMWarningLights* m_pWarningLights;
     zel::datapoint::BoolDatapoint* m_pExternalControl;
-    zel::events::MultiEventSubscription<CraneExternalControlEvents> m_subscription;
     bool m_auxRunning = false;
     zel::events::IEventService* m_pEventService;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<CraneExternalControlEvents> m_eventEntry;
 };
 
 } // namespace misc

@@ -21,13 +21,14 @@
 #include "Gearbox/IAuxValve.h"
 #include "Misc/AuxValveSolenoidPair.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -74,9 +75,10 @@ private:
     zel::events::IEventService* m_pEventService;
     rb::IEventReport* m_pEventReport;
     zel::datapoint::LongDatapoint* m_pDerrickTiltInput;
-    zel::events::MultiEventSubscription<DerrickPlunchEvents> m_subscription;
     bool m_derrickTilting = false;
     bool m_enabled = false;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<DerrickPlunchEvents> m_eventEntry;
 };
 
 } // namespace misc

@@ -15,11 +15,11 @@
 #include "Gearbox/IAuxValve.h"
 #include "Misc/AuxValveSolenoidPair.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -53,7 +53,7 @@ private:
     AuxValveSolenoidPair m_solenoids;
     IAuxValve* m_pAuxValve;
     zel::events::IEventService* m_pEventService;
-    zel::events::MultiEventSubscription<DerrickTiltSupportEvents> m_subscription;
+    kalder::misc::EventServiceEntry<DerrickTiltSupportEvents> m_eventEntry;
 };
 
 } // namespace misc

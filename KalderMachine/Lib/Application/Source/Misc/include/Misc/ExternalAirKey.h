@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "Misc/DatapointWatch.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -47,6 +48,7 @@ private:
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     const std::function<void(bool on)> m_switchAir;
     const std::function<void()> m_switchOff;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace misc

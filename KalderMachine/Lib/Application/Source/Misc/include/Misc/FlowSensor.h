@@ -22,12 +22,13 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/IFlowSensor.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 using FlowSensorEvents = boost::mpl::vector<zel::activecxt::RunExecuteEvent>;
 
@@ -82,7 +83,8 @@ private:
     float m_analogValue = 0.0F;
     float m_previousAnalogValue = 0.0F;
     zel::events::IEventService* m_pEventService;
-    zel::events::MultiEventSubscription<FlowSensorEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<FlowSensorEvents> m_eventEntry;
 };
 
 #endif

@@ -30,6 +30,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Misc/CompressorEvents.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -38,7 +40,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
@@ -116,8 +117,9 @@ private:
     bool m_thrustMotorRunning = false;
     std::int32_t m_startDelayMs;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<CompressorHandledEvents> m_subscription;
     std::vector<zel::fsm::IState*> m_states;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<CompressorHandledEvents> m_eventEntry;
 };
 
 } // namespace misc

@@ -22,13 +22,14 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Hw/ZelStopWatch.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 using LoadValveEvents =
     boost::mpl::vector<rb::motorcontrol::EvAuxilarySystemStarted, rb::motorcontrol::EvAuxilarySystemStopped>;
@@ -78,7 +79,8 @@ private:
     std::int32_t m_loadCurrent = 0;
     ZelStopWatch m_startDelay;
     zel::events::IEventService* m_pEventService;
-    zel::events::MultiEventSubscription<LoadValveEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<LoadValveEvents> m_eventEntry;
 };
 
 #endif

@@ -14,6 +14,8 @@
 
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -22,7 +24,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -84,8 +85,9 @@ private:
     bool m_towardsRock = false;
     bool m_armed = false;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<HandledEvents> m_subscription;
     zel::events::IEventService* m_pEventService;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 
 } // namespace misc

@@ -19,10 +19,10 @@
 #include "Gearbox/IKeyLed.h"
 #include "Hw/ZelStopWatch.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 class WindscreenWiper {
 public:
@@ -81,7 +81,7 @@ public:
 private:
     zel::events::IEventService* m_pEventService;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<WiperKeyEvents> m_subscription;
+    kalder::misc::EventServiceEntry<WiperKeyEvents> m_eventEntry;
 };
 
 #endif

@@ -240,6 +240,29 @@ DataBaseAccess& machineDatabase()
     return *s_access;
 }
 
+void ItemPreset::writeTo(DataBaseAccess& db) const
+{
+    switch (m_kind) {
+    case Kind::kBool:
+        db.setBool(machineItem(m_id), m_value != 0.0);
+        break;
+    case Kind::kLong:
+        db.setLong(machineItem(m_id), static_cast<std::int32_t>(m_value));
+        break;
+    case Kind::kFloat:
+        db.setFloat(machineItem(m_id), m_value);
+        break;
+    }
+}
+
+void presetItems(std::initializer_list<ItemPreset> presets)
+{
+    DataBaseAccess& db = machineDatabase();
+    for (const ItemPreset& preset : presets) {
+        preset.writeTo(db);
+    }
+}
+
 std::uint32_t ManualClock::ticks()
 {
     return rigTicks().now();
@@ -448,6 +471,14 @@ void MachineCycleRig::setFloat(std::int32_t id, double value)
 {
     m_db.setFloat(DataBaseIdent::own(id), value);
     cycle();
+}
+
+void MachineCycleRig::setItems(std::initializer_list<ItemPreset> values)
+{
+    for (const ItemPreset& value : values) {
+        value.writeTo(m_db);
+        cycle();
+    }
 }
 
 bool MachineCycleRig::getBool(std::int32_t id)

@@ -13,9 +13,9 @@
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace drillfsm {
@@ -40,8 +40,8 @@ public:
 
 private:
     zel::events::IEventService* m_pEventService;
-    zel::events::MultiEventSubscription<KMDrillingModeEvents> m_subscription;
     bool m_drillingMode = false;
+    kalder::misc::EventServiceEntry<KMDrillingModeEvents> m_eventEntry;
 };
 
 class DrillInputIdle : public IDrillInput {

@@ -17,11 +17,11 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/EventServiceEntry.h"
 #include "Operator/KMAllocKeyFsmData.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace km {
 namespace allockey {
@@ -66,7 +66,7 @@ private:
 
     zel::events::IEventService* m_pEventService;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<KMAllocKeyDataEvents> m_subscription;
+    kalder::misc::EventServiceEntry<KMAllocKeyDataEvents> m_eventEntry;
 };
 
 } // namespace allockey

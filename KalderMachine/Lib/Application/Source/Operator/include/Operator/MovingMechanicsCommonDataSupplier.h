@@ -9,6 +9,8 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "MotorControlFSM/IMotorResources.h"
 #include "KMEvents/KMModeEvents.h"
@@ -16,7 +18,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 using MovingMechanicsModeEvents =
     boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDrilling, km::EvKMModeIdle, km::EvKMModeDieselSetup,
@@ -61,12 +62,13 @@ private:
     zel::events::IEventService* m_pEventService;
     rb::motorcontrol::IMotorResources* m_pMotorResources;
     ModeHandler m_handler;
-    zel::events::MultiEventSubscription<MovingMechanicsModeEvents> m_subscription;
     zel::datapoint::BoolDatapoint* m_pForcedOutput;
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     bool m_forced = false;
     bool m_emergencyStop = false;
     bool m_drillingMode = false;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<MovingMechanicsModeEvents> m_eventEntry;
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "DrillControl/ILeverLeft.h"
+#include "Misc/DatapointWatch.h"
 #include "Pipeloader/IKMPipeloaderInput.h"
 #include "Pipeloader/KMPipeloaderButtonInput.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -56,6 +57,7 @@ private:
     bool m_plungeLatch = false;
     std::unique_ptr<rb::pipeloader::ILeverLeft> m_ownLever;
     rb::pipeloader::ILeverLeft* m_pLever;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace pipeloader

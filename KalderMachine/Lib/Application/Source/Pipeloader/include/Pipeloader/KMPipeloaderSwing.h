@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "Misc/DatapointWatch.h"
 #include "Pipeloader/PipeloaderValveAxis.h"
 
 namespace kalder {
@@ -41,6 +42,7 @@ private:
 
     zel::datapoint::LongDatapoint* m_pPlacement;
     std::int32_t m_placement = 0;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace pipeloader

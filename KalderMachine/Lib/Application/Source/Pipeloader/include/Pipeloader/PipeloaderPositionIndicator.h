@@ -14,6 +14,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
@@ -21,7 +23,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace pipeloader {
@@ -80,7 +81,8 @@ private:
     bool m_emergencyModeReported = false;
     bool m_emergencyMode = false;
     bool m_systemUp = false;
-    zel::events::MultiEventSubscription<PipeloaderIndicatorEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<PipeloaderIndicatorEvents> m_eventEntry;
 };
 
 } // namespace pipeloader

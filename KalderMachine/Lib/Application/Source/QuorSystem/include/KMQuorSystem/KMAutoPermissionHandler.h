@@ -10,11 +10,12 @@
 
 #include "AutoDrilling/IAutoPermissionHandler.h"
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 using KMAutoPermissionModeEvents = boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDrilling, km::EvKMModeIdle>;
 
@@ -43,8 +44,9 @@ private:
     zel::datapoint::BoolDatapoint* m_pAutoDrillingEnabled;
     bool m_enabled = false;
     zel::events::IEventService* m_pEventService;
-    zel::events::MultiEventSubscription<KMAutoPermissionModeEvents> m_subscription;
     bool m_drillingMode = false;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<KMAutoPermissionModeEvents> m_eventEntry;
 };
 
 #endif

@@ -22,6 +22,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/IExternalConditionsKM.h"
@@ -32,7 +34,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace stinger {
@@ -155,7 +156,8 @@ private:
     bool m_warningActive = false;
     bool m_highWarningArmed = true;
     bool m_highWarningActive = false;
-    zel::events::MultiEventSubscription<StingerGroupEvents> m_subscription;
+    kalder::misc::EventServiceEntry<StingerGroupEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger

@@ -6,7 +6,6 @@
 #include "Base/eventreport/EventReporting.h"
 #include "Stingers/StingerEvents.h"
 #include "ZelBasic/ZelVector.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace kalder {
@@ -44,8 +43,7 @@ KMInclinometerAlarms::KMInclinometerAlarms(zel::events::IEventService* eventServ
       m_filterY(std::vector<double>(kInclinometerFilterLength, 1.0 / kInclinometerFilterLength),
                 kInclinometerFilterLength)
 {
-    m_pAlarmAngle->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pSetStartValues->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pAlarmAngle, m_pSetStartValues});
     m_startValueX = m_pStartValueX->get();
     m_startValueY = m_pStartValueY->get();
     m_filterX.preset(0.0);
@@ -53,11 +51,7 @@ KMInclinometerAlarms::KMInclinometerAlarms(zel::events::IEventService* eventServ
     m_startDelay.startWithTimeout(kStartDelayMs);
 }
 
-KMInclinometerAlarms::~KMInclinometerAlarms()
-{
-    m_pAlarmAngle->unsubscribe(this);
-    m_pSetStartValues->unsubscribe(this);
-}
+KMInclinometerAlarms::~KMInclinometerAlarms() = default;
 
 double KMInclinometerAlarms::toDegrees(double angle) const
 {

@@ -6,15 +6,10 @@ namespace stinger {
 ModeAwareStingerInput::ModeAwareStingerInput(zel::events::IEventService* eventService, IStingerInput* input)
     : m_pEventService(eventService), m_pInput(input), m_handler(this)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
-ModeAwareStingerInput::~ModeAwareStingerInput()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+ModeAwareStingerInput::~ModeAwareStingerInput() = default;
 
 void ModeAwareStingerInput::update()
 {

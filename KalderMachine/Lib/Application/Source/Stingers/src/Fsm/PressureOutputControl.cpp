@@ -2,7 +2,6 @@
 
 #include "Stingers/IStingerGroupHandler.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace stinger {
@@ -21,21 +20,11 @@ PressureOutputControl::PressureOutputControl(IPressureRegulator* regulator, zel:
       m_pActivePressure(activePressure),
       m_pRampRate(rampRate)
 {
-    zel::datapoint::Datapoint* const inputs[] = {m_pInPressure,             m_pOutPressure,    m_pInPressureNoInterlock,
-                                                 m_pOutPressureNoInterlock, m_pActivePressure, m_pRampRate};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.add({m_pInPressure, m_pOutPressure, m_pInPressureNoInterlock, m_pOutPressureNoInterlock, m_pActivePressure,
+                 m_pRampRate});
 }
 
-PressureOutputControl::~PressureOutputControl()
-{
-    zel::datapoint::Datapoint* const inputs[] = {m_pInPressure,             m_pOutPressure,    m_pInPressureNoInterlock,
-                                                 m_pOutPressureNoInterlock, m_pActivePressure, m_pRampRate};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->unsubscribe(this);
-    }
-}
+PressureOutputControl::~PressureOutputControl() = default;
 
 double PressureOutputControl::setPressure(double pressure)
 {

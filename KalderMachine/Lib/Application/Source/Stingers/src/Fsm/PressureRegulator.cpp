@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace stinger {
 
@@ -28,25 +26,11 @@ PressureRegulator::PressureRegulator(zel::datapoint::LongDatapoint* currentOutpu
       m_cycleTime(executionPeriodMs / 1000.0),
       m_handler(*this)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
-    zel::datapoint::Datapoint* const inputs[] = {m_pForcedOutput, m_pMinCurrent,  m_pMinPressure,
-                                                 m_pMaxCurrent,   m_pMaxPressure, m_pMaxAllowedCurrent};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_watch.add({m_pForcedOutput, m_pMinCurrent, m_pMinPressure, m_pMaxCurrent, m_pMaxPressure, m_pMaxAllowedCurrent});
 }
 
-PressureRegulator::~PressureRegulator()
-{
-    zel::datapoint::Datapoint* const inputs[] = {m_pForcedOutput, m_pMinCurrent,  m_pMinPressure,
-                                                 m_pMaxCurrent,   m_pMaxPressure, m_pMaxAllowedCurrent};
-    for (zel::datapoint::Datapoint* input : inputs) {
-        input->unsubscribe(this);
-    }
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
+PressureRegulator::~PressureRegulator() = default;
 
 void PressureRegulator::setPressure(double pressure)
 {

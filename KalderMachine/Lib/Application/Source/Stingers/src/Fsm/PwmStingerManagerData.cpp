@@ -10,7 +10,6 @@
 #include "ZelBasic/Duration.h"
 #include "ZelBasic/StringBuilder.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/util/CircularBuffer.h"
 
 namespace kalder {
@@ -80,30 +79,15 @@ PwmStingerManagerData::PwmStingerManagerData(
       m_drillPressureKeyFactor(drillPressureKey->get() / 100.0),
       m_handler(this)
 {
-    eventService->addEventHandler(&m_handler);
-    eventService->subscribe(&m_subscription);
-    zel::datapoint::Datapoint* const watched[] = {m_pInterlock,      m_pForcedOutput,    m_pEmergencyStop,
-                                                  m_pDownreaming,    m_pSecondFunction,  m_pDrillPressureKey,
-                                                  m_pSaveTrace,      m_pCurrentMenu};
-    for (zel::datapoint::Datapoint* point : watched) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_eventEntry.enter(eventService, &m_handler);
+    m_watch.add({m_pInterlock, m_pForcedOutput, m_pEmergencyStop, m_pDownreaming, m_pSecondFunction,
+                 m_pDrillPressureKey, m_pSaveTrace, m_pCurrentMenu});
     for (std::size_t i = 0; i < m_pressureChecks.size(); ++i) {
         m_pressureChecks[i] = PressureSensorCheck{rawPressures[i], true, kStingerCableErrorEvents[i]};
     }
 }
 
-PwmStingerManagerData::~PwmStingerManagerData()
-{
-    zel::datapoint::Datapoint* const watched[] = {m_pInterlock,      m_pForcedOutput,    m_pEmergencyStop,
-                                                  m_pDownreaming,    m_pSecondFunction,  m_pDrillPressureKey,
-                                                  m_pSaveTrace,      m_pCurrentMenu};
-    for (zel::datapoint::Datapoint* point : watched) {
-        point->unsubscribe(this);
-    }
-    eventService()->unsubscribe(&m_subscription);
-    eventService()->removeEventHandler(&m_handler);
-}
+PwmStingerManagerData::~PwmStingerManagerData() = default;
 
 void PwmStingerManagerData::setAutoStingerLed(bool on)
 {

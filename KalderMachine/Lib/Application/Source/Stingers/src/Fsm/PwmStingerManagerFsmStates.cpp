@@ -227,42 +227,12 @@ void SDisabledInterlockMode::onExit(const zel::events::Event&)
     setSelectionsChangeable(d, false);
 }
 
-void SDisabledInterlockBaseOutDown::entered()
+void DisabledInterlockMoveState::entered()
 {
-    data().getBaseActiveGroup()->requestOutputPressure(10);
+    level()->requestOutputPressure(m_pressureKind);
 }
 
-void SDisabledInterlockBaseOutDown::onExit(const zel::events::Event&)
-{
-    stopActiveStingers(data());
-}
-
-void SDisabledInterlockBaseInUp::entered()
-{
-    data().getBaseActiveGroup()->requestOutputPressure(11);
-}
-
-void SDisabledInterlockBaseInUp::onExit(const zel::events::Event&)
-{
-    stopActiveStingers(data());
-}
-
-void SDisabledInterlockTopOutUp::entered()
-{
-    data().getTopActiveGroup()->requestOutputPressure(10);
-}
-
-void SDisabledInterlockTopOutUp::onExit(const zel::events::Event&)
-{
-    stopActiveStingers(data());
-}
-
-void SDisabledInterlockTopInDown::entered()
-{
-    data().getTopActiveGroup()->requestOutputPressure(11);
-}
-
-void SDisabledInterlockTopInDown::onExit(const zel::events::Event&)
+void DisabledInterlockMoveState::onExit(const zel::events::Event&)
 {
     stopActiveStingers(data());
 }

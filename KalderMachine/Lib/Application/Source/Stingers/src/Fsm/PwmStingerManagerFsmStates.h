@@ -122,10 +122,32 @@ protected:
     void onExit(const zel::events::Event& event) override;
 };
 
-#define KALDER_STINGER_LEVEL_STATE(Name, Base, Number, Top)                                               \
+// A move of the disabled-interlock mode: entry requests the level's output
+// pressure of the move's kind; exit stops both active groups.
+class DisabledInterlockMoveState : public LevelStingerState {
+public:
+    static constexpr int kOutwards = 10;
+    static constexpr int kInwards = 11;
+
+    DisabledInterlockMoveState(const char* name, IPwmStingerManagerFsmData* data, std::int32_t number, bool top,
+                               int pressureKind)
+        : LevelStingerState(name, data, number, top), m_pressureKind(pressureKind)
+    {
+    }
+
+protected:
+    void entered() override;
+    void onExit(const zel::events::Event& event) override;
+
+private:
+    int m_pressureKind;
+};
+
+// After the number, the level (true: the top) and what else Base takes.
+#define KALDER_STINGER_LEVEL_STATE(Name, Base, Number, ...)                                               \
     class Name : public Base {                                                                            \
     public:                                                                                               \
-        explicit Name(IPwmStingerManagerFsmData* data) : Base(#Name, data, Number, Top) {}                \
+        explicit Name(IPwmStingerManagerFsmData* data) : Base(#Name, data, Number, __VA_ARGS__) {}        \
     }
 
 class STop : public StingerState {
@@ -184,10 +206,14 @@ KALDER_STINGER_LEVEL_STATE(SBaseRampUpPressure, RampUpPressureState, 33, false);
 KALDER_STINGER_LEVEL_STATE(SBaseValveOpenAuto, ValveOpenAutoState, 34, false);
 KALDER_STINGER_LEVEL_STATE(SBaseValveClosed, ValveClosedState, 35, false);
 KALDER_STINGER_STATE(SDisabledInterlockMode, 36);
-KALDER_STINGER_STATE(SDisabledInterlockBaseOutDown, 37);
-KALDER_STINGER_STATE(SDisabledInterlockBaseInUp, 38);
-KALDER_STINGER_STATE(SDisabledInterlockTopOutUp, 39);
-KALDER_STINGER_STATE(SDisabledInterlockTopInDown, 40);
+KALDER_STINGER_LEVEL_STATE(SDisabledInterlockBaseOutDown, DisabledInterlockMoveState, 37, false,
+                           DisabledInterlockMoveState::kOutwards);
+KALDER_STINGER_LEVEL_STATE(SDisabledInterlockBaseInUp, DisabledInterlockMoveState, 38, false,
+                           DisabledInterlockMoveState::kInwards);
+KALDER_STINGER_LEVEL_STATE(SDisabledInterlockTopOutUp, DisabledInterlockMoveState, 39, true,
+                           DisabledInterlockMoveState::kOutwards);
+KALDER_STINGER_LEVEL_STATE(SDisabledInterlockTopInDown, DisabledInterlockMoveState, 40, true,
+                           DisabledInterlockMoveState::kInwards);
 
 class STopPressurizedLeverNeutral : public NumberedStingerState {
 public:

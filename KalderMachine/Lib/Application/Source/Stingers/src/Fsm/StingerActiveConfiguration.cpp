@@ -1,7 +1,5 @@
 #include "Stingers/Fsm/StingerActiveConfiguration.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace stinger {
 
@@ -16,19 +14,10 @@ StingerActiveConfiguration::StingerActiveConfiguration(
       m_pChangeable(changeableOutput),
       m_pLoadingParameters(loadingParameters)
 {
-    for (zel::datapoint::BoolDatapoint* enabled : m_pEnabled) {
-        enabled->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-    m_pLoadingParameters->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pEnabled[0], m_pEnabled[1], m_pEnabled[2], m_pEnabled[3], m_pLoadingParameters});
 }
 
-StingerActiveConfiguration::~StingerActiveConfiguration()
-{
-    for (zel::datapoint::BoolDatapoint* enabled : m_pEnabled) {
-        enabled->unsubscribe(this);
-    }
-    m_pLoadingParameters->unsubscribe(this);
-}
+StingerActiveConfiguration::~StingerActiveConfiguration() = default;
 
 void StingerActiveConfiguration::forceAllActive(bool on)
 {

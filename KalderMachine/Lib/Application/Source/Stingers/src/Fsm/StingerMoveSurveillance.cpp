@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace stinger {
 
@@ -17,15 +15,10 @@ StingerMoveSurveillance::StingerMoveSurveillance(IFlowSensor* flowSensor, zel::d
       m_pVolumeValue(volumeValue),
       m_cycleMinutes(executionPeriodMs / 1000.0 / 60.0)
 {
-    m_pFlowLimit->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pVolumeLimit->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pFlowLimit, m_pVolumeLimit});
 }
 
-StingerMoveSurveillance::~StingerMoveSurveillance()
-{
-    m_pFlowLimit->unsubscribe(this);
-    m_pVolumeLimit->unsubscribe(this);
-}
+StingerMoveSurveillance::~StingerMoveSurveillance() = default;
 
 bool StingerMoveSurveillance::isMoving()
 {

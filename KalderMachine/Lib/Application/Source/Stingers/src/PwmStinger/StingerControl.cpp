@@ -1,7 +1,6 @@
 #include "Stingers/PwmStinger/StingerControl.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace stinger {
@@ -11,17 +10,11 @@ StingerControl::StingerControl(zel::datapoint::BoolDatapoint* emergencyStop, Sti
     : m_pEmergencyStop(emergencyStop), m_pInner(inner), m_pEventService(eventService)
 {
     zel::assert::assertNotNull(eventService, "StingerControl::pEventService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventEntry.enter(m_pEventService, this);
+    m_watch.add({m_pEmergencyStop});
 }
 
-StingerControl::~StingerControl()
-{
-    m_pEmergencyStop->unsubscribe(this);
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
-}
+StingerControl::~StingerControl() = default;
 
 bool StingerControl::setOutput(int current)
 {

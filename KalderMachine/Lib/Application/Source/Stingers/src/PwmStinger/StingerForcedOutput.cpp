@@ -1,20 +1,15 @@
 #include "Stingers/PwmStinger/StingerForcedOutput.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder {
 namespace stinger {
 
 StingerForcedOutput::StingerForcedOutput(zel::datapoint::BoolDatapoint* forcedOutput, PwmStinger* inner)
     : m_pForcedOutput(forcedOutput), m_pInner(inner)
 {
-    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_watch.add({m_pForcedOutput});
 }
 
-StingerForcedOutput::~StingerForcedOutput()
-{
-    m_pForcedOutput->unsubscribe(this);
-}
+StingerForcedOutput::~StingerForcedOutput() = default;
 
 bool StingerForcedOutput::setOutput(int current)
 {

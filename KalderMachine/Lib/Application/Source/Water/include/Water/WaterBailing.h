@@ -19,6 +19,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/AutoEvents.h"
 #include "Water/IWaterBailing.h"
 #include "Water/WaterEvents.h"
@@ -27,7 +29,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace water {
@@ -100,7 +101,8 @@ private:
     bool m_bailingOn = false;
     std::int32_t m_flowKeyState = 0;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<WaterBailingEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<WaterBailingEvents> m_eventEntry;
 };
 
 } // namespace water

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "Misc/DatapointWatch.h"
 #include "Misc/ILoadValve.h"
 #include "Water/IWaterBailing.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -58,6 +59,7 @@ private:
     std::int32_t m_wantedCurrent = 0;
     std::int32_t m_manualCurrent = 0;
     bool m_active = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "Misc/DatapointWatch.h"
 #include "Misc/ILoadValve.h"
 #include "Water/FlowRegulator.h"
 #include "Water/IWaterBailing.h"
@@ -82,6 +83,7 @@ private:
     bool m_forcedOutput = false;
     FlowRegulator m_regulator;
     bool m_active = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

@@ -12,6 +12,8 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Water/IWaterComponent.h"
@@ -19,7 +21,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace water {
@@ -68,7 +69,6 @@ private:
     zel::datapoint::FloatDatapoint* m_pDriveOilTemp;
     zel::datapoint::FloatDatapoint* m_pStartTemp;
     zel::datapoint::FloatDatapoint* m_pStopTemp;
-    zel::events::MultiEventSubscription<OilCoolingEvents> m_subscription;
     bool m_emergencyStop = true;
     bool m_forcedOutput = true;
     bool m_auxSystemRunning = false;
@@ -78,6 +78,8 @@ private:
     float m_startTemp = 0.0F;
     float m_stopTemp = 0.0F;
     bool m_active = false;
+    kalder::misc::EventServiceEntry<OilCoolingEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

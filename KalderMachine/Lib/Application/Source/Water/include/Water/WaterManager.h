@@ -16,6 +16,8 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "Water/IWaterComponent.h"
@@ -25,7 +27,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace water {
@@ -65,7 +66,6 @@ private:
     IWaterComponent* m_pWaterComponentBailing;
     IWaterComponent* m_pWaterComponentDumpValveOilCooling;
     IWaterComponent* m_pWaterComponentMuchChute;
-    zel::events::MultiEventSubscription<WaterManagerEvents> m_subscription;
     zel::datapoint::BoolDatapoint* m_dpEmergencyStop;
     zel::datapoint::BoolDatapoint* m_dpForcedOutput;
     zel::datapoint::BoolDatapoint* m_dpCleaningMode;
@@ -78,6 +78,8 @@ private:
     bool m_bailingBefore = false;
     bool m_dumpValveBefore = false;
     bool m_muckChuteBefore = false;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<WaterManagerEvents> m_eventEntry;
 };
 
 } // namespace water

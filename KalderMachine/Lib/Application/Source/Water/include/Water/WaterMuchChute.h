@@ -15,6 +15,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Water/IWaterComponent.h"
 #include "Water/WaterEvents.h"
@@ -22,7 +24,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace water {
@@ -88,7 +89,8 @@ private:
     // What the valve output was last set to.
     bool m_waterOn = false;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<WaterMuchChuteEvents> m_subscription;
+    kalder::misc::EventServiceEntry<WaterMuchChuteEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

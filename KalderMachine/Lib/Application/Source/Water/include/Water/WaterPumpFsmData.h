@@ -23,6 +23,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "QuorSystem/AutoEvents.h"
@@ -34,7 +36,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
 namespace kalder {
@@ -163,7 +164,8 @@ private:
     bool m_highPressureTimerArmed = false;
     std::int32_t m_buttonState = 0;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<WaterPumpDataEvents> m_subscription;
+    kalder::misc::EventServiceEntry<WaterPumpDataEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace water

@@ -19,11 +19,12 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
 
 #include <boost/mpl/vector.hpp>
 
 #include "MainDrillFSM/DrillFsmEvents.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Wrenches/WrenchInterfaces.h"
@@ -31,7 +32,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace wrenches {
@@ -97,7 +97,7 @@ private:
 
     std::int32_t m_guiStatus = 0;
     IMovingMechanicsCommonDataSupplier* m_pCommonData;
-    std::vector<zel::datapoint::Datapoint*> m_subscribed;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 class DriveheadWrenchWithoutSeal : public DriveheadWrench {
@@ -152,7 +152,7 @@ private:
     bool m_jam = false;
     zel::events::IEventService* pEventService;
     const ICrossheadPos* m_pCrossheadPos;
-    zel::events::MultiEventSubscription<DriveheadWrenchSealEvents> m_subscription;
+    kalder::misc::EventServiceEntry<DriveheadWrenchSealEvents> m_eventEntry;
 };
 
 } // namespace wrenches

@@ -11,6 +11,7 @@
 #ifndef WRENCHES_KMMUCKCHUTEOUTPUTS_H
 #define WRENCHES_KMMUCKCHUTEOUTPUTS_H
 
+#include "Misc/DatapointWatch.h"
 #include "PeripheralDevices/MuckChuteOutputs.h"
 #include "QuorSystem/IEventReport.h"
 #include "Wrenches/WrenchControl.h"
@@ -54,6 +55,7 @@ private:
     bool m_chute60mmUp = false;
     bool m_downRequested = false;
     bool m_interlockDisabled = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace misc

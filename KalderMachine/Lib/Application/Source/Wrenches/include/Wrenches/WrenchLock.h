@@ -9,14 +9,14 @@
 #include <array>
 
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "Wrenches/WrenchActuator.h"
 #include "Wrenches/WrenchInterfaces.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
 namespace kalder {
 namespace wrenches {
 
-class WrenchLock : public IWrenchLock, public zel::datapoint::IDatapointSubscriber {
+class WrenchLock : public IWrenchLock {
 public:
     static constexpr int kUsers = 2;
 
@@ -26,31 +26,23 @@ public:
     WrenchLock(zel::datapoint::BoolDatapoint* lockOutput, zel::datapoint::BoolDatapoint* unlockOutput,
                zel::datapoint::BoolDatapoint* lockedInput, zel::datapoint::BoolDatapoint* unlockedInput,
                IMovingMechanicsCommonDataSupplier* commonData);
-    ~WrenchLock() override;
     WrenchLock(const WrenchLock&) = delete;
     WrenchLock& operator=(const WrenchLock&) = delete;
 
     bool lock(int user) override;
     bool unlock(int user) override;
     void stop(int user) override;
-    bool isLocked() override { return m_locked && !m_unlocked; }
-    bool isUnlocked() override { return m_unlocked && !m_locked; }
-
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+    bool isLocked() override { return m_valves.atFirst(); }
+    bool isUnlocked() override { return m_valves.atSecond(); }
 
 private:
     bool drive(int user, bool lock);
     bool isValidUser(int user, int line) const;
 
-    zel::datapoint::BoolDatapoint* m_pLockOutput;
-    zel::datapoint::BoolDatapoint* m_pUnlockOutput;
-    zel::datapoint::BoolDatapoint* m_pLockedInput;
-    zel::datapoint::BoolDatapoint* m_pUnlockedInput;
-    bool m_locked = false;
-    bool m_unlocked = false;
+    // First lock, second unlock.
+    WrenchActuator m_valves;
     std::array<bool, kUsers> m_lockRequested{};
     std::array<bool, kUsers> m_unlockRequested{};
-    IMovingMechanicsCommonDataSupplier* m_pCommonData;
 };
 
 } // namespace wrenches

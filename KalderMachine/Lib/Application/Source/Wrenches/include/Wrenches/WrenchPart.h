@@ -6,42 +6,34 @@
 #define WRENCHES_WRENCHPART_H
 
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "Wrenches/WrenchActuator.h"
 #include "Wrenches/WrenchInterfaces.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
 namespace kalder {
 namespace wrenches {
 
-class WrenchPart : public IWrenchPart, public zel::datapoint::IDatapointSubscriber {
+class WrenchPart : public IWrenchPart {
 public:
     // Writes false to both outputs, then subscribes to the sensors. A null
     // supplier throws AssertNotNullFailure ("WrenchPart::m_pCommonData").
     WrenchPart(zel::datapoint::BoolDatapoint* closeOutput, zel::datapoint::BoolDatapoint* openOutput,
                zel::datapoint::BoolDatapoint* closedInput, zel::datapoint::BoolDatapoint* openedInput,
                IMovingMechanicsCommonDataSupplier* commonData);
-    ~WrenchPart() override;
     WrenchPart(const WrenchPart&) = delete;
     WrenchPart& operator=(const WrenchPart&) = delete;
 
     bool close() override;
     bool open() override;
     void stop() override;
-    bool isClosed() override { return m_closed && !m_opened; }
-    bool isOpened() override { return m_opened && !m_closed; }
-
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+    bool isClosed() override { return m_valves.atFirst(); }
+    bool isOpened() override { return m_valves.atSecond(); }
 
 private:
     bool drive(bool close);
 
-    zel::datapoint::BoolDatapoint* m_pCloseOutput;
-    zel::datapoint::BoolDatapoint* m_pOpenOutput;
-    zel::datapoint::BoolDatapoint* m_pClosedInput;
-    zel::datapoint::BoolDatapoint* m_pOpenedInput;
-    bool m_closed = false;
-    bool m_opened = false;
-    IMovingMechanicsCommonDataSupplier* m_pCommonData;
+    // First close, second open.
+    WrenchActuator m_valves;
 };
 
 } // namespace wrenches

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -61,6 +62,33 @@ inline DataBaseIdent machineItem(std::int32_t id)
 {
     return DataBaseIdent(id, -3, 0);
 }
+
+// The starting value of one of the own module's items, by the value's
+// kind: a truth value, a whole number or a real.
+//
+//     kmtest::presetItems({{DBI_EMERGENCY_STOP_ACTIVATED, false},
+//                          {DBI_OUT_R_PRESSURE_CTRL_AUX, 0},
+//                          {DBI_PRESSURE_REG_MAX_PRESSURE, 300.0}});
+class ItemPreset {
+public:
+    ItemPreset(std::int32_t id, bool value) : m_id(id), m_kind(Kind::kBool), m_value(value ? 1.0 : 0.0) {}
+    ItemPreset(std::int32_t id, std::int32_t value) : m_id(id), m_kind(Kind::kLong), m_value(value) {}
+    ItemPreset(std::int32_t id, double value) : m_id(id), m_kind(Kind::kFloat), m_value(value) {}
+
+    void writeTo(DataBaseAccess& db) const;
+
+private:
+    enum class Kind { kBool, kLong, kFloat };
+
+    std::int32_t m_id;
+    Kind m_kind;
+    double m_value;
+};
+
+// Writes the values into the machine database from the calling thread, in
+// their order, without a cycle: the items' starting values, before the
+// functions that read them are built.
+void presetItems(std::initializer_list<ItemPreset> presets);
 
 // The test program's manual millisecond clock, starting at 1000.
 class ManualClock {
@@ -116,6 +144,8 @@ public:
     void setBool(std::int32_t id, bool value);
     void setLong(std::int32_t id, std::int32_t value);
     void setFloat(std::int32_t id, double value);
+    // Each written as by its set above, in order, with its cycle.
+    void setItems(std::initializer_list<ItemPreset> values);
     bool getBool(std::int32_t id);
     std::int32_t getLong(std::int32_t id);
     double getFloat(std::int32_t id);

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "Hw/ZelStopWatch.h"
+#include "Misc/DatapointWatch.h"
 #include "Signal/FirFilter.h"
 #include "Stingers/Fsm/IKMInclinometerAlarms.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -72,6 +73,7 @@ private:
     std::int32_t m_eventId;
     rigc::signal::FirFilter m_filterX;
     rigc::signal::FirFilter m_filterY;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger

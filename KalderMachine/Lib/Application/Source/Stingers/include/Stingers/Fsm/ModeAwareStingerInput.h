@@ -9,10 +9,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
+#include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/StingerInput.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace stinger {
@@ -52,7 +52,7 @@ private:
     IStingerInput* m_pInput;
     bool m_enabled = false;
     ModeHandler m_handler;
-    zel::events::MultiEventSubscription<StingerModeEvents> m_subscription;
+    kalder::misc::EventServiceEntry<StingerModeEvents> m_eventEntry;
 };
 
 } // namespace stinger

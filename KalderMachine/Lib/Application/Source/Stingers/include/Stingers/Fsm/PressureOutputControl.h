@@ -8,6 +8,7 @@
 #ifndef STINGERS_FSM_PRESSUREOUTPUTCONTROL_H
 #define STINGERS_FSM_PRESSUREOUTPUTCONTROL_H
 
+#include "Misc/DatapointWatch.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -52,6 +53,7 @@ private:
     double m_inPressureNoInterlock = 0.0;
     double m_rampRate = 1.0;
     bool m_started = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger

@@ -17,13 +17,14 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/StingerEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace stinger {
@@ -85,7 +86,8 @@ private:
     double m_maxAllowedCurrent = 0.0;
     bool m_rampRunning = false;
     ExecuteHandler m_handler;
-    zel::events::MultiEventSubscription<ExecuteEvents> m_subscription;
+    kalder::misc::EventServiceEntry<ExecuteEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger

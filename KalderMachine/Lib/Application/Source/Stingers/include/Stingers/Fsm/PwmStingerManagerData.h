@@ -31,6 +31,8 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "KMEvents/KMButtonEvents.h"
@@ -45,7 +47,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace stinger {
@@ -241,8 +242,9 @@ private:
     std::int32_t m_lastMenu = 0;
     bool m_interlockButtonPushed = false;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<PwmStingerManagerDataEvents> m_subscription;
     std::array<PressureSensorCheck, 8> m_pressureChecks;
+    kalder::misc::EventServiceEntry<PwmStingerManagerDataEvents> m_eventEntry;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger

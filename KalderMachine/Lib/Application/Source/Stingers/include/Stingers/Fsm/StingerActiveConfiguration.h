@@ -11,6 +11,7 @@
 #ifndef STINGERS_FSM_STINGERACTIVECONFIGURATION_H
 #define STINGERS_FSM_STINGERACTIVECONFIGURATION_H
 
+#include "Misc/DatapointWatch.h"
 #include "Stingers/Fsm/IStingerActiveConfiguration.h"
 #include "Stingers/IStingerGroupHandler.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -60,6 +61,7 @@ private:
     // active[i] has been taken from the item.
     bool m_taken[4] = {false, false, false, false};
     bool m_changeable = false;
+    kalder::misc::DatapointWatch m_watch{this};
 };
 
 } // namespace stinger

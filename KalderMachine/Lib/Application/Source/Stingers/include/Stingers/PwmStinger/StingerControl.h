@@ -10,13 +10,14 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Misc/DatapointWatch.h"
+#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Stingers/PwmStinger/StingerForcedOutput.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kalder {
 namespace stinger {
@@ -50,7 +51,8 @@ private:
     zel::events::IEventService* m_pEventService;
     bool m_emergency = false;
     bool m_auxSystemRunning = false;
-    zel::events::MultiEventSubscription<StingerControlEvents> m_subscription;
+    kalder::misc::DatapointWatch m_watch{this};
+    kalder::misc::EventServiceEntry<StingerControlEvents> m_eventEntry;
 };
 
 } // namespace stinger
