@@ -91,7 +91,7 @@ bool CanOpenSDOClientDownload::downloadValue(const DbParamOrder& order, const Ca
         zel::bytes::store32(bytes, static_cast<std::uint32_t>(order.getLong()));
         break;
     case DB_KIND_FLOAT:
-        storeFloat(bytes, order.getFloat());
+        zel::bytes::storeFloat(bytes, order.getFloat());
         break;
     case DB_KIND_BOOL:
         zel::bytes::storeBool(bytes, order.getBool());
