@@ -81,10 +81,14 @@ CanOpenBroadcastDictionaryItem* CanOpenFileTransfer::lookUpBroadcast(std::int32_
     return entry;
 }
 
-bool CanOpenFileTransfer::isStringItem(std::int32_t itemId) const
+bool CanOpenFileTransfer::isStringItem(std::int32_t itemId, const char* source, int line) const
 {
     DataBaseAccess database(m_database);
-    return database.getType(itemKey(itemId)) == DB_KIND_STRING;
+    if (database.getType(itemKey(itemId)) == DB_KIND_STRING) {
+        return true;
+    }
+    DebugInfo::reportAssertValue(source, line, itemId);
+    return false;
 }
 
 bool CanOpenFileTransfer::freeTemporaryFile(const char* suffix, ZelFileInfo& file) const
