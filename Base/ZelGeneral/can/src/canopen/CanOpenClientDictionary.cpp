@@ -38,6 +38,18 @@ Item* lookUp(const ZelMap<std::int32_t, Item*>& map, std::int32_t itemId)
     return map.find(itemId, entry) ? entry : nullptr;
 }
 
+// A copy of the entry of the item id into entry; false when there is none.
+template <class Item>
+bool copyFound(const ZelMap<std::int32_t, Item*>& map, std::int32_t itemId, Item& entry)
+{
+    const Item* found = lookUp(map, itemId);
+    if (found == nullptr) {
+        return false;
+    }
+    entry = *found;
+    return true;
+}
+
 template <class Item>
 void subscribeKeys(const ZelMap<std::int32_t, Item*>& map, DataBaseAccess& database, const ProcessIdent& process)
 {
@@ -59,12 +71,7 @@ void CanOpenClientDictionary::addBroadcastEntry(const CanOpenBroadcastDictionary
 bool CanOpenClientDictionary::findBroadcastEntry(std::int32_t itemId, CanOpenBroadcastDictionaryItem& entry)
 {
     MutexLock lock(m_mutex);
-    const CanOpenBroadcastDictionaryItem* found = lookUp(m_broadcastMap, itemId);
-    if (found == nullptr) {
-        return false;
-    }
-    entry = *found;
-    return true;
+    return copyFound(m_broadcastMap, itemId, entry);
 }
 
 void CanOpenClientDictionary::subscribe(DataBaseAccess& database, const ProcessIdent& process)
@@ -78,23 +85,13 @@ void CanOpenClientDictionary::subscribe(DataBaseAccess& database, const ProcessI
 bool CanOpenClientDictionary::findUploadEntry(std::int32_t itemId, CanOpenClientDictionaryItem& entry)
 {
     MutexLock lock(m_mutex);
-    const CanOpenClientDictionaryItem* found = lookUp(m_uploadMap, itemId);
-    if (found == nullptr) {
-        return false;
-    }
-    entry = *found;
-    return true;
+    return copyFound(m_uploadMap, itemId, entry);
 }
 
 bool CanOpenClientDictionary::findDownloadEntry(std::int32_t itemId, CanOpenClientDictionaryItem& entry)
 {
     MutexLock lock(m_mutex);
-    const CanOpenClientDictionaryItem* found = lookUp(m_downloadMap, itemId);
-    if (found == nullptr) {
-        return false;
-    }
-    entry = *found;
-    return true;
+    return copyFound(m_downloadMap, itemId, entry);
 }
 
 void CanOpenClientDictionary::addUploadEntry(const CanOpenClientDictionaryItem& entry)
