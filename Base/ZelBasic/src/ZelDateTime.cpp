@@ -11,11 +11,7 @@ const std::int64_t kSecondsPerDay = 86400;
 
 std::int32_t referenceSeconds()
 {
-    ZelSystemTime start;
-    start.year = 1984;
-    start.month = 1;
-    start.day = 1;
-    return static_cast<std::int32_t>(start.toTime());
+    return static_cast<std::int32_t>(ZelSystemTime(1984, 1, 1).toTime());
 }
 
 
@@ -81,14 +77,7 @@ bool ZelDateTime::parse(const ZelString& text)
             return false;
         }
     }
-    ZelSystemTime time;
-    time.year = static_cast<std::uint16_t>(numbers[0]);
-    time.month = static_cast<std::uint16_t>(numbers[1]);
-    time.day = static_cast<std::uint16_t>(numbers[2]);
-    time.hour = static_cast<std::uint16_t>(numbers[3]);
-    time.minute = static_cast<std::uint16_t>(numbers[4]);
-    time.second = static_cast<std::uint16_t>(numbers[5]);
-    setDateTime(time);
+    setDateTime(ZelSystemTime(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -30,6 +31,10 @@ TEST(ByteOrderTest, LittleEndianStoresAndLoadsOnUnalignedBuffers)
     EXPECT_EQ(1.5f, loadFloat(oneAndAHalf));
     const unsigned char minusTwo[] = {0, 0, 0, 0, 0, 0, 0x00, 0xC0};
     EXPECT_EQ(-2.0, loadDouble(minusTwo));
+    storeFloat(buffer + 1, 1.5f);
+    EXPECT_EQ(0, std::memcmp(buffer + 1, oneAndAHalf, sizeof oneAndAHalf));
+    storeDouble(buffer + 3, -2.0);
+    EXPECT_EQ(0, std::memcmp(buffer + 3, minusTwo, sizeof minusTwo));
 
     storeBool(buffer, true);
     EXPECT_EQ(1, buffer[0]);

@@ -8,22 +8,9 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "StringText.h"
 #include "ZelBasic/ZelDateProvider.h"
+#include "ZelBasic/ZelSystemTime.h"
 
 namespace {
-
-ZelSystemTime calendar(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                       int milliseconds = 0)
-{
-    ZelSystemTime time;
-    time.year = static_cast<std::uint16_t>(year);
-    time.month = static_cast<std::uint16_t>(month);
-    time.day = static_cast<std::uint16_t>(day);
-    time.hour = static_cast<std::uint16_t>(hour);
-    time.minute = static_cast<std::uint16_t>(minute);
-    time.second = static_cast<std::uint16_t>(second);
-    time.milliseconds = static_cast<std::uint16_t>(milliseconds);
-    return time;
-}
 
 std::string text(const ZelDateTime& value)
 {
@@ -37,13 +24,13 @@ TEST(ZelDateTime, CountsWholeSecondsFromTheReference)
 {
     ZelDateTime value;
     EXPECT_EQ(text(value), "1984-01-01 00:00:00");
-    value.setDateTime(calendar(1984, 1, 2, 0, 0, 1, 500));
+    value.setDateTime(ZelSystemTime(1984, 1, 2, 0, 0, 1, 500));
     EXPECT_EQ(value.getDays(), 1);
     EXPECT_EQ(value.getMilliseconds(), 1000);
-    value.setDateTime(calendar(1983, 12, 31, 23, 59, 59));
+    value.setDateTime(ZelSystemTime(1983, 12, 31, 23, 59, 59));
     EXPECT_EQ(value.getDays(), 0);
     EXPECT_EQ(value.getMilliseconds(), 0);
-    value.setDateTime(calendar(2020, 2, 13, 10, 15, 30));
+    value.setDateTime(ZelSystemTime(2020, 2, 13, 10, 15, 30));
     EXPECT_EQ(text(value), "2020-02-13 10:15:30");
     const ZelSystemTime back = value.toSystemTime();
     EXPECT_EQ(back.year, 2020);
@@ -56,7 +43,7 @@ TEST(ZelDateTime, ParsesExactlySixDecimalFields)
     ZelDateTime parsed;
     ASSERT_TRUE(parsed.parse("2020-02-13T10:15:30"));
     ZelDateTime set;
-    set.setDateTime(calendar(2020, 2, 13, 10, 15, 30));
+    set.setDateTime(ZelSystemTime(2020, 2, 13, 10, 15, 30));
     EXPECT_EQ(parsed, set);
     for (const char* bad : {"2020-xx-13T10:15:30", "2020-02-13T10:15", "2020-02-13T10:15:30:01", "", "2020-02-+1T1:1:1",
                             "99999-01-01T00:00:00"}) {
@@ -104,7 +91,7 @@ TEST(ZelDateTime, SixByteFormInBufferAndStream)
 TEST(ZelDateProvider, TodayFromTheClockAndDateTexts)
 {
     ManualLocalClock clock;
-    clock.time = calendar(2020, 2, 13, 23, 59, 59);
+    clock.time = ZelSystemTime(2020, 2, 13, 23, 59, 59);
     ZelDateProvider provider(&clock);
     EXPECT_EQ(provider.getDate(), 20200213);
     ZelString out;

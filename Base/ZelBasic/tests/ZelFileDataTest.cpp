@@ -17,13 +17,7 @@ ZelFileData sample()
     data.setWritable(true);
     data.setSize(123456);
     data.setAttributes(ZelFileData::Archive | ZelFileData::Hidden);
-    ZelSystemTime time;
-    time.year = 2021;
-    time.month = 6;
-    time.day = 30;
-    time.hour = 14;
-    time.minute = 5;
-    time.second = 9;
+    ZelSystemTime time(2021, 6, 30, 14, 5, 9);
     data.setTime(time);
     return data;
 }

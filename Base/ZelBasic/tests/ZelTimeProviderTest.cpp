@@ -8,24 +8,23 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
-ZelSystemTime makeTime(int year, int month, int day, int hour, int minute, int second)
+TEST(ZelSystemTimeTest, CalendarFieldsAreTakenAsGiven)
 {
-    ZelSystemTime t;
-    t.year = static_cast<std::uint16_t>(year);
-    t.month = static_cast<std::uint16_t>(month);
-    t.day = static_cast<std::uint16_t>(day);
-    t.hour = static_cast<std::uint16_t>(hour);
-    t.minute = static_cast<std::uint16_t>(minute);
-    t.second = static_cast<std::uint16_t>(second);
-    return t;
+    const ZelSystemTime t(2026, 12, 31, 23, 58, 57, 999);
+    EXPECT_EQ((std::vector<int>{2026, 12, 31, 23, 58, 57, 999, 0}),
+              (std::vector<int>{t.year, t.month, t.day, t.hour, t.minute, t.second, t.milliseconds, t.dayOfWeek}));
+    const ZelSystemTime midnight(2026, 1, 2);
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}),
+              (std::vector<int>{midnight.hour, midnight.minute, midnight.second, midnight.milliseconds}));
 }
 
 TEST(ZelSystemTimeTest, EmptyTimeConvertsToZero)
 {
-    ZelSystemTime t = makeTime(2026, 5, 6, 7, 8, 9);
+    ZelSystemTime t = ZelSystemTime(2026, 5, 6, 7, 8, 9);
     t.setTime(0);
     EXPECT_TRUE(t.isEmpty());
     EXPECT_EQ(0, t.toTime());
@@ -35,7 +34,7 @@ TEST(ZelSystemTimeTest, EmptyTimeConvertsToZero)
 
 TEST(ZelSystemTimeTest, LocalTimeRoundTripFillsTheDayOfWeek)
 {
-    ZelSystemTime t = makeTime(2026, 12, 16, 10, 20, 30);
+    ZelSystemTime t = ZelSystemTime(2026, 12, 16, 10, 20, 30);
     t.milliseconds = 777;
     const std::int64_t seconds = t.toTime();
     ZelSystemTime back;
@@ -49,14 +48,14 @@ TEST(ZelSystemTimeTest, LocalTimeRoundTripFillsTheDayOfWeek)
     EXPECT_EQ(30, back.second);
     EXPECT_EQ(0, back.milliseconds);
 
-    ZelSystemTime nextDay = makeTime(2026, 12, 17, 10, 20, 30);
+    ZelSystemTime nextDay = ZelSystemTime(2026, 12, 17, 10, 20, 30);
     EXPECT_EQ(seconds + 86400, nextDay.toTime());
 }
 
 TEST(ZelSystemTimeTest, UnconvertibleTimeIsReportedAndLeavesTheFields)
 {
     FailedChecks asserts;
-    ZelSystemTime t = makeTime(2026, 1, 2, 3, 4, 5);
+    ZelSystemTime t = ZelSystemTime(2026, 1, 2, 3, 4, 5);
     t.setTime(std::numeric_limits<std::int64_t>::max());
     ASSERT_EQ(1u, asserts.reports().size());
     EXPECT_EQ("ZelPlatformSpecific.cpp", asserts.reports()[0].file);
@@ -92,7 +91,7 @@ TEST(ZelTimeProviderTest, SplitAndFormat)
 TEST(ZelTimeProviderTest, ReadsTheGivenClock)
 {
     ManualLocalClock clock;
-    clock.time = makeTime(2026, 3, 4, 7, 8, 9);
+    clock.time = ZelSystemTime(2026, 3, 4, 7, 8, 9);
     ZelTimeProvider provider(&clock);
     EXPECT_EQ(70809, provider.currentTime());
     int h = 0;
@@ -109,7 +108,7 @@ TEST(ZelTimeProviderTest, ReadsTheGivenClock)
 TEST(ZelDateTimeProviderTest, TextsAndSystemTime)
 {
     ManualLocalClock clock;
-    clock.time = makeTime(2026, 3, 4, 17, 8, 9);
+    clock.time = ZelSystemTime(2026, 3, 4, 17, 8, 9);
     clock.time.dayOfWeek = 3;
     clock.time.milliseconds = 250;
     const ZelDateTimeProvider provider(&clock);

@@ -30,6 +30,24 @@ inline unsigned char store32TopByte(unsigned char* buffer, std::uint32_t value)
     return buffer[3];
 }
 
+// The bits of the IEEE value, as store32 (and the double's low word first).
+inline void storeFloat(unsigned char* buffer, float value)
+{
+    static_assert(sizeof(float) == 4, "float must be 4 bytes");
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    store32(buffer, bits);
+}
+
+inline void storeDouble(unsigned char* buffer, double value)
+{
+    static_assert(sizeof(double) == 8, "double must be 8 bytes");
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    store32(buffer, static_cast<std::uint32_t>(bits));
+    store32(buffer + 4, static_cast<std::uint32_t>(bits >> 32));
+}
+
 inline std::uint16_t load16(const unsigned char* buffer)
 {
     return static_cast<std::uint16_t>(buffer[0] | (buffer[1] << 8));

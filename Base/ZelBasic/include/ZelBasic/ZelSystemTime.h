@@ -7,6 +7,19 @@
 struct ZelSystemTime {
     // All fields 0 (no time).
     ZelSystemTime() = default;
+    // The calendar fields as given (day of week 0); the ranges are not
+    // checked.
+    ZelSystemTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                  int milliseconds = 0)
+        : year(static_cast<std::uint16_t>(year)),
+          month(static_cast<std::uint16_t>(month)),
+          day(static_cast<std::uint16_t>(day)),
+          hour(static_cast<std::uint16_t>(hour)),
+          minute(static_cast<std::uint16_t>(minute)),
+          second(static_cast<std::uint16_t>(second)),
+          milliseconds(static_cast<std::uint16_t>(milliseconds))
+    {
+    }
 
     // Fills the fields from the local time of seconds since 1970 (day of
     // week included, milliseconds 0). 0 sets the year to 0 and leaves the

@@ -185,11 +185,7 @@ bool XMLDateElement::readContent(ZelText& stream, ZelString& pending)
         return failRead("<%.60s>: '%.60s' is not a date year-month-day from 1970 on", getName().c_str(),
                         text.c_str());
     }
-    ZelSystemTime time;
-    time.year = static_cast<std::uint16_t>(numbers[0]);
-    time.month = static_cast<std::uint16_t>(numbers[1]);
-    time.day = static_cast<std::uint16_t>(numbers[2]);
-    m_date->setDateTime(time);
+    m_date->setDateTime(ZelSystemTime(numbers[0], numbers[1], numbers[2]));
     setEnabled(true);
     return true;
 }

@@ -114,10 +114,7 @@ TEST(XMLDocument, ReadWriteRoundTripIsExact)
     original.note = "line1\nline2\r\n&#65; literally";
     original.level = 2;
     original.admin = false;
-    ZelSystemTime issued;
-    issued.year = 2024;
-    issued.month = 3;
-    issued.day = 9;
+    ZelSystemTime issued(2024, 3, 9);
     original.issued.setDateTime(issued);
     original.machines = {{"a\"b", "S1", true}, {"<2>", "S&2", false}, {"3", "\xe2\x82\xac", true}};
     original.machineCount = 3;

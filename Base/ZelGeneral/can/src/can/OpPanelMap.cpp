@@ -24,6 +24,21 @@ bool inSet(std::int32_t set, std::int32_t panel)
     return panel >= set * OpPanelMap::kPanelsPerSet && panel < (set + 1) * OpPanelMap::kPanelsPerSet;
 }
 
+// The numbers of the map's enabled panels of the type, in map order; answers
+// how many.
+template <class PanelMap>
+std::int32_t enabledPanelsOfType(const PanelMap& map, ZelList<std::int32_t>& panels, std::int32_t type)
+{
+    panels.clear();
+    for (long i = 0; i < map.getCount(); ++i) {
+        const OpPanel& panel = *map.getValueAt(i);
+        if (panel.enabled != 0 && panel.type == type) {
+            panels.addTail(static_cast<std::int32_t>(map.getKeyAt(i)));
+        }
+    }
+    return static_cast<std::int32_t>(panels.count());
+}
+
 } // namespace
 
 OpPanelMap::OpPanelMap() : m_initialised(false), m_registered(false)
@@ -161,26 +176,12 @@ std::int32_t OpPanelMap::moduleNumberOfUnit(std::int32_t unit)
 
 std::int32_t OpPanelMap::panelsOfType(ZelList<std::int32_t>& panels, std::int32_t type) const
 {
-    panels.clear();
-    for (long i = 0; i < m_centralPanels.getCount(); ++i) {
-        const OpPanel& panel = *m_centralPanels.getValueAt(i);
-        if (panel.enabled != 0 && panel.type == type) {
-            panels.addTail(static_cast<std::int32_t>(m_centralPanels.getKeyAt(i)));
-        }
-    }
-    return static_cast<std::int32_t>(panels.count());
+    return enabledPanelsOfType(m_centralPanels, panels, type);
 }
 
 std::int32_t OpPanelMap::appPanelsOfType(ZelList<std::int32_t>& panels, std::int32_t type) const
 {
-    panels.clear();
-    for (long i = 0; i < m_appPanels.getCount(); ++i) {
-        const OpPanel& panel = *m_appPanels.getValueAt(i);
-        if (panel.enabled != 0 && panel.type == type) {
-            panels.addTail(static_cast<std::int32_t>(m_appPanels.getKeyAt(i)));
-        }
-    }
-    return static_cast<std::int32_t>(panels.count());
+    return enabledPanelsOfType(m_appPanels, panels, type);
 }
 
 std::int32_t OpPanelMap::unitOfKeyReducing(std::int32_t set, std::int32_t panelIndex, std::int32_t& key) const

@@ -79,9 +79,8 @@ bool CanFtpClient::isLocal(const CanFtpClientMail& request) const
 bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result)
 {
     using Step = std::int32_t (CanFtpClient::*)(const CanFtpClientMail&);
-    using FileAnswer = std::int32_t (CanFtpLocalFiles::*)(const ZelFileInfo&);
-    // The commands the client carries out itself, and the file commands
-    // that the file's own module answers (the local files here, its server
+    // The commands the client carries out itself; the file commands are
+    // answered by the file's own module (the local files here, its server
     // for another module).
     static const struct {
         std::int32_t command;
@@ -94,16 +93,6 @@ bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result
         {CanFtpCommand::kGetWithLoad, &CanFtpClient::getWithLoad},
         {CanFtpCommand::kOwnerStep, &CanFtpClient::ownerStep},
     };
-    static const struct {
-        std::int32_t command;
-        FileAnswer answer;
-    } kFileCommands[] = {
-        {CanFtpCommand::kDiskCheck, &CanFtpLocalFiles::checkDisk},
-        {CanFtpCommand::kCreateDirectory, &CanFtpLocalFiles::createDirectory},
-        {CanFtpCommand::kRemoveDirectory, &CanFtpLocalFiles::removeDirectory},
-        {CanFtpCommand::kDeleteFile, &CanFtpLocalFiles::deleteFile},
-        {CanFtpCommand::kQueryReadOnly, &CanFtpLocalFiles::queryReadOnly},
-    };
     const std::int32_t command = request.getCommand();
     for (const auto& client : kClientSteps) {
         if (client.command == command) {
@@ -113,18 +102,11 @@ bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result
     }
     const bool local = isLocal(request);
     const ZelFileInfo& file = request.getFirstFile();
-    for (const auto& fileCommand : kFileCommands) {
-        if (fileCommand.command == command) {
-            result = local ? (m_files.*fileCommand.answer)(file) : askServer(request, command);
-            return true;
-        }
+    if (CanFtpLocalFiles::answers(command)) {
+        result = local ? m_files.answer(command, file) : askServer(request, command);
+        return true;
     }
     switch (command) {
-    case CanFtpCommand::kSetReadOnly:
-    case CanFtpCommand::kClearReadOnly:
-        result =
-            local ? m_files.setReadOnly(file, command == CanFtpCommand::kSetReadOnly) : askServer(request, command);
-        return true;
     case CanFtpCommand::kRename:
         if (local) {
             result = m_files.rename(file, request.getSecondFile());

@@ -12,7 +12,49 @@ std::int32_t fileDoneOrFailed(bool done)
     return done ? CanFtpResult::kDone : CanFtpResult::kFailed;
 }
 
+struct LocalFileCommand {
+    std::int32_t command;
+    std::int32_t (*answer)(CanFtpLocalFiles& files, const ZelFileInfo& file);
+};
+
+const LocalFileCommand kLocalFileCommands[] = {
+    {CanFtpCommand::kDiskCheck, [](CanFtpLocalFiles& files, const ZelFileInfo& file) { return files.checkDisk(file); }},
+    {CanFtpCommand::kCreateDirectory,
+     [](CanFtpLocalFiles& files, const ZelFileInfo& file) { return files.createDirectory(file); }},
+    {CanFtpCommand::kRemoveDirectory,
+     [](CanFtpLocalFiles& files, const ZelFileInfo& file) { return files.removeDirectory(file); }},
+    {CanFtpCommand::kDeleteFile,
+     [](CanFtpLocalFiles& files, const ZelFileInfo& file) { return files.deleteFile(file); }},
+    {CanFtpCommand::kSetReadOnly,
+     [](CanFtpLocalFiles& files, const ZelFileInfo& file) { return files.setReadOnly(file, true); }},
+    {CanFtpCommand::kClearReadOnly,
+     [](CanFtpLocalFiles& files, const ZelFileInfo& file) { return files.setReadOnly(file, false); }},
+    {CanFtpCommand::kQueryReadOnly,
+     [](CanFtpLocalFiles& files, const ZelFileInfo& file) { return files.queryReadOnly(file); }},
+};
+
+const LocalFileCommand* localFileCommand(std::int32_t command)
+{
+    for (const LocalFileCommand& entry : kLocalFileCommands) {
+        if (entry.command == command) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool CanFtpLocalFiles::answers(std::int32_t command)
+{
+    return localFileCommand(command) != nullptr;
+}
+
+std::int32_t CanFtpLocalFiles::answer(std::int32_t command, const ZelFileInfo& file)
+{
+    const LocalFileCommand* entry = localFileCommand(command);
+    return entry != nullptr ? entry->answer(*this, file) : CanFtpResult::kFailed;
+}
 
 std::int32_t CanFtpLocalFiles::checkDisk(const ZelFileInfo& file)
 {

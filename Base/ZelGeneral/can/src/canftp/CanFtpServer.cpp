@@ -53,6 +53,10 @@ ProcessIdent CanFtpServer::ownerOf(const CanFtpServerMail& command) const
 bool CanFtpServer::execute(const CanFtpServerMail& command, const ProcessIdent& client, std::int32_t& result)
 {
     const ZelFileInfo& file = command.getFile();
+    if (CanFtpLocalFiles::answers(command.getCommand())) {
+        result = m_files.answer(command.getCommand(), file);
+        return true;
+    }
     switch (command.getCommand()) {
     case CanFtpCommand::kList: {
         const ZelFileInfo listing(FILE_TYPE_RAM, DISK_NONE, ZelString("dirlist"), FORMAT_STANDARD, false);
@@ -73,25 +77,6 @@ bool CanFtpServer::execute(const CanFtpServerMail& command, const ProcessIdent& 
     }
     case CanFtpCommand::kOwnerStep:
         result = ownerStep(command);
-        return true;
-    case CanFtpCommand::kDiskCheck:
-        result = m_files.checkDisk(file);
-        return true;
-    case CanFtpCommand::kCreateDirectory:
-        result = m_files.createDirectory(file);
-        return true;
-    case CanFtpCommand::kRemoveDirectory:
-        result = m_files.removeDirectory(file);
-        return true;
-    case CanFtpCommand::kDeleteFile:
-        result = m_files.deleteFile(file);
-        return true;
-    case CanFtpCommand::kSetReadOnly:
-    case CanFtpCommand::kClearReadOnly:
-        result = m_files.setReadOnly(file, command.getCommand() == CanFtpCommand::kSetReadOnly);
-        return true;
-    case CanFtpCommand::kQueryReadOnly:
-        result = m_files.queryReadOnly(file);
         return true;
     case CanFtpCommand::kUpload:
         DebugInfo::reportAssert(kCanFtpServerSource, 171);

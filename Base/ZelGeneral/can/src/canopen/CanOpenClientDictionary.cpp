@@ -1,9 +1,9 @@
 #include "ZelGeneral/canopen/CanOpenClientDictionary.h"
 
-#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "canopen/CanOpenItemKey.h"
+#include "canopen/DictionaryIndex.h"
 
 namespace zel {
 namespace can_open {
@@ -14,29 +14,6 @@ const char kCanOpenClientDictionarySource[] = "CanOpenClientDictionary";
 constexpr std::int32_t kClientUploadDuplicateLine = 61;
 constexpr std::int32_t kClientDownloadDuplicateLine = 74;
 constexpr std::int32_t kBroadcastDuplicateLine = 89;
-
-// Sizes the map for the list and inserts the entries in list order.
-template <class Item>
-void buildClientIndex(ZelList<Item>& list, ZelMap<std::int32_t, Item*>& map, std::int32_t (CanOpenDictionaryItem::*key)() const,
-           std::int32_t duplicateLine)
-{
-    map.reserve(list.count());
-    for (Item& entry : list) {
-        const std::int32_t id = (entry.*key)();
-        if (map.contains(id)) {
-            DebugInfo::reportAssert(kCanOpenClientDictionarySource, duplicateLine);
-            continue;
-        }
-        map.insert(id, &entry);
-    }
-}
-
-template <class Item>
-Item* lookUp(const ZelMap<std::int32_t, Item*>& map, std::int32_t itemId)
-{
-    Item* entry = nullptr;
-    return map.find(itemId, entry) ? entry : nullptr;
-}
 
 template <class Item>
 void subscribeKeys(const ZelMap<std::int32_t, Item*>& map, DataBaseAccess& database, const ProcessIdent& process)
@@ -59,12 +36,7 @@ void CanOpenClientDictionary::addBroadcastEntry(const CanOpenBroadcastDictionary
 bool CanOpenClientDictionary::findBroadcastEntry(std::int32_t itemId, CanOpenBroadcastDictionaryItem& entry)
 {
     MutexLock lock(m_mutex);
-    const CanOpenBroadcastDictionaryItem* found = lookUp(m_broadcastMap, itemId);
-    if (found == nullptr) {
-        return false;
-    }
-    entry = *found;
-    return true;
+    return copyFromDictionary(m_broadcastMap, itemId, entry);
 }
 
 void CanOpenClientDictionary::subscribe(DataBaseAccess& database, const ProcessIdent& process)
@@ -78,23 +50,13 @@ void CanOpenClientDictionary::subscribe(DataBaseAccess& database, const ProcessI
 bool CanOpenClientDictionary::findUploadEntry(std::int32_t itemId, CanOpenClientDictionaryItem& entry)
 {
     MutexLock lock(m_mutex);
-    const CanOpenClientDictionaryItem* found = lookUp(m_uploadMap, itemId);
-    if (found == nullptr) {
-        return false;
-    }
-    entry = *found;
-    return true;
+    return copyFromDictionary(m_uploadMap, itemId, entry);
 }
 
 bool CanOpenClientDictionary::findDownloadEntry(std::int32_t itemId, CanOpenClientDictionaryItem& entry)
 {
     MutexLock lock(m_mutex);
-    const CanOpenClientDictionaryItem* found = lookUp(m_downloadMap, itemId);
-    if (found == nullptr) {
-        return false;
-    }
-    entry = *found;
-    return true;
+    return copyFromDictionary(m_downloadMap, itemId, entry);
 }
 
 void CanOpenClientDictionary::addUploadEntry(const CanOpenClientDictionaryItem& entry)
@@ -106,10 +68,14 @@ void CanOpenClientDictionary::addUploadEntry(const CanOpenClientDictionaryItem& 
 void CanOpenClientDictionary::buildMaps()
 {
     MutexLock lock(m_mutex);
-    buildClientIndex(m_uploadList, m_uploadMap, &CanOpenClientDictionaryItem::getControlItemId, kClientUploadDuplicateLine);
-    buildClientIndex(m_downloadList, m_downloadMap, &CanOpenClientDictionaryItem::getDataItemId, kClientDownloadDuplicateLine);
-    buildClientIndex(m_broadcastList, m_broadcastMap, &CanOpenBroadcastDictionaryItem::getDataItemId,
-          kBroadcastDuplicateLine);
+    const auto controlItem = [](const CanOpenDictionaryItem& entry) { return entry.getControlItemId(); };
+    const auto dataItem = [](const CanOpenDictionaryItem& entry) { return entry.getDataItemId(); };
+    buildDictionaryIndex(m_uploadList, m_uploadMap, controlItem, kCanOpenClientDictionarySource,
+                         kClientUploadDuplicateLine);
+    buildDictionaryIndex(m_downloadList, m_downloadMap, dataItem, kCanOpenClientDictionarySource,
+                         kClientDownloadDuplicateLine);
+    buildDictionaryIndex(m_broadcastList, m_broadcastMap, dataItem, kCanOpenClientDictionarySource,
+                         kBroadcastDuplicateLine);
 }
 
 void CanOpenClientDictionary::addDownloadEntry(const CanOpenClientDictionaryItem& entry)
@@ -121,19 +87,19 @@ void CanOpenClientDictionary::addDownloadEntry(const CanOpenClientDictionaryItem
 CanOpenClientDictionaryItem* CanOpenClientDictionary::getUploadEntry(std::int32_t itemId)
 {
     MutexLock lock(m_mutex);
-    return lookUp(m_uploadMap, itemId);
+    return findInDictionary(m_uploadMap, itemId);
 }
 
 CanOpenClientDictionaryItem* CanOpenClientDictionary::getDownloadEntry(std::int32_t itemId)
 {
     MutexLock lock(m_mutex);
-    return lookUp(m_downloadMap, itemId);
+    return findInDictionary(m_downloadMap, itemId);
 }
 
 CanOpenBroadcastDictionaryItem* CanOpenClientDictionary::getBroadcastEntry(std::int32_t itemId)
 {
     MutexLock lock(m_mutex);
-    return lookUp(m_broadcastMap, itemId);
+    return findInDictionary(m_broadcastMap, itemId);
 }
 
 } // namespace can_open

@@ -22,6 +22,16 @@ std::atomic<ICanOpenProxy*> g_fileTransferProxy{nullptr};
 // The tick-count name, then the same followed by 0, 1 and 2.
 constexpr int kNameVariants = 4;
 
+// The dictionary entry, or a failed check with the item id when there is none.
+template <class Entry>
+Entry* reportedIfMissing(Entry* entry, std::int32_t itemId, const char* source, int line)
+{
+    if (entry == nullptr) {
+        DebugInfo::reportAssertValue(source, line, itemId);
+    }
+    return entry;
+}
+
 } // namespace
 
 void setCanOpenProxy(ICanOpenProxy* proxy)
@@ -54,37 +64,29 @@ ICanOpenProxy* CanOpenFileTransfer::proxy(const char* source, int line) const
 CanOpenClientDictionaryItem* CanOpenFileTransfer::lookUpDownload(std::int32_t itemId, const char* source,
                                                                  int line) const
 {
-    CanOpenClientDictionaryItem* entry = m_dictionary->getDownloadEntry(itemId);
-    if (entry == nullptr) {
-        DebugInfo::reportAssertValue(source, line, itemId);
-    }
-    return entry;
+    return reportedIfMissing(m_dictionary->getDownloadEntry(itemId), itemId, source, line);
 }
 
 CanOpenClientDictionaryItem* CanOpenFileTransfer::lookUpUpload(std::int32_t itemId, const char* source,
                                                                int line) const
 {
-    CanOpenClientDictionaryItem* entry = m_dictionary->getUploadEntry(itemId);
-    if (entry == nullptr) {
-        DebugInfo::reportAssertValue(source, line, itemId);
-    }
-    return entry;
+    return reportedIfMissing(m_dictionary->getUploadEntry(itemId), itemId, source, line);
 }
 
 CanOpenBroadcastDictionaryItem* CanOpenFileTransfer::lookUpBroadcast(std::int32_t itemId, const char* source,
                                                                      int line) const
 {
-    CanOpenBroadcastDictionaryItem* entry = m_dictionary->getBroadcastEntry(itemId);
-    if (entry == nullptr) {
-        DebugInfo::reportAssertValue(source, line, itemId);
-    }
-    return entry;
+    return reportedIfMissing(m_dictionary->getBroadcastEntry(itemId), itemId, source, line);
 }
 
-bool CanOpenFileTransfer::isStringItem(std::int32_t itemId) const
+bool CanOpenFileTransfer::isStringItem(std::int32_t itemId, const char* source, int line) const
 {
     DataBaseAccess database(m_database);
-    return database.getType(itemKey(itemId)) == DB_KIND_STRING;
+    if (database.getType(itemKey(itemId)) == DB_KIND_STRING) {
+        return true;
+    }
+    DebugInfo::reportAssertValue(source, line, itemId);
+    return false;
 }
 
 bool CanOpenFileTransfer::freeTemporaryFile(const char* suffix, ZelFileInfo& file) const

@@ -41,16 +41,16 @@ ZelString textOf(const ZelFileInfo& file)
 class SdoTimeoutScope {
 public:
     explicit SdoTimeoutScope(std::int32_t timeoutMs)
-        : m_previous(CanOpenSdoTimeouts::getClientDownload()), m_set(timeoutMs > 0)
+        : m_previous(CanOpenSdoTimeouts::clientDownload.get()), m_set(timeoutMs > 0)
     {
         if (m_set) {
-            CanOpenSdoTimeouts::setClientDownload(static_cast<std::uint32_t>(timeoutMs));
+            CanOpenSdoTimeouts::clientDownload.set(static_cast<std::uint32_t>(timeoutMs));
         }
     }
     ~SdoTimeoutScope()
     {
         if (m_set) {
-            CanOpenSdoTimeouts::setClientDownload(m_previous);
+            CanOpenSdoTimeouts::clientDownload.set(m_previous);
         }
     }
     SdoTimeoutScope(const SdoTimeoutScope&) = delete;

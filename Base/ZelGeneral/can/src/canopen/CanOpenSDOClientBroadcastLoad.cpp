@@ -78,7 +78,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcast(std::uint16_t net, const ZelList<s
         m_targets.push_back(Target{module->value, index->value, kNotServed, false, false});
         index = index->next;
     }
-    return run(net, subIndex, source, progress, CanOpenSdoTimeouts::getBroadcast());
+    return run(net, subIndex, source, progress, CanOpenSdoTimeouts::broadcast.get());
 }
 
 bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
@@ -120,7 +120,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
     }
     ZelFile& file = selector.select(sent);
     const std::uint32_t size = file.getSize();
-    std::uint32_t confirmTimeout = CanOpenSdoTimeouts::getBroadcast();
+    std::uint32_t confirmTimeout = CanOpenSdoTimeouts::broadcast.get();
     if (entry.isCompressed()) {
         confirmTimeout += size / kBroadcastLoadBytesPerExtraMs;
     }
@@ -214,7 +214,7 @@ bool CanOpenSDOClientBroadcastLoad::initiate(SdoLink& link, std::uint16_t net, s
                         static_cast<std::uint32_t>(ownNode & 0xFF) | (std::uint32_t{kAcknowledgeInterval} << 8),
                         CanMail::kMaxData);
         CanMail answer;
-        if (!link.receive(answer, CanOpenSdoTimeouts::getBroadcast())) {
+        if (!link.receive(answer, CanOpenSdoTimeouts::broadcast.get())) {
             for (std::size_t j = 0; j <= i; ++j) {
                 link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, m_targets[j].module));
                 link.sendAbort(m_targets[j].index, subIndex, sdo::kAbortTimeout);
@@ -285,7 +285,7 @@ void CanOpenSDOClientBroadcastLoad::awaitAcknowledges(SdoLink& link)
             return;
         }
         CanMail answer;
-        if (!link.receive(answer, CanOpenSdoTimeouts::getBroadcast())) {
+        if (!link.receive(answer, CanOpenSdoTimeouts::broadcast.get())) {
             for (const Target& target : m_targets) {
                 if (!target.acknowledged) {
                     printError(5, target.module, 0);
@@ -317,7 +317,7 @@ bool CanOpenSDOClientBroadcastLoad::end(SdoLink& link, std::uint16_t net, std::u
         zel::bytes::store32(link.data() + 4, frames);
         link.send(CanMail::kMaxData);
         CanMail answer;
-        if (!link.receive(answer, CanOpenSdoTimeouts::getBroadcast())) {
+        if (!link.receive(answer, CanOpenSdoTimeouts::broadcast.get())) {
             printError(3, target.module, 0);
             continue;
         }
@@ -344,7 +344,7 @@ void CanOpenSDOClientBroadcastLoad::confirm(SdoLink& link, std::uint16_t net, st
             printError(2, target.module, answer.data[0]);
             target.status = kFailed;
         }
-        timeout = CanOpenSdoTimeouts::getBroadcast();
+        timeout = CanOpenSdoTimeouts::broadcast.get();
         unregister(net, target);
     }
 }

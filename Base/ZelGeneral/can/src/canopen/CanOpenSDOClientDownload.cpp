@@ -91,7 +91,7 @@ bool CanOpenSDOClientDownload::downloadValue(const DbParamOrder& order, const Ca
         zel::bytes::store32(bytes, static_cast<std::uint32_t>(order.getLong()));
         break;
     case DB_KIND_FLOAT:
-        storeFloat(bytes, order.getFloat());
+        zel::bytes::storeFloat(bytes, order.getFloat());
         break;
     case DB_KIND_BOOL:
         zel::bytes::storeBool(bytes, order.getBool());
@@ -128,7 +128,7 @@ bool CanOpenSDOClientDownload::expeditedDownload(std::uint16_t net, std::int32_t
     link.sendObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
                     zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count));
     CanMail answer;
-    return link.receive(answer, CanOpenSdoTimeouts::getClientDownload()) && answer.data[0] == kClientDownloadInitiateAnswer &&
+    return link.receive(answer, CanOpenSdoTimeouts::clientDownload.get()) && answer.data[0] == kClientDownloadInitiateAnswer &&
            sdo::isObject(answer, index, subIndex);
 }
 
@@ -159,7 +159,7 @@ bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t
     }
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
-    const std::uint32_t timeout = CanOpenSdoTimeouts::getClientDownload();
+    const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
     link.clearData();
     link.sendObject(kClientDownloadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count), CanMail::kMaxData);
     CanMail answer;
@@ -205,7 +205,7 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
         sent = gzipCompanion(named);
     }
     const std::uint32_t size = selector.select(sent).getSize();
-    std::uint32_t timeout = CanOpenSdoTimeouts::getClientDownload();
+    std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
     if (entry.isCompressed()) {
         timeout += size / kClientDownloadBytesPerExtraMs;
     }
@@ -256,7 +256,7 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
         }
         DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kFileTimeoutLine, "Timeout");
         link.sendAbort(index, subIndex, sdo::kAbortTimeout);
-        m_osShell->OSH_sleep(CanOpenSdoTimeouts::getBlockRetryPause());
+        m_osShell->OSH_sleep(CanOpenSdoTimeouts::blockRetryPause.get());
         source.close();
         if (attempt >= kFileAttempts) {
             return false;
@@ -280,7 +280,7 @@ bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t mod
     }
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
-    const std::uint32_t timeout = CanOpenSdoTimeouts::getClientDownload();
+    const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
     link.clearData();
     link.sendObject(blockInitiateCommand(size, crcWanted), index, subIndex, size != nullptr ? *size : 0,
                     CanMail::kMaxData);
@@ -345,12 +345,12 @@ bool CanOpenSDOClientDownload::runBlocks(SdoLink& link, const CanMail& initiateA
 
 void CanOpenSDOClientDownload::setDownloadTimeout(std::uint32_t milliseconds)
 {
-    CanOpenSdoTimeouts::setClientDownload(milliseconds);
+    CanOpenSdoTimeouts::clientDownload.set(milliseconds);
 }
 
 void CanOpenSDOClientDownload::resetDownloadTimeout()
 {
-    CanOpenSdoTimeouts::setClientDownload(CanOpenSdoTimeouts::kClientDownload);
+    CanOpenSdoTimeouts::clientDownload.restore();
 }
 
 } // namespace can_open

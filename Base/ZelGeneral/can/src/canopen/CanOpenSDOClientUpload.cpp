@@ -76,7 +76,7 @@ bool CanOpenSDOClientUpload::expeditedUpload(std::uint16_t net, std::int32_t mod
     link.clearData();
     link.sendObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength);
     CanMail answer;
-    if (!link.receive(answer, CanOpenSdoTimeouts::getClientUpload()) ||
+    if (!link.receive(answer, CanOpenSdoTimeouts::clientUpload.get()) ||
         (answer.data[0] & kExpeditedMask) != kExpeditedAnswer || !sdo::isObject(answer, index, subIndex)) {
         return false;
     }
@@ -107,7 +107,7 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
     }
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
-    const std::uint32_t timeout = CanOpenSdoTimeouts::getClientUpload();
+    const std::uint32_t timeout = CanOpenSdoTimeouts::clientUpload.get();
     link.clearData();
     link.sendObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength);
     CanMail answer;
@@ -160,7 +160,7 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
     const bool compressed = entry.isCompressed();
     const ZelFileInfo received = compressed ? gzipCompanion(named) : named;
     const std::uint32_t timeout =
-        compressed ? CanOpenSdoTimeouts::getCompressedUpload() : CanOpenSdoTimeouts::getClientUpload();
+        compressed ? CanOpenSdoTimeouts::compressedUpload.get() : CanOpenSdoTimeouts::clientUpload.get();
 
     DbLinearScaling scaling(nullptr, m_database);
     IDbLinearScaling* progress = nullptr;
@@ -206,7 +206,7 @@ bool CanOpenSDOClientUpload::blockUpload(std::uint16_t net, std::int32_t module,
                                          std::uint32_t& size, bool crcWanted, Crc16& crc)
 {
     return receiveBlocks(net, module, index, subIndex, target, progress, size, crcWanted, crc,
-                         CanOpenSdoTimeouts::getClientUpload());
+                         CanOpenSdoTimeouts::clientUpload.get());
 }
 
 bool CanOpenSDOClientUpload::receiveBlocks(std::uint16_t net, std::int32_t module, std::uint16_t index,

@@ -131,7 +131,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
     std::uint8_t toggle = 0;
     for (bool last = size == 0; !last;) {
         CanMail segment;
-        if (!m_answer->receive(segment, CanOpenSdoTimeouts::getServer()) ||
+        if (!m_answer->receive(segment, CanOpenSdoTimeouts::server.get()) ||
             (segment.data[0] & kServerDownloadToggleMask) != toggle) {
             return;
         }
@@ -187,7 +187,7 @@ bool CanOpenSDOServerDownLoad::receiveBlocks(const CanMail& request, const CanOp
     m_answer->sendObject(static_cast<std::uint8_t>(kServerDownloadBlockInitiateAnswer | (crcInUse ? kServerDownloadCrcBit : 0)),
                          entry.getIndex(), entry.getSubIndex(), sdo::kReceiveBlockSize, CanMail::kMaxData);
     SdoBlockReceiver receiver(*m_answer, m_crc, nullptr, kCanOpenSDOServerDownLoadSource, kBlockAbortLine);
-    if (!receiver.receive(target, CanOpenSdoTimeouts::getServer())) {
+    if (!receiver.receive(target, CanOpenSdoTimeouts::server.get())) {
         return false;
     }
     m_downloadedCrc = receiver.getSenderCrc();
@@ -330,7 +330,7 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
             DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorDataLine);
         } else if (end == BroadcastEnd::EndFailed) {
             DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorEndLine);
-        } else if (!receiveConfirm(CanOpenSdoTimeouts::getServer())) {
+        } else if (!receiveConfirm(CanOpenSdoTimeouts::server.get())) {
             DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorConfirmLine);
         } else {
             result = true;
@@ -360,7 +360,7 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
         DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kBroadcastFailedLine);
         target.remove();
     } else {
-        std::uint32_t confirmTimeout = CanOpenSdoTimeouts::getServer();
+        std::uint32_t confirmTimeout = CanOpenSdoTimeouts::server.get();
         if (compressed) {
             const std::uint32_t gzipSize = target.getSize();
             if (!m_fileSelector.select(named).decompress()) {
@@ -389,7 +389,7 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
     unsigned char lastFrame[sdo::kSegmentBytes] = {};
     CanMail frame;
     for (;;) {
-        if (!m_answer->receive(frame, CanOpenSdoTimeouts::getServer())) {
+        if (!m_answer->receive(frame, CanOpenSdoTimeouts::server.get())) {
             if (haveLast) {
                 DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kNoEndLine);
             } else {

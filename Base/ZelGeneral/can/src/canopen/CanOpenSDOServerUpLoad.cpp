@@ -123,7 +123,7 @@ void CanOpenSDOServerUpLoad::segmented(const CanOpenServerDictionaryItem& entry)
     std::uint8_t toggle = 0;
     for (std::int32_t offset = 0; offset < count; offset += sdo::kSegmentBytes) {
         CanMail segmentRequest;
-        if (!m_answer->receive(segmentRequest, CanOpenSdoTimeouts::getServer()) ||
+        if (!m_answer->receive(segmentRequest, CanOpenSdoTimeouts::server.get()) ||
             segmentRequest.data[0] != (kServerUploadSegmentRequest | toggle)) {
             return;
         }
@@ -201,7 +201,7 @@ bool CanOpenSDOServerUpLoad::sendBlocks(const CanMail& request, const CanOpenSer
     if (crcInUse) {
         command |= kServerUploadCrcBit;
     }
-    const std::uint32_t timeout = CanOpenSdoTimeouts::getServer();
+    const std::uint32_t timeout = CanOpenSdoTimeouts::server.get();
     m_answer->clearData();
     m_answer->sendObject(command, entry.getIndex(), entry.getSubIndex(), entry.isSizeIndicated() ? size : 0,
                          CanMail::kMaxData);

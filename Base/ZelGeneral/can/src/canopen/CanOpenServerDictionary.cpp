@@ -1,6 +1,6 @@
 #include "ZelGeneral/canopen/CanOpenServerDictionary.h"
 
-#include "ZelBasic/DebugInfo.h"
+#include "canopen/DictionaryIndex.h"
 
 namespace zel {
 namespace can_open {
@@ -11,30 +11,6 @@ const char kCanOpenServerDictionarySource[] = "CanOpenServerDictionary";
 constexpr std::int32_t kServerUploadDuplicateLine = 55;
 constexpr std::int32_t kServerDownloadDuplicateLine = 69;
 
-void buildServerIndex(const ZelList<CanOpenServerDictionaryItem>& list,
-           ZelMap<std::uint32_t, const CanOpenServerDictionaryItem*>& map, std::int32_t duplicateLine)
-{
-    map.reserve(list.count());
-    for (const CanOpenServerDictionaryItem& entry : list) {
-        if (map.contains(entry.getKey())) {
-            DebugInfo::reportAssert(kCanOpenServerDictionarySource, duplicateLine);
-            continue;
-        }
-        map.insert(entry.getKey(), &entry);
-    }
-}
-
-bool copyOut(const ZelMap<std::uint32_t, const CanOpenServerDictionaryItem*>& map, std::uint32_t key,
-             CanOpenServerDictionaryItem& entry)
-{
-    const CanOpenServerDictionaryItem* found = nullptr;
-    if (!map.find(key, found)) {
-        return false;
-    }
-    entry = *found;
-    return true;
-}
-
 } // namespace
 
 CanOpenServerDictionary::CanOpenServerDictionary() : m_mutex("CanOpenServerDictionary") {}
@@ -42,13 +18,13 @@ CanOpenServerDictionary::CanOpenServerDictionary() : m_mutex("CanOpenServerDicti
 bool CanOpenServerDictionary::findUploadEntry(std::uint32_t key, CanOpenServerDictionaryItem& entry)
 {
     MutexLock lock(m_mutex);
-    return copyOut(m_uploadMap, key, entry);
+    return copyFromDictionary(m_uploadMap, key, entry);
 }
 
 bool CanOpenServerDictionary::findDownloadEntry(std::uint32_t key, CanOpenServerDictionaryItem& entry)
 {
     MutexLock lock(m_mutex);
-    return copyOut(m_downloadMap, key, entry);
+    return copyFromDictionary(m_downloadMap, key, entry);
 }
 
 void CanOpenServerDictionary::addDownloadEntry(const CanOpenServerDictionaryItem& entry)
@@ -66,8 +42,10 @@ void CanOpenServerDictionary::addUploadEntry(const CanOpenServerDictionaryItem& 
 void CanOpenServerDictionary::buildMaps()
 {
     MutexLock lock(m_mutex);
-    buildServerIndex(m_uploadList, m_uploadMap, kServerUploadDuplicateLine);
-    buildServerIndex(m_downloadList, m_downloadMap, kServerDownloadDuplicateLine);
+    const auto keyOf = [](const CanOpenServerDictionaryItem& entry) { return entry.getKey(); };
+    buildDictionaryIndex(m_uploadList, m_uploadMap, keyOf, kCanOpenServerDictionarySource, kServerUploadDuplicateLine);
+    buildDictionaryIndex(m_downloadList, m_downloadMap, keyOf, kCanOpenServerDictionarySource,
+                         kServerDownloadDuplicateLine);
 }
 
 } // namespace can_open

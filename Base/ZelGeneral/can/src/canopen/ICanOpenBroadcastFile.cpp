@@ -36,12 +36,8 @@ bool ICanOpenBroadcastFile::broadcast(const ZelString& file, const ZelList<std::
     if (m_download == nullptr) {
         return false;
     }
-    if (!isStringItem(m_broadcast->getDataItemId())) {
-        DebugInfo::reportAssertValue(kICanOpenBroadcastFileSource, kBroadcastFileNotStringLine, m_broadcast->getDataItemId());
-        return false;
-    }
-    if (!isStringItem(m_download->getDataItemId())) {
-        DebugInfo::reportAssertValue(kICanOpenBroadcastFileSource, kDownloadNotStringLine, m_download->getDataItemId());
+    if (!isStringItem(m_broadcast->getDataItemId(), kICanOpenBroadcastFileSource, kBroadcastFileNotStringLine) ||
+        !isStringItem(m_download->getDataItemId(), kICanOpenBroadcastFileSource, kDownloadNotStringLine)) {
         return false;
     }
     ICanOpenProxy* runner = proxy(kICanOpenBroadcastFileSource, kBroadcastFileNoProxyLine);

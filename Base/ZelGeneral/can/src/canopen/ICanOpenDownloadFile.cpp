@@ -49,12 +49,8 @@ bool ICanOpenDownloadFile::download(const ZelString& destinationFile, std::int32
         DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoFirstLine);
         return false;
     }
-    if (!isStringItem(m_first->getDataItemId())) {
-        DebugInfo::reportAssertValue(kICanOpenDownloadFileSource, kFirstNotStringLine, m_first->getDataItemId());
-        return false;
-    }
-    if (!isStringItem(m_second->getDataItemId())) {
-        DebugInfo::reportAssertValue(kICanOpenDownloadFileSource, kSecondNotStringLine, m_second->getDataItemId());
+    if (!isStringItem(m_first->getDataItemId(), kICanOpenDownloadFileSource, kFirstNotStringLine) ||
+        !isStringItem(m_second->getDataItemId(), kICanOpenDownloadFileSource, kSecondNotStringLine)) {
         return false;
     }
     ICanOpenProxy* runner = proxy(kICanOpenDownloadFileSource, kDownloadFileNoProxyLine);
@@ -69,8 +65,7 @@ bool ICanOpenDownloadFile::downloadData(const std::uint8_t* bytes, std::uint32_t
         DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoEntryLine);
         return false;
     }
-    if (!isStringItem(m_first->getDataItemId())) {
-        DebugInfo::reportAssertValue(kICanOpenDownloadFileSource, kDownloadFileDataNotStringLine, m_first->getDataItemId());
+    if (!isStringItem(m_first->getDataItemId(), kICanOpenDownloadFileSource, kDownloadFileDataNotStringLine)) {
         return false;
     }
     ICanOpenProxy* runner = proxy(kICanOpenDownloadFileSource, kDownloadFileNoProxyLine);

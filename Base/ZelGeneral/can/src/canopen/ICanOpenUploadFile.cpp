@@ -49,12 +49,8 @@ bool ICanOpenUploadFile::upload(const ZelString& destinationFile, std::int32_t m
     if (m_upload == nullptr) {
         return false;
     }
-    if (!isStringItem(m_upload->getControlItemId())) {
-        DebugInfo::reportAssertValue(kICanOpenUploadFileSource, kControlNotStringLine, m_upload->getControlItemId());
-        return false;
-    }
-    if (!isStringItem(m_download->getDataItemId())) {
-        DebugInfo::reportAssertValue(kICanOpenUploadFileSource, kUploadFileDataNotStringLine, m_download->getDataItemId());
+    if (!isStringItem(m_upload->getControlItemId(), kICanOpenUploadFileSource, kControlNotStringLine) ||
+        !isStringItem(m_download->getDataItemId(), kICanOpenUploadFileSource, kUploadFileDataNotStringLine)) {
         return false;
     }
     ICanOpenProxy* runner = proxy(kICanOpenUploadFileSource, kUploadFileNoProxyLine);
@@ -67,8 +63,7 @@ std::int32_t ICanOpenUploadFile::uploadData(std::uint8_t* buffer, std::uint32_t 
         DebugInfo::reportAssert(kICanOpenUploadFileSource, kNoUploadLine);
         return -1;
     }
-    if (!isStringItem(m_upload->getControlItemId())) {
-        DebugInfo::reportAssertValue(kICanOpenUploadFileSource, kDataControlNotStringLine, m_upload->getControlItemId());
+    if (!isStringItem(m_upload->getControlItemId(), kICanOpenUploadFileSource, kDataControlNotStringLine)) {
         return -1;
     }
     ICanOpenProxy* runner = proxy(kICanOpenUploadFileSource, kUploadFileNoProxyLine);

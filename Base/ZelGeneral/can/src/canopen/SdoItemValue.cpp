@@ -16,21 +16,6 @@ constexpr std::int32_t kDoubleBytes = 8;
 
 } // namespace
 
-void storeFloat(unsigned char* buffer, float value)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    zel::bytes::store32(buffer, bits);
-}
-
-void storeDouble(unsigned char* buffer, double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    zel::bytes::store32(buffer, static_cast<std::uint32_t>(bits));
-    zel::bytes::store32(buffer + 4, static_cast<std::uint32_t>(bits >> 32));
-}
-
 bool isExpeditedKind(std::int32_t kind)
 {
     return kind == DB_KIND_LONG || kind == DB_KIND_FLOAT || kind == DB_KIND_BOOL || kind == DB_KIND_WORD ||
@@ -55,7 +40,7 @@ bool readExpeditedValue(DataBaseAccess& database, const DataBaseIdent& key, std:
         count = 4;
         return ok;
     case DB_KIND_FLOAT:
-        storeFloat(bytes, database.getFloat(key, ok));
+        zel::bytes::storeFloat(bytes, database.getFloat(key, ok));
         count = 4;
         return ok;
     case DB_KIND_BOOL:
@@ -158,7 +143,7 @@ bool readSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std:
         if (room < kDoubleBytes || !database.getDouble(key, value, error)) {
             return false;
         }
-        storeDouble(buffer, value);
+        zel::bytes::storeDouble(buffer, value);
         count = kDoubleBytes;
         return true;
     }

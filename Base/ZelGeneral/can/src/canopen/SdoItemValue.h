@@ -13,9 +13,6 @@ struct DataBaseIdent;
 namespace zel {
 namespace can_open {
 
-void storeFloat(unsigned char* buffer, float value);
-void storeDouble(unsigned char* buffer, double value);
-
 // Whether the kind travels expedited or segmented; dword items travel
 // segmented (as vectors) only where the caller allows it.
 bool isExpeditedKind(std::int32_t kind);

@@ -10,10 +10,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/detail/DomainEventSubscription.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessMap.h"
-#include "process/ProcessTestSupport.h"
-#include "process/TestModuleInfo.h"
+#include "process/OwnMailServer.h"
 #include "support/RecordingEventService.h"
 
 namespace {
@@ -22,20 +19,10 @@ using zel::can::CanLogActor;
 using zel::can::CanLogDumpEvent;
 using zel::can::ZelDumpCanLog;
 
-class CanLogActorTest : public ::testing::Test {
+class CanLogActorTest : public ::testing::Test, protected proctest::OwnMailServer {
 protected:
-    CanLogActorTest()
-    {
-        proctest::ensureShell();
-        m_map.add(ProcessMapEntry(20, 1, "CanLog"));
-        OSH_createMailbox(&m_box, ZelMail::getMailSize(), 1, "CanLogActorTest");
-        m_server.registerProcess(ProcessIdent(20, 0, 0), m_box);
-    }
+    CanLogActorTest() : OwnMailServer(20, "CanLog", 1, "CanLogActorTest") {}
 
-    TestModuleInfo m_module{1, 0};
-    ProcessMap m_map;
-    MailServer m_server{m_map};
-    OSH_Mailbox m_box = nullptr;
     RecordingEventService m_service;
 };
 

@@ -13,11 +13,10 @@
 #include "ZelGeneral/can/ZelDDCanMailWithTime.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/InstalledProcessIdent.h"
-#include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "can/CanProcessSupport.h"
+#include "process/OwnMailServer.h"
 #include "process/ProcessTestSupport.h"
-#include "process/TestModuleInfo.h"
 
 using zel::can::CANLogStore;
 using zel::can::DDCanMailWithTime;
@@ -97,15 +96,11 @@ namespace {
 
 // The CAN log process is the mailbox of process 20 (two mails) in a mail
 // server of the test's own.
-class CanLogStoreTest : public ::testing::Test {
+class CanLogStoreTest : public ::testing::Test, protected proctest::OwnMailServer {
 protected:
-    CanLogStoreTest()
+    CanLogStoreTest() : OwnMailServer(20, "CanLog", 2, "CanLogTest")
     {
-        proctest::ensureShell();
-        m_map.add(ProcessMapEntry(20, 1, "CanLog"));
         m_map.add(ProcessMapEntry(21, 1, "Unregistered"));
-        OSH_createMailbox(&m_box, ZelMail::getMailSize(), 2, "CanLogTest");
-        m_server.registerProcess(ProcessIdent(20, 0, 0), m_box);
     }
 
     bool next(ZelDDCanMailWithTime& message)
@@ -118,10 +113,6 @@ protected:
         return true;
     }
 
-    TestModuleInfo m_module{1, 0};
-    ProcessMap m_map;
-    MailServer m_server{m_map};
-    OSH_Mailbox m_box = nullptr;
     InstalledProcessIdent m_target;
     CANLogStore m_store{m_target, m_server};
 };

@@ -64,13 +64,7 @@ TEST(CanTimeFrameTest, TheFilterIsTheTimeFramesHeaderAndTimesGoBackInWholeSecond
     EXPECT_EQ(CanMailHeader(0, 2, true, -1), header);
     EXPECT_EQ(-1, header.module);
 
-    ZelSystemTime time;
-    time.year = 2024;
-    time.month = 2;
-    time.day = 29;
-    time.hour = 13;
-    time.minute = 14;
-    time.second = 15;
+    ZelSystemTime time(2024, 2, 29, 13, 14, 15);
     ZelDateTime dateTime;
     dateTime.setDateTime(time);
     ZelSystemTime back;

@@ -21,18 +21,6 @@
 
 namespace {
 
-ZelSystemTime networkLocalTime(int year, int month, int day, int hour, int minute, int second)
-{
-    ZelSystemTime time;
-    time.year = static_cast<std::uint16_t>(year);
-    time.month = static_cast<std::uint16_t>(month);
-    time.day = static_cast<std::uint16_t>(day);
-    time.hour = static_cast<std::uint16_t>(hour);
-    time.minute = static_cast<std::uint16_t>(minute);
-    time.second = static_cast<std::uint16_t>(second);
-    return time;
-}
-
 std::vector<std::uint8_t> bytesOf(const DDCanFrame& frame)
 {
     return std::vector<std::uint8_t>(frame.data, frame.data + (frame.length <= 8 ? frame.length : 8));
@@ -121,8 +109,8 @@ TEST_F(NetworkManagerTest, TheTimeFrameCarriesMillisecondsOfTheDayThenDays)
         std::int32_t days;
     };
     const Case cases[] = {
-        {networkLocalTime(1984, 1, 2, 0, 0, 10), {0x10, 0x27, 0, 0, 1, 0}, 1},
-        {networkLocalTime(1983, 12, 31, 23, 0, 0), {0, 0, 0, 0, 0, 0}, 0},
+        {ZelSystemTime(1984, 1, 2, 0, 0, 10), {0x10, 0x27, 0, 0, 1, 0}, 1},
+        {ZelSystemTime(1983, 12, 31, 23, 0, 0), {0, 0, 0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
         ZelDateTime sent(77, 77);

@@ -290,22 +290,22 @@ TEST_F(CanOpenProxyProcessTest, BroadcastToAsManyNodesAsTheVectorHoldsIsRefusedU
 
 TEST_F(CanOpenProxyProcessTest, DownloadSetsTheSdoTimeOutForTheRequestAndGivesItBack)
 {
-    const std::uint32_t before = CanOpenSdoTimeouts::getClientDownload();
+    const std::uint32_t before = CanOpenSdoTimeouts::clientDownload.get();
     const CanOpenTransferItems local{kProxyFileA, kProxyStatusA, kProxyNodeA};
     const CanOpenTransferItems remote{kProxyFileB, kProxyStatusB, -1};
     std::atomic<std::uint32_t> during{0};
     {
         // A failing first step: no second one.
         const std::int32_t localWrites = m_database.writeCount(kProxyFileA);
-        ProxyAnswer name(kProxyFileB, kProxyStatusB, 2, 1, [&] { during = CanOpenSdoTimeouts::getClientDownload(); });
+        ProxyAnswer name(kProxyFileB, kProxyStatusB, 2, 1, [&] { during = CanOpenSdoTimeouts::clientDownload.get(); });
         EXPECT_FALSE(m_proxy.download(ZelString("SRC"), 20, ZelString("DST"), local, remote, 1234));
         EXPECT_EQ(localWrites, m_database.writeCount(kProxyFileA));
     }
     EXPECT_EQ(1234u, during.load());
-    EXPECT_EQ(before, CanOpenSdoTimeouts::getClientDownload());
+    EXPECT_EQ(before, CanOpenSdoTimeouts::clientDownload.get());
     {
         ProxyAnswer name(kProxyFileB, kProxyStatusB, 1);
-        ProxyAnswer data(kProxyFileA, kProxyStatusA, 1, 1, [&] { during = CanOpenSdoTimeouts::getClientDownload(); });
+        ProxyAnswer data(kProxyFileA, kProxyStatusA, 1, 1, [&] { during = CanOpenSdoTimeouts::clientDownload.get(); });
         EXPECT_TRUE(m_proxy.download(ZelString("SRC"), 20, ZelString("DST"), local, remote, 0));
     }
     EXPECT_EQ(before, during.load()) << "a time-out of 0 keeps the client's";
@@ -433,7 +433,7 @@ TEST(CanOpenProxyProcessEndToEndTest, MemoryTransfersRunThroughTheProxyAndTheCli
                                       static_cast<std::uint32_t>(content.size()), sdotest::kServerModule, 2000));
     EXPECT_EQ(content, world.disks.read(2, "PROXY.BIN"));
     EXPECT_EQ(1, world.database.number(kProxyClientResult));
-    EXPECT_EQ(sdotest::kShortTimeout, CanOpenSdoTimeouts::getClientDownload());
+    EXPECT_EQ(sdotest::kShortTimeout, CanOpenSdoTimeouts::clientDownload.get());
 
     ICanOpenUploadFile upload(kProxyUploadName, parts);
     std::vector<std::uint8_t> buffer(4096, 0);

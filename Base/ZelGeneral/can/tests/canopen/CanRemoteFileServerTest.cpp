@@ -249,13 +249,7 @@ TEST_F(CanRemoteFileServerTest, TheLastWriteTimeIsSetAndReadAsSecondsSince1970)
 {
     m_disks.write(2, "T.TXT", "t");
     name(0, "DT/S1D/ST/T.TXT");
-    ZelSystemTime time;
-    time.year = 2023;
-    time.month = 6;
-    time.day = 7;
-    time.hour = 8;
-    time.minute = 9;
-    time.second = 10;
+    ZelSystemTime time(2023, 6, 7, 8, 9, 10);
     const std::uint32_t seconds = static_cast<std::uint32_t>(time.toTime());
     unsigned char times[12] = {};
     zel::bytes::store32(times + 8, seconds);

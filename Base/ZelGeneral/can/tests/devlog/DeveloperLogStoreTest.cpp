@@ -13,12 +13,11 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/process/InstalledProcessIdent.h"
-#include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
+#include "process/OwnMailServer.h"
 #include "process/ProcessTestSupport.h"
-#include "process/TestModuleInfo.h"
 
 using zel::devlog::DeveloperLogItem;
 using zel::devlog::IDeveloperLogStore;
@@ -62,15 +61,11 @@ bool entryOf(ZelMail& mail, Entry& entry)
 
 // The developer log process is the mailbox of process 10 in a mail server of
 // the test's own.
-class DeveloperLogStoreTest : public ::testing::Test {
+class DeveloperLogStoreTest : public ::testing::Test, protected proctest::OwnMailServer {
 protected:
-    DeveloperLogStoreTest()
+    DeveloperLogStoreTest() : OwnMailServer(10, "DeveloperLog", 8, "DevLogTest")
     {
-        proctest::ensureShell();
-        m_map.add(ProcessMapEntry(10, 1, "DeveloperLog"));
         m_map.add(ProcessMapEntry(11, 1, "Unregistered"));
-        OSH_createMailbox(&m_box, ZelMail::getMailSize(), 8, "DevLogTest");
-        m_server.registerProcess(ProcessIdent(10, 0, 0), m_box);
     }
 
     bool next(Entry& entry)
@@ -79,10 +74,6 @@ protected:
         return OSH_tryReceiveMail(m_box, mail.data()) && entryOf(mail, entry);
     }
 
-    TestModuleInfo m_module{1, 0};
-    ProcessMap m_map;
-    MailServer m_server{m_map};
-    OSH_Mailbox m_box = nullptr;
     ManualLocalClock m_clock{2024, 1, 2, 3, 4, 5};
     InstalledProcessIdent m_target;
     IDeveloperLogStore m_store{m_target, m_server, &m_clock, &manualLogStoreTicks};

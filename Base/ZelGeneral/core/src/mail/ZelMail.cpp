@@ -165,12 +165,8 @@ void ZelMail::putFloat(float value)
 
 void ZelMail::putDouble(double value)
 {
-    static_assert(sizeof(double) == 8, "double must be 8 bytes");
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
     if (unsigned char* p = writePlace(8)) {
-        zel::bytes::store32(p, static_cast<std::uint32_t>(bits));
-        zel::bytes::store32(p + 4, static_cast<std::uint32_t>(bits >> 32));
+        zel::bytes::storeDouble(p, value);
     }
 }
 

@@ -19,21 +19,6 @@ using zel::database::truncToInt64;
 
 const char kNoStringVectors[] = "The database does not support string vectors";
 
-void storeItemFloat(unsigned char* cell, float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    zel::bytes::store32(cell, bits);
-}
-
-void storeItemDouble(unsigned char* cell, double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    zel::bytes::store32(cell, static_cast<std::uint32_t>(bits));
-    zel::bytes::store32(cell + 4, static_cast<std::uint32_t>(bits >> 32));
-}
-
 // The element types of the numeric kinds: their kind, their stored form and
 // the conversion of a default or a limit (a double) to them.
 template <class T>
@@ -53,7 +38,7 @@ struct Element<std::int32_t> {
 template <>
 struct Element<float> {
     static constexpr std::int32_t kKind = 1;
-    static void store(unsigned char* cell, float value) { storeItemFloat(cell, value); }
+    static void store(unsigned char* cell, float value) { zel::bytes::storeFloat(cell, value); }
     static float load(const unsigned char* cell) { return zel::bytes::loadFloat(cell); }
     static float convert(double value) { return toFloat(value); }
 };
@@ -85,7 +70,7 @@ struct Element<std::uint32_t> {
 template <>
 struct Element<double> {
     static constexpr std::int32_t kKind = 7;
-    static void store(unsigned char* cell, double value) { storeItemDouble(cell, value); }
+    static void store(unsigned char* cell, double value) { zel::bytes::storeDouble(cell, value); }
     static double load(const unsigned char* cell) { return zel::bytes::loadDouble(cell); }
     static double convert(double value) { return value; }
 };

@@ -1,7 +1,5 @@
 #include "ZelGeneral/database/DbParamOrder.h"
 
-#include <cstring>
-
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -9,21 +7,6 @@
 namespace {
 
 const char kDbParamOrderSource[] = "Base/ZelGeneral/Source/DbParamOrder";
-
-void storeOrderFloat(unsigned char* buffer, float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    zel::bytes::store32(buffer, bits);
-}
-
-void storeOrderDouble(unsigned char* buffer, double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    zel::bytes::store32(buffer, static_cast<std::uint32_t>(bits));
-    zel::bytes::store32(buffer + 4, static_cast<std::uint32_t>(bits >> 32));
-}
 
 } // namespace
 
@@ -144,7 +127,7 @@ void DbParamOrder::read(ZelMail& mail)
         zel::bytes::store32(m_value, static_cast<std::uint32_t>(mail.getLong()));
         break;
     case DB_KIND_FLOAT:
-        storeOrderFloat(m_value, mail.getFloat());
+        zel::bytes::storeFloat(m_value, mail.getFloat());
         break;
     case DB_KIND_BOOL:
         zel::bytes::storeBool(m_value, mail.getBool());
@@ -159,7 +142,7 @@ void DbParamOrder::read(ZelMail& mail)
         zel::bytes::store32(m_value, mail.getDWord());
         break;
     case DB_KIND_DOUBLE:
-        storeOrderDouble(m_value, mail.getDouble());
+        zel::bytes::storeDouble(m_value, mail.getDouble());
         break;
     default:
         reportKind(104);

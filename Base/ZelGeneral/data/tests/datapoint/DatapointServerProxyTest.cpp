@@ -43,7 +43,7 @@ TEST_F(DatapointServerProxyTest, OneProxyPerKeyAndTheSubjectIsAskedOnlyOnAMiss)
     LongDatapoint& first = proxy->getLongDatapoint(DatapointConfig(ZelString("Speed"), 0));
     LongDatapoint& again = proxy->getLongDatapoint(DatapointConfig(ZelString("Speed"), 0));
     EXPECT_EQ(&first, &again);
-    EXPECT_EQ(real.calls, (std::vector<std::string>{"long:Speed"}));
+    EXPECT_EQ(real.calls, (std::vector<std::string>{"LongDatapoint:Speed"}));
     EXPECT_NE(&first, real.made[0].get()) << "a proxy, not the real datapoint";
 
     real.newEveryRequest = true;

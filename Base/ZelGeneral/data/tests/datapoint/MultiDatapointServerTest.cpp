@@ -31,7 +31,7 @@ TEST(MultiDatapointServerTest, TheEarliestRegisteredSupportingServerServesAndNoO
 
     LongDatapoint& speed = multi.getLongDatapoint(kSpeed);
     DoubleVectorDatapoint& rods = multi.getDoubleVectorDatapoint(kRods);
-    EXPECT_EQ(first.calls, (std::vector<std::string>{"long:Speed", "doubleVector:Rods"}));
+    EXPECT_EQ(first.calls, (std::vector<std::string>{"LongDatapoint:Speed", "DoubleVectorDatapoint:Rods"}));
     EXPECT_TRUE(second.calls.empty());
     EXPECT_TRUE(refusing.calls.empty());
     EXPECT_EQ(&speed, first.made[0].get());

@@ -17,6 +17,7 @@
 
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/command/CommandEvent.h"
+#include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
@@ -47,57 +48,24 @@ private:
     std::vector<Datapoint*> m_items;
 };
 
+// The name of each kind as the fake server records it ("LongDatapoint").
+template <class K>
+const char* kindName();
+#define DPTEST_KIND_NAME(Kind, Config) \
+    template <>                        \
+    inline const char* kindName<Kind>() { return #Kind; }
+ZEL_DATAPOINT_KINDS(DPTEST_KIND_NAME)
+#undef DPTEST_KIND_NAME
+
 // Serves every kind for the configurations that `serves` accepts (all by
 // default), one datapoint per key unless newEveryRequest is set; the
 // vectors have three elements. calls records "<kind>:<name>" per getter.
-class FakeServer : public IDatapointServer {
+class FakeServer : public zel::datapoint::DatapointServerKinds<FakeServer> {
 public:
     explicit FakeServer(std::string tag = "server") : tag(std::move(tag)) {}
 
     bool supports(const GroupConfig& config) const override { return servesGroups && servesGroups(config); }
     bool supports(const DatapointConfig& config) const override { return !serves || serves(config); }
-
-    LongDatapoint& getLongDatapoint(const DatapointConfig& c) override { return make<LongDatapoint>("long", c); }
-    FloatDatapoint& getFloatDatapoint(const DatapointConfig& c) override { return make<FloatDatapoint>("float", c); }
-    BoolDatapoint& getBoolDatapoint(const DatapointConfig& c) override { return make<BoolDatapoint>("bool", c); }
-    StringDatapoint& getStringDatapoint(const DatapointConfig& c) override
-    {
-        return make<StringDatapoint>("string", c);
-    }
-    StringUCDatapoint& getStringUCDatapoint(const DatapointConfig& c) override
-    {
-        return make<StringUCDatapoint>("stringUC", c);
-    }
-    WordDatapoint& getWordDatapoint(const DatapointConfig& c) override { return make<WordDatapoint>("word", c); }
-    DWordDatapoint& getDWordDatapoint(const DatapointConfig& c) override { return make<DWordDatapoint>("dword", c); }
-    DoubleDatapoint& getDoubleDatapoint(const DatapointConfig& c) override
-    {
-        return make<DoubleDatapoint>("double", c);
-    }
-    LongVectorDatapoint& getLongVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return make<LongVectorDatapoint>("longVector", c);
-    }
-    FloatVectorDatapoint& getFloatVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return make<FloatVectorDatapoint>("floatVector", c);
-    }
-    BoolVectorDatapoint& getBoolVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return make<BoolVectorDatapoint>("boolVector", c);
-    }
-    WordVectorDatapoint& getWordVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return make<WordVectorDatapoint>("wordVector", c);
-    }
-    DWordVectorDatapoint& getDWordVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return make<DWordVectorDatapoint>("dwordVector", c);
-    }
-    DoubleVectorDatapoint& getDoubleVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return make<DoubleVectorDatapoint>("doubleVector", c);
-    }
 
     IGroup* getGroup(const GroupConfig& config) override
     {
@@ -119,10 +87,12 @@ public:
     std::vector<std::unique_ptr<PlainGroup>> groups;
 
 private:
+    friend class zel::datapoint::DatapointServerKinds<FakeServer>;
+
     template <class K, class Config>
-    K& make(const char* kind, const Config& config)
+    K& datapointOf(const Config& config)
     {
-        calls.push_back(std::string(kind) + ":" + config.getName().c_str());
+        calls.push_back(std::string(kindName<K>()) + ":" + config.getName().c_str());
         if (!supports(static_cast<const DatapointConfig&>(config))) {
             throw NotSupportedConfigException(__FILE__, __LINE__, static_cast<const DatapointConfig&>(config));
         }

@@ -1,72 +1,34 @@
-// Small in-memory datapoints of every kind for the log group tests, built on
-// the datapoint implementation base: set stores the value and notifies the
-// subscribers (after releasing the value lock), on every call.
+// Small in-memory datapoints of every kind for the log group tests: the
+// scalar kinds are the shared memory datapoints with a name and an initial
+// value; the vectors have a fixed size and elements of those. set stores the
+// value and notifies the subscribers, on every call.
 #ifndef ZELGENERAL_TESTS_LOG_TESTDATAPOINTS_H
 #define ZELGENERAL_TESTS_LOG_TESTDATAPOINTS_H
 
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "ZelGeneral/datapoint/DatapointConfig.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
-#include "ZelGeneral/datapoint/detail/DatapointImpl.h"
 #include "ZelGeneral/datapoint/detail/VectorDatapointImpl.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
+#include "datapoint/DatapointTestSupport.h"
 
 namespace grouptest {
 
+// A datapoint of kind K named so, with the initial value.
 template <class K>
-class TestDatapoint : public zel::datapoint::detail::DatapointImpl<K> {
+class TestDatapoint : public dptest::MemoryDatapoint<K> {
 public:
-    using T = typename K::ValueType;
-
-    explicit TestDatapoint(const std::string& name, const T& initial = T())
-        : zel::datapoint::detail::DatapointImpl<K>(
-              std::make_shared<zel::datapoint::DatapointConfig>(ZelString(name.c_str()), 0)),
-          m_value(initial)
+    explicit TestDatapoint(const std::string& name, const typename K::ValueType& initial = {})
+        : dptest::MemoryDatapoint<K>(std::make_shared<zel::datapoint::DatapointConfig>(ZelString(name.c_str()), 0))
     {
+        this->setWithoutNotify(initial);
     }
-
-    void acceptConst(zel::behavior::IVisitor& visitor) const override
-    {
-        zel::datapoint::detail::acceptConstAs<K, zel::datapoint::Datapoint>(*this, visitor);
-    }
-    void accept(zel::behavior::IVisitor& visitor) override
-    {
-        zel::datapoint::detail::acceptAs<K, zel::datapoint::Datapoint>(*this, visitor);
-    }
-
-    T& get(T& out) const override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        out = m_value;
-        return out;
-    }
-    T get() const
-    {
-        T out;
-        return get(out);
-    }
-    void set(const T& value) override
-    {
-        setWithoutNotify(value);
-        this->notify();
-    }
-    void setWithoutNotify(const T& value)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_value = value;
-    }
-    std::int32_t subscriberCount() { return this->getSubscriptionHandler().getSubscriberCount(); }
-
-private:
-    mutable std::mutex m_mutex;
-    T m_value;
 };
 
 using TestLong = TestDatapoint<zel::datapoint::LongDatapoint>;

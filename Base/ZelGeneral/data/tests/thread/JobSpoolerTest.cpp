@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <future>
 #include <mutex>
 #include <string>
@@ -13,7 +10,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
@@ -23,122 +19,16 @@
 #include "ZelGeneralTest/HeldSleeps.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 #include "activecxt/ContextTestSupport.h"
+#include "event/RemoteTestSupport.h"
 #include "thread/ThreadTestSupport.h"
 
+using remotetest::PumpService;
 using threadtest::Gate;
 using threadtest::Job;
 using threadtest::waitFor;
 using zel::job::JobSpooler;
 
 namespace {
-
-// The context's thread: a pump that hands every queued event to every
-// handler, in arrival order.
-class PumpThread : public zel::thread::IThread {
-public:
-    const ZelString& getName() const override { return m_name; }
-    bool isCurrentThread() const override { return std::this_thread::get_id() == id; }
-    void setPriority(std::int32_t) override {}
-    std::int32_t getPriority() const override { return 0; }
-    void start() override {}
-
-    std::thread::id id;
-
-private:
-    ZelString m_name{"Pump"};
-};
-
-class PumpEventService : public zel::events::IEventService {
-public:
-    PumpEventService() : m_pump([this] { pump(); }) { m_thread.id = m_pump.get_id(); }
-    ~PumpEventService() override
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stopping = true;
-        }
-        m_changed.notify_all();
-        m_pump.join();
-    }
-
-    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back(event);
-        m_changed.notify_all();
-    }
-    zel::thread::IThread* getThread() const override { return const_cast<PumpThread*>(&m_thread); }
-    void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override
-    {
-        dispatch(event);
-        waitFor([this] { return isIdle(); });
-    }
-    void addEventHandler(zel::events::IEventHandler* h) override
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
-        m_handlers.push_back(h);
-    }
-    void removeEventHandler(zel::events::IEventHandler* h) noexcept override
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
-        m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), h), m_handlers.end());
-    }
-
-    // Runs the function on the pump.
-    void runOnPump(std::function<void()> function) { dispatch(new Call(std::move(function))); }
-
-    bool isIdle()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_queue.empty() && !m_busy;
-    }
-
-private:
-    class Call : public zel::events::Event {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(Call, zel::events::Event)
-    public:
-        explicit Call(std::function<void()> function) : Event(2, 0), function(std::move(function)) {}
-        Call(const Call& other) = default;
-        std::function<void()> function;
-    };
-
-    void pump()
-    {
-        for (;;) {
-            boost::intrusive_ptr<zel::events::Event> event;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_busy = false;
-                m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-                if (m_stopping) {
-                    return;
-                }
-                event = m_queue.front();
-                m_queue.pop_front();
-                m_busy = true;
-            }
-            if (const Call* call = dynamic_cast<const Call*>(event.get())) {
-                call->function();
-                continue;
-            }
-            std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
-            const std::vector<zel::events::IEventHandler*> handlers = m_handlers;
-            for (zel::events::IEventHandler* handler : handlers) {
-                handler->handle(*event);
-            }
-        }
-    }
-
-    PumpThread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<boost::intrusive_ptr<zel::events::Event>> m_queue;
-    bool m_busy = false;
-    bool m_stopping = false;
-    std::recursive_mutex m_handlersMutex;
-    std::vector<zel::events::IEventHandler*> m_handlers;
-    std::thread m_pump;
-};
 
 class JobRecordingListener : public zel::job::IJobListener {
 public:
@@ -172,6 +62,8 @@ protected:
     {
     }
     ~JobSpoolerTest() override { gate.open(); }
+    // A handler's exception on the context's thread is a fault of the spooler.
+    void TearDown() override { EXPECT_EQ(std::vector<std::string>{}, events.failures()); }
 
     std::string id(std::int32_t jobId) { return std::to_string(jobId); }
 
@@ -191,7 +83,7 @@ protected:
 
     threadtest::Shell shell;
     Gate gate;
-    PumpEventService events;
+    PumpService events;
     ManualTimerService timers;
     zel::thread::WorkerThreadPool pool;
     zel::job::SystemJobIdGenerator ids;
@@ -334,13 +226,13 @@ TEST_F(JobSpoolerTest, MissingArgumentsAreRefused)
 class StoppedEventService : public zel::events::IEventService {
 public:
     void dispatch(const boost::intrusive_ptr<zel::events::Event>&) override {}
-    zel::thread::IThread* getThread() const override { return const_cast<PumpThread*>(&m_thread); }
+    zel::thread::IThread* getThread() const override { return const_cast<remotetest::PumpThread*>(&m_thread); }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>&) override {}
     void addEventHandler(zel::events::IEventHandler*) override {}
     void removeEventHandler(zel::events::IEventHandler*) noexcept override {}
 
 private:
-    PumpThread m_thread;
+    remotetest::PumpThread m_thread;
 };
 
 TEST_F(JobSpoolerTest, CancelReturnsWithIllegalStateWhenTheContextDropsTheStep)
@@ -364,7 +256,7 @@ TEST_F(JobSpoolerTest, CancelReturnsWithIllegalStateWhenTheContextDropsTheStep)
 
 // Holds the completions of the jobs on their way into the context until the
 // test lets them go.
-class HeldCompletionService : public PumpEventService {
+class HeldCompletionService : public PumpService {
 public:
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
     {
@@ -373,7 +265,7 @@ public:
             held.pass();
             order.add("completion dispatched");
         }
-        PumpEventService::dispatch(event);
+        PumpService::dispatch(event);
     }
 
     Gate held;

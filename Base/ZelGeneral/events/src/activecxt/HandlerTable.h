@@ -10,11 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ZelGeneral/event/EventHandlerFwd.h"
+
 namespace zel {
-namespace events {
-class Event;
-class IEventHandler;
-} // namespace events
 namespace activecxt {
 namespace detail {
 

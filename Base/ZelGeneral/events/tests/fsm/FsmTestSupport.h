@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -88,18 +89,20 @@ private:
     Log& m_log;
 };
 
-// An external transition on Ev that logs "action <name>" and runs a hook.
-template <class Ev>
-class LoggingTransition : public zel::fsm::ExternalTransition<Ev> {
+// A transition of kind Transition on Ev whose action logs "action <name>"
+// and runs a hook.
+template <class Transition, class Ev>
+class LoggingAction : public Transition {
 public:
-    LoggingTransition(const char* name, zel::fsm::IState* pTarget, Log& log)
-        : zel::fsm::ExternalTransition<Ev>(name, pTarget, nullptr), m_log(log)
-    {
-    }
-
     std::function<void()> actionHook;
 
 protected:
+    template <class... Args>
+    explicit LoggingAction(Log& log, Args&&... transitionArgs)
+        : Transition(std::forward<Args>(transitionArgs)...), m_log(log)
+    {
+    }
+
     void action(const Ev& /*event*/) override
     {
         m_log.push_back(std::string("action ") + this->getName().c_str());
@@ -113,25 +116,21 @@ private:
 };
 
 template <class Ev>
-class LoggingInternalTransition : public zel::fsm::InternalTransition<Ev> {
+class LoggingTransition : public LoggingAction<zel::fsm::ExternalTransition<Ev>, Ev> {
 public:
-    LoggingInternalTransition(const char* name, Log& log) : zel::fsm::InternalTransition<Ev>(name, nullptr), m_log(log)
+    LoggingTransition(const char* name, zel::fsm::IState* pTarget, Log& log)
+        : LoggingAction<zel::fsm::ExternalTransition<Ev>, Ev>(log, name, pTarget, nullptr)
     {
     }
+};
 
-    std::function<void()> actionHook;
-
-protected:
-    void action(const Ev& /*event*/) override
+template <class Ev>
+class LoggingInternalTransition : public LoggingAction<zel::fsm::InternalTransition<Ev>, Ev> {
+public:
+    LoggingInternalTransition(const char* name, Log& log)
+        : LoggingAction<zel::fsm::InternalTransition<Ev>, Ev>(log, name, nullptr)
     {
-        m_log.push_back(std::string("action ") + this->getName().c_str());
-        if (actionHook) {
-            actionHook();
-        }
     }
-
-private:
-    Log& m_log;
 };
 
 // A guard with a settable result that logs "guard <name>".

@@ -99,10 +99,7 @@ TEST_F(MultiFileHandlerTest, ATornIndexIsMovedAsideAndRebuilt)
         fill(ring, 0, 25);
     }
     // Files 0 and 1 are full, 2 holds three records and was written last.
-    ZelSystemTime older;
-    older.year = 2020;
-    older.month = 1;
-    older.day = 1;
+    ZelSystemTime older(2020, 1, 1);
     for (const char* name : {"LOG\\RING\\0.BIN", "LOG\\RING\\1.BIN"}) {
         ZelFileInfo info(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false, &disks);
         ZelDiskFile file(info, nullptr);

@@ -137,10 +137,7 @@ TEST(RamDisk, ListedDataCarryTheCurrentTime)
     RamDisk disk;
     std::int32_t index = disk.open(ZelString("D.BIN"), 6);
     disk.write(index, "abc", 1, 3);
-    ZelSystemTime old;
-    old.year = 2001;
-    old.month = 1;
-    old.day = 1;
+    ZelSystemTime old(2001, 1, 1);
     EXPECT_TRUE(disk.setTimes(index, &old, &old, &old));
     disk.close(index);
     ZelList<ZelFileData> entries;

@@ -222,12 +222,7 @@ TEST_F(ZelDiskFileTest, CopiesKeepTheLastWriteTimeAndReportProgress)
 {
     disks.write(2, "SRC.BIN", std::string(2500, 'q'));
     auto source = file("SRC.BIN");
-    ZelSystemTime stamp;
-    stamp.year = 2020;
-    stamp.month = 2;
-    stamp.day = 29;
-    stamp.hour = 8;
-    stamp.minute = 30;
+    ZelSystemTime stamp(2020, 2, 29, 8, 30);
     ASSERT_TRUE(source->setFileTime(nullptr, nullptr, &stamp));
 
     auto target = file("SUB\\DST.BIN", DISK_SLOT2);

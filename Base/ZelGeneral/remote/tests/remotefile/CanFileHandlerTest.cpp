@@ -124,13 +124,7 @@ TEST_F(CanFileHandlerTest, NamedOperationsAnswerThroughTheModulesResults)
     EXPECT_TRUE(handler.dirCreate(onModule("A\\B\\C"), true, kCanModule));
     EXPECT_TRUE(disks.exists(2, "A/B/C"));
 
-    ZelSystemTime lastWrite;
-    lastWrite.year = 2024;
-    lastWrite.month = 3;
-    lastWrite.day = 14;
-    lastWrite.hour = 9;
-    lastWrite.minute = 26;
-    lastWrite.second = 53;
+    ZelSystemTime lastWrite(2024, 3, 14, 9, 26, 53);
     EXPECT_TRUE(handler.setFileTime(onModule("PACK.TXT"), kCanModule, nullptr, nullptr, &lastWrite));
     ZelSystemTime creation;
     ZelSystemTime lastAccess;

@@ -70,15 +70,7 @@ bool endsWithEventPart(const std::string& data, const std::string& plain)
 
 ZelSystemTime remoteFileLocalTime(std::uint16_t year, std::uint16_t month, std::uint16_t day, std::uint16_t hour)
 {
-    ZelSystemTime time;
-    time.year = year;
-    time.month = month;
-    time.day = day;
-    time.hour = hour;
-    time.minute = 30;
-    time.second = 15;
-    time.milliseconds = 999;
-    return time;
+    return ZelSystemTime(year, month, day, hour, 30, 15, 999);
 }
 
 } // namespace

@@ -99,12 +99,7 @@ std::string handlerPattern(std::size_t size, int seed)
 
 ZelSystemTime handlerTimeOf(std::uint16_t year, std::uint16_t month, std::uint16_t day)
 {
-    ZelSystemTime time;
-    time.year = year;
-    time.month = month;
-    time.day = day;
-    time.hour = 10;
-    return time;
+    return ZelSystemTime(year, month, day, 10);
 }
 
 class RemoteFileHandlerTest : public ::testing::Test {

@@ -31,6 +31,14 @@ public:
     std::int32_t queryReadOnly(const ZelFileInfo& file);
     std::int32_t rename(const ZelFileInfo& file, const ZelFileInfo& newName);
 
+    // The commands of one file that the file's own module answers: the disk
+    // check, creating and removing a directory, deleting, setting, clearing
+    // and querying read-only.
+    static bool answers(std::int32_t command);
+    // The answer of such a command for the file on this module; 1 for any
+    // other command.
+    std::int32_t answer(std::int32_t command, const ZelFileInfo& file);
+
 private:
     IDisk m_disk;
 };

@@ -57,8 +57,9 @@ protected:
     CanOpenClientDictionaryItem* lookUpUpload(std::int32_t itemId, const char* source, int line) const;
     CanOpenBroadcastDictionaryItem* lookUpBroadcast(std::int32_t itemId, const char* source, int line) const;
 
-    // True when the database item is a string item.
-    bool isStringItem(std::int32_t itemId) const;
+    // True when the database item is a string item; otherwise a failed
+    // check with the item id under the source and line.
+    bool isStringItem(std::int32_t itemId, const char* source, int line) const;
 
     // A RAM-disk file named from the tick count followed by the suffix,
     // or that name followed by 0, 1 or 2, that does not exist yet; false

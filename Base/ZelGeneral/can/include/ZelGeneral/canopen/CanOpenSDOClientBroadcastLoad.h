@@ -15,7 +15,7 @@
 //     confirm    0xE3                             answer 0xE3
 //     abort      0x80, object, 0x05040000 (unanswered initiate only)
 //
-// The answer time-out is CanOpenSdoTimeouts::getBroadcast(). A call answers
+// The answer time-out is CanOpenSdoTimeouts::broadcast.get(). A call answers
 // true whenever it had a target; the outcome of each target (0 not served,
 // 1 answered, 2 failed) is kept until the next call (getTargetStatus) and,
 // for a broadcast file, written into the entry's status item. Failed checks

@@ -14,6 +14,7 @@
 #ifndef ZELGENERAL_CANOPEN_CANOPENSDOTIMEOUTS_H
 #define ZELGENERAL_CANOPEN_CANOPENSDOTIMEOUTS_H
 
+#include <atomic>
 #include <cstdint>
 
 namespace zel {
@@ -21,28 +22,32 @@ namespace can_open {
 
 class CanOpenSdoTimeouts {
 public:
-    static constexpr std::uint32_t kClientUpload = 3000;
-    static constexpr std::uint32_t kCompressedUpload = 100000;
-    static constexpr std::uint32_t kClientDownload = 5000;
-    static constexpr std::uint32_t kServer = 3000;
-    static constexpr std::uint32_t kBroadcast = 3000;
-    static constexpr std::uint32_t kBlockRetryPause = 1000;
+    // One time-out: its default and the value set last.
+    class Setting {
+    public:
+        constexpr explicit Setting(std::uint32_t standard) : m_standard(standard), m_milliseconds(standard) {}
+        Setting(const Setting&) = delete;
+        Setting& operator=(const Setting&) = delete;
+
+        std::uint32_t get() const { return m_milliseconds.load(); }
+        void set(std::uint32_t milliseconds) { m_milliseconds.store(milliseconds); }
+        void restore() { m_milliseconds.store(m_standard); }
+
+    private:
+        const std::uint32_t m_standard;
+        std::atomic<std::uint32_t> m_milliseconds;
+    };
+
     static constexpr std::uint32_t kSegmentPause = 1;
 
-    static std::uint32_t getClientUpload();
-    static void setClientUpload(std::uint32_t milliseconds);
-    static std::uint32_t getCompressedUpload();
-    static void setCompressedUpload(std::uint32_t milliseconds);
-    static std::uint32_t getClientDownload();
-    static void setClientDownload(std::uint32_t milliseconds);
-    static std::uint32_t getServer();
-    static void setServer(std::uint32_t milliseconds);
-    static std::uint32_t getBroadcast();
-    static void setBroadcast(std::uint32_t milliseconds);
-    static std::uint32_t getBlockRetryPause();
-    static void setBlockRetryPause(std::uint32_t milliseconds);
+    static Setting clientUpload;
+    static Setting compressedUpload;
+    static Setting clientDownload;
+    static Setting server;
+    static Setting broadcast;
+    static Setting blockRetryPause;
 
-    // Every setting back to the values above.
+    // Every setting back to its default.
     static void restoreDefaults();
 };
 

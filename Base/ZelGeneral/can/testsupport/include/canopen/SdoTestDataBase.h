@@ -106,29 +106,23 @@ public:
     void setDWord(std::uint32_t value, const DataBaseIdent& key) override { setNumber(key.id, key.index, value); }
     void setString(const ZelString& text, const DataBaseIdent& key) override
     {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            Item* item = find(key.id);
-            if (item == nullptr || item->kind != DB_KIND_STRING) {
-                return;
+        change(key.id, [&](Item& item) {
+            if (item.kind != DB_KIND_STRING) {
+                return false;
             }
-            item->text = text.c_str();
-            ++item->writes;
-        }
-        notify(key.id);
+            item.text = text.c_str();
+            return true;
+        });
     }
     void setStringUC(const ZelStringUC& text, const DataBaseIdent& key) override
     {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            Item* item = find(key.id);
-            if (item == nullptr || item->kind != DB_KIND_STRING_UC) {
-                return;
+        change(key.id, [&](Item& item) {
+            if (item.kind != DB_KIND_STRING_UC) {
+                return false;
             }
-            item->textUC = text.c_str();
-            ++item->writes;
-        }
-        notify(key.id);
+            item.textUC = text.c_str();
+            return true;
+        });
     }
     void setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key, bool, bool) override
     {
@@ -163,23 +157,11 @@ public:
     bool getFloat(float& out, const DataBaseIdent& key, int&) override { return getNumber(key, out); }
     bool getString(ZelString& out, const DataBaseIdent& key, int&) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const Item* item = find(key.id);
-        if (item == nullptr || item->kind != DB_KIND_STRING) {
-            return false;
-        }
-        out = item->text.c_str();
-        return true;
+        return getText(key.id, DB_KIND_STRING, &Item::text, out);
     }
     bool getStringUC(ZelStringUC& out, const DataBaseIdent& key, int&) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const Item* item = find(key.id);
-        if (item == nullptr || item->kind != DB_KIND_STRING_UC) {
-            return false;
-        }
-        out = item->textUC.c_str();
-        return true;
+        return getText(key.id, DB_KIND_STRING_UC, &Item::textUC, out);
     }
     bool getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int&) override
     {
@@ -280,18 +262,30 @@ private:
         return found == m_items.end() ? nullptr : &found->second;
     }
 
-    void setNumber(std::int32_t id, std::int32_t element, double value)
+    // Applies the change to the item of the id; a change it accepts (true)
+    // counts as a write and is notified to the item's subscribers.
+    template <class Change>
+    void change(std::int32_t id, Change apply)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             Item* item = find(id);
-            if (item == nullptr || element < 0 || element >= static_cast<std::int32_t>(item->values.size())) {
+            if (item == nullptr || !apply(*item)) {
                 return;
             }
-            item->values[static_cast<std::size_t>(element)] = value;
             ++item->writes;
         }
         notify(id);
+    }
+    void setNumber(std::int32_t id, std::int32_t element, double value)
+    {
+        change(id, [&](Item& item) {
+            if (element < 0 || element >= static_cast<std::int32_t>(item.values.size())) {
+                return false;
+            }
+            item.values[static_cast<std::size_t>(element)] = value;
+            return true;
+        });
     }
     template <class T>
     bool getNumber(const DataBaseIdent& key, T& out)
@@ -304,21 +298,30 @@ private:
         out = static_cast<T>(item->values[static_cast<std::size_t>(key.index)]);
         return true;
     }
+    // The text of an item of that text kind.
+    template <class Text, class Out>
+    bool getText(std::int32_t id, std::int32_t kind, Text Item::*field, Out& out)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Item* item = find(id);
+        if (item == nullptr || item->kind != kind) {
+            return false;
+        }
+        out = (item->*field).c_str();
+        return true;
+    }
     template <class T>
     void setVector(std::int32_t id, const ZelVector<T>& values)
     {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            Item* item = find(id);
-            if (item == nullptr || values.getSize() != static_cast<long>(item->values.size())) {
-                return;
+        change(id, [&](Item& item) {
+            if (values.getSize() != static_cast<long>(item.values.size())) {
+                return false;
             }
             for (long i = 0; i < values.getSize(); ++i) {
-                item->values[static_cast<std::size_t>(i)] = static_cast<double>(values[i]);
+                item.values[static_cast<std::size_t>(i)] = static_cast<double>(values[i]);
             }
-            ++item->writes;
-        }
-        notify(id);
+            return true;
+        });
     }
     template <class T>
     bool getVector(std::int32_t id, ZelVector<T>& out)

@@ -71,12 +71,12 @@ struct ShortTimeouts {
     ShortTimeouts()
     {
         using zel::can_open::CanOpenSdoTimeouts;
-        CanOpenSdoTimeouts::setClientUpload(kShortTimeout);
-        CanOpenSdoTimeouts::setCompressedUpload(kShortTimeout);
-        CanOpenSdoTimeouts::setClientDownload(kShortTimeout);
-        CanOpenSdoTimeouts::setServer(kShortTimeout);
-        CanOpenSdoTimeouts::setBroadcast(kShortTimeout);
-        CanOpenSdoTimeouts::setBlockRetryPause(50);
+        CanOpenSdoTimeouts::clientUpload.set(kShortTimeout);
+        CanOpenSdoTimeouts::compressedUpload.set(kShortTimeout);
+        CanOpenSdoTimeouts::clientDownload.set(kShortTimeout);
+        CanOpenSdoTimeouts::server.set(kShortTimeout);
+        CanOpenSdoTimeouts::broadcast.set(kShortTimeout);
+        CanOpenSdoTimeouts::blockRetryPause.set(50);
     }
     ~ShortTimeouts() { zel::can_open::CanOpenSdoTimeouts::restoreDefaults(); }
 };

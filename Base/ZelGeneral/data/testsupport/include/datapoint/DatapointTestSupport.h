@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ inline std::shared_ptr<const DatapointConfig> config(const char* name, std::int3
     return std::make_shared<DatapointConfig>(ZelString(name), discriminator);
 }
 
-// A scalar datapoint of kind K holding its value; set stores and notifies.
+// A scalar datapoint of kind K holding its value; set stores and notifies
+// (after releasing the value's lock). Any thread may read and set it.
 template <class K>
 class MemoryDatapoint : public detail::DatapointImpl<K> {
 public:
@@ -46,20 +48,29 @@ public:
     void accept(zel::behavior::IVisitor& v) override { detail::acceptAs<K, Datapoint>(*this, v); }
     T& get(T& out) const override
     {
+        std::lock_guard<std::mutex> lock(m_mutex);
         out = m_value;
         return out;
     }
-    T get() const { return m_value; }
+    T get() const
+    {
+        T out;
+        return get(out);
+    }
     void set(const T& value) override
     {
-        m_value = value;
-        ++sets;
+        setWithoutNotify(value);
         this->notify();
     }
-
-    int sets = 0;
+    void setWithoutNotify(const T& value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_value = value;
+    }
+    std::int32_t subscriberCount() { return this->getSubscriptionHandler().getSubscriberCount(); }
 
 private:
+    mutable std::mutex m_mutex;
     T m_value{};
 };
 

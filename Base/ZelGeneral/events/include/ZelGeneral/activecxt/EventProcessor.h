@@ -22,11 +22,9 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "ZelGeneral/event/EventHandlerFwd.h"
+
 namespace zel {
-namespace events {
-class Event;
-class IEventHandler;
-} // namespace events
 namespace activecxt {
 namespace detail {
 

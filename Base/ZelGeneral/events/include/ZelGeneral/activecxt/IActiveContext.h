@@ -7,25 +7,9 @@
 #ifndef ZELGENERAL_ACTIVECXT_IACTIVECONTEXT_H
 #define ZELGENERAL_ACTIVECXT_IACTIVECONTEXT_H
 
+#include "ZelGeneral/activecxt/ContextServicesFwd.h"
+
 namespace zel {
-namespace thread {
-class IThread;
-}
-namespace events {
-class IEventService;
-}
-namespace time {
-class ITimerService;
-}
-namespace datapoint {
-class IDatapointServer;
-}
-namespace mail {
-class IMailService;
-}
-namespace messaging {
-class IMessageService;
-}
 namespace activecxt {
 
 class IActiveContext {

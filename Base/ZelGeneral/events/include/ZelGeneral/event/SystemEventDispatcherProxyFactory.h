@@ -16,13 +16,9 @@
 #include <cstdint>
 
 #include "ZelGeneral/event/detail/IEventDispatcherProxyFactory.h"
+#include "ZelGeneral/quornet/node/QuorNodeFwd.h"
 
 namespace zel {
-namespace quornet {
-namespace node {
-class IQuorNodeManager;
-}
-} // namespace quornet
 namespace events {
 namespace detail {
 

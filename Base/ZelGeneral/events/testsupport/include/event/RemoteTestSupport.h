@@ -12,7 +12,9 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -159,7 +161,7 @@ private:
 // An event service whose own thread hands every queued event, in arrival
 // order, to every handler (until one marks it consumed). Subscriptions and
 // publications go to the service's RecordingRegistry. The hooks let a test
-// make an operation fail.
+// make an operation fail; runOnPump runs a function on the service's thread.
 class PumpService : public zel::events::IEventService {
 public:
     PumpService() : m_pump([this] { pump(); }) { m_thread.id = m_pump.get_id(); }
@@ -200,10 +202,18 @@ public:
     }
     zel::events::IEventRegistry* getEventRegistry() const override { return &registry; }
 
+    void runOnPump(std::function<void()> function) { dispatch(new Call(std::move(function))); }
+
     void settle()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait_for(lock, kPatience, [this] { return m_queue.empty() && !m_busy; });
+    }
+
+    bool isIdle()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_queue.empty() && !m_busy;
     }
 
     std::size_t handlerCount()
@@ -222,6 +232,14 @@ public:
     mutable RecordingRegistry registry;
 
 private:
+    class Call : public Event {
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(Call, Event)
+    public:
+        explicit Call(std::function<void()> function) : Event(2, 0), function(std::move(function)) {}
+        Call(const Call& other) = default;
+        std::function<void()> function;
+    };
+
     void pump()
     {
         for (;;) {
@@ -242,11 +260,17 @@ private:
         }
     }
 
+    // A handler may add or remove handlers while it handles the event.
     void deliver(const Event& event)
     {
         try {
+            if (const Call* call = dynamic_cast<const Call*>(&event)) {
+                call->function();
+                return;
+            }
             std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
-            for (zel::events::IEventHandler* handler : m_handlers) {
+            const std::vector<zel::events::IEventHandler*> handlers = m_handlers;
+            for (zel::events::IEventHandler* handler : handlers) {
                 handler->handle(event);
                 if (event.isConsumed()) {
                     break;

@@ -9,28 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "ZelGeneral/activecxt/ContextServicesFwd.h"
+
 class ProcessIdent;
 
 namespace zel {
 namespace thread {
-class IThread;
 class IZelTimerFactory;
 }
-namespace events {
-class IEventService;
-}
-namespace time {
-class ITimerService;
-}
 namespace datapoint {
-class IDatapointServer;
 class IGroup;
-}
-namespace mail {
-class IMailService;
-}
-namespace messaging {
-class IMessageService;
 }
 namespace activecxt {
 namespace detail {

@@ -33,15 +33,11 @@
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/quornet/node/QuorNodeFwd.h"
 #include "ZelGeneral/quornet/service/Address.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
 namespace zel {
-namespace quornet {
-namespace node {
-class IQuorNodeManager;
-}
-} // namespace quornet
 namespace events {
 namespace detail {
 

@@ -18,13 +18,9 @@
 #include <memory>
 
 #include "ZelGeneral/event/detail/IEventDispatcherProxyFactory.h"
+#include "ZelGeneral/quornet/node/QuorNodeFwd.h"
 
 namespace zel {
-namespace quornet {
-namespace node {
-class IQuorNodeManager;
-}
-} // namespace quornet
 namespace events {
 namespace detail {
 

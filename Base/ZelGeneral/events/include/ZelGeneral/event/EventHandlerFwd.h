@@ -1,0 +1,13 @@
+// The event and its handler, declared for the headers that take them by
+// pointer or reference only.
+#ifndef ZELGENERAL_EVENT_EVENTHANDLERFWD_H
+#define ZELGENERAL_EVENT_EVENTHANDLERFWD_H
+
+namespace zel {
+namespace events {
+class Event;
+class IEventHandler;
+} // namespace events
+} // namespace zel
+
+#endif
