@@ -751,11 +751,9 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
 //   and the flow valve's speed range: at 0 the rotation has no speed;
 // - the drive motors' specific torques, the machine's highest allowed
 //   torque, the rotation's highest torque, the drilling's torque limits of
-//   gear 1 and 2, the torque supervision's dwell time and the stop ramp
-//   time after a torque jam: at the catalog's specific torques of 0 each
-//   torque the rotation sets is a failed check, and with real ones the
-//   torque limits of 0 jam the rotation at once and stop it on a ramp of
-//   0 s, another failed check;
+//   gear 1 and 2 and the torque supervision's dwell time: at the catalog's
+//   specific torques of 0 each torque the rotation sets is a failed check,
+//   and with real ones the torque limits of 0 jam the rotation;
 // - the valve currents of the thrust's flow and pressure (lowest, highest):
 //   at 0 the feed valves get no current;
 // - the operator's highest weight on the bit, piloting and reaming: at 0
@@ -893,9 +891,9 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     // 0.97 x 305 x (4 + 4) x 4.5. The torque limits stay below it (each one
     // above it would be lowered to it); the drilling's limit asks about 280
     // bar of the torque valve, and the simulated rig's rotation pressure,
-    // which follows the valve, stays below 98 percent of it. Anti-jam stays
-    // off, as on a fresh machine: that pressure lies above any of its levels
-    // but the highest.
+    // which follows the valve, gives a torque of about 94 percent of the
+    // limit, below the supervision's 98. Anti-jam stays off, as on a fresh
+    // machine: that torque lies above its level of 80 percent.
     writeFloatParameters(otaLine, {{"DBI_HYD_DRIVE_MOTOR1_STORQUE", "4.0000e+000"},
                                    {"DBI_HYD_DRIVE_MOTOR2_STORQUE", "4.0000e+000"}});
     EXPECT_EQ("1.0651e+004", waitForOtaValue(otaLine, "DBI_DRIVE_MAX_TORQUE_GEAR_1", 0, "1.0651e+004"));
@@ -906,8 +904,7 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
                                    {"DBI_DRI_ROTA_MAX_TORQUE", "1.0000e+004"},
                                    {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_1", "1.0000e+004"},
                                    {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_2", "5.0000e+003"},
-                                   {"DBI_DRI_TORQUE_LIMIT_DWELL_TIME", "6.0000e+001"},
-                                   {"DBI_DRI_TORQUE_LIMIT_STOP_RAMP_TIME", "5.0000e+000"}});
+                                   {"DBI_DRI_TORQUE_LIMIT_DWELL_TIME", "6.0000e+001"}});
     // The feed's part: the valve currents of the thrust's pressure and flow
     // (long items, written and read back in hex; the server takes a long's
     // digits as hex digits).
