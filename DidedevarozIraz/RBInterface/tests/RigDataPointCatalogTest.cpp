@@ -199,7 +199,10 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     EXPECT_EQ(999.0, rows.at("DBI_DRI_NUMBERS_OF_PIPES").maxValue);
     // The dual-pulse speed sensor's: a fresh machine counts 372 pulses a
     // revolution, backwards, over 3 cycles; the automatic drilling's state
-    // shows -1 before its first state.
+    // shows -1 before its first state. The torque supervision's: the
+    // drilling's torque limits are never negative, a torque jam stops the
+    // rotation on a ramp of 5 s, and its supervision and the anti-jam
+    // retries wait their times instead of none.
     const struct {
         const char* name;
         double minimum, initial, maximum;
@@ -209,6 +212,15 @@ TEST(RigDataPointCatalogTest, EdgeRows)
         {"DBI_DUAL_PULSE_RPM_SENSOR_SAMPLE_CYCLES", 1, 3, 2147483647},
         {"DBI_CYCLES_WITHOUT_PULSES_AT_ZERO_RPM", 1, 10, 33554432},
         {"DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT", -2147483648.0, -1, 2147483647},
+        {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_1", 0, 8, 900000},
+        {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_2", 0, 8, 900000},
+        {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_3", 0, 8, 900000},
+        {"DBI_DRILL_MAX_RUN_TORQUE_VIEW", 0, 8, 900000},
+        {"DBI_DRI_TORQUE_LIMIT_STOP_RAMP_TIME", 0, 5, 300},
+        {"DBI_DRI_TORQUE_LIMIT_DWELL_TIME", 0, 5, 60},
+        {"DBI_DRI_ANTI_JAM_DWELL_TIME", 0, 1, 60},
+        {"DBI_DRI_ANTI_JAM_FEED_MAX_STOP_TIME", 0, 5, 60},
+        {"DBI_DRI_ANTI_JAM_BACK_OFF_TIME", 0, 10, 60},
     };
     for (const auto& o : owned) {
         const DataBaseTableItem& row = rows.at(o.name);
@@ -262,5 +274,5 @@ TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
         open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
     }
     EXPECT_EQ(1661, rows);
-    EXPECT_EQ(631, open);
+    EXPECT_EQ(622, open);
 }

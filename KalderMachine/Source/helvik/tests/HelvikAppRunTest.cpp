@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -201,6 +203,29 @@ std::string writeOtaValue(TcpLine& line, const std::string& item, int element, c
 {
     line.send(ota("10", "0," + item + "," + std::to_string(element) + "," + type + "," + value + ","));
     return waitForOtaValue(line, item, element, readBack);
+}
+
+// Writes element 0 of each float item through the OTA server and asks
+// until it reads back as given ("%.4e").
+void writeFloatParameters(TcpLine& line, std::initializer_list<std::pair<const char*, const char*>> parameters)
+{
+    for (const auto& parameter : parameters) {
+        EXPECT_EQ(parameter.second, writeOtaValue(line, parameter.first, 0, "66",
+                                                  std::to_string(std::atof(parameter.second)), parameter.second))
+            << parameter.first;
+    }
+}
+
+// The lines of the failed checks ("ASSERT: ...") the program printed so far,
+// each followed by a line end; empty when it printed none.
+std::string failedChecks(ChildProgram& program)
+{
+    const std::string output = program.output();
+    std::string lines;
+    for (std::size_t at = output.find("ASSERT: "); at != std::string::npos; at = output.find("ASSERT: ", at + 1)) {
+        lines += output.substr(at, output.find('\n', at) - at) + "\n";
+    }
+    return lines;
 }
 
 // Helvik and App started as the run script starts them.
@@ -724,6 +749,11 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
 // - the piloting start and highest speeds, the drill's start and stop ramp
 //   times, the drive pump's highest flow, the drive motors' displacements
 //   and the flow valve's speed range: at 0 the rotation has no speed;
+// - the drive motors' specific torques, the machine's highest allowed
+//   torque, the rotation's highest torque, the drilling's torque limits of
+//   gear 1 and 2 and the torque supervision's dwell time: at the catalog's
+//   specific torques of 0 each torque the rotation sets is a failed check,
+//   and with real ones the torque limits of 0 jam the rotation;
 // - the valve currents of the thrust's flow and pressure (lowest, highest):
 //   at 0 the feed valves get no current;
 // - the operator's highest weight on the bit, piloting and reaming: at 0
@@ -768,10 +798,12 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
         for (const char* item : {"DBI_LEV_V__X", "DBI_LEV_V__Y", "DBI_LEV_V__Z", "DBI_LEV_MP_V__X", "DBI_LEV_MP_V__Y",
                                  "DBI_LEV_R__X", "DBI_LEV_R__Y", "DBI_LEV_R__Z", "DBI_LEV_MP_R__X", "DBI_LEV_ST_Y",
                                  "DBI_LEV_IC_Y", "DBI_LEV_Z__Y", "DBI_LEV_KP_Y", "DBI_LEV_KN_Y",
-                                 "DBI_LEV_ST_X", "DBI_LEV_ST_Z", "DBI_LEVER_V_Y", "DBI_CONNECTED_LEVER_ERROR"}) {
+                                 "DBI_LEV_ST_X", "DBI_LEV_ST_Z", "DBI_LEVER_V_Y"}) {
             text += std::string(item) + "=" + otaValue(otaLine, item, 0) + "/" + otaValue(otaLine, item, 1) + "/" +
                     otaValue(otaLine, item, 2) + " ";
         }
+        // The lever error is one value, not one a lever.
+        text += "DBI_CONNECTED_LEVER_ERROR=" + otaValue(otaLine, "DBI_CONNECTED_LEVER_ERROR", 0) + " ";
         for (const char* item : {"DBI_DIGLEV_V___RIGHT", "DBI_DIGLEV_V____LEFT", "DBI_DIGLEV_V______UP",
                                  "DBI_DIGLEV_V____DOWN", "DBI_DIGLEV_V__BUTTON"}) {
             text += std::string(item) + "=" + otaValue(otaLine, item, 1) + " ";
@@ -792,14 +824,7 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
         const std::string& events = eventLine.pending();
         text += "\n" + events.substr(events.size() > 6000 ? events.size() - 6000 : 0);
         // The failed checks the programs printed.
-        for (ChildProgram* program : {&rig.app(), &rig.helvik()}) {
-            const std::string output = program->output();
-            for (std::size_t at = output.find("ASSERT: "); at != std::string::npos;
-                 at = output.find("ASSERT: ", at + 1)) {
-                text += output.substr(at, output.find('\n', at) - at) + "\n";
-            }
-        }
-        return text;
+        return text + failedChecks(rig.app()) + failedChecks(rig.helvik());
     };
 
     // The emergency stop released and the oil tank filled, as the simulated
@@ -850,19 +875,36 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     // The rotation's part of the rig's parameter set: the piloting speeds,
     // the start and stop ramps, the drive pump's flow, the drive motors'
     // displacements and the flow valve's range.
-    for (const auto& parameter : {std::make_pair("DBI_DRI_PILOTING_START_RPM", "1.0000e+001"),
-                                  std::make_pair("DBI_DRI_ROTA_MAX_RPM_PILOTING", "3.0000e+001"),
-                                  std::make_pair("DBI_DRI_DRILL_START_RAMP_TIME", "1.0000e+000"),
-                                  std::make_pair("DBI_DRI_DRILL_STOP_RAMP_TIME", "1.0000e+000"),
-                                  std::make_pair("DBI_HYD_DRIVE_MAX_FLOW", "5.0000e+002"),
-                                  std::make_pair("DBI_HYD_DRIVE_MOTOR1_DEP", "2.5000e+002"),
-                                  std::make_pair("DBI_HYD_DRIVE_MOTOR2_DEP", "2.5000e+002"),
-                                  std::make_pair("DBI_HYDD_VALVE_CHAR_RPM_MIN", "3.0000e+002"),
-                                  std::make_pair("DBI_HYDD_VALVE_CHAR_RPM_MAX", "1.5000e+003")}) {
-        EXPECT_EQ(parameter.second, writeOtaValue(otaLine, parameter.first, 0, "66",
-                                                  std::to_string(std::atof(parameter.second)), parameter.second))
-            << parameter.first;
-    }
+    writeFloatParameters(otaLine, {{"DBI_DRI_PILOTING_START_RPM", "1.0000e+001"},
+                                   {"DBI_DRI_ROTA_MAX_RPM_PILOTING", "3.0000e+001"},
+                                   {"DBI_DRI_DRILL_START_RAMP_TIME", "1.0000e+000"},
+                                   {"DBI_DRI_DRILL_STOP_RAMP_TIME", "1.0000e+000"},
+                                   {"DBI_HYD_DRIVE_MAX_FLOW", "5.0000e+002"},
+                                   {"DBI_HYD_DRIVE_MOTOR1_DEP", "2.5000e+002"},
+                                   {"DBI_HYD_DRIVE_MOTOR2_DEP", "2.5000e+002"},
+                                   {"DBI_HYDD_VALVE_CHAR_RPM_MIN", "3.0000e+002"},
+                                   {"DBI_HYDD_VALVE_CHAR_RPM_MAX", "1.5000e+003"}});
+    // The rotation torque's part. The specific torques of the two motors
+    // (torque per bar, about 4 for a motor of 250 cm3; both motors turn in
+    // gear 1) give the drive's highest torque in gear 1 at the highest
+    // pressure (320 bar less 15) through the planet gear (4.5):
+    // 0.97 x 305 x (4 + 4) x 4.5. The torque limits stay below it (each one
+    // above it would be lowered to it); the drilling's limit asks about 280
+    // bar of the torque valve, and the simulated rig's rotation pressure,
+    // which follows the valve, gives a torque of about 94 percent of the
+    // limit, below the supervision's 98. Anti-jam stays off, as on a fresh
+    // machine: that torque lies above its level of 80 percent.
+    writeFloatParameters(otaLine, {{"DBI_HYD_DRIVE_MOTOR1_STORQUE", "4.0000e+000"},
+                                   {"DBI_HYD_DRIVE_MOTOR2_STORQUE", "4.0000e+000"}});
+    EXPECT_EQ("1.0651e+004", waitForOtaValue(otaLine, "DBI_DRIVE_MAX_TORQUE_GEAR_1", 0, "1.0651e+004"));
+    // The torque supervision waits longer than this run before it calls a
+    // torque too high: the drill parameters get no item changes from the
+    // drill context, so the supervision's limit stays 0.
+    writeFloatParameters(otaLine, {{"DBI_RB_MAX_ALLOWED_TORQUE", "1.0000e+004"},
+                                   {"DBI_DRI_ROTA_MAX_TORQUE", "1.0000e+004"},
+                                   {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_1", "1.0000e+004"},
+                                   {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_2", "5.0000e+003"},
+                                   {"DBI_DRI_TORQUE_LIMIT_DWELL_TIME", "6.0000e+001"}});
     // The feed's part: the valve currents of the thrust's pressure and flow
     // (long items, written and read back in hex; the server takes a long's
     // digits as hex digits).
@@ -990,6 +1032,10 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     EXPECT_FALSE(filesEndingWith(card, "BasicContextLog.txt").empty());
     EXPECT_FALSE(filesEndingWith(card, ".sil").empty());
     rig.endHelvik();
+    // A run on the rig's parameter set is free of failed checks, from the
+    // start to the end of both programs.
+    EXPECT_EQ("", failedChecks(rig.app()));
+    EXPECT_EQ("", failedChecks(rig.helvik()));
 }
 
 } // namespace
