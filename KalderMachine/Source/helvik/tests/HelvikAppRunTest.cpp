@@ -751,7 +751,7 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
 //   and the flow valve's speed range: at 0 the rotation has no speed;
 // - the drive motors' specific torques, the machine's highest allowed
 //   torque, the rotation's highest torque, the drilling's torque limits of
-//   gear 1 and 2 and the torque supervision's dwell time: at the catalog's
+//   gear 1 and 2: at the catalog's
 //   specific torques of 0 each torque the rotation sets is a failed check,
 //   and with real ones the torque limits of 0 jam the rotation;
 // - the valve currents of the thrust's flow and pressure (lowest, highest):
@@ -897,14 +897,12 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     writeFloatParameters(otaLine, {{"DBI_HYD_DRIVE_MOTOR1_STORQUE", "4.0000e+000"},
                                    {"DBI_HYD_DRIVE_MOTOR2_STORQUE", "4.0000e+000"}});
     EXPECT_EQ("1.0651e+004", waitForOtaValue(otaLine, "DBI_DRIVE_MAX_TORQUE_GEAR_1", 0, "1.0651e+004"));
-    // The torque supervision waits longer than this run before it calls a
-    // torque too high: the drill parameters get no item changes from the
-    // drill context, so the supervision's limit stays 0.
     writeFloatParameters(otaLine, {{"DBI_RB_MAX_ALLOWED_TORQUE", "1.0000e+004"},
                                    {"DBI_DRI_ROTA_MAX_TORQUE", "1.0000e+004"},
                                    {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_1", "1.0000e+004"},
-                                   {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_2", "5.0000e+003"},
-                                   {"DBI_DRI_TORQUE_LIMIT_DWELL_TIME", "6.0000e+001"}});
+                                   {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_2", "5.0000e+003"}});
+    // The drilling's limit of the engaged gear is the torque supervision's.
+    EXPECT_EQ("1.0000e+004", waitForOtaValue(otaLine, "DBI_DRILL_MAX_RUN_TORQUE_VIEW", 0, "1.0000e+004"));
     // The feed's part: the valve currents of the thrust's pressure and flow
     // (long items, written and read back in hex; the server takes a long's
     // digits as hex digits).

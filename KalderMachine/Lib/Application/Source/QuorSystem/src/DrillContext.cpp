@@ -8,6 +8,7 @@
 #include "Base/Mail/AllocMail.h"
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/GuiPopupMail.h"
+#include "DrillControl/RBDrillParam.h"
 #include "Hw/file_shell.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
@@ -141,6 +142,7 @@ void DrillContext::handleMail(ZelMail& mail)
         DbParamOrder order;
         order.fromMail(mail);
         m_machine->drillFsm().onItemChanged(order);
+        m_machine->drillFsm().getDrillParam()->onDbChange(order);
         m_pAuxValve->onDbParamOrder(order);
         m_machine->driveMotor().onItemChanged(order);
         m_machine->lubeMotor().onItemChanged(order);

@@ -23,6 +23,7 @@
 #include "Operator/KeyMail.h"
 #include "PeripheralDevices/LengthSensorOrderMail.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
@@ -156,6 +157,25 @@ TEST_F(DrillContextTest, LengthSensorOrdersLatchTheirSensorsRawValue)
     mail = mailOf(order);
     machine.context->handleMail(mail);
     EXPECT_EQ(567, getLong(DBI_INP_L_TRAVERSE_POS));
+}
+
+// The drilling parameters learn item changes from the context's mails: the
+// highest drilling torque of the engaged gear reaches the view item (and the
+// anti-jam handler's torque supervision).
+TEST_F(DrillContextTest, ItemChangesReachTheDrillingParameters)
+{
+    for (const DbParamOrder& order : {rigc::test::longOrder(DBI_CURRENT_GEAR, 1),
+                                      rigc::test::floatOrder(DBI_DRILL_MAX_RUN_TORQUE_GEAR_2, 5000.0F),
+                                      rigc::test::floatOrder(DBI_DRILL_MAX_RUN_TORQUE_GEAR_1, 1234.5F)}) {
+        ZelMail mail = mailOf(order);
+        machine.context->handleMail(mail);
+    }
+    bool ok = false;
+    EXPECT_FLOAT_EQ(1234.5F, db.getFloat(DataBaseIdent::own(DBI_DRILL_MAX_RUN_TORQUE_VIEW), ok));
+    EXPECT_TRUE(ok);
+    ZelMail gear2 = mailOf(rigc::test::longOrder(DBI_CURRENT_GEAR, 2));
+    machine.context->handleMail(gear2);
+    EXPECT_FLOAT_EQ(5000.0F, db.getFloat(DataBaseIdent::own(DBI_DRILL_MAX_RUN_TORQUE_VIEW), ok));
 }
 
 TEST_F(DrillContextTest, EmergencyStopOncePerActivationAndAgainAfterRelease)
