@@ -16,9 +16,7 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "OperatorTestRig.h"
 #include "RBInterface/RigEventIds.h"
-#include "ZelBasic/AssertSenderBase.h"
-#include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/DebugInfo.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace optest {
 
@@ -130,29 +128,6 @@ public:
 };
 
 // The failed checks reported while installed, as "file line".
-class AssertLog : public AssertSenderBase {
-public:
-    AssertLog() { DebugInfo::setAssertSender(this); }
-    ~AssertLog() override { DebugInfo::setAssertSender(nullptr); }
-    AssertLog(const AssertLog&) = delete;
-    AssertLog& operator=(const AssertLog&) = delete;
-    void send(const char* file, std::int32_t line) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_texts.push_back(std::string(file) + " " + std::to_string(line));
-    }
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        std::vector<std::string> out;
-        out.swap(m_texts);
-        return out;
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<std::string> m_texts;
-};
 
 class KMButtonsTest : public OperatorRigTest {
 protected:
@@ -196,7 +171,7 @@ protected:
     KMPipeloaderButtonInput pipeloader{true};
     WrenchCommandFlags wrench;
     rb::test::RecordingEventReport report;
-    AssertLog asserts;
+    FailedChecks asserts;
     PanelDrillInput panelInput;
     QueueOnlyBroker queue;
     rb::drillfsm::DrillInputIdle idleInput{&queue};
@@ -249,8 +224,9 @@ TEST_F(KMButtonsTest, MotorKeysToggleTheirMotors)
         }
         EXPECT_EQ(expected, report.reports());
         const bool badStatus = row.status < 0 || row.status > 2;
-        EXPECT_EQ(badStatus ? Calls{std::string("KMButtons ") + (row.code == 33 ? "330" : "305")} : Calls{},
-                  asserts.take());
+        EXPECT_EQ(badStatus ? Calls{std::string("KMButtons@") + (row.code == 33 ? "330" : "305")} : Calls{},
+                  asserts.texts());
+        asserts.clear();
         EXPECT_TRUE(leds.take().empty());
     }
 }
@@ -292,9 +268,9 @@ TEST_F(KMButtonsTest, KeysActAndSwitchTheirLeds)
         EXPECT_EQ(row.calls, log.take());
         EXPECT_EQ(row.leds, leds.take());
     }
-    EXPECT_TRUE(asserts.take().empty());
+    EXPECT_TRUE(asserts.empty());
     press(0);
-    EXPECT_EQ(Calls{"KMButtons 659"}, asserts.take());
+    EXPECT_EQ(Calls{"KMButtons@659"}, asserts.texts());
 }
 
 TEST_F(KMButtonsTest, ItemKeysWriteWhileHeld)
