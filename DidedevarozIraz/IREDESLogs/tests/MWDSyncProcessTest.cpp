@@ -22,6 +22,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/OwnProgram.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ public:
 
 TEST(MWDSyncProcessTest,
      ASampleByLengthReachesBothReceiversFromTheRunningProcess) {
+  if (!inOwnProgram()) {
+    return;
+  }
   OSH_setQuiet(true);
   if (!OSH_isInitialised()) {
     OSH_init("IREDESLogsTest", false);

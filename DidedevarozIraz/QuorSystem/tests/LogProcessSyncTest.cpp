@@ -21,6 +21,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/OwnProgram.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ std::int32_t syncLogValue(std::int32_t id) {
 } // namespace
 
 TEST(LogProcessSyncTest, CountsInItsPostRunStepAndItsTotalsSurviveARestart) {
+  if (!inOwnProgram()) {
+    return;
+  }
   OSH_setQuiet(true);
   if (!OSH_isInitialised()) {
     OSH_init("QuorSystemTest", false);
