@@ -15,7 +15,7 @@
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 #include "KMDiagnostics/OilLeakageSupervisorKM.h"
 #include "KMEvents/KMModeEvents.h"
-#include "Stingers/StingerEvents.h"
+#include "KMEvents/StingerButtonEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
