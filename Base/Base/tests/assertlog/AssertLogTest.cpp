@@ -14,6 +14,7 @@
 #include "Base/assertlog/AssertLogSql.h"
 #include "Base/assertlog/DebugAssertSender.h"
 #include "Base/eventreport/EventReporting.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
@@ -183,7 +184,7 @@ TEST(AssertLogDbTableTest, TheTableOpensInTheSqliteTool)
 TEST(AssertLogSqlTest, TrimmingAndTheTextNewestFirst)
 {
     logtest::OnModule module(1, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     SqlAssertLog asserts(10);
     for (int i = 1; i <= 11; ++i) {
         asserts.add("File" + std::to_string(i) + ".cpp", i, false);
@@ -203,7 +204,7 @@ TEST(AssertLogSqlTest, TrimmingAndTheTextNewestFirst)
 
 TEST(AssertLogSqlTest, TheTextStopsBefore500000Bytes)
 {
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskFiles files(disks);
     SqlAssertLog asserts;
@@ -272,7 +273,7 @@ TEST(AssertLogSqlTest, TheRecentListExpiresAcrossTheTickWrapAndIsBounded)
 TEST(AssertLogSqlTest, TheExportExtendsTheDestinationPathAndMatchesItsFixture)
 {
     logtest::OnModule module(0, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskExports exports(disks);
     SqlAssertLog asserts;
@@ -292,7 +293,7 @@ TEST(AssertLogSqlTest, TheExportExtendsTheDestinationPathAndMatchesItsFixture)
 TEST(AssertLogBinTest, TheRingListsTheAssertsOldestFirst)
 {
     logtest::OnModule module(0, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskFiles files(disks);
     AssertLogFileWriter writer;
@@ -324,7 +325,7 @@ TEST(AssertLogBinTest, TheRingListsTheAssertsOldestFirst)
 TEST(AssertLogBinTest, TheRingSurvivesAKilledProgram)
 {
     logtest::OnModule module(0, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskFiles files(disks);
     AssertLogFileWriter writer;

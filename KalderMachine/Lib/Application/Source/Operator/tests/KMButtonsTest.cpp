@@ -17,6 +17,7 @@
 #include "OperatorTestRig.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace optest {
 
@@ -141,10 +142,10 @@ protected:
 
     void build(bool plunge = true, bool water1 = false)
     {
-        stopWatch = rig.make<DrillStopWatch>([] { return new DrillStopWatch(&kmtest::ManualClock::ticks); });
+        stopWatch = rig.make<DrillStopWatch>([] { return new DrillStopWatch(&ManualTickCount::ticks); });
         buttons = rig.make<KMButtons>([this, plunge, water1] {
             return new KMButtons(rig.events(), &report, &thrust, &drive, &rotation, stopWatch, &muck, &pipeloader,
-                                 &wrench, &broker, &remote, plunge, water1, &leds, &kmtest::ManualClock::ticks);
+                                 &wrench, &broker, &remote, plunge, water1, &leds, &ManualTickCount::ticks);
         });
         recorder.recordInputs(false);
         recorder.take();
@@ -364,7 +365,7 @@ TEST_F(KMButtonsTest, PipeloaderKeysNeedPlungeNoRemotePanelAndNoWaterOptionOne)
         {true, true, false, false},
         {true, false, true, false},
     };
-    DrillStopWatch watch(&kmtest::ManualClock::ticks);
+    DrillStopWatch watch(&ManualTickCount::ticks);
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.plunge) + std::to_string(row.water1) + std::to_string(row.remoteActive));
         KMPipeloaderButtonInput input(true);

@@ -15,6 +15,7 @@
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
                 rig.floatPoint(DBI_INP_V_DERRICK_INCLINATION_Y), rig.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_X),
                 rig.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_Y), rig.longPoint(DBI_DERRICK_INC_ALARM_ANGLE),
                 deviations, rig.boolPoint(DBI_TRIG_SET_DERRICK_INC_START_VALUES), 20005, true, true,
-                &kmtest::ManualClock::ticks);
+                &ManualTickCount::ticks);
         });
         rig.setLong(DBI_DERRICK_INC_ALARM_ANGLE, 4);
     }

@@ -16,6 +16,7 @@
 #include "Stingers/StingerControlAssembly.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
         rig.onContext([this] {
             manager = kalder::stinger::createStingerManager(rig.datapoints(), rig.events(), rig.timers(), &reports,
                                                             &valve, &conditions, &usage, &flow, &broker, 200, parts,
-                                                            &keyLed, &kmtest::ManualClock::ticks);
+                                                            &keyLed, &ManualTickCount::ticks);
         });
         recorder = rig.make<RecordingExecuteEvents>([this] { return new RecordingExecuteEvents(rig.events()); });
     }

@@ -17,8 +17,10 @@
 // The objects made are destroyed on the context's thread, in reverse
 // order, before the context; the rig then leaves the sync group idle.
 //
-// The manual clock is one for the test program; it also serves as the tick
-// source of stop watches (ticks). Each rig's context has a fresh process id.
+// The timers run on the program's manual tick count (ManualTickCount, from
+// 1000 on), which is also the tick source of the machine functions' stop
+// watches (&ManualTickCount::ticks). Each rig's context has a fresh process
+// id.
 #ifndef MISCTEST_MACHINECYCLERIG_H
 #define MISCTEST_MACHINECYCLERIG_H
 
@@ -42,6 +44,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace kmtest {
 
@@ -61,13 +64,6 @@ inline DataBaseIdent machineItem(std::int32_t id)
 {
     return DataBaseIdent(id, -3, 0);
 }
-
-// The test program's manual millisecond clock, starting at 1000.
-class ManualClock {
-public:
-    static std::uint32_t ticks();
-    static void advance(std::uint32_t ms);
-};
 
 class MachineCycleRig {
 public:
