@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -39,9 +38,6 @@
 #include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
-
-std::atomic<std::uint32_t> s_ticks{0};
-std::uint32_t manualTicks() { return s_ticks.load(); }
 
 class TextLogger : public ruDedu::tools::IDebugLogger {
 public:
@@ -107,7 +103,8 @@ protected:
         s_events, s_logger, rb::MWDDataCollectionProcess::kProcessId,
         rb::MWDDataCollectionProcess::kControllingProcessId,
         rb::MWDDataCollectionProcess::kFirstReceiver,
-        rb::MWDDataCollectionProcess::kSecondReceiver, true, true, &manualTicks,
+        rb::MWDDataCollectionProcess::kSecondReceiver, true, true,
+        &ManualTickCount::ticks,
         &clock, &s_values);
     s_process->subscribeItems();
   }
@@ -133,7 +130,7 @@ protected:
   }
 
   static void cycle(std::uint32_t ms = 0) {
-    s_ticks += ms;
+    ManualTickCount::pass(ms);
     s_process->cycle();
   }
   static void holeAt(double metres) { s_values.hole = metres; }
@@ -418,7 +415,8 @@ TEST_F(MWDDataCollectionTest, WithoutACciUnitOnlyTheFirstReceiverGetsSamples) {
   // Not subscribed: its orders are sent to it here.
   static rb::MWDDataCollectionProcess *process = nullptr;
   process = new rb::MWDDataCollectionProcess(
-      &events, &logger, id, -136, 50, 51, false, true, &manualTicks, s_clock);
+      &events, &logger, id, -136, 50, 51, false, true, &ManualTickCount::ticks,
+      s_clock);
   bool ok = false;
   EXPECT_EQ(0, db().getLong(DataBaseIdent::own(DBI_MWD_DESTINATION), ok));
 

@@ -5,7 +5,6 @@
 // CCI unit.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <vector>
 
 #include "DrillTest/DrillTestDatabase.h"
@@ -22,11 +21,10 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/OwnProgram.h"
 
 namespace {
-
-std::atomic<std::uint32_t> s_mwdSyncTicks{0};
-std::uint32_t mwdSyncTicks() { return s_mwdSyncTicks.load(); }
 
 class SilentMwdLogger : public ruDedu::tools::IDebugLogger {
 public:
@@ -38,6 +36,9 @@ public:
 
 TEST(MWDSyncProcessTest,
      ASampleByLengthReachesBothReceiversFromTheRunningProcess) {
+  if (!inOwnProgram()) {
+    return;
+  }
   OSH_setQuiet(true);
   if (!OSH_isInitialised()) {
     OSH_init("IREDESLogsTest", false);
@@ -67,7 +68,8 @@ TEST(MWDSyncProcessTest,
       events, new SilentMwdLogger, rb::MWDDataCollectionProcess::kProcessId,
       rb::MWDDataCollectionProcess::kControllingProcessId,
       rb::MWDDataCollectionProcess::kFirstReceiver,
-      rb::MWDDataCollectionProcess::kSecondReceiver, true, true, &mwdSyncTicks);
+      rb::MWDDataCollectionProcess::kSecondReceiver, true, true,
+      &ManualTickCount::ticks);
   process->resume();
   ASSERT_TRUE(master->awaitRegistration());
   master->start();

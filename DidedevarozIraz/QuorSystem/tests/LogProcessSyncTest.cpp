@@ -4,7 +4,6 @@
 // load of the persistent data, as after a restart.
 #include <gtest/gtest.h>
 
-#include <atomic>
 
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/DrillTestDatabase.h"
@@ -21,11 +20,10 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/OwnProgram.h"
 
 namespace {
-
-std::atomic<std::uint32_t> s_syncLogTicks{0};
-std::uint32_t syncLogTicks() { return s_syncLogTicks.load(); }
 
 std::int32_t syncLogValue(std::int32_t id) {
   bool ok = false;
@@ -35,6 +33,9 @@ std::int32_t syncLogValue(std::int32_t id) {
 } // namespace
 
 TEST(LogProcessSyncTest, CountsInItsPostRunStepAndItsTotalsSurviveARestart) {
+  if (!inOwnProgram()) {
+    return;
+  }
   OSH_setQuiet(true);
   if (!OSH_isInitialised()) {
     OSH_init("QuorSystemTest", false);
@@ -60,7 +61,8 @@ TEST(LogProcessSyncTest, CountsInItsPostRunStepAndItsTotalsSurviveARestart) {
   config->set("hasLubePump", 1);
   auto *master = new rb::test::SyncGroupMaster(0);
   auto *process =
-      new rb::LogProcess(config, totals, nullptr, true, &syncLogTicks);
+      new rb::LogProcess(config, totals, nullptr, true,
+                         &ManualTickCount::ticks);
   process->resume();
   ASSERT_TRUE(master->awaitRegistration());
   master->start();
@@ -77,7 +79,7 @@ TEST(LogProcessSyncTest, CountsInItsPostRunStepAndItsTotalsSurviveARestart) {
   ASSERT_TRUE(master->cycle());
   EXPECT_EQ(20000, syncLogValue(DBI_OUT_R_ROTATION_TIME));
 
-  s_syncLogTicks += 61000;
+  ManualTickCount::pass(61000);
   ASSERT_TRUE(master->cycle());
   EXPECT_EQ(20101, syncLogValue(DBI_OUT_R_ROTATION_TIME));
   EXPECT_EQ(0, syncLogValue(DBI_PERF_IO_READ_MISSED_EVENTS))

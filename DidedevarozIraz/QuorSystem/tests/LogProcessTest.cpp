@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 
 #include "DrillTest/FakeConfiguration.h"
@@ -19,11 +18,9 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
-
-std::atomic<std::uint32_t> s_logTicks{0};
-std::uint32_t logTicks() { return s_logTicks.load(); }
 
 class MemoryStore : public rb::IOperatingTimeStore {
 public:
@@ -58,7 +55,8 @@ protected:
     s_missed = new FixedMissedEvents;
     // Lives to the end of the program; driven on the test's thread.
     s_process =
-        new rb::LogProcess(s_config, s_store, s_missed, true, &logTicks);
+        new rb::LogProcess(s_config, s_store, s_missed, true,
+                           &ManualTickCount::ticks);
   }
 
   // Every item off, the counters made anew over the store's totals.
@@ -90,7 +88,7 @@ protected:
     return db().getLong(DataBaseIdent::own(id), ok);
   }
   static void cycleAfter(std::uint32_t ms) {
-    s_logTicks += ms;
+    ManualTickCount::pass(ms);
     s_process->postRun();
   }
   static void switchItem(std::int32_t id, bool on) {

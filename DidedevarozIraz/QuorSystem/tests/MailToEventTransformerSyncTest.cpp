@@ -20,6 +20,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneralTest/OwnProgram.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ private:
 
 TEST(MailToEventTransformerSyncTest, AHoleStopMailBecomesAnEventOnTheDrillContextsThread)
 {
+    if (!inOwnProgram()) {
+        return;
+    }
     rb::test::LocalEventRegistry::install();
     // Processes and contexts live to the end of the program.
     auto* master = new rb::test::SyncGroupMaster(0);

@@ -20,6 +20,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/OwnProgram.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ public:
 } // namespace
 
 TEST(MaintenanceLogRunTest, ServesOrdersFromAnotherProcessWhileItRuns) {
+  if (!inOwnProgram()) {
+    return;
+  }
   mainlogtest::startMaintenanceLogTest();
   mainlogtest::removeRam("RUNCOPY.TXT");
   static ManualLocalClock clock{2026, 12, 17, 10, 20, 30};

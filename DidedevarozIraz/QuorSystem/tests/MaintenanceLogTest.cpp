@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,6 @@ using mainlogtest::golden;
 using mainlogtest::ramText;
 using mainlogtest::removeRam;
 
-std::atomic<std::uint32_t> s_ticks{0};
-std::uint32_t manualTicks() { return s_ticks.load(); }
-
 // The header of a log without triggers, made at the fixed clock's time.
 const std::string kHeader = golden("MainLogHeader.txt");
 
@@ -57,7 +53,8 @@ protected:
     s_events = new rb::test::RecordingEventReport;
     // Lives to the end of the program; served on the test's thread.
     s_process =
-        new rb::MaintenanceLogProcess(s_events, true, &manualTicks, &clock);
+        new rb::MaintenanceLogProcess(s_events, true, &ManualTickCount::ticks,
+                                      &clock);
   }
   void SetUp() override {
     s_sink->take();
@@ -101,8 +98,8 @@ protected:
     };
     prepare("MainLog1.txt", first);
     prepare("MainLog2.txt", second);
-    return std::make_unique<rb::MaintenanceLog>(s_sink->ident(), s_events,
-                                                &manualTicks, s_clock);
+    return std::make_unique<rb::MaintenanceLog>(
+        s_sink->ident(), s_events, &ManualTickCount::ticks, s_clock);
   }
 
   static bool drillingActive() {
@@ -118,7 +115,7 @@ protected:
     s_process->handleMails();
   }
   static void cycleAfter(std::uint32_t ms) {
-    s_ticks += ms;
+    ManualTickCount::pass(ms);
     s_process->getLog().update();
   }
 
@@ -176,7 +173,8 @@ TEST_F(MaintenanceLogTest,
 
 TEST_F(MaintenanceLogTest, RefusesANullEventReport) {
   try {
-    rb::MaintenanceLog log(s_sink->ident(), nullptr, &manualTicks, s_clock);
+    rb::MaintenanceLog log(s_sink->ident(), nullptr, &ManualTickCount::ticks,
+                           s_clock);
     FAIL();
   } catch (const zel::assert::AssertNotNullFailure &failure) {
     EXPECT_EQ("MaintenanceLog::m_pEventReport", failure.getVariableName());
@@ -321,7 +319,7 @@ TEST_F(
 
   log->handleOrder(orderOf(4242));
   EXPECT_EQ(kHeader, ramText("MainLog1.txt")) << "no entry in the first cycle";
-  s_ticks += 1;
+  ManualTickCount::pass(1);
   log->update();
   log->handleOrder(orderOf(4242));
   log->handleOrder(orderOf(4243));
@@ -332,11 +330,11 @@ TEST_F(
 
   const std::string lines =
       "2026-12-17 10:20:30; 7\r\n$ 2026-12-17 10:20:30 order seen\r\n";
-  s_ticks += 1000;
+  ManualTickCount::pass(1000);
   log->update();
   EXPECT_EQ(kHeader + lines, ramText("MainLog1.txt"))
       << "not before the period is over";
-  s_ticks += 1;
+  ManualTickCount::pass(1);
   log->update();
   EXPECT_EQ(kHeader + lines + "2026-12-17 10:20:30; 7\r\n",
             ramText("MainLog1.txt"));
@@ -344,7 +342,7 @@ TEST_F(
   // A file over the limit leaves the line to the other one, restarted
   // with the trigger's header.
   putRam("MainLog1.txt", std::string(200001, 'x'));
-  s_ticks += 1001;
+  ManualTickCount::pass(1001);
   log->update();
   EXPECT_EQ(2, log->getCurrentFileNumber());
   EXPECT_EQ(golden("MainLogTriggerRestart.txt"),

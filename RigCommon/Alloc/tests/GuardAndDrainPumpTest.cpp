@@ -2,7 +2,6 @@
 // with database orders; their event reports are taken from a listener.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <vector>
 
 #include "Alloc/DrainPumpFSM.h"
@@ -13,22 +12,13 @@
 #include "RigCommonTest/TestDatabase.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
 using rigc::test::boolOrder;
 using rigc::test::floatOrder;
 using rigc::test::longOrder;
-
-std::atomic<std::uint32_t> g_ticks{1};
-std::uint32_t ticks()
-{
-    return g_ticks.load();
-}
-void advance(std::uint32_t ms)
-{
-    g_ticks += ms;
-}
 
 using Report = rigc::test::EventReportListener::Report;
 
@@ -59,7 +49,7 @@ protected:
     }
     // The test database before the table's own access.
     DataBaseAccess& db = rigc::test::TestDatabase::access();
-    GuardTable table{&ticks};
+    GuardTable table{&ManualTickCount::ticks};
 };
 
 } // namespace
@@ -114,10 +104,10 @@ TEST_F(GuardTableTest, AnEnableItemOffForMoreThan500msDisablesTheGuard)
 {
     table.addGuard(GuardTableItem(kLongItem, -100, kEnableItem));
     table.handleOrder(boolOrder(kEnableItem, false));
-    advance(500);
+    ManualTickCount::pass(500);
     table.checkGuards();
     EXPECT_TRUE(table.findGuard(kLongItem)->enabled);
-    advance(1);
+    ManualTickCount::pass(1);
     table.checkGuards();
     EXPECT_FALSE(table.findGuard(kLongItem)->enabled);
     EXPECT_EQ((std::vector<Report>{{-100, true}}), takeReports());
@@ -131,9 +121,9 @@ TEST_F(GuardTableTest, AnEnableItemOffForMoreThan500msDisablesTheGuard)
 
     // Back on within the delay: the guard stays enabled.
     table.handleOrder(boolOrder(kEnableItem, false));
-    advance(300);
+    ManualTickCount::pass(300);
     table.handleOrder(boolOrder(kEnableItem, true));
-    advance(300);
+    ManualTickCount::pass(300);
     table.checkGuards();
     EXPECT_TRUE(table.findGuard(kLongItem)->enabled);
     EXPECT_TRUE(takeReports().empty());
@@ -183,7 +173,7 @@ protected:
     void cycleFor(std::uint32_t ms)
     {
         for (std::uint32_t t = 0; t < ms; t += 50) {
-            advance(50);
+            ManualTickCount::pass(50);
             pump.cycle();
         }
     }
@@ -191,7 +181,7 @@ protected:
     DataBaseAccess& db = rigc::test::TestDatabase::access();
     DataBaseIdent output = DataBaseIdent::own(kBoolItem);
     DataBaseIdent started = DataBaseIdent::own(kFloatItem);
-    DrainPumpFSM pump{&ticks};
+    DrainPumpFSM pump{&ManualTickCount::ticks};
 };
 
 } // namespace
@@ -275,7 +265,7 @@ TEST(DrainPumpLongOutputTest, AboveZeroIsOnAndOffWritesZero)
     DataBaseAccess& db = rigc::test::TestDatabase::access();
     const DataBaseIdent output = DataBaseIdent::own(kLongItem);
     db.setLong(output, 2);
-    DrainPumpFSM pump(&ticks);
+    DrainPumpFSM pump(&ManualTickCount::ticks);
     pump.init(ProcessIdent(63), output, DataBaseIdent::own(kBoolItem));
     bool ok = false;
     EXPECT_EQ(0, db.getLong(output, ok));

@@ -10,6 +10,7 @@
 #include "Base/assertlog/AssertLogSaveMail.h"
 #include "Base/assertlog/DebugAssertSender.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -33,7 +34,7 @@ TEST(AssertLogProcessTest, EveryFailedCheckLandsInTheLog)
 {
     proctest::ensureShell();
     proctest::localId(-34);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     for (int line = 1; line <= 200; ++line) {
         DebugInfo::reportAssert("/src/Early.cpp", line);
     }

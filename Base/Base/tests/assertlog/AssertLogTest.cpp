@@ -14,6 +14,8 @@
 #include "Base/assertlog/AssertLogSql.h"
 #include "Base/assertlog/DebugAssertSender.h"
 #include "Base/eventreport/EventReporting.h"
+#include "ZelBasicTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
@@ -37,9 +39,6 @@ using zel::assertlog::sql::AssertLogDbTable;
 using zel::datastorage::sqlite::SQLite;
 
 namespace {
-
-std::uint32_t g_assertLogTicks = 0;
-std::uint32_t assertLogTestTicks() { return g_assertLogTicks; }
 
 ZelMail assertMail(const std::string& text, std::int32_t line)
 {
@@ -88,7 +87,7 @@ class SqlAssertLog {
 public:
     explicit SqlAssertLog(long capacity = 10000)
         : db(SQLite::kInMemoryPath, false, 0, false), table(&db, &formatter),
-          log(&table, &writer, capacity, assertLogTestTicks)
+          log(&table, &writer, capacity, ManualTickCount::ticks)
     {
     }
     void add(const std::string& text, std::int32_t line, bool announce = true)
@@ -183,7 +182,7 @@ TEST(AssertLogDbTableTest, TheTableOpensInTheSqliteTool)
 TEST(AssertLogSqlTest, TrimmingAndTheTextNewestFirst)
 {
     logtest::OnModule module(1, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     SqlAssertLog asserts(10);
     for (int i = 1; i <= 11; ++i) {
         asserts.add("File" + std::to_string(i) + ".cpp", i, false);
@@ -203,7 +202,7 @@ TEST(AssertLogSqlTest, TrimmingAndTheTextNewestFirst)
 
 TEST(AssertLogSqlTest, TheTextStopsBefore500000Bytes)
 {
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskFiles files(disks);
     SqlAssertLog asserts;
@@ -227,16 +226,16 @@ TEST(AssertLogSqlTest, RepeatsAreAnnouncedOnceWithinFiveSeconds)
     AssertEventListener& listener = assertEventListener();
     reportedAssertEvents(listener);
     SqlAssertLog asserts;
-    g_assertLogTicks = 100000;
+    ManualTickCount::set(100000);
     asserts.add("Repeat.cpp", 10);
-    g_assertLogTicks += 1000;
+    ManualTickCount::pass(1000);
     asserts.add("Repeat.cpp", 10);
     asserts.add("Repeat.cpp", 11);
     asserts.add("Other.cpp", 10);
-    g_assertLogTicks += 4500;
+    ManualTickCount::pass(4500);
     asserts.add("Repeat.cpp", 10);
     EXPECT_EQ((std::vector<std::int32_t>{-99956, -99956, -99956}), reportedAssertEvents(listener));
-    g_assertLogTicks += 5000;
+    ManualTickCount::pass(5000);
     asserts.log.expireRecent();
     EXPECT_EQ(0, asserts.log.getRecentCount());
     asserts.add("Repeat.cpp", 10);
@@ -248,12 +247,12 @@ TEST(AssertLogSqlTest, TheRecentListExpiresAcrossTheTickWrapAndIsBounded)
 {
     AssertEventListener& listener = assertEventListener();
     SqlAssertLog asserts;
-    g_assertLogTicks = 0xFFFFF000u;
+    ManualTickCount::set(0xFFFFF000u);
     asserts.add("Wrap.cpp", 1);
-    g_assertLogTicks = 0x00000100u;
+    ManualTickCount::set(0x00000100u);
     asserts.log.expireRecent();
     EXPECT_EQ(1, asserts.log.getRecentCount()) << "4352 ms across the wrap is still recent";
-    g_assertLogTicks = 0x00001000u;
+    ManualTickCount::set(0x00001000u);
     asserts.log.expireRecent();
     EXPECT_EQ(0, asserts.log.getRecentCount());
 
@@ -272,7 +271,7 @@ TEST(AssertLogSqlTest, TheRecentListExpiresAcrossTheTickWrapAndIsBounded)
 TEST(AssertLogSqlTest, TheExportExtendsTheDestinationPathAndMatchesItsFixture)
 {
     logtest::OnModule module(0, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskExports exports(disks);
     SqlAssertLog asserts;
@@ -292,19 +291,19 @@ TEST(AssertLogSqlTest, TheExportExtendsTheDestinationPathAndMatchesItsFixture)
 TEST(AssertLogBinTest, TheRingListsTheAssertsOldestFirst)
 {
     logtest::OnModule module(0, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskFiles files(disks);
     AssertLogFileWriter writer;
     {
-        AssertLogBin asserts(&writer, 100, assertLogTestTicks, &files, &disks);
+        AssertLogBin asserts(&writer, 100, ManualTickCount::ticks, &files, &disks);
         for (int i = 1; i <= 12; ++i) {
             ZelMail mail = assertMail("Ring.cpp", i);
             asserts.storeItem(asserts.makeItem(mail), false);
         }
         EXPECT_EQ(11u * 256u, disks.read(4, "BINARY_STORAGE/ASSERT_LOG/0.BIN").size());
     }
-    AssertLogBin asserts(&writer, 100, assertLogTestTicks, &files, &disks);
+    AssertLogBin asserts(&writer, 100, ManualTickCount::ticks, &files, &disks);
     logtest::removeRamFiles({"ASSERT.LOG"});
     ZelRamFile file(ZelString("ASSERT.LOG"));
     ASSERT_TRUE(asserts.writeLogToFile(file));
@@ -324,12 +323,12 @@ TEST(AssertLogBinTest, TheRingListsTheAssertsOldestFirst)
 TEST(AssertLogBinTest, TheRingSurvivesAKilledProgram)
 {
     logtest::OnModule module(0, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskFiles files(disks);
     AssertLogFileWriter writer;
     ASSERT_TRUE(logtest::killedAfter([&] {
-        AssertLogBin asserts(&writer, 20, assertLogTestTicks, &files, &disks);
+        AssertLogBin asserts(&writer, 20, ManualTickCount::ticks, &files, &disks);
         for (int i = 1; i <= 40; ++i) {
             ZelMail mail = assertMail("Killed.cpp", i);
             asserts.storeItem(asserts.makeItem(mail), false);
@@ -337,7 +336,7 @@ TEST(AssertLogBinTest, TheRingSurvivesAKilledProgram)
     }));
 
     // 3 records a file in 11 files: after 40 asserts the ring holds 10 to 40.
-    AssertLogBin asserts(&writer, 20, assertLogTestTicks, &files, &disks);
+    AssertLogBin asserts(&writer, 20, ManualTickCount::ticks, &files, &disks);
     ZelMail mail = assertMail("Restarted.cpp", 1);
     asserts.storeItem(asserts.makeItem(mail), false);
     logtest::removeRamFiles({"ASSERT.LOG"});

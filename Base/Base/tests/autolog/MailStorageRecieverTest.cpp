@@ -19,9 +19,6 @@
 
 namespace {
 
-std::uint32_t g_autoLogTicks = 0;
-std::uint32_t autoLogTestTicks() { return g_autoLogTicks; }
-
 // A copy of a mail with message id id, sender process sender, its time
 // stamp and part; the data bytes are count bytes of the letter.
 StorageMail copyOf(std::int32_t id, std::int32_t sender, std::int32_t time, std::uint8_t part, int count = 0,
@@ -74,7 +71,7 @@ public:
     AutoLogFiles()
     {
         clean();
-        g_autoLogTicks = 100;
+        ManualTickCount::set(100);
     }
     ~AutoLogFiles() { clean(); }
     static void clean() { logtest::removeRamFiles({"AUTLOG_1.TXT", "AUTLOG_2.TXT", "AUTOLOG.TXT"}); }
@@ -92,7 +89,7 @@ protected:
 
     logtest::OnModule module{6, 0};
     ManualLocalClock clock{2026, 3, 3, 7, 5, 9};
-    MailStorageReciever receiver{nullptr, nullptr, autoLogTestTicks, &clock};
+    MailStorageReciever receiver{nullptr, nullptr, ManualTickCount::ticks, &clock};
 };
 
 } // namespace
@@ -153,15 +150,15 @@ TEST_F(MailStorageRecieverTest, ASecondPartWithoutItsFirstIsWrittenAlone)
 
 TEST_F(MailStorageRecieverTest, AFirstPartWaitingTenSecondsEmptiesTheQueues)
 {
-    g_autoLogTicks = 0xFFFFFF00u;
+    ManualTickCount::set(0xFFFFFF00u);
     store(copyMail(-1, 1, static_cast<std::int32_t>(0xFFFFFF00u), 1));
     store(copyMail(-22, 2, static_cast<std::int32_t>(0xFFFFFF10u), 0));
-    g_autoLogTicks = 0xFFFFFF00u + 10000u;
+    ManualTickCount::set(0xFFFFFF00u + 10000u);
     EXPECT_EQ((std::vector<std::int32_t>{}), autoLogEntries(log())) << "10 s exactly: still waiting";
-    g_autoLogTicks += 1;
+    ManualTickCount::pass(1);
     const std::string text = log();
-    const std::size_t emptying =
-        text.find("ERROR, Emptying queues " + std::to_string(static_cast<std::int32_t>(g_autoLogTicks)) + "\r\n");
+    const std::string now = std::to_string(static_cast<std::int32_t>(ManualTickCount::ticks()));
+    const std::size_t emptying = text.find("ERROR, Emptying queues " + now + "\r\n");
     const std::size_t unreliable = text.find("ERROR, The following messages are not reliable\r\n");
     const std::size_t emptied = text.find("ERROR, Queues emptied\r\n");
     ASSERT_NE(std::string::npos, emptying);
@@ -211,7 +208,7 @@ TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
     proctest::localId(-30);
     logtest::removeRamFiles({"AUTLOG_1.TXT", "AUTLOG_2.TXT", "AUTO.TXT"});
     ManualLocalClock clock{2026, 3, 3, 7, 5, 9};
-    zel::autolog::AutoLogProcess autoLog(nullptr, autoLogTestTicks, &clock);
+    zel::autolog::AutoLogProcess autoLog(nullptr, ManualTickCount::ticks, &clock);
     EXPECT_EQ(-30, autoLog.getProcessIdent().getProcessId());
     cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4714);
     peer.send(autoLog.getProcessIdent(), copyOf(-77, 1, 5, 0));

@@ -9,6 +9,7 @@
 #include "Base/devlog/DeveloperLogProcessFactory.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -34,7 +35,7 @@ TEST(DeveloperLogProcessTest, EntriesFromManyThreadsAndLoadSaveOrders)
 {
     proctest::ensureShell();
     proctest::localId(-32);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     DeveloperLogProcess* log = DeveloperLogProcessFactory::instance()->createDeveloperLogProcess(2, 1000);
     ASSERT_NE(nullptr, log);
     EXPECT_EQ(-32, log->getProcessIdent().getProcessId());

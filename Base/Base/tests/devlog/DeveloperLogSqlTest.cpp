@@ -14,6 +14,7 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "eventreport/EventReportTestSupport.h"
 #include "logs/LogTestSupport.h"
 
@@ -148,7 +149,7 @@ TEST(DeveloperLogSqlTest, AnEntryForAnUnknownLogIsReportedAndItsBlockFreed)
 TEST(DeveloperLogSqlTest, TheExportWritesEveryLogByteForByte)
 {
     logtest::OnModule module(0, 0);
-    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskExports exports(disks);
     SqlStore logs({10, 10});

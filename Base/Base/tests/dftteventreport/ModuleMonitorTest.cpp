@@ -8,18 +8,13 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "dftteventreport/DFTTTestSupport.h"
 
 using namespace zel::dftteventreport;
 using namespace zel::dftteventreport::modulemonitor;
 
 namespace {
-
-std::uint32_t g_ticks = 0;
-std::uint32_t manualTicks()
-{
-    return g_ticks;
-}
 
 // The module's state as the test sets it.
 struct FakeStatus : IModuleStatus {
@@ -97,13 +92,13 @@ using Reports = std::vector<std::string>;
 
 TEST(AlarmControlTest, DelayHysteresisAndWindow)
 {
-    g_ticks = 0;
-    AlarmControl low(AlarmControl::kLowMode, -1, 2000, 1.0, 18.0, 0.0, &manualTicks);
+    ManualTickCount::set(0);
+    AlarmControl low(AlarmControl::kLowMode, -1, 2000, 1.0, 18.0, 0.0, &ManualTickCount::ticks);
     EXPECT_FALSE(low.check(17.5)) << "never at the first check that sees it low";
     EXPECT_TRUE(low.isAlarmPending());
-    g_ticks = 2000;
+    ManualTickCount::set(2000);
     EXPECT_FALSE(low.check(17.5)) << "expired only beyond the delay";
-    g_ticks = 2001;
+    ManualTickCount::set(2001);
     EXPECT_TRUE(low.check(18.0)) << "the limit itself counts as low";
     EXPECT_TRUE(low.isAlarmActive());
     EXPECT_FALSE(low.check(17.0));
@@ -114,22 +109,22 @@ TEST(AlarmControlTest, DelayHysteresisAndWindow)
     EXPECT_FALSE(low.check(19.5));
     EXPECT_FALSE(low.isAlarmActive());
     EXPECT_FALSE(low.check(17.0));
-    g_ticks = 3000;
+    ManualTickCount::set(3000);
     EXPECT_FALSE(low.check(18.5)) << "a value back above the limit stops the delay";
     EXPECT_FALSE(low.isAlarmPending());
-    g_ticks = 0xFFFFFF00U;
+    ManualTickCount::set(0xFFFFFF00U);
     EXPECT_FALSE(low.check(17.0));
-    g_ticks = 0x00000800U;
+    ManualTickCount::set(0x00000800U);
     EXPECT_TRUE(low.check(17.0)) << "the delay runs across the tick wrap";
 
-    AlarmControl window(AlarmControl::kWindowMode, -2, 0, 0.0, 1.0, 5.0, &manualTicks);
+    AlarmControl window(AlarmControl::kWindowMode, -2, 0, 0.0, 1.0, 5.0, &ManualTickCount::ticks);
     EXPECT_TRUE(window.check(6.0));
     EXPECT_FALSE(window.check(0.0)) << "no low check while the high alarm is active";
     window.reset();
     EXPECT_TRUE(window.check(0.0));
 
     FailedChecks checks;
-    AlarmControl wrong(7, -3, 0, 0.0, 0.0, 0.0, &manualTicks);
+    AlarmControl wrong(7, -3, 0, 0.0, 0.0, 0.0, &ManualTickCount::ticks);
     EXPECT_FALSE(wrong.check(1.0));
     ASSERT_EQ(checks.files().size(), 1U);
     EXPECT_NE(checks.files()[0].find("AlarmControl.cpp"), std::string::npos);
@@ -137,13 +132,13 @@ TEST(AlarmControlTest, DelayHysteresisAndWindow)
 
 TEST(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)
 {
-    g_ticks = 1000;
+    ManualTickCount::set(1000);
     FakeDataBase db;
     ModuleMonitorSettings settings;
     RecordingHandler handler;
     auto owned = std::make_unique<FakeStatus>();
     FakeStatus& status = *owned;
-    ModuleMonitorBase monitor(db, std::move(owned), settings, handler, true, &manualTicks);
+    ModuleMonitorBase monitor(db, std::move(owned), settings, handler, true, &ManualTickCount::ticks);
     monitor.initialize();
     monitor.subscribe(-288);
     EXPECT_EQ(db.subscribed, (std::vector<std::int32_t>{-506, -507, -508}));
@@ -152,7 +147,7 @@ TEST(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)
     EXPECT_TRUE(handler.take().empty());
     status.alive = false;
     for (int i = 0; i < 3; ++i) {
-        g_ticks += 1000;
+        ManualTickCount::pass(1000);
         monitor.check();
     }
     EXPECT_EQ(handler.take(), Reports{"module -99934"}) << "one report however long the unit stays away";
@@ -166,7 +161,7 @@ TEST(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)
     status.nmt = 1;
     status.voltage = 5.0;
     for (int i = 0; i < 4; ++i) {
-        g_ticks += 1000;
+        ManualTickCount::pass(1000);
         monitor.check();
     }
     EXPECT_EQ(handler.take(), Reports{"module -99933"}) << "the supply is not examined while stopped";
@@ -174,10 +169,10 @@ TEST(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)
     status.nmt = 2;
     status.voltage = 17.5;
     monitor.check();
-    g_ticks += 1000;
+    ManualTickCount::pass(1000);
     monitor.check();
     EXPECT_TRUE(handler.take().empty());
-    g_ticks += 1001;
+    ManualTickCount::pass(1001);
     monitor.check();
     EXPECT_EQ(handler.take(), Reports{"module -99931"});
 
@@ -192,13 +187,13 @@ TEST(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)
 
 TEST(ModuleMonitorTest, FlagAndChannelAlarmsReportOnceAndAgainAfterAReset)
 {
-    g_ticks = 0;
+    ManualTickCount::set(0);
     FakeDataBase db;
     ModuleMonitorSettings settings;
     RecordingHandler handler;
     auto owned = std::make_unique<FakeStatus>();
     FakeStatus& status = *owned;
-    ModuleMonitorMmiIo monitor(db, std::move(owned), settings, handler, &manualTicks);
+    ModuleMonitorMmiIo monitor(db, std::move(owned), settings, handler, &ManualTickCount::ticks);
     monitor.initialize();
     monitor.subscribe(-288);
     EXPECT_TRUE(db.subscribed.empty()) << "no supply supervision on the MMI module";
@@ -229,7 +224,7 @@ TEST(ModuleMonitorTest, FlagAndChannelAlarmsReportOnceAndAgainAfterAReset)
     auto powOwned = std::make_unique<FakeStatus>();
     powOwned->flagA = true;
     powOwned->faulty = 302;
-    ModuleMonitorPowIo pow(db, std::move(powOwned), settings, handler, &manualTicks);
+    ModuleMonitorPowIo pow(db, std::move(powOwned), settings, handler, &ManualTickCount::ticks);
     pow.initialize();
     pow.check();
     EXPECT_EQ(handler.take(), (Reports{"signal -99928 302"})) << "the power module has no flag A alarm";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Base/MBoxInfoLogProcess.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "LogTestSupport.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     logtest::OnModule module{0, 0};
-    logtest::InstalledClock clock{2026, 3, 7, 14, 30, 5};
+    InstalledLocalClock clock{2026, 3, 7, 14, 30, 5};
 };
 
 } // namespace

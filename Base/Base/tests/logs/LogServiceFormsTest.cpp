@@ -14,6 +14,7 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
 #include "devlog/DevLogTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -100,7 +101,7 @@ TEST_F(LogServiceFormsTest, TheAutoLogStartsItsLogAndExportsIt)
     std::unique_ptr<zel::autolog::AutoLog> autoLog;
     {
         logtest::OnModule module(1, 0);
-        logtest::InstalledClock clock(2026, 3, 14, 23, 59, 1);
+        InstalledLocalClock clock(2026, 3, 14, 23, 59, 1);
         autoLog = std::make_unique<zel::autolog::AutoLog>(nullptr, context);
         EXPECT_NE(std::string::npos, logtest::ramFileText("AUTLOG_1.TXT")
                                          .find(logtest::closingLine() + "**** QUOR Started ****\r\n"));

@@ -41,19 +41,6 @@
 
 namespace logtest {
 
-// Installs the clock as the process-wide local clock while it lives.
-class InstalledClock : public ManualLocalClock {
-public:
-    InstalledClock(int year, int month, int day, int hour, int minute, int second)
-        : ManualLocalClock(year, month, day, hour, minute, second)
-    {
-        zel::time::setLocalClock(this);
-    }
-    ~InstalledClock() override { zel::time::setLocalClock(nullptr); }
-    InstalledClock(const InstalledClock&) = delete;
-    InstalledClock& operator=(const InstalledClock&) = delete;
-};
-
 // The module the program runs on, while it lives.
 class OnModule {
 public:

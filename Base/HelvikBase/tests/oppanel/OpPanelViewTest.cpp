@@ -21,9 +21,9 @@
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "TestDataBase.h"
-#include "ZelBasic/ITimeStampProvider.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PerformanceCounter.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "oppanel/PanelTestSupport.h"
 
@@ -49,12 +49,6 @@ public:
     RecordingKey() : SimulatedOpPanelKey(0, 0, 0) {}
     void setPressed(bool pressed) override { calls.push_back(pressed); }
     std::vector<bool> calls;
-};
-
-class ManualTime : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override { return zel::time::TimeStamp(ms * 1000, 1000000u, 0); }
-    std::uint64_t ms = 1000;
 };
 
 class OpPanelViewTest : public ::testing::Test {
@@ -83,7 +77,8 @@ protected:
         return static_cast<std::uint32_t>((r << 16) | (g << 8) | b);
     }
 
-    ManualTime time;
+    // In microseconds, from 1 s on.
+    ManualTimeStamps time{1000000, 1000000};
     helviktest::Shell shell;
     helviktest::SimulatorModuleInfo moduleInfo;
     helviktest::Checks checks;
@@ -152,7 +147,7 @@ TEST_F(OpPanelViewTest, KeyButtonsPressReleaseAndLatch)
     EXPECT_EQ((std::vector<bool>{true, false}), key.calls);
 
     // A second press within 500 ms latches: the release does not free it.
-    time.ms += 200;
+    time.advanceMs(200);
     button.handleKeyDown(-2);
     EXPECT_TRUE(button.isLatched());
     button.handleKeyUp(-2);
@@ -169,10 +164,10 @@ TEST_F(OpPanelViewTest, KeyButtonsPressReleaseAndLatch)
     EXPECT_EQ((std::vector<bool>{true, false, true, false}), key.calls);
 
     // Presses more than 500 ms apart do not latch; moving away releases.
-    time.ms += 1000;
+    time.advanceMs(1000);
     button.handleKeyDown(-2);
     button.handleKeyUp(-2);
-    time.ms += 600;
+    time.advanceMs(600);
     button.handleKeyDown(-2);
     EXPECT_FALSE(button.isLatched());
     button.focusOut();

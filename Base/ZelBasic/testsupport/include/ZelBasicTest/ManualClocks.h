@@ -1,5 +1,6 @@
 // Clocks of the base utilities that show only the time a test gives them:
-// time stamps and the local date and time.
+// time stamps and the local date and time, the latter also as the
+// process-wide local clock.
 #ifndef ZELBASICTEST_MANUALCLOCKS_H
 #define ZELBASICTEST_MANUALCLOCKS_H
 
@@ -73,6 +74,19 @@ public:
     ZelSystemTime now() override { return time; }
 
     ZelSystemTime time;
+};
+
+// A local date and time that is the process-wide local clock while it lives.
+class InstalledLocalClock : public ManualLocalClock {
+public:
+    InstalledLocalClock(int year, int month, int day, int hour, int minute, int second)
+        : ManualLocalClock(year, month, day, hour, minute, second)
+    {
+        zel::time::setLocalClock(this);
+    }
+    ~InstalledLocalClock() override { zel::time::setLocalClock(nullptr); }
+    InstalledLocalClock(const InstalledLocalClock&) = delete;
+    InstalledLocalClock& operator=(const InstalledLocalClock&) = delete;
 };
 
 #endif

@@ -1,6 +1,5 @@
 #include "ZelGeneral/can/CanNetLog.h"
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -9,18 +8,12 @@
 #include "ZelGeneral/can/DDCanMailWithTime.h"
 #include "ZelGeneral/can/ICanLogger.h"
 #include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
 using zel::can::CanNetLog;
 using zel::can::DDCanMailWithTime;
-
-std::atomic<std::uint32_t> s_canNetLogTicks{0};
-
-std::uint32_t canNetLogTicks()
-{
-    return s_canNetLogTicks.load();
-}
 
 DDCanFrame canNetLogFrame(std::uint32_t id, std::vector<std::uint8_t> bytes)
 {
@@ -45,7 +38,7 @@ public:
 
 class CanNetLogTest : public ::testing::Test {
 protected:
-    CanNetLogTest() { s_canNetLogTicks.store(100000); }
+    CanNetLogTest() { ManualTickCount::set(100000); }
     ~CanNetLogTest() override { CanNetLog::setFileSwitch(false); }
 };
 
@@ -58,9 +51,9 @@ TEST_F(CanNetLogTest, TheBinaryFileHoldsTheTimeUnitsTheModeAndEachRecord)
 {
     CanNetLog::setFileSwitch(true);
     {
-        CanNetLog log(false, ZelString("App_0_MAIN_0"), &canNetLogTicks);
+        CanNetLog log(false, ZelString("App_0_MAIN_0"), &ManualTickCount::ticks);
         log.start();
-        s_canNetLogTicks += 1500;
+        ManualTickCount::pass(1500);
         log.log(canNetLogFrame(0x1A1, {0x11, 0x22}), CanNetLog::kReceivedStatus);
         log.stop();
         log.log(canNetLogFrame(0x1A2, {}), CanNetLog::kSentStatus);
@@ -80,7 +73,7 @@ TEST_F(CanNetLogTest, TheBinaryFileHoldsTheTimeUnitsTheModeAndEachRecord)
 TEST_F(CanNetLogTest, AnExtendedNetMarksItsFile)
 {
     CanNetLog::setFileSwitch(true);
-    CanNetLog log(true, ZelString("Sim_2_ENGINE"), &canNetLogTicks);
+    CanNetLog log(true, ZelString("Sim_2_ENGINE"), &ManualTickCount::ticks);
     log.start();
     log.stop();
     ZelRamFile file(ZelString("Sim_2_ENGINE.BIN"));
@@ -94,14 +87,14 @@ TEST_F(CanNetLogTest, AnExtendedNetMarksItsFile)
 TEST_F(CanNetLogTest, WithAnIdentifierListOnlyListedFramesReachTheLogger)
 {
     CanNetLogRecords logger;
-    CanNetLog log(false, ZelString("App_0_MAIN_0"), &canNetLogTicks);
+    CanNetLog log(false, ZelString("App_0_MAIN_0"), &ManualTickCount::ticks);
     log.setLogger(&logger);
     log.log(canNetLogFrame(0x181, {}), CanNetLog::kSentStatus);
     EXPECT_TRUE(logger.records.empty());
 
     log.start();
     log.addIdentifier(0x181);
-    s_canNetLogTicks += 20;
+    ManualTickCount::pass(20);
     log.log(canNetLogFrame(0x182, {}), CanNetLog::kSentStatus);
     log.log(canNetLogFrame(0x181, {0x01}), CanNetLog::kSentStatus);
     ASSERT_EQ(logger.records.size(), 1u);

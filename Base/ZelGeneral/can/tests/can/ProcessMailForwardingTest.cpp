@@ -37,14 +37,13 @@ constexpr std::int32_t kUnregistered = 21;
 constexpr std::int32_t kForeign = 30;
 constexpr std::int32_t kForeignModule = 20;
 
-// A manual clock that moves on by the step at every reading; with step 0 it
-// stands still.
-std::atomic<std::uint32_t> g_forwardingTicks{0};
+// The program's manual tick count, moved on by the step at every reading;
+// with step 0 it stands still.
 std::atomic<std::uint32_t> g_step{0};
 
 std::uint32_t testTicks()
 {
-    return g_forwardingTicks.fetch_add(g_step.load());
+    return ManualTickCount::readAndPass(g_step.load());
 }
 
 // Mailboxes are never removed, so the objects that own them are made once

@@ -33,12 +33,6 @@ enum TransferItem : std::int32_t {
     kUnknown = -599
 };
 
-// A fixed tick count, so that the temporary names are known.
-class FixedTickDisks : public TestDisks {
-public:
-    std::uint32_t OSH_getTickCount() override { return 4711; }
-};
-
 std::string readRamFile(const ZelFileInfo& info)
 {
     FileSelector selector;
@@ -172,7 +166,9 @@ protected:
         return CanOpenClientDictionaryItem(type, 0, 0x2010, 1, -1, ZelString(""), data, control);
     }
 
-    FixedTickDisks m_disks;
+    // A fixed tick count, so that the temporary names are known.
+    ManualTicks m_ticks{4711};
+    TestDisks m_disks{&m_ticks};
     sdotest::TestDataBase m_database;
     CanOpenClientDictionary m_dictionary;
     RecordingProxy m_proxy;

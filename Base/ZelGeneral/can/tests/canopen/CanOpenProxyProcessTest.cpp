@@ -30,6 +30,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "canopen/SdoTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -64,24 +65,21 @@ constexpr std::int32_t kProxyNodeSlots = 4;
 // The proxy's OS shell: its clock shows only the time its mailbox waits
 // have taken, and while the bus is silenced a wait receives nothing and
 // takes all the time it was given at once.
-class ProxyClockShell : public zel::hw::OsShell {
+class ProxyClockShell : public ManualTicks {
 public:
-    std::uint32_t OSH_getTickCount() override { return m_ticks.load(); }
     bool OSH_receiveMailTimeout(OSH_Mailbox box, void* buffer, std::uint32_t milliseconds) override
     {
         if (!m_silent.load()) {
             return zel::hw::OsShell::OSH_receiveMailTimeout(box, buffer, milliseconds);
         }
         m_silentWaits.fetch_add(1);
-        m_ticks.fetch_add(milliseconds);
+        advance(milliseconds);
         return false;
     }
     void silence(bool silent) { m_silent.store(silent); }
-    std::uint32_t ticks() const { return m_ticks.load(); }
     int silentWaits() const { return m_silentWaits.load(); }
 
 private:
-    std::atomic<std::uint32_t> m_ticks{0};
     std::atomic<bool> m_silent{false};
     std::atomic<int> m_silentWaits{0};
 };
@@ -318,13 +316,13 @@ TEST_F(CanOpenProxyProcessTest, ASilentTransferEndsAtTheBoundAndItsLeftoversAreD
 {
     FailedChecks checks;
     m_proxy.setWaitLimit(300);
-    const std::uint32_t start = m_world.shell.ticks();
+    const std::uint32_t start = m_world.shell.now();
     const int waits = m_world.shell.silentWaits();
     m_world.shell.silence(true);
     EXPECT_FALSE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
     m_world.shell.silence(false);
     // One wait for the whole bound, and no more after it.
-    EXPECT_EQ(300u, m_world.shell.ticks() - start);
+    EXPECT_EQ(300u, m_world.shell.now() - start);
     EXPECT_EQ(waits + 1, m_world.shell.silentWaits());
     EXPECT_TRUE(checks.contains("CanOpenProxyProcess(-702)@402"));
     EXPECT_EQ(0u, m_database.subscriptionCount());

@@ -1,11 +1,12 @@
 // Test helpers of the file layer: a temporary folder holding the four disk
 // folders and an OS-shell facade that names them (the working directory is
-// left alone).
+// left alone), its tick count that of a manual clock when given one.
 #ifndef ZELGENERAL_TESTS_FILE_FILETESTSUPPORT_H
 #define ZELGENERAL_TESTS_FILE_FILETESTSUPPORT_H
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,10 +15,12 @@
 #include <vector>
 
 #include "Hw/OsShell.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 class TestDisks : public zel::hw::OsShell {
 public:
-    TestDisks()
+    // The clock, when given, is not owned.
+    explicit TestDisks(ManualTicks* clock = nullptr) : m_clock(clock)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "filetestXXXXXX").string();
         if (::mkdtemp(&pattern[0]) == nullptr) {
@@ -64,6 +67,10 @@ public:
         }
     }
     void setDataDisk(bool present) { m_dataDisk = present; }
+    std::uint32_t OSH_getTickCount() override
+    {
+        return m_clock != nullptr ? m_clock->OSH_getTickCount() : zel::hw::OsShell::OSH_getTickCount();
+    }
 
     // Native path of a file below a disk folder ('/' separated).
     std::string native(int disk, const std::string& name) const { return m_native[disk] + "/" + name; }
@@ -82,6 +89,7 @@ public:
     bool exists(int disk, const std::string& name) const { return std::filesystem::exists(native(disk, name)); }
 
 private:
+    ManualTicks* const m_clock;
     std::string m_base;
     std::string m_roots[5];
     std::string m_native[5];

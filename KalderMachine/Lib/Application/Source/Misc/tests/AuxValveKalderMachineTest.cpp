@@ -18,6 +18,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbParamOrderMailHandler.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
                                     *rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED));
         });
         valve = rig.make<AuxValveKalderMachine>([this] {
-            auto* made = new AuxValveKalderMachine(&kmtest::ManualClock::ticks);
+            auto* made = new AuxValveKalderMachine(&ManualTickCount::ticks);
             made->init(5000, pressure, rig.events());
             return made;
         });

@@ -14,6 +14,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
             return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
                                  rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
                                  rig.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
-                                 rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), 5000, &kmtest::ManualClock::ticks);
+                                 rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), 5000, &ManualTickCount::ticks);
         });
         rig.setCycle([this] { valve->update(); });
         rig.cycle();

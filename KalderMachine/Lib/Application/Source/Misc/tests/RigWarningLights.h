@@ -11,6 +11,7 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace misctest {
 
@@ -27,7 +28,7 @@ struct RigWarningLights {
             return new FlashWarningLights(rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT),
                                           rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
                                           rig.boolPoint(DBI_MOVE_FORCED_OUTPUT), 200, 1000,
-                                          &kmtest::ManualClock::ticks);
+                                          &ManualTickCount::ticks);
         });
         lights = rig.make<KMWarningLights>([&rig, this] {
             return new KMWarningLights(rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), flash);

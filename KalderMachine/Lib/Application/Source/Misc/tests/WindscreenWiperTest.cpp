@@ -9,6 +9,7 @@
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "Misc/WindscreenWiper.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
         db.setBool(DataBaseIdent::own(DBI_OUT_R_WINDSCREEN_WIPER), false);
         db.setBool(DataBaseIdent::own(DBI_OUT_R_WINDSCREEN_WASH), false);
         wiper = rig.make<WindscreenWiperManager>(
-            [this] { return new WindscreenWiperManager(rig.events(), &leds, &kmtest::ManualClock::ticks); });
+            [this] { return new WindscreenWiperManager(rig.events(), &leds, &ManualTickCount::ticks); });
         rig.setCycle([this] { wiper->execute(); });
         rig.cycle();
     }
@@ -163,7 +164,7 @@ TEST_F(WindscreenWiperTest, APressDuringThePeriodHeldOverOneSecond)
 TEST_F(WindscreenWiperTest, NoLedAndNoItemsWhenNone)
 {
     WindscreenWiper* bare = nullptr;
-    rig.onContext([&] { bare = new WindscreenWiper(-1, -1, -1, &leds, &kmtest::ManualClock::ticks); });
+    rig.onContext([&] { bare = new WindscreenWiper(-1, -1, -1, &leds, &ManualTickCount::ticks); });
     rig.onContext([&] {
         bare->setKeyPressed(true);
         bare->execute();

@@ -8,7 +8,7 @@
 #include "Base/Mail/StatusBarMail.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "KMEvents/KMExternalMiscEvents.h"
-#include "Stingers/StingerEvents.h"
+#include "KMEvents/StingerButtonEvents.h"
 #include "Water/WaterEvents.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/mail/ZelMail.h"

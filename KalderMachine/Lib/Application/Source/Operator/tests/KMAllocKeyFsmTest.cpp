@@ -4,6 +4,7 @@
 #include "Operator/KMAllocKeyFsm.h"
 
 #include "OperatorTestRig.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 
 namespace optest {
@@ -330,9 +331,11 @@ TEST_F(KMAllocKeyFsmTest, ForwardedKeyIsANewEventWithTheIncomingMail)
     EXPECT_EQ(17, static_cast<const km::KMKeyEvent&>(*copy).getKeyMail().getWord());
 }
 
-// One machine per case: each case runs in a process of its own.
+// A machine of its own for the option; an unsupported option is reported
+// once and works as none.
 static void expectAirRegulatorKeysForWaterOption(std::int32_t option)
 {
+    FailedChecks checks;
     OperatorMachine machine;
     machine.recorder.recordInputs(false);
     machine.buildMachine(option);
@@ -348,6 +351,9 @@ static void expectAirRegulatorKeysForWaterOption(std::int32_t option)
                     : Names{};
     EXPECT_EQ(published, machine.recorder.take()) << option;
     EXPECT_EQ(option == 1 ? (Names{"on 102", "off 102"}) : Names{}, machine.leds.take()) << option;
+    const std::size_t reported = option == 2 ? 1u : 0u;
+    EXPECT_EQ(reported, checks.count()) << option;
+    EXPECT_EQ(reported, checks.count("USE_WATER_SYSTEM 2 is not supported")) << option;
 }
 
 TEST_F(KMAllocKeyFsmTest, AirRegulatorKeysWorkWithTheWaterSystem)

@@ -16,9 +16,8 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "OperatorTestRig.h"
 #include "RBInterface/RigEventIds.h"
-#include "ZelBasic/AssertSenderBase.h"
-#include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/DebugInfo.h"
+#include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace optest {
 
@@ -130,29 +129,6 @@ public:
 };
 
 // The failed checks reported while installed, as "file line".
-class AssertLog : public AssertSenderBase {
-public:
-    AssertLog() { DebugInfo::setAssertSender(this); }
-    ~AssertLog() override { DebugInfo::setAssertSender(nullptr); }
-    AssertLog(const AssertLog&) = delete;
-    AssertLog& operator=(const AssertLog&) = delete;
-    void send(const char* file, std::int32_t line) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_texts.push_back(std::string(file) + " " + std::to_string(line));
-    }
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        std::vector<std::string> out;
-        out.swap(m_texts);
-        return out;
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<std::string> m_texts;
-};
 
 class KMButtonsTest : public OperatorRigTest {
 protected:
@@ -166,10 +142,10 @@ protected:
 
     void build(bool plunge = true, bool water1 = false)
     {
-        stopWatch = rig.make<DrillStopWatch>([] { return new DrillStopWatch(&kmtest::ManualClock::ticks); });
+        stopWatch = rig.make<DrillStopWatch>([] { return new DrillStopWatch(&ManualTickCount::ticks); });
         buttons = rig.make<KMButtons>([this, plunge, water1] {
             return new KMButtons(rig.events(), &report, &thrust, &drive, &rotation, stopWatch, &muck, &pipeloader,
-                                 &wrench, &broker, &remote, plunge, water1, &leds, &kmtest::ManualClock::ticks);
+                                 &wrench, &broker, &remote, plunge, water1, &leds, &ManualTickCount::ticks);
         });
         recorder.recordInputs(false);
         recorder.take();
@@ -196,7 +172,7 @@ protected:
     KMPipeloaderButtonInput pipeloader{true};
     WrenchCommandFlags wrench;
     rb::test::RecordingEventReport report;
-    AssertLog asserts;
+    FailedChecks asserts;
     PanelDrillInput panelInput;
     QueueOnlyBroker queue;
     rb::drillfsm::DrillInputIdle idleInput{&queue};
@@ -249,8 +225,9 @@ TEST_F(KMButtonsTest, MotorKeysToggleTheirMotors)
         }
         EXPECT_EQ(expected, report.reports());
         const bool badStatus = row.status < 0 || row.status > 2;
-        EXPECT_EQ(badStatus ? Calls{std::string("KMButtons ") + (row.code == 33 ? "330" : "305")} : Calls{},
-                  asserts.take());
+        EXPECT_EQ(badStatus ? Calls{std::string("KMButtons@") + (row.code == 33 ? "330" : "305")} : Calls{},
+                  asserts.texts());
+        asserts.clear();
         EXPECT_TRUE(leds.take().empty());
     }
 }
@@ -292,9 +269,9 @@ TEST_F(KMButtonsTest, KeysActAndSwitchTheirLeds)
         EXPECT_EQ(row.calls, log.take());
         EXPECT_EQ(row.leds, leds.take());
     }
-    EXPECT_TRUE(asserts.take().empty());
+    EXPECT_TRUE(asserts.empty());
     press(0);
-    EXPECT_EQ(Calls{"KMButtons 659"}, asserts.take());
+    EXPECT_EQ(Calls{"KMButtons@659"}, asserts.texts());
 }
 
 TEST_F(KMButtonsTest, ItemKeysWriteWhileHeld)
@@ -388,7 +365,7 @@ TEST_F(KMButtonsTest, PipeloaderKeysNeedPlungeNoRemotePanelAndNoWaterOptionOne)
         {true, true, false, false},
         {true, false, true, false},
     };
-    DrillStopWatch watch(&kmtest::ManualClock::ticks);
+    DrillStopWatch watch(&ManualTickCount::ticks);
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.plunge) + std::to_string(row.water1) + std::to_string(row.remoteActive));
         KMPipeloaderButtonInput input(true);

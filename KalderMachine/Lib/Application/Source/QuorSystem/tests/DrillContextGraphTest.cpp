@@ -22,6 +22,7 @@
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/thread/MailBox.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ protected:
         zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
         conf = new kalder::KMConf();
         receiveOptions(conf->options(), values);
-        context = new DrillContext(conf, &report, new AuxValveKalderMachine(kmtest::ManualClock::ticks), false,
-                                   kmtest::ManualClock::ticks, rb::test::TestContexts::freshProcessId());
+        context = new DrillContext(conf, &report, new AuxValveKalderMachine(ManualTickCount::ticks), false,
+                                   ManualTickCount::ticks, rb::test::TestContexts::freshProcessId());
         constructionChecks = checks.count("DrillContext");
         expectBuiltAsConfigured();
     }
@@ -96,7 +97,7 @@ protected:
         DrillStopWatch& clock = context->machine().drillClock();
         clock.command(2);
         clock.command(0);
-        kmtest::ManualClock::advance(2000);
+        ManualTickCount::pass(2000);
         // The automatic drilling's machine re-enters its inactive state on
         // the cycle, which shows it as 0; the oil leakage supervision
         // publishes its balance every cycle.

@@ -54,6 +54,7 @@
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/PanelSupport.h"
 
 namespace contextkeys {
@@ -194,7 +195,7 @@ public:
         panels = new Panel0();
         panels->initialise();
         handler = new KeyHandleApp(DrillContext::kProcessId, &report);
-        keys = new KeyMap(*handler, nullptr, kmtest::ManualClock::ticks);
+        keys = new KeyMap(*handler, nullptr, ManualTickCount::ticks);
         IKeyLed leds;
         leds.setKeyMap(keys);
         leds.bindLedItem(0, kPanel0Leds, kPanel0Unit);
@@ -210,8 +211,8 @@ public:
                 "DrillContext"));
         }
         conf = new kalder::KMConf();
-        context = new DrillContext(conf, &report, new AuxValveKalderMachine(kmtest::ManualClock::ticks), false,
-                                   kmtest::ManualClock::ticks);
+        context = new DrillContext(conf, &report, new AuxValveKalderMachine(ManualTickCount::ticks), false,
+                                   ManualTickCount::ticks);
         // Before the context's thread runs: no other thread uses its event
         // service yet.
         context->context().getEventService()->addEventHandler(&recorder);
@@ -282,7 +283,7 @@ public:
     void step()
     {
         displayAlive();
-        kmtest::ManualClock::advance(kCycleMs);
+        ManualTickCount::pass(kCycleMs);
         const std::uint64_t target = recorder.runs() + 2;
         for (int round = 0; round < kMaxRounds && recorder.runs() < target; ++round) {
             rig->cycle();

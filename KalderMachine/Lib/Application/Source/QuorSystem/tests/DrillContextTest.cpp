@@ -32,6 +32,7 @@
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ struct Machine {
             ProcessIdent(rb::test::TestContexts::freshProcessId()));
         zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
         conf = new kalder::KMConf();
-        context = new DrillContext(conf, &report, new AuxValveKalderMachine(kmtest::ManualClock::ticks), false,
-                                   kmtest::ManualClock::ticks, rb::test::TestContexts::freshProcessId());
+        context = new DrillContext(conf, &report, new AuxValveKalderMachine(ManualTickCount::ticks), false,
+                                   ManualTickCount::ticks, rb::test::TestContexts::freshProcessId());
     }
     static Machine& instance()
     {

@@ -18,6 +18,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ protected:
             ProcessMap::instance()->add(ProcessMapEntry(
                 Process1::kProcessId, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "Process1"));
         }
-        static Process1* const made = new Process1(&shell, kmtest::ManualClock::ticks, &countAliveSwitch);
+        static Process1* const made = new Process1(&shell, ManualTickCount::ticks, &countAliveSwitch);
         return *made;
     }
     std::int32_t ioTime(std::int32_t element)
@@ -124,13 +125,13 @@ TEST_F(Process1Test, PassesWriteTheLoadAndTimesAndSwitchTheAliveSupervisionOnceA
     EXPECT_EQ(0u, positions().texts[2].find("60,8:"));
 
     // No mail, no line; the switch waits until more than 30 s have run.
-    kmtest::ManualClock::advance(30000);
+    ManualTickCount::pass(30000);
     p1.step();
     EXPECT_EQ(0, aliveSwitches);
     EXPECT_EQ("60,9:00:00:30", positions().texts[4]);
-    kmtest::ManualClock::advance(1);
+    ManualTickCount::pass(1);
     p1.step();
-    kmtest::ManualClock::advance(3600000 + 60000);
+    ManualTickCount::pass(3600000 + 60000);
     p1.step();
     EXPECT_EQ(1, aliveSwitches);
     EXPECT_EQ(1, count(lines().lines, "useAliveSupervision ON"));

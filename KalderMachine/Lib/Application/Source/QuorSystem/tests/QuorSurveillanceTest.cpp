@@ -11,6 +11,7 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
                                         rig.boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4),
                                         rig.longPoint(DBI_SYSTEM_SHUTDOWN_IDLE_TIME),
                                         rig.boolPoint(DBI_DIESEL_ENGINE_ON), kWarningEvent, kShutdownEvent,
-                                        kmtest::ManualClock::ticks);
+                                        ManualTickCount::ticks);
         });
         rig.setLong(DBI_SYSTEM_SHUTDOWN_IDLE_TIME, 10);
         rig.setCycle([this] { surveillance->check(); });

@@ -14,6 +14,7 @@
 #include "Stingers/StingerEvents.h"
 #include "StingerTestSupport.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
                 rig.floatPoint(DBI_INP_V_DERRICK_INCLINATION_Y), rig.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_X),
                 rig.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_Y), rig.longPoint(DBI_DERRICK_INC_ALARM_ANGLE),
                 deviations, rig.boolPoint(DBI_TRIG_SET_DERRICK_INC_START_VALUES), 20005, true, true,
-                &kmtest::ManualClock::ticks);
+                &ManualTickCount::ticks);
         });
         rig.setLong(DBI_DERRICK_INC_ALARM_ANGLE, 4);
     }

@@ -15,6 +15,7 @@
 #include "StingerManagerRig.h"
 #include "StingerTestSupport.h"
 #include "Stingers/StingerControlAssembly.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         rig.onContext([this] {
             manager = kalder::stinger::createStingerManager(rig.datapoints(), rig.events(), rig.timers(), &reports,
                                                             &valve, &conditions, &usage, &flow, &broker, 200, parts,
-                                                            &keyLed, &kmtest::ManualClock::ticks);
+                                                            &keyLed, &ManualTickCount::ticks);
         });
         recorder = rig.make<RecordingExecuteEvents>([this] { return new RecordingExecuteEvents(rig.events()); });
     }

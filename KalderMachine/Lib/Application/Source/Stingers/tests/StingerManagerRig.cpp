@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Stingers/PwmStingerManager.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace stingertest {
 
@@ -113,7 +114,7 @@ void StingerManagerRig::start(bool build)
         rig.setLong(id, 500);
     }
     rig.onContext([this, &raws, build] {
-        fsm = std::make_unique<kalder::stinger::PwmStingerManagerFsm>(&kmtest::ManualClock::ticks);
+        fsm = std::make_unique<kalder::stinger::PwmStingerManagerFsm>(&ManualTickCount::ticks);
         std::array<zel::datapoint::LongDatapoint*, 8> rawPoints{};
         for (std::size_t i = 0; i < rawPoints.size(); ++i) {
             rawPoints[i] = rig.longPoint(raws[i]);

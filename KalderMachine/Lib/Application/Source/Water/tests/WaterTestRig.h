@@ -22,6 +22,7 @@
 #include "Water/WaterEventIds.h"
 #include "Water/WaterEvents.h"
 #include "Water/WaterSystemAssembly.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace watertest {
 
@@ -48,7 +49,7 @@ protected:
             return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
                                  rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
                                  rig.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
-                                 rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), 5000, &kmtest::ManualClock::ticks);
+                                 rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), 5000, &ManualTickCount::ticks);
         });
         parts = rig.make<kalder::water::WaterSystemParts>([this] {
             auto* made = new kalder::water::WaterSystemParts();

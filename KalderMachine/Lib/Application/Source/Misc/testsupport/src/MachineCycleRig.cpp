@@ -49,11 +49,16 @@ namespace {
 constexpr std::int32_t kRigSyncGroup = 0;
 constexpr std::int32_t kRigCycleMs = 10;
 
-// The test program's milliseconds, for the rig's timer scheduler and the
-// machine functions' tick function (never destroyed).
+// The shell of the program's manual tick count, for the rig's timer
+// scheduler (never destroyed); the count starts at 1000 at the earliest.
 ManualTicks& rigTicks()
 {
-    static ManualTicks* const ticks = new ManualTicks(1000);
+    static ManualTicks* const ticks = [] {
+        if (ManualTickCount::ticks() < 1000) {
+            ManualTickCount::set(1000);
+        }
+        return new ManualTicks(ManualTicks::OfTickCount{});
+    }();
     return *ticks;
 }
 
@@ -263,16 +268,6 @@ void presetItems(std::initializer_list<ItemPreset> presets)
     }
 }
 
-std::uint32_t ManualClock::ticks()
-{
-    return rigTicks().now();
-}
-
-void ManualClock::advance(std::uint32_t ms)
-{
-    rigTicks().advance(ms);
-}
-
 bool MachineCycleRig::PhaseHandler::handle(const zel::events::Event& event)
 {
     if (dynamic_cast<const zel::activecxt::RunExecuteEvent*>(&event) == nullptr) {
@@ -442,7 +437,7 @@ void MachineCycleRig::advance(std::uint32_t ms, std::uint32_t stepMs)
     do {
         const std::uint32_t step = ms - done < stepMs ? ms - done : stepMs;
         runScheduler();
-        ManualClock::advance(step);
+        ManualTickCount::pass(step);
         runScheduler();
         cycle();
         done += step;

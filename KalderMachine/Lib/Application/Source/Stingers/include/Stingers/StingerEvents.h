@@ -2,7 +2,9 @@
 // is data-free and exists once: Class::prototype() is the shared instance,
 // and cloning it gives that instance again.
 //
-//     PwmStingerManagerFsmEvents (the stinger family)
+//     PwmStingerManagerFsmEvents (the stinger family; it and the operator's
+//     auto-stinger button are the machine's events, in
+//     KMEvents/StingerButtonEvents.h)
 //       EvExecute, EvExecuteLevel_2, EvExecuteLevel_3
 //                               the stinger manager's three cycle events,
 //                               published in this order every cycle
@@ -25,8 +27,6 @@
 //                               a passive or pressurized move and its end
 //       EvDerrickInclinometerAlarm
 //                               the derrick inclination alarm being raised
-//       EvStingerAutoButtonPressed
-//                               the operator's auto-stinger button
 //       EvEmergencyStop, EvEmergencyStopReleased, EvDisableInterlock,
 //       EvEnableInterlock, EvStingerForcedOutput,
 //       EvDrillTypeDirectionActiveBaseStingers,
@@ -41,17 +41,12 @@
 #ifndef STINGERS_STINGEREVENTS_H
 #define STINGERS_STINGEREVENTS_H
 
+#include "KMEvents/StingerButtonEvents.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder {
 namespace stinger {
-
-class PwmStingerManagerFsmEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PwmStingerManagerFsmEvents, zel::events::Event)
-    PwmStingerManagerFsmEvents() : Event(2, 0) {}
-    PwmStingerManagerFsmEvents(const PwmStingerManagerFsmEvents& other) = default;
-};
 
 #define KALDER_STINGER_EVENT(Name)                                                                        \
     class Name : public PwmStingerManagerFsmEvents {                                                      \
@@ -87,7 +82,6 @@ KALDER_STINGER_EVENT(EvTopFrontRightOutUpInDown);
 KALDER_STINGER_EVENT(EvMovePassiveStingers);
 KALDER_STINGER_EVENT(EvMoveStingersFinished);
 KALDER_STINGER_EVENT(EvDerrickInclinometerAlarm);
-KALDER_STINGER_EVENT(EvStingerAutoButtonPressed);
 KALDER_STINGER_EVENT(EvEmergencyStop);
 KALDER_STINGER_EVENT(EvEmergencyStopReleased);
 KALDER_STINGER_EVENT(EvDisableInterlock);

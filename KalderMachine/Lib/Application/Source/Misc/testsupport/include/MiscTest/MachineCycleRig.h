@@ -17,8 +17,10 @@
 // The objects made are destroyed on the context's thread, in reverse
 // order, before the context; the rig then leaves the sync group idle.
 //
-// The manual clock is one for the test program; it also serves as the tick
-// source of stop watches (ticks). Each rig's context has a fresh process id.
+// The timers run on the program's manual tick count (ManualTickCount, from
+// 1000 on), which is also the tick source of the machine functions' stop
+// watches (&ManualTickCount::ticks). Each rig's context has a fresh process
+// id.
 #ifndef MISCTEST_MACHINECYCLERIG_H
 #define MISCTEST_MACHINECYCLERIG_H
 
@@ -43,6 +45,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace kmtest {
 
@@ -89,13 +92,6 @@ private:
 // their order, without a cycle: the items' starting values, before the
 // functions that read them are built.
 void presetItems(std::initializer_list<ItemPreset> presets);
-
-// The test program's manual millisecond clock, starting at 1000.
-class ManualClock {
-public:
-    static std::uint32_t ticks();
-    static void advance(std::uint32_t ms);
-};
 
 class MachineCycleRig {
 public:
