@@ -17,25 +17,19 @@
 #include "QuorNet/quornet/service/ServiceEvents.h"
 #include "QuorNetTest/ContextFakes.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "quornet/peer/PeerFakes.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
 using namespace zel::quornet::peer;
 using namespace zel::quornet::peer::detail;
-using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::IChannel;
 using zel::quornet::service::NetGuid;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
-
-NetGuid sessionFsmGuidOf(std::uint8_t first)
-{
-    NetGuid guid{};
-    guid.data[0] = first;
-    return guid;
-}
+using peertest::guidOf;
+using peertest::loopbackAt;
 
 class FakeAttempt : public AbstractConnectionProvider<IConnectionProvider> {};
 
@@ -51,7 +45,7 @@ public:
 
 class SessionPeer : public IPeer, public IChannel {
 public:
-    explicit SessionPeer(std::uint16_t port) : m_address(new EndPointIp4(127, 0, 0, 1, port)) {}
+    explicit SessionPeer(std::uint16_t port) : m_address(loopbackAt(port)) {}
     const zel::quornet::service::AddressPtr& getAddress() const override { return m_address; }
     bool isAvailable() const override { return true; }
     std::shared_ptr<IChannel> createChannel(std::uint32_t, std::uint32_t) override { return nullptr; }
@@ -111,7 +105,7 @@ struct SessionSide {
         listeners->add(&listener);
         auto data = std::make_shared<PeerSessionFsmData>(
             &events, &timers, service, listeners, peer, std::shared_ptr<IChannel>(peer.get(), [](IChannel*) {}), 1000,
-            sessionFsmGuidOf(guid));
+            guidOf(guid));
         fsm = std::make_shared<PeerSessionFsm>(data);
     }
     std::string state() const { return fsm->getCurrentState()->getName().c_str(); }
@@ -235,15 +229,15 @@ TEST_F(PeerSessionFsmTest, UnfitSynsAndAcksAreDroppedAndTheMachineStays)
     EXPECT_EQ(1u, checks.count());
 
     // An Ack for another session, and one from an end point other than the peer's.
-    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(7, sessionFsmGuidOf(0xB0))));
+    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(7, guidOf(0xB0))));
     a.events.pump();
     EXPECT_EQ("SWaitForSessionInfoAck", a.state());
     a.events.dispatch(new zel::quornet::service::EvPacketReceived(
-        new EndPointIp4(127, 0, 0, 1, 1), SessionInfoAckPacketBuilder().build(SessionInfo(2, sessionFsmGuidOf(0xB0)))));
+        loopbackAt(1), SessionInfoAckPacketBuilder().build(SessionInfo(2, guidOf(0xB0)))));
     a.events.pump();
     EXPECT_EQ("SWaitForSessionInfoAck", a.state());
 
-    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(2, sessionFsmGuidOf(0xB0))));
+    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(2, guidOf(0xB0))));
     a.events.pump();
     EXPECT_EQ("SSessionActive", a.state());
     EXPECT_EQ((std::vector<std::string>{"A established 1 176"}), log);
