@@ -66,26 +66,9 @@ public:
     std::vector<AddressPtr> added;
 };
 
-// Keeps the one listener it was given, until it is removed.
-template <class Interface>
-class OneListener : public Interface {
-public:
-    bool addListener(IConnectionListener* l) override
-    {
-        listener = l;
-        return true;
-    }
-    bool removeListener(IConnectionListener*) noexcept override
-    {
-        listener = nullptr;
-        return true;
-    }
-    IConnectionListener* listener = nullptr;
-};
+using SenderAttempt = peertest::OneListener<IConnectionProvider, IConnectionListener>;
 
-using SenderAttempt = OneListener<IConnectionProvider>;
-
-class SenderConnectionService : public OneListener<IConnectionService> {
+class SenderConnectionService : public peertest::OneListener<IConnectionService, IConnectionListener> {
 public:
     std::shared_ptr<IConnectionProvider> connect() override
     {

@@ -110,6 +110,25 @@ public:
 
 using FakePeer = FakePeerOf<zel::quornet::peer::IPeer>;
 
+// An Interface with addListener and removeListener of Listener: keeps the
+// one listener it was given, until it is removed.
+template <class Interface, class Listener>
+class OneListener : public Interface {
+public:
+    bool addListener(Listener* added) override
+    {
+        listener = added;
+        return true;
+    }
+    bool removeListener(Listener* /*removed*/) noexcept override
+    {
+        listener = nullptr;
+        return true;
+    }
+
+    Listener* listener = nullptr;
+};
+
 // The network service: records the connection requests and its listeners,
 // and reports the connections the test makes to every listener.
 class FakeNetService : public zel::quornet::service::IQuorNetService {

@@ -35,22 +35,11 @@ public:
     std::shared_ptr<IServicePeer> servicePeer;
 };
 
-class FakeSessionManager : public ISessionManager {
+class FakeSessionManager : public peertest::OneListener<ISessionManager, ISessionListener> {
 public:
     explicit FakeSessionManager(std::vector<std::string>& log) : m_log(log) {}
-    bool addListener(ISessionListener* l) override
-    {
-        listener = l;
-        return true;
-    }
-    bool removeListener(ISessionListener*) noexcept override
-    {
-        listener = nullptr;
-        return true;
-    }
     void connect() override { m_log.push_back("connect"); }
     void reset() override { m_log.push_back("reset"); }
-    ISessionListener* listener = nullptr;
 
 private:
     std::vector<std::string>& m_log;
