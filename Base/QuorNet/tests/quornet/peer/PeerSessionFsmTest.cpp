@@ -16,6 +16,7 @@
 #include "QuorNet/quornet/peer/detail/SessionListenerContainer.h"
 #include "QuorNet/quornet/service/ServiceEvents.h"
 #include "QuorNetTest/ContextFakes.h"
+#include "QuorNetTest/WirePeer.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "quornet/peer/PeerFakes.h"
 #include "ZelGeneralTest/ManualTimerService.h"
@@ -30,6 +31,7 @@ using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 using peertest::guidOf;
 using peertest::loopbackAt;
+using peertest::WirePeer;
 
 class FakeAttempt : public AbstractConnectionProvider<IConnectionProvider> {};
 
@@ -41,42 +43,6 @@ public:
         return attempts.back();
     }
     std::vector<std::shared_ptr<FakeAttempt>> attempts;
-};
-
-class SessionPeer : public IPeer, public IChannel {
-public:
-    explicit SessionPeer(std::uint16_t port) : m_address(loopbackAt(port)) {}
-    const zel::quornet::service::AddressPtr& getAddress() const override { return m_address; }
-    bool isAvailable() const override { return true; }
-    std::shared_ptr<IChannel> createChannel(std::uint32_t, std::uint32_t) override { return nullptr; }
-    void addPacketReceiver(IPacketReceiver* receiver) override { receivers.push_back(receiver); }
-    void removePacketReceiver(IPacketReceiver* receiver) noexcept override
-    {
-        receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
-    }
-    NetGuid getGuid() const override { return NetGuid(); }
-    zel::quornet::service::ChannelId getId() const override { return zel::quornet::service::CHANNEL_0; }
-    std::uint32_t getFlags() const override { return 5; }
-    std::uint32_t getPriority() const override { return 128; }
-    std::uint32_t send(const PacketPtr& packet, std::uint32_t timeoutMs) override
-    {
-        sent.push_back(packet);
-        sendTimeouts.push_back(timeoutMs);
-        return 1;
-    }
-    void deliver(const PacketPtr& packet)
-    {
-        for (IPacketReceiver* receiver : std::vector<IPacketReceiver*>(receivers)) {
-            receiver->receive(*this, packet);
-        }
-    }
-
-    std::vector<IPacketReceiver*> receivers;
-    std::vector<PacketPtr> sent;
-    std::vector<std::uint32_t> sendTimeouts;
-
-private:
-    zel::quornet::service::AddressPtr m_address;
 };
 
 class LogListener : public ISessionListener {
@@ -99,7 +65,7 @@ struct SessionSide {
         : timers(events),
           service(std::make_shared<FakeConnectionService>()),
           listeners(std::make_shared<SessionListenerContainer>()),
-          peer(std::make_shared<SessionPeer>(peerPort)),
+          peer(std::make_shared<WirePeer>(loopbackAt(peerPort))),
           listener(log, name)
     {
         listeners->add(&listener);
@@ -119,7 +85,7 @@ struct SessionSide {
     ManualTimerService timers;
     std::shared_ptr<FakeConnectionService> service;
     std::shared_ptr<SessionListenerContainer> listeners;
-    std::shared_ptr<SessionPeer> peer;
+    std::shared_ptr<WirePeer> peer;
     LogListener listener;
     std::shared_ptr<PeerSessionFsm> fsm;
 };
@@ -133,7 +99,7 @@ protected:
     void carry(SessionSide& from, SessionSide& to)
     {
         std::vector<PacketPtr> packets;
-        packets.swap(from.peer->sent);
+        packets.swap(from.peer->wire);
         for (const PacketPtr& packet : packets) {
             to.peer->deliver(packet);
         }
@@ -275,7 +241,7 @@ TEST(PeerSessionFsmDataTest, ChecksItsParts)
     ManualTimerService timers(events);
     auto service = std::make_shared<FakeConnectionService>();
     auto listeners = std::make_shared<SessionListenerContainer>();
-    auto peer = std::make_shared<SessionPeer>(1);
+    auto peer = std::make_shared<WirePeer>(loopbackAt(1));
     std::shared_ptr<IChannel> channel(peer.get(), [](IChannel*) {});
     EXPECT_THROW(PeerSessionFsmData(&events, &timers, service, listeners, peer, channel, 0, NetGuid()),
                  zel::assert::AssertGreaterFailure<unsigned>);
