@@ -16,6 +16,7 @@
 // counted data, one acknowledgement (the count so far) every kAckEvery
 // packets; it ends when this side disconnects (the node: when this side
 // closes its standard input).
+#include "BenchLatency.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/quornet/event/SystemEventRegistryBuilder.h"
 #include "Base/quornet/node/SystemQuorNodeManager.h"
@@ -159,20 +160,6 @@ std::int64_t nanosSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
 }
 
-void reportLatency(benchmark::State& state, std::vector<std::int64_t>& samples)
-{
-    if (samples.empty()) {
-        return;
-    }
-    std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) {
-        return static_cast<double>(samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1))]) /
-               1000.0;
-    };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-}
-
 // The round trips of a latency benchmark, count per iteration: roundTrip
 // times one ping and its pong and answers the nanoseconds, or nothing when
 // the pong was lost.
@@ -192,7 +179,7 @@ void measureRoundTrips(benchmark::State& state, int count, RoundTrip roundTrip)
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
-    reportLatency(state, samples);
+    reportPercentiles(state, samples);
 }
 
 // The one-way runs of a throughput benchmark whose acknowledgements arrive

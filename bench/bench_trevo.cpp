@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +22,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "BenchLatency.h"
 
 extern char** environ;
 
@@ -203,17 +204,6 @@ private:
 
 int BusPair::s_serial = 0;
 
-void reportLatency(benchmark::State& state, std::vector<std::int64_t>& samples)
-{
-    if (samples.empty()) {
-        return;
-    }
-    std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) { return static_cast<double>(samples[static_cast<std::size_t>(q * (samples.size() - 1))]) / 1000.0; };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-}
-
 // ---- pipe between two processes ---------------------------------------------------
 
 class PipePair {
@@ -296,7 +286,7 @@ void BM_PipeRoundTrip(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRoundTrips);
-    reportLatency(state, samples);
+    reportPercentiles(state, samples);
 }
 
 // The round trips run between the two receive callbacks: each pong sends the
@@ -315,7 +305,7 @@ void BM_TrevoRoundTrip(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRoundTrips);
-    reportLatency(state, bus.samples);
+    reportPercentiles(state, bus.samples);
 }
 
 void BM_PipeThroughput(benchmark::State& state)
