@@ -16,7 +16,6 @@
 // counted data, one acknowledgement (the count so far) every kAckEvery
 // packets; it ends when this side disconnects (the node: when this side
 // closes its standard input).
-#include "BenchLatency.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/quornet/event/SystemEventRegistryBuilder.h"
 #include "Base/quornet/node/SystemQuorNodeManager.h"
@@ -24,6 +23,8 @@
 #include "Base/quornet/service/AddressResolverFactory.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Base/startup/NetworkRepublishFilters.h"
+#include "BenchChild.h"
+#include "BenchLatency.h"
 #include "Hw/os_shell_tasks.h"
 #include "QuorNet/quornet/service/IChannel.h"
 #include "QuorNet/quornet/service/INetListener.h"
@@ -63,7 +64,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +77,6 @@
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -223,23 +222,6 @@ pid_t spawnPeer(std::vector<std::string> words)
     return pid;
 }
 
-void reap(pid_t pid)
-{
-    if (pid <= 0) {
-        return;
-    }
-    int status = 0;
-    auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 int uniquePort(int offset)
 {
     return 30000 + static_cast<int>(getpid() % 2000) * 8 + offset;
@@ -337,7 +319,7 @@ public:
             }
         }
         enet_host_destroy(m_host);
-        reap(m_pid);
+        reapChild(m_pid);
     }
 
     bool ready() const { return m_ready; }
@@ -535,7 +517,7 @@ public:
             m_service->removeNetListener(&m_listener);
             m_service.reset();
         }
-        reap(m_pid);
+        reapChild(m_pid);
     }
 
     bool ready() const { return m_peer != nullptr; }
@@ -730,7 +712,7 @@ public:
         if (s_started != nullptr && s_started->m_input >= 0) {
             close(s_started->m_input);
             s_started->m_input = -1;
-            reap(s_started->m_pid);
+            reapChild(s_started->m_pid);
         }
     }
 

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchChild.h"
 #include "BenchLatency.h"
 
 extern char** environ;
@@ -129,18 +129,7 @@ public:
         TrevoFrame stop {kStop, 0, {}};
         TrevoSend(m_handle, &stop);
         TrevoDisconnect(m_handle);
-        if (m_pid > 0) {
-            int status = 0;
-            auto deadline = Clock::now() + std::chrono::seconds(10);
-            while (waitpid(m_pid, &status, WNOHANG) == 0) {
-                if (Clock::now() > deadline) {
-                    kill(m_pid, SIGKILL);
-                    waitpid(m_pid, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
+        reapChild(m_pid);
     }
 
     bool ready() const { return m_welcomed.load(); }
