@@ -9,7 +9,6 @@
 //                   times from the post to the handler holding the event.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -19,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchLatency.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
@@ -40,13 +40,6 @@ constexpr int kBurst = 1000;
 // std::thread, so that both sides get the same share of a loaded machine.
 constexpr std::int32_t kContextPriority = 30;
 constexpr auto kWaitLimit = std::chrono::seconds(10);
-
-std::int64_t nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 class PostedEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PostedEvent, zel::events::Event)
@@ -220,12 +213,7 @@ void latency(benchmark::State& state, Target& target, CountingHandler& handler)
         }
         samples.push_back(sample);
     }
-    std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) {
-        return static_cast<double>(samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1))]);
-    };
-    state.counters["p50_ns"] = at(0.50);
-    state.counters["p99_ns"] = at(0.99);
+    reportPercentiles(state, samples, LatencyUnit::Nanoseconds);
 }
 
 void BM_ContextThroughput(benchmark::State& state)

@@ -8,8 +8,6 @@
 //                   times from the send to the receiver holding the mail.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchLatency.h"
 #include "Hw/os_shell.h"
 
 namespace {
@@ -29,13 +28,6 @@ struct Record {
 static_assert(sizeof(Record) == 232, "a mail is 232 bytes");
 
 constexpr std::int32_t kSlots = 128;
-
-std::int64_t nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // The baseline: a bounded FIFO of records under one mutex and two condition
 // variables.
@@ -157,12 +149,7 @@ void latency(benchmark::State& state)
     }
     OSH_waitSemaphore(run.done);
     OSH_deleteSemaphore(run.done);
-    std::sort(samples.begin(), samples.end());
-    const auto at = [&samples](double q) {
-        return static_cast<double>(samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1))]);
-    };
-    state.counters["p50_ns"] = at(0.50);
-    state.counters["p99_ns"] = at(0.99);
+    reportPercentiles(state, samples, LatencyUnit::Nanoseconds);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 

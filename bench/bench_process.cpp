@@ -14,11 +14,10 @@
 
 #include <time.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "BenchLatency.h"
 #include "Hw/os_shell.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -31,25 +30,6 @@ namespace {
 constexpr std::int32_t kBenchId = 901;
 constexpr std::int32_t kEchoId = 902;
 constexpr std::int32_t kTimerReceiverId = 903;
-
-std::int64_t nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void report(benchmark::State& state, std::vector<std::int64_t>& samplesNs)
-{
-    std::sort(samplesNs.begin(), samplesNs.end());
-    const auto at = [&samplesNs](double q) {
-        return static_cast<double>(
-                   samplesNs[static_cast<std::size_t>(q * static_cast<double>(samplesNs.size() - 1))]) /
-               1000.0;
-    };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-}
 
 void ensureShell()
 {
@@ -106,7 +86,7 @@ void BM_MailServerRoundTrip(benchmark::State& state)
         OSH_receiveMail(own, mail.data());
         samples.push_back(nowNs() - start);
     }
-    report(state, samples);
+    reportPercentiles(state, samples);
 }
 
 struct BareEcho {
@@ -143,7 +123,7 @@ void BM_BareMailboxRoundTrip(benchmark::State& state)
         OSH_receiveMail(echo->reply, record);
         samples.push_back(nowNs() - start);
     }
-    report(state, samples);
+    reportPercentiles(state, samples);
 }
 
 void BM_TimerProcess10ms(benchmark::State& state)
@@ -165,7 +145,7 @@ void BM_TimerProcess10ms(benchmark::State& state)
         previous = now;
     }
     timer->stop();
-    report(state, lateness);
+    reportPercentiles(state, lateness);
 }
 
 void BM_ClockNanosleep10ms(benchmark::State& state)
@@ -179,7 +159,7 @@ void BM_ClockNanosleep10ms(benchmark::State& state)
         lateness.push_back(now - previous - 10000000);
         previous = now;
     }
-    report(state, lateness);
+    reportPercentiles(state, lateness);
 }
 
 } // namespace

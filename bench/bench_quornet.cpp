@@ -23,6 +23,8 @@
 #include "Base/quornet/service/AddressResolverFactory.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Base/startup/NetworkRepublishFilters.h"
+#include "BenchChild.h"
+#include "BenchLatency.h"
 #include "Hw/os_shell_tasks.h"
 #include "QuorNet/quornet/service/IChannel.h"
 #include "QuorNet/quornet/service/INetListener.h"
@@ -62,7 +64,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +77,6 @@
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -159,20 +159,6 @@ std::int64_t nanosSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
 }
 
-void reportLatency(benchmark::State& state, std::vector<std::int64_t>& samples)
-{
-    if (samples.empty()) {
-        return;
-    }
-    std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) {
-        return static_cast<double>(samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1))]) /
-               1000.0;
-    };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-}
-
 // The round trips of a latency benchmark, count per iteration: roundTrip
 // times one ping and its pong and answers the nanoseconds, or nothing when
 // the pong was lost.
@@ -192,7 +178,7 @@ void measureRoundTrips(benchmark::State& state, int count, RoundTrip roundTrip)
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
-    reportLatency(state, samples);
+    reportPercentiles(state, samples);
 }
 
 // The one-way runs of a throughput benchmark whose acknowledgements arrive
@@ -234,23 +220,6 @@ pid_t spawnPeer(std::vector<std::string> words)
         return -1;
     }
     return pid;
-}
-
-void reap(pid_t pid)
-{
-    if (pid <= 0) {
-        return;
-    }
-    int status = 0;
-    auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 int uniquePort(int offset)
@@ -350,7 +319,7 @@ public:
             }
         }
         enet_host_destroy(m_host);
-        reap(m_pid);
+        reapChild(m_pid);
     }
 
     bool ready() const { return m_ready; }
@@ -548,7 +517,7 @@ public:
             m_service->removeNetListener(&m_listener);
             m_service.reset();
         }
-        reap(m_pid);
+        reapChild(m_pid);
     }
 
     bool ready() const { return m_peer != nullptr; }
@@ -743,7 +712,7 @@ public:
         if (s_started != nullptr && s_started->m_input >= 0) {
             close(s_started->m_input);
             s_started->m_input = -1;
-            reap(s_started->m_pid);
+            reapChild(s_started->m_pid);
         }
     }
 

@@ -5,33 +5,13 @@
 
 #include <time.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "BenchLatency.h"
 #include "Hw/os_shell_time.h"
 
 namespace {
-
-std::int64_t nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void report(benchmark::State& state, std::vector<std::int64_t>& latenessNs)
-{
-    std::sort(latenessNs.begin(), latenessNs.end());
-    const auto at = [&latenessNs](double q) {
-        return static_cast<double>(
-                   latenessNs[static_cast<std::size_t>(q * static_cast<double>(latenessNs.size() - 1))]) /
-               1000.0;
-    };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-}
 
 void BM_OshSleep1ms(benchmark::State& state)
 {
@@ -41,7 +21,7 @@ void BM_OshSleep1ms(benchmark::State& state)
         OSH_sleep(1);
         lateness.push_back(nowNs() - start - 1000000);
     }
-    report(state, lateness);
+    reportPercentiles(state, lateness);
 }
 
 void BM_ClockNanosleep1ms(benchmark::State& state)
@@ -53,7 +33,7 @@ void BM_ClockNanosleep1ms(benchmark::State& state)
         clock_nanosleep(CLOCK_MONOTONIC, 0, &oneMs, nullptr);
         lateness.push_back(nowNs() - start - 1000000);
     }
-    report(state, lateness);
+    reportPercentiles(state, lateness);
 }
 
 // A period kept on the 32-bit tick: sleep until the next multiple of 10 ms
@@ -73,7 +53,7 @@ void BM_OshPeriodic10ms(benchmark::State& state)
         }
         lateness.push_back(nowNs() - (originNs + static_cast<std::int64_t>(round) * 10000000));
     }
-    report(state, lateness);
+    reportPercentiles(state, lateness);
 }
 
 void BM_ClockNanosleepPeriodic10ms(benchmark::State& state)
@@ -92,7 +72,7 @@ void BM_ClockNanosleepPeriodic10ms(benchmark::State& state)
         clock_gettime(CLOCK_MONOTONIC, &now);
         lateness.push_back((now.tv_sec - deadline.tv_sec) * 1000000000LL + (now.tv_nsec - deadline.tv_nsec));
     }
-    report(state, lateness);
+    reportPercentiles(state, lateness);
 }
 
 BENCHMARK(BM_OshSleep1ms)->Iterations(2000)->UseRealTime();

@@ -7,11 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +21,9 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "BenchChild.h"
+#include "BenchLatency.h"
 
 extern char** environ;
 
@@ -128,18 +129,7 @@ public:
         TrevoFrame stop {kStop, 0, {}};
         TrevoSend(m_handle, &stop);
         TrevoDisconnect(m_handle);
-        if (m_pid > 0) {
-            int status = 0;
-            auto deadline = Clock::now() + std::chrono::seconds(10);
-            while (waitpid(m_pid, &status, WNOHANG) == 0) {
-                if (Clock::now() > deadline) {
-                    kill(m_pid, SIGKILL);
-                    waitpid(m_pid, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
+        reapChild(m_pid);
     }
 
     bool ready() const { return m_welcomed.load(); }
@@ -202,17 +192,6 @@ private:
 };
 
 int BusPair::s_serial = 0;
-
-void reportLatency(benchmark::State& state, std::vector<std::int64_t>& samples)
-{
-    if (samples.empty()) {
-        return;
-    }
-    std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) { return static_cast<double>(samples[static_cast<std::size_t>(q * (samples.size() - 1))]) / 1000.0; };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-}
 
 // ---- pipe between two processes ---------------------------------------------------
 
@@ -296,7 +275,7 @@ void BM_PipeRoundTrip(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRoundTrips);
-    reportLatency(state, samples);
+    reportPercentiles(state, samples);
 }
 
 // The round trips run between the two receive callbacks: each pong sends the
@@ -315,7 +294,7 @@ void BM_TrevoRoundTrip(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRoundTrips);
-    reportLatency(state, bus.samples);
+    reportPercentiles(state, bus.samples);
 }
 
 void BM_PipeThroughput(benchmark::State& state)

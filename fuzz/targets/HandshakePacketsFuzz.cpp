@@ -14,35 +14,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <vector>
 
 #include "FuzzSupport.h"
-#include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
-#include "QuorNetTest/ContextFakes.h"
-#include "QuorNetTest/WirePeer.h"
-#include "ZelGeneral/memory/StopWatchPool.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "QuorNetTest/HandshakeWire.h"
+#include "ZelBasicTest/ManualClocks.h"
 
 namespace {
 
 using namespace zel::quornet::peer;
 using namespace zel::quornet::peer::detail;
-using peertest::WirePeer;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 
 constexpr std::int32_t kHandshakeTimeout = 1500;
-constexpr HandshakePacketIds kHandshakeIds{7, 8, 9};
 // A stop watch for each connect of an input of at most 4096 bytes, as the
 // program's pools hold thousands.
 constexpr std::uint32_t kHandshakeWatches = 5000;
-
-class HandshakeClock : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override { return zel::time::TimeStamp(micros, 1000000u, 0); }
-    std::uint64_t micros = 0;
-};
 
 class Connections : public IConnectionListener {
 public:
@@ -52,36 +39,17 @@ public:
     int connected = 0;
 };
 
-struct Side {
-    Side(std::uint32_t sequenceStart, HandshakeClock& clock)
-        : timers(events),
-          peer(std::make_shared<WirePeer>()),
-          watches(std::make_shared<zel::quornet::service::detail::StopWatchPool>(kHandshakeWatches, 0, clock))
+// A side whose service and attempts count the connections in one listener.
+struct Side : peertest::HandshakeSide {
+    Side(std::uint32_t sequenceStart, ManualTimeStamps& clock)
+        : HandshakeSide(sequenceStart, kHandshakeTimeout, kHandshakeWatches, clock)
     {
-        ThreeWayHandshakeServiceBuilder builder;
-        builder.set("EventService", static_cast<zel::events::IEventService*>(&events));
-        builder.set("TimerService", static_cast<zel::time::ITimerService*>(&timers));
-        builder.set("StopWatchFactory", std::shared_ptr<zel::quornet::service::detail::IStopWatchFactory>(watches));
-        builder.set("PacketId", kHandshakeIds);
-        builder.set("Timeout", kHandshakeTimeout);
-        builder.set("SequenceStart", static_cast<std::int32_t>(sequenceStart));
-        service = builder.create(peer);
         service->addListener(&listener);
     }
 
-    void connect()
-    {
-        clients.push_back(service->connect());
-        clients.back()->addListener(&listener);
-    }
+    void connect() { HandshakeSide::connect(listener); }
 
-    peertest::QueueEventService events;
-    ManualTimerService timers;
-    std::shared_ptr<WirePeer> peer;
-    std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches;
     Connections listener;
-    std::shared_ptr<IConnectionService> service;
-    std::vector<std::shared_ptr<IConnectionProvider>> clients;
 };
 
 class Wire {
@@ -89,40 +57,18 @@ public:
     Wire(std::uint32_t startA, std::uint32_t startB) : a(startA, clock), b(startB, clock) {}
 
     // Carries (or loses) the packets until the wire is quiet.
-    void exchange(bool carry)
-    {
-        for (bool moved = true; moved;) {
-            a.events.pump();
-            b.events.pump();
-            const bool fromA = move(a, b, carry);
-            const bool fromB = move(b, a, carry);
-            moved = fromA || fromB;
-        }
-    }
+    void exchange(bool carry) { peertest::exchangeWire(a, b, carry); }
     void passTimeout(bool carry)
     {
-        clock.micros += kHandshakeTimeout * 1000ull;
+        clock.advanceMs(kHandshakeTimeout);
         a.timers.fireAll();
         b.timers.fireAll();
         exchange(carry);
     }
 
-    HandshakeClock clock;
+    ManualTimeStamps clock{1000000};
     Side a;
     Side b;
-
-private:
-    static bool move(Side& from, Side& to, bool carry)
-    {
-        std::vector<PacketPtr> packets;
-        packets.swap(from.peer->wire);
-        if (carry) {
-            for (const PacketPtr& packet : packets) {
-                to.peer->deliver(packet);
-            }
-        }
-        return !packets.empty();
-    }
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Hw/os_shell_time.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
 
@@ -26,10 +27,7 @@ static_assert(offsetof(DDCanFrame, length) == offsetof(TrevoFrame, length) &&
 
 std::uint32_t wordOf(const DDCanConfiguration& configuration)
 {
-    return static_cast<std::uint32_t>(configuration.bytes[0]) |
-           static_cast<std::uint32_t>(configuration.bytes[1]) << 8 |
-           static_cast<std::uint32_t>(configuration.bytes[2]) << 16 |
-           static_cast<std::uint32_t>(configuration.bytes[3]) << 24;
+    return zel::bytes::load32(configuration.bytes);
 }
 
 // The window title of a terminal, when the output is one.

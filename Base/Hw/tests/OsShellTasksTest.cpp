@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_sync.h"
 #include "Hw/os_shell_tasks.h"
 #include "ShellTestSupport.h"
-#include "ZelBasic/PrintHooks.h"
+#include "SimulationSpace.h"
 
 namespace {
 
@@ -232,44 +230,25 @@ TEST_F(OsShellTasks, StatisticsStopAtTheBufferSize)
 
 namespace {
 
-std::mutex g_printedLock;
-std::string g_printed;
-
-int capturePrint(const char* format, ...)
-{
-    char text[300];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    std::lock_guard<std::mutex> guard(g_printedLock);
-    g_printed += text;
-    return n;
-}
-
-std::string printedOutput()
-{
-    std::lock_guard<std::mutex> guard(g_printedLock);
-    return g_printed;
-}
-
-// Routes printHook to the capture and makes the shell talk for one test.
+// Records what is printed through printHook and makes the shell talk for
+// one test.
 class OsShellMessages : public ::testing::Test {
 protected:
     void SetUp() override
     {
         hwtest::ensureShell();
-        g_printed.clear();
-        m_saved = printHook;
-        printHook = capturePrint;
+        m_prints.emplace();
         OSH_setQuiet(false);
     }
     void TearDown() override
     {
         OSH_setQuiet(true);
-        printHook = m_saved;
+        m_prints.reset();
     }
-    PrintHookFunction m_saved = nullptr;
+    std::string printedOutput() const { return m_prints->text(); }
+
+private:
+    std::optional<PrintRecorder> m_prints;
 };
 
 TEST_F(OsShellMessages, StartCountsAndTaskExitIsAnnounced)
@@ -283,11 +262,8 @@ TEST_F(OsShellMessages, StartCountsAndTaskExitIsAnnounced)
 
     OSH_resumeTask(index);
     const std::string exit = "<<<<OSH>>>> Process:\"Talker\" exits\n";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (printedOutput().find(exit) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
-    EXPECT_NE(printedOutput().find(exit), std::string::npos) << printedOutput();
+    EXPECT_TRUE(SimulationSpace::eventually([&] { return printedOutput().find(exit) != std::string::npos; }))
+        << printedOutput();
 }
 
 } // namespace

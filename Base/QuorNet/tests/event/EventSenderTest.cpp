@@ -51,30 +51,7 @@ using zel::quornet::peer::IPeer;
 using zel::quornet::service::AddressPtr;
 using zel::quornet::service::ModuleAddress;
 using zel::quornet::service::PacketPtr;
-
-class SenderChannel : public peertest::FakeChannel {};
-
-class SenderPeer : public IPeer {
-public:
-    explicit SenderPeer(const AddressPtr& address) : address(address) {}
-    const AddressPtr& getAddress() const override { return address; }
-    bool isAvailable() const override { return available; }
-    std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t flags, std::uint32_t priority) override
-    {
-        auto channel = std::make_shared<SenderChannel>();
-        channel->flags = flags;
-        channel->priority = priority;
-        channels.push_back(channel);
-        return channel;
-    }
-    void addPacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
-    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) noexcept override {}
-    zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
-
-    AddressPtr address;
-    bool available = false;
-    std::vector<std::shared_ptr<SenderChannel>> channels;
-};
+using peertest::FakePeer;
 
 class SenderPeerManager : public zel::quornet::peer::IPeerManager {
 public:
@@ -89,26 +66,9 @@ public:
     std::vector<AddressPtr> added;
 };
 
-// Keeps the one listener it was given, until it is removed.
-template <class Interface>
-class OneListener : public Interface {
-public:
-    bool addListener(IConnectionListener* l) override
-    {
-        listener = l;
-        return true;
-    }
-    bool removeListener(IConnectionListener*) noexcept override
-    {
-        listener = nullptr;
-        return true;
-    }
-    IConnectionListener* listener = nullptr;
-};
+using SenderAttempt = peertest::OneListener<IConnectionProvider, IConnectionListener>;
 
-using SenderAttempt = OneListener<IConnectionProvider>;
-
-class SenderConnectionService : public OneListener<IConnectionService> {
+class SenderConnectionService : public peertest::OneListener<IConnectionService, IConnectionListener> {
 public:
     std::shared_ptr<IConnectionProvider> connect() override
     {
@@ -134,7 +94,7 @@ protected:
     void SetUp() override
     {
         service.addEventHandler(&commands);
-        peer = std::make_shared<SenderPeer>(remote);
+        peer = std::make_shared<FakePeer>(remote);
     }
 
     // The sender's parts, every one of them the fixture's.
@@ -240,7 +200,7 @@ protected:
     std::shared_ptr<SenderConnectionFactory> connections = std::make_shared<SenderConnectionFactory>();
     std::shared_ptr<eventnettest::ManualSpoolerFactory> spoolers = std::make_shared<eventnettest::ManualSpoolerFactory>();
     AddressPtr remote = ModuleAddress::create(7);
-    std::shared_ptr<SenderPeer> peer;
+    std::shared_ptr<FakePeer> peer;
     std::shared_ptr<EventSenderFsm> fsm;
     std::unique_ptr<EventSenderWithFsm> sender;
 };
@@ -413,7 +373,7 @@ TEST_F(EventSenderTest, ATimedOutAttemptIsReplacedAndItsLateNewsIgnored)
 TEST_F(EventSenderTest, OnlyThePeerOfTheRemoteAddressCounts)
 {
     makeSender();
-    auto other = std::make_shared<SenderPeer>(ModuleAddress::create(8));
+    auto other = std::make_shared<FakePeer>(ModuleAddress::create(8));
     service.dispatch(new EvPeerAvailable(other, false));
     service.dispatch(new EvPeerUnavailable(other));
     service.pump();

@@ -30,6 +30,7 @@
 #include "ZelGeneralTest/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "QuorNetTest/NetTestEvents.h"
+#include "quornet/peer/PeerFakes.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::ModuleAddress;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
+using peertest::FakePeer;
 
 // Module n stands for 10.0.0.n:19000.
 class ManagerAddressFactory : public zel::quornet::service::IInternetAddressFactory {
@@ -88,24 +90,6 @@ public:
     std::vector<ManagerSender*> senders;
 };
 
-class ManagerPeer : public IPeer {
-public:
-    explicit ManagerPeer(const AddressPtr& address) : address(address) {}
-    const AddressPtr& getAddress() const override { return address; }
-    bool isAvailable() const override { return true; }
-    std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t, std::uint32_t) override
-    {
-        return nullptr;
-    }
-    void addPacketReceiver(IPacketReceiver* receiver) override { receivers.push_back(receiver); }
-    void removePacketReceiver(IPacketReceiver*) noexcept override { ++removed; }
-    zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
-
-    AddressPtr address;
-    std::vector<IPacketReceiver*> receivers;
-    int removed = 0;
-};
-
 class ManagerListener : public IEventDispatcher {
 public:
     ManagerListener(std::vector<std::string>& log, const char* name) : m_log(log), m_name(name) {}
@@ -137,7 +121,7 @@ protected:
         return builder.create(DistributedDispatchEvent(event, peer->address, 0));
     }
 
-    std::shared_ptr<ManagerPeer> availablePeer()
+    std::shared_ptr<FakePeer> availablePeer()
     {
         service.dispatch(new EvPeerAvailable(peer, false));
         service.pump();
@@ -170,7 +154,7 @@ protected:
     ManagerAddressFactory addresses;
     std::shared_ptr<ManagerSenderFactory> senders = std::make_shared<ManagerSenderFactory>();
     std::shared_ptr<eventnettest::ManualSpoolerFactory> spoolers = std::make_shared<eventnettest::ManualSpoolerFactory>();
-    std::shared_ptr<ManagerPeer> peer = std::make_shared<ManagerPeer>(AddressPtr(new EndPointIp4(10, 0, 0, 3, 19000)));
+    std::shared_ptr<FakePeer> peer = std::make_shared<FakePeer>(AddressPtr(new EndPointIp4(10, 0, 0, 3, 19000)));
     DistributedEventPacketBuilder builder{4096};
     std::unique_ptr<QuorNetRemoteEventManager> manager;
     std::vector<std::string> log;
@@ -193,7 +177,7 @@ TEST_F(RemoteEventManagerTest, OneSenderPerInternetAddress)
     EXPECT_EQ(2u, senders->built.size()) << "the peer's address has its sender";
     EXPECT_EQ(1u, peer->receivers.size()) << "registered with the peer once";
 
-    auto stranger = std::make_shared<ManagerPeer>(AddressPtr(new EndPointIp4(10, 0, 0, 9, 19000)));
+    auto stranger = std::make_shared<FakePeer>(AddressPtr(new EndPointIp4(10, 0, 0, 9, 19000)));
     service.dispatch(new EvPeerAvailable(stranger, false));
     service.pump();
     EXPECT_EQ(3u, senders->built.size());

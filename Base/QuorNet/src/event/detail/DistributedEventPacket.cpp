@@ -8,6 +8,7 @@
 
 #include <boost/archive/archive_exception.hpp>
 
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/SerializationException.h"
 #include "ZelBasic/StdExceptionWrapper.h"
 #include "ZelBasic/serialization/BinaryInputArchive.h"
@@ -53,16 +54,12 @@ private:
 
 std::uint32_t eventPayloadWord(const Packet& packet, std::uint32_t offset)
 {
-    const std::uint8_t* at = packet.getPayload() + offset;
-    return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
+    return zel::bytes::load32(packet.getPayload() + offset);
 }
 
 void setEventPayloadWord(Packet& packet, std::uint32_t offset, std::uint32_t value)
 {
-    std::uint8_t* at = packet.getPayload() + offset;
-    for (int i = 0; i < 4; ++i) {
-        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
+    zel::bytes::store32(packet.getPayload() + offset, value);
 }
 
 bool carriesEventHeader(const Packet& packet)

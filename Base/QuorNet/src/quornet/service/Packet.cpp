@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/ByteOrder.h"
 
 namespace zel {
 namespace quornet {
@@ -43,16 +44,12 @@ Packet::~Packet()
 
 std::uint32_t Packet::word(std::uint32_t offset) const
 {
-    const std::uint8_t* at = m_packet->data + offset;
-    return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
+    return zel::bytes::load32(m_packet->data + offset);
 }
 
 void Packet::setWord(std::uint32_t offset, std::uint32_t value)
 {
-    std::uint8_t* at = m_packet->data + offset;
-    for (int i = 0; i < 4; ++i) {
-        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
+    zel::bytes::store32(m_packet->data + offset, value);
 }
 
 std::uint32_t Packet::getPacketId() const

@@ -14,7 +14,7 @@
 #include "ZelGeneral/event/QuorNodeEvent.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/node/detail/QuorNodeProxy.h"
-#include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "quornet/peer/PeerFakes.h"
 
 namespace {
 
@@ -24,38 +24,10 @@ using zel::quornet::peer::EvPeerAvailable;
 using zel::quornet::peer::EvPeerUnavailable;
 using zel::quornet::peer::IPeer;
 using zel::quornet::service::AddressPtr;
-using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::NetGuid;
-
-AddressPtr nodeAddressAt(std::uint16_t port)
-{
-    return new EndPointIp4(127, 0, 0, 1, port);
-}
-
-NetGuid nodeGuidOf(std::uint8_t first)
-{
-    NetGuid guid{};
-    guid.data[0] = first;
-    return guid;
-}
-
-class GuidPeer : public IPeer {
-public:
-    explicit GuidPeer(const AddressPtr& address) : m_address(address) {}
-    const AddressPtr& getAddress() const override { return m_address; }
-    bool isAvailable() const override { return true; }
-    std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t, std::uint32_t) override
-    {
-        return nullptr;
-    }
-    void addPacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
-    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) noexcept override {}
-    NetGuid getGuid() const override { return guid; }
-    NetGuid guid{};
-
-private:
-    AddressPtr m_address;
-};
+using peertest::FakePeer;
+using peertest::guidOf;
+using peertest::loopbackAt;
 
 class NullDispatcher : public zel::events::IEventDispatcher {
 public:
@@ -94,7 +66,7 @@ class ModuleResolver : public zel::quornet::service::IAddressResolver {
 public:
     AddressPtr getAddress(std::int32_t moduleNumber) const override
     {
-        return nodeAddressAt(static_cast<std::uint16_t>(19000 + moduleNumber));
+        return loopbackAt(static_cast<std::uint16_t>(19000 + moduleNumber));
     }
     int getNodeCode(std::int32_t, std::int32_t) const override { return 0; }
     std::int32_t getModuleNumberOf(const zel::quornet::service::Address&) const override { return -1; }
@@ -102,7 +74,7 @@ public:
 
 class QuorNodeManagerTest : public ::testing::Test {
 protected:
-    QuorNodeManagerTest() { initializeLocalNode(nullptr, nodeAddressAt(19000)); }
+    QuorNodeManagerTest() { initializeLocalNode(nullptr, loopbackAt(19000)); }
 
     std::vector<std::string> published()
     {
@@ -135,36 +107,36 @@ protected:
 
 TEST_F(QuorNodeManagerTest, LocalAddressAndGuidAnswerWithTheLocalNode)
 {
-    EXPECT_EQ(getLocalNode(), manager.getNodeByAddress(nodeAddressAt(19000)));
+    EXPECT_EQ(getLocalNode(), manager.getNodeByAddress(loopbackAt(19000)));
     EXPECT_EQ(getLocalNode(), manager.getNodeByGuid(getLocalNode()->getGuid()));
     EXPECT_EQ(getLocalNode(), manager.getNodeByModule(0));
-    manager.addNode(nodeAddressAt(19000));
+    manager.addNode(loopbackAt(19000));
     events.pump();
     EXPECT_TRUE(factory->made.empty());
     EXPECT_TRUE(peers.added.empty());
 
-    manager.addNodes({nodeAddressAt(19010), nodeAddressAt(19010)});
+    manager.addNodes({loopbackAt(19010), loopbackAt(19010)});
     events.pump();
     EXPECT_EQ(1u, factory->made.size());
     EXPECT_EQ(2u, peers.added.size());
-    EXPECT_EQ(nullptr, manager.getNodeByAddress(nodeAddressAt(19010)));   // not available yet
+    EXPECT_EQ(nullptr, manager.getNodeByAddress(loopbackAt(19010)));   // not available yet
 }
 
 TEST_F(QuorNodeManagerTest, AvailabilityFillsTheTablesAndARestartReKeys)
 {
-    manager.addNode(nodeAddressAt(19010));
+    manager.addNode(loopbackAt(19010));
     events.pump();
-    auto peer = std::make_shared<GuidPeer>(nodeAddressAt(19010));
-    peer->guid = nodeGuidOf(1);
+    auto peer = std::make_shared<FakePeer>(loopbackAt(19010));
+    peer->guid = guidOf(1);
 
     send(new EvPeerUnavailable(peer));   // unknown -> unavailable: no report
     EXPECT_TRUE(published().empty());
     send(new EvPeerAvailable(peer, true));
     send(new EvPeerAvailable(peer, true));   // repeated: nothing more
     EXPECT_EQ((std::vector<std::string>{"available 1"}), published());
-    const boost::shared_ptr<IQuorNode> proxy = manager.getNodeByGuid(nodeGuidOf(1));
+    const boost::shared_ptr<IQuorNode> proxy = manager.getNodeByGuid(guidOf(1));
     ASSERT_TRUE(proxy);
-    EXPECT_EQ(proxy, manager.getNodeByAddress(nodeAddressAt(19010)));
+    EXPECT_EQ(proxy, manager.getNodeByAddress(loopbackAt(19010)));
     EXPECT_EQ(proxy, manager.getNodeByModule(10));
     EXPECT_EQ(proxy, nodes.back());
     EXPECT_NE(nullptr, dynamic_cast<QuorNodeProxy*>(proxy.get()));
@@ -172,53 +144,53 @@ TEST_F(QuorNodeManagerTest, AvailabilityFillsTheTablesAndARestartReKeys)
     send(new EvPeerUnavailable(peer));
     EXPECT_EQ((std::vector<std::string>{"unavailable"}), published());
     EXPECT_EQ(proxy, nodes.back());
-    EXPECT_EQ(proxy, manager.getNodeByGuid(nodeGuidOf(1)));
+    EXPECT_EQ(proxy, manager.getNodeByGuid(guidOf(1)));
 
-    peer->guid = nodeGuidOf(2);   // the remote program restarted
+    peer->guid = guidOf(2);   // the remote program restarted
     send(new EvPeerAvailable(peer, true));
     EXPECT_EQ((std::vector<std::string>{"available 1"}), published());
-    EXPECT_EQ(nullptr, manager.getNodeByGuid(nodeGuidOf(1)));
-    EXPECT_EQ(proxy, manager.getNodeByGuid(nodeGuidOf(2)));
-    EXPECT_EQ(proxy, manager.getNodeByAddress(nodeAddressAt(19010)));
+    EXPECT_EQ(nullptr, manager.getNodeByGuid(guidOf(1)));
+    EXPECT_EQ(proxy, manager.getNodeByGuid(guidOf(2)));
+    EXPECT_EQ(proxy, manager.getNodeByAddress(loopbackAt(19010)));
 
     // Events about other addresses leave the node alone.
-    send(new EvPeerUnavailable(std::make_shared<GuidPeer>(nodeAddressAt(19011))));
-    EXPECT_EQ(proxy, manager.getNodeByGuid(nodeGuidOf(2)));
+    send(new EvPeerUnavailable(std::make_shared<FakePeer>(loopbackAt(19011))));
+    EXPECT_EQ(proxy, manager.getNodeByGuid(guidOf(2)));
 }
 
 TEST_F(QuorNodeManagerTest, APeerOfAnUnknownAddressMakesANodeWithoutAddingAPeer)
 {
-    auto peer = std::make_shared<GuidPeer>(nodeAddressAt(19020));
-    peer->guid = nodeGuidOf(7);
+    auto peer = std::make_shared<FakePeer>(loopbackAt(19020));
+    peer->guid = guidOf(7);
     send(new EvPeerAvailable(peer, true));
     EXPECT_EQ(1u, factory->made.size());
     EXPECT_TRUE(peers.added.empty());
     EXPECT_EQ((std::vector<std::string>{"available 1"}), published());
-    EXPECT_TRUE(manager.getNodeByGuid(nodeGuidOf(7)));
+    EXPECT_TRUE(manager.getNodeByGuid(guidOf(7)));
 }
 
 TEST_F(QuorNodeManagerTest, EveryNodeOfTheContextHearsItsPeerWhicheverNodeHeardFirst)
 {
-    manager.addNodes({nodeAddressAt(19010), nodeAddressAt(19011)});
+    manager.addNodes({loopbackAt(19010), loopbackAt(19011)});
     events.pump();
-    auto first = std::make_shared<GuidPeer>(nodeAddressAt(19010));
-    first->guid = nodeGuidOf(4);
-    auto second = std::make_shared<GuidPeer>(nodeAddressAt(19011));
-    second->guid = nodeGuidOf(3);
+    auto first = std::make_shared<FakePeer>(loopbackAt(19010));
+    first->guid = guidOf(4);
+    auto second = std::make_shared<FakePeer>(loopbackAt(19011));
+    second->guid = guidOf(3);
     // The context offers a class no longer to a handler that declined it.
     send(new EvPeerAvailable(second, true));
     send(new EvPeerAvailable(first, true));
     send(new EvPeerUnavailable(second));
     send(new EvPeerUnavailable(first));
     EXPECT_EQ((std::vector<std::string>{"available 1", "available 1", "unavailable", "unavailable"}), published());
-    EXPECT_EQ(manager.getNodeByAddress(nodeAddressAt(19010)), manager.getNodeByGuid(nodeGuidOf(4)));
+    EXPECT_EQ(manager.getNodeByAddress(loopbackAt(19010)), manager.getNodeByGuid(guidOf(4)));
 }
 
 TEST(InternalQuorNodeBuilderTest, NeedsTheEventRegistry)
 {
     InternalQuorNodeBuilder builder;
-    EXPECT_THROW(builder.create(nodeAddressAt(19010)), zel::util::NoSuchPropertyException);
-    EXPECT_EQ(nodeAddressAt(19010)->toString(), builder.get<AddressPtr>("RemoteAddress")->toString());
+    EXPECT_THROW(builder.create(loopbackAt(19010)), zel::util::NoSuchPropertyException);
+    EXPECT_EQ(loopbackAt(19010)->toString(), builder.get<AddressPtr>("RemoteAddress")->toString());
 }
 
 } // namespace

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "PeerFakes.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/InternalPeerBuilder.h"
 #include "QuorNet/quornet/peer/detail/PacketReceiverManager.h"
 #include "QuorNetTest/ContextFakes.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
-#include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
@@ -21,9 +21,10 @@ namespace {
 using namespace zel::quornet::peer;
 using namespace zel::quornet::peer::detail;
 using zel::quornet::service::AddressPtr;
-using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::IServicePeer;
-using zel::quornet::service::NetGuid;
+using peertest::FakeNetService;
+using peertest::guidOf;
+using peertest::loopbackAt;
 using zel::quornet::service::PacketPtr;
 
 class LinkedServicePeer;
@@ -50,7 +51,7 @@ public:
 // This side's service peer of the other side's end point.
 class LinkedServicePeer : public IServicePeer {
 public:
-    explicit LinkedServicePeer(std::uint16_t remotePort) : m_address(new EndPointIp4(127, 0, 0, 1, remotePort))
+    explicit LinkedServicePeer(std::uint16_t remotePort) : m_address(loopbackAt(remotePort))
     {
         for (std::uint32_t i = 0; i < 32; ++i) {
             m_channels[i].id = static_cast<zel::quornet::service::ChannelId>(i);
@@ -84,29 +85,6 @@ private:
     LinkChannel m_channels[32];
 };
 
-class NetService : public zel::quornet::service::IQuorNetService {
-public:
-    void requestConnection(const AddressPtr&) override {}
-    void addNetListener(zel::quornet::service::INetListener* l) override { listeners.push_back(l); }
-    void removeNetListener(zel::quornet::service::INetListener* l) noexcept override
-    {
-        listeners.erase(std::remove(listeners.begin(), listeners.end(), l), listeners.end());
-    }
-    void connected(const std::shared_ptr<IServicePeer>& sp)
-    {
-        for (auto* l : std::vector<zel::quornet::service::INetListener*>(listeners)) {
-            l->peerConnected(sp);
-        }
-    }
-    void disconnected(const std::shared_ptr<IServicePeer>& sp)
-    {
-        for (auto* l : std::vector<zel::quornet::service::INetListener*>(listeners)) {
-            l->peerDisconnected(sp);
-        }
-    }
-    std::vector<zel::quornet::service::INetListener*> listeners;
-};
-
 class AvailabilityLog : public zel::events::IEventHandler {
 public:
     bool handle(const zel::events::Event& event) override
@@ -124,13 +102,6 @@ public:
     std::vector<std::string> entries;
 };
 
-NetGuid assemblyGuidOf(std::uint8_t first)
-{
-    NetGuid guid{};
-    guid.data[0] = first;
-    return guid;
-}
-
 struct Program {
     Program(std::uint16_t remotePort, std::uint8_t guid)
         : timers(events),
@@ -143,13 +114,13 @@ struct Program {
         builder.set("TimerService", static_cast<zel::time::ITimerService*>(&timers));
         builder.set("QuorNetService", static_cast<zel::quornet::service::IQuorNetService*>(&net));
         builder.set("StopWatchFactory", std::shared_ptr<zel::quornet::service::detail::IStopWatchFactory>(watches));
-        builder.set("MyGuid", assemblyGuidOf(guid));
-        peer = builder.create(new EndPointIp4(127, 0, 0, 1, remotePort));
+        builder.set("MyGuid", guidOf(guid));
+        peer = builder.create(loopbackAt(remotePort));
     }
 
     peertest::QueueEventService events;
     ManualTimerService timers;
-    NetService net;
+    FakeNetService net;
     AvailabilityLog log;
     std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches;
     std::shared_ptr<LinkedServicePeer> servicePeer;
@@ -188,8 +159,8 @@ TEST(PeerAssemblyTest, BothSidesConnectAndReportEachOtherWithTheSessionGuids)
     EXPECT_EQ((std::vector<std::string>{"available changed"}), a.log.entries);
     EXPECT_EQ((std::vector<std::string>{"available changed"}), b.log.entries);
     EXPECT_TRUE(a.peer->isAvailable());
-    EXPECT_EQ(assemblyGuidOf(0xB0), a.peer->getGuid());
-    EXPECT_EQ(assemblyGuidOf(0xA0), b.peer->getGuid());
+    EXPECT_EQ(guidOf(0xB0), a.peer->getGuid());
+    EXPECT_EQ(guidOf(0xA0), b.peer->getGuid());
 
     // B restarts at the same end point: A sees its service peer disconnect
     // and connect again, and a new guid.
@@ -199,8 +170,8 @@ TEST(PeerAssemblyTest, BothSidesConnectAndReportEachOtherWithTheSessionGuids)
     restarted->net.connected(restarted->servicePeer);
     run(a, *restarted);
     EXPECT_EQ((std::vector<std::string>{"available changed", "unavailable", "available changed"}), a.log.entries);
-    EXPECT_EQ(assemblyGuidOf(0xB1), a.peer->getGuid());
-    EXPECT_EQ(assemblyGuidOf(0xA0), restarted->peer->getGuid());
+    EXPECT_EQ(guidOf(0xB1), a.peer->getGuid());
+    EXPECT_EQ(guidOf(0xA0), restarted->peer->getGuid());
 }
 
 class CountingReceiver : public IPacketReceiver {
@@ -212,25 +183,14 @@ public:
 TEST(PacketReceiverManagerTest, ReceiversAttachOnceAndAdaptersOutliveTheirRemoval)
 {
     peertest::QueueEventService events;
-    NetService net;
+    FakeNetService net;
     auto servicePeer = std::make_shared<LinkedServicePeer>(1);
     CountingReceiver first, second, early;
     zel::quornet::service::IPacketListener* unconfirmed = nullptr;
     PacketPtr packet(new zel::quornet::service::Packet(1, 0));
     {
         PacketReceiverManager manager(&events, &net);
-        struct NoPeer : IPeer {
-            const AddressPtr& getAddress() const override { return address; }
-            bool isAvailable() const override { return false; }
-            std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t, std::uint32_t) override
-            {
-                return nullptr;
-            }
-            void addPacketReceiver(IPacketReceiver*) override {}
-            void removePacketReceiver(IPacketReceiver*) noexcept override {}
-            NetGuid getGuid() const override { return NetGuid(); }
-            AddressPtr address;
-        } peer;
+        peertest::FakePeer peer{AddressPtr()};
         manager.setPeer(&peer);
         manager.addReceiver(&early);
         manager.removeReceiver(&early);   // never attached

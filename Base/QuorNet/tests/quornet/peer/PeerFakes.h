@@ -1,13 +1,22 @@
 // Test fakes of the peer layer: a service peer whose 32 channels record
-// their settings and the packets sent on them.
+// their settings and the packets sent on them, a remote peer whose address,
+// availability and identity the test sets, a network service that hands its
+// listeners the connections the test reports, and loopback addresses and
+// identities by number.
 #ifndef QUORNET_TESTS_PEER_PEERFAKES_H
 #define QUORNET_TESTS_PEER_PEERFAKES_H
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "QuorNet/quornet/peer/IPeer.h"
+#include "QuorNet/quornet/service/INetListener.h"
+#include "QuorNet/quornet/service/IQuorNetService.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
+#include "ZelGeneral/quornet/service/EndPointIp4.h"
 
 namespace peertest {
 
@@ -54,6 +63,97 @@ public:
     std::array<FakeChannel, 32> channels;
     std::vector<std::uint32_t> requested;
     std::vector<zel::quornet::service::IPacketListener*> listeners;
+};
+
+// 127.0.0.1 at a port.
+inline zel::quornet::service::AddressPtr loopbackAt(std::uint16_t port)
+{
+    return new zel::quornet::service::EndPointIp4(127, 0, 0, 1, port);
+}
+
+// An identity told apart by its first byte.
+inline zel::quornet::service::NetGuid guidOf(std::uint8_t first)
+{
+    zel::quornet::service::NetGuid guid{};
+    guid.data[0] = first;
+    return guid;
+}
+
+// A remote peer (IPeer or an interface derived from it): each channel it
+// creates is recorded with its flags and priority, and the receivers added
+// and the removals.
+template <class Interface>
+class FakePeerOf : public Interface {
+public:
+    explicit FakePeerOf(const zel::quornet::service::AddressPtr& address) : address(address) {}
+    const zel::quornet::service::AddressPtr& getAddress() const override { return address; }
+    bool isAvailable() const override { return available; }
+    std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t flags, std::uint32_t priority) override
+    {
+        auto channel = std::make_shared<FakeChannel>();
+        channel->flags = flags;
+        channel->priority = priority;
+        channels.push_back(channel);
+        return channel;
+    }
+    void addPacketReceiver(zel::quornet::peer::IPacketReceiver* receiver) override { receivers.push_back(receiver); }
+    void removePacketReceiver(zel::quornet::peer::IPacketReceiver* /*receiver*/) noexcept override { ++removed; }
+    zel::quornet::service::NetGuid getGuid() const override { return guid; }
+
+    zel::quornet::service::AddressPtr address;
+    bool available = false;
+    zel::quornet::service::NetGuid guid{};
+    std::vector<std::shared_ptr<FakeChannel>> channels;
+    std::vector<zel::quornet::peer::IPacketReceiver*> receivers;
+    int removed = 0;
+};
+
+using FakePeer = FakePeerOf<zel::quornet::peer::IPeer>;
+
+// An Interface with addListener and removeListener of Listener: keeps the
+// one listener it was given, until it is removed.
+template <class Interface, class Listener>
+class OneListener : public Interface {
+public:
+    bool addListener(Listener* added) override
+    {
+        listener = added;
+        return true;
+    }
+    bool removeListener(Listener* /*removed*/) noexcept override
+    {
+        listener = nullptr;
+        return true;
+    }
+
+    Listener* listener = nullptr;
+};
+
+// The network service: records the connection requests and its listeners,
+// and reports the connections the test makes to every listener.
+class FakeNetService : public zel::quornet::service::IQuorNetService {
+public:
+    void requestConnection(const zel::quornet::service::AddressPtr& address) override { requests.push_back(address); }
+    void addNetListener(zel::quornet::service::INetListener* listener) override { listeners.push_back(listener); }
+    void removeNetListener(zel::quornet::service::INetListener* listener) noexcept override
+    {
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+    }
+    void connected(const std::shared_ptr<zel::quornet::service::IServicePeer>& servicePeer)
+    {
+        for (auto* listener : std::vector<zel::quornet::service::INetListener*>(listeners)) {
+            listener->peerConnected(servicePeer);
+        }
+    }
+    void disconnected(const std::shared_ptr<zel::quornet::service::IServicePeer>& servicePeer)
+    {
+        for (auto* listener : std::vector<zel::quornet::service::INetListener*>(listeners)) {
+            listener->peerDisconnected(servicePeer);
+        }
+    }
+
+    std::vector<zel::quornet::service::AddressPtr> requests;
+    std::vector<zel::quornet::service::INetListener*> listeners;
 };
 
 } // namespace peertest

@@ -13,28 +13,17 @@
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
 #include "QuorNetTest/ContextFakes.h"
 #include "support/PrintCapture.h"
-#include "ZelGeneral/quornet/service/EndPointIp4.h"
 
 namespace {
 
 using namespace zel::quornet::peer;
 using namespace zel::quornet::peer::detail;
 using zel::quornet::service::AddressPtr;
-using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::IServicePeer;
 using zel::quornet::service::NetGuid;
-
-class FakeNetService : public zel::quornet::service::IQuorNetService {
-public:
-    void requestConnection(const AddressPtr& address) override { requests.push_back(address); }
-    void addNetListener(zel::quornet::service::INetListener* listener) override { listeners.push_back(listener); }
-    void removeNetListener(zel::quornet::service::INetListener* listener) noexcept override
-    {
-        listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
-    }
-    std::vector<AddressPtr> requests;
-    std::vector<zel::quornet::service::INetListener*> listeners;
-};
+using peertest::FakeNetService;
+using peertest::guidOf;
+using peertest::loopbackAt;
 
 class FakeReceiverManager : public IPacketReceiverManager {
 public:
@@ -46,22 +35,11 @@ public:
     std::shared_ptr<IServicePeer> servicePeer;
 };
 
-class FakeSessionManager : public ISessionManager {
+class FakeSessionManager : public peertest::OneListener<ISessionManager, ISessionListener> {
 public:
     explicit FakeSessionManager(std::vector<std::string>& log) : m_log(log) {}
-    bool addListener(ISessionListener* l) override
-    {
-        listener = l;
-        return true;
-    }
-    bool removeListener(ISessionListener*) noexcept override
-    {
-        listener = nullptr;
-        return true;
-    }
     void connect() override { m_log.push_back("connect"); }
     void reset() override { m_log.push_back("reset"); }
-    ISessionListener* listener = nullptr;
 
 private:
     std::vector<std::string>& m_log;
@@ -83,17 +61,10 @@ private:
     std::vector<std::string>& m_log;
 };
 
-NetGuid peerFsmGuidOf(std::uint8_t first)
-{
-    NetGuid guid{};
-    guid.data[0] = first;
-    return guid;
-}
-
 class PeerFsmTest : public ::testing::Test {
 protected:
     PeerFsmTest()
-        : address(new EndPointIp4(127, 0, 0, 1, 19010)),
+        : address(loopbackAt(19010)),
           receivers(std::make_shared<FakeReceiverManager>()),
           channels(std::make_shared<ChannelManager>()),
           factory(std::make_shared<FakeSessionManagerFactory>(log)),
@@ -101,7 +72,7 @@ protected:
           fsm(std::make_shared<PeerFsm>(data)),
           servicePeer(std::make_shared<peertest::FakeServicePeer>())
     {
-        servicePeer->address = new EndPointIp4(127, 0, 0, 1, 19010);
+        servicePeer->address = loopbackAt(19010);
         data->start(self);
     }
 
@@ -165,7 +136,7 @@ TEST_F(PeerFsmTest, TicksRequestAConnectionOnlyWhileReconnectableAndNotConnected
 TEST_F(PeerFsmTest, OnlyTheServicePeerOfItsAddressCountsAndItIsSetOnce)
 {
     auto other = std::make_shared<peertest::FakeServicePeer>();
-    other->address = new EndPointIp4(127, 0, 0, 1, 19011);
+    other->address = loopbackAt(19011);
     net.listeners.at(0)->peerConnected(other);
     EXPECT_EQ("SServicePeerUnknown", state());
     EXPECT_TRUE(factory->made.empty());
@@ -194,20 +165,20 @@ TEST_F(PeerFsmTest, AvailabilityFollowsTheSessionWithTheGuidChangedRule)
     PrintCapture print;
     EXPECT_EQ(NetGuid(), data->getGuid());
     net.listeners.at(0)->peerConnected(servicePeer);
-    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(1, peerFsmGuidOf(7))));
+    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(1, guidOf(7))));
     EXPECT_EQ("SPeerAvailable", state());
     EXPECT_TRUE(data->isAvailable());
-    EXPECT_EQ(peerFsmGuidOf(7), data->getGuid());
+    EXPECT_EQ(guidOf(7), data->getGuid());
     EXPECT_TRUE(print.contains("PeerFsmData: peer available 127.0.0.1:19010"));
     EXPECT_EQ((std::vector<std::string>{"available changed"}), reports());
 
     session().onSessionTerminated();
-    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(2, peerFsmGuidOf(7))));
+    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(2, guidOf(7))));
     EXPECT_EQ((std::vector<std::string>{"unavailable", "available same"}), reports());
     session().onSessionTerminated();
-    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(1, peerFsmGuidOf(8))));
+    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(1, guidOf(8))));
     EXPECT_EQ((std::vector<std::string>{"unavailable", "available changed"}), reports());
-    EXPECT_EQ(peerFsmGuidOf(8), data->getGuid());
+    EXPECT_EQ(guidOf(8), data->getGuid());
 
     // Disconnected while available: unavailable before the session reset.
     log.clear();
@@ -218,7 +189,7 @@ TEST_F(PeerFsmTest, AvailabilityFollowsTheSessionWithTheGuidChangedRule)
     EXPECT_TRUE(print.contains("PeerFsmData: peer unavailable 127.0.0.1:19010"));
 
     // Session reports out of place are dropped.
-    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(3, peerFsmGuidOf(9))));
+    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(3, guidOf(9))));
     EXPECT_EQ("SServicePeerDisconnected", state());
     EXPECT_TRUE(reports().empty());
 }
@@ -226,7 +197,7 @@ TEST_F(PeerFsmTest, AvailabilityFollowsTheSessionWithTheGuidChangedRule)
 TEST_F(PeerFsmTest, PeersSharingAContextEachTakeTheirOwnServicePeerFromTheNetworkThread)
 {
     std::vector<std::string> otherLog;
-    const AddressPtr otherAddress(new EndPointIp4(127, 0, 0, 1, 19011));
+    const AddressPtr otherAddress(loopbackAt(19011));
     auto otherReceivers = std::make_shared<FakeReceiverManager>();
     auto otherFactory = std::make_shared<FakeSessionManagerFactory>(otherLog);
     auto otherData = std::make_shared<PeerFsmData>(&events, otherAddress, &net, otherReceivers,
@@ -235,7 +206,7 @@ TEST_F(PeerFsmTest, PeersSharingAContextEachTakeTheirOwnServicePeerFromTheNetwor
     std::shared_ptr<IPeer> otherSelf;
     otherData->start(otherSelf);
     auto otherServicePeer = std::make_shared<peertest::FakeServicePeer>();
-    otherServicePeer->address = new EndPointIp4(127, 0, 0, 1, 19011);
+    otherServicePeer->address = loopbackAt(19011);
 
     // The context offers a class no longer to a handler that declined it:
     // the first report, for this peer, is offered to the other one too.

@@ -12,7 +12,6 @@
 #include "QuorNet/quornet/peer/detail/PeerManager.h"
 #include "QuorNetTest/ContextFakes.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
@@ -20,28 +19,16 @@ namespace {
 using namespace zel::quornet::peer;
 using namespace zel::quornet::peer::detail;
 using zel::quornet::service::AddressPtr;
-using zel::quornet::service::EndPointIp4;
-using zel::quornet::service::NetGuid;
+using peertest::FakeNetService;
+using peertest::guidOf;
+using peertest::loopbackAt;
 
-class TablePeer : public IInternalPeer {
+class TablePeer : public peertest::FakePeerOf<IInternalPeer> {
 public:
-    explicit TablePeer(const AddressPtr& address) : m_address(address) {}
-    const AddressPtr& getAddress() const override { return m_address; }
-    bool isAvailable() const override { return false; }
-    std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t, std::uint32_t) override
-    {
-        return nullptr;
-    }
-    void addPacketReceiver(IPacketReceiver*) override {}
-    void removePacketReceiver(IPacketReceiver*) noexcept override {}
-    NetGuid getGuid() const override { return guid; }
+    using FakePeerOf::FakePeerOf;
     void setReconnectable(bool value) override { reconnectable.push_back(value); }
 
-    NetGuid guid{};
     std::vector<bool> reconnectable;
-
-private:
-    AddressPtr m_address;
 };
 
 class TableFactory : public IInternalPeerFactory {
@@ -54,31 +41,11 @@ public:
     std::vector<std::shared_ptr<TablePeer>> made;
 };
 
-class NullNet : public zel::quornet::service::IQuorNetService {
-public:
-    void requestConnection(const AddressPtr&) override {}
-    void addNetListener(zel::quornet::service::INetListener* l) override { listener = l; }
-    void removeNetListener(zel::quornet::service::INetListener*) noexcept override { listener = nullptr; }
-    zel::quornet::service::INetListener* listener = nullptr;
-};
-
-AddressPtr peerManagerAddressAt(std::uint16_t port)
-{
-    return new EndPointIp4(127, 0, 0, 1, port);
-}
-
-NetGuid peerManagerGuidOf(std::uint8_t first)
-{
-    NetGuid guid{};
-    guid.data[0] = first;
-    return guid;
-}
-
 class PeerManagerTest : public ::testing::Test {
 protected:
     peertest::QueueEventService events;
     ManualTimerService timers{events};
-    NullNet net;
+    FakeNetService net;
     std::shared_ptr<TableFactory> factory = std::make_shared<TableFactory>();
     PeerManager manager{&net, &events, &timers, factory, 2000};
 };
@@ -89,12 +56,12 @@ TEST_F(PeerManagerTest, OnePeerPerAddressReconnectableOnceAdded)
     EXPECT_EQ(2000, timers.running()[0].ms);
 
     auto servicePeer = std::make_shared<peertest::FakeServicePeer>();
-    servicePeer->address = peerManagerAddressAt(19010);
-    net.listener->peerConnected(servicePeer);
+    servicePeer->address = loopbackAt(19010);
+    net.connected(servicePeer);
     ASSERT_EQ(1u, factory->made.size());
     EXPECT_EQ((std::vector<bool>{false}), factory->made[0]->reconnectable);
 
-    manager.addPeers({peerManagerAddressAt(19010), peerManagerAddressAt(19010), peerManagerAddressAt(19020)});
+    manager.addPeers({loopbackAt(19010), loopbackAt(19010), loopbackAt(19020)});
     manager.addPeers({});
     EXPECT_EQ(1u, factory->made.size());   // nothing before the context runs
     events.pump();
@@ -105,12 +72,12 @@ TEST_F(PeerManagerTest, OnePeerPerAddressReconnectableOnceAdded)
 
 TEST_F(PeerManagerTest, TablesFollowAvailabilityAndReKeyARestartedNode)
 {
-    auto peer = std::make_shared<TablePeer>(peerManagerAddressAt(19010));
-    peer->guid = peerManagerGuidOf(1);
+    auto peer = std::make_shared<TablePeer>(loopbackAt(19010));
+    peer->guid = guidOf(1);
     events.dispatch(new EvPeerAvailable(peer, true));
     events.pump();
-    EXPECT_EQ(peer, manager.getPeerByGuid(peerManagerGuidOf(1)));
-    EXPECT_EQ(peer, manager.getPeerByAddress(peerManagerAddressAt(19010)));
+    EXPECT_EQ(peer, manager.getPeerByGuid(guidOf(1)));
+    EXPECT_EQ(peer, manager.getPeerByAddress(loopbackAt(19010)));
     EXPECT_EQ(1u, manager.getAvailablePeerCount());
     ASSERT_EQ(1u, events.published.size());
     EXPECT_NE(nullptr, dynamic_cast<EvPeerAvailable*>(events.published[0].get()));
@@ -118,26 +85,26 @@ TEST_F(PeerManagerTest, TablesFollowAvailabilityAndReKeyARestartedNode)
     events.dispatch(new EvPeerUnavailable(peer));
     events.pump();
     EXPECT_EQ(0u, manager.getAvailablePeerCount());
-    EXPECT_EQ(peer, manager.getPeerByAddress(peerManagerAddressAt(19010)));
-    EXPECT_EQ(peer, manager.getPeerByGuid(peerManagerGuidOf(1)));
+    EXPECT_EQ(peer, manager.getPeerByAddress(loopbackAt(19010)));
+    EXPECT_EQ(peer, manager.getPeerByGuid(guidOf(1)));
     EXPECT_EQ(2u, events.published.size());
 
-    peer->guid = peerManagerGuidOf(2);   // the node restarted
+    peer->guid = guidOf(2);   // the node restarted
     events.dispatch(new EvPeerAvailable(peer, true));
     events.pump();
-    EXPECT_EQ(nullptr, manager.getPeerByGuid(peerManagerGuidOf(1)));
-    EXPECT_EQ(peer, manager.getPeerByGuid(peerManagerGuidOf(2)));
+    EXPECT_EQ(nullptr, manager.getPeerByGuid(guidOf(1)));
+    EXPECT_EQ(peer, manager.getPeerByGuid(guidOf(2)));
     EXPECT_EQ(1u, manager.getPeerCount());
 
     // Another node at its own address adds an entry.
-    auto other = std::make_shared<TablePeer>(peerManagerAddressAt(19020));
-    other->guid = peerManagerGuidOf(3);
+    auto other = std::make_shared<TablePeer>(loopbackAt(19020));
+    other->guid = guidOf(3);
     events.dispatch(new EvPeerAvailable(other, true));
-    events.dispatch(new EvPeerUnavailable(std::make_shared<TablePeer>(peerManagerAddressAt(19030))));
+    events.dispatch(new EvPeerUnavailable(std::make_shared<TablePeer>(loopbackAt(19030))));
     events.pump();
     EXPECT_EQ(2u, manager.getPeerCount());
     EXPECT_EQ(2u, manager.getAvailablePeerCount());
-    EXPECT_EQ(nullptr, manager.getPeerByAddress(peerManagerAddressAt(19030)));
+    EXPECT_EQ(nullptr, manager.getPeerByAddress(loopbackAt(19030)));
     EXPECT_EQ(5u, events.published.size());
 }
 
@@ -145,12 +112,12 @@ TEST(PeerManagerConstructionTest, RefusesAZeroIntervalAndMissingParts)
 {
     peertest::QueueEventService events;
     ManualTimerService timers(events);
-    NullNet net;
+    FakeNetService net;
     auto factory = std::make_shared<TableFactory>();
     EXPECT_THROW(PeerManager(&net, &events, &timers, factory, 0), zel::assert::AssertGreaterFailure<unsigned>);
     EXPECT_THROW(PeerManager(&net, &events, &timers, nullptr, 10), zel::assert::AssertNotNullFailure);
     EXPECT_TRUE(events.handlers.empty());
-    EXPECT_EQ(nullptr, net.listener);
+    EXPECT_TRUE(net.listeners.empty());
 }
 
 } // namespace

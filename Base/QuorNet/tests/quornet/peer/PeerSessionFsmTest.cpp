@@ -16,26 +16,22 @@
 #include "QuorNet/quornet/peer/detail/SessionListenerContainer.h"
 #include "QuorNet/quornet/service/ServiceEvents.h"
 #include "QuorNetTest/ContextFakes.h"
+#include "QuorNetTest/WirePeer.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "quornet/peer/PeerFakes.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
 using namespace zel::quornet::peer;
 using namespace zel::quornet::peer::detail;
-using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::IChannel;
 using zel::quornet::service::NetGuid;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
-
-NetGuid sessionFsmGuidOf(std::uint8_t first)
-{
-    NetGuid guid{};
-    guid.data[0] = first;
-    return guid;
-}
+using peertest::guidOf;
+using peertest::loopbackAt;
+using peertest::WirePeer;
 
 class FakeAttempt : public AbstractConnectionProvider<IConnectionProvider> {};
 
@@ -47,42 +43,6 @@ public:
         return attempts.back();
     }
     std::vector<std::shared_ptr<FakeAttempt>> attempts;
-};
-
-class SessionPeer : public IPeer, public IChannel {
-public:
-    explicit SessionPeer(std::uint16_t port) : m_address(new EndPointIp4(127, 0, 0, 1, port)) {}
-    const zel::quornet::service::AddressPtr& getAddress() const override { return m_address; }
-    bool isAvailable() const override { return true; }
-    std::shared_ptr<IChannel> createChannel(std::uint32_t, std::uint32_t) override { return nullptr; }
-    void addPacketReceiver(IPacketReceiver* receiver) override { receivers.push_back(receiver); }
-    void removePacketReceiver(IPacketReceiver* receiver) noexcept override
-    {
-        receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
-    }
-    NetGuid getGuid() const override { return NetGuid(); }
-    zel::quornet::service::ChannelId getId() const override { return zel::quornet::service::CHANNEL_0; }
-    std::uint32_t getFlags() const override { return 5; }
-    std::uint32_t getPriority() const override { return 128; }
-    std::uint32_t send(const PacketPtr& packet, std::uint32_t timeoutMs) override
-    {
-        sent.push_back(packet);
-        sendTimeouts.push_back(timeoutMs);
-        return 1;
-    }
-    void deliver(const PacketPtr& packet)
-    {
-        for (IPacketReceiver* receiver : std::vector<IPacketReceiver*>(receivers)) {
-            receiver->receive(*this, packet);
-        }
-    }
-
-    std::vector<IPacketReceiver*> receivers;
-    std::vector<PacketPtr> sent;
-    std::vector<std::uint32_t> sendTimeouts;
-
-private:
-    zel::quornet::service::AddressPtr m_address;
 };
 
 class LogListener : public ISessionListener {
@@ -105,13 +65,13 @@ struct SessionSide {
         : timers(events),
           service(std::make_shared<FakeConnectionService>()),
           listeners(std::make_shared<SessionListenerContainer>()),
-          peer(std::make_shared<SessionPeer>(peerPort)),
+          peer(std::make_shared<WirePeer>(loopbackAt(peerPort))),
           listener(log, name)
     {
         listeners->add(&listener);
         auto data = std::make_shared<PeerSessionFsmData>(
             &events, &timers, service, listeners, peer, std::shared_ptr<IChannel>(peer.get(), [](IChannel*) {}), 1000,
-            sessionFsmGuidOf(guid));
+            guidOf(guid));
         fsm = std::make_shared<PeerSessionFsm>(data);
     }
     std::string state() const { return fsm->getCurrentState()->getName().c_str(); }
@@ -125,7 +85,7 @@ struct SessionSide {
     ManualTimerService timers;
     std::shared_ptr<FakeConnectionService> service;
     std::shared_ptr<SessionListenerContainer> listeners;
-    std::shared_ptr<SessionPeer> peer;
+    std::shared_ptr<WirePeer> peer;
     LogListener listener;
     std::shared_ptr<PeerSessionFsm> fsm;
 };
@@ -139,7 +99,7 @@ protected:
     void carry(SessionSide& from, SessionSide& to)
     {
         std::vector<PacketPtr> packets;
-        packets.swap(from.peer->sent);
+        packets.swap(from.peer->wire);
         for (const PacketPtr& packet : packets) {
             to.peer->deliver(packet);
         }
@@ -235,15 +195,15 @@ TEST_F(PeerSessionFsmTest, UnfitSynsAndAcksAreDroppedAndTheMachineStays)
     EXPECT_EQ(1u, checks.count());
 
     // An Ack for another session, and one from an end point other than the peer's.
-    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(7, sessionFsmGuidOf(0xB0))));
+    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(7, guidOf(0xB0))));
     a.events.pump();
     EXPECT_EQ("SWaitForSessionInfoAck", a.state());
     a.events.dispatch(new zel::quornet::service::EvPacketReceived(
-        new EndPointIp4(127, 0, 0, 1, 1), SessionInfoAckPacketBuilder().build(SessionInfo(2, sessionFsmGuidOf(0xB0)))));
+        loopbackAt(1), SessionInfoAckPacketBuilder().build(SessionInfo(2, guidOf(0xB0)))));
     a.events.pump();
     EXPECT_EQ("SWaitForSessionInfoAck", a.state());
 
-    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(2, sessionFsmGuidOf(0xB0))));
+    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(2, guidOf(0xB0))));
     a.events.pump();
     EXPECT_EQ("SSessionActive", a.state());
     EXPECT_EQ((std::vector<std::string>{"A established 1 176"}), log);
@@ -281,7 +241,7 @@ TEST(PeerSessionFsmDataTest, ChecksItsParts)
     ManualTimerService timers(events);
     auto service = std::make_shared<FakeConnectionService>();
     auto listeners = std::make_shared<SessionListenerContainer>();
-    auto peer = std::make_shared<SessionPeer>(1);
+    auto peer = std::make_shared<WirePeer>(loopbackAt(1));
     std::shared_ptr<IChannel> channel(peer.get(), [](IChannel*) {});
     EXPECT_THROW(PeerSessionFsmData(&events, &timers, service, listeners, peer, channel, 0, NetGuid()),
                  zel::assert::AssertGreaterFailure<unsigned>);

@@ -14,6 +14,7 @@
 
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
 #include "QuorNetTest/ContextFakes.h"
+#include "QuorNetTest/HandshakeWire.h"
 #include "QuorNetTest/WirePeer.h"
 #include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -55,41 +56,22 @@ private:
     std::string m_name;
 };
 
-struct Side {
+// A side whose service and each of its attempts log under the side's name.
+struct Side : peertest::HandshakeSide {
     Side(const std::string& name, std::uint32_t sequenceStart, ManualTimeStamps& clock, std::vector<std::string>& log)
-        : timers(events),
-          peer(std::make_shared<WirePeer>()),
-          watches(std::make_shared<zel::quornet::service::detail::StopWatchPool>(64, 0, clock)),
-          serviceListener(log, name + " service"),
-          m_name(name),
+        : HandshakeSide(sequenceStart, kTimeout, 64, clock), serviceListener(log, name + " service"), m_name(name),
           m_log(log)
     {
-        ThreeWayHandshakeServiceBuilder builder;
-        builder.set("EventService", static_cast<zel::events::IEventService*>(&events));
-        builder.set("TimerService", static_cast<zel::time::ITimerService*>(&timers));
-        builder.set("StopWatchFactory",
-                    std::shared_ptr<zel::quornet::service::detail::IStopWatchFactory>(watches));
-        builder.set("PacketId", HandshakePacketIds{7, 8, 9});
-        builder.set("Timeout", kTimeout);
-        builder.set("SequenceStart", static_cast<std::int32_t>(sequenceStart));
-        service = builder.create(peer);
         service->addListener(&serviceListener);
     }
 
     void connect()
     {
-        clients.push_back(service->connect());
-        recorders.push_back(std::make_unique<Recorder>(m_log, m_name + " client" + std::to_string(clients.size())));
-        clients.back()->addListener(recorders.back().get());
+        recorders.push_back(std::make_unique<Recorder>(m_log, m_name + " client" + std::to_string(clients.size() + 1)));
+        HandshakeSide::connect(*recorders.back());
     }
 
-    peertest::QueueEventService events;
-    ManualTimerService timers;
-    std::shared_ptr<WirePeer> peer;
-    std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches;
     Recorder serviceListener;
-    std::shared_ptr<IConnectionService> service;
-    std::vector<std::shared_ptr<IConnectionProvider>> clients;
     std::vector<std::unique_ptr<Recorder>> recorders;
 
 private:
@@ -106,24 +88,7 @@ protected:
     }
 
     // Carries the packets on the wire in both directions until it is quiet.
-    void exchange()
-    {
-        for (bool moved = true; moved;) {
-            moved = false;
-            a->events.pump();
-            b->events.pump();
-            moved = carry(*a, *b) | carry(*b, *a);
-        }
-    }
-    static bool carry(Side& from, Side& to)
-    {
-        std::vector<PacketPtr> packets;
-        packets.swap(from.peer->wire);
-        for (const PacketPtr& packet : packets) {
-            to.peer->deliver(packet);
-        }
-        return !packets.empty();
-    }
+    void exchange() { peertest::exchangeWire(*a, *b, true); }
     void passTimeout(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
@@ -213,7 +178,7 @@ TEST_F(HandshakeTest, LateSynAckFailsTheAttemptAndSendsNoAck)
     make(99, 499);
     a->connect();
     a->events.pump();
-    carry(*a, *b);
+    peertest::carryWire(*a, *b, true);
     b->events.pump();
     clock.advanceMs(kTimeout + 1);
     exchange();
@@ -281,20 +246,12 @@ TEST_F(HandshakeTest, ServicesSharingAContextEachCheckTheirOwnTimeOut)
     peertest::QueueEventService events;
     ManualTimerService timers(events);
     auto watches = std::make_shared<zel::quornet::service::detail::StopWatchPool>(64, 0, clock);
-    auto make = [&](const std::shared_ptr<WirePeer>& peer) {
-        ThreeWayHandshakeServiceBuilder builder;
-        builder.set("EventService", static_cast<zel::events::IEventService*>(&events));
-        builder.set("TimerService", static_cast<zel::time::ITimerService*>(&timers));
-        builder.set("StopWatchFactory", std::shared_ptr<zel::quornet::service::detail::IStopWatchFactory>(watches));
-        builder.set("PacketId", HandshakePacketIds{7, 8, 9});
-        builder.set("Timeout", kTimeout);
-        builder.set("SequenceStart", std::int32_t{10});
-        return builder.create(peer);
-    };
     const auto firstPeer = std::make_shared<WirePeer>();
     const auto secondPeer = std::make_shared<WirePeer>();
-    const std::shared_ptr<IConnectionService> first = make(firstPeer);
-    const std::shared_ptr<IConnectionService> second = make(secondPeer);
+    const std::shared_ptr<IConnectionService> first =
+        peertest::makeHandshake(events, timers, watches, firstPeer, kTimeout, 10);
+    const std::shared_ptr<IConnectionService> second =
+        peertest::makeHandshake(events, timers, watches, secondPeer, kTimeout, 10);
     Recorder firstClient(log, "first");
     Recorder secondClient(log, "second");
     const std::shared_ptr<IConnectionProvider> firstAttempt = first->connect();

@@ -6,6 +6,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "QuorNet/quornet/peer/PeerEvents.h"
+#include "QuorNet/quornet/service/detail/TargetedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/IEventHandler.h"
@@ -27,18 +28,7 @@ namespace {
 
 const char* const kQuorNodeManagerSource = "Base/QuorNet/Source/quornet/node/detail/QuorNodeManager";
 
-class EvAddNode : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvAddNode, zel::events::Event)
-public:
-    EvAddNode(const void* target, const AddressPtr& address) : Event(2, 0), m_target(target), m_address(address) {}
-    EvAddNode(const EvAddNode& other) = default;
-    const void* getTarget() const { return m_target; }
-    const AddressPtr& getAddress() const { return m_address; }
-
-private:
-    const void* m_target;
-    AddressPtr m_address;
-};
+using EvAddNode = zel::quornet::service::detail::TargetedEvent<QuorNodeManagerImpl, AddressPtr>;
 
 struct NodeEntry {
     boost::shared_ptr<InternalQuorNode> node;
@@ -116,10 +106,10 @@ public:
     {
         if (const auto* add = dynamic_cast<const EvAddNode*>(&event)) {
             if (add->getTarget() == this) {
-                if (m_nodes.find(add->getAddress()) == m_nodes.end()) {
-                    makeNode(add->getAddress());
+                if (m_nodes.find(add->getValue()) == m_nodes.end()) {
+                    makeNode(add->getValue());
                 }
-                m_peerManager->addPeer(add->getAddress());
+                m_peerManager->addPeer(add->getValue());
             }
             return true;
         }

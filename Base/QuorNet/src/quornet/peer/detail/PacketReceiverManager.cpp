@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "QuorNet/quornet/service/INetListener.h"
+#include "QuorNet/quornet/service/detail/TargetedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/LockingPolicy.h"
@@ -85,21 +86,7 @@ void keepForever(std::vector<AdapterPtr>&& adapters)
 }
 
 // The confirmed removal of a listener, moved onto the event service's thread.
-class EvListenerRemoved : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvListenerRemoved, zel::events::Event)
-public:
-    EvListenerRemoved(const void* target, IPacketListener* listener)
-        : Event(2, 0), m_target(target), m_listener(listener)
-    {
-    }
-    EvListenerRemoved(const EvListenerRemoved& other) = default;
-    const void* getTarget() const { return m_target; }
-    IPacketListener* getListener() const { return m_listener; }
-
-private:
-    const void* m_target;
-    IPacketListener* m_listener;
-};
+using EvListenerRemoved = zel::quornet::service::detail::TargetedEvent<PacketReceiverManagerImpl, IPacketListener*>;
 
 } // namespace
 
@@ -205,7 +192,7 @@ public:
         // Also the removals of the other peers' managers: the class stays
         // ours.
         if (removed->getTarget() == this) {
-            forget(removed->getListener());
+            forget(removed->getValue());
         }
         return true;
     }

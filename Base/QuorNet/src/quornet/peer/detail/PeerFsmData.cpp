@@ -4,6 +4,7 @@
 
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
+#include "QuorNet/quornet/service/detail/TargetedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -20,24 +21,11 @@ namespace {
 const char* const kPeerFsmDataSource = "Base/QuorNet/Source/quornet/peer/detail/PeerFsmData";
 
 // A report of the network service, moved onto the event service's thread.
-class EvServicePeerReport : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvServicePeerReport, zel::events::Event)
-public:
-    EvServicePeerReport(const void* target, const std::shared_ptr<IServicePeer>& servicePeer, bool connected)
-        : Event(2, 0), m_target(target), m_servicePeer(servicePeer), m_connected(connected)
-    {
-    }
-    EvServicePeerReport(const EvServicePeerReport& other) = default;
-
-    const void* getTarget() const { return m_target; }
-    const std::shared_ptr<IServicePeer>& getServicePeer() const { return m_servicePeer; }
-    bool isConnected() const { return m_connected; }
-
-private:
-    const void* m_target;
-    std::shared_ptr<IServicePeer> m_servicePeer;
-    bool m_connected;
+struct ServicePeerReport {
+    std::shared_ptr<IServicePeer> servicePeer;
+    bool connected;
 };
+using EvServicePeerReport = zel::quornet::service::detail::TargetedEvent<PeerFsmData, ServicePeerReport>;
 
 } // namespace
 
@@ -158,7 +146,7 @@ bool PeerFsmData::handle(const zel::events::Event& event)
         // Every peer of the context answers true for the class, so that the
         // context keeps offering the reports of the other peers to it.
         if (report->getTarget() == this) {
-            onReport(report->getServicePeer(), report->isConnected());
+            onReport(report->getValue().servicePeer, report->getValue().connected);
         }
         return true;
     }
@@ -198,7 +186,7 @@ void PeerFsmData::report(const std::shared_ptr<IServicePeer>& servicePeer, bool 
     if (m_eventService->isOwnThread()) {
         onReport(servicePeer, connected);
     } else {
-        m_eventService->dispatch(new EvServicePeerReport(this, servicePeer, connected));
+        m_eventService->dispatch(new EvServicePeerReport(this, ServicePeerReport{servicePeer, connected}));
     }
 }
 

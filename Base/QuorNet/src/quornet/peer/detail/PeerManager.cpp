@@ -7,6 +7,7 @@
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
 #include "QuorNet/quornet/service/INetListener.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
+#include "QuorNet/quornet/service/detail/TargetedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -26,35 +27,10 @@ namespace {
 
 const char* const kPeerManagerSource = "Base/QuorNet/Source/quornet/peer/detail/PeerManager";
 
-class EvAddPeer : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvAddPeer, zel::events::Event)
-public:
-    EvAddPeer(const void* target, const AddressPtr& address) : Event(2, 0), m_target(target), m_address(address) {}
-    EvAddPeer(const EvAddPeer& other) = default;
-    const void* getTarget() const { return m_target; }
-    const AddressPtr& getAddress() const { return m_address; }
-
-private:
-    const void* m_target;
-    AddressPtr m_address;
-};
-
+using EvAddPeer = zel::quornet::service::detail::TargetedEvent<PeerManagerImpl, AddressPtr>;
 // A service peer that connected, moved onto the manager's context.
-class EvServicePeerConnected : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvServicePeerConnected, zel::events::Event)
-public:
-    EvServicePeerConnected(const void* target, const std::shared_ptr<IServicePeer>& servicePeer)
-        : Event(2, 0), m_target(target), m_servicePeer(servicePeer)
-    {
-    }
-    EvServicePeerConnected(const EvServicePeerConnected& other) = default;
-    const void* getTarget() const { return m_target; }
-    const std::shared_ptr<IServicePeer>& getServicePeer() const { return m_servicePeer; }
-
-private:
-    const void* m_target;
-    std::shared_ptr<IServicePeer> m_servicePeer;
-};
+using EvServicePeerConnected =
+    zel::quornet::service::detail::TargetedEvent<PeerManagerImpl, std::shared_ptr<IServicePeer>>;
 
 } // namespace
 
@@ -117,13 +93,13 @@ public:
     {
         if (const auto* add = dynamic_cast<const EvAddPeer*>(&event)) {
             if (add->getTarget() == this) {
-                peerFor(add->getAddress(), true)->setReconnectable(true);
+                peerFor(add->getValue(), true)->setReconnectable(true);
             }
             return true;
         }
         if (const auto* connected = dynamic_cast<const EvServicePeerConnected*>(&event)) {
             if (connected->getTarget() == this) {
-                onServicePeerConnected(connected->getServicePeer());
+                onServicePeerConnected(connected->getValue());
             }
             return true;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/SerializationException.h"
 
 namespace zel {
@@ -17,13 +18,6 @@ namespace {
 
 constexpr std::uint32_t kPayloadSize = 29;
 const char* const kParserSource = "Base/QuorNet/Source/quornet/peer/detail/SessionInfoPacketParser";
-
-void putWord(std::uint8_t* out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        out[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
 
 // Reads the payload front to back; running past its end throws.
 class PayloadReader {
@@ -42,9 +36,7 @@ public:
     std::uint8_t byte() { return *take(1); }
     std::uint32_t word()
     {
-        const std::uint8_t* at = take(4);
-        return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
-               static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+        return zel::bytes::load32(take(4));
     }
 
 private:
@@ -59,10 +51,10 @@ PacketPtr SessionInfoPacketBuilder::build(const SessionInfo& info) const
 {
     PacketPtr packet(new Packet(m_packetId, kPayloadSize));
     std::uint8_t* out = packet->getPayload();
-    out[0] = 1;            // tracking flag
-    putWord(out + 1, 0);   // class version
-    putWord(out + 5, 0);   // object id
-    putWord(out + 9, info.sessionId);
+    out[0] = 1;                      // tracking flag
+    zel::bytes::store32(out + 1, 0); // class version
+    zel::bytes::store32(out + 5, 0); // object id
+    zel::bytes::store32(out + 9, info.sessionId);
     std::copy(info.guid.begin(), info.guid.end(), out + 13);
     return packet;
 }

@@ -6,6 +6,7 @@
 #include "HandshakeFsm.h"
 #include "QuorNet/quornet/service/Packet.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
@@ -26,19 +27,6 @@ namespace {
 
 const char* const kThreeWayHandshakeServiceSource = "Base/QuorNet/Source/quornet/peer/detail/ThreeWayHandshakeService";
 constexpr std::uint32_t kWordsSize = 8;
-
-std::uint32_t readWord(const std::uint8_t* at)
-{
-    return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
-           static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
-}
-
-void writeWord(std::uint8_t* at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
 
 } // namespace
 
@@ -227,8 +215,8 @@ private:
         if (event.getPeer() != m_remotePeer || packet.getPayloadSize() < kWordsSize) {
             return;
         }
-        const std::uint32_t word0 = readWord(packet.getPayload());
-        const std::uint32_t word1 = readWord(packet.getPayload() + 4);
+        const std::uint32_t word0 = zel::bytes::load32(packet.getPayload());
+        const std::uint32_t word1 = zel::bytes::load32(packet.getPayload() + 4);
         const auto id = static_cast<std::int32_t>(packet.getPacketId());
         const std::int32_t kind = id == m_ids.syn ? kEvSynReceived : id == m_ids.synAck ? kEvSynAckReceived : kEvAckReceived;
         m_fsm->dispatch(new EvReceived(kind, word0, word1));
@@ -237,8 +225,8 @@ private:
     void send(std::int32_t id, std::uint32_t word0, std::uint32_t word1)
     {
         PacketPtr packet(new Packet(static_cast<std::uint32_t>(id), kWordsSize));
-        writeWord(packet->getPayload(), word0);
-        writeWord(packet->getPayload() + 4, word1);
+        zel::bytes::store32(packet->getPayload(), word0);
+        zel::bytes::store32(packet->getPayload() + 4, word1);
         m_channel->send(packet, m_timeout);
     }
 

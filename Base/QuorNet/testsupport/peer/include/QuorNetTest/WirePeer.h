@@ -1,13 +1,15 @@
 // Test support: the remote peer as one side of a test wire sees it, and
 // the one channel to it. Packets "from" the peer go to its receivers; what
-// the side sends on the channel is kept and put onto the wire, from which
-// the test carries it to the other side (or loses it).
+// the side sends on the channel is kept with its time-out and put onto the
+// wire, from which the test carries it to the other side (or loses it).
+// The peer has the address it is made with (none by default).
 #ifndef QUORNETTEST_WIREPEER_H
 #define QUORNETTEST_WIREPEER_H
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "QuorNet/quornet/peer/IPeer.h"
@@ -18,6 +20,10 @@ namespace peertest {
 
 class WirePeer : public zel::quornet::peer::IPeer, public zel::quornet::service::IChannel {
 public:
+    explicit WirePeer(zel::quornet::service::AddressPtr address = zel::quornet::service::AddressPtr())
+        : m_address(std::move(address))
+    {
+    }
     const zel::quornet::service::AddressPtr& getAddress() const override { return m_address; }
     bool isAvailable() const override { return true; }
     std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t, std::uint32_t) override
@@ -34,9 +40,10 @@ public:
     zel::quornet::service::ChannelId getId() const override { return zel::quornet::service::CHANNEL_0; }
     std::uint32_t getFlags() const override { return 5; }
     std::uint32_t getPriority() const override { return 128; }
-    std::uint32_t send(const zel::quornet::service::PacketPtr& packet, std::uint32_t) override
+    std::uint32_t send(const zel::quornet::service::PacketPtr& packet, std::uint32_t timeoutMs) override
     {
         sent.push_back(packet);
+        sendTimeouts.push_back(timeoutMs);
         wire.push_back(packet);
         return 1;
     }
@@ -51,6 +58,7 @@ public:
 
     std::vector<zel::quornet::peer::IPacketReceiver*> receivers;
     std::vector<zel::quornet::service::PacketPtr> sent;
+    std::vector<std::uint32_t> sendTimeouts;
     std::vector<zel::quornet::service::PacketPtr> wire;
 
 private:
