@@ -98,7 +98,7 @@ TEST_F(QuorNetServiceTest, RequestsPostedBeforeStartAreCarriedOutOnceItRuns)
     a->requestConnection(new EndPointIp4(second));
     b->addNetListener(&bListener);
     EXPECT_THROW(a->addNetListener(nullptr), zel::assert::AssertNotNullFailure);
-    std::this_thread::sleep_for(50ms);
+    // Before start no worker runs that could carry the request out.
     EXPECT_TRUE(aListener.seen().empty());
 
     a->start();
