@@ -230,6 +230,8 @@ TEST(CanMailboxTest, SlotsHoldTheSerializedMail)
     EXPECT_EQ(1, out.module);
     EXPECT_TRUE(box.receiveTimeout(out, 0));
     EXPECT_EQ(2, out.module);
+    // Nobody sends any more: the wait is the time-out under test, ending
+    // empty-handed with the mail left as it was.
     EXPECT_FALSE(box.receiveTimeout(out, 10));
     EXPECT_EQ(2, out.module);
 

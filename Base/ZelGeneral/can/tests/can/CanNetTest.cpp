@@ -7,7 +7,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanStatus.h"
 #include "ZelGeneral/can/ICan.h"
-#include "ZelGeneral/can/ICanLogger.h"
 #include "can/CanTestSupport.h"
 #include "process/ProcessTestSupport.h"
 #include "support/PrintCapture.h"
@@ -155,37 +153,10 @@ TEST_F(CanNetTest, RegistrationWithoutModuleGetsTheRawFrames)
     EXPECT_EQ(8, frame.data[1]);
 }
 
-namespace {
-
-// The records a net hands to its logger, as "<status> <identifier> <time>".
-class CanNetTestLogger : public zel::can::ICanLogger {
-public:
-    void clear() override {}
-    bool writeTo(ZelText&) override { return false; }
-    void logFrame(const zel::can::DDCanMailWithTime& frame) override
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_records.push_back(std::to_string(frame.getStatus()) + " " + std::to_string(frame.id) + " " +
-                            std::to_string(frame.getTime()));
-    }
-    void dump() override {}
-    std::vector<std::string> records()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_records;
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<std::string> m_records;
-};
-
-} // namespace
-
 TEST_F(CanNetTest, TheLogTakesSentAndReceivedFramesOfItsListWithTheTimeSinceItsStart)
 {
     init();
-    CanNetTestLogger logger;
+    cantest::RecordingLogger logger;
     canSetLogger(0, &logger);
     OSH_Mailbox raw = nullptr;
     OSH_createMailbox(&raw, sizeof(DDCanFrame), 4, "LoggedFrames");
@@ -209,7 +180,7 @@ TEST_F(CanNetTest, TheLogTakesSentAndReceivedFramesOfItsListWithTheTimeSinceItsS
 TEST_F(CanNetTest, TheLogTakesALocalFrameOnceAsReceivedAndNothingHeldBackByTheBusSwitch)
 {
     init();
-    CanNetTestLogger logger;
+    cantest::RecordingLogger logger;
     canSetLogger(0, &logger);
     CanMailbox own(4, "OwnLogged");
     canRegisterReceiver(own.getHandle(), CanMailHeader(0, 3, false, 5));
@@ -543,10 +514,8 @@ TEST(CanNetTableTest, DestroyingTheTableEndsItsNetsStartedOrNot)
         // Net 1 stays held.
     }
     EXPECT_EQ(nullptr, CanNetTable::installed());
-    canSend(netMailOf(0, 3, false, 5), true);
-    peer.send(0x1A1);
-    CanMail mail;
-    EXPECT_FALSE(box.receiveTimeout(mail, 200));
+    canSend(netMailOf(0, 3, false, 5, {1}), true);
+    peer.send(0x1A1, {2});
 
     // A new table starts afresh; a second one at the same time is refused.
     CanNetTable table;
@@ -558,6 +527,12 @@ TEST(CanNetTableTest, DestroyingTheTableEndsItsNetsStartedOrNot)
     canInit(true, false);
     cantest::startTask(0);
     canRegisterReceiver(box.getHandle(), CanMailHeader(0, 3, false, 5));
-    peer.send(0x1A1);
-    EXPECT_TRUE(box.receiveTimeout(mail, 5000));
+    // The ended net's task has returned, and the new net's connection takes
+    // the peer's frames in order: had either earlier mail come, it would be
+    // in the box before this one.
+    peer.send(0x1A1, {3});
+    CanMail mail;
+    ASSERT_TRUE(box.receiveTimeout(mail, 5000));
+    EXPECT_EQ(3, mail.data[0]);
+    EXPECT_FALSE(box.tryReceive(mail));
 }

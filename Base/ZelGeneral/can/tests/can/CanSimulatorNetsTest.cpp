@@ -3,6 +3,7 @@
 // connection (the peer) plays the other side of each net.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanTestSupport.h"
+#include "process/ProcessTestSupport.h"
 
 namespace {
 
@@ -137,10 +139,23 @@ TEST_F(CanSimulatorNetsTest, TwentyNineBitNetsCarryRawFramesOnly)
     EXPECT_EQ(0, peer.waiting());
 
     // Nothing was registered on the 29-bit net: a frame for the header
-    // reaches nobody.
+    // reaches nobody. The net logs each frame it takes once the one before
+    // has gone its way, so the logged marker behind it shows it was handled.
+    cantest::RecordingLogger logger;
+    canSetLogger(6, &logger);
+    canStartLog(6);
     peer.send(14u * 128u + 9u, {5});
+    peer.send(0x18FECA01u);
+    const auto logged = [&logger](const std::string& id) {
+        const std::vector<std::string> records = logger.records();
+        return std::any_of(records.begin(), records.end(),
+                           [&id](const std::string& record) { return record.rfind("9 " + id + " ", 0) == 0; });
+    };
+    EXPECT_TRUE(proctest::waitFor([&] { return logged(std::to_string(0x18FECA01u)); }, 5000));
+    canSetLogger(6, nullptr);
+    EXPECT_TRUE(logged("1801"));
     CanMail mail;
-    EXPECT_FALSE(box.receiveTimeout(mail, 200));
+    EXPECT_FALSE(box.tryReceive(mail));
 }
 
 TEST_F(CanSimulatorNetsTest, ANetWithoutCanWritesNothing)

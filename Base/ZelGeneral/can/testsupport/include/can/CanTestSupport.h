@@ -1,7 +1,7 @@
 // Test helpers of the CAN service: the simulated bus in a namespace of this
 // test program, unique net names, a module information with CAN nodes, a
-// raw connection to a net (a second party on the bus) and the start of a
-// net's task.
+// raw connection to a net (a second party on the bus), a logger that keeps
+// what a net hands it and the start of a net's task.
 #ifndef ZELGENERAL_TESTS_CAN_CANTESTSUPPORT_H
 #define ZELGENERAL_TESTS_CAN_CANTESTSUPPORT_H
 
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelText.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/DDCanMailWithTime.h"
+#include "ZelGeneral/can/ICanLogger.h"
 #include "process/ProcessTestSupport.h"
 
 namespace cantest {
@@ -192,6 +196,29 @@ public:
 
 private:
     DDCanNet m_net;
+};
+
+// The records a net hands to its logger, as "<status> <identifier> <time>".
+class RecordingLogger : public zel::can::ICanLogger {
+public:
+    void clear() override {}
+    bool writeTo(ZelText&) override { return false; }
+    void logFrame(const zel::can::DDCanMailWithTime& frame) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_records.push_back(std::to_string(frame.getStatus()) + " " + std::to_string(frame.id) + " " +
+                            std::to_string(frame.getTime()));
+    }
+    void dump() override {}
+    std::vector<std::string> records()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_records;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_records;
 };
 
 // Lets the net's task run (the program starts it with all other tasks).
