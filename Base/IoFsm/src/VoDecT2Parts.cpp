@@ -9,7 +9,6 @@
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ProportionalOutputRecord.h"
 
@@ -206,25 +205,6 @@ void VoDecT2PWMOut::setSupervision(bool on)
 }
 
 VoDecT2Status::VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database),
-      m_ident(modulestatus::itemOnNet(modulestatus::kDecT2Items[0], net), DataBaseIdent::kOwnUnit,
-              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
-      m_word(0)
+    : VoDecStatus({"VoDecT2Status", 40, 45}, {{4, modulestatus::kDecT2Items[0]}}, net, moduleNumber, database)
 {
-}
-
-long VoDecT2Status::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (toBuffer) {
-        DebugInfo::reportAssert("VoDecT2Status", 45);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2Status", 40, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    m_word = static_cast<std::uint32_t>(buffer[0]) | (static_cast<std::uint32_t>(buffer[1]) << 8) |
-             (static_cast<std::uint32_t>(buffer[2]) << 16) | (static_cast<std::uint32_t>(buffer[3]) << 24);
-    m_database.setDWord(m_ident, m_word);
-    return kLength;
 }

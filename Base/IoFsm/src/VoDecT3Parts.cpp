@@ -10,7 +10,6 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelList.h"
 #include "ProportionalOutputRecord.h"
 
@@ -219,28 +218,7 @@ void VoDecT3LedFeedOut::setSupervision(bool on)
 }
 
 VoDecT3Status::VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database),
-      m_part1(modulestatus::itemOnNet(modulestatus::kDecT3Items[0], net), DataBaseIdent::kOwnUnit,
-              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
-      m_part2(modulestatus::itemOnNet(modulestatus::kDecT3Items[1], net), DataBaseIdent::kOwnUnit,
-              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
-      m_statusPart1(0), m_statusPart2(0)
+    : VoDecStatus({"VoDecT3Status", 42, 47}, {{3, modulestatus::kDecT3Items[0]}, {2, modulestatus::kDecT3Items[1]}},
+                  net, moduleNumber, database)
 {
-}
-
-long VoDecT3Status::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (toBuffer) {
-        DebugInfo::reportAssert("VoDecT3Status", 47);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT3Status", 42, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    m_statusPart1 = static_cast<std::uint32_t>(buffer[0] | (buffer[1] << 8) | (buffer[2] << 16));
-    m_statusPart2 = static_cast<std::uint32_t>(buffer[3] | (buffer[4] << 8));
-    m_database.setDWord(m_part1, m_statusPart1);
-    m_database.setDWord(m_part2, m_statusPart2);
-    return kLength;
 }
