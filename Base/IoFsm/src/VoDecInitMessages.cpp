@@ -103,12 +103,11 @@ long VoDecInitAin<Decoder>::serialize(unsigned char* buffer, long length, bool t
 template <class Decoder>
 VoDecInitSend<Decoder>::VoDecInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const typename Decoder::Record record = decinit::record<Decoder>(table, net, moduleNumber);
-    const std::int32_t send[7] = {record.m_lSend1, record.m_lSend2, record.m_lSend3, record.m_lSend4,
-                                  record.m_lSend5, record.m_lSend6, record.m_lSend7};
-    for (int i = 0; i < 7; ++i) {
-        m_send[i] = send[i];
-    }
+    using Record = typename Decoder::Record;
+    static constexpr std::int32_t Record::*kFields[7] = {&Record::m_lSend1, &Record::m_lSend2, &Record::m_lSend3,
+                                                         &Record::m_lSend4, &Record::m_lSend5, &Record::m_lSend6,
+                                                         &Record::m_lSend7};
+    decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), kFields, m_send);
 }
 
 template <class Decoder>
@@ -126,12 +125,10 @@ long VoDecInitSend<Decoder>::serialize(unsigned char* buffer, long length, bool 
 template <class Decoder>
 VoDecInitSync<Decoder>::VoDecInitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const typename Decoder::Record record = decinit::record<Decoder>(table, net, moduleNumber);
-    const std::int32_t sync[6] = {record.m_lSyncA1, record.m_lSyncA2, record.m_lSyncA3,
-                                  record.m_lSyncB1, record.m_lSyncB2, record.m_lSyncB3};
-    for (int i = 0; i < 6; ++i) {
-        m_sync[i] = sync[i];
-    }
+    using Record = typename Decoder::Record;
+    static constexpr std::int32_t Record::*kFields[6] = {&Record::m_lSyncA1, &Record::m_lSyncA2, &Record::m_lSyncA3,
+                                                         &Record::m_lSyncB1, &Record::m_lSyncB2, &Record::m_lSyncB3};
+    decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), kFields, m_sync);
 }
 
 template <class Decoder>

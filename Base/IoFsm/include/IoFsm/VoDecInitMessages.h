@@ -15,6 +15,7 @@
 #ifndef IOFSM_VODECINITMESSAGES_H
 #define IOFSM_VODECINITMESSAGES_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
@@ -28,6 +29,12 @@ namespace io {
 class IIoTable;
 }
 } // namespace zel
+
+// A message of a decoder's initialisation and the room it is packed into.
+struct VoDecInitPart {
+    PDOBase* part;
+    long room;
+};
 
 // The failed-check lines of one message: too little room, unpacking.
 struct DecInitCheckLines {
@@ -60,6 +67,15 @@ typename Decoder::Record record(zel::io::IIoTable& table, std::int32_t net, std:
     typename Decoder::Record found;
     Decoder::find(table, net, moduleNumber, found);
     return found;
+}
+
+// The record's fields, in the order given, into the message's values.
+template <class Record, std::size_t N>
+void takeFields(const Record& record, std::int32_t Record::*const (&fields)[N], std::int32_t (&values)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        values[i] = record.*fields[i];
+    }
 }
 
 } // namespace decinit
