@@ -1,11 +1,15 @@
 #include "IoFsm/VoDecItemGroups.h"
 
+#include <cstring>
+
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iomodules/DecT3Layout.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 std::int32_t decOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
@@ -19,10 +23,11 @@ IoSignalParent decPartParent(zel::io::IIoTable& table, std::int32_t unit, std::i
 }
 
 template <int N>
-VoDecDiginGroup<N>::VoDecDiginGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net,
-                                    std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
-                                    DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, N>(database)), m_channelOf(channelOf), m_bound(), m_hasItems(false)
+VoDecDiginGroup<N>::VoDecDiginGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf,
+                                    std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                                    const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DiginItem, N>(database)), m_frame(frame), m_channelOf(channelOf), m_bound(),
+      m_hasItems(false)
 {
     const IoSignalParent parent = decPartParent(table, decOwnIndex(), net, moduleNumber);
     for (int i = 0; i < N; ++i) {
@@ -35,6 +40,29 @@ VoDecDiginGroup<N>::VoDecDiginGroup(IoType type, VoDecChannelOf channelOf, std::
 
 template <int N>
 VoDecDiginGroup<N>::~VoDecDiginGroup() = default;
+
+template <int N>
+long VoDecDiginGroup<N>::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (buffer == nullptr || length < m_frame.length) {
+        DebugInfo::reportAssertValue(m_frame.source, m_frame.roomLine, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    if (toBuffer) {
+        std::memset(buffer, 0, static_cast<std::size_t>(m_frame.length));
+        buffer[0] = m_frame.type;
+        for (int i = 0; i < N; ++i) {
+            if (m_items[i].rawState()) {
+                setFrameBit(buffer, m_frame.bitOf(i));
+            }
+        }
+        return m_frame.length;
+    }
+    for (int i = 0; i < N; ++i) {
+        m_items[i].setRaw(frameBit(buffer, m_frame.bitOf(i)));
+    }
+    return m_frame.length;
+}
 
 template <int N>
 void VoDecDiginGroup<N>::update()
@@ -72,10 +100,10 @@ IDiginItem* VoDecDiginGroup<N>::find(std::int32_t channel)
 }
 
 template <int N>
-VoDecDoutGroup<N>::VoDecDoutGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net, std::int32_t moduleNumber,
-                                  bool master, zel::io::IIoTable& table, const ProcessIdent& process,
-                                  DataBaseAccess database)
-    : m_items(iot2items::make<DigoutItem, N>(database)), m_hasItems(false)
+VoDecDoutGroup<N>::VoDecDoutGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf,
+                                  std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                                  const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DigoutItem, N>(database)), m_frame(frame), m_hasItems(false)
 {
     const std::int32_t own = decOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
@@ -92,6 +120,27 @@ VoDecDoutGroup<N>::VoDecDoutGroup(IoType type, VoDecChannelOf channelOf, std::in
 
 template <int N>
 VoDecDoutGroup<N>::~VoDecDoutGroup() = default;
+
+template <int N>
+long VoDecDoutGroup<N>::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(m_frame.source, m_frame.readLine);
+        return 0;
+    }
+    if (buffer == nullptr || length < m_frame.length) {
+        DebugInfo::reportAssertValue(m_frame.source, m_frame.roomLine, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    std::memset(buffer, 0, static_cast<std::size_t>(m_frame.length));
+    buffer[0] = m_frame.type;
+    for (int i = 0; i < N; ++i) {
+        if (m_items[i].value()) {
+            setFrameBit(buffer, m_frame.bitOf(i));
+        }
+    }
+    return m_frame.length;
+}
 
 template <int N>
 void VoDecDoutGroup<N>::update()

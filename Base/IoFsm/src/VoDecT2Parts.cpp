@@ -14,10 +14,15 @@
 
 namespace {
 
-void decT2SetBit(unsigned char* buffer, int bit)
-{
-    buffer[1 + bit / 8] = static_cast<unsigned char>(buffer[1 + bit / 8] | (1U << (bit % 8)));
-}
+// Inputs 0..11 fill bytes 1 and 2 (bits 0..3); the key inputs start at
+// byte 3.
+int decT2DiginBit(int input) { return 8 + (input < dect2::kPins ? input : input + 4); }
+int decT2DoutBit(int output) { return 8 + output; }
+
+constexpr VoDecDigitalFrame kDecT2DiginFrame{dect2::kDigitalInType, VoDecT2Digin::kLength, &decT2DiginBit,
+                                             "VoDecT2DigIn", 69, 0};
+constexpr VoDecDigitalFrame kDecT2DoutFrame{dect2::kDigitalOutType, VoDecT2DOut::kLength, &decT2DoutBit,
+                                            "VoDecT2DOut", 108, 154};
 
 void decT2Put16(unsigned char* bytes, std::int32_t value)
 {
@@ -63,71 +68,21 @@ long VoDecT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)
-    : VoDecDiginGroup(VoDecT2DigitalIn, &dect2::digitalInputChannel, net, moduleNumber, table, process, database)
+    : VoDecDiginGroup(kDecT2DiginFrame, VoDecT2DigitalIn, &dect2::digitalInputChannel, net, moduleNumber, table,
+                      process, database)
 {
 }
 
 VoDecT2Digin::~VoDecT2Digin() = default;
 
-long VoDecT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2DigIn", 69, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    // Inputs 0..11 fill bytes 1 and 2 (bits 0..3); the key inputs start at byte 3.
-    auto bitOf = [](int input) { return input < dect2::kPins ? input : input + 4; };
-    if (toBuffer) {
-        std::memset(buffer, 0, kLength);
-        buffer[0] = 2;
-        for (int i = 0; i < kInputs; ++i) {
-            if (m_items[i].rawState()) {
-                decT2SetBit(buffer, bitOf(i));
-            }
-        }
-        return kLength;
-    }
-    for (int i = 0; i < kInputs; ++i) {
-        const int bit = bitOf(i);
-        m_items[i].setRaw(((buffer[1 + bit / 8] >> (bit % 8)) & 1U) != 0);
-    }
-    return kLength;
-}
-
-
-
-
-
 VoDecT2DOut::VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : VoDecDoutGroup(VoDecT2DigitalOut, &dect2::digitalOutputChannel, net, moduleNumber, master, table, process,
-                     database)
+    : VoDecDoutGroup(kDecT2DoutFrame, VoDecT2DigitalOut, &dect2::digitalOutputChannel, net, moduleNumber, master,
+                     table, process, database)
 {
 }
 
 VoDecT2DOut::~VoDecT2DOut() = default;
-
-long VoDecT2DOut::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoDecT2DOut", 154);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2DOut", 108, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    std::memset(buffer, 0, kLength);
-    for (int i = 0; i < kOutputs; ++i) {
-        if (m_items[i].value()) {
-            decT2SetBit(buffer, i);
-        }
-    }
-    return kLength;
-}
-
-
-
 
 VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                              const ProcessIdent& process, DataBaseAccess database)

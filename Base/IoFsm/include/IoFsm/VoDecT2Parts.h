@@ -54,8 +54,6 @@ public:
     VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
     ~VoDecT2Digin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoDecT2DOut : public VoDecDoutGroup<dect2::kDigitalOutputs> {
@@ -65,8 +63,6 @@ public:
     VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
     ~VoDecT2DOut() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoDecT2PWMOut : public PDOBase {

@@ -61,8 +61,6 @@ public:
     VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
     ~VoDecT3Digin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoDecT3DOut : public VoDecDoutGroup<dect3::kDigitalOutputs> {
@@ -72,8 +70,6 @@ public:
     VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
     ~VoDecT3DOut() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoDecT3LedFeedOut : public PDOBase {
