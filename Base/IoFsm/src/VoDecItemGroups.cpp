@@ -12,6 +12,35 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
+namespace {
+
+// Whether the frame fits the room; otherwise the failed check.
+bool decFrameFits(const VoDecDigitalFrame& frame, const unsigned char* buffer, long length)
+{
+    if (buffer == nullptr || length < frame.length) {
+        DebugInfo::reportAssertValue(frame.source, frame.roomLine, static_cast<std::int32_t>(length));
+        return false;
+    }
+    return true;
+}
+
+// Packs the frame's type and the bit of each item whose state is set.
+template <class Item, std::size_t N, class StateOf>
+long decPackFrame(const VoDecDigitalFrame& frame, unsigned char* buffer, const std::array<Item, N>& items,
+                  StateOf stateOf)
+{
+    std::memset(buffer, 0, static_cast<std::size_t>(frame.length));
+    buffer[0] = frame.type;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (stateOf(items[i])) {
+            setFrameBit(buffer, frame.bitOf(static_cast<int>(i)));
+        }
+    }
+    return frame.length;
+}
+
+} // namespace
+
 std::int32_t decOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
 
 IoSignalParent decPartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
@@ -44,19 +73,11 @@ VoDecDiginGroup<N>::~VoDecDiginGroup() = default;
 template <int N>
 long VoDecDiginGroup<N>::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (buffer == nullptr || length < m_frame.length) {
-        DebugInfo::reportAssertValue(m_frame.source, m_frame.roomLine, static_cast<std::int32_t>(length));
+    if (!decFrameFits(m_frame, buffer, length)) {
         return 0;
     }
     if (toBuffer) {
-        std::memset(buffer, 0, static_cast<std::size_t>(m_frame.length));
-        buffer[0] = m_frame.type;
-        for (int i = 0; i < N; ++i) {
-            if (m_items[i].rawState()) {
-                setFrameBit(buffer, m_frame.bitOf(i));
-            }
-        }
-        return m_frame.length;
+        return decPackFrame(m_frame, buffer, m_items, [](const DiginItem& item) { return item.rawState(); });
     }
     for (int i = 0; i < N; ++i) {
         m_items[i].setRaw(frameBit(buffer, m_frame.bitOf(i)));
@@ -128,18 +149,10 @@ long VoDecDoutGroup<N>::serialize(unsigned char* buffer, long length, bool toBuf
         DebugInfo::reportAssert(m_frame.source, m_frame.readLine);
         return 0;
     }
-    if (buffer == nullptr || length < m_frame.length) {
-        DebugInfo::reportAssertValue(m_frame.source, m_frame.roomLine, static_cast<std::int32_t>(length));
+    if (!decFrameFits(m_frame, buffer, length)) {
         return 0;
     }
-    std::memset(buffer, 0, static_cast<std::size_t>(m_frame.length));
-    buffer[0] = m_frame.type;
-    for (int i = 0; i < N; ++i) {
-        if (m_items[i].value()) {
-            setFrameBit(buffer, m_frame.bitOf(i));
-        }
-    }
-    return m_frame.length;
+    return decPackFrame(m_frame, buffer, m_items, [](const DigoutItem& item) { return item.value(); });
 }
 
 template <int N>
