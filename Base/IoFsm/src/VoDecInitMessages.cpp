@@ -16,6 +16,15 @@ IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::in
     return parent;
 }
 
+bool netOk(const char* source, std::int32_t line, std::int32_t net)
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(source, line, net);
+        return false;
+    }
+    return true;
+}
+
 bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
              long needed)
 {
@@ -68,8 +77,7 @@ VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber,
                                     zel::io::IIoTable& table)
     : m_used{}
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net);
+    if (!decinit::netOk(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {

@@ -8,24 +8,10 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
-namespace {
-
-// Nets 0 and 1 only; another is a failed check at the line.
-bool decT2NetOk(std::int32_t net, std::int32_t line)
-{
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(DecT2Init::kLayout.source, line, net);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 VoDecT2InitDin::VoDecT2InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_modes{}
 {
-    if (!decT2NetOk(net, 138)) {
+    if (!decinit::netOk(DecT2Init::kLayout.source, 138, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
@@ -101,7 +87,7 @@ long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
 VoDecT2InitKEYB::VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_keyboard(decinit::record<DecT2Init>(table, net, moduleNumber).m_lKeyboard), m_keys{}
 {
-    if (!decT2NetOk(net, 295)) {
+    if (!decinit::netOk(DecT2Init::kLayout.source, 295, net)) {
         return;
     }
     bool anyKey = false;

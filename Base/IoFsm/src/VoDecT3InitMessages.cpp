@@ -21,8 +21,7 @@ VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool
         m_count = dect3::kDigitalInputs - dect3::kFirstSharedDigitalInput;
         m_firstChannel = dect3::kSharedDigitalInChannel;
     }
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(DecT3Init::kLayout.source, 131, net);
+    if (!decinit::netOk(DecT3Init::kLayout.source, 131, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
