@@ -46,8 +46,8 @@ auto VoDecModule<Decoder>::makeGroups(std::int32_t net, std::int32_t moduleNumbe
 template <class Decoder>
 void VoDecModule<Decoder>::init()
 {
-    for (const auto& message : m_initMessages.parts()) {
-        sendPart(*message.part, Decoder::kLayout.messageFunction, message.room);
+    for (const auto& message : m_initMessages.inSendingOrder()) {
+        sendPart(*message.message, Decoder::kLayout.messageFunction, message.room);
     }
 }
 

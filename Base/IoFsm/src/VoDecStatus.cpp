@@ -3,11 +3,11 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
-VoDecStatus::VoDecStatus(const Checks& checks, const std::vector<VoDecStatusPart>& parts, std::int32_t net,
+VoDecStatus::VoDecStatus(const Checks& checks, const std::vector<VoDecStatusField>& parts, std::int32_t net,
                          std::int32_t moduleNumber, DataBaseAccess database)
     : m_checks(checks), m_length(0), m_database(database), m_values(parts.size(), 0)
 {
-    for (const VoDecStatusPart& part : parts) {
+    for (const VoDecStatusField& part : parts) {
         m_bytes.push_back(part.bytes);
         m_length += part.bytes;
         m_idents.emplace_back(modulestatus::itemOnNet(part.item, net), DataBaseIdent::kOwnUnit,

@@ -202,7 +202,7 @@ VoDecT2InitMessages::VoDecT2InitMessages(std::int32_t net, std::int32_t moduleNu
 {
 }
 
-std::array<VoDecInitPart, 8> VoDecT2InitMessages::parts()
+std::array<VoDecInitMessage, 8> VoDecT2InitMessages::inSendingOrder()
 {
     return {{{&m_ain, VoDecT2InitAin::kLength},
              {&m_din, VoDecT2InitDin::kLength},

@@ -130,7 +130,7 @@ VoDecT3InitMessages::VoDecT3InitMessages(std::int32_t net, std::int32_t moduleNu
 {
 }
 
-std::array<VoDecInitPart, 8> VoDecT3InitMessages::parts()
+std::array<VoDecInitMessage, 8> VoDecT3InitMessages::inSendingOrder()
 {
     return {{{&m_ain, VoDecT3InitAin::kLength},
              {&m_din1, m_din1.getLength()},

@@ -59,11 +59,11 @@ TYPED_TEST(VoDecInitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaultsInOr
     FsmFixture f;
     FailedChecks checks;
     typename TypeParam::Messages messages(1, 171, false, f.table);
-    const auto parts = messages.parts();
+    const auto sent = messages.inSendingOrder();
     const std::vector<ModuleFrame> expected = TypeParam::defaults();
-    ASSERT_EQ(expected.size(), parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        EXPECT_EQ(expected[i], packed(*parts[i].part, parts[i].room)) << i;
+    ASSERT_EQ(expected.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(expected[i], packed(*sent[i].message, sent[i].room)) << i;
     }
     EXPECT_TRUE(checks.empty());
 }

@@ -141,7 +141,7 @@ TYPED_TEST(VoDecoderTest, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
     }
 }
 
-TYPED_TEST(VoDecoderTest, StatusFaultFailsTheAnalogInputsOnlyAndAShortStatusKeepsTheParts)
+TYPED_TEST(VoDecoderTest, StatusFaultFailsTheAnalogInputsOnlyAndAShortStatusKeepsItsValues)
 {
     typename TypeParam::Rig rig;
     rig.analogIn(TypeParam::kAnalogIn, TypeParam::kLevers[0], 0);
@@ -159,7 +159,7 @@ TYPED_TEST(VoDecoderTest, StatusFaultFailsTheAnalogInputsOnlyAndAShortStatusKeep
         EXPECT_TRUE(rig.io.readBool(kStatus, 1)) << "digital inputs follow their flag";
         for (std::size_t k = 0; k < step.parts.size(); ++k) {
             EXPECT_EQ(step.parts[k], rig.readDWord(TypeParam::kStatusItems[k])) << step.status.size() << " " << k;
-            EXPECT_EQ(step.parts[k], module.getStatus().getPart(k));
+            EXPECT_EQ(step.parts[k], module.getStatus().value(k));
         }
     }
     EXPECT_TRUE(checks.contains(TypeParam::kShortStatusCheck));

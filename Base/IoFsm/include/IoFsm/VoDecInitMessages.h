@@ -31,8 +31,8 @@ class IIoTable;
 } // namespace zel
 
 // A message of a decoder's initialisation and the room it is packed into.
-struct VoDecInitPart {
-    PDOBase* part;
+struct VoDecInitMessage {
+    PDOBase* message;
     long room;
 };
 

@@ -16,8 +16,8 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-// A part of a status frame: its bytes and its status item.
-struct VoDecStatusPart {
+// A field of a status frame: its bytes and its status item.
+struct VoDecStatusField {
     int bytes;
     modulestatus::StatusItem item;
 };
@@ -31,14 +31,14 @@ public:
         std::int32_t packLine;
     };
 
-    VoDecStatus(const Checks& checks, const std::vector<VoDecStatusPart>& parts, std::int32_t net,
+    VoDecStatus(const Checks& checks, const std::vector<VoDecStatusField>& parts, std::int32_t net,
                 std::int32_t moduleNumber, DataBaseAccess database);
     ~VoDecStatus() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     bool isFault() const { return (m_values[0] & 3U) != 0; }
-    // The last value of part k.
-    std::uint32_t getPart(std::size_t k) const { return m_values[k]; }
+    // The last value of field k.
+    std::uint32_t value(std::size_t k) const { return m_values[k]; }
 
 private:
     Checks m_checks;

@@ -101,7 +101,7 @@ private:
 class VoDecT2InitMessages {
 public:
     VoDecT2InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
-    std::array<VoDecInitPart, 8> parts();
+    std::array<VoDecInitMessage, 8> inSendingOrder();
 
 private:
     VoDecT2InitAin m_ain;

@@ -95,7 +95,7 @@ private:
 class VoDecT3InitMessages {
 public:
     VoDecT3InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
-    std::array<VoDecInitPart, 8> parts();
+    std::array<VoDecInitMessage, 8> inSendingOrder();
 
 private:
     VoDecT3InitAin m_ain;
