@@ -16,6 +16,15 @@ IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::in
     return parent;
 }
 
+bool netOk(const char* source, std::int32_t line, std::int32_t net)
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(source, line, net);
+        return false;
+    }
+    return true;
+}
+
 bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
              long needed)
 {
@@ -68,8 +77,7 @@ VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber,
                                     zel::io::IIoTable& table)
     : m_used{}
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net);
+    if (!decinit::netOk(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
@@ -103,12 +111,11 @@ long VoDecInitAin<Decoder>::serialize(unsigned char* buffer, long length, bool t
 template <class Decoder>
 VoDecInitSend<Decoder>::VoDecInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const typename Decoder::Record record = decinit::record<Decoder>(table, net, moduleNumber);
-    const std::int32_t send[7] = {record.m_lSend1, record.m_lSend2, record.m_lSend3, record.m_lSend4,
-                                  record.m_lSend5, record.m_lSend6, record.m_lSend7};
-    for (int i = 0; i < 7; ++i) {
-        m_send[i] = send[i];
-    }
+    using Record = typename Decoder::Record;
+    static constexpr std::int32_t Record::*kFields[7] = {&Record::m_lSend1, &Record::m_lSend2, &Record::m_lSend3,
+                                                         &Record::m_lSend4, &Record::m_lSend5, &Record::m_lSend6,
+                                                         &Record::m_lSend7};
+    decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), kFields, m_send);
 }
 
 template <class Decoder>
@@ -126,12 +133,10 @@ long VoDecInitSend<Decoder>::serialize(unsigned char* buffer, long length, bool 
 template <class Decoder>
 VoDecInitSync<Decoder>::VoDecInitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const typename Decoder::Record record = decinit::record<Decoder>(table, net, moduleNumber);
-    const std::int32_t sync[6] = {record.m_lSyncA1, record.m_lSyncA2, record.m_lSyncA3,
-                                  record.m_lSyncB1, record.m_lSyncB2, record.m_lSyncB3};
-    for (int i = 0; i < 6; ++i) {
-        m_sync[i] = sync[i];
-    }
+    using Record = typename Decoder::Record;
+    static constexpr std::int32_t Record::*kFields[6] = {&Record::m_lSyncA1, &Record::m_lSyncA2, &Record::m_lSyncA3,
+                                                         &Record::m_lSyncB1, &Record::m_lSyncB2, &Record::m_lSyncB3};
+    decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), kFields, m_sync);
 }
 
 template <class Decoder>

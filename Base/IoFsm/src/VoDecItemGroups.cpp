@@ -1,12 +1,45 @@
 #include "IoFsm/VoDecItemGroups.h"
 
+#include <cstring>
+
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iomodules/DecT3Layout.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+
+namespace {
+
+// Whether the frame fits the room; otherwise the failed check.
+bool decFrameFits(const VoDecDigitalFrame& frame, const unsigned char* buffer, long length)
+{
+    if (buffer == nullptr || length < frame.length) {
+        DebugInfo::reportAssertValue(frame.source, frame.roomLine, static_cast<std::int32_t>(length));
+        return false;
+    }
+    return true;
+}
+
+// Packs the frame's type and the bit of each item whose state is set.
+template <class Item, std::size_t N, class StateOf>
+long decPackFrame(const VoDecDigitalFrame& frame, unsigned char* buffer, const std::array<Item, N>& items,
+                  StateOf stateOf)
+{
+    std::memset(buffer, 0, static_cast<std::size_t>(frame.length));
+    buffer[0] = frame.type;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (stateOf(items[i])) {
+            setFrameBit(buffer, frame.bitOf(static_cast<int>(i)));
+        }
+    }
+    return frame.length;
+}
+
+} // namespace
 
 std::int32_t decOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
 
@@ -19,10 +52,11 @@ IoSignalParent decPartParent(zel::io::IIoTable& table, std::int32_t unit, std::i
 }
 
 template <int N>
-VoDecDiginGroup<N>::VoDecDiginGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net,
-                                    std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
-                                    DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, N>(database)), m_channelOf(channelOf), m_bound(), m_hasItems(false)
+VoDecDiginGroup<N>::VoDecDiginGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf,
+                                    std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                                    const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DiginItem, N>(database)), m_frame(frame), m_channelOf(channelOf), m_bound(),
+      m_hasItems(false)
 {
     const IoSignalParent parent = decPartParent(table, decOwnIndex(), net, moduleNumber);
     for (int i = 0; i < N; ++i) {
@@ -35,6 +69,21 @@ VoDecDiginGroup<N>::VoDecDiginGroup(IoType type, VoDecChannelOf channelOf, std::
 
 template <int N>
 VoDecDiginGroup<N>::~VoDecDiginGroup() = default;
+
+template <int N>
+long VoDecDiginGroup<N>::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!decFrameFits(m_frame, buffer, length)) {
+        return 0;
+    }
+    if (toBuffer) {
+        return decPackFrame(m_frame, buffer, m_items, [](const DiginItem& item) { return item.rawState(); });
+    }
+    for (int i = 0; i < N; ++i) {
+        m_items[i].setRaw(frameBit(buffer, m_frame.bitOf(i)));
+    }
+    return m_frame.length;
+}
 
 template <int N>
 void VoDecDiginGroup<N>::update()
@@ -72,10 +121,10 @@ IDiginItem* VoDecDiginGroup<N>::find(std::int32_t channel)
 }
 
 template <int N>
-VoDecDoutGroup<N>::VoDecDoutGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net, std::int32_t moduleNumber,
-                                  bool master, zel::io::IIoTable& table, const ProcessIdent& process,
-                                  DataBaseAccess database)
-    : m_items(iot2items::make<DigoutItem, N>(database)), m_hasItems(false)
+VoDecDoutGroup<N>::VoDecDoutGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf,
+                                  std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                                  const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DigoutItem, N>(database)), m_frame(frame), m_hasItems(false)
 {
     const std::int32_t own = decOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
@@ -92,6 +141,19 @@ VoDecDoutGroup<N>::VoDecDoutGroup(IoType type, VoDecChannelOf channelOf, std::in
 
 template <int N>
 VoDecDoutGroup<N>::~VoDecDoutGroup() = default;
+
+template <int N>
+long VoDecDoutGroup<N>::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(m_frame.source, m_frame.readLine);
+        return 0;
+    }
+    if (!decFrameFits(m_frame, buffer, length)) {
+        return 0;
+    }
+    return decPackFrame(m_frame, buffer, m_items, [](const DigoutItem& item) { return item.value(); });
+}
 
 template <int N>
 void VoDecDoutGroup<N>::update()

@@ -8,24 +8,10 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
-namespace {
-
-// Nets 0 and 1 only; another is a failed check at the line.
-bool decT2NetOk(std::int32_t net, std::int32_t line)
-{
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(DecT2Init::kLayout.source, line, net);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 VoDecT2InitDin::VoDecT2InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_modes{}
 {
-    if (!decT2NetOk(net, 138)) {
+    if (!decinit::netOk(DecT2Init::kLayout.source, 138, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
@@ -101,7 +87,7 @@ long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
 VoDecT2InitKEYB::VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_keyboard(decinit::record<DecT2Init>(table, net, moduleNumber).m_lKeyboard), m_keys{}
 {
-    if (!decT2NetOk(net, 295)) {
+    if (!decinit::netOk(DecT2Init::kLayout.source, 295, net)) {
         return;
     }
     bool anyKey = false;
@@ -134,10 +120,10 @@ long VoDecT2InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffe
 VoDecT2InitDout::VoDecT2InitDout(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
     : m_modes{}, m_parameters{}
 {
-    const DecT2InitItem record = decinit::record<DecT2Init>(table, net, moduleNumber);
-    m_parameters[0] = record.m_lOut1Param;
-    m_parameters[1] = record.m_lOut2Param;
-    m_parameters[2] = record.m_lOut3Param;
+    static constexpr std::int32_t DecT2InitItem::*kFields[3] = {&DecT2InitItem::m_lOut1Param,
+                                                                &DecT2InitItem::m_lOut2Param,
+                                                                &DecT2InitItem::m_lOut3Param};
+    decinit::takeFields(decinit::record<DecT2Init>(table, net, moduleNumber), kFields, m_parameters);
     const IoSignalParent parent =
         decinit::channelParent(table, net, moduleNumber, ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
     for (int i = 0; i < 3; ++i) {
@@ -165,12 +151,11 @@ long VoDecT2InitDout::serialize(unsigned char* buffer, long length, bool toBuffe
 
 VoDecT2InitSend2::VoDecT2InitSend2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
+    static constexpr std::int32_t DecT2InitItem::*kFields[5] = {
+        &DecT2InitItem::m_lSendMode1, &DecT2InitItem::m_lSendMode2, &DecT2InitItem::m_lSendMode3,
+        &DecT2InitItem::m_lSendMode4, &DecT2InitItem::m_lSendMode5};
     const DecT2InitItem record = decinit::record<DecT2Init>(table, net, moduleNumber);
-    m_modes[0] = record.m_lSendMode1;
-    m_modes[1] = record.m_lSendMode2;
-    m_modes[2] = record.m_lSendMode3;
-    m_modes[3] = record.m_lSendMode4;
-    m_modes[4] = record.m_lSendMode5;
+    decinit::takeFields(record, kFields, m_modes);
     m_flag = record.m_bInitFlag || table.isCommonInitFlag();
 }
 
@@ -195,12 +180,10 @@ long VoDecT2InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
 
 VoDecT2InitSync2::VoDecT2InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const DecT2InitItem record = decinit::record<DecT2Init>(table, net, moduleNumber);
-    m_sync2[0] = record.m_lSync2A;
-    m_sync2[1] = record.m_lSync2B;
-    m_sync2[2] = record.m_lSync2C;
-    m_sync2[3] = record.m_lSync2D;
-    m_sync2[4] = record.m_lSync2E;
+    static constexpr std::int32_t DecT2InitItem::*kFields[5] = {&DecT2InitItem::m_lSync2A, &DecT2InitItem::m_lSync2B,
+                                                                &DecT2InitItem::m_lSync2C, &DecT2InitItem::m_lSync2D,
+                                                                &DecT2InitItem::m_lSync2E};
+    decinit::takeFields(decinit::record<DecT2Init>(table, net, moduleNumber), kFields, m_sync2);
 }
 
 long VoDecT2InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -209,4 +192,24 @@ long VoDecT2InitSync2::serialize(unsigned char* buffer, long length, bool toBuff
     const int order[5] = {0, 2, 1, 3, 4};
     return decinit::packParameters(DecT2Init::kLayout.source, {599, 614}, buffer, length, toBuffer, kLength,
                                    dect2::kSecondSyncMessage, 1, m_sync2, order, 5);
+}
+
+VoDecT2InitMessages::VoDecT2InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master,
+                                         zel::io::IIoTable& table)
+    : m_ain(net, moduleNumber, master, table), m_din(net, moduleNumber, master, table),
+      m_keyb(net, moduleNumber, master, table), m_dout(net, moduleNumber, table), m_send(net, moduleNumber, table),
+      m_send2(net, moduleNumber, table), m_sync(net, moduleNumber, table), m_sync2(net, moduleNumber, table)
+{
+}
+
+std::array<VoDecInitMessage, 8> VoDecT2InitMessages::inSendingOrder()
+{
+    return {{{&m_ain, VoDecT2InitAin::kLength},
+             {&m_din, VoDecT2InitDin::kLength},
+             {&m_keyb, VoDecT2InitKEYB::kLength},
+             {&m_dout, VoDecT2InitDout::kLength},
+             {&m_send, VoDecT2InitSend::kLength},
+             {&m_send2, VoDecT2InitSend2::kLength},
+             {&m_sync, VoDecT2InitSync::kLength},
+             {&m_sync2, VoDecT2InitSync2::kLength}}};
 }

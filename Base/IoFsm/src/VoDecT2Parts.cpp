@@ -9,16 +9,20 @@
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ProportionalOutputRecord.h"
 
 namespace {
 
-void decT2SetBit(unsigned char* buffer, int bit)
-{
-    buffer[1 + bit / 8] = static_cast<unsigned char>(buffer[1 + bit / 8] | (1U << (bit % 8)));
-}
+// Inputs 0..11 fill bytes 1 and 2 (bits 0..3); the key inputs start at
+// byte 3.
+int decT2DiginBit(int input) { return 8 + (input < dect2::kPins ? input : input + 4); }
+int decT2DoutBit(int output) { return 8 + output; }
+
+constexpr VoDecDigitalFrame kDecT2DiginFrame{dect2::kDigitalInType, VoDecT2Digin::kLength, &decT2DiginBit,
+                                             "VoDecT2DigIn", 69, 0};
+constexpr VoDecDigitalFrame kDecT2DoutFrame{dect2::kDigitalOutType, VoDecT2DOut::kLength, &decT2DoutBit,
+                                            "VoDecT2DOut", 108, 154};
 
 void decT2Put16(unsigned char* bytes, std::int32_t value)
 {
@@ -64,71 +68,21 @@ long VoDecT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)
-    : VoDecDiginGroup(VoDecT2DigitalIn, &dect2::digitalInputChannel, net, moduleNumber, table, process, database)
+    : VoDecDiginGroup(kDecT2DiginFrame, VoDecT2DigitalIn, &dect2::digitalInputChannel, net, moduleNumber, table,
+                      process, database)
 {
 }
 
 VoDecT2Digin::~VoDecT2Digin() = default;
 
-long VoDecT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2DigIn", 69, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    // Inputs 0..11 fill bytes 1 and 2 (bits 0..3); the key inputs start at byte 3.
-    auto bitOf = [](int input) { return input < dect2::kPins ? input : input + 4; };
-    if (toBuffer) {
-        std::memset(buffer, 0, kLength);
-        buffer[0] = 2;
-        for (int i = 0; i < kInputs; ++i) {
-            if (m_items[i].rawState()) {
-                decT2SetBit(buffer, bitOf(i));
-            }
-        }
-        return kLength;
-    }
-    for (int i = 0; i < kInputs; ++i) {
-        const int bit = bitOf(i);
-        m_items[i].setRaw(((buffer[1 + bit / 8] >> (bit % 8)) & 1U) != 0);
-    }
-    return kLength;
-}
-
-
-
-
-
 VoDecT2DOut::VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : VoDecDoutGroup(VoDecT2DigitalOut, &dect2::digitalOutputChannel, net, moduleNumber, master, table, process,
-                     database)
+    : VoDecDoutGroup(kDecT2DoutFrame, VoDecT2DigitalOut, &dect2::digitalOutputChannel, net, moduleNumber, master,
+                     table, process, database)
 {
 }
 
 VoDecT2DOut::~VoDecT2DOut() = default;
-
-long VoDecT2DOut::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoDecT2DOut", 154);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2DOut", 108, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    std::memset(buffer, 0, kLength);
-    for (int i = 0; i < kOutputs; ++i) {
-        if (m_items[i].value()) {
-            decT2SetBit(buffer, i);
-        }
-    }
-    return kLength;
-}
-
-
-
 
 VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                              const ProcessIdent& process, DataBaseAccess database)
@@ -206,25 +160,6 @@ void VoDecT2PWMOut::setSupervision(bool on)
 }
 
 VoDecT2Status::VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database),
-      m_ident(modulestatus::itemOnNet(modulestatus::kDecT2Items[0], net), DataBaseIdent::kOwnUnit,
-              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
-      m_word(0)
+    : VoDecStatus({"VoDecT2Status", 40, 45}, {{4, modulestatus::kDecT2Items[0]}}, net, moduleNumber, database)
 {
-}
-
-long VoDecT2Status::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (toBuffer) {
-        DebugInfo::reportAssert("VoDecT2Status", 45);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2Status", 40, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    m_word = static_cast<std::uint32_t>(buffer[0]) | (static_cast<std::uint32_t>(buffer[1]) << 8) |
-             (static_cast<std::uint32_t>(buffer[2]) << 16) | (static_cast<std::uint32_t>(buffer[3]) << 24);
-    m_database.setDWord(m_ident, m_word);
-    return kLength;
 }

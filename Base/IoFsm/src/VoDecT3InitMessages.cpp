@@ -21,8 +21,7 @@ VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool
         m_count = dect3::kDigitalInputs - dect3::kFirstSharedDigitalInput;
         m_firstChannel = dect3::kSharedDigitalInChannel;
     }
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(DecT3Init::kLayout.source, 131, net);
+    if (!decinit::netOk(DecT3Init::kLayout.source, 131, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
@@ -88,11 +87,10 @@ long VoDecT3InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffe
 
 VoDecT3InitSend2::VoDecT3InitSend2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const DecT3InitItem record = decinit::record<DecT3Init>(table, net, moduleNumber);
-    m_modes[0] = record.m_lSendMode1;
-    m_modes[1] = record.m_lSendMode2;
-    m_modes[2] = record.m_lSendMode3;
-    m_modes[3] = record.m_lSendMode4;
+    static constexpr std::int32_t DecT3InitItem::*kFields[4] = {
+        &DecT3InitItem::m_lSendMode1, &DecT3InitItem::m_lSendMode2, &DecT3InitItem::m_lSendMode3,
+        &DecT3InitItem::m_lSendMode4};
+    decinit::takeFields(decinit::record<DecT3Init>(table, net, moduleNumber), kFields, m_modes);
 }
 
 long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -111,10 +109,9 @@ long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
 
 VoDecT3InitSync2::VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const DecT3InitItem record = decinit::record<DecT3Init>(table, net, moduleNumber);
-    m_sync2[0] = record.m_lSync2A;
-    m_sync2[1] = record.m_lSync2B;
-    m_sync2[2] = record.m_lSync2C;
+    static constexpr std::int32_t DecT3InitItem::*kFields[3] = {&DecT3InitItem::m_lSync2A, &DecT3InitItem::m_lSync2B,
+                                                                &DecT3InitItem::m_lSync2C};
+    decinit::takeFields(decinit::record<DecT3Init>(table, net, moduleNumber), kFields, m_sync2);
 }
 
 long VoDecT3InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -122,4 +119,25 @@ long VoDecT3InitSync2::serialize(unsigned char* buffer, long length, bool toBuff
     const int order[3] = {0, 1, 2};
     return decinit::packParameters(DecT3Init::kLayout.source, {433, 446}, buffer, length, toBuffer, kLength,
                                    dect3::kSecondSyncMessage, 1, m_sync2, order, 3);
+}
+
+VoDecT3InitMessages::VoDecT3InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master,
+                                         zel::io::IIoTable& table)
+    : m_ain(net, moduleNumber, master, table), m_din1(net, moduleNumber, master, table, dect3::kFirstModesMessage),
+      m_din2(net, moduleNumber, master, table, dect3::kSecondModesMessage), m_keyb(net, moduleNumber, table),
+      m_send(net, moduleNumber, table), m_send2(net, moduleNumber, table), m_sync(net, moduleNumber, table),
+      m_sync2(net, moduleNumber, table)
+{
+}
+
+std::array<VoDecInitMessage, 8> VoDecT3InitMessages::inSendingOrder()
+{
+    return {{{&m_ain, VoDecT3InitAin::kLength},
+             {&m_din1, m_din1.getLength()},
+             {&m_din2, m_din2.getLength()},
+             {&m_keyb, VoDecT3InitKEYB::kLength},
+             {&m_send, VoDecT3InitSend::kLength},
+             {&m_send2, VoDecT3InitSend2::kLength},
+             {&m_sync, VoDecT3InitSync::kLength},
+             {&m_sync2, VoDecT3InitSync2::kLength}}};
 }

@@ -1,16 +1,13 @@
 #include "IoFsm/VoDecT3Parts.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "Base/ModuleStatusItems.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iomodules/DecT3Layout.h"
-#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelList.h"
 #include "ProportionalOutputRecord.h"
 
@@ -19,6 +16,12 @@ namespace {
 constexpr std::int32_t kDecT3LastUnit = 7;
 
 std::int32_t decT3DigitalOutChannel(int output) { return dect3::kFirstDigitalOutChannel + output; }
+int decT3FrameBit(int k) { return dect3::kFirstBit + k; }
+
+constexpr VoDecDigitalFrame kDecT3DiginFrame{dect3::kDigitalInType, VoDecT3Digin::kLength, &decT3FrameBit,
+                                             "VoDecT3DigIn", 76, 0};
+constexpr VoDecDigitalFrame kDecT3DoutFrame{dect3::kDigitalOutType, VoDecT3DOut::kLength, &decT3FrameBit,
+                                            "VoDecT3DOut", 102, 121};
 
 } // namespace
 
@@ -77,69 +80,21 @@ long VoDecT3Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoDecT3Digin::VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)
-    : VoDecDiginGroup(VoDecT3DigitalIn, &dect3::digitalInputChannel, net, moduleNumber, table, process, database)
+    : VoDecDiginGroup(kDecT3DiginFrame, VoDecT3DigitalIn, &dect3::digitalInputChannel, net, moduleNumber, table,
+                      process, database)
 {
 }
 
 VoDecT3Digin::~VoDecT3Digin() = default;
 
-long VoDecT3Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT3DigIn", 76, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    if (toBuffer) {
-        std::memset(buffer, 0, kLength);
-        buffer[0] = dect3::kDigitalInType;
-        for (int i = 0; i < kInputs; ++i) {
-            if (m_items[i].rawState()) {
-                setFrameBit(buffer, dect3::kFirstBit + i);
-            }
-        }
-        return kLength;
-    }
-    for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(frameBit(buffer, dect3::kFirstBit + i));
-    }
-    return kLength;
-}
-
-
-
-
-
 VoDecT3DOut::VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : VoDecDoutGroup(VoDecT3DigitalOut, &decT3DigitalOutChannel, net, moduleNumber, master, table, process,
-                     database)
+    : VoDecDoutGroup(kDecT3DoutFrame, VoDecT3DigitalOut, &decT3DigitalOutChannel, net, moduleNumber, master, table,
+                     process, database)
 {
 }
 
 VoDecT3DOut::~VoDecT3DOut() = default;
-
-long VoDecT3DOut::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoDecT3DOut", 121);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT3DOut", 102, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    std::memset(buffer, 0, kLength);
-    buffer[0] = dect3::kDigitalOutType;
-    for (int i = 0; i < kOutputs; ++i) {
-        if (m_items[i].value()) {
-            setFrameBit(buffer, dect3::kFirstBit + i);
-        }
-    }
-    return kLength;
-}
-
-
-
 
 VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master,
                                      zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
@@ -219,28 +174,7 @@ void VoDecT3LedFeedOut::setSupervision(bool on)
 }
 
 VoDecT3Status::VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database),
-      m_part1(modulestatus::itemOnNet(modulestatus::kDecT3Items[0], net), DataBaseIdent::kOwnUnit,
-              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
-      m_part2(modulestatus::itemOnNet(modulestatus::kDecT3Items[1], net), DataBaseIdent::kOwnUnit,
-              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
-      m_statusPart1(0), m_statusPart2(0)
+    : VoDecStatus({"VoDecT3Status", 42, 47}, {{3, modulestatus::kDecT3Items[0]}, {2, modulestatus::kDecT3Items[1]}},
+                  net, moduleNumber, database)
 {
-}
-
-long VoDecT3Status::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (toBuffer) {
-        DebugInfo::reportAssert("VoDecT3Status", 47);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT3Status", 42, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    m_statusPart1 = static_cast<std::uint32_t>(buffer[0] | (buffer[1] << 8) | (buffer[2] << 16));
-    m_statusPart2 = static_cast<std::uint32_t>(buffer[3] | (buffer[4] << 8));
-    m_database.setDWord(m_part1, m_statusPart1);
-    m_database.setDWord(m_part2, m_statusPart2);
-    return kLength;
 }

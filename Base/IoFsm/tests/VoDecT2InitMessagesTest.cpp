@@ -13,27 +13,6 @@ namespace {
 using namespace fsmtest;
 typedef std::vector<unsigned char> DecT2Bytes;
 
-TEST(VoDecT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
-{
-    FsmFixture f;
-    VoDecT2InitAin ain(1, 171, false, f.table);
-    VoDecT2InitDin din(1, 171, false, f.table);
-    VoDecT2InitKEYB keyboard(1, 171, false, f.table);
-    VoDecT2InitDout dout(1, 171, f.table);
-    VoDecT2InitSend send(1, 171, f.table);
-    VoDecT2InitSend2 send2(1, 171, f.table);
-    VoDecT2InitSync sync(1, 171, f.table);
-    VoDecT2InitSync2 sync2(1, 171, f.table);
-    EXPECT_EQ((DecT2Bytes{0x00, 0, 0}), packed(ain));
-    EXPECT_EQ((DecT2Bytes{0x01, 0, 0, 0, 0, 0, 0}), packed(din));
-    EXPECT_EQ((DecT2Bytes{0x02, 0, 0}), packed(keyboard));
-    EXPECT_EQ((DecT2Bytes{0x03, 0, 0, 0, 0, 0, 0, 0}), packed(dout));
-    EXPECT_EQ((DecT2Bytes{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), packed(send));
-    EXPECT_EQ((DecT2Bytes{0x07, 0xAA, 0x02}), packed(send2));
-    EXPECT_EQ((DecT2Bytes{0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01}), packed(sync));
-    EXPECT_EQ((DecT2Bytes{0x0A, 0x00, 0x01, 0x00, 0x01, 0x16}), packed(sync2));
-}
-
 TEST(VoDecT2InitMessagesTest, DigitalModesWithTheirChannelRules)
 {
     struct Binding {

@@ -104,35 +104,6 @@ TEST(VoDecT2Test, CounterAndEncoderGroupsByMessageType)
     EXPECT_TRUE(module.isInputComplete()) << "refused frames still count as arrived";
 }
 
-TEST(VoDecT2Test, StatusFaultFailsTheAnalogInputsOnly)
-{
-    DecT2ModuleRig rig;
-    rig.analogIn(VoDecT2AnalogIn, 44, 0);
-    rig.digitalIn(VoDecT2DigitalIn, 54, 1);
-    VoDecT2& module = rig.make();
-    const struct {
-        DecFrame status;
-        bool analogOk;
-        std::uint32_t word;
-    } steps[] = {
-        {{0x00, 0x12, 0x34, 0x56}, true, 0x56341200},
-        {{0x01, 0, 0, 0}, false, 0x01},
-        {{0x00, 0, 0}, false, 0x01},
-    };
-    FailedChecks checks;
-    for (const auto& step : steps) {
-        module.startCycle();
-        rig.receive(9, step.status);
-        rig.receive(3, {0x00, 0, 0, 0, 0, 0, 0, 0});
-        rig.receive(3, {0x02, 0, 0, 0});
-        EXPECT_TRUE(module.isInputComplete());
-        EXPECT_EQ(step.analogOk, rig.io.readBool(kStatus, 0)) << step.status.size();
-        EXPECT_TRUE(rig.io.readBool(kStatus, 1));
-        EXPECT_EQ(step.word, rig.readDWord(-60));
-    }
-    EXPECT_TRUE(checks.contains("VoDecT2Status(3)@40"));
-}
-
 TEST(VoDecT2Test, DigitalAndPwmOutputsByTheirKinds)
 {
     DecT2ModuleRig rig;

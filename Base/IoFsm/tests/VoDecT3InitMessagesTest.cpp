@@ -13,27 +13,6 @@ namespace {
 using namespace fsmtest;
 typedef std::vector<unsigned char> DecT3Bytes;
 
-TEST(VoDecT3InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
-{
-    FsmFixture f;
-    VoDecT3InitAin ain(1, 171, false, f.table);
-    VoDecT3InitDin din1(1, 171, false, f.table, 1);
-    VoDecT3InitDin din2(1, 171, false, f.table, 2);
-    VoDecT3InitKEYB keyboard(1, 171, f.table);
-    VoDecT3InitSend send(1, 171, f.table);
-    VoDecT3InitSend2 send2(1, 171, f.table);
-    VoDecT3InitSync sync(1, 171, f.table);
-    VoDecT3InitSync2 sync2(1, 171, f.table);
-    EXPECT_EQ((DecT3Bytes{0x00, 0, 0, 0}), packed(ain));
-    EXPECT_EQ((DecT3Bytes{0x01, 0, 0, 0, 0, 0, 0}), packed(din1));
-    EXPECT_EQ((DecT3Bytes{0x02, 0, 0, 0}), packed(din2));
-    EXPECT_EQ((DecT3Bytes{0x03, 0x00}), packed(keyboard));
-    EXPECT_EQ((DecT3Bytes{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), packed(send));
-    EXPECT_EQ((DecT3Bytes{0x07, 0xAA}), packed(send2));
-    EXPECT_EQ((DecT3Bytes{0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01}), packed(sync));
-    EXPECT_EQ((DecT3Bytes{0x0A, 0x00, 0x01, 0x16}), packed(sync2));
-}
-
 TEST(VoDecT3InitMessagesTest, TheRecordGivesKeyboardSendAndSyncValues)
 {
     FsmFixture f;

@@ -114,38 +114,6 @@ TEST(VoDecT3Test, EncoderSamplesBySignedAndExtendedOptions)
     EXPECT_TRUE(checks.contains("VoDecEncoderBase(6)@111"));
 }
 
-TEST(VoDecT3Test, StatusFaultFailsTheAnalogInputsAndAShortStatusKeepsTheWords)
-{
-    DecT3ModuleRig rig;
-    rig.analogIn(VoDecT3AnalogIn, 161, 0);
-    rig.digitalIn(VoDecT3DigitalIn, 185, 1);
-    VoDecT3& module = rig.make();
-    const struct {
-        DecT3Frame status;
-        bool analogOk;
-        std::uint32_t part1;
-        std::uint32_t part2;
-    } steps[] = {
-        {{0x00, 0x12, 0x34, 0x78, 0x56}, true, 0x341200, 0x5678},
-        {{0x02, 0, 0, 0, 0}, false, 0x02, 0},
-        {{0x00, 0xAA, 0xBB, 0xCC}, false, 0x02, 0},
-        {{0x04, 0, 0, 0, 0, 0, 0, 0}, true, 0x04, 0},
-    };
-    FailedChecks checks;
-    for (const auto& step : steps) {
-        module.startCycle();
-        rig.receive(9, step.status);
-        rig.receive(3, {0x00, 0, 0, 0, 0, 0, 0, 0});
-        rig.receive(3, {0x04, 0, 0, 0, 0, 0});
-        EXPECT_TRUE(module.isInputComplete());
-        EXPECT_EQ(step.analogOk, rig.io.readBool(kStatus, 0)) << step.status.size();
-        EXPECT_TRUE(rig.io.readBool(kStatus, 1)) << "digital inputs follow their flag";
-        EXPECT_EQ(step.part1, rig.readDWord(-62));
-        EXPECT_EQ(step.part2, rig.readDWord(-64));
-    }
-    EXPECT_TRUE(checks.contains("VoDecT3Status(4)@42"));
-}
-
 TEST(VoDecT3Test, OutputsAndLedFeedsOverReceivePdo1WithTheirFeedback)
 {
     DecT3ModuleRig rig;

@@ -1,7 +1,7 @@
 // What the decoder T2 and T3 module objects do alike: the eight
 // initialisation messages over RPDO 4, the failed checks of frames they do
-// not take, the lever axes bound through the module, and no outputs bound
-// on net 0 without the master flag.
+// not take, the status parts and their fault, the lever axes bound through
+// the module, and no outputs bound on net 0 without the master flag.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -18,6 +18,14 @@ namespace {
 
 using namespace fsmtest;
 using namespace iotest;
+
+// A status frame and what the module makes of it: the analog inputs' OK
+// flag and the status parts' items.
+struct DecStatusStep {
+    DecFrame status;
+    bool analogOk;
+    std::vector<std::uint32_t> parts;
+};
 
 // Net 1 module 161, and what differs between the two kinds.
 struct DecT2Kind {
@@ -43,6 +51,18 @@ struct DecT2Kind {
     {
         return {"VoDecT2(5)@182", "VoDecT2(161)@313", "VoDecT2(161)@318", "VoDecT2Status@45"};
     }
+    // The status word into item -60; a short frame keeps it.
+    static constexpr std::int32_t kStatusItems[1] = {-60};
+    static std::vector<DecStatusStep> statusSteps()
+    {
+        return {{{0x00, 0x12, 0x34, 0x56}, true, {0x56341200}},
+                {{0x01, 0, 0, 0}, false, {0x01}},
+                {{0x00, 0, 0}, false, {0x01}},
+                {{0x04, 0, 0, 0, 0, 0, 0, 0}, true, {0x04}}};
+    }
+    static constexpr const char* kShortStatusCheck = "VoDecT2Status(3)@40";
+    // Analog group 0 and the digital inputs, all zero.
+    static std::vector<DecFrame> inputFrames() { return {{0x00, 0, 0, 0, 0, 0, 0, 0}, {0x02, 0, 0, 0}}; }
 };
 
 // Net 1 module 191.
@@ -67,6 +87,18 @@ struct DecT3Kind {
     {
         return {"VoDecT3(5)@102", "VoDecT3(191)@260", "VoDecT3(191)@265", "VoDecT3Status@47"};
     }
+    // Status part 1 into item -62, part 2 into item -64; a short frame
+    // keeps both.
+    static constexpr std::int32_t kStatusItems[2] = {-62, -64};
+    static std::vector<DecStatusStep> statusSteps()
+    {
+        return {{{0x00, 0x12, 0x34, 0x78, 0x56}, true, {0x341200, 0x5678}},
+                {{0x02, 0, 0, 0, 0}, false, {0x02, 0}},
+                {{0x00, 0xAA, 0xBB, 0xCC}, false, {0x02, 0}},
+                {{0x04, 0, 0, 0, 0, 0, 0, 0}, true, {0x04, 0}}};
+    }
+    static constexpr const char* kShortStatusCheck = "VoDecT3Status(4)@42";
+    static std::vector<DecFrame> inputFrames() { return {{0x00, 0, 0, 0, 0, 0, 0, 0}, {0x04, 0, 0, 0, 0, 0}}; }
 };
 
 template <typename Kind>
@@ -107,6 +139,30 @@ TYPED_TEST(VoDecoderTest, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
     for (const std::string& check : TypeParam::refusedChecks()) {
         EXPECT_TRUE(checks.contains(check)) << check;
     }
+}
+
+TYPED_TEST(VoDecoderTest, StatusFaultFailsTheAnalogInputsOnlyAndAShortStatusKeepsItsValues)
+{
+    typename TypeParam::Rig rig;
+    rig.analogIn(TypeParam::kAnalogIn, TypeParam::kLevers[0], 0);
+    rig.digitalIn(TypeParam::kDigitalIn, TypeParam::kNeutralSwitch, 1);
+    auto& module = rig.make();
+    FailedChecks checks;
+    for (const DecStatusStep& step : TypeParam::statusSteps()) {
+        module.startCycle();
+        rig.receive(9, step.status);
+        for (const DecFrame& frame : TypeParam::inputFrames()) {
+            rig.receive(3, frame);
+        }
+        EXPECT_TRUE(module.isInputComplete());
+        EXPECT_EQ(step.analogOk, rig.io.readBool(kStatus, 0)) << step.status.size();
+        EXPECT_TRUE(rig.io.readBool(kStatus, 1)) << "digital inputs follow their flag";
+        for (std::size_t k = 0; k < step.parts.size(); ++k) {
+            EXPECT_EQ(step.parts[k], rig.readDWord(TypeParam::kStatusItems[k])) << step.status.size() << " " << k;
+            EXPECT_EQ(step.parts[k], module.getStatus().value(k));
+        }
+    }
+    EXPECT_TRUE(checks.contains(TypeParam::kShortStatusCheck));
 }
 
 TYPED_TEST(VoDecoderTest, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitchThroughTheModule)

@@ -15,6 +15,7 @@
 #ifndef IOFSM_VODECINITMESSAGES_H
 #define IOFSM_VODECINITMESSAGES_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
@@ -29,6 +30,12 @@ class IIoTable;
 }
 } // namespace zel
 
+// A message of a decoder's initialisation and the room it is packed into.
+struct VoDecInitMessage {
+    PDOBase* message;
+    long room;
+};
+
 // The failed-check lines of one message: too little room, unpacking.
 struct DecInitCheckLines {
     std::int32_t room;
@@ -40,6 +47,10 @@ namespace decinit {
 // The parent of the module's channels on the unit.
 IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
                              std::int32_t unit);
+
+// Whether the message may be built for the net: nets 0 and 1 only,
+// another is a failed check under the source at the line.
+bool netOk(const char* source, std::int32_t line, std::int32_t net);
 
 // Whether the message may be packed: the store direction with enough room;
 // otherwise the failed check under the source.
@@ -60,6 +71,15 @@ typename Decoder::Record record(zel::io::IIoTable& table, std::int32_t net, std:
     typename Decoder::Record found;
     Decoder::find(table, net, moduleNumber, found);
     return found;
+}
+
+// The record's fields, in the order given, into the message's values.
+template <class Record, std::size_t N>
+void takeFields(const Record& record, std::int32_t Record::*const (&fields)[N], std::int32_t (&values)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        values[i] = record.*fields[i];
+    }
 }
 
 } // namespace decinit

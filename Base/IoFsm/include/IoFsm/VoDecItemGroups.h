@@ -7,9 +7,12 @@
 //                      first and then for each further unit the module
 //                      carries (getDecOutputUnits) on the channels still free
 //
-// Both pass the module's per-cycle calls to all their items; packing stays
-// with the decoder's own part, whose frame layouts differ. Also the look-up
-// parent of a decoder part and the program's own unit index.
+// Both pass the module's per-cycle calls to all their items and pack their
+// frame as the decoder's description of it says (VoDecDigitalFrame): the
+// digital inputs both ways, the digital outputs only into the buffer.
+// Packing into less room than the frame needs, and unpacking the outputs,
+// are failed checks under the frame's source that answer 0. Also the
+// look-up parent of a decoder part and the program's own unit index.
 #ifndef IOFSM_VODECITEMGROUPS_H
 #define IOFSM_VODECITEMGROUPS_H
 
@@ -39,6 +42,19 @@ IoSignalParent decPartParent(zel::io::IIoTable& table, std::int32_t unit, std::i
 // The channel of input or output i in a decoder's layout.
 using VoDecChannelOf = std::int32_t (*)(int);
 
+// A decoder's digital frame: the message type in byte 0, input or output
+// i in the frame bit bitOf(i) (FrameBits.h), its length, and the failed
+// checks of its packing: the source, the line of too little room and, for
+// the outputs, the line of unpacking.
+struct VoDecDigitalFrame {
+    std::uint8_t type;
+    long length;
+    int (*bitOf)(int);
+    const char* source;
+    std::int32_t roomLine;
+    std::int32_t readLine;
+};
+
 template <int N>
 class VoDecDiginGroup : public PDOBase {
 public:
@@ -46,6 +62,7 @@ public:
 
     ~VoDecDiginGroup() override;
 
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     void update();
     void onParameterChange(DbParamOrder& order);
     void setStatus(bool ok);
@@ -55,12 +72,13 @@ public:
     const DiginItem& item(int input) const { return m_items[input]; }
 
 protected:
-    VoDecDiginGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net, std::int32_t moduleNumber,
-                    zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
-
-    std::array<DiginItem, N> m_items;
+    VoDecDiginGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf, std::int32_t net,
+                    std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                    DataBaseAccess database);
 
 private:
+    std::array<DiginItem, N> m_items;
+    VoDecDigitalFrame m_frame;
     VoDecChannelOf m_channelOf;
     std::array<bool, N> m_bound;
     bool m_hasItems;
@@ -73,6 +91,7 @@ public:
 
     ~VoDecDoutGroup() override;
 
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     void update();
     void setFeedback(bool written);
     void setSupervision(bool on);
@@ -80,12 +99,13 @@ public:
     const DigoutItem& item(int output) const { return m_items[output]; }
 
 protected:
-    VoDecDoutGroup(IoType type, VoDecChannelOf channelOf, std::int32_t net, std::int32_t moduleNumber, bool master,
-                   zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
-
-    std::array<DigoutItem, N> m_items;
+    VoDecDoutGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf, std::int32_t net,
+                   std::int32_t moduleNumber, bool master, zel::io::IIoTable& table, const ProcessIdent& process,
+                   DataBaseAccess database);
 
 private:
+    std::array<DigoutItem, N> m_items;
+    VoDecDigitalFrame m_frame;
     bool m_hasItems;
 };
 

@@ -15,10 +15,12 @@
 //     VoDecT2InitSync2  0A second-sync parameters 1, 3, 2, 4, 5: 0A 00 01 00 01 16
 //
 // Ain, Send and Sync are the messages both decoders share
-// (VoDecInitMessages.h).
+// (VoDecInitMessages.h). VoDecT2InitMessages builds all eight, in the
+// order above, which is their sending order.
 #ifndef IOFSM_VODECT2INITMESSAGES_H
 #define IOFSM_VODECT2INITMESSAGES_H
 
+#include <array>
 #include <cstdint>
 
 #include "IoFsm/PDOBase.h"
@@ -94,6 +96,22 @@ public:
 
 private:
     std::int32_t m_sync2[5];
+};
+
+class VoDecT2InitMessages {
+public:
+    VoDecT2InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
+    std::array<VoDecInitMessage, 8> inSendingOrder();
+
+private:
+    VoDecT2InitAin m_ain;
+    VoDecT2InitDin m_din;
+    VoDecT2InitKEYB m_keyb;
+    VoDecT2InitDout m_dout;
+    VoDecT2InitSend m_send;
+    VoDecT2InitSend2 m_send2;
+    VoDecT2InitSync m_sync;
+    VoDecT2InitSync2 m_sync2;
 };
 
 #endif

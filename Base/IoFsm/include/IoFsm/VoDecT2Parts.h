@@ -10,6 +10,7 @@
 //     VoDecT2PWMOut  RPDO 1 type 1: the PWM or frequency outputs on
 //                    channels 90, 91 and 66, 16 bits each; 7 bytes
 //     VoDecT2Status  TPDO 4: the status word (bytes 0..3) into its item
+//                    (VoDecStatus.h)
 //
 // The counter and encoder groups are in VoDecEncoderBase.h. Inputs and
 // outputs are bound as those of the decoder T3 (VoDecT3Parts.h).
@@ -24,8 +25,8 @@
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecAinGroup.h"
 #include "IoFsm/VoDecItemGroups.h"
+#include "IoFsm/VoDecStatus.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace zel {
@@ -53,8 +54,6 @@ public:
     VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
     ~VoDecT2Digin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoDecT2DOut : public VoDecDoutGroup<dect2::kDigitalOutputs> {
@@ -64,8 +63,6 @@ public:
     VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
     ~VoDecT2DOut() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoDecT2PWMOut : public PDOBase {
@@ -93,20 +90,10 @@ private:
     std::array<AoutItem, kOutputs> m_items;
 };
 
-class VoDecT2Status : public PDOBase {
+// The status word, one part of four bytes.
+class VoDecT2Status : public VoDecStatus {
 public:
-    static constexpr long kLength = 4;
-
     VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    // Bit 0 or bit 1 of the status word.
-    bool isFault() const { return (m_word & 3U) != 0; }
-    std::uint32_t getWord() const { return m_word; }
-
-private:
-    DataBaseAccess m_database;
-    DataBaseIdent m_ident;
-    std::uint32_t m_word;
 };
 
 #endif

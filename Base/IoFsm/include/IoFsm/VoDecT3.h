@@ -7,24 +7,43 @@
 //             6 the encoders (others ignored)
 //     TPDO 4  the status words (also outside the read phase)
 //
-// and writes the digital outputs and the LED feeds over RPDO 1. A group
-// or part without bound channels is never waited for. A status fault (bit
-// 0 or 1 of status part 1) marks every analog input not OK.
+// and writes the digital outputs and the LED feeds over RPDO 1. The
+// analog groups update once all of them and the digital inputs have
+// arrived. A group or part without bound channels is never waited for. A
+// status fault (bit 0 or 1 of status part 1) marks every analog input not
+// OK. What it does alike with the decoder T2 is VoDecModule's.
 #ifndef IOFSM_VODECT3_H
 #define IOFSM_VODECT3_H
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "Base/iomodules/DecT3Layout.h"
-#include "IoFsm/VoDecEncoderBase.h"
+#include "IoFsm/VoDecModule.h"
 #include "IoFsm/VoDecT3InitMessages.h"
 #include "IoFsm/VoDecT3Parts.h"
-#include "IoFsm/VoPdoModule.h"
-#include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoDecT3 : public VoPdoModule {
+// The decoder T3 as VoDecModule sees it: counter group 0 the encoders.
+struct DecT3Module {
+    using Ain = VoDecT3Ain;
+    using Digin = VoDecT3Digin;
+    using DOut = VoDecT3DOut;
+    using FeedOut = VoDecT3LedFeedOut;
+    using InitMessages = VoDecT3InitMessages;
+    using Status = VoDecT3Status;
+    static constexpr std::size_t kGroups = dect3::kAnalogGroups;
+    static constexpr VoDecModuleLayout kLayout{{"VoDecT3", 260, 265}, 102, dect3::kFirstAnalogChannel,
+        dect3::kGroupInputs, dect3::kInputFunction, dect3::kStatusFunction, dect3::kOutputFunction,
+        dect3::kMessageFunction};
+    static constexpr VoDecConnection kConnections[2] = {{dect3::kInputFunction, false},
+                                                        {dect3::kStatusFunction, true}};
+    static VoDecCounterGroups counterGroups(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                                            const ProcessIdent& process, DataBaseAccess database);
+};
+
+extern template class VoDecModule<DecT3Module>;
+
+class VoDecT3 : public VoDecModule<DecT3Module> {
 public:
     static constexpr std::int32_t kModuleType = dect3::kModuleType;
 
@@ -32,39 +51,9 @@ public:
             zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
     ~VoDecT3() override;
 
-    void init() override;
-    void writeOutputs() override;
-    bool startCycle() override;
-    bool isInputComplete() override;
-    void onParameterChange(DbParamOrder& order) override;
-    void onPdo(CanMail& mail) override;
-    void setOutputSupervision(bool on) override;
-    IAnalogIn* getAnalogInput(std::int32_t channel) override;
-    IDiginItem* getDigitalInput(std::int32_t channel) override;
-
-    const VoDecT3Status& getStatus() const { return m_status; }
-
 private:
+    void onInputPdo(CanMail& mail) override;
     void updateGroupsWhenAllArrived();
-
-    std::array<std::unique_ptr<VoDecT3Ain>, 4> m_groups;
-    VoDecT3Digin m_digin;
-    VoDecT3_Encoder m_encoder;
-    VoDecT3DOut m_dout;
-    VoDecT3LedFeedOut m_ledFeed;
-    VoDecT3InitAin m_initAin;
-    VoDecT3InitDin m_initDin1;
-    VoDecT3InitDin m_initDin2;
-    VoDecT3InitKEYB m_initKeyb;
-    VoDecT3InitSend m_initSend;
-    VoDecT3InitSend2 m_initSend2;
-    VoDecT3InitSync m_initSync;
-    VoDecT3InitSync2 m_initSync2;
-    VoDecT3Status m_status;
-    std::array<bool, 4> m_groupReceived;
-    bool m_diginReceived;
-    bool m_outputsWritten;
-    bool m_encodersReceived;
 };
 
 #endif

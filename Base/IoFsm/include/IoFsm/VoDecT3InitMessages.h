@@ -17,13 +17,15 @@
 //     VoDecT3InitSync2  0A second-sync parameters 1..3: 0A 00 01 16
 //
 // Ain, Send and Sync are the messages both decoders share
-// (VoDecInitMessages.h).
+// (VoDecInitMessages.h). VoDecT3InitMessages builds all eight, in the
+// order above (Din of type 1 before type 2), which is their sending order.
 //
 // The binding parts look at the unit indexes of getIoT2UnitIndexes (net 1
 // the own module, net 0 with the master flag every present boom unit).
 #ifndef IOFSM_VODECT3INITMESSAGES_H
 #define IOFSM_VODECT3INITMESSAGES_H
 
+#include <array>
 #include <cstdint>
 
 #include "Base/iotable/ModuleInitItems.h"
@@ -88,6 +90,22 @@ public:
 
 private:
     std::int32_t m_sync2[3];
+};
+
+class VoDecT3InitMessages {
+public:
+    VoDecT3InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
+    std::array<VoDecInitMessage, 8> inSendingOrder();
+
+private:
+    VoDecT3InitAin m_ain;
+    VoDecT3InitDin m_din1;
+    VoDecT3InitDin m_din2;
+    VoDecT3InitKEYB m_keyb;
+    VoDecT3InitSend m_send;
+    VoDecT3InitSend2 m_send2;
+    VoDecT3InitSync m_sync;
+    VoDecT3InitSync2 m_sync2;
 };
 
 #endif

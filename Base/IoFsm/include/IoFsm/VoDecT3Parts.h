@@ -9,6 +9,7 @@
 //                        cycles
 //     VoDecT3Status      TPDO 4: status part 1 (bytes 0..2) and part 2
 //                        (bytes 3..4) into the status items; 5 bytes
+//                        (VoDecStatus.h)
 //
 // Inputs are bound for the program's own unit index. Outputs are bound
 // for the own unit first and then, on the central net of the master, for
@@ -27,8 +28,8 @@
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecAinGroup.h"
 #include "IoFsm/VoDecItemGroups.h"
+#include "IoFsm/VoDecStatus.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace zel {
@@ -60,8 +61,6 @@ public:
     VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
     ~VoDecT3Digin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoDecT3DOut : public VoDecDoutGroup<dect3::kDigitalOutputs> {
@@ -71,8 +70,6 @@ public:
     VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
     ~VoDecT3DOut() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoDecT3LedFeedOut : public PDOBase {
@@ -95,23 +92,10 @@ private:
     std::array<AoutItem, 2> m_duty;
 };
 
-class VoDecT3Status : public PDOBase {
+// Status part 1 (three bytes) and part 2 (two bytes).
+class VoDecT3Status : public VoDecStatus {
 public:
-    static constexpr long kLength = dect3::kStatusLength;
-
     VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    // Bit 0 or bit 1 of status part 1.
-    bool isFault() const { return (m_statusPart1 & 3U) != 0; }
-    std::uint32_t getStatusPart1() const { return m_statusPart1; }
-    std::uint32_t getStatusPart2() const { return m_statusPart2; }
-
-private:
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1;
-    DataBaseIdent m_part2;
-    std::uint32_t m_statusPart1;
-    std::uint32_t m_statusPart2;
 };
 
 #endif
