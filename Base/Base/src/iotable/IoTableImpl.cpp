@@ -40,6 +40,7 @@ bool findInit(const ZelList<T>& list, std::int32_t net, std::int32_t module, T& 
     return findInit(list, net, module, out, [](const T&) { return true; });
 }
 
+// Each (key, value) pair of a constant table into the map.
 template <class Map, std::size_t N>
 void insertAll(Map& map, const std::int32_t (&entries)[N][2])
 {
@@ -48,6 +49,7 @@ void insertAll(Map& map, const std::int32_t (&entries)[N][2])
     }
 }
 
+// The records the table owns through a list.
 template <class T>
 void deleteAll(const ZelList<T*>& list)
 {
