@@ -75,6 +75,16 @@ const BoomModuleKind kBoomModuleKinds[] = {
     {&SystemConfiguration::getActiveBoomPwmIo, kPwmIoType, kPwmIoUnit},
     {&SystemConfiguration::getActiveBoomMmiIo, kMmiIoType, kMmiIoUnit}};
 
+// n within 0..count-1; another is a failed check reported with the line.
+bool withinCount(std::int32_t n, std::int32_t count, int line)
+{
+    if (n < 0 || n >= count) {
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, line, n);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SystemConfiguration::SystemConfiguration() : SystemConfiguration(UnitStatusClient()) {}
@@ -134,6 +144,12 @@ SystemConfiguration::~SystemConfiguration()
     }
 }
 
+std::array<PresenceConfiguration*, 7> SystemConfiguration::modulePresence()
+{
+    return {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),
+            m_config6.get(), m_config7.get(), m_config8.get()};
+}
+
 const SystemConfiguration* SystemConfiguration::installed()
 {
     return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
@@ -142,9 +158,7 @@ const SystemConfiguration* SystemConfiguration::installed()
 void SystemConfiguration::accept()
 {
     setLoaded();
-    PresenceConfiguration* parts[] = {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),
-                                      m_config6.get(), m_config7.get(), m_config8.get()};
-    for (PresenceConfiguration* part : parts) {
+    for (PresenceConfiguration* part : modulePresence()) {
         part->accept();
     }
 }
@@ -152,47 +166,29 @@ void SystemConfiguration::accept()
 void SystemConfiguration::restoreDefaults()
 {
     Configuration::restoreDefaults();
-    PresenceConfiguration* parts[] = {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),
-                                      m_config6.get(), m_config7.get(), m_config8.get()};
-    for (PresenceConfiguration* part : parts) {
+    for (PresenceConfiguration* part : modulePresence()) {
         part->restoreDefaults();
     }
 }
 
 bool SystemConfiguration::isDisplayConfigured(std::int32_t display) const
 {
-    if (display < 0 || display >= kDisplays) {
-        DebugInfo::reportAssertValue(kSystemConfigurationSource, 552, display);
-        return false;
-    }
-    return value(DISP_1 + display) != 0;
+    return withinCount(display, kDisplays, 552) && value(DISP_1 + display) != 0;
 }
 
 bool SystemConfiguration::isDisplayActive(std::int32_t display) const
 {
-    if (display < 0 || display >= kDisplays) {
-        DebugInfo::reportAssertValue(kSystemConfigurationSource, 595, display);
-        return false;
-    }
-    return value(DISP_1 + display) > 0;
+    return withinCount(display, kDisplays, 595) && value(DISP_1 + display) > 0;
 }
 
 bool SystemConfiguration::isBoomConfigured(std::int32_t boom) const
 {
-    if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSystemConfigurationSource, 534, boom);
-        return false;
-    }
-    return value(BOOM_1 + boom) != 0;
+    return withinCount(boom, kBooms, 534) && value(BOOM_1 + boom) != 0;
 }
 
 bool SystemConfiguration::isBoomActive(HwUnitNo boom) const
 {
-    if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSystemConfigurationSource, 577, boom);
-        return false;
-    }
-    return value(BOOM_1 + boom) > 0;
+    return withinCount(boom, kBooms, 577) && value(BOOM_1 + boom) > 0;
 }
 
 bool SystemConfiguration::isCentralUnitAlive(std::int32_t unit) const
@@ -419,18 +415,22 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
     return true;
 }
 
+void SystemConfiguration::disableEntry(std::int32_t index)
+{
+    // An entry that is not configured stays so.
+    if (value(index) != 0) {
+        item(index).value = -1;
+    }
+}
+
 void SystemConfiguration::disableDisplay(std::int32_t display)
 {
     if (isConfigurationChecked()) {
         DebugInfo::reportAssertValue(kSystemConfigurationSource, 463, display);
         return;
     }
-    if (display < 0 || display >= kDisplays) {
-        DebugInfo::reportAssertValue(kSystemConfigurationSource, 478, display);
-        return;
-    }
-    if (value(DISP_1 + display) != 0) {
-        item(DISP_1 + display).value = -1;
+    if (withinCount(display, kDisplays, 478)) {
+        disableEntry(DISP_1 + display);
     }
 }
 
@@ -440,9 +440,7 @@ void SystemConfiguration::disableCci()
         DebugInfo::reportAssert(kSystemConfigurationSource, 486);
         return;
     }
-    if (value(CCI_1) != 0) {
-        item(CCI_1).value = -1;
-    }
+    disableEntry(CCI_1);
 }
 
 void SystemConfiguration::disableBoom(std::int32_t boom)
@@ -451,12 +449,8 @@ void SystemConfiguration::disableBoom(std::int32_t boom)
         DebugInfo::reportAssertValue(kSystemConfigurationSource, 496, boom);
         return;
     }
-    if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSystemConfigurationSource, 514, boom);
-        return;
-    }
-    if (value(BOOM_1 + boom) != 0) {
-        item(BOOM_1 + boom).value = -1;
+    if (withinCount(boom, kBooms, 514)) {
+        disableEntry(BOOM_1 + boom);
     }
 }
 
@@ -469,10 +463,7 @@ void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool 
     if (boom == -1) {
         std::int32_t index = -1;
         if (m_units.find(unit, index)) {
-            // An entry that is not configured stays so.
-            if (value(index) != 0) {
-                item(index).value = -1;
-            }
+            disableEntry(index);
             return;
         }
         m_config4->disableModule(unit, -1, force);
@@ -480,13 +471,10 @@ void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool 
         m_config8->disableModule(unit, -1, force);
         return;
     }
-    if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSystemConfigurationSource, 686, boom);
+    if (!withinCount(boom, kBooms, 686)) {
         return;
     }
-    PresenceConfiguration* parts[] = {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),
-                                      m_config6.get(), m_config7.get(), m_config8.get()};
-    for (PresenceConfiguration* part : parts) {
+    for (PresenceConfiguration* part : modulePresence()) {
         part->disableModule(unit, boom, force);
     }
 }

@@ -1,6 +1,7 @@
 #include "Base/iotable/IoTableImpl.h"
 
 #include <atomic>
+#include <cstddef>
 
 #include "Hw/DDScomFactory.h"
 #include "IoTableChecks.h"
@@ -19,16 +20,48 @@ namespace {
 
 std::atomic<IoTableImpl::IoObjectNetReader> g_netReader{nullptr};
 
-template <class T>
-bool findInit(const ZelList<T>& list, std::int32_t net, std::int32_t module, T& out)
+// The first init record of a module that also passes the extra test;
+// out untouched when none.
+template <class T, class Test>
+bool findInit(const ZelList<T>& list, std::int32_t net, std::int32_t module, T& out, Test extra)
 {
     for (const T& item : list) {
-        if (item.m_lNet == net && item.m_lModule == module) {
+        if (item.m_lNet == net && item.m_lModule == module && extra(item)) {
             out = item;
             return true;
         }
     }
     return false;
+}
+
+template <class T>
+bool findInit(const ZelList<T>& list, std::int32_t net, std::int32_t module, T& out)
+{
+    return findInit(list, net, module, out, [](const T&) { return true; });
+}
+
+// Each (key, value) pair of a constant table into the map.
+template <class Map, std::size_t N>
+void insertAll(Map& map, const std::int32_t (&entries)[N][2])
+{
+    for (const auto& entry : entries) {
+        map.insert(entry[0], entry[1]);
+    }
+}
+
+// The records the table owns through a list.
+template <class T>
+void deleteAll(const ZelList<T*>& list)
+{
+    for (T* item : list) {
+        delete item;
+    }
+}
+
+// The net of an I/O object as the installed reader tells it; 0 without one.
+std::int32_t objectNet(IoTableImpl::IoObjectNetReader reader, const IOBase& object)
+{
+    return reader != nullptr ? reader(object) : 0;
 }
 
 } // namespace
@@ -52,38 +85,24 @@ IoTableImpl::IoTableImpl(zel::IModuleInfo* moduleInfo, const zel::exception::ISa
 {
     static const std::int32_t encoder[][2] = {{106, 1}, {107, 2}, {6, 3}, {7, 4},
                                               {116, 5}, {117, 6}, {122, 7}, {123, 8}};
-    for (const auto& entry : encoder) {
-        m_encoderMapA.insert(entry[0], entry[1]);
-        m_encoderMapB.insert(entry[0], entry[1]);
-    }
+    insertAll(m_encoderMapA, encoder);
+    insertAll(m_encoderMapB, encoder);
     static const std::int32_t pwmA[][2] = {{14, 6}, {15, 8}, {16, 10}, {17, 12}, {18, 14}, {19, 17}};
-    for (const auto& entry : pwmA) {
-        m_pwmMapA.insert(entry[0], entry[1]);
-    }
+    insertAll(m_pwmMapA, pwmA);
     static const std::int32_t pwmLink[][2] = {{6, 1}, {7, 0}, {8, 3}, {9, 2}, {10, 5}, {11, 4}};
-    for (const auto& entry : pwmLink) {
-        m_pwmLinkMap.insert(entry[0], entry[1]);
-    }
+    insertAll(m_pwmLinkMap, pwmLink);
     static const std::int32_t pwmB[][2] = {{14, 7},  {15, 9},  {16, 11}, {17, 13}, {18, 15},
                                            {19, 18}, {20, 16}, {21, 18}, {22, 17}, {23, 1},
                                            {24, 0},  {25, 3},  {26, 2},  {27, 5},  {28, 4}};
-    for (const auto& entry : pwmB) {
-        m_pwmMapB.insert(entry[0], entry[1]);
-    }
+    insertAll(m_pwmMapB, pwmB);
     buildConnectorNames();
 }
 
 IoTableImpl::~IoTableImpl()
 {
-    for (OutputDbTableItem* item : m_outputs) {
-        delete item;
-    }
-    for (OutputAnalogDbTableItem* item : m_analogOutputs) {
-        delete item;
-    }
-    for (IoTableItem* point : m_points) {
-        delete point;
-    }
+    deleteAll(m_outputs);
+    deleteAll(m_analogOutputs);
+    deleteAll(m_points);
 }
 
 void IoTableImpl::setHeaderTexts(const ZelString& serialNumber, const ZelString& version)
@@ -196,13 +215,8 @@ bool IoTableImpl::findIoDccmInit(std::int32_t net, std::int32_t module, IoDccmIn
 bool IoTableImpl::findResolverInit(std::int32_t net, std::int32_t module, ResolverInitItem& out,
                                    std::int32_t channel)
 {
-    for (const ResolverInitItem& item : m_resolverInits) {
-        if (item.m_lNet == net && item.m_lModule == module && item.m_lChannel == channel) {
-            out = item;
-            return true;
-        }
-    }
-    return false;
+    return findInit(m_resolverInits, net, module, out,
+                    [channel](const ResolverInitItem& item) { return item.m_lChannel == channel; });
 }
 bool IoTableImpl::findMuInit(std::int32_t net, std::int32_t module, MuInitItem& out)
 {
@@ -229,12 +243,20 @@ bool IoTableImpl::findCommonInit(std::int32_t net, std::int32_t module, CommonIn
     return findInit(m_commonInits, net, module, out);
 }
 
+bool IoTableImpl::fitsMachine(BitMask128 machineTypes, BitMask128 configs, BitMask128 unitConfig) const
+{
+    return meets(machineTypes, m_machineType) && (meets(configs, unitConfig) || configs == BitMask128::ALL);
+}
+
+bool IoTableImpl::existsOnUnit(BitMask128 machineTypes, BitMask128 units, BitMask128 configs, HwUnitNo unit) const
+{
+    const BitMask128 unitConfig = (unit >= 0 && unit < 8) ? m_unitConfig[unit] : BitMask128::NONE;
+    return meets(units, unitBit(unit)) && fitsMachine(machineTypes, configs, unitConfig);
+}
+
 bool IoTableImpl::existsOnNode(BitMask128 machineTypes, BitMask128 units, BitMask128 configs) const
 {
-    const HwUnitNo unit = m_pModuleInfo->getModuleIndex();
-    const BitMask128 unitConfig = (unit >= 0 && unit < 8) ? m_unitConfig[unit] : BitMask128::NONE;
-    return meets(machineTypes, m_machineType) && meets(units, unitBit(unit)) &&
-           (meets(configs, unitConfig) || configs == BitMask128::ALL);
+    return existsOnUnit(machineTypes, units, configs, m_pModuleInfo->getModuleIndex());
 }
 
 std::int32_t IoTableImpl::countOnNet(const ZelList<IOBase*>& objects, std::int32_t net) const
@@ -242,7 +264,7 @@ std::int32_t IoTableImpl::countOnNet(const ZelList<IOBase*>& objects, std::int32
     const IoObjectNetReader reader = g_netReader.load();
     std::int32_t count = 0;
     for (IOBase* object : objects) {
-        if ((reader != nullptr ? reader(*object) : 0) == net) {
+        if (objectNet(reader, *object) == net) {
             ++count;
         }
     }
@@ -255,7 +277,7 @@ IOBase* IoTableImpl::objectOnNet(const ZelList<IOBase*>& objects, std::int32_t n
     const IoObjectNetReader reader = g_netReader.load();
     std::int32_t seen = 0;
     for (IOBase* object : objects) {
-        if ((reader != nullptr ? reader(*object) : 0) == net) {
+        if (objectNet(reader, *object) == net) {
             if (seen == n) {
                 return object;
             }
@@ -397,9 +419,7 @@ bool IoTableImpl::isCommonInitFlag() { return m_bCommonInitFlag; }
 
 bool IoTableImpl::isPointOnUnit(const IoTableItem& point, HwUnitNo unit)
 {
-    const BitMask128 unitConfig = (unit >= 0 && unit < 8) ? m_unitConfig[unit] : BitMask128::NONE;
-    return meets(point.m_machineTypeMask, m_machineType) && meets(point.m_unitMask, unitBit(unit)) &&
-           (meets(point.m_configMask, unitConfig) || point.m_configMask == BitMask128::ALL);
+    return existsOnUnit(point.m_machineTypeMask, point.m_unitMask, point.m_configMask, unit);
 }
 
 } // namespace io

@@ -12,15 +12,29 @@ namespace io {
 using detail::checkUnit;
 using detail::kNoParent;
 using detail::kWrongUnit;
-using detail::meets;
 
 namespace {
 
-// The record of a table id; out untouched when none.
+// The record an entry of a record list holds: the list keeps records or
+// owns them through pointers.
 template <class T>
-bool findRecord(const ZelList<T>& list, std::int32_t tableId, T& out)
+const T& heldRecord(const T& entry)
 {
-    for (const T& item : list) {
+    return entry;
+}
+
+template <class T>
+const T& heldRecord(T* entry)
+{
+    return *entry;
+}
+
+// The record of a table id; out untouched when none.
+template <class Records, class T>
+bool findRecord(const Records& list, std::int32_t tableId, T& out)
+{
+    for (const auto& entry : list) {
+        const T& item = heldRecord(entry);
         if (item.m_lTableId == tableId) {
             out = item;
             return true;
@@ -29,44 +43,29 @@ bool findRecord(const ZelList<T>& list, std::int32_t tableId, T& out)
     return false;
 }
 
-template <class T>
-bool findRecord(const ZelList<T*>& list, std::int32_t tableId, T& out)
-{
-    for (const T* item : list) {
-        if (item->m_lTableId == tableId) {
-            out = *item;
-            return true;
-        }
-    }
-    return false;
-}
-
-template <class T>
-void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& index, const ZelList<T>& list,
-                  std::int32_t T::*itemId)
-{
-    for (const T& item : list) {
-        index.insert(IoTableImpl::DataBaseIdWithIndex{item.*itemId, item.m_lQualifier}, item.m_lTableId);
-    }
-}
-
-template <class T, class Owner>
-void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& index, const ZelList<T*>& list,
+template <class Records, class Owner>
+void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& index, const Records& list,
                   std::int32_t Owner::*itemId)
 {
-    for (const T* item : list) {
-        index.insert(IoTableImpl::DataBaseIdWithIndex{item->*itemId, item->m_lQualifier}, item->m_lTableId);
+    for (const auto& entry : list) {
+        const auto& item = heldRecord(entry);
+        index.insert(IoTableImpl::DataBaseIdWithIndex{item.*itemId, item.m_lQualifier}, item.m_lTableId);
     }
 }
 
 } // namespace
 
-bool IoTableImpl::isCandidate(const IoTableItem& point, IoType type, std::int32_t connector,
+bool IoTableImpl::isAtChannel(const IoTableItem& point, IoType type, std::int32_t connector,
                               const IoSignalParent& parent)
 {
     return point.m_lChannelType == type && point.m_lNet == parent.net &&
-           point.m_lModuleInstance == parent.moduleIndex && point.m_lConnector == connector &&
-           isPointOnUnit(point, parent.unit);
+           point.m_lModuleInstance == parent.moduleIndex && point.m_lConnector == connector;
+}
+
+bool IoTableImpl::isCandidate(const IoTableItem& point, IoType type, std::int32_t connector,
+                              const IoSignalParent& parent)
+{
+    return isAtChannel(point, type, connector, parent) && isPointOnUnit(point, parent.unit);
 }
 
 bool IoTableImpl::findPoint(IoType type, std::int32_t connector, std::int32_t& tableId, IoPointLink*& linkA,
@@ -231,15 +230,11 @@ bool IoTableImpl::getChannelOptions(IoType type, std::int32_t connector, BitMask
         checkUnit(parent.unit, kNoParent, __FILE__, __LINE__);
     }
     for (const IoTableItem* point : m_points) {
-        bool candidate = false;
-        if (parent.unit == -1) {
-            candidate = point->m_lChannelType == type && point->m_lNet == parent.net &&
-                        point->m_lModuleInstance == parent.moduleIndex && point->m_lConnector == connector &&
-                        meets(point->m_machineTypeMask, m_machineType) &&
-                        (meets(point->m_configMask, m_unitConfig[0]) || point->m_configMask == BitMask128::ALL);
-        } else {
-            candidate = isCandidate(*point, type, connector, parent);
-        }
+        const bool candidate =
+            parent.unit == -1
+                ? isAtChannel(*point, type, connector, parent) &&
+                      fitsMachine(point->m_machineTypeMask, point->m_configMask, m_unitConfig[0])
+                : isCandidate(*point, type, connector, parent);
         if (candidate) {
             out = point->m_channelOptions;
             return true;
@@ -248,29 +243,29 @@ bool IoTableImpl::getChannelOptions(IoType type, std::int32_t connector, BitMask
     return false;
 }
 
-std::int32_t IoTableImpl::getAnalogMode(std::int32_t connector, const IoSignalParent& parent)
+const IoTableItem* IoTableImpl::firstIoT2AnalogIn(std::int32_t connector, const IoSignalParent& parent)
 {
     checkUnit(parent.unit, kNoParent, __FILE__, __LINE__);
     for (const IoTableItem* point : m_points) {
-        if ((isCandidate(*point, VoIoT2AnalogIn10Bit, connector, parent) ||
-             isCandidate(*point, VoIoT2AnalogIn12Bit, connector, parent))) {
-            return point->m_lAnalogMode;
+        if (isCandidate(*point, VoIoT2AnalogIn10Bit, connector, parent) ||
+            isCandidate(*point, VoIoT2AnalogIn12Bit, connector, parent)) {
+            return point;
         }
     }
-    return 0;
+    return nullptr;
+}
+
+std::int32_t IoTableImpl::getAnalogMode(std::int32_t connector, const IoSignalParent& parent)
+{
+    const IoTableItem* point = firstIoT2AnalogIn(connector, parent);
+    return point != nullptr ? point->m_lAnalogMode : 0;
 }
 
 std::int32_t IoTableImpl::getModeParameter(std::int32_t analogMode, std::int32_t connector,
                                            const IoSignalParent& parent)
 {
-    checkUnit(parent.unit, kNoParent, __FILE__, __LINE__);
-    for (const IoTableItem* point : m_points) {
-        if ((isCandidate(*point, VoIoT2AnalogIn10Bit, connector, parent) ||
-             isCandidate(*point, VoIoT2AnalogIn12Bit, connector, parent))) {
-            return point->m_lAnalogMode == analogMode ? point->m_lModeParameter : 0;
-        }
-    }
-    return 0;
+    const IoTableItem* point = firstIoT2AnalogIn(connector, parent);
+    return point != nullptr && point->m_lAnalogMode == analogMode ? point->m_lModeParameter : 0;
 }
 
 IoTableItem* IoTableImpl::firstPointOnUnit(std::int32_t tableId, HwUnitNo unit, std::int32_t line)

@@ -1,51 +1,6 @@
 #include "Base/iotable/LeverAxisDbTableItem.h"
 
-namespace {
-
-// The members every variant sets, in their common argument order.
-void setCommon(LeverAxisDbTableItem& item, std::int32_t tableId, std::int32_t raw, std::int32_t gainPos,
-               std::int32_t gainNeg, std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-               std::int32_t deflection, std::int32_t zero)
-{
-    item.m_lTableId = tableId;
-    item.m_lRawItemId = raw;
-    item.m_lGainPosItemId = gainPos;
-    item.m_lGainNegItemId = gainNeg;
-    item.m_lOffsetItemId = offset;
-    item.m_lValueItemId = value;
-    item.m_lOkItemId = ok;
-    item.m_dScale = scale;
-    item.m_lDeflectionItemId = deflection;
-    item.m_lZeroItemId = zero;
-}
-
-// The calibration and status members, in their common argument order.
-void setCalibration(LeverAxisDbTableItem& item, std::int32_t deadZone, std::int32_t deadZoneQualifier,
-                    std::int32_t calibMode, std::int32_t calibrated, std::int32_t upperLimit,
-                    std::int32_t lowerLimit, std::int32_t status, std::int32_t qualifier,
-                    std::int32_t calibQualifier)
-{
-    item.m_lDeadZoneItemId = deadZone;
-    item.m_lDeadZoneQualifier = deadZoneQualifier;
-    item.m_lCalibModeItemId = calibMode;
-    item.m_lCalibratedItemId = calibrated;
-    item.m_lUpperLimitItemId = upperLimit;
-    item.m_lLowerLimitItemId = lowerLimit;
-    item.m_lStatusItemId = status;
-    item.m_lQualifier = qualifier;
-    item.m_lCalibQualifier = calibQualifier;
-}
-
-void setReached(LeverAxisDbTableItem& item, bool oneSided, std::int32_t lowerReached, std::int32_t upperReached,
-                std::int32_t minDeflection)
-{
-    item.m_bOneSided = oneSided;
-    item.m_lLowerReachedItemId = lowerReached;
-    item.m_lUpperReachedItemId = upperReached;
-    item.m_lMinDeflectionItemId = minDeflection;
-}
-
-} // namespace
+// The standard and full variants are the short one with their extra members.
 
 LeverAxisDbTableItem LeverAxisDbTableItem::makeShort(
     std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg, std::int32_t offset,
@@ -56,10 +11,29 @@ LeverAxisDbTableItem LeverAxisDbTableItem::makeShort(
     std::int32_t minDeflection)
 {
     LeverAxisDbTableItem item;
-    setCommon(item, tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero);
-    setCalibration(item, deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status,
-                   qualifier, calibQualifier);
-    setReached(item, oneSided, lowerReached, upperReached, minDeflection);
+    item.m_lTableId = tableId;
+    item.m_lRawItemId = raw;
+    item.m_lGainPosItemId = gainPos;
+    item.m_lGainNegItemId = gainNeg;
+    item.m_lOffsetItemId = offset;
+    item.m_lValueItemId = value;
+    item.m_lOkItemId = ok;
+    item.m_dScale = scale;
+    item.m_lDeflectionItemId = deflection;
+    item.m_lZeroItemId = zero;
+    item.m_lDeadZoneItemId = deadZone;
+    item.m_lDeadZoneQualifier = deadZoneQualifier;
+    item.m_lCalibModeItemId = calibMode;
+    item.m_lCalibratedItemId = calibrated;
+    item.m_lUpperLimitItemId = upperLimit;
+    item.m_lLowerLimitItemId = lowerLimit;
+    item.m_lStatusItemId = status;
+    item.m_lQualifier = qualifier;
+    item.m_lCalibQualifier = calibQualifier;
+    item.m_bOneSided = oneSided;
+    item.m_lLowerReachedItemId = lowerReached;
+    item.m_lUpperReachedItemId = upperReached;
+    item.m_lMinDeflectionItemId = minDeflection;
     return item;
 }
 
@@ -71,13 +45,12 @@ LeverAxisDbTableItem LeverAxisDbTableItem::makeStandard(
     std::int32_t status, std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
     std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection)
 {
-    LeverAxisDbTableItem item;
-    setCommon(item, tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero);
+    LeverAxisDbTableItem item =
+        makeShort(tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, deadZone,
+                  deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier,
+                  calibQualifier, oneSided, lowerReached, upperReached, minDeflection);
     item.m_lZeroZoneItemId = zeroZone;
     item.m_lResolveId = resolveId;
-    setCalibration(item, deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status,
-                   qualifier, calibQualifier);
-    setReached(item, oneSided, lowerReached, upperReached, minDeflection);
     return item;
 }
 
@@ -90,14 +63,13 @@ LeverAxisDbTableItem LeverAxisDbTableItem::makeFull(
     std::int32_t factorQualifier, bool oneSided, std::int32_t lowerReached, std::int32_t upperReached,
     std::int32_t minDeflection)
 {
-    LeverAxisDbTableItem item;
-    setCommon(item, tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero);
+    LeverAxisDbTableItem item =
+        makeShort(tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, deadZone,
+                  deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier,
+                  calibQualifier, oneSided, lowerReached, upperReached, minDeflection);
     item.m_lZeroZoneItemId = zeroZone;
     item.m_lLinkedObjectId = linkedObject;
     item.m_lFactorItemId = factorItem;
     item.m_lFactorQualifier = factorQualifier;
-    setCalibration(item, deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status,
-                   qualifier, calibQualifier);
-    setReached(item, oneSided, lowerReached, upperReached, minDeflection);
     return item;
 }

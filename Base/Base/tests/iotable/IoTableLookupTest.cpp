@@ -392,6 +392,35 @@ TEST(IoTableLookupTest, OptionsModesAndChannelTypesOfConnectors)
     EXPECT_EQ(1081, f.table.getPoint(1, 1)->m_lAttribute3);
 }
 
+// Without a unit the options skip the point's unit set, but unit 0's
+// configuration and the machine type still decide.
+TEST(IoTableLookupTest, OptionsWithoutAUnitTakeUnitZerosConfigurationAndTheMachineType)
+{
+    struct Case {
+        const char* what;
+        std::uint64_t unitZeroConfig;
+        std::uint64_t machineType;  // 0: ALL
+        bool found;
+    };
+    const Case cases[] = {
+        {"configuration and machine type met", 4, 0, true},
+        {"only another unit's configuration met", 0, 0, false},
+        {"machine type missed", 4, 2, false},
+    };
+    for (const Case& c : cases) {
+        TableFixture f;
+        f.table.setUnitConfiguration(BitMask128(4), 1);
+        f.table.setUnitConfiguration(BitMask128(c.unitZeroConfig), 0);
+        if (c.machineType != 0) {
+            f.table.setMachineType(BitMask128(c.machineType));
+        }
+        f.point(VoIoT2AnalogIn12Bit, 1, 0, 2, 40, units(2), BitMask128(4), "B7", BitMask128(1));
+        BitMask128 options;
+        EXPECT_EQ(c.found, f.table.getChannelOptions(VoIoT2AnalogIn12Bit, 40, options, f.parent(0, 172, -1)))
+            << c.what;
+    }
+}
+
 TEST(IoTableLookupTest, AZeroMachineTypeIsRefused)
 {
     FailedChecks asserts;

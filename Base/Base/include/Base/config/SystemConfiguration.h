@@ -34,6 +34,7 @@
 #ifndef BASE_CONFIG_SYSTEMCONFIGURATION_H
 #define BASE_CONFIG_SYSTEMCONFIGURATION_H
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -152,6 +153,11 @@ public:
 private:
     std::int32_t value(std::int32_t index) const { return getItem(index).value; }
     bool unitAlive(std::int32_t unit, std::int32_t boom) const;
+    // SystemConfiguration2 to 8, the ones that accept, restore and remove
+    // with it.
+    std::array<PresenceConfiguration*, 7> modulePresence();
+    // Sets the entry to -1 unless it is 0.
+    void disableEntry(std::int32_t index);
     void appendModules(std::int32_t moduleType, const ZelList<std::int32_t>& positions,
                        ZelList<std::int32_t>& list) const;
 

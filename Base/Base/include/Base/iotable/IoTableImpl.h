@@ -208,12 +208,25 @@ private:
     bool tableIdOf(const DataBaseIdent& ident, std::int32_t& tableId) const;
     // The first point of a connector and module instance (validated).
     const IoTableItem* firstPointAt(std::int32_t connector, std::int32_t moduleInstance, std::int32_t line);
-    // A point of a channel type on the parent's module that exists there.
+    // A point of a channel type and connector on the parent's net and
+    // module, wherever it exists.
+    static bool isAtChannel(const IoTableItem& point, IoType type, std::int32_t connector,
+                            const IoSignalParent& parent);
+    // A point at the channel that exists on the parent's unit.
     bool isCandidate(const IoTableItem& point, IoType type, std::int32_t connector,
                      const IoSignalParent& parent);
+    // The first point of an IoT2 analog input (10 or 12 bit) at the connector
+    // on the parent's unit, or null.
+    const IoTableItem* firstIoT2AnalogIn(std::int32_t connector, const IoSignalParent& parent);
     bool findLink(IoPointLink* IoTableItem::*link, const ZelMap<std::int32_t, std::int32_t>& ownMap,
                   const ZelMap<std::int32_t, std::int32_t>& linkMap, IoType type, std::int32_t connector,
                   std::int32_t& value, IoLinkInfo& info, const IoSignalParent& parent);
+    // The machine type and configuration tests of a point or object against
+    // a unit's configuration set.
+    bool fitsMachine(BitMask128 machineTypes, BitMask128 configs, BitMask128 unitConfig) const;
+    // Those and the unit set's test for a unit.
+    bool existsOnUnit(BitMask128 machineTypes, BitMask128 units, BitMask128 configs, HwUnitNo unit) const;
+    // existsOnUnit for this node's unit.
     bool existsOnNode(BitMask128 machineTypes, BitMask128 units, BitMask128 configs) const;
     std::int32_t countOnNet(const ZelList<IOBase*>& objects, std::int32_t net) const;
     IOBase* objectOnNet(const ZelList<IOBase*>& objects, std::int32_t net, std::int32_t n, std::int32_t line) const;
