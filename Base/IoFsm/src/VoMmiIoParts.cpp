@@ -62,6 +62,16 @@ void VoMmiIoOut1::setSupervision(bool on)
     }
 }
 
+void VoMmiIoOut1::feedback(bool written, const VoMmiIoStatusInterpreter& status)
+{
+    for (int k = 0; k < mmiio::kDioChannelCount; ++k) {
+        m_items[k].setFeedback(written && status.getChannelBit(k + 1) == 0);
+    }
+    for (int k = 0; k < mmiio::kEdioChannelCount; ++k) {
+        m_items[mmiio::kDioChannelCount + k].setFeedback(written && status.getLastChannelBit(k + 1) == 0);
+    }
+}
+
 VoMmiIoOut2::VoMmiIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
     : VoOutputChannels(database), m_mode{0, 0, 0, 0}, m_raw{0, 0, 0, 0}, m_toggle(false)
@@ -85,6 +95,13 @@ long VoMmiIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
     out.toggle = m_toggle;
     mmiio::putOut2(out, buffer);
     return kLength;
+}
+
+void VoMmiIoOut2::feedback(bool written, const VoMmiIoStatusInterpreter& status)
+{
+    for (int k = 0; k < kChannels; ++k) {
+        setFeedback(k, written && status.getTwoBitState(k + 1) == 0);
+    }
 }
 
 VoMmiIoDigin::VoMmiIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

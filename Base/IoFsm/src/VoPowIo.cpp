@@ -9,7 +9,6 @@ VoPowIo::VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
     : VoReportingIo(process, net, moduleNumber, master, table, database, download,
                     Configuration{"VoPowIo", 205, 209, kConfigurationIndex, -79, -80, kFirstModuleNumber, 94, 215,
                                   220}),
-      m_diginReceived(false), m_out1Written(false), m_out2Written(false),
       m_digin(net, moduleNumber, table, ownerIdent(process), database),
       m_out1(net, moduleNumber, master, table, ownerIdent(process), database),
       m_out2(net, moduleNumber, master, table, ownerIdent(process), database)
@@ -22,15 +21,9 @@ VoPowIo::~VoPowIo() = default;
 
 bool VoPowIo::startCycle()
 {
-    if (m_out1.isUsed()) {
-        m_out1.feedback(m_out1Written, m_status);
-    }
-    if (m_out2.isUsed()) {
-        m_out2.feedback(m_out2Written, m_status);
-    }
-    m_diginReceived = false;
-    m_out1Written = false;
-    m_out2Written = false;
+    m_out1.feedBack(m_status);
+    m_out2.feedBack(m_status);
+    m_digin.restart();
     return false;
 }
 
@@ -38,9 +31,7 @@ void VoPowIo::onPdo(CanMail& mail)
 {
     switch (mail.functionCode) {
     case powio::kDigitalInFunction:
-        m_digin.serialize(mail.data, mail.length, false);
-        m_digin.update();
-        m_diginReceived = true;
+        m_digin.take(mail);
         break;
     case powio::kReportFunction:
         onReport(mail);
@@ -53,17 +44,15 @@ void VoPowIo::onPdo(CanMail& mail)
 
 bool VoPowIo::isInputComplete()
 {
-    m_digin.setStatus(m_diginReceived);
+    const bool complete = voSettleInputs(m_digin);
     pollInfoOnce();
-    return !m_digin.isUsed() || m_diginReceived;
+    return complete;
 }
 
 void VoPowIo::writeOutputs()
 {
-    writePart(m_out1, powio::kOut1Function);
-    m_out1Written = true;
-    writePart(m_out2, powio::kOut2Function);
-    m_out2Written = true;
+    writeOutput(m_out1, powio::kOut1Function);
+    writeOutput(m_out2, powio::kOut2Function);
 }
 
 void VoPowIo::onParameterChange(DbParamOrder& order)

@@ -11,8 +11,7 @@ VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
                                   254}),
       m_ain0(net, moduleNumber, 0, table, ownerIdent(process), database),
       m_ain1(net, moduleNumber, 1, table, ownerIdent(process), database),
-      m_digin(net, moduleNumber, table, ownerIdent(process), database), m_ain0Received(false), m_ain1Received(false),
-      m_diginReceived(false)
+      m_digin(net, moduleNumber, table, ownerIdent(process), database)
 {
     for (int block = 0; block < 4; ++block) {
         m_blocks[block] =
@@ -27,31 +26,20 @@ VoPwmIo::~VoPwmIo() = default;
 
 bool VoPwmIo::startCycle()
 {
-    m_ain0Received = false;
-    m_ain1Received = false;
-    m_diginReceived = false;
+    m_ain0.restart();
+    m_ain1.restart();
+    m_digin.restart();
     return false;
 }
 
 void VoPwmIo::onPdo(CanMail& mail)
 {
-    const long length = mail.length;
     switch (mail.functionCode) {
     case pwmio::kDigitalInFunction:
-        m_digin.serialize(mail.data, length, false);
-        m_digin.update();
-        m_diginReceived = true;
+        m_digin.take(mail);
         break;
     case pwmio::kAnalogInFunction:
-        if (length > 0 && mail.data[0] == 0) {
-            m_ain0.serialize(mail.data, length, false);
-            m_ain0.update();
-            m_ain0Received = true;
-        } else if (length > 0 && mail.data[0] == 1) {
-            m_ain1.serialize(mail.data, length, false);
-            m_ain1.update();
-            m_ain1Received = true;
-        }
+        onAnalogPdo(mail);
         break;
     case pwmio::kReportFunction:
         onReport(mail);
@@ -62,14 +50,21 @@ void VoPwmIo::onPdo(CanMail& mail)
     }
 }
 
+void VoPwmIo::onAnalogPdo(CanMail& mail)
+{
+    const std::int32_t group = mail.length > 0 ? pwmio::analogGroupOf(mail.data) : -1;
+    if (group == 0) {
+        m_ain0.take(mail);
+    } else if (group == 1) {
+        m_ain1.take(mail);
+    }
+}
+
 bool VoPwmIo::isInputComplete()
 {
-    m_ain0.setStatus(m_ain0Received);
-    m_ain1.setStatus(m_ain1Received);
-    m_digin.setStatus(m_diginReceived);
+    const bool complete = voSettleInputs(m_ain0, m_ain1, m_digin);
     pollInfoOnce();
-    return !((m_digin.isUsed() && !m_diginReceived) || (m_ain0.isUsed() && !m_ain0Received) ||
-             (m_ain1.isUsed() && !m_ain1Received));
+    return complete;
 }
 
 void VoPwmIo::writeOutputs()

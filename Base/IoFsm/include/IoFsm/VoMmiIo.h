@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/MmiIoLayout.h"
+#include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoMmiIoParts.h"
 #include "IoFsm/VoReportingIo.h"
@@ -51,24 +52,18 @@ public:
     void onPdo(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
-    const VoMmiIoEnc& getCounterFrame() const { return m_enc; }
-    const VoMmiIoOut2& getPwmOutputs() const { return m_out2; }
+    const VoMmiIoEnc& getCounterFrame() const { return m_enc.part(); }
+    const VoMmiIoOut2& getPwmOutputs() const { return m_out2.part(); }
 
 private:
     void onAnalogPdo(CanMail& mail);
 
-    bool m_out1Written;
-    bool m_out2Written;
-    bool m_diginReceived;
-    bool m_ain0Received;
-    bool m_ain1Received;
-    bool m_encReceived;
-    VoMmiIoOut1 m_out1;
-    VoMmiIoOut2 m_out2;
-    VoMmiIoDigin m_digin;
-    VoMmiIoAin m_ain0;
-    VoMmiIoAin m_ain1;
-    VoMmiIoEnc m_enc;
+    VoCycleOutput<VoMmiIoOut1> m_out1;
+    VoCycleOutput<VoMmiIoOut2> m_out2;
+    VoCycleInput<VoMmiIoDigin> m_digin;
+    VoCycleInput<VoMmiIoAin> m_ain0;
+    VoCycleInput<VoMmiIoAin> m_ain1;
+    VoCycleInput<VoMmiIoEnc> m_enc;
 };
 
 #endif

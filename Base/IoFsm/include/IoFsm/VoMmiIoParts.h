@@ -54,7 +54,9 @@ public:
     // May throw zel::iofsm::IoOutTimeoutException.
     void update();
     void setSupervision(bool on);
-    DigoutItem& item(int output) { return m_items[output]; }
+    // Written and no fault bit of the channel in the last status: DIO
+    // 1..22, then EDIO 1, 2.
+    void feedback(bool written, const VoMmiIoStatusInterpreter& status);
     bool isUsed() const { return m_used; }
 
 private:
@@ -70,6 +72,8 @@ public:
                 const ProcessIdent& process, DataBaseAccess database);
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    // Written and no fault code of the channel in the last status.
+    void feedback(bool written, const VoMmiIoStatusInterpreter& status);
     std::int32_t getMode(int channel) const { return m_mode[channel]; }
 
 private:

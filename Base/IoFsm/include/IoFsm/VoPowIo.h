@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/PowIoLayout.h"
+#include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoPowIoInit.h"
 #include "IoFsm/VoPowIoParts.h"
 #include "IoFsm/VoReportingIo.h"
@@ -53,12 +54,9 @@ public:
     void setOutputSupervision(bool on) override;
 
 private:
-    bool m_diginReceived;
-    bool m_out1Written;
-    bool m_out2Written;
-    VoPowIoDigin m_digin;
-    VoPowIoOut1 m_out1;
-    VoPowIoOut2 m_out2;
+    VoCycleInput<VoPowIoDigin> m_digin;
+    VoCycleOutput<VoPowIoOut1> m_out1;
+    VoCycleOutput<VoPowIoOut2> m_out2;
 };
 
 #endif

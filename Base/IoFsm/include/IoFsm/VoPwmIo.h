@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "Base/iomodules/PwmIoLayout.h"
+#include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsm/VoPwmIoParts.h"
 #include "IoFsm/VoReportingIo.h"
@@ -53,13 +54,12 @@ public:
     void setOutputSupervision(bool on) override;
 
 private:
-    VoPwmIoAin m_ain0;
-    VoPwmIoAin m_ain1;
-    VoPwmIoDigin m_digin;
+    void onAnalogPdo(CanMail& mail);
+
+    VoCycleInput<VoPwmIoAin> m_ain0;
+    VoCycleInput<VoPwmIoAin> m_ain1;
+    VoCycleInput<VoPwmIoDigin> m_digin;
     std::array<std::unique_ptr<VoPwmIoOut>, 4> m_blocks;
-    bool m_ain0Received;
-    bool m_ain1Received;
-    bool m_diginReceived;
 };
 
 #endif

@@ -102,6 +102,8 @@ struct AnalogIn {
 // Writes all kAnalogInLength bytes.
 void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
 AnalogIn analogInOf(const std::uint8_t* data);
+// The group of an analog input frame of at least one byte.
+std::int32_t analogGroupOf(const std::uint8_t* data);
 
 } // namespace pwmio
 
