@@ -1,7 +1,6 @@
 #include "IoFsm/VoMmiIo.h"
 
 #include "Base/iomodules/MmiIoLayout.h"
-#include "ZelGeneral/database/DbParamOrder.h"
 
 VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
@@ -22,17 +21,6 @@ VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 }
 
 VoMmiIo::~VoMmiIo() = default;
-
-bool VoMmiIo::startCycle()
-{
-    m_out1.feedBack(m_status);
-    m_out2.feedBack(m_status);
-    m_digin.restart();
-    m_ain0.restart();
-    m_ain1.restart();
-    m_enc.restart();
-    return false;
-}
 
 void VoMmiIo::onAnalogPdo(CanMail& mail)
 {
@@ -70,26 +58,10 @@ void VoMmiIo::onPdo(CanMail& mail)
     }
 }
 
-bool VoMmiIo::isInputComplete()
-{
-    const bool complete = voSettleInputs(m_digin, m_ain0, m_ain1, m_enc);
-    pollInfoOnce();
-    return complete;
-}
-
 void VoMmiIo::writeOutputs()
 {
     writeOutput(m_out1, mmiio::kOut1Function);
     writeOutput(m_out2, mmiio::kOut2Function);
-}
-
-void VoMmiIo::onParameterChange(DbParamOrder& order)
-{
-    m_digin.onParameterChange(order);
-    m_ain0.onParameterChange(order);
-    m_ain1.onParameterChange(order);
-    m_enc.onParameterChange(order);
-    pollStatusOnChange(order);
 }
 
 void VoMmiIo::setOutputSupervision(bool on)

@@ -1,7 +1,6 @@
 #include "IoFsm/VoPowIo.h"
 
 #include "Base/iomodules/PowIoLayout.h"
-#include "ZelGeneral/database/DbParamOrder.h"
 
 VoPowIo::VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
@@ -19,14 +18,6 @@ VoPowIo::VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 
 VoPowIo::~VoPowIo() = default;
 
-bool VoPowIo::startCycle()
-{
-    m_out1.feedBack(m_status);
-    m_out2.feedBack(m_status);
-    m_digin.restart();
-    return false;
-}
-
 void VoPowIo::onPdo(CanMail& mail)
 {
     switch (mail.functionCode) {
@@ -42,23 +33,10 @@ void VoPowIo::onPdo(CanMail& mail)
     }
 }
 
-bool VoPowIo::isInputComplete()
-{
-    const bool complete = voSettleInputs(m_digin);
-    pollInfoOnce();
-    return complete;
-}
-
 void VoPowIo::writeOutputs()
 {
     writeOutput(m_out1, powio::kOut1Function);
     writeOutput(m_out2, powio::kOut2Function);
-}
-
-void VoPowIo::onParameterChange(DbParamOrder& order)
-{
-    m_digin.onParameterChange(order);
-    pollStatusOnChange(order);
 }
 
 void VoPowIo::setOutputSupervision(bool on)

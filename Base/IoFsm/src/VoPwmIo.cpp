@@ -1,7 +1,6 @@
 #include "IoFsm/VoPwmIo.h"
 
 #include "Base/iomodules/PwmIoLayout.h"
-#include "ZelGeneral/database/DbParamOrder.h"
 
 VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
@@ -23,14 +22,6 @@ VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 }
 
 VoPwmIo::~VoPwmIo() = default;
-
-bool VoPwmIo::startCycle()
-{
-    m_ain0.restart();
-    m_ain1.restart();
-    m_digin.restart();
-    return false;
-}
 
 void VoPwmIo::onPdo(CanMail& mail)
 {
@@ -60,26 +51,11 @@ void VoPwmIo::onAnalogPdo(CanMail& mail)
     }
 }
 
-bool VoPwmIo::isInputComplete()
-{
-    const bool complete = voSettleInputs(m_ain0, m_ain1, m_digin);
-    pollInfoOnce();
-    return complete;
-}
-
 void VoPwmIo::writeOutputs()
 {
     for (auto& block : m_blocks) {
         writePart(*block, pwmio::kOutFunction);
     }
-}
-
-void VoPwmIo::onParameterChange(DbParamOrder& order)
-{
-    m_ain0.onParameterChange(order);
-    m_ain1.onParameterChange(order);
-    m_digin.onParameterChange(order);
-    pollStatusOnChange(order);
 }
 
 void VoPwmIo::setOutputSupervision(bool on)

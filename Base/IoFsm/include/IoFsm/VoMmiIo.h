@@ -19,6 +19,7 @@
 #define IOFSM_VOMMIIO_H
 
 #include <cstdint>
+#include <tuple>
 
 #include "Base/iomodules/MmiIoLayout.h"
 #include "IoFsm/VoCycleParts.h"
@@ -46,9 +47,6 @@ public:
     ~VoMmiIo() override;
 
     void writeOutputs() override;
-    bool startCycle() override;
-    bool isInputComplete() override;
-    void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
@@ -56,6 +54,13 @@ public:
     const VoMmiIoOut2& getPwmOutputs() const { return m_out2.part(); }
 
 private:
+    friend VoReportingIo;
+
+    // The parts of the cycle (VoReportingIo.h), inputs in the order they
+    // are settled.
+    auto cycleInputs() { return std::tie(m_digin, m_ain0, m_ain1, m_enc); }
+    auto fedBackOutputs() { return std::tie(m_out1, m_out2); }
+
     void onAnalogPdo(CanMail& mail);
 
     VoCycleOutput<VoMmiIoOut1> m_out1;

@@ -20,6 +20,7 @@
 #define IOFSM_VOPOWIO_H
 
 #include <cstdint>
+#include <tuple>
 
 #include "Base/iomodules/PowIoLayout.h"
 #include "IoFsm/VoCycleParts.h"
@@ -47,13 +48,17 @@ public:
     ~VoPowIo() override;
 
     void writeOutputs() override;
-    bool startCycle() override;
-    bool isInputComplete() override;
-    void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
 private:
+    friend VoReportingIo;
+
+    // The parts of the cycle (VoReportingIo.h), inputs in the order they
+    // are settled.
+    auto cycleInputs() { return std::tie(m_digin); }
+    auto fedBackOutputs() { return std::tie(m_out1, m_out2); }
+
     VoCycleInput<VoPowIoDigin> m_digin;
     VoCycleOutput<VoPowIoOut1> m_out1;
     VoCycleOutput<VoPowIoOut2> m_out2;

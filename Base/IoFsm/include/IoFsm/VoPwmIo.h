@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "Base/iomodules/PwmIoLayout.h"
 #include "IoFsm/VoCycleParts.h"
@@ -47,13 +48,17 @@ public:
     ~VoPwmIo() override;
 
     void writeOutputs() override;
-    bool startCycle() override;
-    bool isInputComplete() override;
-    void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
 private:
+    friend VoReportingIo;
+
+    // The parts of the cycle (VoReportingIo.h), inputs in the order they
+    // are settled; the output blocks get no feedback.
+    auto cycleInputs() { return std::tie(m_ain0, m_ain1, m_digin); }
+    auto fedBackOutputs() { return std::tuple<>(); }
+
     void onAnalogPdo(CanMail& mail);
 
     VoCycleInput<VoPwmIoAin> m_ain0;
