@@ -20,7 +20,6 @@
 #ifndef IOFSM_VOMMIIOPARTS_H
 #define IOFSM_VOMMIIOPARTS_H
 
-#include <array>
 #include <cstdint>
 
 #include "Base/ModuleStatusItems.h"
@@ -30,6 +29,7 @@
 #include "Base/iomodules/MmiIoLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoPwmOutputs.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -64,7 +64,7 @@ private:
     bool m_used;
 };
 
-class VoMmiIoOut2 : public VoOutputChannels<mmiio::kPwmChannelCount> {
+class VoMmiIoOut2 : public VoPwmOutputs<mmiio::kPwmChannelCount> {
 public:
     static constexpr long kLength = mmiio::kOut2Length;
 
@@ -74,12 +74,6 @@ public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     // Written and no fault code of the channel in the last status.
     void feedback(bool written, const VoMmiIoStatusInterpreter& status);
-    std::int32_t getMode(int channel) const { return m_mode[channel]; }
-
-private:
-    std::array<std::int32_t, kChannels> m_mode;
-    std::array<std::int32_t, kChannels> m_raw;
-    bool m_toggle;
 };
 
 class VoMmiIoDigin : public VoDigitalInputs<mmiio::kDigitalInputs> {
