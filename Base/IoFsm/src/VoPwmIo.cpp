@@ -12,7 +12,7 @@ VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_ain1(net, moduleNumber, 1, table, ownerIdent(process), database),
       m_digin(net, moduleNumber, table, ownerIdent(process), database)
 {
-    for (int block = 0; block < 4; ++block) {
+    for (int block = 0; block < pwmio::kBlocks; ++block) {
         m_blocks[block] =
             std::make_unique<VoPwmIoOut>(net, moduleNumber, master, block, table, ownerIdent(process), database);
     }

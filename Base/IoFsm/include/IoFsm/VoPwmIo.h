@@ -64,7 +64,7 @@ private:
     VoCycleInput<VoPwmIoAin> m_ain0;
     VoCycleInput<VoPwmIoAin> m_ain1;
     VoCycleInput<VoPwmIoDigin> m_digin;
-    std::array<std::unique_ptr<VoPwmIoOut>, 4> m_blocks;
+    std::array<std::unique_ptr<VoPwmIoOut>, pwmio::kBlocks> m_blocks;
 };
 
 #endif

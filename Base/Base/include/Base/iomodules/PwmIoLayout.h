@@ -44,7 +44,9 @@ constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;
 constexpr int kDigitalInputs = kOutputs + kAnalogInputs;
 constexpr int kBlockOutputs = 4;
+constexpr int kBlocks = kOutputs / kBlockOutputs;
 constexpr int kGroupInputs = 4;
+constexpr int kAnalogGroups = kAnalogInputs / kGroupInputs;
 
 extern const std::int32_t kOutChannels[kOutputs];
 extern const std::int32_t kAinChannels[kAnalogInputs];
