@@ -18,11 +18,10 @@
 // Module is the module object's class, with cycleInputs() (a tuple of
 // references to its VoCycleInputs) and fedBackOutputs() (one of its
 // VoCycleOutputs, empty when the module has no output feedback); Reports
-// names its status part
-// (Status), the forms of its other report parts (kForms, a VoReportForms,
-// VoIoModuleParts.h) and its poll function code (kPollFunction);
-// InitMessage is the configuration message, built from net, module number,
-// master flag and table.
+// names its status part (Status), the forms of its other report parts
+// (kForms, a VoReportForms, VoIoModuleParts.h) and its poll function code
+// (kPollFunction); InitMessage is the configuration message, built from
+// net, module number, master flag and table.
 #ifndef IOFSM_VOREPORTINGIO_H
 #define IOFSM_VOREPORTINGIO_H
 
@@ -53,7 +52,8 @@ public:
 
     bool isInputComplete() override
     {
-        const bool complete = std::apply([](auto&... input) { return voSettleInputs(input...); }, module().cycleInputs());
+        const bool complete =
+            std::apply([](auto&... input) { return voSettleInputs(input...); }, module().cycleInputs());
         pollInfoOnce();
         return complete;
     }
