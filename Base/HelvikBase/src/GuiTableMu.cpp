@@ -119,22 +119,21 @@ void GuiTable::buildExtendedMuView(long menuId, std::int32_t unit)
     for (int a = 0; a < 6; ++a) {
         number("MU_JOYSTICK", 6 * unit + a, axesX[a], 69, 3, true);
     }
-    addText(menu, "Shutdown time", 330, 69, 0, 1);
-    number("MU_SHUTDOWN_TIME", unit, 470, 69, 7, false);
-    addText(menu, "Flags", 10, 94, 0, 1);
-    number("MU_FLAGS", unit, 150, 94, 7, false);
-    addText(menu, "Status", 10, 119, 0, 1);
-    number("MU_STATUS_BITS", unit, 150, 119, 7, true);
-    addText(menu, "Data Status", 330, 119, 0, 1);
-    number("MU_STATUS_DATA", unit, 470, 119, 7, true);
-    addText(menu, "Voltage", 10, 144, 0, 1);
-    number("MU_SUPPLY_VOLTAGE", unit, 150, 144, 7, true);
-    addText(menu, "Version", 330, 144, 0, 1);
-    number("MU_CODE_VERSION_HIGH", unit, 470, 144, 3, true);
+    // A caption and, on its line, the unit's number.
+    auto captioned = [&](const char* caption, int captionX, const char* item, int x, int y, int digits,
+                         bool editable) {
+        addText(menu, caption, captionX, y, 0, 1);
+        number(item, unit, x, y, digits, editable);
+    };
+    captioned("Shutdown time", 330, "MU_SHUTDOWN_TIME", 470, 69, 7, false);
+    captioned("Flags", 10, "MU_FLAGS", 150, 94, 7, false);
+    captioned("Status", 10, "MU_STATUS_BITS", 150, 119, 7, true);
+    captioned("Data Status", 330, "MU_STATUS_DATA", 470, 119, 7, true);
+    captioned("Voltage", 10, "MU_SUPPLY_VOLTAGE", 150, 144, 7, true);
+    captioned("Version", 330, "MU_CODE_VERSION_HIGH", 470, 144, 3, true);
     addText(menu, ".", 513, 138, 0, 5);
     number("MU_CODE_VERSION_LOW", unit, 520, 144, 3, true);
-    addText(menu, "Message counter", 10, 169, 0, 1);
-    number("MU_MESSAGE_COUNTER", unit, 150, 169, 7, true);
+    captioned("Message counter", 10, "MU_MESSAGE_COUNTER", 150, 169, 7, true);
     addText(menu, "Keys", 250, 160, 0, 3);
     boxes("MU_KEYS", 35 * unit, 35, 20, 200, 26, true);
     addText(menu, "Leds", 20, 300, 0, 3);

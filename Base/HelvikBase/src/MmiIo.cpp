@@ -24,7 +24,7 @@ MmiIo::MmiIo()
 void MmiIo::start(std::uint16_t net, std::int32_t unitIndex)
 {
     startIo("Net%1ld_MmiIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
-    for (int group = 0; group < 3; ++group) {
+    for (int group = 0; group < mmiio::kAnalogGroups; ++group) {
         m_analog[group].start(net, getModuleNumber(), group);
     }
 }
@@ -91,17 +91,17 @@ void MmiIo::publishOutputs(int block)
 void MmiIo::setAnalogInput(std::int32_t index, std::int32_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
-    if (index < 5) {
+    if (index < mmiio::kGroupInputs) {
         m_analog[0].setValue(index, value);
-    } else if (index < 10) {
-        m_analog[1].setValue(index - 5, value);
+    } else if (index < 2 * mmiio::kGroupInputs) {
+        m_analog[1].setValue(index - mmiio::kGroupInputs, value);
     } else {
-        m_analog[2].setValue(index - 10, value);
+        m_analog[mmiio::kCounterGroup].setValue(index - 2 * mmiio::kGroupInputs, value);
     }
 }
 
 void MmiIo::setExtraAnalogValue(std::int32_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
-    m_analog[2].setCounter(value);
+    m_analog[mmiio::kCounterGroup].setCounter(value);
 }

@@ -1,7 +1,6 @@
 #include "HelvikBase/OperatorUnits.h"
 
 #include "Hw/PrintList.h"
-#include "Hw/os_shell_time.h"
 
 namespace {
 
@@ -9,8 +8,6 @@ constexpr std::int32_t kMuPostLine = 59;
 constexpr std::int32_t kGuiMuPostLine = 38;
 constexpr std::uint16_t kMuLedFunction = 6;
 constexpr std::uint16_t kMuDisplayFunction = 8;
-constexpr std::uint32_t kMuShortPauseMs = 5;
-constexpr std::uint32_t kMuPauseMs = 10;
 
 } // namespace
 
@@ -68,65 +65,13 @@ void OperatorUnit::handle(const CanMail& mail)
 }
 
 TextOperatorUnit::TextOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode)
-    : OperatorUnit(source, kMuPostLine, typeCode),
-      m_status(variant),
-      m_joystick(variant),
-      m_keys(variant),
-      m_leds(variant),
-      m_texts()
+    : PanelOperatorUnit(source, kMuPostLine, variant, typeCode)
 {
-}
-
-void TextOperatorUnit::setUpItems(std::uint16_t net, std::int32_t module)
-{
-    m_status.setUp(net, module);
-    m_joystick.setUp(net, module);
-    m_keys.setUp(net, module);
-    m_leds.setUp(net, module);
-    m_texts.setUp(net, module);
-}
-
-void TextOperatorUnit::sendInputs()
-{
-    m_joystick.send();
-    OSH_sleep(kMuShortPauseMs);
-    m_keys.send();
-    OSH_sleep(kMuPauseMs);
-    m_status.send();
-    OSH_sleep(kMuPauseMs);
 }
 
 GuiOperatorUnit::GuiOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode)
-    : OperatorUnit(source, kGuiMuPostLine, typeCode),
-      m_status(variant),
-      m_joystick(variant),
-      m_jogDial(),
-      m_keys(variant),
-      m_leds(variant),
-      m_gui()
+    : PanelOperatorUnit(source, kGuiMuPostLine, variant, typeCode), m_jogDial()
 {
-}
-
-void GuiOperatorUnit::setUpItems(std::uint16_t net, std::int32_t module)
-{
-    m_status.setUp(net, module);
-    m_joystick.setUp(net, module);
-    m_jogDial.setUp(net, module);
-    m_keys.setUp(net, module);
-    m_leds.setUp(net, module);
-    m_gui.setUp(net, module);
-}
-
-void GuiOperatorUnit::sendInputs()
-{
-    m_joystick.send();
-    OSH_sleep(kMuShortPauseMs);
-    m_jogDial.send();
-    OSH_sleep(kMuShortPauseMs);
-    m_keys.send();
-    OSH_sleep(kMuPauseMs);
-    m_status.send();
-    OSH_sleep(kMuPauseMs);
 }
 
 MU::MU(std::int32_t typeCode) : TextOperatorUnit("HelvikBase/Source/MU", MuVariant::Mu, typeCode) {}

@@ -22,16 +22,18 @@ PwmIo::PwmIo()
 void PwmIo::start(std::uint16_t net, std::int32_t unitIndex)
 {
     startIo("Net%1ld_PwmIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
-    m_analog[0].start(net, getModuleNumber(), 0);
-    m_analog[1].start(net, getModuleNumber(), 1);
+    for (int group = 0; group < pwmio::kAnalogGroups; ++group) {
+        m_analog[group].start(net, getModuleNumber(), group);
+    }
 }
 
 void PwmIo::applyInitData(const std::uint8_t* record, std::int32_t)
 {
     m_out.configure(record);
     m_digital.configure(record);
-    m_analog[0].configure(record);
-    m_analog[1].configure(record);
+    for (PwmIoAnalogIn& group : m_analog) {
+        group.configure(record);
+    }
     m_status.configure(record);
     heartbeat().applyPeriod(record[pwmio::kHeartbeatPeriodByte] * pwmio::kPeriodUnitMs);
 }
@@ -39,8 +41,9 @@ void PwmIo::applyInitData(const std::uint8_t* record, std::int32_t)
 void PwmIo::sendOnSync()
 {
     m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
-    m_analog[0].sendOnTrigger(InputTransmission::kSyncTrigger);
-    m_analog[1].sendOnTrigger(InputTransmission::kSyncTrigger);
+    for (PwmIoAnalogIn& group : m_analog) {
+        group.sendOnTrigger(InputTransmission::kSyncTrigger);
+    }
     sendStatusOnSync();
 }
 
@@ -64,6 +67,7 @@ void PwmIo::publishOutputs(int)
 void PwmIo::setAnalogInput(std::int32_t channel, std::int32_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
-    m_analog[0].setValue(channel, value);
-    m_analog[1].setValue(channel, value);
+    for (PwmIoAnalogIn& group : m_analog) {
+        group.setValue(channel, value);
+    }
 }

@@ -62,9 +62,19 @@ void VoMmiIoOut1::setSupervision(bool on)
     }
 }
 
+void VoMmiIoOut1::feedback(bool written, const VoMmiIoStatusInterpreter& status)
+{
+    for (int k = 0; k < mmiio::kDioChannelCount; ++k) {
+        m_items[k].setFeedback(written && status.getChannelBit(k + 1) == 0);
+    }
+    for (int k = 0; k < mmiio::kEdioChannelCount; ++k) {
+        m_items[mmiio::kDioChannelCount + k].setFeedback(written && status.getLastChannelBit(k + 1) == 0);
+    }
+}
+
 VoMmiIoOut2::VoMmiIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : VoOutputChannels(database), m_mode{0, 0, 0, 0}, m_raw{0, 0, 0, 0}, m_toggle(false)
+    : VoPwmOutputs(database)
 {
     bindPwmChannels(table, {VoMmiIoCurrentPWM, VoMmiIoTruePWM, VoMmiIoDigitalOut}, mmiio::kPwmChannels, net,
                     moduleNumber, master, process, m_mode);
@@ -76,15 +86,17 @@ long VoMmiIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     std::memset(buffer, 0, static_cast<std::size_t>(length));
-    m_toggle = !m_toggle;
     mmiio::Out2 out;
-    for (int k = 0; k < kChannels; ++k) {
-        m_raw[k] = voPwmOutputRaw(m_analog[k], m_digital[k], m_mode[k], 4, 0, "VoMmiIoOut2", 178);
-        out.values[k] = m_raw[k];
-    }
-    out.toggle = m_toggle;
+    out.toggle = packChannels(out.values, 4, "VoMmiIoOut2", 178);
     mmiio::putOut2(out, buffer);
     return kLength;
+}
+
+void VoMmiIoOut2::feedback(bool written, const VoMmiIoStatusInterpreter& status)
+{
+    for (int k = 0; k < kChannels; ++k) {
+        setFeedback(k, written && status.getTwoBitState(k + 1) == 0);
+    }
 }
 
 VoMmiIoDigin::VoMmiIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

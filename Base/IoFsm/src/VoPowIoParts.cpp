@@ -86,8 +86,7 @@ void VoPowIoOut1::feedback(bool written, const VoPowIoStatusInterpreter& status)
 
 VoPowIoOut2::VoPowIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : VoOutputChannels(database), m_hBridge(database), m_raw{0, 0, 0, 0}, m_mode{0, 0, 0, 0}, m_hBridgeKind(0),
-      m_toggle(false)
+    : VoPwmOutputs(database), m_hBridge(database), m_hBridgeKind(0)
 {
     const std::int32_t own = voOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
@@ -126,17 +125,12 @@ long VoPowIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     std::memset(buffer, 0, static_cast<std::size_t>(std::min<long>(length, 8)));
-    m_toggle = !m_toggle;
     powio::Out2 out;
-    for (int k = 0; k < kChannels; ++k) {
-        m_raw[k] = voPwmOutputRaw(m_analog[k], m_digital[k], m_mode[k], 6, m_raw[k], "VoPowIoOut2", 260);
-        out.pwm[k] = m_raw[k];
-    }
+    out.toggle = packChannels(out.pwm, 6, "VoPowIoOut2", 260);
     if (m_hBridge.isConfigured() && m_hBridgeKind >= 1 && m_hBridgeKind <= 3) {
         out.hBridgeMagnitude = std::min<std::int32_t>(m_hBridge.absInt() * 10, 1000);
         out.hBridgeNotNegative = !m_hBridge.isNegative();
     }
-    out.toggle = m_toggle;
     powio::putOut2(out, buffer);
     return kLength;
 }

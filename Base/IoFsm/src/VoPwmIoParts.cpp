@@ -7,7 +7,7 @@
 
 VoPwmIoOut::VoPwmIoOut(std::int32_t net, std::int32_t moduleNumber, bool master, int block,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : VoOutputChannels(database), m_block(block), m_mode{0, 0, 0, 0}, m_raw{0, 0, 0, 0}, m_toggle(false)
+    : VoPwmOutputs(database), m_block(block)
 {
     bindPwmChannels(table, {VoPwmIoCurrentPWM, VoPwmIoTruePWM, VoPwmIoDigitalOut},
                     pwmio::kOutChannels + kChannels * block, net, moduleNumber, master, process, m_mode);
@@ -19,14 +19,9 @@ long VoPwmIoOut::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     std::memset(buffer, 0, static_cast<std::size_t>(length));
-    m_toggle = !m_toggle;
     pwmio::Out out;
-    for (int k = 0; k < kChannels; ++k) {
-        m_raw[k] = voPwmOutputRaw(m_analog[k], m_digital[k], m_mode[k], 4, m_raw[k], "VoPwmIoOut", 180);
-        out.values[k] = m_raw[k];
-    }
+    out.toggle = packChannels(out.values, 4, "VoPwmIoOut", 180);
     out.block = m_block;
-    out.toggle = m_toggle;
     pwmio::putOut(out, buffer);
     return kLength;
 }

@@ -129,12 +129,14 @@ void putAnalogIn(const AnalogIn& in, std::uint8_t* data)
 AnalogIn analogInOf(const std::uint8_t* data)
 {
     AnalogIn in;
-    in.group = bitField(data, kMmiIoGroupBit, 4);
+    in.group = analogGroupOf(data);
     for (int k = 0; k < kGroupInputs; ++k) {
         in.values[k] = bitField(data, kMmiIoAnalogValueBits * k, kMmiIoAnalogValueBits);
     }
     in.counter = static_cast<std::uint16_t>(bitField(data, kMmiIoCounterBit, 16));
     return in;
 }
+
+std::int32_t analogGroupOf(const std::uint8_t* data) { return bitField(data, kMmiIoGroupBit, 4); }
 
 } // namespace mmiio

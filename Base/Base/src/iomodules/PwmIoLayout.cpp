@@ -89,11 +89,13 @@ void putAnalogIn(const AnalogIn& in, std::uint8_t* data)
 AnalogIn analogInOf(const std::uint8_t* data)
 {
     AnalogIn in;
-    in.group = data[0];
+    in.group = analogGroupOf(data);
     for (int k = 0; k < kGroupInputs; ++k) {
         in.values[k] = bitField(data, kPwmIoAnalogValueBit + kPwmIoAnalogValueBits * k, kPwmIoAnalogValueBits);
     }
     return in;
 }
+
+std::int32_t analogGroupOf(const std::uint8_t* data) { return data[0]; }
 
 } // namespace pwmio

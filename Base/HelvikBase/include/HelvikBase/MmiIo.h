@@ -44,7 +44,7 @@ protected:
 private:
     MmiIoOut1 m_out1;
     MmiIoOut2 m_out2;
-    MmiIoAnalogIn m_analog[3];
+    MmiIoAnalogIn m_analog[mmiio::kAnalogGroups];
 };
 
 #endif

@@ -27,6 +27,7 @@
 #include "HelvikBase/PeriodicCanMail.h"
 #include "HelvikBase/SdeMuGui.h"
 #include "HelvikBase/SyncSupervisedModule.h"
+#include "Hw/os_shell_time.h"
 
 class IMu {
 public:
@@ -40,6 +41,9 @@ public:
     static constexpr std::int32_t kTypeCode = 13;
     static constexpr std::int32_t kT2TypeCode = 22;
     static constexpr std::int32_t kPriority = 40;
+    // The pauses between the input frames of a SYNC.
+    static constexpr std::uint32_t kShortPauseMs = 5;
+    static constexpr std::uint32_t kPauseMs = 10;
 
     void post(const CanMail& mail) override { SimulatedCanModule::post(mail); }
     void start(std::uint16_t net, std::int32_t unitIndex) override;
@@ -63,41 +67,76 @@ private:
     bool m_silentWhenStopped;
 };
 
-// MU and MU3: two text lines.
-class TextOperatorUnit : public OperatorUnit {
+// The frames every operator unit has, the status, joystick, keys and LEDs,
+// and its display (Display); a unit with a jog dial sets it up and sends it
+// after the joystick (setUpDial, sendDial).
+template <class Display>
+class PanelOperatorUnit : public OperatorUnit {
 protected:
-    TextOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode);
+    PanelOperatorUnit(const char* source, std::int32_t postLine, MuVariant variant, std::int32_t typeCode)
+        : OperatorUnit(source, postLine, typeCode),
+          m_status(variant),
+          m_joystick(variant),
+          m_keys(variant),
+          m_leds(variant),
+          m_display()
+    {
+    }
+
+    virtual void setUpDial(std::uint16_t, std::int32_t) {}
+    // The jog dial frame and its pause.
+    virtual void sendDial() {}
 
 private:
-    void setUpItems(std::uint16_t net, std::int32_t module) override;
-    void sendInputs() override;
+    void setUpItems(std::uint16_t net, std::int32_t module) override
+    {
+        m_status.setUp(net, module);
+        m_joystick.setUp(net, module);
+        setUpDial(net, module);
+        m_keys.setUp(net, module);
+        m_leds.setUp(net, module);
+        m_display.setUp(net, module);
+    }
+    void sendInputs() override
+    {
+        m_joystick.send();
+        OSH_sleep(kShortPauseMs);
+        sendDial();
+        m_keys.send();
+        OSH_sleep(kPauseMs);
+        m_status.send();
+        OSH_sleep(kPauseMs);
+    }
     void takeLeds(const CanMail& frame) override { m_leds.take(frame); }
-    void takeDisplay(const CanMail& frame) override { m_texts.take(frame); }
+    void takeDisplay(const CanMail& frame) override { m_display.take(frame); }
 
     MuStatus m_status;
     MuJoystick m_joystick;
     MuKeys m_keys;
     MuLeds m_leds;
-    MuTexts m_texts;
+    Display m_display;
+};
+
+// MU and MU3: two text lines.
+class TextOperatorUnit : public PanelOperatorUnit<MuTexts> {
+protected:
+    TextOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode);
 };
 
 // SafeMu and SdeMu: a jog dial and a GUI screen.
-class GuiOperatorUnit : public OperatorUnit {
+class GuiOperatorUnit : public PanelOperatorUnit<SdeMuGui> {
 protected:
     GuiOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode);
 
 private:
-    void setUpItems(std::uint16_t net, std::int32_t module) override;
-    void sendInputs() override;
-    void takeLeds(const CanMail& frame) override { m_leds.take(frame); }
-    void takeDisplay(const CanMail& frame) override { m_gui.take(frame); }
+    void setUpDial(std::uint16_t net, std::int32_t module) override { m_jogDial.setUp(net, module); }
+    void sendDial() override
+    {
+        m_jogDial.send();
+        OSH_sleep(kShortPauseMs);
+    }
 
-    MuStatus m_status;
-    MuJoystick m_joystick;
     MuJogDial m_jogDial;
-    MuKeys m_keys;
-    MuLeds m_leds;
-    SdeMuGui m_gui;
 };
 
 class MU : public TextOperatorUnit {

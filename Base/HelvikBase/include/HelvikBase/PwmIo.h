@@ -39,7 +39,7 @@ protected:
     void publishOutputs(int block) override;
 
 private:
-    PwmIoAnalogIn m_analog[2];
+    PwmIoAnalogIn m_analog[pwmio::kAnalogGroups];
     PwmIoOut m_out;
 };
 

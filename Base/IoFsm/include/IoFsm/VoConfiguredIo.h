@@ -3,7 +3,8 @@
 // init (a failed download is a failed check with the module number on
 // every attempt and leaves the module unconfigured), the subscription of
 // the I/O process to the module's element (module number - first module
-// number) of the poll item of its net, the sending of a used output part,
+// number) of the poll item of its net, the sending of a used output part
+// (writeOutput also marks it written for the cycle's feedback),
 // and the failed checks of an SDO or emergency frame (the module takes
 // neither) and of a PDO of a function code the module does not take.
 #ifndef IOFSM_VOCONFIGUREDIO_H
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoPdoModule.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -62,6 +64,13 @@ protected:
             part.update();
             sendPart(part, functionCode, 8);
         }
+    }
+    // Writes the part of the output (writePart) and marks it written.
+    template <class Part>
+    void writeOutput(VoCycleOutput<Part>& output, std::uint16_t functionCode)
+    {
+        writePart(output.part(), functionCode);
+        output.setWritten();
     }
     void reportUnknownFunction(std::uint16_t functionCode) const;
     std::int32_t moduleNumber() const { return m_moduleNumber; }

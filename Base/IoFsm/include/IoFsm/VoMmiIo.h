@@ -19,8 +19,10 @@
 #define IOFSM_VOMMIIO_H
 
 #include <cstdint>
+#include <tuple>
 
 #include "Base/iomodules/MmiIoLayout.h"
+#include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoMmiIoParts.h"
 #include "IoFsm/VoReportingIo.h"
@@ -45,30 +47,28 @@ public:
     ~VoMmiIo() override;
 
     void writeOutputs() override;
-    bool startCycle() override;
-    bool isInputComplete() override;
-    void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
-    const VoMmiIoEnc& getCounterFrame() const { return m_enc; }
-    const VoMmiIoOut2& getPwmOutputs() const { return m_out2; }
+    const VoMmiIoEnc& getCounterFrame() const { return m_enc.part(); }
+    const VoMmiIoOut2& getPwmOutputs() const { return m_out2.part(); }
 
 private:
+    friend VoReportingIo;
+
+    // The parts of the cycle (VoReportingIo.h), inputs in the order they
+    // are settled.
+    auto cycleInputs() { return std::tie(m_digin, m_ain0, m_ain1, m_enc); }
+    auto fedBackOutputs() { return std::tie(m_out1, m_out2); }
+
     void onAnalogPdo(CanMail& mail);
 
-    bool m_out1Written;
-    bool m_out2Written;
-    bool m_diginReceived;
-    bool m_ain0Received;
-    bool m_ain1Received;
-    bool m_encReceived;
-    VoMmiIoOut1 m_out1;
-    VoMmiIoOut2 m_out2;
-    VoMmiIoDigin m_digin;
-    VoMmiIoAin m_ain0;
-    VoMmiIoAin m_ain1;
-    VoMmiIoEnc m_enc;
+    VoCycleOutput<VoMmiIoOut1> m_out1;
+    VoCycleOutput<VoMmiIoOut2> m_out2;
+    VoCycleInput<VoMmiIoDigin> m_digin;
+    VoCycleInput<VoMmiIoAin> m_ain0;
+    VoCycleInput<VoMmiIoAin> m_ain1;
+    VoCycleInput<VoMmiIoEnc> m_enc;
 };
 
 #endif

@@ -20,7 +20,6 @@
 #ifndef IOFSM_VOMMIIOPARTS_H
 #define IOFSM_VOMMIIOPARTS_H
 
-#include <array>
 #include <cstdint>
 
 #include "Base/ModuleStatusItems.h"
@@ -30,6 +29,7 @@
 #include "Base/iomodules/MmiIoLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoPwmOutputs.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -54,7 +54,9 @@ public:
     // May throw zel::iofsm::IoOutTimeoutException.
     void update();
     void setSupervision(bool on);
-    DigoutItem& item(int output) { return m_items[output]; }
+    // Written and no fault bit of the channel in the last status: DIO
+    // 1..22, then EDIO 1, 2.
+    void feedback(bool written, const VoMmiIoStatusInterpreter& status);
     bool isUsed() const { return m_used; }
 
 private:
@@ -62,7 +64,7 @@ private:
     bool m_used;
 };
 
-class VoMmiIoOut2 : public VoOutputChannels<mmiio::kPwmChannelCount> {
+class VoMmiIoOut2 : public VoPwmOutputs<mmiio::kPwmChannelCount> {
 public:
     static constexpr long kLength = mmiio::kOut2Length;
 
@@ -70,12 +72,8 @@ public:
                 const ProcessIdent& process, DataBaseAccess database);
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    std::int32_t getMode(int channel) const { return m_mode[channel]; }
-
-private:
-    std::array<std::int32_t, kChannels> m_mode;
-    std::array<std::int32_t, kChannels> m_raw;
-    bool m_toggle;
+    // Written and no fault code of the channel in the last status.
+    void feedback(bool written, const VoMmiIoStatusInterpreter& status);
 };
 
 class VoMmiIoDigin : public VoDigitalInputs<mmiio::kDigitalInputs> {

@@ -20,8 +20,10 @@
 #define IOFSM_VOPOWIO_H
 
 #include <cstdint>
+#include <tuple>
 
 #include "Base/iomodules/PowIoLayout.h"
+#include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoPowIoInit.h"
 #include "IoFsm/VoPowIoParts.h"
 #include "IoFsm/VoReportingIo.h"
@@ -46,19 +48,20 @@ public:
     ~VoPowIo() override;
 
     void writeOutputs() override;
-    bool startCycle() override;
-    bool isInputComplete() override;
-    void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
 private:
-    bool m_diginReceived;
-    bool m_out1Written;
-    bool m_out2Written;
-    VoPowIoDigin m_digin;
-    VoPowIoOut1 m_out1;
-    VoPowIoOut2 m_out2;
+    friend VoReportingIo;
+
+    // The parts of the cycle (VoReportingIo.h), inputs in the order they
+    // are settled.
+    auto cycleInputs() { return std::tie(m_digin); }
+    auto fedBackOutputs() { return std::tie(m_out1, m_out2); }
+
+    VoCycleInput<VoPowIoDigin> m_digin;
+    VoCycleOutput<VoPowIoOut1> m_out1;
+    VoCycleOutput<VoPowIoOut2> m_out2;
 };
 
 #endif

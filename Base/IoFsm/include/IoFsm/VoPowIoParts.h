@@ -17,7 +17,6 @@
 #ifndef IOFSM_VOPOWIOPARTS_H
 #define IOFSM_VOPOWIOPARTS_H
 
-#include <array>
 #include <cstdint>
 
 #include "Base/ModuleStatusItems.h"
@@ -26,6 +25,7 @@
 #include "Base/iomodules/PowIoLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoPwmOutputs.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -42,7 +42,7 @@ public:
     void feedback(bool written, const VoPowIoStatusInterpreter& status);
 };
 
-class VoPowIoOut2 : public VoOutputChannels<powio::kPwmOutputs> {
+class VoPowIoOut2 : public VoPwmOutputs<powio::kPwmOutputs> {
 public:
     static constexpr long kLength = powio::kOut2Length;
 
@@ -54,15 +54,11 @@ public:
     void update();
     void feedback(bool written, const VoPowIoStatusInterpreter& status);
     void setSupervision(bool on);
-    std::int32_t getMode(int channel) const { return m_mode[channel]; }
     std::int32_t getHBridgeKind() const { return m_hBridgeKind; }
 
 private:
     AoutItem m_hBridge;
-    std::array<std::int32_t, kChannels> m_raw;
-    std::array<std::int32_t, kChannels> m_mode;
     std::int32_t m_hBridgeKind;
-    bool m_toggle;
 };
 
 class VoPowIoDigin : public VoDigitalInputs<powio::kDigitalInputs> {

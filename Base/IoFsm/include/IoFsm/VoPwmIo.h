@@ -20,8 +20,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "Base/iomodules/PwmIoLayout.h"
+#include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsm/VoPwmIoParts.h"
 #include "IoFsm/VoReportingIo.h"
@@ -46,20 +48,23 @@ public:
     ~VoPwmIo() override;
 
     void writeOutputs() override;
-    bool startCycle() override;
-    bool isInputComplete() override;
-    void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
 private:
-    VoPwmIoAin m_ain0;
-    VoPwmIoAin m_ain1;
-    VoPwmIoDigin m_digin;
-    std::array<std::unique_ptr<VoPwmIoOut>, 4> m_blocks;
-    bool m_ain0Received;
-    bool m_ain1Received;
-    bool m_diginReceived;
+    friend VoReportingIo;
+
+    // The parts of the cycle (VoReportingIo.h), inputs in the order they
+    // are settled; the output blocks get no feedback.
+    auto cycleInputs() { return std::tie(m_ain0, m_ain1, m_digin); }
+    auto fedBackOutputs() { return std::tuple<>(); }
+
+    void onAnalogPdo(CanMail& mail);
+
+    VoCycleInput<VoPwmIoAin> m_ain0;
+    VoCycleInput<VoPwmIoAin> m_ain1;
+    VoCycleInput<VoPwmIoDigin> m_digin;
+    std::array<std::unique_ptr<VoPwmIoOut>, pwmio::kBlocks> m_blocks;
 };
 
 #endif

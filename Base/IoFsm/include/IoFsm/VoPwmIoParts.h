@@ -18,13 +18,13 @@
 #ifndef IOFSM_VOPWMIOPARTS_H
 #define IOFSM_VOPWMIOPARTS_H
 
-#include <array>
 #include <cstdint>
 
 #include "Base/ModuleStatusItems.h"
 #include "Base/VoPwmIoStatusInterpreter.h"
 #include "Base/iomodules/PwmIoLayout.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoPwmOutputs.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -34,7 +34,7 @@ class IIoTable;
 }
 } // namespace zel
 
-class VoPwmIoOut : public VoOutputChannels<pwmio::kBlockOutputs> {
+class VoPwmIoOut : public VoPwmOutputs<pwmio::kBlockOutputs> {
 public:
     static constexpr long kLength = pwmio::kOutLength;
 
@@ -42,13 +42,9 @@ public:
                const ProcessIdent& process, DataBaseAccess database);
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    std::int32_t getMode(int channel) const { return m_mode[channel]; }
 
 private:
     int m_block;
-    std::array<std::int32_t, kChannels> m_mode;
-    std::array<std::int32_t, kChannels> m_raw;
-    bool m_toggle;
 };
 
 class VoPwmIoDigin : public VoDigitalInputs<pwmio::kDigitalInputs> {

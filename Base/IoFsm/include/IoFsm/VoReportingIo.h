@@ -4,21 +4,34 @@
 // frame (TPDO 4) by its byte 0 — 0 the status, 1 the module status, 2 the
 // module information; other codes and empty frames are dropped — the
 // module-information poll once, after the first read phase, the
-// module-status poll on a change of the module's poll element.
+// module-status poll on a change of the module's poll element, and the
+// cycle of the module's parts (VoCycleParts.h):
 //
-// Module is the module object's class; Reports names its status part
-// (Status), the forms of its other report parts (kForms, a VoReportForms,
-// VoIoModuleParts.h) and its poll function code (kPollFunction);
-// InitMessage is the configuration message, built from net, module number,
-// master flag and table.
+//     startCycle         each fed-back output its feedback by the last
+//                        status, then each input forgets its frame
+//     isInputComplete    each input settled, in order; after the first read
+//                        phase the module-information poll; complete when
+//                        every input is done
+//     onParameterChange  each input, in order, then the module-status poll
+//                        on a change of the poll element
+//
+// Module is the module object's class, with cycleInputs() (a tuple of
+// references to its VoCycleInputs) and fedBackOutputs() (one of its
+// VoCycleOutputs, empty when the module has no output feedback); Reports
+// names its status part (Status), the forms of its other report parts
+// (kForms, a VoReportForms, VoIoModuleParts.h) and its poll function code
+// (kPollFunction); InitMessage is the configuration message, built from
+// net, module number, master flag and table.
 #ifndef IOFSM_VOREPORTINGIO_H
 #define IOFSM_VOREPORTINGIO_H
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "Base/iotable/IoTable.h"
 #include "IoFsm/VoConfiguredIo.h"
+#include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -29,6 +42,27 @@ public:
     const typename Reports::Status& getStatus() const { return m_status; }
 
     void init() override { configure(m_init); }
+
+    bool startCycle() override
+    {
+        std::apply([this](auto&... output) { (output.feedBack(m_status), ...); }, module().fedBackOutputs());
+        std::apply([](auto&... input) { (input.restart(), ...); }, module().cycleInputs());
+        return false;
+    }
+
+    bool isInputComplete() override
+    {
+        const bool complete =
+            std::apply([](auto&... input) { return voSettleInputs(input...); }, module().cycleInputs());
+        pollInfoOnce();
+        return complete;
+    }
+
+    void onParameterChange(DbParamOrder& order) override
+    {
+        std::apply([&order](auto&... input) { (input.onParameterChange(order), ...); }, module().cycleInputs());
+        pollStatusOnChange(order);
+    }
 
 protected:
     VoReportingIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
@@ -63,6 +97,11 @@ protected:
         }
     }
 
+    typename Reports::Status m_status;
+
+private:
+    Module& module() { return static_cast<Module&>(*this); }
+
     void pollInfoOnce()
     {
         if (m_pollInfoPending) {
@@ -78,9 +117,6 @@ protected:
         }
     }
 
-    typename Reports::Status m_status;
-
-private:
     InitMessage m_init;
     VoIoWordReport m_moduleStatus;
     VoIoWordReport m_moduleInfo;

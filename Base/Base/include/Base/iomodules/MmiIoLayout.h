@@ -129,6 +129,8 @@ struct AnalogIn {
 // Writes all kAnalogInLength bytes.
 void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
 AnalogIn analogInOf(const std::uint8_t* data);
+// The group of an analog input frame of kAnalogInLength bytes.
+std::int32_t analogGroupOf(const std::uint8_t* data);
 
 } // namespace mmiio
 

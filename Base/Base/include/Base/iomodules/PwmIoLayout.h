@@ -44,7 +44,9 @@ constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;
 constexpr int kDigitalInputs = kOutputs + kAnalogInputs;
 constexpr int kBlockOutputs = 4;
+constexpr int kBlocks = kOutputs / kBlockOutputs;
 constexpr int kGroupInputs = 4;
+constexpr int kAnalogGroups = kAnalogInputs / kGroupInputs;
 
 extern const std::int32_t kOutChannels[kOutputs];
 extern const std::int32_t kAinChannels[kAnalogInputs];
@@ -102,6 +104,8 @@ struct AnalogIn {
 // Writes all kAnalogInLength bytes.
 void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
 AnalogIn analogInOf(const std::uint8_t* data);
+// The group of an analog input frame of at least one byte.
+std::int32_t analogGroupOf(const std::uint8_t* data);
 
 } // namespace pwmio
 
