@@ -35,9 +35,9 @@
 #include "Hw/ZelStopWatch.h"
 #include "MainDrillFSM/LeverStatus.h"
 #include "QuorSystem/IEventReport.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "RBInterface/IConfiguration.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -148,7 +148,7 @@ private:
     std::int32_t m_drillMode;
     std::int32_t m_bailingBypass;
     ZelStopWatch m_startUpStopWatch;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace diagnostics

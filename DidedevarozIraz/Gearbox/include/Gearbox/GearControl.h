@@ -26,9 +26,9 @@
 #include "Gearbox/IKeyLed.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/MotorControlEvents.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "RBInterface/IConfiguration.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -129,7 +129,7 @@ private:
     IKeyLed* m_pKeyLed = nullptr;
     zel::events::IEventService* m_pEventService = nullptr;
     zel::events::MultiEventSubscription<GearControlEvents> m_subscription;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace gearbox

@@ -5,7 +5,7 @@
 #define GEARBOX_PLANETGEARBOX_H
 
 #include "Gearbox/IGearbox.h"
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -25,7 +25,7 @@ public:
 private:
     float m_ratio = 0.0F;
     bool m_ratioReceived = false;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace gearbox

@@ -15,8 +15,8 @@
 #define MOTORCONTROLFSM_MOTORRESOURCES_H
 
 #include "MotorControlFSM/IMotorResources.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -57,7 +57,7 @@ private:
     bool m_rotationSystemStarted;
     bool m_feedSystemStarted;
     bool m_auxilarySystemStarted;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace motorcontrol

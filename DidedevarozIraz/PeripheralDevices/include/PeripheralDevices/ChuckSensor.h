@@ -8,7 +8,7 @@
 #define PERIPHERALDEVICES_CHUCKSENSOR_H
 
 #include "PeripheralDevices/IChuckSensor.h"
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -51,7 +51,7 @@ private:
     double m_minDistance = 0.0;
     double m_position = 0.0;
     bool m_outputForced = false;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 #endif

@@ -16,7 +16,7 @@
 
 #include "Hw/ZelFineStopWatch.h"
 #include "PeripheralDevices/IDualPulseRpmSensorHandler.h"
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -64,7 +64,7 @@ private:
     std::int32_t m_lastCount = 0;
     double m_rpm = 0.0;
     ZelFineStopWatch m_stopWatch;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace rb

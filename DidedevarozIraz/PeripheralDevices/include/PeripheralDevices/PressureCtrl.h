@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -28,7 +28,7 @@ private:
     std::int32_t m_high = 0;
     std::int32_t m_normal = 0;
     std::int32_t m_low = 0;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 #endif

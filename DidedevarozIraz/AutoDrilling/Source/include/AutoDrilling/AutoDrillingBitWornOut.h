@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "MainDrillFSM/IPenetrationRateCalculation.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "Signal/FirFilter.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -52,7 +52,7 @@ private:
     bool m_bEnabled = false;
     std::shared_ptr<rigc::signal::FirFilter> m_pFilter;
     bool m_bPresetPending = true;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace autoDrilling

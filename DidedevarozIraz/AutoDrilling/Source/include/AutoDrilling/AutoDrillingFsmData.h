@@ -34,10 +34,10 @@
 #include "MotorControlFSM/IMotorResources.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "QuorSystem/IEventReport.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "Tools/IPolledTimer.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
@@ -236,7 +236,7 @@ private:
     std::atomic<bool> m_bErrorQuitSent{false};
     double m_quickStopRampTime;
     // Last, so that the subscriptions end first.
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace autoDrilling

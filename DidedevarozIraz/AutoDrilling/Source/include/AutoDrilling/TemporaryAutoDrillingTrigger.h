@@ -19,9 +19,9 @@
 #include "AutoDrilling/IAutoPermissionHandler.h"
 #include "QuorSystem/AutoEvents.h"
 #include "QuorSystem/IEventReport.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -73,7 +73,7 @@ private:
     ruDedu::tools::IDebugLogger* m_pTraceLogger;
     bool m_bSequenceStarted = false;
     bool m_bStartRequested = false;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace autoDrilling

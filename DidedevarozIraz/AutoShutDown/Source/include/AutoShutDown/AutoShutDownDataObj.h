@@ -19,8 +19,8 @@
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "MainDrillFSM/IDrillDataSupplier.h"
 #include "QuorSystem/IEventReport.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
@@ -149,7 +149,7 @@ private:
     bool m_sequenceEnding = false;
     bool m_sequenceFailed = false;
     // Last, so that the subscriptions end first.
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace autoShutDown

@@ -19,7 +19,7 @@
 #include "Diagnostics/Primitives/ISensorDigital.h"
 #include "Hw/ZelStopWatch.h"
 #include "QuorSystem/IEventReport.h"
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -70,7 +70,7 @@ private:
     bool m_flowError;
     std::int32_t m_temperatureState;
     ZelStopWatch m_flowStopWatch;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 } // namespace diagnostics

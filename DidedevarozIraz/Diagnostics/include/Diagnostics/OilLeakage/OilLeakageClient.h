@@ -19,9 +19,9 @@
 
 #include <cstdint>
 
-#include "RBInterface/FollowedDatapoints.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -87,7 +87,7 @@ private:
     float m_sensor;
     std::int32_t m_windowLength;
     ZelList<float> m_window;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 class OilLeakageTank : public OilLeakageSensorClient {
@@ -114,7 +114,7 @@ private:
     float m_secondary;
     float m_area;
     float m_factor;
-    rb::FollowedDatapoints m_followedOwn;
+    zel::datapoint::FollowedDatapoints m_followedOwn;
 };
 
 } // namespace oilLeakage

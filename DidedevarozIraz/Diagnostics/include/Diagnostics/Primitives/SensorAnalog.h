@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "Diagnostics/Primitives/ISensorAnalog.h"
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -63,7 +63,7 @@ private:
     double m_errorLimit;
     double m_warningLimit;
     bool m_noErrorLimit;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 class SensorAnalogHigh : public SensorAnalog {

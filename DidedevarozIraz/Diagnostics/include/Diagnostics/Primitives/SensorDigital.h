@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "Diagnostics/Primitives/ISensorDigital.h"
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -42,7 +42,7 @@ private:
     zel::datapoint::BoolDatapoint* m_dpSensorBool;
     std::int32_t m_id;
     bool m_value;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 class SensorDigitalAnalogLow : public ISensorDigital {

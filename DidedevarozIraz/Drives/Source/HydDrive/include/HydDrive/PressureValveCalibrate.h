@@ -21,9 +21,9 @@
 #include "HydDrive/PressureValveNonLinearCurve.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "Tools/LinearApproximationCurve.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 
@@ -109,7 +109,7 @@ private:
     double m_rampStep = 0.0;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<Events> m_subscription;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 #endif

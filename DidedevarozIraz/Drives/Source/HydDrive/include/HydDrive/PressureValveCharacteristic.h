@@ -8,8 +8,8 @@
 
 #include "HydDrive/IPressureValveCharacteristic.h"
 #include "QuorSystem/IEventReport.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "Tools/IPolledTimer.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -39,7 +39,7 @@ private:
     rb::IEventReport* m_pEventReport;
     bool m_useNonLinear = false;
     bool m_measuring = false;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 #endif

@@ -7,7 +7,7 @@
 #define HYDDRIVE_PRESSUREVALVELINEARCURVE_H
 
 #include "HydDrive/IPressureValveCharacteristic.h"
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -29,7 +29,7 @@ private:
     double m_maxCurrent = 0.0;
     double m_maxPressure = 0.0;
     bool m_limitsReceived = false;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 #endif

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "HydDrive/IPressureValveCharacteristic.h"
-#include "RBInterface/FollowedDatapoints.h"
 #include "Tools/LinearApproximationCurve.h"
 #include "ZelBasic/ZelVector.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
@@ -42,7 +42,7 @@ private:
     ZelVector<double> m_currents;
     ZelVector<double> m_pressures;
     LinearApproximationCurve m_curve;
-    rb::FollowedDatapoints m_followed;
+    zel::datapoint::FollowedDatapoints m_followed;
 };
 
 #endif

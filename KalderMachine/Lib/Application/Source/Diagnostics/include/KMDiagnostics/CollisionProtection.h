@@ -19,7 +19,6 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Pipeloader/PipeloaderPosition.h"
@@ -27,6 +26,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -130,7 +130,7 @@ private:
     ReportStateFilter m_reportFilter;
     bool m_drilling = false;
     InternalEventHandler m_handler;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 

@@ -27,9 +27,9 @@
 #include "Diagnostics/Machine/IThrustMotorDiagnostics.h"
 #include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "KMDiagnostics/CollisionProtection.h"
-#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "Stingers/IExternalConditionsKM.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -77,7 +77,7 @@ private:
     bool m_ignoreStingers = false;
     rb::diagnostics::ISCBEvtReport* m_pThrustPressureCap_EventReport;
     rb::diagnostics::ISCBEvtReport* m_pThrustPressureRod_EventReport;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace diagnostics

@@ -32,10 +32,10 @@
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "Diagnostics/Primitives/ISensorDigital.h"
-#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -133,7 +133,7 @@ private:
     bool m_evaluateStart = true;
     bool m_cachedStart = false;
     bool m_running = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 class HydDriveDiagnosticsFactoryKM : public rb::diagnostics::IDriveMotorDiagnosticsFactory {

@@ -19,12 +19,12 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -142,7 +142,7 @@ private:
     bool m_lowWarningArmed = false;
     bool m_levelErrorArmed = false;
     InternalEventHandler m_handler;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<TimerEvents> m_eventEntry;
 };
 

@@ -13,9 +13,9 @@
 #include <cstdint>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
-#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "KMEvents/IFlowSensor.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -70,7 +70,7 @@ private:
     long m_machineMode = 0;
     bool m_flowWritten = false;
     bool m_startupFlowAlarm = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace diagnostics

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Misc/DatapointWatch.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -65,7 +65,7 @@ private:
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     bool m_hydDriveRunning = false;
     bool m_thrustMotorRunning = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace diagnostics

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
-#include "Misc/DatapointWatch.h"
 #include "Stingers/Fsm/IPwmStingerManagerFsmData.h"
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 #include "Stingers/Fsm/StingerInput.h"
 #include "KMEvents/IFlowSensor.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -93,7 +93,7 @@ private:
     bool m_debugLogging = false;
     std::int32_t m_logPeriod;
     std::int32_t m_logCounter = 0;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace diagnostics

@@ -16,9 +16,9 @@
 #include "KMDiagnostics/OilLeakageSupervisorKM.h"
 #include "KMEvents/KMModeEvents.h"
 #include "KMEvents/StingerButtonEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -71,7 +71,7 @@ private:
     float m_drilling = 0.0F;
     std::int32_t m_mode = 0;
     zel::events::IEventService* m_pEventService;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<OilLeakageModeEvents> m_eventEntry;
 };
 

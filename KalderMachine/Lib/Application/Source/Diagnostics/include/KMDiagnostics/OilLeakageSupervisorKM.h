@@ -23,12 +23,12 @@
 
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -101,7 +101,7 @@ private:
     zel::events::IEventService* m_pEventService;
     zel::time::ITimerService* m_pTimerService;
     rb::IEventReport* m_pEventReport;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<OilLeakageSupervisorEvents> m_eventEntry;
 };
 

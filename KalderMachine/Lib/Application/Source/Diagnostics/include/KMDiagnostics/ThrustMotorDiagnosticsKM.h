@@ -20,10 +20,10 @@
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "Diagnostics/Primitives/ISensorDigital.h"
-#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -85,7 +85,7 @@ private:
     rb::diagnostics::oilLeakage::IOilLeakageSupervisor* m_pLeakageSupervisor;
     std::int32_t m_startupCount = 0;
     bool m_running = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 // Builds the thrust motor diagnostics network over the machine's items.

@@ -20,13 +20,13 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ExternalAirKey.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -119,7 +119,7 @@ private:
     rb::gearbox::IKeyLed* m_pKeyLed;
     ExternalAirKey m_key;
     InternalEventHandler m_handler;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<AirControlWatermistEvents> m_eventEntry;
 };
 

@@ -11,7 +11,7 @@
 #define MISC_AUXVALVESOLENOIDPAIR_H
 
 #include "Gearbox/IAuxValve.h"
-#include "Misc/DatapointWatch.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -47,7 +47,7 @@ private:
     bool m_forcedOutput = false;
     bool m_emergencyStop = false;
     bool m_auxStarted = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace misc

@@ -11,11 +11,11 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/WarningLights.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -51,7 +51,7 @@ private:
     zel::datapoint::BoolDatapoint* m_pExternalControl;
     bool m_auxRunning = false;
     zel::events::IEventService* m_pEventService;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<CraneExternalControlEvents> m_eventEntry;
 };
 

@@ -21,11 +21,11 @@
 #include "Gearbox/IAuxValve.h"
 #include "Misc/AuxValveSolenoidPair.h"
 #include "KMEvents/KMButtonEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -77,7 +77,7 @@ private:
     zel::datapoint::LongDatapoint* m_pDerrickTiltInput;
     bool m_derrickTilting = false;
     bool m_enabled = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<DerrickPlunchEvents> m_eventEntry;
 };
 

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "Misc/DatapointWatch.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -48,7 +48,7 @@ private:
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     const std::function<void(bool on)> m_switchAir;
     const std::function<void()> m_switchOff;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace misc

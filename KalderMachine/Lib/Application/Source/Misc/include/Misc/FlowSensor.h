@@ -22,10 +22,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/IFlowSensor.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -83,7 +83,7 @@ private:
     float m_analogValue = 0.0F;
     float m_previousAnalogValue = 0.0F;
     zel::events::IEventService* m_pEventService;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<FlowSensorEvents> m_eventEntry;
 };
 

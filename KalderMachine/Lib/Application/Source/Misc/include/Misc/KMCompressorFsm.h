@@ -30,13 +30,13 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Misc/CompressorEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -118,7 +118,7 @@ private:
     std::int32_t m_startDelayMs;
     InternalEventHandler m_handler;
     std::vector<zel::fsm::IState*> m_states;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<CompressorHandledEvents> m_eventEntry;
 };
 

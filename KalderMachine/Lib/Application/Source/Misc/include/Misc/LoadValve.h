@@ -22,11 +22,11 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Hw/ZelStopWatch.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -79,7 +79,7 @@ private:
     std::int32_t m_loadCurrent = 0;
     ZelStopWatch m_startDelay;
     zel::events::IEventService* m_pEventService;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<LoadValveEvents> m_eventEntry;
 };
 

@@ -14,13 +14,13 @@
 
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -86,7 +86,7 @@ private:
     bool m_armed = false;
     InternalEventHandler m_handler;
     zel::events::IEventService* m_pEventService;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 

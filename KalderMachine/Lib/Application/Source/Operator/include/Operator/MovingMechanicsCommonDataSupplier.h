@@ -9,12 +9,12 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "MotorControlFSM/IMotorResources.h"
 #include "KMEvents/KMModeEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -67,7 +67,7 @@ private:
     bool m_forced = false;
     bool m_emergencyStop = false;
     bool m_drillingMode = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<MovingMechanicsModeEvents> m_eventEntry;
 };
 

@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "DrillControl/ILeverLeft.h"
-#include "Misc/DatapointWatch.h"
 #include "Pipeloader/IKMPipeloaderInput.h"
 #include "Pipeloader/KMPipeloaderButtonInput.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -57,7 +57,7 @@ private:
     bool m_plungeLatch = false;
     std::unique_ptr<rb::pipeloader::ILeverLeft> m_ownLever;
     rb::pipeloader::ILeverLeft* m_pLever;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace pipeloader

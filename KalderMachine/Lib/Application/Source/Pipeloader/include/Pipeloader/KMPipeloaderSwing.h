@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "Misc/DatapointWatch.h"
 #include "Pipeloader/PipeloaderValveAxis.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace kalder {
 namespace pipeloader {
@@ -42,7 +42,7 @@ private:
 
     zel::datapoint::LongDatapoint* m_pPlacement;
     std::int32_t m_placement = 0;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace pipeloader

@@ -7,7 +7,7 @@
 #ifndef PIPELOADER_PIPELOADERARMSENSORS_H
 #define PIPELOADER_PIPELOADERARMSENSORS_H
 
-#include "Misc/DatapointWatch.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -47,7 +47,7 @@ private:
     zel::datapoint::FloatDatapoint* m_pCalculatedAngle;
     zel::datapoint::FloatDatapoint* m_pGripperPosition;
     double m_angle = 0.0;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace pipeloader

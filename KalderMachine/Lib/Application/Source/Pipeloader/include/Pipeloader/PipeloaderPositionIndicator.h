@@ -14,12 +14,12 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -81,7 +81,7 @@ private:
     bool m_emergencyModeReported = false;
     bool m_emergencyMode = false;
     bool m_systemUp = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<PipeloaderIndicatorEvents> m_eventEntry;
 };
 

@@ -10,9 +10,9 @@
 
 #include "AutoDrilling/IAutoPermissionHandler.h"
 #include "KMEvents/KMModeEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -45,7 +45,7 @@ private:
     bool m_enabled = false;
     zel::events::IEventService* m_pEventService;
     bool m_drillingMode = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<KMAutoPermissionModeEvents> m_eventEntry;
 };
 

@@ -22,9 +22,9 @@
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
 #include "KMEvents/KMExternalMiscEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -74,7 +74,7 @@ private:
     bool m_engineRunning = false;
     bool m_highVoltageOn = false;
     std::int32_t m_idleTimeMs = 0;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 #endif

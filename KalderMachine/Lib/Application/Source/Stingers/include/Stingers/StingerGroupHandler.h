@@ -22,7 +22,6 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
@@ -31,6 +30,7 @@
 #include "Stingers/StingerEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -157,7 +157,7 @@ private:
     bool m_highWarningArmed = true;
     bool m_highWarningActive = false;
     kalder::misc::EventServiceEntry<StingerGroupEvents> m_eventEntry;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace stinger

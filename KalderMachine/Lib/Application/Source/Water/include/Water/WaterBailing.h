@@ -19,13 +19,13 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "QuorSystem/AutoEvents.h"
 #include "Water/IWaterBailing.h"
 #include "Water/WaterEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -101,7 +101,7 @@ private:
     bool m_bailingOn = false;
     std::int32_t m_flowKeyState = 0;
     InternalEventHandler m_handler;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<WaterBailingEvents> m_eventEntry;
 };
 

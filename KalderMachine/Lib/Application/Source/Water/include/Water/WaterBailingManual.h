@@ -9,11 +9,11 @@
 
 #include <cstdint>
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/ILoadValve.h"
 #include "Water/IWaterBailing.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -59,7 +59,7 @@ private:
     std::int32_t m_wantedCurrent = 0;
     std::int32_t m_manualCurrent = 0;
     bool m_active = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace water

@@ -15,10 +15,10 @@
 
 #include <cstdint>
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/ILoadValve.h"
 #include "Water/FlowRegulator.h"
 #include "Water/IWaterBailing.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -83,7 +83,7 @@ private:
     bool m_forcedOutput = false;
     FlowRegulator m_regulator;
     bool m_active = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace water

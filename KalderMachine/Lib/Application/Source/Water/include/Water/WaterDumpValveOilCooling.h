@@ -12,12 +12,12 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Water/IWaterComponent.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -79,7 +79,7 @@ private:
     float m_stopTemp = 0.0F;
     bool m_active = false;
     kalder::misc::EventServiceEntry<OilCoolingEvents> m_eventEntry;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace water

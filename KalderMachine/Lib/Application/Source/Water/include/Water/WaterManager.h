@@ -16,7 +16,6 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
@@ -24,6 +23,7 @@
 #include "Water/WaterPumpFsmData.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -78,7 +78,7 @@ private:
     bool m_bailingBefore = false;
     bool m_dumpValveBefore = false;
     bool m_muckChuteBefore = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<WaterManagerEvents> m_eventEntry;
 };
 

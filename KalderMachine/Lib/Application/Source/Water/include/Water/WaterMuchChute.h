@@ -15,12 +15,12 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Water/IWaterComponent.h"
 #include "Water/WaterEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -90,7 +90,7 @@ private:
     bool m_waterOn = false;
     InternalEventHandler m_handler;
     kalder::misc::EventServiceEntry<WaterMuchChuteEvents> m_eventEntry;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace water

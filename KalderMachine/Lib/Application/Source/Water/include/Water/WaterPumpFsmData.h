@@ -23,7 +23,6 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
@@ -33,6 +32,7 @@
 #include "Water/WaterEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -165,7 +165,7 @@ private:
     std::int32_t m_buttonState = 0;
     InternalEventHandler m_handler;
     kalder::misc::EventServiceEntry<WaterPumpDataEvents> m_eventEntry;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace water

@@ -23,12 +23,12 @@
 #include <boost/mpl/vector.hpp>
 
 #include "MainDrillFSM/DrillFsmEvents.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Wrenches/WrenchInterfaces.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -97,7 +97,7 @@ private:
 
     std::int32_t m_guiStatus = 0;
     IMovingMechanicsCommonDataSupplier* m_pCommonData;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 class DriveheadWrenchWithoutSeal : public DriveheadWrench {

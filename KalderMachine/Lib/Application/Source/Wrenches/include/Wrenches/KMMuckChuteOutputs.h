@@ -11,10 +11,10 @@
 #ifndef WRENCHES_KMMUCKCHUTEOUTPUTS_H
 #define WRENCHES_KMMUCKCHUTEOUTPUTS_H
 
-#include "Misc/DatapointWatch.h"
 #include "PeripheralDevices/MuckChuteOutputs.h"
 #include "QuorSystem/IEventReport.h"
 #include "Wrenches/WrenchControl.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -55,7 +55,7 @@ private:
     bool m_chute60mmUp = false;
     bool m_downRequested = false;
     bool m_interlockDisabled = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace misc

@@ -12,9 +12,9 @@
 #ifndef WRENCHES_LOCKABLEWRENCHPART_H
 #define WRENCHES_LOCKABLEWRENCHPART_H
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "Wrenches/WrenchInterfaces.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -65,7 +65,7 @@ private:
     IWrenchLock* m_pLock;
     int m_lockUser;
     IMovingMechanicsCommonDataSupplier* m_pCommonData;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace wrenches

@@ -7,8 +7,8 @@
 #ifndef WRENCHES_WRENCHACTUATOR_H
 #define WRENCHES_WRENCHACTUATOR_H
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -43,7 +43,7 @@ private:
     IMovingMechanicsCommonDataSupplier* m_pCommonData;
     bool m_first = false;
     bool m_second = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace wrenches

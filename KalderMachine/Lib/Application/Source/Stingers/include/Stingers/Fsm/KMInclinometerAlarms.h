@@ -15,10 +15,10 @@
 #include <cstdint>
 
 #include "Hw/ZelStopWatch.h"
-#include "Misc/DatapointWatch.h"
 #include "Signal/FirFilter.h"
 #include "Stingers/Fsm/IKMInclinometerAlarms.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
@@ -73,7 +73,7 @@ private:
     std::int32_t m_eventId;
     rigc::signal::FirFilter m_filterX;
     rigc::signal::FirFilter m_filterY;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace stinger

@@ -8,9 +8,9 @@
 #ifndef STINGERS_FSM_PRESSUREOUTPUTCONTROL_H
 #define STINGERS_FSM_PRESSUREOUTPUTCONTROL_H
 
-#include "Misc/DatapointWatch.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -53,7 +53,7 @@ private:
     double m_inPressureNoInterlock = 0.0;
     double m_rampRate = 1.0;
     bool m_started = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace stinger

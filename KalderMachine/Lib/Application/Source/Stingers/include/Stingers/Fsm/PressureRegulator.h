@@ -17,11 +17,11 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/StingerEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -87,7 +87,7 @@ private:
     bool m_rampRunning = false;
     ExecuteHandler m_handler;
     kalder::misc::EventServiceEntry<ExecuteEvents> m_eventEntry;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace stinger

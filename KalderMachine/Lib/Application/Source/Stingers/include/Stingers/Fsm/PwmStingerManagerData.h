@@ -31,7 +31,6 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "QuorSystem/MotorControlEvents.h"
@@ -44,6 +43,7 @@
 #include "Stingers/Fsm/StingerInput.h"
 #include "Stingers/StingerEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -244,7 +244,7 @@ private:
     InternalEventHandler m_handler;
     std::array<PressureSensorCheck, 8> m_pressureChecks;
     kalder::misc::EventServiceEntry<PwmStingerManagerDataEvents> m_eventEntry;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace stinger

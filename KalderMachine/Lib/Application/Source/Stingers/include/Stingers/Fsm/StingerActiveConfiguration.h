@@ -11,9 +11,9 @@
 #ifndef STINGERS_FSM_STINGERACTIVECONFIGURATION_H
 #define STINGERS_FSM_STINGERACTIVECONFIGURATION_H
 
-#include "Misc/DatapointWatch.h"
 #include "Stingers/Fsm/IStingerActiveConfiguration.h"
 #include "Stingers/IStingerGroupHandler.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -61,7 +61,7 @@ private:
     // active[i] has been taken from the item.
     bool m_taken[4] = {false, false, false, false};
     bool m_changeable = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace stinger

@@ -7,9 +7,9 @@
 #ifndef STINGERS_FSM_STINGERMOVESURVEILLANCE_H
 #define STINGERS_FSM_STINGERMOVESURVEILLANCE_H
 
-#include "Misc/DatapointWatch.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "KMEvents/IFlowSensor.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -41,7 +41,7 @@ private:
     double m_flowLimit = 0.0;
     double m_volumeLimit = 0.0;
     double m_volume = 0.0;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace stinger

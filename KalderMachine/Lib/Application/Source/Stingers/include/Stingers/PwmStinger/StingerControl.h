@@ -10,11 +10,11 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/DatapointWatch.h"
 #include "Misc/EventServiceEntry.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Stingers/PwmStinger/StingerForcedOutput.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -51,7 +51,7 @@ private:
     zel::events::IEventService* m_pEventService;
     bool m_emergency = false;
     bool m_auxSystemRunning = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
     kalder::misc::EventServiceEntry<StingerControlEvents> m_eventEntry;
 };
 

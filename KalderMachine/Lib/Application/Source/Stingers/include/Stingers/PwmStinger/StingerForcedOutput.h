@@ -5,8 +5,8 @@
 #ifndef STINGERS_PWMSTINGER_STINGERFORCEDOUTPUT_H
 #define STINGERS_PWMSTINGER_STINGERFORCEDOUTPUT_H
 
-#include "Misc/DatapointWatch.h"
 #include "Stingers/PwmStinger/PwmStinger.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -32,7 +32,7 @@ private:
     zel::datapoint::BoolDatapoint* m_pForcedOutput;
     PwmStinger* m_pInner;
     bool m_forced = false;
-    kalder::misc::DatapointWatch m_watch{this};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace stinger

@@ -1,10 +1,11 @@
-#include "RBInterface/FollowedDatapoints.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 #include <utility>
 
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace rb {
+namespace zel {
+namespace datapoint {
 
 FollowedDatapoints::~FollowedDatapoints()
 {
@@ -13,18 +14,25 @@ FollowedDatapoints::~FollowedDatapoints()
     }
 }
 
-void FollowedDatapoints::follow(zel::datapoint::Datapoint& datapoint, std::function<void()> refresh)
+void FollowedDatapoints::follow(Datapoint& datapoint, std::function<void()> refresh)
 {
     m_followed.push_back({&datapoint, std::move(refresh)});
     try {
-        datapoint.subscribe(zel::datapoint::DatapointSubscription(m_subscriber));
+        datapoint.subscribe(DatapointSubscription(m_subscriber));
     } catch (...) {
         m_followed.pop_back();
         throw;
     }
 }
 
-bool FollowedDatapoints::refresh(const zel::datapoint::Datapoint& datapoint) const
+void FollowedDatapoints::add(std::initializer_list<Datapoint*> datapoints)
+{
+    for (Datapoint* datapoint : datapoints) {
+        follow(*datapoint);
+    }
+}
+
+bool FollowedDatapoints::refresh(const Datapoint& datapoint) const
 {
     for (const Followed& followed : m_followed) {
         if (followed.datapoint == &datapoint) {
@@ -37,4 +45,5 @@ bool FollowedDatapoints::refresh(const zel::datapoint::Datapoint& datapoint) con
     return false;
 }
 
-} // namespace rb
+} // namespace datapoint
+} // namespace zel
