@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -289,6 +290,17 @@ bool dbItemFindNamedItem(const std::string& name, const char* usage, bool allowI
     return dbItemFindConsoleItem(name, allowId, id);
 }
 
+// The key of element 0 of the item of word 1 on its own unit; none after
+// the lines of dbItemFindNamedItem.
+std::optional<DataBaseIdent> dbItemFindOwnKey(const std::string& name, const char* usage, bool allowId)
+{
+    std::int32_t id = 0;
+    if (!dbItemFindNamedItem(name, usage, allowId, id)) {
+        return std::nullopt;
+    }
+    return DataBaseIdent::own(id);
+}
+
 // The item of word 1 with the value word 2 of a write command, and the
 // item's kind: false after the usage line (no item), the error line (no
 // value) or the item's not-found line.
@@ -510,12 +522,13 @@ std::int32_t dbItemUnitOrOwn(const std::string& word, std::int32_t id)
 void BaseConsoleCommander::setDbValue()
 {
     const std::string& name = getString(0);
-    std::int32_t id = 0;
-    if (!dbItemFindNamedItem(name, "Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]", false, id)) {
+    const std::optional<DataBaseIdent> found =
+        dbItemFindOwnKey(name, "Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]", false);
+    if (!found) {
         return;
     }
     DataBaseAccess db;
-    DataBaseIdent key = DataBaseIdent::own(id);
+    DataBaseIdent key = *found;
     const std::int32_t kind = db.getType(key);
     const std::string& word = getString(1);
     if (word.empty()) {
@@ -567,12 +580,13 @@ void BaseConsoleCommander::setDbValue()
 void BaseConsoleCommander::getDbValue()
 {
     const std::string& name = getString(0);
-    std::int32_t id = 0;
-    if (!dbItemFindNamedItem(name, "Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]", true, id)) {
+    const std::optional<DataBaseIdent> found =
+        dbItemFindOwnKey(name, "Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]", true);
+    if (!found) {
         return;
     }
     DataBaseAccess db;
-    DataBaseIdent key = DataBaseIdent::own(id);
+    DataBaseIdent key = *found;
     const DataBaseIdent typeKey = key;
     std::int32_t first = 0;
     std::int32_t last = 0;
@@ -592,7 +606,7 @@ void BaseConsoleCommander::getDbValue()
     key.unit = dbItemUnitOf(getString(2), key.unit);
     DataBaseIdent probe = typeKey;
     const std::int32_t kind = db.getType(probe);
-    const bool secret = SecretItems::isSecretId(id);
+    const bool secret = SecretItems::isSecretId(key.id);
     if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
         std::string text;
         if (dbItemReadText(*db.getDataBase(), key, kind, text)) {
