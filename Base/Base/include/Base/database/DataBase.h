@@ -62,6 +62,7 @@
 #include "ZelGeneral/database/DbItemImpl.h"
 #include "ZelGeneral/database/DbMessage.h"
 #include "ZelGeneral/database/IDataBaseTable.h"
+#include "ZelGeneral/database/InstanceCount.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/database/TypedDataBase.h"
 #include "ZelGeneral/database/ZelDataBase.h"
@@ -149,16 +150,6 @@ private:
         std::int32_t memType = 0;
     };
 
-    // Counts the databases of the process for as long as it lives.
-    class InstanceCount {
-    public:
-        InstanceCount();
-        ~InstanceCount();
-        InstanceCount(const InstanceCount&) = delete;
-        InstanceCount& operator=(const InstanceCount&) = delete;
-        long get() const;
-    };
-
     DataBase(IDataBaseTable* table, std::unique_ptr<IDataBaseServices> own, IDataBaseServices* services);
 
     void createRecords(bool reset);
@@ -231,7 +222,7 @@ private:
 
     std::unique_ptr<IDataBaseServices> m_ownServices;
     IDataBaseServices& m_services;
-    InstanceCount m_instanceCount;
+    zel::database::InstanceCount<DataBase> m_instanceCount;
     std::int32_t m_writeMask;
     std::int32_t m_readMask;
     ZelList<ProcessIdent> m_listeners;
