@@ -61,14 +61,7 @@ private:
 
     // A scalar access is kept with its value; texts and vectors count as
     // other accesses.
-    template <class T>
-    bool readElement(T& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeElement(const T& value, const DataBaseIdent& key);
-    template <class T>
-    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate);
+    ZEL_TYPED_DATABASE_OPERATIONS;
 
     IDbItem* counting(IDbItem* item);
 

@@ -194,14 +194,7 @@ private:
     int readWithRetries(DbItemImpl& instance, Read read);
     // The typed operations of TypedDataBase: the checks, then the access to
     // the instances; refused ones are reported once more here.
-    template <class T>
-    bool readElement(T& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeElement(const T& value, const DataBaseIdent& key);
-    template <class T>
-    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate);
+    ZEL_TYPED_DATABASE_OPERATIONS;
 
     void rebroadcastMirrored();
     void sendMessage(const DbMessage& message);

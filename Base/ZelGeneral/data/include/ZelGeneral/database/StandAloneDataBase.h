@@ -116,14 +116,7 @@ private:
                DbTableItemSA*& entry, int line);
     // The typed operations of TypedDataBase: the lookup, then the item's
     // typed operation under the mutex.
-    template <class T>
-    bool readElement(T& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeElement(const T& value, const DataBaseIdent& key);
-    template <class T>
-    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate);
+    ZEL_TYPED_DATABASE_OPERATIONS;
     // The entry of the id; null after a failed check at the line.
     DbTableItemSA* entryOf(std::int32_t id, int line);
     // Texts have index 0 only.

@@ -9,6 +9,7 @@
 //     template <class T> void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits,
 //                                         bool propagate);
 //
+// ZEL_TYPED_DATABASE_OPERATIONS declares them in the database's class.
 // The texts come through the element operations (ValueKind<T>::isText; they
 // address element 0). The bool vector write has no limits: checkLimits is
 // false. Base is the interface (ZelDataBase) or a database whose typed
@@ -34,6 +35,16 @@ namespace database {
 // What a typed access addresses: one element (its index is checked), the
 // text (element 0, no index) or the whole vector (its size is checked).
 enum class Extent { element, text, vector };
+
+#define ZEL_TYPED_DATABASE_OPERATIONS                                                                     \
+    template <class T>                                                                                    \
+    bool readElement(T& out, const DataBaseIdent& key, int& error);                                       \
+    template <class T>                                                                                    \
+    void writeElement(const T& value, const DataBaseIdent& key);                                          \
+    template <class T>                                                                                    \
+    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);                             \
+    template <class T>                                                                                    \
+    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate)
 
 template <class Derived, class Base = ZelDataBase>
 class TypedDataBase : public Base {
