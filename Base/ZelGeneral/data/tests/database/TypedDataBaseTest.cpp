@@ -10,6 +10,7 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/database/ValueKind.h"
+#include "database/EveryKindRoundTrip.h"
 #include "database/StandAloneTestSupport.h"
 
 namespace {
@@ -77,41 +78,7 @@ protected:
 
 TEST_F(TypedDataBaseTest, EveryElementAndTextAccessReachesTheWrapperOnceAndTheDatabase)
 {
-    db.setLong(500, key(kLong, 1));
-    db.setFloat(2.5f, key(kFloat));
-    db.setBool(false, key(kBool, 1));
-    db.setWord(65000, key(kWord));
-    db.setDWord(4000000000u, key(kDWord));
-    db.setDouble(-3.75, key(kDouble, 1));
-    db.setString("hello", key(kText));
-    db.setStringUC(ZelStringUC(u"uvw"), key(kTextUC));
-
-    int error = -1;
-    std::int32_t l = 0;
-    EXPECT_TRUE(db.getLong(l, key(kLong, 1), error));
-    EXPECT_EQ(l, 100) << "limited by the stand-alone database";
-    float f = 0;
-    EXPECT_TRUE(db.getFloat(f, key(kFloat), error));
-    EXPECT_EQ(f, 2.5f);
-    bool b = true;
-    EXPECT_TRUE(db.getBool(b, key(kBool, 1), error));
-    EXPECT_FALSE(b);
-    std::uint16_t w = 0;
-    EXPECT_TRUE(db.getWord(w, key(kWord), error));
-    EXPECT_EQ(w, 65000);
-    std::uint32_t dw = 0;
-    EXPECT_TRUE(db.getDWord(dw, key(kDWord), error));
-    EXPECT_EQ(dw, 4000000000u);
-    double d = 0;
-    EXPECT_TRUE(db.getDouble(d, key(kDouble, 1), error));
-    EXPECT_EQ(d, -3.75);
-    ZelString text;
-    EXPECT_TRUE(db.getString(text, key(kText), error));
-    EXPECT_STREQ(text.c_str(), "hello");
-    ZelStringUC textUC;
-    EXPECT_TRUE(db.getStringUC(textUC, key(kTextUC), error));
-    EXPECT_TRUE(textUC == ZelStringUC(u"uvw"));
-    EXPECT_EQ(error, DB_READ_DONE);
+    expectEveryKindReadBack(db);
 
     const std::int32_t kinds[] = {DB_KIND_LONG, DB_KIND_FLOAT,  DB_KIND_BOOL,   DB_KIND_WORD,
                                   DB_KIND_DWORD, DB_KIND_DOUBLE, DB_KIND_STRING, DB_KIND_STRING_UC};
