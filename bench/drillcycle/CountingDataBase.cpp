@@ -11,8 +11,11 @@
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/IDbItem.h"
+#include "ZelGeneral/database/ValueKind.h"
 
 namespace drillbench {
+
+using zel::database::ValueKind;
 
 void AccessCounter::read(AccessKind kind, std::int32_t id, std::int32_t unit, std::int32_t index, double value)
 {
@@ -32,6 +35,70 @@ void AccessCounter::write(AccessKind kind, std::int32_t id, std::int32_t unit, s
 
 namespace {
 
+// The access kind of an element type: texts are other accesses.
+template <class T>
+AccessKind accessKindOf()
+{
+    switch (ValueKind<T>::kind) {
+    case DB_KIND_LONG:
+        return AccessKind::Long;
+    case DB_KIND_FLOAT:
+        return AccessKind::Float;
+    case DB_KIND_BOOL:
+        return AccessKind::Bool;
+    case DB_KIND_WORD:
+        return AccessKind::Word;
+    case DB_KIND_DWORD:
+        return AccessKind::DWord;
+    case DB_KIND_DOUBLE:
+        return AccessKind::Double;
+    default:
+        return AccessKind::Other;
+    }
+}
+
+// The value an access is kept with: a scalar as a double, 0 for a text.
+template <class T>
+double recordedValue(const T& value)
+{
+    if constexpr (ValueKind<T>::isText) {
+        return 0.0;
+    } else {
+        return static_cast<double>(value);
+    }
+}
+
+// The element and vector operations of an item instance of one kind, each
+// counted by the typed operations of CountingItem.
+#define DRILLBENCH_COUNTED_NUMBER(Type, Name, SetType)                                         \
+    void set##Name(SetType value, std::int32_t index, bool propagate, bool broadcast) override \
+    {                                                                                          \
+        setElement<Type>(value, index, propagate, broadcast);                                  \
+    }                                                                                          \
+    bool get##Name(Type& out, std::int32_t index) override                                     \
+    {                                                                                          \
+        std::int32_t position = 0;                                                             \
+        return getElement(out, index, position);                                               \
+    }                                                                                          \
+    void set##Name##Vector(ZelVector<Type>& values, bool checkLimits, bool propagate) override \
+    {                                                                                          \
+        setVector(values, checkLimits, propagate);                                             \
+    }                                                                                          \
+    bool get##Name##Vector(ZelVector<Type>& out) override { return getVector(out); }
+
+// Texts address element 0; their vector writes have no limits.
+#define DRILLBENCH_COUNTED_TEXT(Type, Name)                                                       \
+    void set##Name(Type value, std::int32_t index, bool propagate, bool broadcast) override       \
+    {                                                                                             \
+        setElement(value, index, propagate, broadcast);                                           \
+    }                                                                                             \
+    bool get##Name(Type& out, std::int32_t& position) override                                    \
+    {                                                                                             \
+        return getElement(out, 0, position);                                                      \
+    }                                                                                             \
+    void set##Name##Vector(ZelVector<Type>& values) override { setVector(values, false, false); } \
+    bool get##Name##Vector(ZelVector<Type>& out) override { return getVector(out); }
+
 // An item instance that counts the element and vector accesses of the
 // datapoints and passes everything to the real instance.
 class CountingItem final : public IDbItem {
@@ -39,173 +106,14 @@ public:
     CountingItem(IDbItem* real, AccessCounter& counter) : m_real(real), m_counter(counter) {}
     ~CountingItem() = default;
 
-    void setDouble(const double& value, std::int32_t index, bool propagate, bool broadcast) override
-    {
-        wrote(AccessKind::Double, index, value);
-        m_real->setDouble(value, index, propagate, broadcast);
-    }
-    void setLong(std::int32_t value, std::int32_t index, bool propagate, bool broadcast) override
-    {
-        wrote(AccessKind::Long, index, value);
-        m_real->setLong(value, index, propagate, broadcast);
-    }
-    void setBool(bool value, std::int32_t index, bool propagate, bool broadcast) override
-    {
-        wrote(AccessKind::Bool, index, value ? 1.0 : 0.0);
-        m_real->setBool(value, index, propagate, broadcast);
-    }
-    void setStringVector(ZelVector<ZelString>& values) override
-    {
-        wrote(AccessKind::Other, 0, 0.0);
-        m_real->setStringVector(values);
-    }
-    void setStringUCVector(ZelVector<ZelStringUC>& values) override
-    {
-        wrote(AccessKind::Other, 0, 0.0);
-        m_real->setStringUCVector(values);
-    }
-    void setString(ZelString value, std::int32_t index, bool propagate, bool broadcast) override
-    {
-        wrote(AccessKind::Other, index, 0.0);
-        m_real->setString(value, index, propagate, broadcast);
-    }
-    void setStringUC(ZelStringUC value, std::int32_t index, bool propagate, bool broadcast) override
-    {
-        wrote(AccessKind::Other, index, 0.0);
-        m_real->setStringUC(value, index, propagate, broadcast);
-    }
-    void setLongVector(ZelVector<std::int32_t>& values, bool checkLimits, bool propagate) override
-    {
-        wrote(AccessKind::Other, 0, 0.0);
-        m_real->setLongVector(values, checkLimits, propagate);
-    }
-    void setFloatVector(ZelVector<float>& values, bool checkLimits, bool propagate) override
-    {
-        wrote(AccessKind::Other, 0, 0.0);
-        m_real->setFloatVector(values, checkLimits, propagate);
-    }
-    void setBoolVector(ZelVector<bool>& values, bool ignored, bool propagate) override
-    {
-        wrote(AccessKind::Other, 0, 0.0);
-        m_real->setBoolVector(values, ignored, propagate);
-    }
-    void setWordVector(ZelVector<std::uint16_t>& values, bool checkLimits, bool propagate) override
-    {
-        wrote(AccessKind::Other, 0, 0.0);
-        m_real->setWordVector(values, checkLimits, propagate);
-    }
-    void setWord(std::uint16_t value, std::int32_t index, bool propagate, bool broadcast) override
-    {
-        wrote(AccessKind::Word, index, value);
-        m_real->setWord(value, index, propagate, broadcast);
-    }
-    void setFloat(float value, std::int32_t index, bool propagate, bool broadcast) override
-    {
-        wrote(AccessKind::Float, index, value);
-        m_real->setFloat(value, index, propagate, broadcast);
-    }
-    void setDoubleVector(ZelVector<double>& values, bool checkLimits, bool propagate) override
-    {
-        wrote(AccessKind::Other, 0, 0.0);
-        m_real->setDoubleVector(values, checkLimits, propagate);
-    }
-    void setDWordVector(ZelVector<std::uint32_t>& values, bool checkLimits, bool propagate) override
-    {
-        wrote(AccessKind::Other, 0, 0.0);
-        m_real->setDWordVector(values, checkLimits, propagate);
-    }
-    void setDWord(std::uint32_t value, std::int32_t index, bool propagate, bool broadcast) override
-    {
-        wrote(AccessKind::DWord, index, value);
-        m_real->setDWord(value, index, propagate, broadcast);
-    }
-
-    bool getDouble(double& out, std::int32_t index) override
-    {
-        const bool ok = m_real->getDouble(out, index);
-        readOne(AccessKind::Double, index, out);
-        return ok;
-    }
-    bool getLong(std::int32_t& out, std::int32_t index) override
-    {
-        const bool ok = m_real->getLong(out, index);
-        readOne(AccessKind::Long, index, out);
-        return ok;
-    }
-    bool getBool(bool& out, std::int32_t index) override
-    {
-        const bool ok = m_real->getBool(out, index);
-        readOne(AccessKind::Bool, index, out ? 1.0 : 0.0);
-        return ok;
-    }
-    bool getStringVector(ZelVector<ZelString>& out) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getStringVector(out);
-    }
-    bool getStringUCVector(ZelVector<ZelStringUC>& out) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getStringUCVector(out);
-    }
-    bool getString(ZelString& out, std::int32_t& position) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getString(out, position);
-    }
-    bool getStringUC(ZelStringUC& out, std::int32_t& position) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getStringUC(out, position);
-    }
-    bool getLongVector(ZelVector<std::int32_t>& out) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getLongVector(out);
-    }
-    bool getFloatVector(ZelVector<float>& out) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getFloatVector(out);
-    }
-    bool getBoolVector(ZelVector<bool>& out) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getBoolVector(out);
-    }
-    bool getWordVector(ZelVector<std::uint16_t>& out) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getWordVector(out);
-    }
-    bool getWord(std::uint16_t& out, std::int32_t index) override
-    {
-        const bool ok = m_real->getWord(out, index);
-        readOne(AccessKind::Word, index, out);
-        return ok;
-    }
-    bool getFloat(float& out, std::int32_t index) override
-    {
-        const bool ok = m_real->getFloat(out, index);
-        readOne(AccessKind::Float, index, out);
-        return ok;
-    }
-    bool getDoubleVector(ZelVector<double>& out) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getDoubleVector(out);
-    }
-    bool getDWordVector(ZelVector<std::uint32_t>& out) override
-    {
-        readOne(AccessKind::Other, 0, 0.0);
-        return m_real->getDWordVector(out);
-    }
-    bool getDWord(std::uint32_t& out, std::int32_t index) override
-    {
-        const bool ok = m_real->getDWord(out, index);
-        readOne(AccessKind::DWord, index, out);
-        return ok;
-    }
+    DRILLBENCH_COUNTED_NUMBER(std::int32_t, Long, std::int32_t)
+    DRILLBENCH_COUNTED_NUMBER(float, Float, float)
+    DRILLBENCH_COUNTED_NUMBER(bool, Bool, bool)
+    DRILLBENCH_COUNTED_NUMBER(std::uint16_t, Word, std::uint16_t)
+    DRILLBENCH_COUNTED_NUMBER(std::uint32_t, DWord, std::uint32_t)
+    DRILLBENCH_COUNTED_NUMBER(double, Double, const double&)
+    DRILLBENCH_COUNTED_TEXT(ZelString, String)
+    DRILLBENCH_COUNTED_TEXT(ZelStringUC, StringUC)
 
     void notifyAllSubscribers(bool connected) override { m_real->notifyAllSubscribers(connected); }
     bool getRaw(void* out, std::int32_t index) override
@@ -244,6 +152,34 @@ public:
     bool isWritten(std::int32_t index) override { return m_real->isWritten(index); }
 
 private:
+    // A scalar is kept with its value, a text as another access; a vector
+    // access is another access of element 0.
+    template <class T>
+    void setElement(const T& value, std::int32_t index, bool propagate, bool broadcast)
+    {
+        wrote(accessKindOf<T>(), index, recordedValue(value));
+        ValueKind<T>::set(*m_real, value, index, propagate, broadcast);
+    }
+    template <class T>
+    bool getElement(T& out, std::int32_t index, std::int32_t& position)
+    {
+        const bool ok = ValueKind<T>::get(*m_real, out, index, position);
+        readOne(accessKindOf<T>(), index, recordedValue(out));
+        return ok;
+    }
+    template <class T>
+    void setVector(ZelVector<T>& values, bool checkLimits, bool propagate)
+    {
+        wrote(AccessKind::Other, 0, 0.0);
+        ValueKind<T>::setVector(*m_real, values, checkLimits, propagate);
+    }
+    template <class T>
+    bool getVector(ZelVector<T>& out)
+    {
+        readOne(AccessKind::Other, 0, 0.0);
+        return ValueKind<T>::getVector(*m_real, out);
+    }
+
     void wrote(AccessKind kind, std::int32_t index, double value)
     {
         m_counter.write(kind, m_real->getId(), -1, index, value);
@@ -257,38 +193,8 @@ private:
     AccessCounter& m_counter;
 };
 
-template <class T>
-AccessKind kindOf();
-template <>
-AccessKind kindOf<std::int32_t>()
-{
-    return AccessKind::Long;
-}
-template <>
-AccessKind kindOf<float>()
-{
-    return AccessKind::Float;
-}
-template <>
-AccessKind kindOf<bool>()
-{
-    return AccessKind::Bool;
-}
-template <>
-AccessKind kindOf<std::uint16_t>()
-{
-    return AccessKind::Word;
-}
-template <>
-AccessKind kindOf<std::uint32_t>()
-{
-    return AccessKind::DWord;
-}
-template <>
-AccessKind kindOf<double>()
-{
-    return AccessKind::Double;
-}
+#undef DRILLBENCH_COUNTED_TEXT
+#undef DRILLBENCH_COUNTED_NUMBER
 
 } // namespace
 
@@ -298,7 +204,7 @@ void CountingDataBase::ItemDeleter::operator()(IDbItem* item) const
 }
 
 CountingDataBase::CountingDataBase(IDataBaseTable* table, zel::memory::IMemory* nvMemory)
-    : StandAloneDataBase(table, nvMemory)
+    : TypedDataBase(table, nvMemory)
 {
 }
 
@@ -323,95 +229,34 @@ bool CountingDataBase::getVariable(DataBaseVariable& out, std::int32_t id, std::
     return true;
 }
 
-#define DRILLBENCH_SET(Name, Type, Kind)                                                   \
-    void CountingDataBase::Name(Type value, const DataBaseIdent& key)                      \
-    {                                                                                      \
-        m_counter.write(Kind, key.id, key.unit, key.index, static_cast<double>(value));     \
-        StandAloneDataBase::Name(value, key);                                              \
-    }
-DRILLBENCH_SET(setFloat, float, AccessKind::Float)
-DRILLBENCH_SET(setDWord, std::uint32_t, AccessKind::DWord)
-DRILLBENCH_SET(setWord, std::uint16_t, AccessKind::Word)
-DRILLBENCH_SET(setDouble, const double&, AccessKind::Double)
-DRILLBENCH_SET(setLong, std::int32_t, AccessKind::Long)
-DRILLBENCH_SET(setBool, bool, AccessKind::Bool)
-#undef DRILLBENCH_SET
-
-void CountingDataBase::setString(const ZelString& text, const DataBaseIdent& key)
+template <class T>
+bool CountingDataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 {
-    m_counter.write(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    StandAloneDataBase::setString(text, key);
+    const bool ok = ValueKind<T>::readIn(static_cast<StandAloneDataBase&>(*this), out, key, error);
+    m_counter.read(accessKindOf<T>(), key.id, key.unit, key.index, recordedValue(out));
+    return ok;
 }
 
-void CountingDataBase::setStringUC(const ZelStringUC& text, const DataBaseIdent& key)
+template <class T>
+void CountingDataBase::writeElement(const T& value, const DataBaseIdent& key)
 {
-    m_counter.write(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    StandAloneDataBase::setStringUC(text, key);
+    m_counter.write(accessKindOf<T>(), key.id, key.unit, key.index, recordedValue(value));
+    ValueKind<T>::writeIn(static_cast<StandAloneDataBase&>(*this), value, key);
 }
 
-void CountingDataBase::setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key,
-                                     bool checkLimits, bool propagate)
-{
-    m_counter.write(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    StandAloneDataBase::setLongVector(values, key, checkLimits, propagate);
-}
-
-void CountingDataBase::setFloatVector(const ZelVector<float>& values, const DataBaseIdent& key, bool checkLimits,
-                                      bool propagate)
-{
-    m_counter.write(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    StandAloneDataBase::setFloatVector(values, key, checkLimits, propagate);
-}
-
-void CountingDataBase::setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool propagate)
-{
-    m_counter.write(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    StandAloneDataBase::setBoolVector(values, key, propagate);
-}
-
-#define DRILLBENCH_GET(Name, Type)                                                                   \
-    bool CountingDataBase::Name(Type& out, const DataBaseIdent& key, int& error)                     \
-    {                                                                                                \
-        const bool ok = StandAloneDataBase::Name(out, key, error);                                   \
-        m_counter.read(kindOf<Type>(), key.id, key.unit, key.index, static_cast<double>(out));       \
-        return ok;                                                                                   \
-    }
-DRILLBENCH_GET(getFloat, float)
-DRILLBENCH_GET(getDWord, std::uint32_t)
-DRILLBENCH_GET(getWord, std::uint16_t)
-DRILLBENCH_GET(getDouble, double)
-DRILLBENCH_GET(getLong, std::int32_t)
-DRILLBENCH_GET(getBool, bool)
-#undef DRILLBENCH_GET
-
-bool CountingDataBase::getString(ZelString& out, const DataBaseIdent& key, int& error)
+template <class T>
+bool CountingDataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error)
 {
     m_counter.read(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    return StandAloneDataBase::getString(out, key, error);
+    return ValueKind<T>::readVectorIn(static_cast<StandAloneDataBase&>(*this), out, key, error);
 }
 
-bool CountingDataBase::getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& error)
+template <class T>
+void CountingDataBase::writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits,
+                                   bool propagate)
 {
-    m_counter.read(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    return StandAloneDataBase::getStringUC(out, key, error);
-}
-
-bool CountingDataBase::getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int& error)
-{
-    m_counter.read(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    return StandAloneDataBase::getLongVector(out, key, error);
-}
-
-bool CountingDataBase::getFloatVector(ZelVector<float>& out, const DataBaseIdent& key, int& error)
-{
-    m_counter.read(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    return StandAloneDataBase::getFloatVector(out, key, error);
-}
-
-bool CountingDataBase::getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error)
-{
-    m_counter.read(AccessKind::Other, key.id, key.unit, key.index, 0.0);
-    return StandAloneDataBase::getBoolVector(out, key, error);
+    m_counter.write(AccessKind::Other, key.id, key.unit, key.index, 0.0);
+    ValueKind<T>::writeVectorIn(static_cast<StandAloneDataBase&>(*this), values, key, checkLimits, propagate);
 }
 
 CountingDataBase& benchDataBase()
@@ -515,3 +360,5 @@ std::uint64_t replay(DataBaseAccess& access, const std::vector<Access>& log)
 }
 
 } // namespace drillbench
+
+template class zel::database::TypedDataBase<drillbench::CountingDataBase, StandAloneDataBase>;

@@ -44,7 +44,9 @@ private:
     std::vector<Access> m_log;
 };
 
-class CountingDataBase : public StandAloneDataBase {
+// The typed reads and writes (TypedDataBase.h) are counted, then made by the
+// stand-alone database.
+class CountingDataBase : public zel::database::TypedDataBase<CountingDataBase, StandAloneDataBase> {
 public:
     CountingDataBase(IDataBaseTable* table, zel::memory::IMemory* nvMemory);
     ~CountingDataBase() override;
@@ -54,33 +56,13 @@ public:
     bool getVariable(DataBaseVariable& out, std::int32_t id, std::int32_t unit, std::int32_t kind,
                      bool& writable) override;
 
-    void setFloat(float value, const DataBaseIdent& key) override;
-    void setDWord(std::uint32_t value, const DataBaseIdent& key) override;
-    void setWord(std::uint16_t value, const DataBaseIdent& key) override;
-    void setDouble(const double& value, const DataBaseIdent& key) override;
-    void setLong(std::int32_t value, const DataBaseIdent& key) override;
-    void setBool(bool value, const DataBaseIdent& key) override;
-    void setString(const ZelString& text, const DataBaseIdent& key) override;
-    void setStringUC(const ZelStringUC& text, const DataBaseIdent& key) override;
-    void setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key, bool checkLimits,
-                       bool propagate) override;
-    void setFloatVector(const ZelVector<float>& values, const DataBaseIdent& key, bool checkLimits,
-                        bool propagate) override;
-    void setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool propagate) override;
-
-    bool getFloat(float& out, const DataBaseIdent& key, int& error) override;
-    bool getDWord(std::uint32_t& out, const DataBaseIdent& key, int& error) override;
-    bool getWord(std::uint16_t& out, const DataBaseIdent& key, int& error) override;
-    bool getDouble(double& out, const DataBaseIdent& key, int& error) override;
-    bool getLong(std::int32_t& out, const DataBaseIdent& key, int& error) override;
-    bool getBool(bool& out, const DataBaseIdent& key, int& error) override;
-    bool getString(ZelString& out, const DataBaseIdent& key, int& error) override;
-    bool getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& error) override;
-    bool getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int& error) override;
-    bool getFloatVector(ZelVector<float>& out, const DataBaseIdent& key, int& error) override;
-    bool getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error) override;
-
 private:
+    friend class zel::database::TypedDataBase<CountingDataBase, StandAloneDataBase>;
+
+    // A scalar access is kept with its value; texts and vectors count as
+    // other accesses.
+    ZEL_TYPED_DATABASE_OPERATIONS;
+
     IDbItem* counting(IDbItem* item);
 
     AccessCounter m_counter;
@@ -101,5 +83,7 @@ DataBaseAccess& benchAccess();
 std::uint64_t replay(DataBaseAccess& access, const std::vector<Access>& log);
 
 } // namespace drillbench
+
+extern template class zel::database::TypedDataBase<drillbench::CountingDataBase, StandAloneDataBase>;
 
 #endif

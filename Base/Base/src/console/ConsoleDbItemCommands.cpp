@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -289,6 +290,17 @@ bool dbItemFindNamedItem(const std::string& name, const char* usage, bool allowI
     return dbItemFindConsoleItem(name, allowId, id);
 }
 
+// The key of element 0 of the item of word 1 on its own unit; none after
+// the lines of dbItemFindNamedItem.
+std::optional<DataBaseIdent> dbItemFindOwnKey(const std::string& name, const char* usage, bool allowId)
+{
+    std::int32_t id = 0;
+    if (!dbItemFindNamedItem(name, usage, allowId, id)) {
+        return std::nullopt;
+    }
+    return DataBaseIdent::own(id);
+}
+
 // The item of word 1 with the value word 2 of a write command, and the
 // item's kind: false after the usage line (no item), the error line (no
 // value) or the item's not-found line.
@@ -378,6 +390,19 @@ void dbItemWriteText(ZelDataBase& db, const DataBaseIdent& key, std::int32_t kin
         using T = decltype(type);
         ValueKind<T>::write(db, dbItemWordText<T>(word), key);
     });
+}
+
+// The element of a numeric or text kind as the console shows it; false when
+// the read failed (a number then shows 0, a text what was read).
+bool dbItemReadShown(ZelDataBase& db, const DataBaseIdent& key, std::int32_t kind, std::string& shown)
+{
+    if (!zel::database::isNumericKind(kind)) {
+        return dbItemReadText(db, key, kind, shown);
+    }
+    ConsoleDbValue value;
+    const bool ok = dbItemReadNumber(db, key, kind, value);
+    shown = dbItemNumberText(kind, value, false);
+    return ok;
 }
 
 // One "Old value", "New value" or "Db value" line of a numeric element;
@@ -510,12 +535,13 @@ std::int32_t dbItemUnitOrOwn(const std::string& word, std::int32_t id)
 void BaseConsoleCommander::setDbValue()
 {
     const std::string& name = getString(0);
-    std::int32_t id = 0;
-    if (!dbItemFindNamedItem(name, "Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]", false, id)) {
+    const std::optional<DataBaseIdent> found =
+        dbItemFindOwnKey(name, "Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]", false);
+    if (!found) {
         return;
     }
     DataBaseAccess db;
-    DataBaseIdent key = DataBaseIdent::own(id);
+    DataBaseIdent key = *found;
     const std::int32_t kind = db.getType(key);
     const std::string& word = getString(1);
     if (word.empty()) {
@@ -533,46 +559,44 @@ void BaseConsoleCommander::setDbValue()
     }
     key.unit = dbItemUnitOf(getString(3), key.unit);
     const bool secret = SecretItems::isSecretName(name);
-    if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
-        std::string old;
-        if (!dbItemReadText(*db.getDataBase(), key, kind, old)) {
+    const bool text = zel::database::withTextType(kind, [](auto) {});
+    ConsoleDbValue value;
+    if (!text) {
+        if (!dbItemIsNumericKind(kind, __LINE__)) {
             return;
         }
-        dbItemPrintValueLine("Old value", name, secret, old, false, 0);
+        if (!parseValueText(word, kind, value)) {
+            dbItemPrintBadValue(word);
+            return;
+        }
+    }
+    // A text has no index to show.
+    const bool shownIndex = withIndex && !text;
+    std::string old;
+    if (!dbItemReadShown(*db.getDataBase(), key, kind, old)) {
+        return;
+    }
+    dbItemPrintValueLine("Old value", name, secret, old, shownIndex, key.index);
+    if (text) {
         dbItemWriteText(*db.getDataBase(), key, kind, word);
-        std::string now;
-        dbItemReadText(*db.getDataBase(), key, kind, now);
-        dbItemPrintValueLine("New value", name, secret, now, false, 0);
-        return;
+    } else {
+        dbItemWriteNumber(*db.getDataBase(), key, kind, value);
     }
-    if (!dbItemIsNumericKind(kind, __LINE__)) {
-        return;
-    }
-    ConsoleDbValue value;
-    if (!parseValueText(word, kind, value)) {
-        dbItemPrintBadValue(word);
-        return;
-    }
-    ConsoleDbValue old;
-    if (!dbItemReadNumber(*db.getDataBase(), key, kind, old)) {
-        return;
-    }
-    dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, old, false), withIndex, key.index);
-    dbItemWriteNumber(*db.getDataBase(), key, kind, value);
-    ConsoleDbValue now;
-    dbItemReadNumber(*db.getDataBase(), key, kind, now);
-    dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, now, false), withIndex, key.index);
+    std::string now;
+    dbItemReadShown(*db.getDataBase(), key, kind, now);
+    dbItemPrintValueLine("New value", name, secret, now, shownIndex, key.index);
 }
 
 void BaseConsoleCommander::getDbValue()
 {
     const std::string& name = getString(0);
-    std::int32_t id = 0;
-    if (!dbItemFindNamedItem(name, "Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]", true, id)) {
+    const std::optional<DataBaseIdent> found =
+        dbItemFindOwnKey(name, "Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]", true);
+    if (!found) {
         return;
     }
     DataBaseAccess db;
-    DataBaseIdent key = DataBaseIdent::own(id);
+    DataBaseIdent key = *found;
     const DataBaseIdent typeKey = key;
     std::int32_t first = 0;
     std::int32_t last = 0;
@@ -592,22 +616,20 @@ void BaseConsoleCommander::getDbValue()
     key.unit = dbItemUnitOf(getString(2), key.unit);
     DataBaseIdent probe = typeKey;
     const std::int32_t kind = db.getType(probe);
-    const bool secret = SecretItems::isSecretId(id);
-    if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
-        std::string text;
-        if (dbItemReadText(*db.getDataBase(), key, kind, text)) {
-            dbItemPrintValueLine("Db value", name, secret, text, false, 0);
-        }
+    const bool secret = SecretItems::isSecretId(key.id);
+    const bool text = zel::database::withTextType(kind, [](auto) {});
+    if (!text && !dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
-    if (!dbItemIsNumericKind(kind, __LINE__)) {
-        return;
+    // A text is one value, read at the key as given.
+    if (text) {
+        first = last = key.index;
     }
     for (std::int32_t index = first; index <= last; ++index) {
         key.index = index;
-        ConsoleDbValue value;
-        if (dbItemReadNumber(*db.getDataBase(), key, kind, value)) {
-            dbItemPrintValueLine("Db value", name, secret, dbItemNumberText(kind, value, false), withIndex, index);
+        std::string shown;
+        if (dbItemReadShown(*db.getDataBase(), key, kind, shown)) {
+            dbItemPrintValueLine("Db value", name, secret, shown, withIndex && !text, index);
         }
     }
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-std::atomic<long> s_instanceCounter{0};
-
 constexpr std::int32_t kSignatureUnitWeight = 16777216;
 constexpr std::int32_t kMirroredFlag = 1;
 constexpr std::int32_t kSingleFlag = 2;
@@ -34,12 +32,6 @@ bool isModuleLocalPlace(std::int32_t storagePlace)
 }
 
 } // namespace
-
-DataBase::InstanceCount::InstanceCount() { ++s_instanceCounter; }
-
-DataBase::InstanceCount::~InstanceCount() { --s_instanceCounter; }
-
-long DataBase::InstanceCount::get() const { return s_instanceCounter.load(); }
 
 DataBase::DataBase(DataBaseTable* table)
     : DataBase(table, std::make_unique<SystemDataBaseServices>(), nullptr)

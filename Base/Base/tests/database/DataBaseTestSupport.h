@@ -24,6 +24,7 @@
 #include "ZelGeneral/database/DbStatusMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "database/DbMessageOf.h"
 #include "database/KeyModuleInfo.h"
 #include "database/SentFrames.h"
 #include "process/KeepingMailServer.h"
@@ -202,15 +203,7 @@ public:
     void queue(std::int32_t sender, std::int32_t type, std::int32_t unit = 0, std::int32_t id = -1,
                std::int32_t index = 0, std::vector<unsigned char> data = {})
     {
-        DbMessage message;
-        message.type = type;
-        message.unit = unit;
-        message.id = id;
-        message.index = index;
-        message.length = static_cast<std::int32_t>(data.size());
-        for (std::size_t i = 0; i < data.size() && i < 4; ++i) {
-            message.data[i] = data[i];
-        }
+        DbMessage message = dbMessageOf(type, unit, id, index, data);
         CanMail mail(CanMailHeader(0, 7, false, sender));
         mail.length = static_cast<std::uint16_t>(message.serialize(mail.data, CanMail::kMaxData, true));
         queued.push_back(mail);

@@ -62,6 +62,7 @@
 #include "ZelGeneral/database/DbItemImpl.h"
 #include "ZelGeneral/database/DbMessage.h"
 #include "ZelGeneral/database/IDataBaseTable.h"
+#include "ZelGeneral/database/InstanceCount.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/database/TypedDataBase.h"
 #include "ZelGeneral/database/ZelDataBase.h"
@@ -149,16 +150,6 @@ private:
         std::int32_t memType = 0;
     };
 
-    // Counts the databases of the process for as long as it lives.
-    class InstanceCount {
-    public:
-        InstanceCount();
-        ~InstanceCount();
-        InstanceCount(const InstanceCount&) = delete;
-        InstanceCount& operator=(const InstanceCount&) = delete;
-        long get() const;
-    };
-
     DataBase(IDataBaseTable* table, std::unique_ptr<IDataBaseServices> own, IDataBaseServices* services);
 
     void createRecords(bool reset);
@@ -203,14 +194,7 @@ private:
     int readWithRetries(DbItemImpl& instance, Read read);
     // The typed operations of TypedDataBase: the checks, then the access to
     // the instances; refused ones are reported once more here.
-    template <class T>
-    bool readElement(T& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeElement(const T& value, const DataBaseIdent& key);
-    template <class T>
-    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate);
+    ZEL_TYPED_DATABASE_OPERATIONS;
 
     void rebroadcastMirrored();
     void sendMessage(const DbMessage& message);
@@ -231,7 +215,7 @@ private:
 
     std::unique_ptr<IDataBaseServices> m_ownServices;
     IDataBaseServices& m_services;
-    InstanceCount m_instanceCount;
+    zel::database::InstanceCount<DataBase> m_instanceCount;
     std::int32_t m_writeMask;
     std::int32_t m_readMask;
     ZelList<ProcessIdent> m_listeners;

@@ -18,6 +18,39 @@ std::int32_t wordsFor(std::int32_t length, std::int32_t unitsPerWord)
     return (length + 1 + unitsPerWord - 1) / unitsPerWord;
 }
 
+// The longest text of a text kind, the characters a word of storage holds,
+// and the lines the reports of a text row name: its id and its length when
+// the length is too long, its id when the default text is cut.
+struct TextRowLimits {
+    std::int32_t maxLength;
+    std::int32_t unitsPerWord;
+    int longIdLine;
+    int longLengthLine;
+    int cutIdLine;
+};
+
+constexpr TextRowLimits kTextRowLimits{DataBaseTableItem::kMaxTextLength, 4, 131, 132, 140};
+constexpr TextRowLimits kTextUCRowLimits{DataBaseTableItem::kMaxTextUCLength, 2, 162, 163, 171};
+
+// The words of storage of a text row of at most maxLength characters (cut to
+// the kind's longest text, reported); a longer default text is cut to the
+// length (reported).
+template <class Text>
+std::int32_t limitTextRow(std::int32_t id, std::int32_t maxLength, const TextRowLimits& limits, Text& defaultText)
+{
+    std::int32_t length = maxLength;
+    if (length > limits.maxLength) {
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, limits.longIdLine, id);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, limits.longLengthLine, length);
+        length = limits.maxLength;
+    }
+    if (defaultText.getLength() > length) {
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, limits.cutIdLine, id);
+        defaultText = defaultText.left(length);
+    }
+    return wordsFor(length, limits.unitsPerWord);
+}
+
 // The words of storage the text constructors give a text row of its
 // maximum length (kept in maxValue); -1 for a length no constructor takes.
 std::int32_t textWordsFor(const DataBaseTableItem& row)
@@ -221,17 +254,7 @@ DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int
       configFlags(configFlags),
       accessControl(accessControl)
 {
-    std::int32_t length = maxLength;
-    if (length > kMaxTextLength) {
-        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 131, id);
-        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 132, length);
-        length = kMaxTextLength;
-    }
-    numberOfItems = wordsFor(length, 4);
-    if (this->defaultText.getLength() > length) {
-        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 140, id);
-        this->defaultText = this->defaultText.left(length);
-    }
+    numberOfItems = limitTextRow(id, maxLength, kTextRowLimits, this->defaultText);
 }
 
 DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int32_t memType, std::int32_t storagePlace,
@@ -249,17 +272,7 @@ DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int
       configFlags(configFlags),
       accessControl(accessControl)
 {
-    std::int32_t length = maxLength;
-    if (length > kMaxTextUCLength) {
-        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 162, id);
-        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 163, length);
-        length = kMaxTextUCLength;
-    }
-    numberOfItems = wordsFor(length, 2);
-    if (defaultTextUC.getLength() > length) {
-        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 171, id);
-        defaultTextUC = defaultTextUC.left(length);
-    }
+    numberOfItems = limitTextRow(id, maxLength, kTextUCRowLimits, defaultTextUC);
 }
 
 DataBaseTableItem::~DataBaseTableItem() = default;

@@ -1,6 +1,5 @@
 #include "ZelGeneral/database/StandAloneDataBase.h"
 
-#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -20,8 +19,6 @@ using zel::database::Extent;
 using zel::database::ValueKind;
 
 constexpr std::uint32_t kLoadPause = 5;
-
-std::atomic<long> s_instanceCounter{0};
 
 void reportId(int line, std::int32_t id) { DebugInfo::reportAssertValue(__FILE__, line, id); }
 
@@ -56,12 +53,6 @@ bool withItem(int lookUp, DbTableItemSA* const& entry, ZelMutexBase& mutex, Acce
 }
 
 } // namespace
-
-StandAloneDataBase::InstanceCount::InstanceCount() { ++s_instanceCounter; }
-
-StandAloneDataBase::InstanceCount::~InstanceCount() { --s_instanceCounter; }
-
-long StandAloneDataBase::InstanceCount::get() const { return s_instanceCounter.load(); }
 
 StandAloneDataBase::StandAloneDataBase(IDataBaseTable* table, zel::memory::IMemory* nvMemory)
     : m_canLogging(false),

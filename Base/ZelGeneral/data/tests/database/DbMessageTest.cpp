@@ -4,6 +4,7 @@
 
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DbMessage.h"
+#include "database/DbMessageOf.h"
 
 namespace {
 
@@ -12,21 +13,6 @@ std::vector<unsigned char> dbFrameOf(DbMessage message)
     unsigned char bytes[8] = {};
     const long length = message.serialize(bytes, 8, true);
     return std::vector<unsigned char>(bytes, bytes + length);
-}
-
-DbMessage message(std::int32_t type, std::int32_t unit, std::int32_t id, std::int32_t index,
-                  std::vector<unsigned char> data)
-{
-    DbMessage m;
-    m.type = type;
-    m.unit = unit;
-    m.id = id;
-    m.index = index;
-    m.length = static_cast<std::int32_t>(data.size());
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        m.data[i] = data[i];
-    }
-    return m;
 }
 
 } // namespace
@@ -43,7 +29,7 @@ TEST(DbMessageTest, FreshMessage)
 
 TEST(DbMessageTest, ValueUpdateFrameAndBack)
 {
-    const std::vector<unsigned char> frame = dbFrameOf(message(3, 2, -33, 5, {7, 0, 0, 0}));
+    const std::vector<unsigned char> frame = dbFrameOf(dbMessageOf(3, 2, -33, 5, {7, 0, 0, 0}));
     EXPECT_EQ((std::vector<unsigned char>{0x32, 0xFF, 0xDF, 0x05, 0x07, 0x00, 0x00, 0x00}), frame);
 
     DbMessage back;
@@ -67,17 +53,17 @@ TEST(DbMessageTest, FrameLengthFollowsTheType)
     const Case cases[] = {{0, 4, 8}, {2, 2, 6}, {3, 1, 5}, {4, 1, 5}, {5, 1, 5}, {6, 1, 5},
                           {1, 4, 4}, {1, 0, 4}, {7, 4, 1}, {8, 0, 1}, {0, 0, 4}};
     for (const Case& c : cases) {
-        DbMessage m = message(c.type, 0, 1, 0, {});
+        DbMessage m = dbMessageOf(c.type, 0, 1, 0, {});
         m.length = c.length;
         EXPECT_EQ(c.frame, dbFrameOf(m).size()) << c.type << "/" << c.length;
     }
-    EXPECT_EQ(std::vector<unsigned char>{0x70}, dbFrameOf(message(7, 0, 1, 0, {})));
-    EXPECT_EQ(std::vector<unsigned char>{0x83}, dbFrameOf(message(8, 3, 1, 0, {})));
+    EXPECT_EQ(std::vector<unsigned char>{0x70}, dbFrameOf(dbMessageOf(7, 0, 1, 0, {})));
+    EXPECT_EQ(std::vector<unsigned char>{0x83}, dbFrameOf(dbMessageOf(8, 3, 1, 0, {})));
 }
 
 TEST(DbMessageTest, OnlyTheLowBitsOfUnitAndIndexTravel)
 {
-    const std::vector<unsigned char> frame = dbFrameOf(message(1, 17, 0x1234, 300, {}));
+    const std::vector<unsigned char> frame = dbFrameOf(dbMessageOf(1, 17, 0x1234, 300, {}));
     EXPECT_EQ((std::vector<unsigned char>{0x11, 0x12, 0x34, 300 & 0xFF}), frame);
     DbMessage back;
     std::vector<unsigned char> bytes = frame;
@@ -109,7 +95,7 @@ TEST(DbMessageTest, UnknownTypesAndBadFramesAreRefused)
     }
     {
         FailedChecks checks;
-        DbMessage tooLong = message(3, 0, 1, 0, {});
+        DbMessage tooLong = dbMessageOf(3, 0, 1, 0, {});
         tooLong.length = 6;
         unsigned char bytes[8] = {};
         EXPECT_EQ(4, tooLong.serialize(bytes, 8, true));

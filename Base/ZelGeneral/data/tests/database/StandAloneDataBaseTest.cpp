@@ -14,6 +14,7 @@
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "database/EveryKindRoundTrip.h"
 #include "database/StandAloneTestSupport.h"
 
 namespace {
@@ -83,35 +84,9 @@ TEST_F(StandAloneDataBaseTest, AChangedTableBringsEveryNvItemBackToItsDefault)
 TEST_F(StandAloneDataBaseTest, EveryKindIsWrittenWithinItsLimitsAndReadBack)
 {
     StandAloneDataBase& db = fixture.start();
-    db.setLong(500, key(kLong, 1));
-    db.setFloat(2.5f, key(kFloat));
-    db.setBool(false, key(kBool, 0));
-    db.setWord(65000, key(kWord));
-    db.setDWord(4000000000u, key(kDWord));
-    db.setDouble(-3.75, key(kDouble, 1));
-    db.setStringUC(ZelStringUC(u"uvw"), key(kTextUC));
+    expectEveryKindReadBack(db);
 
     int error = -1;
-    EXPECT_EQ(readLong(1), 100) << "limited to the maximum";
-    float f = 0;
-    EXPECT_TRUE(db.getFloat(f, key(kFloat), error));
-    EXPECT_EQ(f, 2.5f);
-    bool b = true;
-    EXPECT_TRUE(db.getBool(b, key(kBool, 0), error));
-    EXPECT_FALSE(b);
-    std::uint16_t w = 0;
-    EXPECT_TRUE(db.getWord(w, key(kWord), error));
-    EXPECT_EQ(w, 65000);
-    std::uint32_t dw = 0;
-    EXPECT_TRUE(db.getDWord(dw, key(kDWord), error));
-    EXPECT_EQ(dw, 4000000000u);
-    double d = 0;
-    EXPECT_TRUE(db.getDouble(d, key(kDouble, 1), error));
-    EXPECT_EQ(d, -3.75);
-    ZelStringUC uc;
-    EXPECT_TRUE(db.getStringUC(uc, key(kTextUC), error));
-    EXPECT_TRUE(uc == ZelStringUC(u"uvw"));
-
     ZelVector<std::int32_t> longs(3);
     longs[0] = -5;
     longs[1] = 50;

@@ -32,6 +32,7 @@
 #include "ZelGeneral/can/ICanService.h"
 #include "ZelGeneral/database/DbItem.h"
 #include "ZelGeneral/database/IDataBaseTable.h"
+#include "ZelGeneral/database/InstanceCount.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/database/TypedDataBase.h"
 #include "ZelGeneral/database/ZelDataBase.h"
@@ -104,16 +105,6 @@ public:
 private:
     friend class zel::database::TypedDataBase<StandAloneDataBase>;
 
-    // Counts the instances of the process for as long as it lives.
-    class InstanceCount {
-    public:
-        InstanceCount();
-        ~InstanceCount();
-        InstanceCount(const InstanceCount&) = delete;
-        InstanceCount& operator=(const InstanceCount&) = delete;
-        long get() const;
-    };
-
     // Creates the items in table order with the reset flag as their
     // defaults flag; false when a row with id -1 ended it.
     bool createItems(bool reset);
@@ -125,14 +116,7 @@ private:
                DbTableItemSA*& entry, int line);
     // The typed operations of TypedDataBase: the lookup, then the item's
     // typed operation under the mutex.
-    template <class T>
-    bool readElement(T& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeElement(const T& value, const DataBaseIdent& key);
-    template <class T>
-    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate);
+    ZEL_TYPED_DATABASE_OPERATIONS;
     // The entry of the id; null after a failed check at the line.
     DbTableItemSA* entryOf(std::int32_t id, int line);
     // Texts have index 0 only.
@@ -156,7 +140,7 @@ private:
     std::shared_ptr<zel::can::ICanService> m_canService;
     // Declared after the memories and the CAN service that the items use.
     ZelMap<std::int32_t, DbTableItemSA> m_items;
-    InstanceCount m_instanceCount;
+    zel::database::InstanceCount<StandAloneDataBase> m_instanceCount;
 };
 
 extern template class zel::database::TypedDataBase<StandAloneDataBase>;

@@ -1,6 +1,7 @@
-// zel::database::TypedDataBase<Derived>: the typed reads and writes of the
-// database interface, written once for every database over four operations
-// of the database that are templates over the element type (ValueKind.h):
+// zel::database::TypedDataBase<Derived, Base>: the typed reads and writes of
+// the database interface, written once for every database over four
+// operations of the database that are templates over the element type
+// (ValueKind.h):
 //
 //     template <class T> bool readElement(T& out, const DataBaseIdent& key, int& error);
 //     template <class T> void writeElement(const T& value, const DataBaseIdent& key);
@@ -8,11 +9,14 @@
 //     template <class T> void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits,
 //                                         bool propagate);
 //
+// ZEL_TYPED_DATABASE_OPERATIONS declares them in the database's class.
 // The texts come through the element operations (ValueKind<T>::isText; they
 // address element 0). The bool vector write has no limits: checkLimits is
-// false. The operations
-// are defined here out of line; a database instantiates its TypedDataBase in
-// the source that defines its four templates (declared extern in its header).
+// false. Base is the interface (ZelDataBase) or a database whose typed
+// operations Derived wraps; Derived reaches them through ValueKind<T>'s
+// operations "in" Base. The operations are defined here out of line; a
+// database instantiates its TypedDataBase in the source that defines its
+// four templates (declared extern in its header).
 #ifndef ZELGENERAL_DATABASE_TYPEDDATABASE_H
 #define ZELGENERAL_DATABASE_TYPEDDATABASE_H
 
@@ -32,9 +36,21 @@ namespace database {
 // text (element 0, no index) or the whole vector (its size is checked).
 enum class Extent { element, text, vector };
 
-template <class Derived>
-class TypedDataBase : public ZelDataBase {
+#define ZEL_TYPED_DATABASE_OPERATIONS                                                                     \
+    template <class T>                                                                                    \
+    bool readElement(T& out, const DataBaseIdent& key, int& error);                                       \
+    template <class T>                                                                                    \
+    void writeElement(const T& value, const DataBaseIdent& key);                                          \
+    template <class T>                                                                                    \
+    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);                             \
+    template <class T>                                                                                    \
+    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate)
+
+template <class Derived, class Base = ZelDataBase>
+class TypedDataBase : public Base {
 public:
+    using Base::Base;
+
     void setDWordVector(const ZelVector<std::uint32_t>& values, const DataBaseIdent& key, bool checkLimits,
                         bool propagate) override;
     void setDoubleVector(const ZelVector<double>& values, const DataBaseIdent& key, bool checkLimits,
@@ -74,42 +90,42 @@ private:
     Derived& self() { return static_cast<Derived&>(*this); }
 };
 
-#define ZEL_TYPED_DATABASE_ELEMENT(Type, Name)                                                      \
-    template <class Derived>                                                                         \
-    void TypedDataBase<Derived>::set##Name(Type value, const DataBaseIdent& key)                     \
-    {                                                                                                \
-        self().writeElement(value, key);                                                             \
-    }                                                                                                \
-    template <class Derived>                                                                         \
-    bool TypedDataBase<Derived>::get##Name(std::remove_const_t<std::remove_reference_t<Type>>& out, \
-                                           const DataBaseIdent& key, int& error)                     \
-    {                                                                                                \
-        return self().readElement(out, key, error);                                                  \
+#define ZEL_TYPED_DATABASE_ELEMENT(Type, Name)                                                            \
+    template <class Derived, class Base>                                                                  \
+    void TypedDataBase<Derived, Base>::set##Name(Type value, const DataBaseIdent& key)                    \
+    {                                                                                                     \
+        self().writeElement(value, key);                                                                  \
+    }                                                                                                     \
+    template <class Derived, class Base>                                                                  \
+    bool TypedDataBase<Derived, Base>::get##Name(std::remove_const_t<std::remove_reference_t<Type>>& out, \
+                                           const DataBaseIdent& key, int& error)                          \
+    {                                                                                                     \
+        return self().readElement(out, key, error);                                                       \
     }
 
-#define ZEL_TYPED_DATABASE_VECTOR(Type, Name)                                                                  \
-    template <class Derived>                                                                                    \
-    void TypedDataBase<Derived>::set##Name##Vector(const ZelVector<Type>& values, const DataBaseIdent& key,    \
-                                                   bool checkLimits, bool propagate)                          \
-    {                                                                                                           \
-        self().writeVector(values, key, checkLimits, propagate);                                                \
-    }                                                                                                           \
-    template <class Derived>                                                                                    \
-    bool TypedDataBase<Derived>::get##Name##Vector(ZelVector<Type>& out, const DataBaseIdent& key, int& error) \
-    {                                                                                                           \
-        return self().readVector(out, key, error);                                                              \
+#define ZEL_TYPED_DATABASE_VECTOR(Type, Name)                                                                        \
+    template <class Derived, class Base>                                                                             \
+    void TypedDataBase<Derived, Base>::set##Name##Vector(const ZelVector<Type>& values, const DataBaseIdent& key,    \
+                                                   bool checkLimits, bool propagate)                                 \
+    {                                                                                                                \
+        self().writeVector(values, key, checkLimits, propagate);                                                     \
+    }                                                                                                                \
+    template <class Derived, class Base>                                                                             \
+    bool TypedDataBase<Derived, Base>::get##Name##Vector(ZelVector<Type>& out, const DataBaseIdent& key, int& error) \
+    {                                                                                                                \
+        return self().readVector(out, key, error);                                                                   \
     }
 
-#define ZEL_TYPED_DATABASE_TEXT(Type, Name)                                                 \
-    template <class Derived>                                                                 \
-    void TypedDataBase<Derived>::set##Name(const Type& text, const DataBaseIdent& key)       \
-    {                                                                                        \
-        self().writeElement(text, key);                                                         \
-    }                                                                                        \
-    template <class Derived>                                                                 \
-    bool TypedDataBase<Derived>::get##Name(Type& out, const DataBaseIdent& key, int& error) \
-    {                                                                                        \
-        return self().readElement(out, key, error);                                             \
+#define ZEL_TYPED_DATABASE_TEXT(Type, Name)                                                       \
+    template <class Derived, class Base>                                                          \
+    void TypedDataBase<Derived, Base>::set##Name(const Type& text, const DataBaseIdent& key)      \
+    {                                                                                             \
+        self().writeElement(text, key);                                                           \
+    }                                                                                             \
+    template <class Derived, class Base>                                                          \
+    bool TypedDataBase<Derived, Base>::get##Name(Type& out, const DataBaseIdent& key, int& error) \
+    {                                                                                             \
+        return self().readElement(out, key, error);                                               \
     }
 
 ZEL_TYPED_DATABASE_ELEMENT(std::int32_t, Long)
@@ -130,14 +146,15 @@ ZEL_TYPED_DATABASE_TEXT(ZelStringUC, StringUC)
 #undef ZEL_TYPED_DATABASE_VECTOR
 #undef ZEL_TYPED_DATABASE_ELEMENT
 
-template <class Derived>
-void TypedDataBase<Derived>::setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool propagate)
+template <class Derived, class Base>
+void TypedDataBase<Derived, Base>::setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key,
+                                                 bool propagate)
 {
     self().writeVector(values, key, false, propagate);
 }
 
-template <class Derived>
-bool TypedDataBase<Derived>::getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error)
+template <class Derived, class Base>
+bool TypedDataBase<Derived, Base>::getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error)
 {
     return self().readVector(out, key, error);
 }

@@ -16,6 +16,7 @@
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "database/DbMessageOf.h"
 #include "database/KeyModuleInfo.h"
 #include "database/SentFrames.h"
 #include "process/KeepingMailServer.h"
@@ -63,16 +64,7 @@ public:
     static DbMessage message(std::int32_t type, std::int32_t index, std::vector<unsigned char> data = {},
                              std::int32_t id = 500, std::int32_t unit = 2)
     {
-        DbMessage m;
-        m.type = type;
-        m.index = index;
-        m.id = id;
-        m.unit = unit;
-        m.length = static_cast<std::int32_t>(data.size());
-        for (std::size_t i = 0; i < data.size() && i < 4; ++i) {
-            m.data[i] = data[i];
-        }
-        return m;
+        return dbMessageOf(type, unit, id, index, data);
     }
 
     class BoomInfo : public KeyModuleInfo {
