@@ -382,4 +382,6 @@ interrupt_run
 for log in again.log again/helvik/Helvik.log again/opsim/OpSim.log; do
     grep -qa "Program ended by signal" "$log" || fail "no orderly end in $log"
 done
+! grep -qa "the simulators keep running" again.log ||
+    fail "after Ctrl-C the run said the simulators keep running: $(grep -a "keep running" again.log)"
 echo "PASS: screenshots and logs in $PWD"
