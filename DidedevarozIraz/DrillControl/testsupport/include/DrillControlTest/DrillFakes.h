@@ -2,9 +2,10 @@
 // answering from plain fields the test sets: the crosshead and height
 // positions, the drill direction, the drill lever's command, the drill
 // input's forces and pressures, the bit-force parameters, the thrust
-// cylinders, the penetration rate, the fast-traverse currents, the command
-// broker, the drill data supplier, an idle drill feed control and the
-// rotation direction; and debug loggers that keep their texts.
+// cylinders, the thrust lever's steps, the penetration rate, the
+// fast-traverse currents, the command broker, the drill data supplier, an
+// idle drill feed control and the rotation direction; and debug loggers
+// that keep their texts.
 #ifndef DRILLCONTROLTEST_DRILLFAKES_H
 #define DRILLCONTROLTEST_DRILLFAKES_H
 
@@ -26,6 +27,7 @@
 #include "MainDrillFSM/IThrustCylinderCalculations.h"
 #include "MainDrillFSM/IThrustCylinderSensors.h"
 #include "MainDrillFSM/RBDrillInput.h"
+#include "MainDrillFSM/ThrustLeverChangeSpeed.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
 #include "Tools/IDebugLogger.h"
@@ -177,6 +179,15 @@ public:
 class ZeroCompensation : public rb::drillControl::compensationTable::ICompensationTable {
 public:
     double getCompensation() override { return 0.0; }
+};
+
+// The thrust lever's steps: 5 fast and 1 slow, for pressure and flow alike.
+class FakeChangeSpeed : public IThrustLeverChangeSpeed {
+public:
+    double getFastPressureStep(bool) const override { return 5.0; }
+    double getPressureStep(bool) const override { return 1.0; }
+    double getFastFlowStep() const override { return 5.0; }
+    double getFlowStep() const override { return 1.0; }
 };
 
 // The short- and long-term rate alike.
