@@ -203,15 +203,23 @@ public:
     double rate;
 };
 
-// 100 to 500 in every direction.
+// The traverse currents, 100 to 500 both ways unless given; forward
+// (downwards) and backward (upwards) may be set apart.
 class FixedFastTraverse : public rb::drillControl::IFastTraverseCurrent {
 public:
-    long getMinCurrent(bool) const override { return 100; }
-    long getMaxCurrent(bool) const override { return 500; }
-    long getMinCurrentUpwards() const override { return 100; }
-    long getMaxCurrentUpwards() const override { return 500; }
-    long getMinCurrentDownwards() const override { return 100; }
-    long getMaxCurrentDownwards() const override { return 500; }
+    explicit FixedFastTraverse(long minimum = 100, long maximum = 500) { set(minimum, maximum); }
+    long getMinCurrent(bool forward) const override { return forward ? minForward : minBackward; }
+    long getMaxCurrent(bool forward) const override { return forward ? maxForward : maxBackward; }
+    long getMinCurrentUpwards() const override { return minBackward; }
+    long getMaxCurrentUpwards() const override { return maxBackward; }
+    long getMinCurrentDownwards() const override { return minForward; }
+    long getMaxCurrentDownwards() const override { return maxForward; }
+    void set(long minimum, long maximum)
+    {
+        minForward = minBackward = minimum;
+        maxForward = maxBackward = maximum;
+    }
+    long minForward = 0, maxForward = 0, minBackward = 0, maxBackward = 0;
 };
 
 // Answers the command it is given, never has one waiting, and keeps what is
