@@ -8,6 +8,7 @@
 #ifndef AUTODRILLING_TESTS_AUTODRILLINGRIG_H
 #define AUTODRILLING_TESTS_AUTODRILLINGRIG_H
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,10 +59,16 @@ public:
     double rpm = 0.0;
 };
 
+// Counts the questions; the machine's threads may ask at once.
 class SettablePermission : public rb::IAutoPermissionHandler {
 public:
-    bool isAutoDrillingPermitted() override { return permitted; }
+    bool isAutoDrillingPermitted() override
+    {
+        ++asked;
+        return permitted;
+    }
     bool permitted = true;
+    std::atomic<int> asked{0};
 };
 
 class SettableBailing : public IBailingAutomationHandler {
