@@ -4,14 +4,10 @@
 // input's forces and pressures, the bit-force parameters, the thrust
 // cylinders, the thrust lever's steps, the penetration rate, the
 // fast-traverse currents, the command broker, the drill data supplier, an
-// idle drill feed control and the rotation direction; and debug loggers
-// that keep their texts.
+// idle drill feed control and the rotation direction.
 #ifndef DRILLCONTROLTEST_DRILLFAKES_H
 #define DRILLCONTROLTEST_DRILLFAKES_H
 
-#include <cstdarg>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "DrillControl/BitForceControlParam.h"
@@ -30,7 +26,6 @@
 #include "MainDrillFSM/ThrustLeverChangeSpeed.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
-#include "Tools/IDebugLogger.h"
 #include "ToolsTest/TraceRecorder.h"
 
 namespace drilltest {
@@ -309,35 +304,6 @@ public:
     bool isSwitchConsistent() override { return true; }
     bool isRotationInverted() override { return false; }
     int direction = 0;
-};
-
-// The texts printed, and the positioned ones as "x,y:text".
-class TextLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override __attribute__((format(printf, 2, 3)))
-    {
-        va_list args;
-        va_start(args, format);
-        texts.push_back(format_(format, args));
-        va_end(args);
-    }
-    void printXY(int x, int y, const char* format, ...) override __attribute__((format(printf, 4, 5)))
-    {
-        va_list args;
-        va_start(args, format);
-        positioned.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + format_(format, args));
-        va_end(args);
-    }
-    std::vector<std::string> texts;
-    std::vector<std::string> positioned;
-
-private:
-    static std::string format_(const char* format, va_list args) __attribute__((format(printf, 1, 0)))
-    {
-        char text[300];
-        std::vsnprintf(text, sizeof text, format, args);
-        return text;
-    }
 };
 
 } // namespace drilltest
