@@ -363,16 +363,27 @@ public:
         requestStart();
         ASSERT_EQ("SStartRotation", state());
     }
-    // From the start on to SWaitForRockContact, the net force 5 kN.
-    void runToRockContactWait()
+    // From the start on with the rotation at 5 rpm: one cycle, into
+    // SFastTraverse unless a check of the traverse fails.
+    void startTraverse()
     {
         startSequence();
         rpm.rpm = 5.0;
         cycle();
+    }
+    // On with the traverse reached, to SStartFeed.
+    void runToStartFeed()
+    {
+        startTraverse();
         ASSERT_EQ("SFastTraverse", state());
         traverse.reached = true;
         cycle();
         ASSERT_EQ("SStartFeed", state());
+    }
+    // On with the feed running towards the rock, to SStartNetForceReset.
+    void runToNetForceReset()
+    {
+        runToStartFeed();
         direction.feed = 1;
         feedControl.active = true;
         cycle();
@@ -380,6 +391,11 @@ public:
         advance(1000);
         cycle();
         ASSERT_EQ("SStartNetForceReset", state());
+    }
+    // On to SWaitForRockContact, the net force 5 kN.
+    void runToRockContactWait()
+    {
+        runToNetForceReset();
         cycles(23);
         ASSERT_EQ("SWaitForNetForceReset", state());
         raise(rb::drillfsm::EvNetForceResetDone::prototype());
