@@ -7,51 +7,13 @@
 
 #include <algorithm>
 
+#include "DrillControlTest/DrillFakes.h"
 #include "MainDrillFSM/RBDrillInput.h"
 #include "MainDrillFSM/RBThrustLeverFSM.h"
 #include "RotationMotorTest/RotationTestSupport.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
-
-class SupplierCylinders : public rb::drillControl::IThrustCylinderCalculations {
-public:
-    double calcExtraForce(double, double) override { return 0.0; }
-    double calcBitForce(double cap, double rod, double, double offset) override
-    {
-        return calcNetForce(cap, rod, 0.0) - offset;
-    }
-    double calcNetForce(double cap, double rod, double) override { return cap - rod; }
-    double calcNetForceAlt(double cap, double rod, double spare) override { return calcNetForce(cap, rod, spare); }
-    double calcCapForce(double pressure) override { return pressure; }
-    double calcRodForce(double pressure) override { return pressure; }
-    double calcCapPressure(double force) override { return force; }
-    double calcRodPressure(double force) override { return force; }
-};
-
-class SupplierSensors : public rb::drillControl::IThrustCylinderSensors {
-public:
-    double getCapPressure() override { return 0.0; }
-    double getRodPressure() override { return 0.0; }
-    double getCapPressureFiltered() override { return 0.0; }
-    double getRodPressureFiltered() override { return 0.0; }
-    void updateFilters() override {}
-    void resetFilters() override {}
-    bool areSensorsOk() override { return true; }
-};
-
-class SupplierCompensation : public rb::drillControl::compensationTable::ICompensationTable {
-public:
-    double getCompensation() override { return 0.0; }
-};
-
-class SupplierChangeSpeed : public IThrustLeverChangeSpeed {
-public:
-    double getFastPressureStep(bool) const override { return 5.0; }
-    double getPressureStep(bool) const override { return 1.0; }
-    double getFastFlowStep() const override { return 5.0; }
-    double getFlowStep() const override { return 1.0; }
-};
 
 class DrillDataSupplierTest : public ::testing::Test, public rotationtest::RotationMotorFixture {
 protected:
@@ -62,10 +24,10 @@ protected:
     }
     void init() { supplier.init(&drillInput, nullptr, fsm.get(), &thrustLever); }
 
-    SupplierCylinders cylinders;
-    SupplierSensors sensors;
-    SupplierCompensation compensation;
-    SupplierChangeSpeed changeSpeed;
+    drilltest::FakeCylinders cylinders;
+    drilltest::FakeCylinderSensors sensors;
+    drilltest::ZeroCompensation compensation;
+    drilltest::FakeChangeSpeed changeSpeed;
     RBDrillInput drillInput;
     RBThrustLeverFSM thrustLever;
     DrillDataSupplier supplier;

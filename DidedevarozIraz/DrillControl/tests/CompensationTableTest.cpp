@@ -284,7 +284,7 @@ protected:
     Report report;
     ZeroExtraForce force;
     drilltest::FakeCylinderSensors sensors;
-    drilltest::TextLogger logger;
+    toolstest::TraceRecorder logger;
     CompensationTableDataObj data;
     std::unique_ptr<CompensationTableFsm> fsm;
     std::unique_ptr<CompensationTableData> machine;
@@ -312,7 +312,7 @@ TEST_F(SamplingTest, FifteenMeansFromTheUpperLimitDown)
     EXPECT_DOUBLE_EQ(1350.0, data.getMeanPositions()[1]);
     EXPECT_DOUBLE_EQ(20.0 + (100.0 - 20.0) / 2, data.getMeanPositions()[14]) << "the last step ends at the limit";
     EXPECT_EQ(0.0, data.getMeanPositions()[15]);
-    EXPECT_EQ("Comp table: Storing mean values. 15, 60, 0.000", logger.texts.back());
+    EXPECT_EQ("Comp table: Storing mean values. 15, 60, 0.000", logger.lines.back());
     EXPECT_EQ("1,1:Comp table: Sampling - Pos 20, Comp 0.000     ", logger.positioned.back());
 
     // Upwards the mirror image, with the traces' extra blank.

@@ -56,17 +56,14 @@ protected:
         hlm.update();
     }
     float holeLength() { return point(DBI_HOLE_LENGTH_M).get(); }
-    bool printed(const std::string& text) const
-    {
-        return std::find(logger.texts.begin(), logger.texts.end(), text) != logger.texts.end();
-    }
+    bool printed(const std::string& text) const { return logger.has(text); }
 
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
     drilltest::FakeHeight height;
     drilltest::FakeCrosshead crosshead;
     drilltest::FakeDirection direction;
-    drilltest::TextLogger logger;
+    toolstest::TraceRecorder logger;
 };
 
 } // namespace
@@ -140,7 +137,7 @@ TEST_F(HoleLengthTest, ASetupChangeAndTheSensorRecoveryReBase)
     at(*hlm, 1.4);
     EXPECT_NEAR(0.2, holeLength(), 1e-6);
 
-    logger.texts.clear();
+    logger.lines.clear();
     direction.upwards = true;
     at(*hlm, 1.3);
     EXPECT_TRUE(printed("HLM: Setup changed"));
@@ -191,9 +188,9 @@ TEST_F(HoleLengthTest, SwitchingOffStopsAndSwitchingOnResets)
     EXPECT_FLOAT_EQ(9999.0F, point(DBI_HLM_POS_AT_MAKE).get()) << "no make while off";
     server.boolPoint(DBI_HLM_ON).set(true);
     EXPECT_FLOAT_EQ(2.0F, point(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE).get());
-    logger.texts.clear();
+    logger.lines.clear();
     publish(new rb::EvHoleIsStartedOrStopped(false));
-    EXPECT_TRUE(logger.texts.empty());
+    EXPECT_TRUE(logger.lines.empty());
     publish(new rb::EvHoleIsStartedOrStopped(true));
     EXPECT_TRUE(printed("HLM: Received hole started"));
     EXPECT_THROW(HoleLengthMeasurement(&events, nullptr, &crosshead, &direction, &logger, &server.boolPoint(1),

@@ -52,8 +52,8 @@ protected:
     float lastPos() { return server.floatPoint(DBI_AUTOMATIC_ROD_COUNT_LAST_POS).get(); }
     Texts takeTexts()
     {
-        Texts texts = logger.texts;
-        logger.texts.clear();
+        Texts texts = logger.lines;
+        logger.lines.clear();
         return texts;
     }
 
@@ -61,7 +61,7 @@ protected:
     rigc::test::RecordingEventService events;
     drilltest::FakeCrosshead crosshead;
     drilltest::FakeDirection direction;
-    drilltest::TextLogger logger;
+    toolstest::TraceRecorder logger;
     AutomaticRodCounter counter;
 };
 

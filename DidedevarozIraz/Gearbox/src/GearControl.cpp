@@ -1,6 +1,7 @@
 #include "Gearbox/GearControl.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -9,6 +10,36 @@
 
 namespace rb {
 namespace gearbox {
+
+namespace {
+
+// The gear engaged for a pair of gearbox states (mechanical, hydraulic).
+struct GearRow {
+    long mech;
+    long hyd;
+    long gear;
+};
+
+constexpr GearRow kThreeGears[] = {{1, 1, 1}, {2, 1, 2}, {2, 2, 3}};
+constexpr GearRow kTwoGears[] = {{1, 1, 1}, {2, 2, 2}};
+
+// A fault of either gearbox is a fault; a pair not in the table no gear.
+template <std::size_t kRows>
+void decodeGear(long m, long h, const GearRow (&rows)[kRows], long& gear, bool& fault)
+{
+    if (m == IShiftableGearbox::kFault || h == IShiftableGearbox::kFault) {
+        fault = true;
+        return;
+    }
+    for (const GearRow& row : rows) {
+        if (row.mech == m && row.hyd == h) {
+            gear = row.gear;
+            return;
+        }
+    }
+}
+
+} // namespace
 
 GearControl::GearControl(long ledKey1, long ledKey2, long ledKey3)
     : m_ledKey1(ledKey1), m_ledKey2(ledKey2), m_ledKey3(ledKey3), m_followed(this)
@@ -89,15 +120,7 @@ bool GearControl::evaluate(long& gear, bool& fault) const
     if (m_pConf->hasThreeGears()) {
         const long m = m_mechGearbox->getState();
         const long h = m_hydGearbox->getState();
-        if (m == IShiftableGearbox::kFault || h == IShiftableGearbox::kFault) {
-            fault = true;
-        } else if (m == 1 && h == 1) {
-            gear = 1;
-        } else if (m == 2 && h == 1) {
-            gear = 2;
-        } else if (m == 2 && h == 2) {
-            gear = 3;
-        }
+        decodeGear(m, h, kThreeGears, gear, fault);
         return true;
     }
     long m = 0;
@@ -112,13 +135,7 @@ bool GearControl::evaluate(long& gear, bool& fault) const
     } else {
         return false;
     }
-    if (m == IShiftableGearbox::kFault || h == IShiftableGearbox::kFault) {
-        fault = true;
-    } else if (m == 1 && h == 1) {
-        gear = 1;
-    } else if (m == 2 && h == 2) {
-        gear = 2;
-    }
+    decodeGear(m, h, kTwoGears, gear, fault);
     return true;
 }
 

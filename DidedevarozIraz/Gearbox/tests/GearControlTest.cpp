@@ -55,21 +55,27 @@ protected:
     // Gearboxes: "m" mechanical, "h" hydraulic, "p" planet.
     void build(const std::string& gearboxes, bool threeGears = false, bool remote = true)
     {
+        build(control, events, gearboxes, threeGears, remote);
+    }
+    // The same for another control on its own event service.
+    void build(GearControl& target, rigc::test::RecordingEventService& service, const std::string& gearboxes,
+               bool threeGears, bool remote)
+    {
         conf.hasThreeGearsValue = threeGears;
         conf.useRemoteGearOutputsValue = remote;
         if (gearboxes.find('m') != std::string::npos) {
-            control.setMechGearbox(&mech);
+            target.setMechGearbox(&mech);
         }
         if (gearboxes.find('h') != std::string::npos) {
-            control.setHydGearbox(&hyd);
+            target.setHydGearbox(&hyd);
         }
         if (gearboxes.find('p') != std::string::npos) {
-            control.setPlanetGearbox(&planet);
+            target.setPlanetGearbox(&planet);
         }
-        control.init(&conf, &report, &leds, &events, &server.floatPoint(DBI_INP_V_ROTATION_PRESSURE_FWD),
-                     &server.floatPoint(DBI_INP_V_ROTATION_PRESSURE_REW), &server.longPoint(DBI_GEAR_ENGAGED_STR_ID),
-                     &server.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), &server.boolPoint(DBI_REMOTE_OUT_FK7),
-                     &server.boolPoint(DBI_REMOTE_OUT_FK8), &server.longPoint(DBI_CURRENT_GEAR));
+        target.init(&conf, &report, &leds, &service, &server.floatPoint(DBI_INP_V_ROTATION_PRESSURE_FWD),
+                    &server.floatPoint(DBI_INP_V_ROTATION_PRESSURE_REW), &server.longPoint(DBI_GEAR_ENGAGED_STR_ID),
+                    &server.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), &server.boolPoint(DBI_REMOTE_OUT_FK7),
+                    &server.boolPoint(DBI_REMOTE_OUT_FK8), &server.longPoint(DBI_CURRENT_GEAR));
     }
     void auxSystem(bool running)
     {
@@ -238,19 +244,8 @@ TEST_F(GearControlTest, IndicationOfTheGearboxStates)
     for (const Case& c : cases) {
         rigc::test::RecordingEventService ownEvents;
         GearControl fresh(1, 2, 3);
-        conf.hasThreeGearsValue = c.threeGears;
-        conf.useRemoteGearOutputsValue = true;
         const std::string boxes = c.gearboxes;
-        if (boxes.find('m') != std::string::npos) {
-            fresh.setMechGearbox(&mech);
-        }
-        if (boxes.find('h') != std::string::npos) {
-            fresh.setHydGearbox(&hyd);
-        }
-        fresh.init(&conf, &report, &leds, &ownEvents, &server.floatPoint(DBI_INP_V_ROTATION_PRESSURE_FWD),
-                   &server.floatPoint(DBI_INP_V_ROTATION_PRESSURE_REW), &server.longPoint(DBI_GEAR_ENGAGED_STR_ID),
-                   &server.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), &server.boolPoint(DBI_REMOTE_OUT_FK7),
-                   &server.boolPoint(DBI_REMOTE_OUT_FK8), &server.longPoint(DBI_CURRENT_GEAR));
+        build(fresh, ownEvents, boxes, c.threeGears, true);
         mech.state = c.mech;
         hyd.state = c.hyd;
         server.boolPoint(DBI_REMOTE_OUT_FK7).set(!c.fk7);

@@ -278,21 +278,6 @@ void DriveMotorErrorOffState::onStart()
     }
 }
 
-void DriveMotorEmergencyState::onEntry()
-{
-    trace("DriveMotorEmergencyState");
-    m_fsm.keyLed().ledOff(m_fsm.startKey());
-}
-
-void DriveMotorEmergencyState::onCycle()
-{
-    if (!m_fsm.diagnostics().getFlag() && !m_done) {
-        m_fsm.reportStatus(false);
-        m_fsm.stopMotor();
-        m_done = true;
-    }
-}
-
 } // namespace drive
 } // namespace motorcontrol
 } // namespace rb

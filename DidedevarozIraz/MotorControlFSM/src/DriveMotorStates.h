@@ -143,15 +143,9 @@ private:
     ZelStopWatch m_watch;
 };
 
-class DriveMotorEmergencyState : public DriveMotorState {
+class DriveMotorEmergencyState : public FlagClearedEmergencyState<DriveMotorState> {
 public:
-    using DriveMotorState::DriveMotorState;
-    void onEntry() override;
-    void onExit() override { m_done = false; }
-    void onCycle() override;
-
-private:
-    bool m_done = false;
+    explicit DriveMotorEmergencyState(Fsm& fsm) : FlagClearedEmergencyState(fsm, "DriveMotorEmergencyState") {}
 };
 
 } // namespace drive

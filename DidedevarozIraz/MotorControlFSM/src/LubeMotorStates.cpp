@@ -102,18 +102,3 @@ void LubeMotorErrorOffState::onStart()
         m_fsm.changeState(m_fsm.startupState());
     }
 }
-
-void LubeMotorEmergencyState::onEntry()
-{
-    trace("LubeMotorEmergencyState");
-    m_fsm.keyLed().ledOff(m_fsm.startKey());
-}
-
-void LubeMotorEmergencyState::onCycle()
-{
-    if (!m_fsm.diagnostics().getFlag() && !m_done) {
-        m_fsm.reportStatus(false);
-        m_fsm.stopMotor();
-        m_done = true;
-    }
-}

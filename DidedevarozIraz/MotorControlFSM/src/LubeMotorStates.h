@@ -57,15 +57,12 @@ public:
     void onStart() override;
 };
 
-class LubeMotorEmergencyState : public LubeMotorState {
+class LubeMotorEmergencyState : public FlagClearedEmergencyState<LubeMotorState> {
 public:
-    using LubeMotorState::LubeMotorState;
-    void onEntry() override;
-    void onExit() override { m_done = false; }
-    void onCycle() override;
-
-private:
-    bool m_done = false;
+    explicit LubeMotorEmergencyState(LubeMotorControlFSM& fsm)
+        : FlagClearedEmergencyState(fsm, "LubeMotorEmergencyState")
+    {
+    }
 };
 
 #endif

@@ -34,25 +34,15 @@ MaintenanceLog::MaintenanceLog(const ProcessIdent &owner,
   zel::assert::assertNotNull(m_pEventReport, "MaintenanceLog::m_pEventReport",
                              __FILE__, __LINE__);
 
-  if (!openForReading()) {
-    writeHeader();
-  }
-  m_file.close();
-  switchFile();
-  if (!openForReading()) {
-    writeHeader();
-  }
-  m_file.close();
-  switchFile();
-  if (!openForReading()) {
-    writeHeader();
-  } else if (m_file.getSize() > kSizeLimit) {
-    m_file.close();
+  // Each file missing gets its header; back on the first, a file over the
+  // limit leaves the place to the other one, and both over restart the first.
+  for (int file = 0; file < 2; ++file) {
+    openOrStart();
     switchFile();
-    if (!openForReading()) {
-      writeHeader();
-    } else if (m_file.getSize() > kSizeLimit) {
-      m_file.close();
+  }
+  if (openOrStart() && m_file.getSize() > kSizeLimit) {
+    switchFile();
+    if (openOrStart() && m_file.getSize() > kSizeLimit) {
       switchFile();
       writeHeader();
     }
@@ -63,7 +53,13 @@ MaintenanceLog::MaintenanceLog(const ProcessIdent &owner,
   m_db.subscribe(DataBaseIdent::own(DBI_DRI_DRILL_STATUS), m_owner, false, true);
 }
 
-bool MaintenanceLog::openForReading() { return m_file.open(ZelText::TextRead); }
+bool MaintenanceLog::openOrStart() {
+  if (m_file.open(ZelText::TextRead)) {
+    return true;
+  }
+  writeHeader();
+  return false;
+}
 
 void MaintenanceLog::switchFile() {
   m_file.close();

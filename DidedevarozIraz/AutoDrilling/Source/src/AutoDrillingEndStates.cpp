@@ -34,6 +34,20 @@ void endSequence(AutoDrillingFsmData& data)
     data.restoreAntiJam();
 }
 
+// Once the feed check delay is out: done when the feed runs as wanted (on
+// or off), else the feed warning ends the sequence.
+void checkFeedWhenDue(AutoDrillingFsmData& data, bool feedOnWanted)
+{
+    if (!data.getPolledTimer()->isExpired()) {
+        return;
+    }
+    if (data.isFeedOn() == feedOnWanted) {
+        dispatchOwn<EvDone>(data);
+    } else {
+        reportAndQuit(data, EV_DRILL_FEED_WARNING);
+    }
+}
+
 } // namespace
 
 void SStopFeed::onEntry(const zel::events::Event&)
@@ -48,15 +62,7 @@ void SStopFeed::onEntry(const zel::events::Event&)
 
 void SStopFeedAction::action(const EvExecute&)
 {
-    AutoDrillingFsmData& data = *getFsm();
-    if (!data.getPolledTimer()->isExpired()) {
-        return;
-    }
-    if (data.isFeedOn()) {
-        reportAndQuit(data, EV_DRILL_FEED_WARNING);
-    } else {
-        dispatchOwn<EvDone>(data);
-    }
+    checkFeedWhenDue(*getFsm(), false);
 }
 
 void SStartBackOffFromRock::onEntry(const zel::events::Event&)
@@ -70,15 +76,7 @@ void SStartBackOffFromRock::onEntry(const zel::events::Event&)
 
 void SStartBackOffFromRockAction::action(const EvExecute&)
 {
-    AutoDrillingFsmData& data = *getFsm();
-    if (!data.getPolledTimer()->isExpired()) {
-        return;
-    }
-    if (data.isFeedOn()) {
-        dispatchOwn<EvDone>(data);
-    } else {
-        reportAndQuit(data, EV_DRILL_FEED_WARNING);
-    }
+    checkFeedWhenDue(*getFsm(), true);
 }
 
 void SBackOffAndRampDownRotation::onEntry(const zel::events::Event&)

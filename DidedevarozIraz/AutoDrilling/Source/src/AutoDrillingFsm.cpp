@@ -1,6 +1,5 @@
 #include "AutoDrilling/AutoDrillingFsm.h"
 
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "AutoDrillingStates.h"
 #include "DrillControl/DrillFeedControlEvents.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
+#include "Tools/StateNamed.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
@@ -65,12 +65,7 @@ AutoDrillingFsm::~AutoDrillingFsm() = default;
 
 zel::fsm::IState* AutoDrillingFsm::stateNamed(const char* name) const
 {
-    for (zel::fsm::IState* state : m_states) {
-        if (std::strcmp(state->getName().c_str(), name) == 0) {
-            return state;
-        }
-    }
-    return nullptr;
+    return ruDedu::tools::stateNamed(m_states, name);
 }
 
 void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)

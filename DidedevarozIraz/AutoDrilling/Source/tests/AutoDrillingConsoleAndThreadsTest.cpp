@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <atomic>
 #include <thread>
 
 #include "AutoDrillingRig.h"
@@ -62,17 +61,8 @@ TEST(AutoDrillingConsole, ANegativeNetForceBecomesStable)
 // and on again), a cycle in SIdle once.
 TEST(AutoDrillingThreads, TheCycleAndTheEventThreadDispatchTogether)
 {
-    class CountingPermission : public rb::IAutoPermissionHandler {
-    public:
-        bool isAutoDrillingPermitted() override
-        {
-            ++asked;
-            return true;
-        }
-        std::atomic<int> asked{0};
-    };
     DrillBench b;
-    CountingPermission permission;
+    drilltest::SettablePermission permission;
     b.motors.rotation = false;
     b.build();
     auto manager = std::make_unique<AutoDrillingFsmManager>(

@@ -28,26 +28,6 @@ struct FailureCase {
     bool withTraverse;
 };
 
-void toFastTraverse(DrillBench& b)
-{
-    b.startSequence();
-    b.rpm.rpm = 5.0;
-    b.cycle();
-}
-
-void toNetForceReset(DrillBench& b)
-{
-    toFastTraverse(b);
-    b.traverse.reached = true;
-    b.cycle();
-    b.direction.feed = 1;
-    b.feedControl.active = true;
-    b.cycle();
-    b.advance(1000);
-    b.cycle();
-    ASSERT_EQ("SStartNetForceReset", b.state());
-}
-
 void raiseBitForceActive(DrillBench& b)
 {
     b.raise(rb::drillControl::drillFeedControl::EvDFCBitforceActive::prototype());
@@ -67,22 +47,20 @@ const FailureCase kFailureCases[] = {
     {"thrust not ready for the traverse",
      [](DrillBench& b) {
          b.diagnostics.set("isThrustReady", false);
-         toFastTraverse(b);
+         b.startTraverse();
      },
      EV_DRILL_FEED_WARNING, true},
     {"secondary condition lost while traversing",
      [](DrillBench& b) {
-         toFastTraverse(b);
+         b.startTraverse();
          b.diagnostics.set("isSecondaryConditionMet", false);
          b.cycle();
      },
      EV_DRILL_FEED_WARNING, true},
-    {"no automatic traverse", toFastTraverse, EV_DRILL_FEED_WARNING, false},
+    {"no automatic traverse", [](DrillBench& b) { b.startTraverse(); }, EV_DRILL_FEED_WARNING, false},
     {"feed not towards the rock in 3.5 s",
      [](DrillBench& b) {
-         toFastTraverse(b);
-         b.traverse.reached = true;
-         b.cycle();
+         b.runToStartFeed();
          b.feedControl.active = true;
          b.direction.feed = 2;
          b.advance(3500);
@@ -91,27 +69,27 @@ const FailureCase kFailureCases[] = {
      EV_DRILL_FEED_WARNING, true},
     {"net force off the stored one",
      [](DrillBench& b) {
-         toNetForceReset(b);
+         b.runToNetForceReset();
          b.supplier.netForce = 21.0;
          b.cycle();
      },
      EV_NET_FORCE_TOO_HIGH, true},
     {"penetration rate during the reset",
      [](DrillBench& b) {
-         toNetForceReset(b);
+         b.runToNetForceReset();
          b.setFloat(DBI_PEN_RATE_MPERHOUR, 5.5F);
          b.cycle();
      },
      EV_PEN_RATE_TOO_HIGH, true},
     {"reset not started in time",
      [](DrillBench& b) {
-         toNetForceReset(b);
+         b.runToNetForceReset();
          b.advance(10000);
      },
      EV_NET_FORCE_RESET_FAILED, true},
     {"reset not done in time",
      [](DrillBench& b) {
-         toNetForceReset(b);
+         b.runToNetForceReset();
          b.cycles(23);
          ASSERT_EQ("SWaitForNetForceReset", b.state());
          b.advance(10000);
@@ -119,7 +97,7 @@ const FailureCase kFailureCases[] = {
      EV_NET_FORCE_RESET_FAILED, true},
     {"net force off while waiting for the reset",
      [](DrillBench& b) {
-         toNetForceReset(b);
+         b.runToNetForceReset();
          b.cycles(23);
          b.supplier.netForce = -11.0;
          b.cycle();
@@ -127,7 +105,7 @@ const FailureCase kFailureCases[] = {
      EV_NET_FORCE_TOO_HIGH, true},
     {"bit force active during the reset",
      [](DrillBench& b) {
-         toNetForceReset(b);
+         b.runToNetForceReset();
          b.cycles(23);
          b.raise(rb::drillfsm::EvNetForceResetDone::prototype());
          raiseBitForceActive(b);

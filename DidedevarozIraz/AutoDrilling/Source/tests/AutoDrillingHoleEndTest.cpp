@@ -110,24 +110,9 @@ TEST(AutoDrillingHoleEnd, TheStopPositionEndsEveryFeedingStepAndNoOther)
         std::function<void(DrillBench&)> reach;
         const char* transition;
     };
-    auto toStartFeed = [](DrillBench& b) {
-        b.startSequence();
-        b.rpm.rpm = 5.0;
-        b.cycle();
-        b.traverse.reached = true;
-        b.cycle();
-    };
     const std::vector<Case> feeding{
-        {"SStartFeed", toStartFeed, "StartFeed -> StopFeed (EvDrillStopPosReached)"},
-        {"SStartNetForceReset",
-         [&](DrillBench& b) {
-             toStartFeed(b);
-             b.direction.feed = 1;
-             b.feedControl.active = true;
-             b.cycle();
-             b.advance(1000);
-             b.cycle();
-         },
+        {"SStartFeed", [](DrillBench& b) { b.runToStartFeed(); }, "StartFeed -> StopFeed (EvDrillStopPosReached)"},
+        {"SStartNetForceReset", [](DrillBench& b) { b.runToNetForceReset(); },
          "pSNetForceReset -> StopFeed (EvDrillStopPosReached)"},
         {"SWaitForRockContact", [](DrillBench& b) { b.runToRockContactWait(); },
          "WaitForRockContact -> StopFeed (EvDrillStopPosReached)"},
@@ -179,13 +164,7 @@ TEST(AutoDrillingHoleEnd, TheStopPositionEndsEveryFeedingStepAndNoOther)
     }
 
     const std::vector<Case> notFeeding{
-        {"SFastTraverse",
-         [](DrillBench& b) {
-             b.startSequence();
-             b.rpm.rpm = 5.0;
-             b.cycle();
-         },
-         ""},
+        {"SFastTraverse", [](DrillBench& b) { b.startTraverse(); }, ""},
         {"SRampDownRotationAtFailed",
          [](DrillBench& b) {
              b.runToRegulatedDrilling();

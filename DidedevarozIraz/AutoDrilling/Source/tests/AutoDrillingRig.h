@@ -8,6 +8,7 @@
 #ifndef AUTODRILLING_TESTS_AUTODRILLINGRIG_H
 #define AUTODRILLING_TESTS_AUTODRILLINGRIG_H
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,10 +59,16 @@ public:
     double rpm = 0.0;
 };
 
+// Counts the questions; the machine's threads may ask at once.
 class SettablePermission : public rb::IAutoPermissionHandler {
 public:
-    bool isAutoDrillingPermitted() override { return permitted; }
+    bool isAutoDrillingPermitted() override
+    {
+        ++asked;
+        return permitted;
+    }
     bool permitted = true;
+    std::atomic<int> asked{0};
 };
 
 class SettableBailing : public IBailingAutomationHandler {
@@ -356,16 +363,27 @@ public:
         requestStart();
         ASSERT_EQ("SStartRotation", state());
     }
-    // From the start on to SWaitForRockContact, the net force 5 kN.
-    void runToRockContactWait()
+    // From the start on with the rotation at 5 rpm: one cycle, into
+    // SFastTraverse unless a check of the traverse fails.
+    void startTraverse()
     {
         startSequence();
         rpm.rpm = 5.0;
         cycle();
+    }
+    // On with the traverse reached, to SStartFeed.
+    void runToStartFeed()
+    {
+        startTraverse();
         ASSERT_EQ("SFastTraverse", state());
         traverse.reached = true;
         cycle();
         ASSERT_EQ("SStartFeed", state());
+    }
+    // On with the feed running towards the rock, to SStartNetForceReset.
+    void runToNetForceReset()
+    {
+        runToStartFeed();
         direction.feed = 1;
         feedControl.active = true;
         cycle();
@@ -373,6 +391,11 @@ public:
         advance(1000);
         cycle();
         ASSERT_EQ("SStartNetForceReset", state());
+    }
+    // On to SWaitForRockContact, the net force 5 kN.
+    void runToRockContactWait()
+    {
+        runToNetForceReset();
         cycles(23);
         ASSERT_EQ("SWaitForNetForceReset", state());
         raise(rb::drillfsm::EvNetForceResetDone::prototype());

@@ -136,9 +136,7 @@ TEST(AutoDrillingSequence, ReamingUsesTheReamingValues)
     DrillBench b;
     b.build();
     b.setLong(DBI_DRI_REAMING_ON, 1);
-    b.startSequence();
-    b.rpm.rpm = 5.0;
-    b.cycle();
+    b.startTraverse();
     EXPECT_EQ(4500.0F, b.floatItem(DBI_AUTO_DRILL_AUTOTRAVERSE_TO_START_DRILLFEED_POS));
     b.traverse.reached = true;
     b.cycle();
@@ -179,9 +177,7 @@ TEST(AutoDrillingSequence, TheFastTraverseGivesUpAfterSixtySeconds)
 {
     DrillBench b;
     b.build();
-    b.startSequence();
-    b.rpm.rpm = 5.0;
-    b.cycle();
+    b.startTraverse();
     b.waitOut(60000, "SFastTraverse");
     EXPECT_EQ("SRampDownRotationAtFailed", b.state());
     EXPECT_EQ(1, b.report.countOf(EV_DRILL_FEED_WARNING));

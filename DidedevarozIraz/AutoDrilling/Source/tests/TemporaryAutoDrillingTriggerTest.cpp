@@ -4,6 +4,7 @@
 
 #include "AutoDrilling/AutoDrillingEvents.h"
 #include "AutoDrilling/TemporaryAutoDrillingTrigger.h"
+#include "AutoDrillingRig.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -14,17 +15,6 @@
 namespace {
 
 using rb::test::RecordingEventReport;
-
-class SwitchedAutoPermission : public rb::IAutoPermissionHandler {
-public:
-    bool isAutoDrillingPermitted() override
-    {
-        ++asked;
-        return permitted;
-    }
-    bool permitted = true;
-    int asked = 0;
-};
 
 class TriggerBench {
 public:
@@ -53,7 +43,7 @@ public:
         return reports;
     }
 
-    SwitchedAutoPermission permission;
+    drilltest::SettablePermission permission;
     rigc::test::RecordingEventService events;
     RecordingEventReport report;
     rb::test::InMemoryDatapointServer server;
@@ -164,7 +154,7 @@ TEST(TemporaryAutoDrillingTrigger, DoneOrFailedWithoutASequenceStillEndsOne)
 
 TEST(TemporaryAutoDrillingTrigger, MissingCollaboratorsAreRefused)
 {
-    SwitchedAutoPermission permission;
+    drilltest::SettablePermission permission;
     rigc::test::RecordingEventService events;
     RecordingEventReport report;
     rb::test::InMemoryDatapointServer server;

@@ -1,10 +1,10 @@
 #include "AutoShutDown/AutoShutDownFsm.h"
 
-#include <cstring>
 #include <string>
 
 #include "AutoShutDownActions.h"
 #include "AutoShutDownStates.h"
+#include "Tools/StateNamed.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
@@ -30,12 +30,7 @@ AutoShutDownFsm::AutoShutDownFsm() : Fsm(ZelString("AutoShutDownFsm"), 200) {}
 
 zel::fsm::IState* AutoShutDownFsm::stateNamed(const char* name) const
 {
-    for (zel::fsm::IState* state : m_states) {
-        if (std::strcmp(state->getName().c_str(), name) == 0) {
-            return state;
-        }
-    }
-    return nullptr;
+    return ruDedu::tools::stateNamed(m_states, name);
 }
 
 void AutoShutDownFsm::build(AutoShutDownDataObj* dataObj)

@@ -17,7 +17,6 @@
 #include "DiagnosticsTest/ReadyLubeDiagnostics.h"
 #include "DrillControl/IThrust.h"
 #include "DrillControlTest/DrillFakes.h"
-#include "MainDrillFSM/IFastTraverseCurrent.h"
 #include "MainDrillFSM/TraversePositions.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
@@ -53,22 +52,6 @@ public:
     void feed(long, long, bool) override {}
     std::vector<std::string> calls;
     long present = 0;
-};
-
-class TraverseCurrents : public rb::drillControl::IFastTraverseCurrent {
-public:
-    long getMinCurrent(bool forward) const override { return forward ? minForward : minBackward; }
-    long getMaxCurrent(bool forward) const override { return forward ? maxForward : maxBackward; }
-    long getMinCurrentUpwards() const override { return minBackward; }
-    long getMaxCurrentUpwards() const override { return maxBackward; }
-    long getMinCurrentDownwards() const override { return minForward; }
-    long getMaxCurrentDownwards() const override { return maxForward; }
-    void set(long minimum, long maximum)
-    {
-        minForward = minBackward = minimum;
-        maxForward = maxBackward = maximum;
-    }
-    long minForward = 300, maxForward = 600, minBackward = 300, maxBackward = 600;
 };
 
 std::unique_ptr<FloatPoint> traversePoint(std::int32_t id, float value)
@@ -113,7 +96,7 @@ protected:
     rotationtest::Drive drive;
     rb::test::FakeDiagnostics diagnostics;
     rb::test::ReadyLubeDiagnostics lube;
-    TraverseCurrents currents;
+    drilltest::FixedFastTraverse currents{300, 600};
     std::unique_ptr<BoolPoint> running;
     std::unique_ptr<FloatPoint> rpm, torque, p, i, increase, decrease;
     AutoTraverse traverse;
@@ -278,7 +261,7 @@ TEST(AutoTraverseRampTest, AnUnnotifiedRampTakesTheWholeStepAtOnce)
     rotationtest::Drive drive;
     rb::test::FakeDiagnostics diagnostics;
     rb::test::ReadyLubeDiagnostics lube;
-    TraverseCurrents currents;
+    drilltest::FixedFastTraverse currents{300, 600};
     auto running = rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(DBI_ROTATION_MOTOR_RUNNING);
     auto rpm = traversePoint(DBI_DRI_REAMING_START_RPM, 0.5f);
     auto torque = traversePoint(DBI_DRI_THREADING_TORQUE, 1.0f);

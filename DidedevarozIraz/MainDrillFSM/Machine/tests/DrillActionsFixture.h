@@ -158,14 +158,6 @@ public:
     bool autoTraverse = true;
 };
 
-class ActionsChangeSpeed : public IThrustLeverChangeSpeed {
-public:
-    double getFastPressureStep(bool) const override { return 5.0; }
-    double getPressureStep(bool) const override { return 1.0; }
-    double getFastFlowStep() const override { return 5.0; }
-    double getFlowStep() const override { return 1.0; }
-};
-
 class DrillActionsFixture : public rotationtest::RotationMotorFixture {
 public:
     explicit DrillActionsFixture(bool remoteControl = false)
@@ -243,7 +235,7 @@ public:
     drilltest::FixedFastTraverse fastTraverse;
     rb::test::RecordingKeyLed keyLed;
     ActionsJogPermission jogPermission;
-    ActionsChangeSpeed changeSpeed;
+    drilltest::FakeChangeSpeed changeSpeed;
     drilltest::IdleFeedControl regulation;
     drilltest::FakeBitForceParam wob;
     drilltest::FakeBroker broker;

@@ -34,4 +34,35 @@ public:
     }
 };
 
+// The emergency state of a motor whose stop waits for the diagnostics: on
+// entry the start key's LED goes off; once the diagnostics' flag is clear
+// the motor stops with its status reported off, once a stay. Base is the
+// machine's state base; name the state's name in its entry trace.
+template <class Base>
+class FlagClearedEmergencyState : public Base {
+public:
+    template <class Machine>
+    FlagClearedEmergencyState(Machine& fsm, const char* name) : Base(fsm), m_name(name)
+    {
+    }
+    void onEntry() override
+    {
+        this->trace(m_name);
+        this->m_fsm.keyLed().ledOff(this->m_fsm.startKey());
+    }
+    void onExit() override { m_done = false; }
+    void onCycle() override
+    {
+        if (!this->m_fsm.diagnostics().getFlag() && !m_done) {
+            this->m_fsm.reportStatus(false);
+            this->m_fsm.stopMotor();
+            m_done = true;
+        }
+    }
+
+private:
+    const char* m_name;
+    bool m_done = false;
+};
+
 #endif

@@ -110,8 +110,9 @@ private:
   // Opens the current file for writing (truncating it) and writes the
   // header; the file is left open for the caller.
   bool writeHeader();
-  // True when the current file opens for reading; it is left open.
-  bool openForReading();
+  // True when the current file opens for reading; it is left open. A
+  // missing file gets its header instead (false).
+  bool openOrStart();
   void dateAndTime(ZelString &date, ZelString &time);
   std::int32_t period();
 

@@ -2,15 +2,12 @@
 // answering from plain fields the test sets: the crosshead and height
 // positions, the drill direction, the drill lever's command, the drill
 // input's forces and pressures, the bit-force parameters, the thrust
-// cylinders, the penetration rate, the fast-traverse currents, the command
-// broker, the drill data supplier, an idle drill feed control and the
-// rotation direction; and debug loggers that keep their texts.
+// cylinders, the thrust lever's steps, the penetration rate, the
+// fast-traverse currents, the command broker, the drill data supplier, an
+// idle drill feed control and the rotation direction.
 #ifndef DRILLCONTROLTEST_DRILLFAKES_H
 #define DRILLCONTROLTEST_DRILLFAKES_H
 
-#include <cstdarg>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "DrillControl/BitForceControlParam.h"
@@ -26,9 +23,9 @@
 #include "MainDrillFSM/IThrustCylinderCalculations.h"
 #include "MainDrillFSM/IThrustCylinderSensors.h"
 #include "MainDrillFSM/RBDrillInput.h"
+#include "MainDrillFSM/ThrustLeverChangeSpeed.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
-#include "Tools/IDebugLogger.h"
 #include "ToolsTest/TraceRecorder.h"
 
 namespace drilltest {
@@ -179,6 +176,15 @@ public:
     double getCompensation() override { return 0.0; }
 };
 
+// The thrust lever's steps: 5 fast and 1 slow, for pressure and flow alike.
+class FakeChangeSpeed : public IThrustLeverChangeSpeed {
+public:
+    double getFastPressureStep(bool) const override { return 5.0; }
+    double getPressureStep(bool) const override { return 1.0; }
+    double getFastFlowStep() const override { return 5.0; }
+    double getFlowStep() const override { return 1.0; }
+};
+
 // The short- and long-term rate alike.
 class FakePenetrationRate : public rb::drillControl::IPenetrationRateCalculation {
 public:
@@ -192,15 +198,23 @@ public:
     double rate;
 };
 
-// 100 to 500 in every direction.
+// The traverse currents, 100 to 500 both ways unless given; forward
+// (downwards) and backward (upwards) may be set apart.
 class FixedFastTraverse : public rb::drillControl::IFastTraverseCurrent {
 public:
-    long getMinCurrent(bool) const override { return 100; }
-    long getMaxCurrent(bool) const override { return 500; }
-    long getMinCurrentUpwards() const override { return 100; }
-    long getMaxCurrentUpwards() const override { return 500; }
-    long getMinCurrentDownwards() const override { return 100; }
-    long getMaxCurrentDownwards() const override { return 500; }
+    explicit FixedFastTraverse(long minimum = 100, long maximum = 500) { set(minimum, maximum); }
+    long getMinCurrent(bool forward) const override { return forward ? minForward : minBackward; }
+    long getMaxCurrent(bool forward) const override { return forward ? maxForward : maxBackward; }
+    long getMinCurrentUpwards() const override { return minBackward; }
+    long getMaxCurrentUpwards() const override { return maxBackward; }
+    long getMinCurrentDownwards() const override { return minForward; }
+    long getMaxCurrentDownwards() const override { return maxForward; }
+    void set(long minimum, long maximum)
+    {
+        minForward = minBackward = minimum;
+        maxForward = maxBackward = maximum;
+    }
+    long minForward = 0, maxForward = 0, minBackward = 0, maxBackward = 0;
 };
 
 // Answers the command it is given, never has one waiting, and keeps what is
@@ -290,35 +304,6 @@ public:
     bool isSwitchConsistent() override { return true; }
     bool isRotationInverted() override { return false; }
     int direction = 0;
-};
-
-// The texts printed, and the positioned ones as "x,y:text".
-class TextLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override __attribute__((format(printf, 2, 3)))
-    {
-        va_list args;
-        va_start(args, format);
-        texts.push_back(format_(format, args));
-        va_end(args);
-    }
-    void printXY(int x, int y, const char* format, ...) override __attribute__((format(printf, 4, 5)))
-    {
-        va_list args;
-        va_start(args, format);
-        positioned.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + format_(format, args));
-        va_end(args);
-    }
-    std::vector<std::string> texts;
-    std::vector<std::string> positioned;
-
-private:
-    static std::string format_(const char* format, va_list args) __attribute__((format(printf, 1, 0)))
-    {
-        char text[300];
-        std::vsnprintf(text, sizeof text, format, args);
-        return text;
-    }
 };
 
 } // namespace drilltest
