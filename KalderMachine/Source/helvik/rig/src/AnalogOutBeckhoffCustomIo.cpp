@@ -44,18 +44,8 @@ void AnalogOutBeckhoffCustomIo::handleCanMail(CanMail& mail)
 
 void AnalogOutBeckhoffCustomIo::onNmt(const CanMail& mail)
 {
-    if (mail.net != m_net || mail.functionCode != kBeckNmtFunction) {
-        return;
-    }
-    switch (m_nmt.apply(mail, m_nmtNode, true)) {
-    case SimNmtNode::Change::PreOperational:
-        printText("Beckhoff m_PreOp");
-        break;
-    case SimNmtNode::Change::Running:
-        printText("Beckhoff m_running");
-        break;
-    case SimNmtNode::Change::None:
-        break;
+    if (mail.net == m_net && mail.functionCode == kBeckNmtFunction) {
+        m_nmt.applyAndPrint(mail, m_nmtNode, true, "Beckhoff");
     }
 }
 

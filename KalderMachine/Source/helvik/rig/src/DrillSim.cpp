@@ -5,6 +5,7 @@
 
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -48,20 +49,17 @@ Net* drillNet(std::uint16_t number)
 
 SimulatedAinItem* drillInput(Net* net, std::int32_t id)
 {
-    SimulatedAinItem* item = nullptr;
-    return net != nullptr && net->getInputs().findAnalogInput(id, item) ? item : nullptr;
+    return net != nullptr ? analogInputOf(net->getInputs(), id) : nullptr;
 }
 
 SimulatedAoutItem* drillAnalogOutput(Net* net, std::int32_t id)
 {
-    SimulatedAoutItem* item = nullptr;
-    return net != nullptr && net->getOutputs().findAnalogOutputBySignalNumber(id, item) ? item : nullptr;
+    return net != nullptr ? analogOutputOf(net->getOutputs(), id) : nullptr;
 }
 
 SimulatedDigOutItem* drillDigitalOutput(Net* net, std::int32_t id)
 {
-    SimulatedDigOutItem* item = nullptr;
-    return net != nullptr && net->getOutputs().findDigitalOutputBySignalNumber(id, item) ? item : nullptr;
+    return net != nullptr ? digitalOutputOf(net->getOutputs(), id) : nullptr;
 }
 
 void drillWrite(SimulatedAinItem* item, std::int32_t value)

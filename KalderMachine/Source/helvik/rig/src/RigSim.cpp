@@ -5,6 +5,7 @@
 
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -70,30 +71,6 @@ Outputs& rigOutputsOf(std::uint16_t number)
     return Nets::instance()->getNet(number, net) ? net->getOutputs() : empty;
 }
 
-SimulatedDiginItem* rigDigitalInput(const Inputs& inputs, std::int32_t id)
-{
-    SimulatedDiginItem* item = nullptr;
-    return inputs.findDigitalInput(id, item) ? item : nullptr;
-}
-
-SimulatedAinItem* rigAnalogInput(const Inputs& inputs, std::int32_t id)
-{
-    SimulatedAinItem* item = nullptr;
-    return inputs.findAnalogInput(id, item) ? item : nullptr;
-}
-
-SimulatedDigOutItem* rigDigitalOutput(const Outputs& outputs, std::int32_t id)
-{
-    SimulatedDigOutItem* item = nullptr;
-    return outputs.findDigitalOutputBySignalNumber(id, item) ? item : nullptr;
-}
-
-SimulatedAoutItem* rigAnalogOutput(const Outputs& outputs, std::int32_t id)
-{
-    SimulatedAoutItem* item = nullptr;
-    return outputs.findAnalogOutputBySignalNumber(id, item) ? item : nullptr;
-}
-
 void rigStart(SimulatedAinItem* item, std::int32_t value, std::int32_t id)
 {
     if (item == nullptr) {
@@ -148,46 +125,46 @@ void RigSim::connectSignals(std::uint16_t boomNet, ZelStopWatch::TickSource tick
     const Inputs& centralIn = rigInputsOf(kRigSimCentralNet);
     const Outputs& centralOut = rigOutputsOf(kRigSimCentralNet);
     const bool lube = m_conf.getLubeSystemType() == 1;
-    m_emergencyStop = rigDigitalInput(centralIn, 205);
-    m_thrustPump.contactor = rigDigitalInput(centralIn, 204);
-    m_drivePump.contactor = rigDigitalInput(boomIn, 203);
-    if (SimulatedDiginItem* central = rigDigitalInput(centralIn, 203)) {
+    m_emergencyStop = digitalInputOf(centralIn, 205);
+    m_thrustPump.contactor = digitalInputOf(centralIn, 204);
+    m_drivePump.contactor = digitalInputOf(boomIn, 203);
+    if (SimulatedDiginItem* central = digitalInputOf(centralIn, 203)) {
         m_drivePump.contactor = central;
     }
-    m_powerSupply = rigDigitalInput(centralIn, 1006);
-    m_driveFilterFlush = rigDigitalInput(centralIn, 1050);
-    m_driveFilterDrain = rigDigitalInput(centralIn, 1051);
-    m_thrustFilter = rigDigitalInput(centralIn, 1008);
-    m_thrustOilLevelLow = rigDigitalInput(centralIn, 1004);
+    m_powerSupply = digitalInputOf(centralIn, 1006);
+    m_driveFilterFlush = digitalInputOf(centralIn, 1050);
+    m_driveFilterDrain = digitalInputOf(centralIn, 1051);
+    m_thrustFilter = digitalInputOf(centralIn, 1008);
+    m_thrustOilLevelLow = digitalInputOf(centralIn, 1004);
     if (m_conf.isAirCompressorUsed()) {
-        m_airCompressorTemp = rigDigitalInput(centralIn, 1005);
+        m_airCompressorTemp = digitalInputOf(centralIn, 1005);
     }
-    m_wrenchUpperUnlocked = rigDigitalInput(boomIn, 1317);
-    m_muckShute60 = rigDigitalInput(boomIn, 1260);
+    m_wrenchUpperUnlocked = digitalInputOf(boomIn, 1317);
+    m_muckShute60 = digitalInputOf(boomIn, 1260);
     if (lube) {
-        m_lubeTankLevel = rigDigitalInput(boomIn, 1219);
-        m_lubeOilPressure = rigAnalogInput(boomIn, 235);
+        m_lubeTankLevel = digitalInputOf(boomIn, 1219);
+        m_lubeOilPressure = analogInputOf(boomIn, 235);
     }
-    m_chargePressure = rigAnalogInput(centralIn, 210);
-    m_thrustOilTemp = rigAnalogInput(centralIn, 200);
-    m_thrustOilLevel = rigAnalogInput(centralIn, 202);
-    m_gearboxOilTemp = rigAnalogInput(boomIn, 224);
-    m_chuckPos1 = rigAnalogInput(boomIn, 225);
-    m_chuckPos2 = rigAnalogInput(boomIn, 226);
-    m_clampPressure = rigAnalogInput(boomIn, 221);
-    m_topStingerFlow = rigAnalogInput(boomIn, 1403);
-    m_inclinationSide = rigAnalogInput(boomIn, 1201);
-    m_inclinationForward = rigAnalogInput(boomIn, 1202);
-    m_waterBefore = rigAnalogInput(centralIn, 1002);
-    m_waterAfter = rigAnalogInput(centralIn, 1003);
-    m_bailingPressure = rigAnalogInput(centralIn, 201);
-    m_bailingWaterFlow = rigAnalogInput(centralIn, 1001);
-    m_waterFlow = rigDigitalInput(centralIn, 1204);
-    m_clampOpen = rigDigitalOutput(boomOut, 231);
-    m_clampClose = rigDigitalOutput(boomOut, 232);
-    m_drivePump.output = rigDigitalOutput(centralOut, 1021);
-    m_thrustPump.output = rigDigitalOutput(centralOut, 1020);
-    m_derrickTraverse = rigAnalogOutput(boomOut, 1156);
+    m_chargePressure = analogInputOf(centralIn, 210);
+    m_thrustOilTemp = analogInputOf(centralIn, 200);
+    m_thrustOilLevel = analogInputOf(centralIn, 202);
+    m_gearboxOilTemp = analogInputOf(boomIn, 224);
+    m_chuckPos1 = analogInputOf(boomIn, 225);
+    m_chuckPos2 = analogInputOf(boomIn, 226);
+    m_clampPressure = analogInputOf(boomIn, 221);
+    m_topStingerFlow = analogInputOf(boomIn, 1403);
+    m_inclinationSide = analogInputOf(boomIn, 1201);
+    m_inclinationForward = analogInputOf(boomIn, 1202);
+    m_waterBefore = analogInputOf(centralIn, 1002);
+    m_waterAfter = analogInputOf(centralIn, 1003);
+    m_bailingPressure = analogInputOf(centralIn, 201);
+    m_bailingWaterFlow = analogInputOf(centralIn, 1001);
+    m_waterFlow = digitalInputOf(centralIn, 1204);
+    m_clampOpen = digitalOutputOf(boomOut, 231);
+    m_clampClose = digitalOutputOf(boomOut, 232);
+    m_drivePump.output = digitalOutputOf(centralOut, 1021);
+    m_thrustPump.output = digitalOutputOf(centralOut, 1020);
+    m_derrickTraverse = analogOutputOf(boomOut, 1156);
     for (const RigMotionRow& row : kRigMotions) {
         m_motions.push_back(new SimulateDigitalSignalsControlTwoDigitalSensors(
             boomIn, boomOut, row.firstOutput, row.secondOutput, row.firstSensor, row.secondSensor, false, true,

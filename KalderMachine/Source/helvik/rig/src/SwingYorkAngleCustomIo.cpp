@@ -197,17 +197,7 @@ void SwingYorkAngleCustomIo::handleCanMail(CanMail& mail)
 
 void SwingYorkAngleCustomIo::onNmt(const CanMail& mail)
 {
-    if (mail.net != m_net || mail.functionCode != kSwingYokeNmtFunction) {
-        return;
-    }
-    switch (m_nmt.apply(mail, m_nmtNode, m_configured)) {
-    case SimNmtNode::Change::PreOperational:
-        printText("SwingYorkAngle m_PreOp");
-        break;
-    case SimNmtNode::Change::Running:
-        printText("SwingYorkAngle m_running");
-        break;
-    case SimNmtNode::Change::None:
-        break;
+    if (mail.net == m_net && mail.functionCode == kSwingYokeNmtFunction) {
+        m_nmt.applyAndPrint(mail, m_nmtNode, m_configured, "SwingYorkAngle");
     }
 }

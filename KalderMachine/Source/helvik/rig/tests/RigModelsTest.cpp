@@ -20,6 +20,7 @@
 #include "HelvikRig/ResolverSim.h"
 #include "HelvikRig/RigIoTable.h"
 #include "HelvikRig/RigSim.h"
+#include "HelvikRig/SimulatedItems.h"
 #include "HelvikTestSupport.h"
 #include "RigTestFolder.h"
 #include "KMConfiguration/KMConf.h"
@@ -67,29 +68,27 @@ protected:
         EXPECT_TRUE(Nets::instance()->getNet(slot, n));
         return *n;
     }
+    template <class Item>
+    static Item& present(Item* item, std::int32_t id)
+    {
+        EXPECT_NE(nullptr, item) << id;
+        return *item;
+    }
     static SimulatedAinItem& ain(std::uint16_t slot, std::int32_t id)
     {
-        SimulatedAinItem* item = nullptr;
-        EXPECT_TRUE(net(slot).getInputs().findAnalogInput(id, item)) << id;
-        return *item;
+        return present(analogInputOf(net(slot).getInputs(), id), id);
     }
     static SimulatedDiginItem& din(std::uint16_t slot, std::int32_t id)
     {
-        SimulatedDiginItem* item = nullptr;
-        EXPECT_TRUE(net(slot).getInputs().findDigitalInput(id, item)) << id;
-        return *item;
+        return present(digitalInputOf(net(slot).getInputs(), id), id);
     }
     static SimulatedAoutItem& aout(std::uint16_t slot, std::int32_t id)
     {
-        SimulatedAoutItem* item = nullptr;
-        EXPECT_TRUE(net(slot).getOutputs().findAnalogOutputBySignalNumber(id, item)) << id;
-        return *item;
+        return present(analogOutputOf(net(slot).getOutputs(), id), id);
     }
     static SimulatedDigOutItem& dout(std::uint16_t slot, std::int32_t id)
     {
-        SimulatedDigOutItem* item = nullptr;
-        EXPECT_TRUE(net(slot).getOutputs().findDigitalOutputBySignalNumber(id, item)) << id;
-        return *item;
+        return present(digitalOutputOf(net(slot).getOutputs(), id), id);
     }
     template <class Kind>
     static Kind& variable(const char* name)

@@ -5,6 +5,7 @@
 #include "Diagnostics/Primitives/SDFilterTime.h"
 #include "Diagnostics/Primitives/SensorCableBreak.h"
 #include "Diagnostics/Primitives/SensorDigital.h"
+#include "FilterAlarmReport.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
@@ -164,14 +165,8 @@ struct HydDriveDiagnosticsFactoryKM::Network {
     std::unique_ptr<rb::diagnostics::SDDriveRunningNoSelfhold> chargePumpFault;
     std::unique_ptr<rb::diagnostics::SDEventReportEvent> chargePumpReport;
     std::unique_ptr<rb::diagnostics::SensorDigitalResetTimerPair> timerPair;
-    std::unique_ptr<rb::diagnostics::SensorDigitalActiveLow> drainAlarm;
-    std::unique_ptr<rb::diagnostics::SDDriveRunning> drainWhileRunning;
-    std::unique_ptr<rb::diagnostics::SDFilterTime> drain60s;
-    std::unique_ptr<rb::diagnostics::SDEventReportState> drainReport;
-    std::unique_ptr<rb::diagnostics::SensorDigitalActiveLow> flushAlarm;
-    std::unique_ptr<rb::diagnostics::SDDriveRunning> flushWhileRunning;
-    std::unique_ptr<rb::diagnostics::SDFilterTime> flush60s;
-    std::unique_ptr<rb::diagnostics::SDEventReportState> flushReport;
+    std::unique_ptr<FilterAlarmReport> drainFilter;
+    std::unique_ptr<FilterAlarmReport> flushFilter;
     std::unique_ptr<rb::diagnostics::SensorCableBreak> forwardCable;
     std::unique_ptr<rb::diagnostics::SensorCableBreak> reverseCable;
     std::unique_ptr<rb::diagnostics::SCBEvtReport> forwardCableReport;
@@ -212,16 +207,12 @@ rb::diagnostics::IDriveMotorDiagnostics* HydDriveDiagnosticsFactoryKM::create()
     n->chargePumpReport.reset(
         new SDEventReportEvent(n->chargePumpFault.get(), m_pEventReport, EV_HYD_DRIVE_CHARGE_PUMP1_ERROR, 1000117));
     n->timerPair.reset(new SensorDigitalResetTimerPair(n->contactorOn7s.get(), n->chargeLow1s.get(), 1000117));
-    n->drainAlarm.reset(new SensorDigitalActiveLow(in.drainFilterAlarm, 1020037));
-    n->drainWhileRunning.reset(new SDDriveRunning(n->drainAlarm.get(), n->runningSensor.get(), 1020037));
-    n->drain60s.reset(new SDFilterTime(n->drainWhileRunning.get(), m_pTimerService, m_pEventService, 60000, 1020037));
-    n->drainReport.reset(new SDEventReportState(n->drain60s.get(), m_pEventReport,
-                                                EV_KM_DRIVE_DRAIN_FILTER_B139_3_WARN, 1020037, true));
-    n->flushAlarm.reset(new SensorDigitalActiveLow(in.flushFilterAlarm, 1020036));
-    n->flushWhileRunning.reset(new SDDriveRunning(n->flushAlarm.get(), n->runningSensor.get(), 1020036));
-    n->flush60s.reset(new SDFilterTime(n->flushWhileRunning.get(), m_pTimerService, m_pEventService, 60000, 1020036));
-    n->flushReport.reset(new SDEventReportState(n->flush60s.get(), m_pEventReport,
-                                                EV_KM_DRIVE_FLUSH_FILTER_B139_2_WARN, 1020036, true));
+    n->drainFilter.reset(new FilterAlarmReport(in.drainFilterAlarm, n->runningSensor.get(), m_pTimerService,
+                                               m_pEventService, m_pEventReport, EV_KM_DRIVE_DRAIN_FILTER_B139_3_WARN,
+                                               1020037));
+    n->flushFilter.reset(new FilterAlarmReport(in.flushFilterAlarm, n->runningSensor.get(), m_pTimerService,
+                                               m_pEventService, m_pEventReport, EV_KM_DRIVE_FLUSH_FILTER_B139_2_WARN,
+                                               1020036));
     n->forwardCable.reset(new SensorCableBreak(7, in.forwardRotationPressure, 1000147));
     n->reverseCable.reset(new SensorCableBreak(3, in.reverseRotationPressure, 1000147));
     n->forwardCableReport.reset(
@@ -242,8 +233,8 @@ rb::diagnostics::IDriveMotorDiagnostics* HydDriveDiagnosticsFactoryKM::create()
     parts.oilLevelLowReport = in.oilLevelLowReport;
     parts.oilTempReport = in.oilTempReport;
     parts.highVoltageReport = in.highVoltageReport;
-    parts.drainFilterReport = n->drainReport.get();
-    parts.flushFilterReport = n->flushReport.get();
+    parts.drainFilterReport = &n->drainFilter->report;
+    parts.flushFilterReport = &n->flushFilter->report;
     parts.forwardCableReport = n->forwardCableReport.get();
     parts.reverseCableReport = n->reverseCableReport.get();
     parts.leakageSupervisor = in.leakageSupervisor;

@@ -1,9 +1,8 @@
 #include "KMDiagnostics/ThrustMotorDiagnosticsKM.h"
 
-#include "Diagnostics/Primitives/SDCombinations.h"
 #include "Diagnostics/Primitives/SDEventReport.h"
-#include "Diagnostics/Primitives/SDFilterTime.h"
 #include "Diagnostics/Primitives/SensorDigital.h"
+#include "FilterAlarmReport.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
@@ -116,11 +115,8 @@ struct ThrustMotorDiagnosticsFactoryKM::Network {
     std::unique_ptr<rb::diagnostics::SensorDigitalActiveHigh> runningSensor;
     std::unique_ptr<rb::diagnostics::SensorDigitalActiveLow> contactorOk;
     std::unique_ptr<rb::diagnostics::SDEventReportEvent> contactorReport;
-    std::unique_ptr<rb::diagnostics::SensorDigitalActiveLow> filterAlarm;
     std::unique_ptr<rb::diagnostics::SensorDigitalActiveHigh> secondRunningSensor;
-    std::unique_ptr<rb::diagnostics::SDDriveRunning> filterAlarmWhileRunning;
-    std::unique_ptr<rb::diagnostics::SDFilterTime> filterAlarmFor60s;
-    std::unique_ptr<rb::diagnostics::SDEventReportState> returnFilterReport;
+    std::unique_ptr<FilterAlarmReport> returnFilter;
     std::unique_ptr<ThrustMotorDiagnosticsKM> product;
 };
 
@@ -160,17 +156,13 @@ rb::diagnostics::IThrustMotorDiagnostics* ThrustMotorDiagnosticsFactoryKM::creat
     net->contactorOk.reset(new SensorDigitalActiveLow(m_pContactor, 4000080));
     net->contactorReport.reset(
         new SDEventReportEvent(net->contactorOk.get(), m_pEventReport, EV_EMOTOR_THRUSTMOTOR_ERROR, 4000080));
-    net->filterAlarm.reset(new SensorDigitalActiveLow(m_pFilterAlarm, 4020035));
     net->secondRunningSensor.reset(new SensorDigitalActiveHigh(m_pRunning, 4020035));
-    net->filterAlarmWhileRunning.reset(
-        new SDDriveRunning(net->filterAlarm.get(), net->secondRunningSensor.get(), 4020035));
-    net->filterAlarmFor60s.reset(new SDFilterTime(net->filterAlarmWhileRunning.get(), m_pTimerService,
-                                                  m_pEventService, kFilterAlarmTimeMs, 4020035));
-    net->returnFilterReport.reset(new SDEventReportState(net->filterAlarmFor60s.get(), m_pEventReport,
-                                                         EV_KM_THRUST_RETURN_FILTER_B139_1_WARN, 4020035, true));
+    net->returnFilter.reset(new FilterAlarmReport(m_pFilterAlarm, net->secondRunningSensor.get(), m_pTimerService,
+                                                  m_pEventService, m_pEventReport,
+                                                  EV_KM_THRUST_RETURN_FILTER_B139_1_WARN, 4020035));
     net->product.reset(new ThrustMotorDiagnosticsKM(m_pRunning, net->contactorReport.get(), m_pOilTempReport,
                                                     m_pOilLevelReport, m_pOilLevelLowReport, net->runningSensor.get(),
-                                                    m_pHighVoltageReport, net->returnFilterReport.get(),
+                                                    m_pHighVoltageReport, &net->returnFilter->report,
                                                     m_pLeakageSupervisor));
     ThrustMotorDiagnosticsKM* product = net->product.get();
     m_networks.push_back(std::move(net));

@@ -1,6 +1,6 @@
 // The drive motor diagnostics built by its factory over the machine's items
 // on a real sync context: the charge pump fault, the rotation pressure
-// cables, the drain filter held 60 s, the start-up calls, the alternating
+// cables, the drain and flush filters held 60 s, the start-up calls, the alternating
 // start check and the leak.
 #include <gtest/gtest.h>
 
@@ -114,10 +114,19 @@ TEST_F(HydDriveDiagnosticsTest, TheRotationPressureCableBounds)
     EXPECT_GE(events(EV_HYD_ROTATION_PRESSURE_CABLE_ERROR), 3U);
 }
 
-TEST_F(HydDriveDiagnosticsTest, TheDrainFilterHeld60s)
+// The drain and the flush filter: the alarm input and its warning.
+struct FilterCase {
+    std::int32_t alarm;
+    std::int32_t warning;
+};
+
+class HydDriveFilterTest : public HydDriveDiagnosticsTest, public ::testing::WithParamInterface<FilterCase> {
+};
+
+TEST_P(HydDriveFilterTest, TheFilterAlarmHeld60s)
 {
-    const Report::Report warn = Report::stateReport(Factory::EV_KM_DRIVE_DRAIN_FILTER_B139_3_WARN, true);
-    rig.setBool(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN, false);
+    const Report::Report warn = Report::stateReport(GetParam().warning, true);
+    rig.setBool(GetParam().alarm, false);
     ask(&HydDriveDiagnosticsKM::hasWarning);
     rig.advance(59000);
     rig.cycle();
@@ -128,6 +137,12 @@ TEST_F(HydDriveDiagnosticsTest, TheDrainFilterHeld60s)
     EXPECT_TRUE(drive->evaluate()) << "hasAnyWarning";
     EXPECT_EQ(1U, report.count(warn));
 }
+
+INSTANTIATE_TEST_SUITE_P(DrainAndFlush, HydDriveFilterTest,
+                         ::testing::Values(FilterCase{DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN,
+                                                      Factory::EV_KM_DRIVE_DRAIN_FILTER_B139_3_WARN},
+                                           FilterCase{DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH,
+                                                      Factory::EV_KM_DRIVE_FLUSH_FILTER_B139_2_WARN}));
 
 TEST_F(HydDriveDiagnosticsTest, TheStartCheckAlternates)
 {

@@ -1,6 +1,7 @@
 #include "Misc/AuxValveKalderMachine.h"
 
 #include "KMInterface/KMItemIds.h"
+#include "Misc/UserRange.h"
 #include "PeripheralDevices/PressureCtrl.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -187,11 +188,7 @@ void AuxValveKalderMachine::handle(const rb::motorcontrol::EvAuxilarySystemStopp
 
 bool AuxValveKalderMachine::isValidUser(std::int32_t user, std::int32_t line) const
 {
-    if (user < 0 || user >= kUsers) {
-        DebugInfo::reportAssertValue(__FILE__, line, user);
-        return false;
-    }
-    return true;
+    return kalder::misc::isUserInRange(user, kUsers, __FILE__, line);
 }
 
 void AuxValveKalderMachine::checkInitialised(std::int32_t line) const

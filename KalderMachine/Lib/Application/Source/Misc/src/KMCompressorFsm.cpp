@@ -1,8 +1,7 @@
 #include "Misc/KMCompressorFsm.h"
 
-#include <cstring>
-
 #include "KMCompressorStates.h"
+#include "Misc/FsmBuilding.h"
 #include "Misc/MiscEventIds.h"
 #include "QuorSystem/EventReportAdapter.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -10,17 +9,6 @@
 
 namespace kalder {
 namespace misc {
-
-namespace {
-
-template <class Ev>
-zel::fsm::ExternalTransition<Ev>* compressorTransition(const char* name, zel::fsm::IState* target,
-                                                       zel::fsm::IFsm* fsm)
-{
-    return new zel::fsm::ExternalTransition<Ev>(ZelString(name), target, fsm);
-}
-
-} // namespace
 
 KMCompressorFsm::KMCompressorFsm(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
                                  ILoadValve* loadValve, zel::datapoint::BoolDatapoint* activated,
@@ -87,16 +75,16 @@ void KMCompressorFsm::createStructure()
     pRunning->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pStartDelay, this)));
 
     pActive->addTransition(addElement(new KMCompressorLoadOnDoCyclicUpdate(this)));
-    pActive->addTransition(addElement(compressorTransition<EvHighTempCompressor>(
+    pActive->addTransition(addElement(externalTransition<EvHighTempCompressor>(
         "KMCActive -> KMCHighTemp (EvHighTempCompressor)", pHighTemp, this)));
-    pActive->addTransition(addElement(compressorTransition<EvCompressorDeactivateOff>(
+    pActive->addTransition(addElement(externalTransition<EvCompressorDeactivateOff>(
         "KMCActive -> KMCOff (EvCompressorDeactivated)", pOff, this)));
-    pHighTemp->addTransition(addElement(compressorTransition<EvNormalTempCompressor>(
+    pHighTemp->addTransition(addElement(externalTransition<EvNormalTempCompressor>(
         "KMCHighTemp -> KMCStartDelay (EvNormalTempCompressor)", pRunning, this)));
     pStartDelay->addTransition(addElement(new StartDelayExpiredTransition(pUnloaded, this)));
-    pUnloaded->addTransition(addElement(compressorTransition<EvLoadCompressor>(
+    pUnloaded->addTransition(addElement(externalTransition<EvLoadCompressor>(
         "KMCUnloaded -> KMCLoaded (EvLoadCompressor)", pLoaded, this)));
-    pLoaded->addTransition(addElement(compressorTransition<EvUnloadCompressor>(
+    pLoaded->addTransition(addElement(externalTransition<EvUnloadCompressor>(
         "KMCLoaded -> KMCUnloaded (EvUnloadCompressor)", pUnloaded, this)));
 
     setTopState(pTop);
@@ -105,12 +93,7 @@ void KMCompressorFsm::createStructure()
 
 zel::fsm::IState* KMCompressorFsm::stateNamed(const char* name) const
 {
-    for (zel::fsm::IState* state : m_states) {
-        if (std::strcmp(state->getName().c_str(), name) == 0) {
-            return state;
-        }
-    }
-    return nullptr;
+    return misc::stateNamed(m_states, name);
 }
 
 void KMCompressorFsm::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -1,7 +1,7 @@
 #include "Misc/LoadValve.h"
 
+#include "Misc/UserRange.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/DebugInfo.h"
 
 LoadValve::LoadValve(zel::events::IEventService* eventService, zel::datapoint::LongDatapoint* output,
                      zel::datapoint::LongDatapoint* loadCurrent, zel::datapoint::BoolDatapoint* forcedOutput,
@@ -84,11 +84,7 @@ void LoadValve::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
 
 bool LoadValve::isValidUser(std::int32_t user, std::int32_t line) const
 {
-    if (user < 0 || user >= kUsers) {
-        DebugInfo::reportAssertValue(__FILE__, line, user);
-        return false;
-    }
-    return true;
+    return kalder::misc::isUserInRange(user, kUsers, __FILE__, line);
 }
 
 void LoadValve::emergencyStop()

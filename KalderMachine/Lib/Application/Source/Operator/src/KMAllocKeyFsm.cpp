@@ -1,35 +1,20 @@
 #include "Operator/KMAllocKeyFsm.h"
 
-#include <cstring>
-
 #include "KMAllocKeyStates.h"
+#include "Misc/FsmBuilding.h"
 #include "Operator/KMAllocKeyData.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
 namespace km {
 namespace allockey {
 
-namespace {
-
-template <class Ev>
-zel::fsm::ExternalTransition<Ev>* allocKeyTransition(const char* name, zel::fsm::IState* target,
-                                                     zel::fsm::IFsm* fsm)
-{
-    return new zel::fsm::ExternalTransition<Ev>(ZelString(name), target, fsm);
-}
-
-} // namespace
+using kalder::misc::externalTransition;
 
 KMAllocKeyFsm::KMAllocKeyFsm() : Fsm(ZelString("AllocKeyFsm"), 200) {}
 
 zel::fsm::IState* KMAllocKeyFsm::stateNamed(const char* name) const
 {
-    for (zel::fsm::IState* state : m_states) {
-        if (std::strcmp(state->getName().c_str(), name) == 0) {
-            return state;
-        }
-    }
-    return nullptr;
+    return kalder::misc::stateNamed(m_states, name);
 }
 
 void KMAllocKeyFsm::build(KMAllocKeyData& data)
@@ -56,14 +41,14 @@ void KMAllocKeyFsm::build(KMAllocKeyData& data)
     pTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pDealloc, this)));
 
     pDealloc->addTransition(addElement(
-        allocKeyTransition<KMAllocKeyEvent>("Deallocated -> Allocated (KMAllocKeyEvent)", pAlloc, this)));
+        externalTransition<KMAllocKeyEvent>("Deallocated -> Allocated (KMAllocKeyEvent)", pAlloc, this)));
 
     pAlloc->addSubState(pIdle);
     pAlloc->addSubState(pSetup);
     pAlloc->addSubState(pDrilling);
     pAlloc->addSubState(pDiesel);
     pAlloc->addTransition(addElement(
-        allocKeyTransition<KMDeallocKeyEvent>("Allocated -> Deallocated (KMDeallocKeyEvent)", pDealloc, this)));
+        externalTransition<KMDeallocKeyEvent>("Allocated -> Deallocated (KMDeallocKeyEvent)", pDealloc, this)));
     pAlloc->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pIdle, this)));
 
     pIdle->addTransition(addElement(
@@ -78,27 +63,27 @@ void KMAllocKeyFsm::build(KMAllocKeyData& data)
     pSetup->addTransition(addElement(new ModeSetupToModeDrillingGuardedTransition<EvTrigModeDieselDrilling>(
         "ModeSetup->ModeDrilling", pDiesel, this, d)));
     pSetup->addTransition(
-        addElement(allocKeyTransition<EvTrigModeIdle>("SKMModeSetup -> SKMIdle (EvKMModeIdle)", pIdle, this)));
-    pSetup->addTransition(addElement(allocKeyTransition<EvAuxilarySystemStopped>(
+        addElement(externalTransition<EvTrigModeIdle>("SKMModeSetup -> SKMIdle (EvKMModeIdle)", pIdle, this)));
+    pSetup->addTransition(addElement(externalTransition<EvAuxilarySystemStopped>(
         "SKMModeSetup -> SKMIdle (EvAuxilarySystemStopped)", pIdle, this)));
 
     pDrilling->addTransition(addElement(
         new ModeDrillingToModeSetupGuardedTransition<EvTrigModeSetup>("ModeDrilling->ModeSetup", pSetup, this, d)));
     pDrilling->addTransition(
-        addElement(allocKeyTransition<EvTrigModeIdle>("SKMModeDrilling -> SKMIdle (EvKMModeIdle)", pIdle, this)));
-    pDrilling->addTransition(addElement(allocKeyTransition<EvAuxilarySystemStopped>(
+        addElement(externalTransition<EvTrigModeIdle>("SKMModeDrilling -> SKMIdle (EvKMModeIdle)", pIdle, this)));
+    pDrilling->addTransition(addElement(externalTransition<EvAuxilarySystemStopped>(
         "SKMModeDrilling -> SKMIdle (EvAuxilarySystemStopped)", pIdle, this)));
-    pDrilling->addTransition(addElement(allocKeyTransition<EvRotationSystemStopped>(
+    pDrilling->addTransition(addElement(externalTransition<EvRotationSystemStopped>(
         "SKMModeDrilling -> SKMIdle (EvRotationSystemStopped)", pIdle, this)));
     pDrilling->addTransition(addElement(new SKMModeDrillingAction(d)));
 
     pDiesel->addTransition(addElement(
         new ModeDrillingToModeSetupGuardedTransition<EvTrigModeSetup>("ModeDrilling->ModeSetup", pSetup, this, d)));
     pDiesel->addTransition(addElement(
-        allocKeyTransition<EvTrigModeIdle>("pSKMModeDieselDrilling -> SKMIdle (EvKMModeIdle)", pIdle, this)));
-    pDiesel->addTransition(addElement(allocKeyTransition<EvAuxilarySystemStarted>(
+        externalTransition<EvTrigModeIdle>("pSKMModeDieselDrilling -> SKMIdle (EvKMModeIdle)", pIdle, this)));
+    pDiesel->addTransition(addElement(externalTransition<EvAuxilarySystemStarted>(
         "pSKMModeDieselDrilling -> pSKMModeDrilling (EvAuxilarySystemStarted)", pDrilling, this)));
-    pDiesel->addTransition(addElement(allocKeyTransition<EvRotationSystemStarted>(
+    pDiesel->addTransition(addElement(externalTransition<EvRotationSystemStarted>(
         "pSKMModeDieselDrilling -> pSKMModeDrilling (EvRotationSystemStarted)", pDrilling, this)));
     pDiesel->addTransition(addElement(new SKMModeDieselDrillingAction(d)));
 

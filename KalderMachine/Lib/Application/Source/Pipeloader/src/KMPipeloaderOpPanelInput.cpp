@@ -11,9 +11,18 @@ namespace pipeloader {
 
 namespace {
 
-std::int32_t speedOf(double axis)
+// A lever axis as a motion: its speed, and the direction of the side it
+// leans to (none at rest).
+PipeloaderMotionCommand motionOf(double axis, std::int32_t negativeSide, std::int32_t positiveSide)
 {
-    return static_cast<std::int32_t>(std::fabs(axis) * 100.0);
+    PipeloaderMotionCommand command;
+    command.speed = static_cast<std::int32_t>(std::fabs(axis) * 100.0);
+    if (axis < 0.0) {
+        command.direction = negativeSide;
+    } else if (axis > 0.0) {
+        command.direction = positiveSide;
+    }
+    return command;
 }
 
 } // namespace
@@ -43,30 +52,16 @@ KMPipeloaderOpPanelInput::~KMPipeloaderOpPanelInput() = default;
 PipeloaderMotionCommand KMPipeloaderOpPanelInput::getSwingCommand()
 {
     m_pLever->read();
-    const double axis = m_pLever->getX();
-    PipeloaderMotionCommand command;
-    command.speed = speedOf(axis);
     const bool mirrored = m_placement == 1 || m_placement == 3;
-    if (axis < 0.0) {
-        command.direction = mirrored ? PipeloaderMotionCommand::kSecond : PipeloaderMotionCommand::kFirst;
-    } else if (axis > 0.0) {
-        command.direction = mirrored ? PipeloaderMotionCommand::kFirst : PipeloaderMotionCommand::kSecond;
-    }
-    return command;
+    const std::int32_t negativeSide = mirrored ? PipeloaderMotionCommand::kSecond : PipeloaderMotionCommand::kFirst;
+    const std::int32_t positiveSide = mirrored ? PipeloaderMotionCommand::kFirst : PipeloaderMotionCommand::kSecond;
+    return motionOf(m_pLever->getX(), negativeSide, positiveSide);
 }
 
 PipeloaderMotionCommand KMPipeloaderOpPanelInput::getZoomCommand()
 {
     m_pLever->read();
-    const double axis = m_pLever->getY();
-    PipeloaderMotionCommand command;
-    command.speed = speedOf(axis);
-    if (axis < 0.0) {
-        command.direction = PipeloaderMotionCommand::kSecond;
-    } else if (axis > 0.0) {
-        command.direction = PipeloaderMotionCommand::kFirst;
-    }
-    return command;
+    return motionOf(m_pLever->getY(), PipeloaderMotionCommand::kSecond, PipeloaderMotionCommand::kFirst);
 }
 
 int KMPipeloaderOpPanelInput::getClampCommand()
@@ -94,10 +89,7 @@ int KMPipeloaderOpPanelInput::getPlungeCommand()
     if (m_secondFunction || m_plungeLatch) {
         return 0;
     }
-    if (m_pButtons->isSecondButton()) {
-        return 2;
-    }
-    return m_pButtons->isFirstButton() ? 1 : 0;
+    return buttonCommand();
 }
 
 int KMPipeloaderOpPanelInput::getGripperCommand()
@@ -109,10 +101,7 @@ int KMPipeloaderOpPanelInput::getGripperCommand()
     if (!m_secondFunction) {
         return 0;
     }
-    if (m_pButtons->isSecondButton()) {
-        return 2;
-    }
-    return m_pButtons->isFirstButton() ? 1 : 0;
+    return buttonCommand();
 }
 
 bool KMPipeloaderOpPanelInput::isNeutral()

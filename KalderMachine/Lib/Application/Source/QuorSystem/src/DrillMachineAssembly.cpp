@@ -6,11 +6,11 @@
 #include "IREDESLogs/EventToMailTransformer.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
+#include "Misc/OwnItems.h"
 #include "QuorSystem/MailToEventTransformerProcess.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "Hw/os_shell_time.h"
 
 namespace {
@@ -85,17 +85,17 @@ void DrillMachineAssembly::build(zel::activecxt::ActiveSyncContext& context, zel
 
 zel::datapoint::BoolDatapoint* DrillMachineAssembly::boolPoint(std::int32_t id)
 {
-    return &m_pDatapoints->getBoolDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
+    return kalder::misc::OwnItems(m_pDatapoints).bools(id);
 }
 
 zel::datapoint::LongDatapoint* DrillMachineAssembly::longPoint(std::int32_t id)
 {
-    return &m_pDatapoints->getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
+    return kalder::misc::OwnItems(m_pDatapoints).longs(id);
 }
 
 zel::datapoint::FloatDatapoint* DrillMachineAssembly::floatPoint(std::int32_t id)
 {
-    return &m_pDatapoints->getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id)));
+    return kalder::misc::OwnItems(m_pDatapoints).floats(id);
 }
 
 void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)

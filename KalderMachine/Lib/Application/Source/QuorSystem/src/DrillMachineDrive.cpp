@@ -37,13 +37,13 @@ constexpr std::int32_t kFilterTimeMs = 500;
 // the hydraulic oil's temperature and level sensors read 50 to 983, the
 // thrust cylinder's pressure sensors 102 to 922.
 constexpr std::int32_t kOilSensorType = 2;
-constexpr std::int32_t kCylinderPressureSensorType = 3;
 constexpr std::int32_t kOilTempWarningEvent = 20033;
 constexpr std::int32_t kOilTempErrorEvent = 20032;
 constexpr std::int32_t kOilTempCableEvent = 20034;
 constexpr std::int32_t kOilLevelWarningEvent = 20031;
 constexpr std::int32_t kOilLevelErrorEvent = 20030;
 constexpr std::int32_t kOilLevelCableEvent = 20029;
+constexpr std::int32_t kCylinderPressureSensorType = 3;
 constexpr std::int32_t kCollisionWarningEvent = 20657;
 constexpr std::int32_t kCollisionDisabledGuiEvent = 20658;
 constexpr std::int32_t kCollisionDisabledLogEvent = 20659;
@@ -97,6 +97,18 @@ void DrillMachineAssembly::buildRotationDrive()
                             m_rotationDrive.hydDriveLogger.get(), chuckRotation, cycleTimeMs()));
 }
 
+template <class Sensor>
+rb::diagnostics::ISSSTStateReport* DrillMachineAssembly::keepOilReport(const OilReading& reading)
+{
+    using namespace rb::diagnostics;
+    auto* sensor = m_parts.keep(new Sensor(kOilSensorType, floatPoint(reading.value), longPoint(reading.raw),
+                                           floatPoint(reading.warningLimit), floatPoint(reading.shutDownLimit),
+                                           reading.errorEvent));
+    auto* filtered = m_parts.keep(new SAFilterTime(sensor, m_pTimers, m_pEvents, kFilterTimeMs, reading.errorEvent));
+    return m_parts.keep(new SAStateReport(filtered, m_pEventReport, reading.warningEvent, reading.errorEvent,
+                                          reading.cableEvent, reading.errorEvent));
+}
+
 void DrillMachineAssembly::buildDiagnostics()
 {
     using namespace rb::diagnostics;
@@ -119,23 +131,14 @@ void DrillMachineAssembly::buildDiagnostics()
         leakage = m_parts.keep(new oilLeakage::OilLeakageSupervisorOptionNotUsed());
     }
 
-    auto* oilTemp = m_parts.keep(
-        new SensorAnalogHigh(kOilSensorType, floatPoint(DBI_INP_V_THRUST_OIL_TEMP),
-                             longPoint(DBI_INP_R_THRUST_OIL_TEMP), floatPoint(DBI_DRI_THRUST_OIL_WARNING_TEMP),
-                             floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP), kOilTempErrorEvent));
-    auto* oilTempFiltered =
-        m_parts.keep(new SAFilterTime(oilTemp, m_pTimers, m_pEvents, kFilterTimeMs, kOilTempErrorEvent));
-    auto* oilTempReport = m_parts.keep(new SAStateReport(oilTempFiltered, m_pEventReport, kOilTempWarningEvent,
-                                                         kOilTempErrorEvent, kOilTempCableEvent, kOilTempErrorEvent));
-    auto* oilLevel = m_parts.keep(
-        new SensorAnalogLow(kOilSensorType, floatPoint(DBI_INP_V_THRUST_OIL_LEVEL),
-                            longPoint(DBI_INP_R_THRUST_OIL_LEVEL), floatPoint(DBI_DRI_THRUST_OIL_WARNING_LEVEL),
-                            floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_LEVEL), kOilLevelErrorEvent));
-    auto* oilLevelFiltered =
-        m_parts.keep(new SAFilterTime(oilLevel, m_pTimers, m_pEvents, kFilterTimeMs, kOilLevelErrorEvent));
-    auto* oilLevelReport =
-        m_parts.keep(new SAStateReport(oilLevelFiltered, m_pEventReport, kOilLevelWarningEvent, kOilLevelErrorEvent,
-                                       kOilLevelCableEvent, kOilLevelErrorEvent));
+    static constexpr OilReading kThrustOilTemp{DBI_INP_V_THRUST_OIL_TEMP, DBI_INP_R_THRUST_OIL_TEMP,
+                                               DBI_DRI_THRUST_OIL_WARNING_TEMP, DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP,
+                                               kOilTempWarningEvent, kOilTempErrorEvent, kOilTempCableEvent};
+    static constexpr OilReading kThrustOilLevel{DBI_INP_V_THRUST_OIL_LEVEL, DBI_INP_R_THRUST_OIL_LEVEL,
+                                                DBI_DRI_THRUST_OIL_WARNING_LEVEL, DBI_DRI_THRUST_OIL_SHUT_DOWN_LEVEL,
+                                                kOilLevelWarningEvent, kOilLevelErrorEvent, kOilLevelCableEvent};
+    auto* oilTempReport = keepOilReport<SensorAnalogHigh>(kThrustOilTemp);
+    auto* oilLevelReport = keepOilReport<SensorAnalogLow>(kThrustOilLevel);
     auto* lowLevel =
         m_parts.keep(new SensorDigitalActiveLow(boolPoint(DBI_INP_V_THRUST_OIL_LEVEL_LOW), kOilLevelErrorEvent));
     auto* lowLevelFiltered =

@@ -4,6 +4,7 @@
 
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/RBLever.h"
+#include "Misc/OwnItems.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "Stingers/Fsm/KMInclinometerAlarms.h"
 #include "Stingers/Fsm/ModeAwareStingerInput.h"
@@ -32,25 +33,14 @@ constexpr std::int32_t kRigInclinometerEvent = 140;
 constexpr std::int32_t kDerrickInclinometerEvent = 20005;  // EV_DERRICK_ANGLE_WARNING
 
 // The datapoints of the own module's element of the items.
-class StingerItems {
+class StingerItems : public misc::OwnItems {
 public:
-    explicit StingerItems(zel::datapoint::IDatapointServer* server) : m_server(server) {}
-    zel::datapoint::LongDatapoint* longs(std::int32_t id) { return &m_server->getLongDatapoint(config(id)); }
-    zel::datapoint::FloatDatapoint* floats(std::int32_t id) { return &m_server->getFloatDatapoint(config(id)); }
-    zel::datapoint::BoolDatapoint* bools(std::int32_t id) { return &m_server->getBoolDatapoint(config(id)); }
-    zel::datapoint::FloatVectorDatapoint* floatVector(std::int32_t id)
+    using OwnItems::OwnItems;
+    zel::datapoint::FloatVectorDatapoint* floatVector(std::int32_t id) const
     {
-        return &m_server->getFloatVectorDatapoint(
+        return &server()->getFloatVectorDatapoint(
             zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
     }
-
-private:
-    static zel::datapoint::DbDatapointConfig config(std::int32_t id)
-    {
-        return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
-    }
-
-    zel::datapoint::IDatapointServer* m_server;
 };
 
 struct LevelItems {

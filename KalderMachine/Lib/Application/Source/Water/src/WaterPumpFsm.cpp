@@ -1,24 +1,13 @@
 #include "Water/WaterPumpFsm.h"
 
-#include <cstring>
-
+#include "Misc/FsmBuilding.h"
 #include "WaterPumpStates.h"
-#include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
 namespace kalder {
 namespace water {
 
-namespace {
-
-template <class Ev>
-zel::fsm::ExternalTransition<Ev>* waterPumpTransition(const char* name, zel::fsm::IState* target,
-                                                      zel::fsm::IFsm* fsm)
-{
-    return new zel::fsm::ExternalTransition<Ev>(ZelString(name), target, fsm);
-}
-
-} // namespace
+using misc::externalTransition;
 
 WaterPumpFsm::WaterPumpFsm() : Fsm(ZelString("WaterPumpFsm"), 200) {}
 
@@ -30,12 +19,7 @@ void WaterPumpFsm::build(WaterPumpFsmData* data)
 
 zel::fsm::IState* WaterPumpFsm::stateNamed(const char* name) const
 {
-    for (zel::fsm::IState* state : m_states) {
-        if (std::strcmp(state->getName().c_str(), name) == 0) {
-            return state;
-        }
-    }
-    return nullptr;
+    return misc::stateNamed(m_states, name);
 }
 
 void WaterPumpFsm::createStructure()
@@ -60,46 +44,46 @@ void WaterPumpFsm::createStructure()
     pNormalMode->addSubState(pConditionsOk);
     pNormalMode->addSubState(pButtonEnabled);
     pNormalMode->addSubState(pButtonDisabled);
-    pNormalMode->addTransition(addElement(waterPumpTransition<EvEmergencyStop>(
+    pNormalMode->addTransition(addElement(externalTransition<EvEmergencyStop>(
         "SWaterPumpNormalMode -> pSWaterPumpEmergencyStop (EvEmergencyStop)", pEmergencyStop, this)));
     pNormalMode->addTransition(addElement(new SWaterPumpNormalModeAction(d)));
-    pConditionsOk->addTransition(addElement(waterPumpTransition<EvWaterPumpStop>(
+    pConditionsOk->addTransition(addElement(externalTransition<EvWaterPumpStop>(
         "pSWaterPumpConditionsOk -> pSWaterPumpStopped (EvWaterPumpStop)", pStopped, this)));
     pConditionsOk->addTransition(addElement(new SSWaterPumpUsageOkAction(d)));
 
     pButtonEnabled->addSubState(pEnabledIdle);
     pButtonEnabled->addSubState(pStart);
     pButtonEnabled->addSubState(pRunningOk);
-    pButtonEnabled->addTransition(addElement(waterPumpTransition<EvWaterpumpOnOffPressed>(
+    pButtonEnabled->addTransition(addElement(externalTransition<EvWaterpumpOnOffPressed>(
         "pSWaterPumpButtonEnabled -> pSWaterPumpStopped (EvWaterpumpOnOffPressed)", pStopped, this)));
-    pButtonEnabled->addTransition(addElement(waterPumpTransition<rb::EvStopBailing>(
+    pButtonEnabled->addTransition(addElement(externalTransition<rb::EvStopBailing>(
         "pSWaterPumpButtonEnabled -> pSWaterPumpStopped (EvStopBailing)", pStopped, this)));
-    pButtonEnabled->addTransition(addElement(waterPumpTransition<EvWaterPumpLowPressure>(
+    pButtonEnabled->addTransition(addElement(externalTransition<EvWaterPumpLowPressure>(
         "pSWaterPumpButtonEnabled -> pSWaterPumpAborted (EvWaterPumpLowPressure)", pAborted, this)));
-    pButtonEnabled->addTransition(addElement(waterPumpTransition<EvPumpHighPressureTimeOut>(
+    pButtonEnabled->addTransition(addElement(externalTransition<EvPumpHighPressureTimeOut>(
         "pSWaterPumpButtonEnabled -> pSWaterPumpAborted (EvWaterPumpHighPressure)", pAborted, this)));
     pButtonEnabled->addTransition(addElement(new SWaterPumpButtonEnabledAction(d)));
-    pEnabledIdle->addTransition(addElement(waterPumpTransition<EvWaterPumpStart>(
+    pEnabledIdle->addTransition(addElement(externalTransition<EvWaterPumpStart>(
         "pSWaterPumpEnabledIdle -> pSWaterPumpStart (EvWaterPumpStart)", pStart, this)));
     pEnabledIdle->addTransition(addElement(new SWaterPumpEnabledIdleAction(d)));
-    pStart->addTransition(addElement(waterPumpTransition<EvWaterPumpRunningPressureOk>(
+    pStart->addTransition(addElement(externalTransition<EvWaterPumpRunningPressureOk>(
         "pSWaterPumpStart -> pSWaterPumpRunningOk (EvWaterPumpRunningPressureOk)", pRunningOk, this)));
-    pStart->addTransition(addElement(waterPumpTransition<EvPumpLowPressureTimeOut>(
+    pStart->addTransition(addElement(externalTransition<EvPumpLowPressureTimeOut>(
         "pSWaterPumpStart -> pSWaterPumpAborted (EvPumpLowPressureTimeOut)", pAborted, this)));
-    pStart->addTransition(addElement(waterPumpTransition<EvWaterPumpIdle>(
+    pStart->addTransition(addElement(externalTransition<EvWaterPumpIdle>(
         "pSWaterPumpStart -> pSWaterPumpEnabledIdle (EvWaterPumpIdle)", pEnabledIdle, this)));
     pStart->addTransition(addElement(new SWaterPumpStartAction(d)));
-    pRunningOk->addTransition(addElement(waterPumpTransition<EvWaterPumpIdle>(
+    pRunningOk->addTransition(addElement(externalTransition<EvWaterPumpIdle>(
         "pSWaterPumpRunningOk -> pSWaterPumpEnabledIdle (EvWaterPumpIdle)", pEnabledIdle, this)));
     pRunningOk->addTransition(addElement(new SWaterPumpRunningOkAction(d)));
 
     pButtonDisabled->addSubState(pStopped);
     pButtonDisabled->addSubState(pAborted);
-    pButtonDisabled->addTransition(addElement(waterPumpTransition<EvWaterPumpButtonEnable>(
+    pButtonDisabled->addTransition(addElement(externalTransition<EvWaterPumpButtonEnable>(
         "pSWaterPumpButtonDisabled -> pSWaterPumpButtonEnabled (EvWaterPumpButtonEnable)", pEnabledIdle, this)));
     pButtonDisabled->addTransition(addElement(new SWaterPumpButtonDisabled_EvWaterpumpOnOffPressed_Action(d)));
 
-    pEmergencyStop->addTransition(addElement(waterPumpTransition<EvEmergencyStopReleased>(
+    pEmergencyStop->addTransition(addElement(externalTransition<EvEmergencyStopReleased>(
         "pSWaterPumpEmergencyStop -> pSWaterPumpConditionsOk (EvEmergencyStopReleased)", pConditionsOk, this)));
 
     pTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pConditionsOk, this)));

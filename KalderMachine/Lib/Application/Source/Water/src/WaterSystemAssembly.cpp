@@ -1,32 +1,15 @@
 #include "Water/WaterSystemAssembly.h"
 
 #include "KMInterface/KMItemIds.h"
+#include "Misc/OwnItems.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 
 namespace kalder {
 namespace water {
 
 namespace {
-
-// The datapoints of the own module's element of the items.
-class WaterItems {
-public:
-    explicit WaterItems(zel::datapoint::IDatapointServer* server) : m_server(server) {}
-    zel::datapoint::LongDatapoint* longs(std::int32_t id) { return &m_server->getLongDatapoint(config(id)); }
-    zel::datapoint::FloatDatapoint* floats(std::int32_t id) { return &m_server->getFloatDatapoint(config(id)); }
-    zel::datapoint::BoolDatapoint* bools(std::int32_t id) { return &m_server->getBoolDatapoint(config(id)); }
-
-private:
-    static zel::datapoint::DbDatapointConfig config(std::int32_t id)
-    {
-        return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
-    }
-
-    zel::datapoint::IDatapointServer* m_server;
-};
 
 constexpr std::int32_t kMuckChuteWaterKeyLed = 75;
 
@@ -56,7 +39,7 @@ WaterManager* createWaterManager(zel::datapoint::IDatapointServer* datapointServ
         // Kept for the life of the program.
         parts = new WaterSystemParts();
     }
-    WaterItems items(datapointServer);
+    misc::OwnItems items(datapointServer);
     parts->manual = std::make_unique<WaterBailingManual>(
         loadValve, eventService, timerService, items.bools(DBI_EMERGENCY_STOP_ACTIVATED),
         items.bools(DBI_KM_COMMON_FORCED_OUTPUT), items.longs(DBI_OUT_R_BAILING_WATER),

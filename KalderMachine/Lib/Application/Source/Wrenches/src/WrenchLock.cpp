@@ -1,7 +1,7 @@
 #include "Wrenches/WrenchLock.h"
 
+#include "Misc/UserRange.h"
 #include "Wrenches/WrenchMotion.h"
-#include "ZelBasic/DebugInfo.h"
 
 namespace kalder {
 namespace wrenches {
@@ -15,11 +15,7 @@ WrenchLock::WrenchLock(zel::datapoint::BoolDatapoint* lockOutput, zel::datapoint
 
 bool WrenchLock::isValidUser(int user, int line) const
 {
-    if (user < 0 || user >= kUsers) {
-        DebugInfo::reportAssertValue(__FILE__, line, user);
-        return false;
-    }
-    return true;
+    return misc::isUserInRange(user, kUsers, __FILE__, line);
 }
 
 bool WrenchLock::drive(int user, bool lock)

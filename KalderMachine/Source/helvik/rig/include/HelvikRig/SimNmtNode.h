@@ -2,13 +2,15 @@
 // heartbeat shows. The node starts pre-operational (heartbeat 0x7F);
 // command 0x80 returns it there, command 0x01 from pre-operational makes it
 // run (heartbeat 5) when the node is ready to start. A command's byte 1 is
-// the node addressed, 0 for every node.
+// the node addressed, 0 for every node. applyAndPrint also prints the
+// module's line for the change.
 #ifndef HELVIKRIG_SIMNMTNODE_H
 #define HELVIKRIG_SIMNMTNODE_H
 
 #include <atomic>
 #include <cstdint>
 
+#include "Hw/PrintList.h"
 #include "ZelGeneral/can/CanMail.h"
 
 class SimNmtNode {
@@ -35,6 +37,19 @@ public:
             return Change::Running;
         }
         return Change::None;
+    }
+
+    // Applies the command as apply does and prints the module's line for a
+    // change: "<module> m_PreOp" or "<module> m_running".
+    Change applyAndPrint(const CanMail& command, std::int32_t node, bool readyToStart, const char* module)
+    {
+        const Change change = apply(command, node, readyToStart);
+        if (change == Change::PreOperational) {
+            printText("%s m_PreOp", module);
+        } else if (change == Change::Running) {
+            printText("%s m_running", module);
+        }
+        return change;
     }
 
     bool isRunning() const { return m_running; }

@@ -95,7 +95,6 @@ private:
 class ThrustMotorDiagnosticsFactoryKM : public rb::diagnostics::IThrustMotorDiagnosticsFactory {
 public:
     static constexpr std::int32_t EV_KM_THRUST_RETURN_FILTER_B139_1_WARN = 20035;
-    static constexpr std::int32_t kFilterAlarmTimeMs = 60000;
 
     ThrustMotorDiagnosticsFactoryKM(rb::IEventReport* eventReport, zel::time::ITimerService* timerService,
                                     zel::events::IEventService* eventService,

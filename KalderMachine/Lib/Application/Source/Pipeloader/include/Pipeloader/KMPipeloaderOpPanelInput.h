@@ -45,6 +45,14 @@ public:
 
 private:
     bool anyButton() const { return m_pButtons->isFirstButton() || m_pButtons->isSecondButton(); }
+    // 2 for the second button (it wins), 1 for the first, 0 for none.
+    int buttonCommand() const
+    {
+        if (m_pButtons->isSecondButton()) {
+            return 2;
+        }
+        return m_pButtons->isFirstButton() ? 1 : 0;
+    }
 
     KMPipeloaderButtonInput* m_pButtons;
     zel::datapoint::BoolDatapoint* m_pClampInterlocked;

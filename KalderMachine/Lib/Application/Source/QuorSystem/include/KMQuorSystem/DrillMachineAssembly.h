@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Hw/ZelStopWatch.h"
 #include "KMQuorSystem/machine/AutoDrillingParts.h"
@@ -168,6 +169,21 @@ private:
     void buildDiagnostics();
     rb::diagnostics::ILubeMotorDiagnostics* buildLubeSupervision();
     void buildTopStingerFlowSensor();
+    // A thrust oil reading: its value, raw count and limits, and the events
+    // of its warning, error (also the reading's id) and broken cable.
+    struct OilReading {
+        std::int32_t value;
+        std::int32_t raw;
+        std::int32_t warningLimit;
+        std::int32_t shutDownLimit;
+        std::int32_t warningEvent;
+        std::int32_t errorEvent;
+        std::int32_t cableEvent;
+    };
+    // The reading on a sensor of its side (SensorAnalogHigh or Low), held
+    // for the filter time and reported.
+    template <class Sensor>
+    rb::diagnostics::ISSSTStateReport* keepOilReport(const OilReading& reading);
     km::diagnostics::OilLeakageFlowSensorCylinder*
     buildOilLeakageSupervision(rb::diagnostics::oilLeakage::IOilLeakageSupervisor*& supervisor);
     void buildStingers();
