@@ -2,6 +2,7 @@
 
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -28,15 +29,7 @@ bool netOk(const char* source, std::int32_t line, std::int32_t net)
 bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
              long needed)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(source, lines.read);
-        return false;
-    }
-    if (buffer == nullptr || length < needed) {
-        DebugInfo::reportAssertValue(source, lines.room, static_cast<std::int32_t>(length));
-        return false;
-    }
-    return true;
+    return voFillsFrame({source, lines.read, lines.room, needed}, buffer, length, toBuffer);
 }
 
 long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,

@@ -7,6 +7,7 @@
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
@@ -120,12 +121,7 @@ VoDecT2PWMOut::~VoDecT2PWMOut() = default;
 
 long VoDecT2PWMOut::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoDecT2PWMOut", 169);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2PWMOut", 128, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoDecT2PWMOut", 169, 128, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 1;

@@ -6,6 +6,7 @@
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelList.h"
@@ -126,12 +127,7 @@ VoDecT3LedFeedOut::~VoDecT3LedFeedOut() = default;
 
 long VoDecT3LedFeedOut::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoDecT3LedFeedOut", 122);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT3LedFeedOut", 108, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoDecT3LedFeedOut", 122, 108, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     dect3::LedFeed feed;

@@ -4,6 +4,7 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelList.h"
@@ -51,12 +52,7 @@ VoIoT2InitSend::VoIoT2InitSend(std::int32_t net, std::int32_t moduleNumber, zel:
 
 long VoIoT2InitSend::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 865);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 846, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 865, 846, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 3;
@@ -85,12 +81,7 @@ VoIoT2InitSync::VoIoT2InitSync(std::int32_t net, std::int32_t moduleNumber, zel:
 
 long VoIoT2InitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 1092);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 1075, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 1092, 1075, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 6;
@@ -125,12 +116,7 @@ VoIoT2InitIo4::VoIoT2InitIo4(std::int32_t net, std::int32_t moduleNumber, zel::i
 
 long VoIoT2InitIo4::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 1335);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 1321, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 1335, 1321, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 8;
@@ -192,12 +178,7 @@ VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::i
 
 long VoIoT2InitAin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 1040);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 1016, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 1040, 1016, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = m_messageNumber == 5 ? 5 : 4;
@@ -349,12 +330,7 @@ void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::
 
 long VoIoT2InitDIOP::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 804);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 705, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 804, 705, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     unsigned char nibbles[4] = {};
@@ -494,12 +470,7 @@ void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::i
 
 long VoIoT2InitIo1::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 415);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 260, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 415, 260, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     unsigned char options = 0;

@@ -6,7 +6,7 @@
 #include "Base/VoIoT2StatusInterpreter.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
-#include "ZelBasic/DebugInfo.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "IoT2ItemArrays.h"
 
@@ -194,12 +194,7 @@ VoIoT2Out1::VoIoT2Out1(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
 
 long VoIoT2Out1::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoIoT2Out1", 273);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoT2Out1", 162, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoIoT2Out1", 273, 162, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     std::memset(buffer, 0, kLength);
@@ -275,12 +270,7 @@ void VoIoT2Out2::feedback(bool sent, const VoIoT2StatusInterpreter& status)
 
 long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoIoT2Out2", 342);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoT2Out2", 221, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoIoT2Out2", 342, 221, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     std::memset(buffer, 0, kLength);

@@ -3,6 +3,7 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
@@ -68,12 +69,7 @@ const IoTriggerData& VoIoT2InitTrigger::getData(std::int32_t trigger) const
 
 long VoIoT2InitTrigger::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kTriggerInitSource, 1220);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kTriggerInitSource, 1198, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kTriggerInitSource, 1220, 1198, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     if (m_trigger < 0 || m_trigger >= kTriggers) {
@@ -120,12 +116,7 @@ void VoIoCmdSetTrigger::prepare()
 
 long VoIoCmdSetTrigger::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kTriggerCommandSource, 78);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kTriggerCommandSource, 54, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kTriggerCommandSource, 78, 54, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     unsigned char bits = 0;

@@ -1,5 +1,5 @@
 // What the PDO parts of the MMI, PWM and power I/O modules share: the
-// refusal of a pack or unpack as a failed check, the binding of a part's
+// frame checks (VoFrameChecks.h), the binding of a part's
 // channels on the I/O table, the input groups (their items take the
 // update, parameter changes and read status together), the digital input
 // frame (input i in frame bit i) and the output channels (an analog and a
@@ -22,6 +22,7 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -33,23 +34,6 @@ namespace io {
 class IIoTable;
 }
 } // namespace zel
-
-// Where a part reports a refused pack or unpack: its source, the line of a
-// pack or unpack the wrong way round (below 0: reported as a short buffer,
-// with the length), the line of a missing or short buffer (with the given
-// length) and the least length.
-struct VoPartChecks {
-    const char* source;
-    std::int32_t wrongWayLine;
-    std::int32_t shortLine;
-    long length;
-};
-
-// Whether an input part may unpack the buffer; otherwise the failed check.
-bool voTakesFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer);
-// Whether an output part may pack into the buffer; otherwise the failed
-// check.
-bool voFillsFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer);
 
 // The own unit index; a module's element of the per-module items.
 std::int32_t voOwnIndex();
