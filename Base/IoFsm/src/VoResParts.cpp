@@ -119,7 +119,7 @@ void VoResResolver::onParameterChange(DbParamOrder& order)
 
 VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)
-    : m_item(database), m_lastSample(0), m_turns(0), m_signed(false), m_extended(false), m_used(false)
+    : m_item(database), m_count(), m_used(false)
 {
     const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
     AnalogInputDbTableItem entry;
@@ -127,8 +127,8 @@ VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io:
         m_item.configure(process, entry);
         BitMask128 options;
         if (table.getChannelOptions(VoReEncoder, resolver::kEncoderChannel, options, parent)) {
-            m_signed = (options.getWord(2) & 1U) != 0;
-            m_extended = (options.getWord(2) & 4U) != 0;
+            m_count.isSigned = (options.getWord(2) & 1U) != 0;
+            m_count.extended = (options.getWord(2) & 4U) != 0;
         }
         m_used = true;
     }
@@ -141,21 +141,7 @@ long VoResEncoder::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     const std::uint16_t sample = static_cast<std::uint16_t>(resolver::word16(buffer, resolver::kEncoderByte));
-    const std::int16_t value = static_cast<std::int16_t>(sample);
-    std::int32_t raw = sample;
-    if (m_signed) {
-        raw = value;
-    } else if (m_extended) {
-        const std::int32_t step = static_cast<std::int32_t>(m_lastSample) - value;
-        if (step > 32767) {
-            ++m_turns;
-        } else if (step < -32768) {
-            --m_turns;
-        }
-        raw = value + m_turns * 65536;
-        m_lastSample = value;
-    }
-    m_item.setRaw(raw);
+    m_item.setRaw(m_count.decode(sample));
     m_item.update();
     return 2;
 }
