@@ -1,9 +1,9 @@
 #include "IoFsm/VoDecEncoderBase.h"
 
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t m
       m_count(static_cast<std::int32_t>(channels.size() < kMaxChannels ? channels.size() : kMaxChannels)),
       m_source(source), m_line(line)
 {
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (std::int32_t i = 0; i < m_count; ++i) {
         AnalogInputDbTableItem entry;
         if (!table.findAnalogInput(type, channels[i], entry, parent)) {

@@ -4,18 +4,10 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoT2InitMessages.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace decinit {
-
-IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                             std::int32_t unit)
-{
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 bool netOk(const char* source, std::int32_t line, std::int32_t net)
 {
@@ -74,7 +66,7 @@ VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber,
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        const IoSignalParent parent = decinit::channelParent(table, net, moduleNumber, unit);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int j = 0; j < kChannels; ++j) {
             const std::int32_t channel = Decoder::kLayout.firstAnalogChannel + j;
             m_used[j] = m_used[j] || table.hasPoint(Decoder::kLayout.analogIn, channel, parent) ||

@@ -7,6 +7,7 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelList.h"
@@ -29,7 +30,7 @@ constexpr VoDecDigitalFrame kDecT3DoutFrame{dect3::kDigitalOutType, VoDecT3DOut:
 std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master)
 {
     std::vector<std::int32_t> units;
-    const std::int32_t own = decOwnIndex();
+    const std::int32_t own = voOwnIndex();
     if (net == 1) {
         units.push_back(own);
     } else if (net == 0 && master) {
@@ -102,9 +103,9 @@ VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber
     : m_hasItems(false), m_switches(iot2items::make<DigoutItem, 2>(database)),
       m_duty(iot2items::make<AoutItem, 2>(database))
 {
-    const std::int32_t own = decOwnIndex();
+    const std::int32_t own = voOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decPartParent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int i = 0; i < 2; ++i) {
             OutputDbTableItem entry;
             if (table.findOutput(VoDecT3DigitalOut, dect3::kFirstLedSwitchChannel + i, entry, parent) &&

@@ -30,8 +30,6 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
     return raw;
 }
 
-std::int32_t voOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
-
 std::int32_t voElement(std::int32_t moduleNumber)
 {
     return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
@@ -40,14 +38,6 @@ std::int32_t voElement(std::int32_t moduleNumber)
 std::int32_t voOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
 
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
-
-IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 std::uint32_t voWord32(const unsigned char* bytes)
 {

@@ -5,8 +5,8 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelList.h"
 
 namespace {
@@ -19,7 +19,7 @@ std::vector<std::int32_t> getIoT2UnitIndexes(std::int32_t net, bool master)
 {
     std::vector<std::int32_t> units;
     if (net == 1) {
-        units.push_back(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
+        units.push_back(voOwnIndex());
     } else if (net == 0 && master) {
         ZelList<HwUnitNo> configured;
         SystemConfigurationProvider::instance()->getConfiguration().getConfiguredBoomUnits(configured);
@@ -100,9 +100,7 @@ VoIoT2InitIo4::VoIoT2InitIo4(std::int32_t net, std::int32_t moduleNumber, zel::i
         return;
     }
     for (std::int32_t unit : unitIndexes) {
-        IoSignalParent parent;
-        table.setParentUnit(unit, parent);
-        table.makeParent(net, moduleNumber, parent);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         if (table.hasPoint(VoIoT2Counter, iot2::kCounterChannel, parent)) {
             m_counterMode = 0;
             return;
@@ -140,9 +138,7 @@ VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::i
         return;
     }
     for (std::int32_t unit : unitIndexes) {
-        IoSignalParent parent;
-        table.setParentUnit(unit, parent);
-        table.makeParent(net, moduleNumber, parent);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (std::int32_t i = 0; i < 6; ++i) {
             const std::int32_t channel = iot2::kAnalogChannels[2 * firstPair + i];
             const bool signal = table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
@@ -254,9 +250,7 @@ void VoIoT2InitDIOP::noteKind(std::int32_t kind, std::int32_t& mode)
 void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                               std::int32_t unit)
 {
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
+    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (std::int32_t c = 0; c < 4; ++c) {
         const std::int32_t channel = m_firstChannel + c;
         const std::int32_t both = iot2::kPwmOutputs[channel].both;
@@ -424,9 +418,7 @@ VoIoT2InitIo1::VoIoT2InitIo1(std::int32_t net, std::int32_t moduleNumber, zel::i
 void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                              std::int32_t unit)
 {
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
+    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (std::int32_t pair = 0; pair < 6; ++pair) {
         for (std::int32_t k = 0; k < 2; ++k) {
             const std::int32_t channel = iot2::kAnalogChannels[2 * pair + k];

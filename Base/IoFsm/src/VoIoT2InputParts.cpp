@@ -4,19 +4,9 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "IoT2ItemArrays.h"
 
 namespace {
-
-// The module's signals on the own application module's unit.
-IoSignalParent ioT2OwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 bool ioT2Option(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
                 std::uint32_t bit)
@@ -31,7 +21,7 @@ VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::I
                          const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DiginItem, kInputs>(database)), m_used(false)
 {
-    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const IoType type = i < iot2::kFirstLowSideInput ? VoIoT2DigitalIn : VoIoT2DigitalInLowSideSensor;
         if (voBindDigitalInput(table, type, iot2::digitalInputChannel(i), parent, process, m_items[i])) {
@@ -71,7 +61,7 @@ VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber
                                      const ProcessIdent& process, DataBaseAccess database)
     : m_encoders(iot2items::make<AinItem, 2>(database)), m_counts(), m_counter(database), m_used(false)
 {
-    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 2; ++i) {
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoIoT2Encoder, iot2::kEncoderChannels[i], entry, parent)) {
@@ -145,7 +135,7 @@ VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
         DebugInfo::reportAssertValue("VoIoT2Ain", 38, messageNumber);
         m_messageNumber = 0;
     }
-    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t channel = iot2::groupChannel(m_messageNumber, i);
         AnalogInputDbTableItem entry;

@@ -4,6 +4,7 @@
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
@@ -24,9 +25,7 @@ VoIoT2InitTrigger::VoIoT2InitTrigger(std::int32_t net, std::int32_t moduleNumber
         return;
     }
     for (std::int32_t unit : unitIndexes) {
-        IoSignalParent parent;
-        table.setParentUnit(unit, parent);
-        table.makeParent(net, moduleNumber, parent);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (std::int32_t pair = 0; pair < 4; ++pair) {
             for (std::int32_t pin : iot2::kDioPairs[pair]) {
                 IoTriggerItem item;

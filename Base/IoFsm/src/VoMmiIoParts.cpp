@@ -6,6 +6,7 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
+#include "IoFsm/VoSignalParent.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ VoMmiIoEnc::VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
                        const ProcessIdent& process, DataBaseAccess database)
     : m_ain11(database), m_ain12(database), m_counter(database), m_count(), m_used(false)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     m_used = voBindAnalogInput(table, VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, mmiio::kAinChannels[10], parent,
                                process, m_ain11);
     m_used = voBindAnalogInput(table, VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, mmiio::kAinChannels[11], parent,

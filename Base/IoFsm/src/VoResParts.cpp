@@ -3,6 +3,7 @@
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -10,14 +11,6 @@
 namespace {
 
 constexpr std::int32_t kResHalfRange = 18000;
-
-IoSignalParent resOwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 std::int32_t resElement(std::int32_t moduleNumber)
 {
@@ -61,7 +54,7 @@ VoResResolver::VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::i
                              const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<AinItem, kChannels>(database)), m_used{false, false, false, false, false}
 {
-    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kChannels; ++i) {
         const std::int32_t channel = resolver::kFirstResolverChannel + i;
         AnalogInputDbTableItem entry;
@@ -121,7 +114,7 @@ VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io:
                            const ProcessIdent& process, DataBaseAccess database)
     : m_item(database), m_count(), m_used(false)
 {
-    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     AnalogInputDbTableItem entry;
     if (table.findAnalogInput(VoReEncoder, resolver::kEncoderChannel, entry, parent)) {
         m_item.configure(process, entry);
@@ -150,7 +143,7 @@ VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTabl
                    DataBaseAccess database)
     : m_items(iot2items::make<AinItem, kChannels>(database))
 {
-    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kChannels; ++i) {
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoReAnalogIn, resolver::kFirstAnalogChannel + i, entry, parent)) {
@@ -190,7 +183,7 @@ VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
     : m_resolverUsed{false, false, false, false, false}, m_analogUsed{false, false, false, false, false, false},
       m_encoderUsed(false), m_flag(false)
 {
-    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 5; ++i) {
         m_resolverUsed[i] = table.hasPoint(VoReResolver, resolver::kFirstResolverChannel + i, parent);
     }

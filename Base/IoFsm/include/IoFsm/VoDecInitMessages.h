@@ -44,10 +44,6 @@ struct DecInitCheckLines {
 
 namespace decinit {
 
-// The parent of the module's channels on the unit.
-IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                             std::int32_t unit);
-
 // Whether the message may be built for the net: nets 0 and 1 only,
 // another is a failed check under the source at the line.
 bool netOk(const char* source, std::int32_t line, std::int32_t net);

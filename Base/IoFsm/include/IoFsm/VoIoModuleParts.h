@@ -23,6 +23,7 @@
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -35,15 +36,12 @@ class IIoTable;
 }
 } // namespace zel
 
-// The own unit index; a module's element of the per-module items.
-std::int32_t voOwnIndex();
+// A module's element of the per-module items.
 std::int32_t voElement(std::int32_t moduleNumber);
 std::int32_t voOwnModuleNumber();
 // The units whose signals a module's outputs take: those of the decoders
 // (getDecOutputUnits).
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);
-// The signal parent of a module's channels for a unit.
-IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber);
 // Four bytes, least significant first.
 std::uint32_t voWord32(const unsigned char* bytes);
 
@@ -229,7 +227,7 @@ protected:
     void bindInputs(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process,
                     PointOf pointOf)
     {
-        const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+        const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
         for (std::size_t i = 0; i < N; ++i) {
             const VoInputPoint point = pointOf(static_cast<int>(i));
             if (voBindDigitalInput(table, point.type, point.channel, parent, process, this->m_items[i])) {
@@ -264,7 +262,7 @@ protected:
     void bindFrame(zel::io::IIoTable& table, IoType current, IoType voltage, const std::int32_t* channels, int frame,
                    std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process)
     {
-        const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+        const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
         for (std::size_t i = 0; i < N; ++i) {
             if (voBindAnalogInput(table, current, voltage, channels[N * static_cast<std::size_t>(frame) + i], parent,
                                   process, this->m_items[i])) {
