@@ -5,18 +5,8 @@
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsm/VoSignalParent.h"
-#include "ZelBasic/DebugInfo.h"
 
 namespace decinit {
-
-bool netOk(const char* source, std::int32_t line, std::int32_t net)
-{
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(source, line, net);
-        return false;
-    }
-    return true;
-}
 
 bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
              long needed)
@@ -62,7 +52,7 @@ VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber,
                                     zel::io::IIoTable& table)
     : m_used{}
 {
-    if (!decinit::netOk(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net)) {
+    if (!voNetOk(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {

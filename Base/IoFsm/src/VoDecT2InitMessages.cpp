@@ -4,6 +4,7 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
@@ -11,7 +12,7 @@
 VoDecT2InitDin::VoDecT2InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_modes{}
 {
-    if (!decinit::netOk(DecT2Init::kLayout.source, 138, net)) {
+    if (!voNetOk(DecT2Init::kLayout.source, 138, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
@@ -87,7 +88,7 @@ long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
 VoDecT2InitKEYB::VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_keyboard(decinit::record<DecT2Init>(table, net, moduleNumber).m_lKeyboard), m_keys{}
 {
-    if (!decinit::netOk(DecT2Init::kLayout.source, 295, net)) {
+    if (!voNetOk(DecT2Init::kLayout.source, 295, net)) {
         return;
     }
     bool anyKey = false;

@@ -5,6 +5,7 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
@@ -22,7 +23,7 @@ VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool
         m_count = dect3::kDigitalInputs - dect3::kFirstSharedDigitalInput;
         m_firstChannel = dect3::kSharedDigitalInChannel;
     }
-    if (!decinit::netOk(DecT3Init::kLayout.source, 131, net)) {
+    if (!voNetOk(DecT3Init::kLayout.source, 131, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {

@@ -2,6 +2,15 @@
 
 #include "ZelBasic/DebugInfo.h"
 
+bool voNetOk(const char* source, std::int32_t line, std::int32_t net)
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(source, line, net);
+        return false;
+    }
+    return true;
+}
+
 bool voTakesFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer)
 {
     if (toBuffer && checks.wrongWayLine >= 0) {

@@ -95,8 +95,7 @@ VoIoT2InitIo4::VoIoT2InitIo4(std::int32_t net, std::int32_t moduleNumber, zel::i
                              const std::vector<std::int32_t>& unitIndexes)
     : m_counterMode(2)
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 1311, net);
+    if (!voNetOk(kIoT2InitSource, 1311, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
@@ -133,8 +132,7 @@ VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::i
     } else if (messageNumber != 4) {
         DebugInfo::reportAssertValue(kIoT2InitSource, 894, messageNumber);
     }
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 919, net);
+    if (!voNetOk(kIoT2InitSource, 919, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
@@ -216,8 +214,7 @@ VoIoT2InitDIOP::VoIoT2InitDIOP(std::int32_t net, std::int32_t moduleNumber, zel:
       m_pinB{0, 0, 0, 0}, m_option{false, false, false, false}, m_firstKind(-1), m_kind(-1), m_groupValue(-1),
       m_groupByte(10)
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 479, net);
+    if (!voNetOk(kIoT2InitSource, 479, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
@@ -406,8 +403,7 @@ VoIoT2InitIo1::VoIoT2InitIo1(std::int32_t net, std::int32_t moduleNumber, zel::i
     : m_analogUsed{}, m_lowSideA{0, 0}, m_lowSideB{0, 0}, m_dioA{}, m_dioB{}, m_outputA{}, m_outputB{},
       m_option65A{}, m_option65B{}
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 58, net);
+    if (!voNetOk(kIoT2InitSource, 58, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {

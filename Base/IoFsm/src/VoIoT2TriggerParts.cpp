@@ -20,8 +20,7 @@ VoIoT2InitTrigger::VoIoT2InitTrigger(std::int32_t net, std::int32_t moduleNumber
                                      const std::vector<std::int32_t>& unitIndexes)
     : m_data(), m_configured{false, false, false, false}, m_trigger(0)
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kTriggerInitSource, 1143, net);
+    if (!voNetOk(kTriggerInitSource, 1143, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
