@@ -41,6 +41,44 @@ bool timedResult(WaitResult result, std::int32_t line)
     return result == WaitResult::Obtained;
 }
 
+// Sets *handle to a new set-up object; a missing handle or a failed set-up
+// is a failed check under the line.
+template <class T>
+void createChecked(T** handle, std::int32_t line)
+{
+    if (handle == nullptr) {
+        reportSyncError(line);
+        return;
+    }
+    *handle = makeReady<T>();
+    if (*handle == nullptr) {
+        reportSyncError(line);
+    }
+}
+
+// Deletes the object; a missing one is a failed check under the line.
+template <class T>
+void deleteChecked(T* handle, std::int32_t line)
+{
+    if (handle == nullptr) {
+        reportSyncError(line);
+        return;
+    }
+    delete handle;
+}
+
+// Whether the timed wait, wait(object), obtained the object; a missing
+// object or a failed wait is a failed check under the line.
+template <class T, class Wait>
+bool waitChecked(T* handle, std::int32_t line, Wait wait)
+{
+    if (handle == nullptr) {
+        reportSyncError(line);
+        return false;
+    }
+    return timedResult(wait(*handle), line);
+}
+
 } // namespace
 
 void OSH_createCriticalSection(OSH_CriticalSection* handle)
@@ -81,23 +119,12 @@ void OSH_leaveCriticalSection(OSH_CriticalSection handle)
 
 void OSH_createMutex(OSH_Mutex* handle, const char* /*name*/)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kCreateMutex);
-        return;
-    }
-    *handle = makeReady<RecursiveMutex>();
-    if (*handle == nullptr) {
-        reportSyncError(checks::kCreateMutex);
-    }
+    createChecked(handle, checks::kCreateMutex);
 }
 
 void OSH_deleteMutex(OSH_Mutex handle)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kDeleteMutex);
-        return;
-    }
-    delete handle;
+    deleteChecked(handle, checks::kDeleteMutex);
 }
 
 void OSH_lockMutex(OSH_Mutex handle)
@@ -109,11 +136,8 @@ void OSH_lockMutex(OSH_Mutex handle)
 
 bool OSH_lockMutexTimeout(OSH_Mutex handle, std::uint32_t milliseconds)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kLockMutexTimeout);
-        return false;
-    }
-    return timedResult(handle->lock(milliseconds), checks::kLockMutexTimeout);
+    return waitChecked(handle, checks::kLockMutexTimeout,
+                       [milliseconds](RecursiveMutex& mutex) { return mutex.lock(milliseconds); });
 }
 
 void OSH_unlockMutex(OSH_Mutex handle)
@@ -146,11 +170,7 @@ void OSH_createNamedSemaphore(OSH_Semaphore* handle, std::int32_t initialCount,
 
 void OSH_deleteSemaphore(OSH_Semaphore handle)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kDeleteSemaphore);
-        return;
-    }
-    delete handle;
+    deleteChecked(handle, checks::kDeleteSemaphore);
 }
 
 void OSH_waitSemaphore(OSH_Semaphore handle)
@@ -162,11 +182,8 @@ void OSH_waitSemaphore(OSH_Semaphore handle)
 
 bool OSH_waitSemaphoreTimeout(OSH_Semaphore handle, std::uint32_t milliseconds)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kWaitSemaphoreTimeout);
-        return false;
-    }
-    return timedResult(handle->wait(milliseconds), checks::kWaitSemaphoreTimeout);
+    return waitChecked(handle, checks::kWaitSemaphoreTimeout,
+                       [milliseconds](CountingSemaphore& semaphore) { return semaphore.wait(milliseconds); });
 }
 
 void OSH_signalSemaphore(OSH_Semaphore handle)
@@ -178,23 +195,12 @@ void OSH_signalSemaphore(OSH_Semaphore handle)
 
 void OSH_createEvent(OSH_Event* handle, const char* /*name*/)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kCreateEvent);
-        return;
-    }
-    *handle = makeReady<ManualResetEvent>();
-    if (*handle == nullptr) {
-        reportSyncError(checks::kCreateEvent);
-    }
+    createChecked(handle, checks::kCreateEvent);
 }
 
 void OSH_deleteEvent(OSH_Event handle)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kDeleteEvent);
-        return;
-    }
-    delete handle;
+    deleteChecked(handle, checks::kDeleteEvent);
 }
 
 void OSH_waitEvent(OSH_Event handle)
@@ -206,20 +212,13 @@ void OSH_waitEvent(OSH_Event handle)
 
 bool OSH_waitEventTimeout(OSH_Event handle, std::uint32_t milliseconds)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kWaitEventTimeout);
-        return false;
-    }
-    return timedResult(handle->wait(milliseconds), checks::kWaitEventTimeout);
+    return waitChecked(handle, checks::kWaitEventTimeout,
+                       [milliseconds](ManualResetEvent& event) { return event.wait(milliseconds); });
 }
 
 bool OSH_isEventSet(OSH_Event handle)
 {
-    if (handle == nullptr) {
-        reportSyncError(checks::kIsEventSet);
-        return false;
-    }
-    return timedResult(handle->wait(0), checks::kIsEventSet);
+    return waitChecked(handle, checks::kIsEventSet, [](ManualResetEvent& event) { return event.wait(0); });
 }
 
 void OSH_setEvent(OSH_Event handle)

@@ -53,6 +53,14 @@ private:
     int m_writesLeft;
 };
 
+// The state word of the journal entry on the bytes.
+std::uint32_t journalStateOf(IMemoryDevice& bytes)
+{
+    unsigned char word[4];
+    bytes.read(kJournal, 20, word, 4);
+    return zel::bytes::load32(word);
+}
+
 class NvRamTest : public ::testing::Test {
 protected:
     NvRamTest() { NvRam::setMaxItems(2500); }
@@ -64,12 +72,7 @@ protected:
         device.read(bank, offset, &bytes[0], length);
         return bytes;
     }
-    std::uint32_t journalState()
-    {
-        unsigned char word[4];
-        device.read(kJournal, 20, word, 4);
-        return zel::bytes::load32(word);
-    }
+    std::uint32_t journalState() { return journalStateOf(device); }
 
     FailedChecks asserts;
     BufferMemoryDevice device{kBanks, kBankSize};
@@ -142,26 +145,29 @@ TEST_F(NvRamTest, WritesGoThroughTheJournalAndReadsCheckTheirIndex)
     EXPECT_THROW(nvRam.getElementSize(-1), zel::assert::AssertLessFailure<long>);
 }
 
-// The device writes of one journalled write: header "preparing", data into
-// the journal, header "complete", the target, header "done".
+// Over "old!" in item 0, a run that loses power after the given device
+// writes writes "new!". The device writes of one journalled write: header
+// "preparing", data into the journal, header "complete", the target,
+// header "done".
+void writeCutOff(BufferMemoryDevice& bytes, int writes)
+{
+    NvRam first(&bytes);
+    first.allocate(1, 4, "old!");
+    PowerCutDevice cut(bytes, writes);
+    NvRam run(&cut);
+    ASSERT_EQ(run.allocate(1, 4, nullptr), 0) << writes;
+    run.write(0, "new!");
+}
+
 TEST_F(NvRamTest, AWriteCutOffAfterTheCompleteEntryIsReplayedAtTheNextStart)
 {
     for (const int writes : {3, 4}) {
         BufferMemoryDevice bytes(kBanks, kBankSize);
-        {
-            NvRam first(&bytes);
-            first.allocate(1, 4, "old!");
-            PowerCutDevice cut(bytes, writes);
-            NvRam run(&cut);
-            ASSERT_EQ(run.allocate(1, 4, nullptr), 0);
-            run.write(0, "new!");
-        }
+        writeCutOff(bytes, writes);
         NvRam next(&bytes);
         ASSERT_EQ(next.allocate(1, 4, nullptr), 0);
         EXPECT_TRUE(next.equals(0, "new!")) << writes;
-        unsigned char state[4];
-        bytes.read(kJournal, 20, state, 4);
-        EXPECT_EQ(zel::bytes::load32(state), NvRam::kStateDone) << writes;
+        EXPECT_EQ(journalStateOf(bytes), NvRam::kStateDone) << writes;
     }
 }
 
@@ -169,20 +175,11 @@ TEST_F(NvRamTest, AWriteCutOffBeforeTheEntryIsCompleteLeavesTheOldContent)
 {
     for (const int writes : {1, 2}) {
         BufferMemoryDevice bytes(kBanks, kBankSize);
-        {
-            NvRam first(&bytes);
-            first.allocate(1, 4, "old!");
-            PowerCutDevice cut(bytes, writes);
-            NvRam run(&cut);
-            run.allocate(1, 4, nullptr);
-            run.write(0, "new!");
-        }
+        writeCutOff(bytes, writes);
         NvRam next(&bytes);
         next.allocate(1, 4, nullptr);
         EXPECT_TRUE(next.equals(0, "old!")) << writes;
-        unsigned char state[4];
-        bytes.read(kJournal, 20, state, 4);
-        EXPECT_EQ(zel::bytes::load32(state), NvRam::kStatePreparing) << writes;
+        EXPECT_EQ(journalStateOf(bytes), NvRam::kStatePreparing) << writes;
     }
 }
 

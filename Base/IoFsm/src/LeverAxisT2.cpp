@@ -21,6 +21,25 @@ constexpr std::int32_t kLeverDisagreementLimit = 3;
 constexpr std::int32_t kLeverMissingLimit = 2;
 constexpr std::uint8_t kLeverUnitOperational = 5;
 
+// One side of the lever's travel from neutral: the raw distance it stays
+// at zero, and the gain beyond it.
+struct LeverSide {
+    double zone;
+    double gain;
+};
+
+// The side of the given gain: a positive gain widens the offset by the k
+// whole gain steps of the dead band and becomes 1 / (1 / gain - k);
+// another leaves both as they are.
+LeverSide leverSide(double gain, double offset, double deadBand)
+{
+    if (gain > 0.0) {
+        const double k = std::trunc(deadBand / gain);
+        return {offset + k, 1.0 / (1.0 / gain - k)};
+    }
+    return {offset, gain};
+}
+
 // The order's number whatever kind its item is.
 double leverNumber(const DbParamOrder& order)
 {
@@ -120,26 +139,14 @@ void LeverAxisT2::computeScaled()
 {
     const double r = m_raw;
     const double n = m_neutral;
-    double zoneUp = m_offset;
-    double gainUp = m_gainUp;
-    if (m_gainUp > 0.0) {
-        const double k = std::trunc(m_deadBand / m_gainUp);
-        zoneUp = m_offset + k;
-        gainUp = 1.0 / (1.0 / m_gainUp - k);
-    }
-    double zoneDown = m_offset;
-    double gainDown = m_gainDown;
-    if (m_gainDown > 0.0) {
-        const double k = std::trunc(m_deadBand / m_gainDown);
-        zoneDown = m_offset + k;
-        gainDown = 1.0 / (1.0 / m_gainDown - k);
-    }
-    if (r > n + zoneUp) {
-        m_value = gainUp * (r - n - zoneUp);
-    } else if (r >= n - zoneDown || m_oneSided) {
+    const LeverSide up = leverSide(m_gainUp, m_offset, m_deadBand);
+    const LeverSide down = leverSide(m_gainDown, m_offset, m_deadBand);
+    if (r > n + up.zone) {
+        m_value = up.gain * (r - n - up.zone);
+    } else if (r >= n - down.zone || m_oneSided) {
         m_value = 0.0;
     } else {
-        m_value = gainDown * (r - (n - zoneDown));
+        m_value = down.gain * (r - (n - down.zone));
     }
 }
 

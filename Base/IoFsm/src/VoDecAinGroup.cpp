@@ -2,16 +2,14 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/LeverAxisT2.h"
-#include "ZelBasic/ModuleInfoProvider.h"
+#include "IoFsm/VoSignalParent.h"
 
 VoDecAinGroup::VoDecAinGroup(int inputs, IoType leverType, IoType analogType, std::int32_t net,
                              std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                              zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
     : m_channels(static_cast<std::size_t>(inputs), -1), m_hasItems(false), m_group(group)
 {
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < inputs; ++i) {
         const std::int32_t channel = firstChannel + i;
         LeverAxisDbTableItem lever;

@@ -1,9 +1,9 @@
 #include "IoFsm/VoDecEncoderBase.h"
 
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t m
       m_count(static_cast<std::int32_t>(channels.size() < kMaxChannels ? channels.size() : kMaxChannels)),
       m_source(source), m_line(line)
 {
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (std::int32_t i = 0; i < m_count; ++i) {
         AnalogInputDbTableItem entry;
         if (!table.findAnalogInput(type, channels[i], entry, parent)) {
@@ -71,23 +69,8 @@ long VoDecEncoderBase::serialize(unsigned char* buffer, long length, bool toBuff
         return needed;
     }
     for (std::int32_t i = 0; i < m_count; ++i) {
-        Channel& channel = m_channels[i];
         const std::uint16_t sample = static_cast<std::uint16_t>(buffer[1 + 2 * i] | (buffer[2 + 2 * i] << 8));
-        const std::int16_t value = static_cast<std::int16_t>(sample);
-        std::int32_t raw = sample;
-        if (channel.isSigned) {
-            raw = value;
-        } else if (channel.extended) {
-            const std::int32_t step = static_cast<std::int32_t>(channel.previous) - value;
-            if (step > 32767) {
-                ++channel.turns;
-            } else if (step < -32768) {
-                --channel.turns;
-            }
-            raw = value + channel.turns * 65536;
-            channel.previous = value;
-        }
-        m_items[i].setRaw(raw);
+        m_items[i].setRaw(m_channels[i].decode(sample));
     }
     return needed;
 }

@@ -2,41 +2,16 @@
 
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoT2InitMessages.h"
-#include "ZelBasic/DebugInfo.h"
+#include "IoFsm/VoSignalParent.h"
 
 namespace decinit {
-
-IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                             std::int32_t unit)
-{
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
-
-bool netOk(const char* source, std::int32_t line, std::int32_t net)
-{
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(source, line, net);
-        return false;
-    }
-    return true;
-}
 
 bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
              long needed)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(source, lines.read);
-        return false;
-    }
-    if (buffer == nullptr || length < needed) {
-        DebugInfo::reportAssertValue(source, lines.room, static_cast<std::int32_t>(length));
-        return false;
-    }
-    return true;
+    return voFillsFrame({source, lines.read, lines.room, needed}, buffer, length, toBuffer);
 }
 
 long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
@@ -77,11 +52,11 @@ VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber,
                                     zel::io::IIoTable& table)
     : m_used{}
 {
-    if (!decinit::netOk(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net)) {
+    if (!voNetOk(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        const IoSignalParent parent = decinit::channelParent(table, net, moduleNumber, unit);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int j = 0; j < kChannels; ++j) {
             const std::int32_t channel = Decoder::kLayout.firstAnalogChannel + j;
             m_used[j] = m_used[j] || table.hasPoint(Decoder::kLayout.analogIn, channel, parent) ||

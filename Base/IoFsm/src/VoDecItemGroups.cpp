@@ -10,7 +10,6 @@
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
 
@@ -41,16 +40,6 @@ long decPackFrame(const VoDecDigitalFrame& frame, unsigned char* buffer, const s
 
 } // namespace
 
-std::int32_t decOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
-
-IoSignalParent decPartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
-
 template <int N>
 VoDecDiginGroup<N>::VoDecDiginGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf,
                                     std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
@@ -58,7 +47,7 @@ VoDecDiginGroup<N>::VoDecDiginGroup(const VoDecDigitalFrame& frame, IoType type,
     : m_items(iot2items::make<DiginItem, N>(database)), m_frame(frame), m_channelOf(channelOf), m_bound(),
       m_hasItems(false)
 {
-    const IoSignalParent parent = decPartParent(table, decOwnIndex(), net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < N; ++i) {
         if (voBindDigitalInput(table, type, channelOf(i), parent, process, m_items[i])) {
             m_bound[i] = true;
@@ -126,9 +115,9 @@ VoDecDoutGroup<N>::VoDecDoutGroup(const VoDecDigitalFrame& frame, IoType type, V
                                   const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DigoutItem, N>(database)), m_frame(frame), m_hasItems(false)
 {
-    const std::int32_t own = decOwnIndex();
+    const std::int32_t own = voOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decPartParent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int i = 0; i < N; ++i) {
             OutputDbTableItem entry;
             if ((!m_items[i].isConfigured() || unit == own) && table.findOutput(type, channelOf(i), entry, parent)) {

@@ -4,14 +4,15 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoT2InitMessages.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 VoDecT2InitDin::VoDecT2InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_modes{}
 {
-    if (!decinit::netOk(DecT2Init::kLayout.source, 138, net)) {
+    if (!voNetOk(DecT2Init::kLayout.source, 138, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
@@ -22,7 +23,7 @@ VoDecT2InitDin::VoDecT2InitDin(std::int32_t net, std::int32_t moduleNumber, bool
 void VoDecT2InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
                               std::int32_t unit)
 {
-    const IoSignalParent parent = decinit::channelParent(table, net, moduleNumber, unit);
+    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (int i = 0; i < dect2::kPins; ++i) {
         const std::int32_t channel = dect2::digitalInputChannel(i);
         std::uint8_t& code = m_modes[i];
@@ -87,12 +88,12 @@ long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
 VoDecT2InitKEYB::VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_keyboard(decinit::record<DecT2Init>(table, net, moduleNumber).m_lKeyboard), m_keys{}
 {
-    if (!decinit::netOk(DecT2Init::kLayout.source, 295, net)) {
+    if (!voNetOk(DecT2Init::kLayout.source, 295, net)) {
         return;
     }
     bool anyKey = false;
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        const IoSignalParent parent = decinit::channelParent(table, net, moduleNumber, unit);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int i = 0; i < 5; ++i) {
             m_keys[i] = m_keys[i] || table.hasPoint(VoDecT2DigitalIn, dect2::digitalInputChannel(dect2::kPins + i), parent);
             anyKey = anyKey || m_keys[i];
@@ -125,7 +126,7 @@ VoDecT2InitDout::VoDecT2InitDout(std::int32_t net, std::int32_t moduleNumber, ze
                                                                 &DecT2InitItem::m_lOut3Param};
     decinit::takeFields(decinit::record<DecT2Init>(table, net, moduleNumber), kFields, m_parameters);
     const IoSignalParent parent =
-        decinit::channelParent(table, net, moduleNumber, ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
+        voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 3; ++i) {
         const std::int32_t channel = dect2::kAnalogOutChannels[i];
         m_modes[i] = table.hasPoint(VoDecT2PWM, channel, parent)          ? 3

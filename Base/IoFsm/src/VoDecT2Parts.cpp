@@ -7,6 +7,8 @@
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
+#include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
@@ -88,9 +90,9 @@ VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool m
                              const ProcessIdent& process, DataBaseAccess database)
     : m_hasItems(false), m_kind{kUnbound, kUnbound}, m_items(iot2items::make<AoutItem, kOutputs>(database))
 {
-    const std::int32_t own = decOwnIndex();
+    const std::int32_t own = voOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decPartParent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int i = 0; i < kOutputs; ++i) {
             if (m_items[i].isConfigured() && unit != own) {
                 continue;
@@ -120,12 +122,7 @@ VoDecT2PWMOut::~VoDecT2PWMOut() = default;
 
 long VoDecT2PWMOut::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoDecT2PWMOut", 169);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2PWMOut", 128, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoDecT2PWMOut", 169, 128, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 1;

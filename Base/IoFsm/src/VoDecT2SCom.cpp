@@ -7,8 +7,8 @@
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
 #include "Hw/os_shell_time.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
 
@@ -16,9 +16,7 @@ namespace {
 bool findSComEntry(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t channel,
                    SComTableItem& entry)
 {
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     return table.findSerialChannel(VoDecT2SComType, channel, entry, parent);
 }
 

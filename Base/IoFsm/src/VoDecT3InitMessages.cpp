@@ -5,7 +5,9 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoT2InitMessages.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 
 VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
@@ -21,7 +23,7 @@ VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool
         m_count = dect3::kDigitalInputs - dect3::kFirstSharedDigitalInput;
         m_firstChannel = dect3::kSharedDigitalInChannel;
     }
-    if (!decinit::netOk(DecT3Init::kLayout.source, 131, net)) {
+    if (!voNetOk(DecT3Init::kLayout.source, 131, net)) {
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
@@ -32,7 +34,7 @@ VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool
 void VoDecT3InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
                               std::int32_t unit)
 {
-    const IoSignalParent parent = decinit::channelParent(table, net, moduleNumber, unit);
+    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (int k = 0; k < m_count; ++k) {
         const std::int32_t channel = m_firstChannel + k;
         if (table.hasPoint(VoDecT3DigitalIn, channel, parent)) {

@@ -6,6 +6,8 @@
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelList.h"
@@ -28,7 +30,7 @@ constexpr VoDecDigitalFrame kDecT3DoutFrame{dect3::kDigitalOutType, VoDecT3DOut:
 std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master)
 {
     std::vector<std::int32_t> units;
-    const std::int32_t own = decOwnIndex();
+    const std::int32_t own = voOwnIndex();
     if (net == 1) {
         units.push_back(own);
     } else if (net == 0 && master) {
@@ -101,9 +103,9 @@ VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber
     : m_hasItems(false), m_switches(iot2items::make<DigoutItem, 2>(database)),
       m_duty(iot2items::make<AoutItem, 2>(database))
 {
-    const std::int32_t own = decOwnIndex();
+    const std::int32_t own = voOwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decPartParent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int i = 0; i < 2; ++i) {
             OutputDbTableItem entry;
             if (table.findOutput(VoDecT3DigitalOut, dect3::kFirstLedSwitchChannel + i, entry, parent) &&
@@ -126,12 +128,7 @@ VoDecT3LedFeedOut::~VoDecT3LedFeedOut() = default;
 
 long VoDecT3LedFeedOut::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoDecT3LedFeedOut", 122);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT3LedFeedOut", 108, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoDecT3LedFeedOut", 122, 108, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     dect3::LedFeed feed;

@@ -4,21 +4,13 @@
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
 #include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
 
 constexpr std::int32_t kSerialDccmStatusPart = -96;
-
-IoSignalParent dccmParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 bool dccmFindInput(zel::io::IIoTable& table, std::int32_t channel, DigitalInputDbTableItem& entry,
                    const IoSignalParent& parent, bool& npn)
@@ -36,7 +28,7 @@ bool dccmFindInput(zel::io::IIoTable& table, std::int32_t channel, DigitalInputD
 VoIoDccmInit::VoIoDccmInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
     : m_npn(), m_value(100)
 {
-    const IoSignalParent parent = dccmParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < dccm::kDigitalInputs; ++i) {
         DigitalInputDbTableItem entry;
         bool npn = false;
@@ -73,7 +65,7 @@ VoIoDccmDigIn::VoIoDccmDigIn(std::int32_t net, std::int32_t moduleNumber, zel::i
                              const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DiginItem, dccm::kDigitalInputs>(database)), m_used(false)
 {
-    const IoSignalParent parent = dccmParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < dccm::kDigitalInputs; ++i) {
         DigitalInputDbTableItem entry;
         bool npn = false;
@@ -118,7 +110,7 @@ VoIoDccmAIn::VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::I
                          const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<AinItem, dccm::kAnalogInputs>(database)), m_used(false)
 {
-    const IoSignalParent parent = dccmParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < dccm::kAnalogInputs; ++i) {
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoIoDccmAnalogIn, dccm::kAnalogChannels[i], entry, parent)) {
@@ -188,8 +180,8 @@ VoIoDccmDigout::VoIoDccmDigout(std::int32_t net, std::int32_t moduleNumber, zel:
                                const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DigoutItem, dccm::kOutputs>(database)), m_used(false)
 {
-    const IoSignalParent parent = dccmParent(table, net, moduleNumber);
-    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
+    const std::int32_t own = voOwnIndex();
     for (int k = 0; k < dccm::kOutputs; ++k) {
         OutputDbTableItem entry;
         if (table.findOutput(VoIoDccmDigitalOut, dccm::kOutputChannels[k], entry, parent)) {

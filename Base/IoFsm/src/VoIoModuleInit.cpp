@@ -2,15 +2,15 @@
 
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelList.h"
 
 void voForEachConfigUnit(std::int32_t net, bool master, const char* source, std::int32_t netLine,
                          const std::function<void(std::int32_t unit)>& collect)
 {
     if (net == 1) {
-        collect(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
+        collect(voOwnIndex());
     } else if (net == 0) {
         if (master) {
             ZelList<HwUnitNo> active;

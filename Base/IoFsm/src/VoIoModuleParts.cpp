@@ -9,32 +9,6 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
-bool voTakesFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer)
-{
-    if (toBuffer && checks.wrongWayLine >= 0) {
-        DebugInfo::reportAssert(checks.source, checks.wrongWayLine);
-        return false;
-    }
-    if (toBuffer || buffer == nullptr || length < checks.length) {
-        DebugInfo::reportAssertValue(checks.source, checks.shortLine, static_cast<std::int32_t>(length));
-        return false;
-    }
-    return true;
-}
-
-bool voFillsFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer)
-{
-    if (!toBuffer) {
-        DebugInfo::reportAssert(checks.source, checks.wrongWayLine);
-        return false;
-    }
-    if (buffer == nullptr || length < checks.length) {
-        DebugInfo::reportAssertValue(checks.source, checks.shortLine, static_cast<std::int32_t>(length));
-        return false;
-    }
-    return true;
-}
-
 std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
                            std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line)
 {
@@ -56,8 +30,6 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
     return raw;
 }
 
-std::int32_t voOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
-
 std::int32_t voElement(std::int32_t moduleNumber)
 {
     return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
@@ -66,14 +38,6 @@ std::int32_t voElement(std::int32_t moduleNumber)
 std::int32_t voOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
 
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
-
-IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 std::uint32_t voWord32(const unsigned char* bytes)
 {

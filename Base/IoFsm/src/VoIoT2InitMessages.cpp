@@ -4,8 +4,9 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelList.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::vector<std::int32_t> getIoT2UnitIndexes(std::int32_t net, bool master)
 {
     std::vector<std::int32_t> units;
     if (net == 1) {
-        units.push_back(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
+        units.push_back(voOwnIndex());
     } else if (net == 0 && master) {
         ZelList<HwUnitNo> configured;
         SystemConfigurationProvider::instance()->getConfiguration().getConfiguredBoomUnits(configured);
@@ -51,12 +52,7 @@ VoIoT2InitSend::VoIoT2InitSend(std::int32_t net, std::int32_t moduleNumber, zel:
 
 long VoIoT2InitSend::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 865);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 846, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 865, 846, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 3;
@@ -85,12 +81,7 @@ VoIoT2InitSync::VoIoT2InitSync(std::int32_t net, std::int32_t moduleNumber, zel:
 
 long VoIoT2InitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 1092);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 1075, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 1092, 1075, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 6;
@@ -104,14 +95,11 @@ VoIoT2InitIo4::VoIoT2InitIo4(std::int32_t net, std::int32_t moduleNumber, zel::i
                              const std::vector<std::int32_t>& unitIndexes)
     : m_counterMode(2)
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 1311, net);
+    if (!voNetOk(kIoT2InitSource, 1311, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
-        IoSignalParent parent;
-        table.setParentUnit(unit, parent);
-        table.makeParent(net, moduleNumber, parent);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         if (table.hasPoint(VoIoT2Counter, iot2::kCounterChannel, parent)) {
             m_counterMode = 0;
             return;
@@ -125,12 +113,7 @@ VoIoT2InitIo4::VoIoT2InitIo4(std::int32_t net, std::int32_t moduleNumber, zel::i
 
 long VoIoT2InitIo4::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 1335);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 1321, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 1335, 1321, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 8;
@@ -149,14 +132,11 @@ VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::i
     } else if (messageNumber != 4) {
         DebugInfo::reportAssertValue(kIoT2InitSource, 894, messageNumber);
     }
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 919, net);
+    if (!voNetOk(kIoT2InitSource, 919, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
-        IoSignalParent parent;
-        table.setParentUnit(unit, parent);
-        table.makeParent(net, moduleNumber, parent);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (std::int32_t i = 0; i < 6; ++i) {
             const std::int32_t channel = iot2::kAnalogChannels[2 * firstPair + i];
             const bool signal = table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
@@ -192,12 +172,7 @@ VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::i
 
 long VoIoT2InitAin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 1040);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 1016, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 1040, 1016, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = m_messageNumber == 5 ? 5 : 4;
@@ -239,8 +214,7 @@ VoIoT2InitDIOP::VoIoT2InitDIOP(std::int32_t net, std::int32_t moduleNumber, zel:
       m_pinB{0, 0, 0, 0}, m_option{false, false, false, false}, m_firstKind(-1), m_kind(-1), m_groupValue(-1),
       m_groupByte(10)
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 479, net);
+    if (!voNetOk(kIoT2InitSource, 479, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
@@ -273,9 +247,7 @@ void VoIoT2InitDIOP::noteKind(std::int32_t kind, std::int32_t& mode)
 void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                               std::int32_t unit)
 {
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
+    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (std::int32_t c = 0; c < 4; ++c) {
         const std::int32_t channel = m_firstChannel + c;
         const std::int32_t both = iot2::kPwmOutputs[channel].both;
@@ -349,12 +321,7 @@ void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::
 
 long VoIoT2InitDIOP::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 804);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 705, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 804, 705, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     unsigned char nibbles[4] = {};
@@ -436,8 +403,7 @@ VoIoT2InitIo1::VoIoT2InitIo1(std::int32_t net, std::int32_t moduleNumber, zel::i
     : m_analogUsed{}, m_lowSideA{0, 0}, m_lowSideB{0, 0}, m_dioA{}, m_dioB{}, m_outputA{}, m_outputB{},
       m_option65A{}, m_option65B{}
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 58, net);
+    if (!voNetOk(kIoT2InitSource, 58, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
@@ -448,9 +414,7 @@ VoIoT2InitIo1::VoIoT2InitIo1(std::int32_t net, std::int32_t moduleNumber, zel::i
 void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                              std::int32_t unit)
 {
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
+    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (std::int32_t pair = 0; pair < 6; ++pair) {
         for (std::int32_t k = 0; k < 2; ++k) {
             const std::int32_t channel = iot2::kAnalogChannels[2 * pair + k];
@@ -494,12 +458,7 @@ void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::i
 
 long VoIoT2InitIo1::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kIoT2InitSource, 415);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kIoT2InitSource, 260, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kIoT2InitSource, 415, 260, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     unsigned char options = 0;

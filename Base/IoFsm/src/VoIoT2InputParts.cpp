@@ -4,19 +4,9 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "IoT2ItemArrays.h"
 
 namespace {
-
-// The module's signals on the own application module's unit.
-IoSignalParent ioT2OwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 bool ioT2Option(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
                 std::uint32_t bit)
@@ -31,7 +21,7 @@ VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::I
                          const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DiginItem, kInputs>(database)), m_used(false)
 {
-    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const IoType type = i < iot2::kFirstLowSideInput ? VoIoT2DigitalIn : VoIoT2DigitalInLowSideSensor;
         if (voBindDigitalInput(table, type, iot2::digitalInputChannel(i), parent, process, m_items[i])) {
@@ -69,15 +59,15 @@ void VoIoT2Digin::onParameterChange(DbParamOrder& order)
 
 VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                                      const ProcessIdent& process, DataBaseAccess database)
-    : m_encoders(iot2items::make<AinItem, 2>(database)), m_signed{false, false}, m_extended{false, false}, m_lastSample{0, 0}, m_turns{0, 0}, m_counter(database), m_used(false)
+    : m_encoders(iot2items::make<AinItem, 2>(database)), m_counts(), m_counter(database), m_used(false)
 {
-    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 2; ++i) {
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoIoT2Encoder, iot2::kEncoderChannels[i], entry, parent)) {
             m_encoders[i].configure(process, entry);
-            m_signed[i] = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 1);
-            m_extended[i] = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 4);
+            m_counts[i].isSigned = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 1);
+            m_counts[i].extended = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 4);
             m_used = true;
         }
     }
@@ -87,25 +77,6 @@ VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber
         m_counter.configure(process, counter);
         m_used = true;
     }
-}
-
-std::int32_t VoIoT2EncoderBase::decode(int encoder, std::uint16_t sample)
-{
-    const std::int16_t value = static_cast<std::int16_t>(sample);
-    if (m_signed[encoder]) {
-        return value;
-    }
-    if (!m_extended[encoder]) {
-        return sample;
-    }
-    const std::int32_t step = static_cast<std::int32_t>(m_lastSample[encoder]) - value;
-    if (step >= 32768) {
-        ++m_turns[encoder];
-    } else if (step < -32768) {
-        --m_turns[encoder];
-    }
-    m_lastSample[encoder] = value;
-    return value + m_turns[encoder] * 65536;
 }
 
 long VoIoT2EncoderBase::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -132,7 +103,7 @@ long VoIoT2EncoderBase::serialize(unsigned char* buffer, long length, bool toBuf
     }
     for (int i = 0; i < 2; ++i) {
         const std::uint16_t sample = static_cast<std::uint16_t>(buffer[1 + 2 * i] | (buffer[2 + 2 * i] << 8));
-        m_encoders[i].setRaw(decode(i, sample));
+        m_encoders[i].setRaw(m_counts[i].decode(sample));
         m_encoders[i].update();
     }
     if (length == kLongLength) {
@@ -164,7 +135,7 @@ VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
         DebugInfo::reportAssertValue("VoIoT2Ain", 38, messageNumber);
         m_messageNumber = 0;
     }
-    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t channel = iot2::groupChannel(m_messageNumber, i);
         AnalogInputDbTableItem entry;

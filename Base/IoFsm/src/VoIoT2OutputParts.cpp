@@ -6,8 +6,8 @@
 #include "Base/VoIoT2StatusInterpreter.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
-#include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
+#include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 
 namespace {
@@ -52,11 +52,9 @@ VoIoT2OutBase::VoIoT2OutBase(std::int32_t net, std::int32_t moduleNumber, zel::i
                              int firstChannel, int count, DataBaseAccess database)
     : m_process(process), m_channels(iot2items::make<VoIoT2PwmChannel, 5>(database)), m_firstChannel(firstChannel), m_count(count), m_used(false), m_toggle(false)
 {
-    const std::int32_t ownIndex = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    const std::int32_t ownIndex = voOwnIndex();
     for (std::int32_t unit : unitIndexes) {
-        IoSignalParent parent;
-        table.setParentUnit(unit, parent);
-        table.makeParent(net, moduleNumber, parent);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int k = 0; k < count; ++k) {
             bindChannel(table, parent, unit, unit == ownIndex, k);
         }
@@ -194,12 +192,7 @@ VoIoT2Out1::VoIoT2Out1(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
 
 long VoIoT2Out1::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoIoT2Out1", 273);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoT2Out1", 162, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoIoT2Out1", 273, 162, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     std::memset(buffer, 0, kLength);
@@ -218,11 +211,9 @@ VoIoT2Out2::VoIoT2Out2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
     : VoIoT2OutBase(net, moduleNumber, table, process, unitIndexes, 5, 3, database),
       m_dio(iot2items::make<VoIoT2PinPair, 5>(database)), m_lowSide(iot2items::make<VoIoT2PinPair, 2>(database))
 {
-    const std::int32_t ownIndex = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    const std::int32_t ownIndex = voOwnIndex();
     for (std::int32_t unit : unitIndexes) {
-        IoSignalParent parent;
-        table.setParentUnit(unit, parent);
-        table.makeParent(net, moduleNumber, parent);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (int j = 0; j < 5; ++j) {
             bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOut, iot2::kDioPairs[j][0], iot2::kDioPairs[j][1],
                      m_dio[j]);
@@ -275,12 +266,7 @@ void VoIoT2Out2::feedback(bool sent, const VoIoT2StatusInterpreter& status)
 
 long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoIoT2Out2", 342);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoT2Out2", 221, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoIoT2Out2", 342, 221, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     std::memset(buffer, 0, kLength);

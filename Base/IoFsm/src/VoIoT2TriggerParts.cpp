@@ -3,6 +3,8 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
+#include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
@@ -18,14 +20,11 @@ VoIoT2InitTrigger::VoIoT2InitTrigger(std::int32_t net, std::int32_t moduleNumber
                                      const std::vector<std::int32_t>& unitIndexes)
     : m_data(), m_configured{false, false, false, false}, m_trigger(0)
 {
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kTriggerInitSource, 1143, net);
+    if (!voNetOk(kTriggerInitSource, 1143, net)) {
         return;
     }
     for (std::int32_t unit : unitIndexes) {
-        IoSignalParent parent;
-        table.setParentUnit(unit, parent);
-        table.makeParent(net, moduleNumber, parent);
+        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (std::int32_t pair = 0; pair < 4; ++pair) {
             for (std::int32_t pin : iot2::kDioPairs[pair]) {
                 IoTriggerItem item;
@@ -68,12 +67,7 @@ const IoTriggerData& VoIoT2InitTrigger::getData(std::int32_t trigger) const
 
 long VoIoT2InitTrigger::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kTriggerInitSource, 1220);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kTriggerInitSource, 1198, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kTriggerInitSource, 1220, 1198, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     if (m_trigger < 0 || m_trigger >= kTriggers) {
@@ -120,12 +114,7 @@ void VoIoCmdSetTrigger::prepare()
 
 long VoIoCmdSetTrigger::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kTriggerCommandSource, 78);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue(kTriggerCommandSource, 54, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({kTriggerCommandSource, 78, 54, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     unsigned char bits = 0;

@@ -6,6 +6,7 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
+#include "IoFsm/VoSignalParent.h"
 
 namespace {
 
@@ -117,10 +118,9 @@ VoMmiIoAin::VoMmiIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, z
 
 VoMmiIoEnc::VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                        const ProcessIdent& process, DataBaseAccess database)
-    : m_ain11(database), m_ain12(database), m_counter(database), m_previous(0), m_turns(0), m_signed(false),
-      m_extended(false), m_used(false)
+    : m_ain11(database), m_ain12(database), m_counter(database), m_count(), m_used(false)
 {
-    const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     m_used = voBindAnalogInput(table, VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, mmiio::kAinChannels[10], parent,
                                process, m_ain11);
     m_used = voBindAnalogInput(table, VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, mmiio::kAinChannels[11], parent,
@@ -136,8 +136,8 @@ VoMmiIoEnc::VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
         m_used = true;
         BitMask128 options;
         if (table.getChannelOptions(VoMmiIoEncoder, edio1, options, parent)) {
-            m_signed = (options.getWord(2) & kMmiIoSignedCounterOption) != 0;
-            m_extended = (options.getWord(2) & kMmiIoExtendedCounterOption) != 0;
+            m_count.isSigned = (options.getWord(2) & kMmiIoSignedCounterOption) != 0;
+            m_count.extended = (options.getWord(2) & kMmiIoExtendedCounterOption) != 0;
         }
     }
 }
@@ -152,22 +152,7 @@ long VoMmiIoEnc::serialize(unsigned char* buffer, long length, bool toBuffer)
     const mmiio::AnalogIn in = mmiio::analogInOf(buffer);
     m_ain11.setRaw(in.values[0]);
     m_ain12.setRaw(in.values[1]);
-    const std::uint16_t sample = in.counter;
-    const std::int16_t signedSample = static_cast<std::int16_t>(sample);
-    if (m_signed) {
-        m_counter.setRaw(signedSample);
-    } else if (m_extended) {
-        const std::int32_t step = static_cast<std::int32_t>(m_previous) - signedSample;
-        if (step > 32767) {
-            ++m_turns;
-        } else if (step < -32768) {
-            --m_turns;
-        }
-        m_counter.setRaw(signedSample + m_turns * 65536);
-        m_previous = signedSample;
-    } else {
-        m_counter.setRaw(sample);
-    }
+    m_counter.setRaw(m_count.decode(in.counter));
     return kLength;
 }
 

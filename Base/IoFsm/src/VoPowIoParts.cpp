@@ -8,6 +8,7 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ProportionalOutputRecord.h"
 

@@ -3,6 +3,7 @@
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -10,14 +11,6 @@
 namespace {
 
 constexpr std::int32_t kResHalfRange = 18000;
-
-IoSignalParent resOwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
-{
-    IoSignalParent parent;
-    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
 
 std::int32_t resElement(std::int32_t moduleNumber)
 {
@@ -61,7 +54,7 @@ VoResResolver::VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::i
                              const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<AinItem, kChannels>(database)), m_used{false, false, false, false, false}
 {
-    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kChannels; ++i) {
         const std::int32_t channel = resolver::kFirstResolverChannel + i;
         AnalogInputDbTableItem entry;
@@ -119,16 +112,16 @@ void VoResResolver::onParameterChange(DbParamOrder& order)
 
 VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)
-    : m_item(database), m_lastSample(0), m_turns(0), m_signed(false), m_extended(false), m_used(false)
+    : m_item(database), m_count(), m_used(false)
 {
-    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     AnalogInputDbTableItem entry;
     if (table.findAnalogInput(VoReEncoder, resolver::kEncoderChannel, entry, parent)) {
         m_item.configure(process, entry);
         BitMask128 options;
         if (table.getChannelOptions(VoReEncoder, resolver::kEncoderChannel, options, parent)) {
-            m_signed = (options.getWord(2) & 1U) != 0;
-            m_extended = (options.getWord(2) & 4U) != 0;
+            m_count.isSigned = (options.getWord(2) & 1U) != 0;
+            m_count.extended = (options.getWord(2) & 4U) != 0;
         }
         m_used = true;
     }
@@ -141,21 +134,7 @@ long VoResEncoder::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     const std::uint16_t sample = static_cast<std::uint16_t>(resolver::word16(buffer, resolver::kEncoderByte));
-    const std::int16_t value = static_cast<std::int16_t>(sample);
-    std::int32_t raw = sample;
-    if (m_signed) {
-        raw = value;
-    } else if (m_extended) {
-        const std::int32_t step = static_cast<std::int32_t>(m_lastSample) - value;
-        if (step > 32767) {
-            ++m_turns;
-        } else if (step < -32768) {
-            --m_turns;
-        }
-        raw = value + m_turns * 65536;
-        m_lastSample = value;
-    }
-    m_item.setRaw(raw);
+    m_item.setRaw(m_count.decode(sample));
     m_item.update();
     return 2;
 }
@@ -164,7 +143,7 @@ VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTabl
                    DataBaseAccess database)
     : m_items(iot2items::make<AinItem, kChannels>(database))
 {
-    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kChannels; ++i) {
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoReAnalogIn, resolver::kFirstAnalogChannel + i, entry, parent)) {
@@ -204,7 +183,7 @@ VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
     : m_resolverUsed{false, false, false, false, false}, m_analogUsed{false, false, false, false, false, false},
       m_encoderUsed(false), m_flag(false)
 {
-    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 5; ++i) {
         m_resolverUsed[i] = table.hasPoint(VoReResolver, resolver::kFirstResolverChannel + i, parent);
     }

@@ -2,6 +2,7 @@
 
 #include "Base/eventreport/EventReporting.h"
 #include "Hw/os_shell_time.h"
+#include "RigCommon/StateNames.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
@@ -148,12 +149,6 @@ void DrainPumpFSM::report(std::int32_t eventId, bool state)
 
 const char* DrainPumpFSM::getStateName() const
 {
-    const ZelState* current = getCurrentState();
-    if (current == m_onWait.get()) {
-        return "OnWait";
-    }
-    if (current == m_on.get()) {
-        return "On";
-    }
-    return current == m_off.get() ? "Off" : "None";
+    return stateNameOf(getCurrentState(), {{m_onWait.get(), "OnWait"}, {m_on.get(), "On"}, {m_off.get(), "Off"}},
+                       "None");
 }

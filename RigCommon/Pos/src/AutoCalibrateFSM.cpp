@@ -13,6 +13,7 @@
 #include "Pos/LinkRegulatorFSM.h"
 #include "Pos/PosCylinderData.h"
 #include "Pos/PosLinkData.h"
+#include "RigCommon/StateNames.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/DeveloperLog.h"
@@ -317,29 +318,15 @@ AutoCalibrateFSM::~AutoCalibrateFSM() = default;
 
 const char* AutoCalibrateFSM::getStateName() const
 {
-    const ZelState* current = m_machine.getCurrentState();
-    if (current == m_standBy.get()) {
-        return "StandBy";
-    }
-    if (current == m_move.get()) {
-        return "Move";
-    }
-    if (current == m_search.get()) {
-        return "SearchStartCurrent";
-    }
-    if (current == m_measure.get()) {
-        return "Measure";
-    }
-    if (current == m_findNext.get()) {
-        return "FindNext";
-    }
-    if (current == m_fineTuneState.get()) {
-        return "FineTune";
-    }
-    if (current == m_done.get()) {
-        return "Done";
-    }
-    return "Idle";
+    return stateNameOf(m_machine.getCurrentState(),
+                       {{m_standBy.get(), "StandBy"},
+                        {m_move.get(), "Move"},
+                        {m_search.get(), "SearchStartCurrent"},
+                        {m_measure.get(), "Measure"},
+                        {m_findNext.get(), "FindNext"},
+                        {m_fineTuneState.get(), "FineTune"},
+                        {m_done.get(), "Done"}},
+                       "Idle");
 }
 
 void AutoCalibrateFSM::sync()

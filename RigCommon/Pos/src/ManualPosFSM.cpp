@@ -10,6 +10,7 @@
 #include "Pos/LinkRegulatorFSM.h"
 #include "Pos/PosCylinderData.h"
 #include "Pos/PosLinkData.h"
+#include "RigCommon/StateNames.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -206,20 +207,12 @@ ManualPosFSM::~ManualPosFSM() = default;
 
 const char* ManualPosFSM::getStateName() const
 {
-    const ZelState* current = m_machine.getCurrentState();
-    if (current == m_nonParallell.get()) {
-        return "NonParallell";
-    }
-    if (current == m_parallell.get()) {
-        return "Parallell";
-    }
-    if (current == m_calibrateOutput.get()) {
-        return "CalibrateOutput";
-    }
-    if (current == m_calibrateRegulators.get()) {
-        return "CalibrateRegulators";
-    }
-    return "Idle";
+    return stateNameOf(m_machine.getCurrentState(),
+                       {{m_nonParallell.get(), "NonParallell"},
+                        {m_parallell.get(), "Parallell"},
+                        {m_calibrateOutput.get(), "CalibrateOutput"},
+                        {m_calibrateRegulators.get(), "CalibrateRegulators"}},
+                       "Idle");
 }
 
 void ManualPosFSM::onMoveSync()

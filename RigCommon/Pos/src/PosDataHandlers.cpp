@@ -12,26 +12,17 @@
 
 namespace {
 
-void appendOwned(ZelVector<PosCylinderData*>& cylinders, PosCylinderData* cylinder)
+// Grows the vector of owned pointers by one element, the given one.
+template <class T>
+void appendOwned(ZelVector<T*>& owned, T* element)
 {
-    const long n = cylinders.getSize();
-    ZelVector<PosCylinderData*> grown(n + 1);
+    const long n = owned.getSize();
+    ZelVector<T*> grown(n + 1);
     for (long i = 0; i < n; ++i) {
-        grown[i] = cylinders[i];
+        grown[i] = owned[i];
     }
-    grown[n] = cylinder;
-    cylinders = grown;
-}
-
-void appendOwnedLink(ZelVector<PosLinkData*>& links, PosLinkData* link)
-{
-    const long n = links.getSize();
-    ZelVector<PosLinkData*> grown(n + 1);
-    for (long i = 0; i < n; ++i) {
-        grown[i] = links[i];
-    }
-    grown[n] = link;
-    links = grown;
+    grown[n] = element;
+    owned = grown;
 }
 
 } // namespace
@@ -113,7 +104,7 @@ ILinkDataHandler::~ILinkDataHandler()
 
 void ILinkDataHandler::addLink(PosLinkData* link)
 {
-    appendOwnedLink(m_links, link);
+    appendOwned(m_links, link);
 }
 
 void ILinkDataHandler::subscribeLinkParameters(const ProcessIdent& process)

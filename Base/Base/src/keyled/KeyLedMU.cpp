@@ -216,31 +216,29 @@ void KeyLedMU::sendText(const KeyLedMuTextInfo& info, std::int32_t row)
     }
 }
 
-void KeyLedMU::ledOn(std::int32_t code)
+template <class Operation>
+void KeyLedMU::forEveryMuPanel(Operation operation)
 {
     ZelList<std::int32_t> panels;
     m_opPanel.panelsOfType(panels, OpPanel::kMuPanel);
     for (std::int32_t panel : panels) {
-        panelLedOn(code, panel);
+        operation(panel);
     }
+}
+
+void KeyLedMU::ledOn(std::int32_t code)
+{
+    forEveryMuPanel([this, code](std::int32_t panel) { panelLedOn(code, panel); });
 }
 
 void KeyLedMU::ledOff(std::int32_t code)
 {
-    ZelList<std::int32_t> panels;
-    m_opPanel.panelsOfType(panels, OpPanel::kMuPanel);
-    for (std::int32_t panel : panels) {
-        panelLedOff(code, panel);
-    }
+    forEveryMuPanel([this, code](std::int32_t panel) { panelLedOff(code, panel); });
 }
 
 void KeyLedMU::setLed(std::int32_t code, std::int32_t speed)
 {
-    ZelList<std::int32_t> panels;
-    m_opPanel.panelsOfType(panels, OpPanel::kMuPanel);
-    for (std::int32_t panel : panels) {
-        panelLedFlash(code, speed, panel);
-    }
+    forEveryMuPanel([this, code, speed](std::int32_t panel) { panelLedFlash(code, speed, panel); });
 }
 
 void KeyLedMU::bindLedItem(std::int32_t, std::int32_t, std::int32_t) {}

@@ -1,12 +1,7 @@
 // VoDecEncoderBase: the encoder part of a decoder, up to three channels in
 // one transmit PDO 1 message (byte 0 its message type, then one 16-bit
 // little-endian sample per channel). Each channel's option set chooses how
-// a sample becomes the item's raw value:
-//
-//     signed    the sample as a signed 16-bit number
-//     extended  the signed sample plus 65536 x turns, a turn counted when
-//               the sample jumps by more than half the 16-bit range
-//     neither   the sample as an unsigned 16-bit number
+// a sample becomes the item's raw value (VoEncoderCount.h).
 //
 // The channels are bound for the program's own unit index. The decoder T2
 // counter groups share the layout and the sample rules.
@@ -20,6 +15,7 @@
 #include "Base/io/AinItem.h"
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoEncoderCount.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -55,15 +51,8 @@ protected:
                      const ProcessIdent& process, DataBaseAccess database, const char* source, std::int32_t line);
 
 private:
-    struct Channel {
-        bool isSigned = false;
-        bool extended = false;
-        std::int16_t previous = 0;
-        std::int32_t turns = 0;
-    };
-
     std::array<AinItem, kMaxChannels> m_items;
-    std::array<Channel, kMaxChannels> m_channels;
+    std::array<VoEncoderCount, kMaxChannels> m_channels;
     bool m_hasItems;
     std::uint8_t m_messageType;
     std::int32_t m_count;

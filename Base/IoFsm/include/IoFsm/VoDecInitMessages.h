@@ -44,14 +44,6 @@ struct DecInitCheckLines {
 
 namespace decinit {
 
-// The parent of the module's channels on the unit.
-IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                             std::int32_t unit);
-
-// Whether the message may be built for the net: nets 0 and 1 only,
-// another is a failed check under the source at the line.
-bool netOk(const char* source, std::int32_t line, std::int32_t net);
-
 // Whether the message may be packed: the store direction with enough room;
 // otherwise the failed check under the source.
 bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,

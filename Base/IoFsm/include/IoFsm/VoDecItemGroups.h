@@ -34,11 +34,6 @@ class IIoTable;
 }
 } // namespace zel
 
-// The program's own unit index.
-std::int32_t decOwnIndex();
-// The look-up parent of a decoder part of the unit on the module.
-IoSignalParent decPartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber);
-
 // The channel of input or output i in a decoder's layout.
 using VoDecChannelOf = std::int32_t (*)(int);
 

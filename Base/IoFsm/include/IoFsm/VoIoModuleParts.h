@@ -1,5 +1,5 @@
 // What the PDO parts of the MMI, PWM and power I/O modules share: the
-// refusal of a pack or unpack as a failed check, the binding of a part's
+// frame checks (VoFrameChecks.h), the binding of a part's
 // channels on the I/O table, the input groups (their items take the
 // update, parameter changes and read status together), the digital input
 // frame (input i in frame bit i) and the output channels (an analog and a
@@ -22,6 +22,8 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -34,32 +36,12 @@ class IIoTable;
 }
 } // namespace zel
 
-// Where a part reports a refused pack or unpack: its source, the line of a
-// pack or unpack the wrong way round (below 0: reported as a short buffer,
-// with the length), the line of a missing or short buffer (with the given
-// length) and the least length.
-struct VoPartChecks {
-    const char* source;
-    std::int32_t wrongWayLine;
-    std::int32_t shortLine;
-    long length;
-};
-
-// Whether an input part may unpack the buffer; otherwise the failed check.
-bool voTakesFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer);
-// Whether an output part may pack into the buffer; otherwise the failed
-// check.
-bool voFillsFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer);
-
-// The own unit index; a module's element of the per-module items.
-std::int32_t voOwnIndex();
+// A module's element of the per-module items.
 std::int32_t voElement(std::int32_t moduleNumber);
 std::int32_t voOwnModuleNumber();
 // The units whose signals a module's outputs take: those of the decoders
 // (getDecOutputUnits).
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);
-// The signal parent of a module's channels for a unit.
-IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber);
 // Four bytes, least significant first.
 std::uint32_t voWord32(const unsigned char* bytes);
 
@@ -245,7 +227,7 @@ protected:
     void bindInputs(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process,
                     PointOf pointOf)
     {
-        const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+        const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
         for (std::size_t i = 0; i < N; ++i) {
             const VoInputPoint point = pointOf(static_cast<int>(i));
             if (voBindDigitalInput(table, point.type, point.channel, parent, process, this->m_items[i])) {
@@ -280,7 +262,7 @@ protected:
     void bindFrame(zel::io::IIoTable& table, IoType current, IoType voltage, const std::int32_t* channels, int frame,
                    std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process)
     {
-        const IoSignalParent parent = voIoParent(table, voOwnIndex(), net, moduleNumber);
+        const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
         for (std::size_t i = 0; i < N; ++i) {
             if (voBindAnalogInput(table, current, voltage, channels[N * static_cast<std::size_t>(frame) + i], parent,
                                   process, this->m_items[i])) {

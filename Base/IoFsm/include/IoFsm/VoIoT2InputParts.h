@@ -20,6 +20,7 @@
 #include "Base/io/AinItem.h"
 #include "Base/io/DiginItem.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoEncoderCount.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -65,13 +66,8 @@ public:
     AinItem& counter() { return m_counter; }
 
 private:
-    std::int32_t decode(int encoder, std::uint16_t sample);
-
     std::array<AinItem, 2> m_encoders;
-    bool m_signed[2];
-    bool m_extended[2];
-    std::int16_t m_lastSample[2];
-    std::int32_t m_turns[2];
+    std::array<VoEncoderCount, 2> m_counts;
     AinItem m_counter;
     bool m_used;
 };

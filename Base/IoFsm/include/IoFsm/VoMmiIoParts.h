@@ -28,6 +28,7 @@
 #include "Base/io/DigoutItem.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoEncoderCount.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoPwmOutputs.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -111,10 +112,7 @@ private:
     AinItem m_ain11;
     AinItem m_ain12;
     AinItem m_counter;
-    std::int16_t m_previous;
-    std::int32_t m_turns;
-    bool m_signed;
-    bool m_extended;
+    VoEncoderCount m_count;
     bool m_used;
 };
 

@@ -22,6 +22,7 @@
 #include "Base/io/AinItem.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoEncoderCount.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -79,10 +80,7 @@ public:
 
 private:
     AinItem m_item;
-    std::int16_t m_lastSample;
-    std::int32_t m_turns;
-    bool m_signed;
-    bool m_extended;
+    VoEncoderCount m_count;
     bool m_used;
 };
 

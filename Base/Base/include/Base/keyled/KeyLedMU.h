@@ -127,6 +127,9 @@ private:
     static void blinkTask(void* data);
     void runRow(std::int32_t row);
     void sendText(const KeyLedMuTextInfo& info, std::int32_t row);
+    // Runs operation(panel) for every MU panel.
+    template <class Operation>
+    void forEveryMuPanel(Operation operation);
     void setPanelLed(std::int32_t code, std::int32_t panel, std::int32_t state, bool write);
     void writeLed(std::int32_t position, std::int32_t module, bool on);
 

@@ -1,0 +1,27 @@
+// The count an encoder channel's 16-bit sample stands for, by the
+// channel's options:
+//
+//     signed    the sample as a signed 16-bit number
+//     extended  the signed sample plus 65536 x turns, a turn counted when
+//               the sample jumps by more than half the 16-bit range
+//     neither   the sample as an unsigned 16-bit number
+//
+// The encoders of the decoders, the IoT2, MMI I/O and resolver modules
+// count alike.
+#ifndef IOFSM_VOENCODERCOUNT_H
+#define IOFSM_VOENCODERCOUNT_H
+
+#include <cstdint>
+
+struct VoEncoderCount {
+    bool isSigned = false;
+    bool extended = false;
+    std::int16_t previous = 0;
+    std::int32_t turns = 0;
+
+    // The count of the sample; an extended count takes it as the previous
+    // one.
+    std::int32_t decode(std::uint16_t sample);
+};
+
+#endif

@@ -1,0 +1,20 @@
+#include "IoFsm/VoEncoderCount.h"
+
+std::int32_t VoEncoderCount::decode(std::uint16_t sample)
+{
+    const std::int16_t value = static_cast<std::int16_t>(sample);
+    if (isSigned) {
+        return value;
+    }
+    if (!extended) {
+        return sample;
+    }
+    const std::int32_t step = static_cast<std::int32_t>(previous) - value;
+    if (step > 32767) {
+        ++turns;
+    } else if (step < -32768) {
+        --turns;
+    }
+    previous = value;
+    return value + turns * 65536;
+}
