@@ -77,23 +77,7 @@ DebugInfo::~DebugInfo()
 
 DebugInfo* DebugInfo::instance()
 {
-    DebugInfo* info = g_instance.load(std::memory_order_acquire);
-    if (info != nullptr) {
-        return info;
-    }
-    lockSingletonMutex();
-    info = g_instance.load(std::memory_order_acquire);
-    if (info == nullptr) {
-        try {
-            info = new DebugInfo();
-        } catch (...) {
-            unlockSingletonMutex();
-            throw;
-        }
-        g_instance.store(info, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return info;
+    return createOnce(g_instance, [] { return new DebugInfo(); });
 }
 
 const char* DebugInfo::bareFileName(const char* file)

@@ -20,23 +20,7 @@ ModuleInfoProvider::~ModuleInfoProvider()
 
 ModuleInfoProvider* ModuleInfoProvider::instance()
 {
-    ModuleInfoProvider* provider = g_provider.load(std::memory_order_acquire);
-    if (provider != nullptr) {
-        return provider;
-    }
-    lockSingletonMutex();
-    provider = g_provider.load(std::memory_order_acquire);
-    if (provider == nullptr) {
-        try {
-            provider = new ModuleInfoProvider();
-        } catch (...) {
-            unlockSingletonMutex();
-            throw;
-        }
-        g_provider.store(provider, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return provider;
+    return createOnce(g_provider, [] { return new ModuleInfoProvider(); });
 }
 
 zel::IModuleInfo* ModuleInfoProvider::getModuleInfo() const

@@ -29,32 +29,26 @@ const Zel3DVector& Zel3DVector::origin()
     return v;
 }
 
-void Zel3DVector::rotateX(double angle)
+namespace {
+
+// Turns the point (a, b) of a plane by the angle, from the a axis towards
+// the b axis.
+void rotatePlane(double& a, double& b, double angle)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    const double y = m_y * c - m_z * s;
-    m_z = m_y * s + m_z * c;
-    m_y = y;
+    const double turned = a * c - b * s;
+    b = a * s + b * c;
+    a = turned;
 }
 
-void Zel3DVector::rotateY(double angle)
-{
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const double x = m_x * c + m_z * s;
-    m_z = m_z * c - m_x * s;
-    m_x = x;
-}
+} // namespace
 
-void Zel3DVector::rotateZ(double angle)
-{
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const double x = m_x * c - m_y * s;
-    m_y = m_x * s + m_y * c;
-    m_x = x;
-}
+void Zel3DVector::rotateX(double angle) { rotatePlane(m_y, m_z, angle); }
+
+void Zel3DVector::rotateY(double angle) { rotatePlane(m_z, m_x, angle); }
+
+void Zel3DVector::rotateZ(double angle) { rotatePlane(m_x, m_y, angle); }
 
 double Zel3DVector::angleXZ() const { return std::atan2(m_x, m_z); }
 

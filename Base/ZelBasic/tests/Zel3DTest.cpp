@@ -43,6 +43,17 @@ TEST(Zel3DVectorTest, RotationsAboutEachAxisAreRightHanded)
     v.rotateY(pi / 2);
     expectVector(v, 1, 0, 0, 1);
 
+    // The second axis of each plane turns on to the negative first one.
+    Zel3DVector y = Zel3DVector::unitY();
+    y.rotateZ(pi / 2);
+    expectVector(y, -1, 0, 0, 1);
+    Zel3DVector z = Zel3DVector::unitZ();
+    z.rotateX(pi / 2);
+    expectVector(z, 0, -1, 0, 1);
+    Zel3DVector x = Zel3DVector::unitX();
+    x.rotateY(pi / 2);
+    expectVector(x, 0, 0, -1, 1);
+
     Zel3DVector w(1.0, 2.0, 3.0);
     w.rotateY(0.3);
     w.rotateY(-0.3);

@@ -23,24 +23,37 @@ ZelMutexBase* getSingletonMutex();
 void lockSingletonMutex();
 void unlockSingletonMutex();
 
+// The instance in the slot, made by make() under the singleton mutex at the
+// first call that finds the slot empty; an exception from make() leaves the
+// slot empty, releases the mutex and passes on.
+template <class T, class Make>
+T* createOnce(std::atomic<T*>& slot, Make make)
+{
+    T* instance = slot.load(std::memory_order_acquire);
+    if (instance != nullptr) {
+        return instance;
+    }
+    lockSingletonMutex();
+    instance = slot.load(std::memory_order_acquire);
+    if (instance == nullptr) {
+        try {
+            instance = make();
+        } catch (...) {
+            unlockSingletonMutex();
+            throw;
+        }
+        slot.store(instance, std::memory_order_release);
+    }
+    unlockSingletonMutex();
+    return instance;
+}
+
 template <class T>
 class Singleton {
 public:
     Singleton()
     {
-        if (s_instance.load(std::memory_order_acquire) != nullptr) {
-            return;
-        }
-        lockSingletonMutex();
-        if (s_instance.load(std::memory_order_acquire) == nullptr) {
-            try {
-                s_instance.store(new T(), std::memory_order_release);
-            } catch (...) {
-                unlockSingletonMutex();
-                throw;
-            }
-        }
-        unlockSingletonMutex();
+        createOnce(s_instance, [] { return new T(); });
     }
 
     T* instance() const { return s_instance.load(std::memory_order_acquire); }

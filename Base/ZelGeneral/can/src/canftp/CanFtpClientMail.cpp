@@ -1,6 +1,6 @@
 #include "ZelGeneral/canftp/CanFtpClientMail.h"
 
-#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/MailFields.h"
 
 CanFtpClientMail::CanFtpClientMail()
     : Message(kMessageId),
@@ -32,26 +32,12 @@ std::int32_t CanFtpClientMail::getTargetModule() const
     return head == nullptr ? -1 : head->value;
 }
 
-void CanFtpClientMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void CanFtpClientMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_command);
-    mail.putObject(m_modules);
-    m_owner.writeToMail(mail);
-    mail.putLong(m_parameter);
-    mail.putByte(m_optionA);
-    mail.putByte(m_optionB);
-    m_secondFile.writeToMail(mail);
-    m_firstFile.writeToMail(mail);
+    fields(self.m_command, self.m_modules, self.m_owner, self.m_parameter, self.m_optionA, self.m_optionB, self.m_secondFile, self.m_firstFile);
 }
 
-void CanFtpClientMail::read(ZelMail& mail)
-{
-    m_command = mail.getLong();
-    mail.getObject(m_modules);
-    m_owner.readFromMail(mail);
-    m_parameter = mail.getLong();
-    m_optionA = mail.getByte();
-    m_optionB = mail.getByte();
-    m_secondFile.readFromMail(mail);
-    m_firstFile.readFromMail(mail);
-}
+void CanFtpClientMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void CanFtpClientMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

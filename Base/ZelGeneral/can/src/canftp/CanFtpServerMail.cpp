@@ -1,6 +1,6 @@
 #include "ZelGeneral/canftp/CanFtpServerMail.h"
 
-#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/MailFields.h"
 
 CanFtpServerMail::CanFtpServerMail()
     : Message(kMessageId),
@@ -15,26 +15,12 @@ CanFtpServerMail::CanFtpServerMail()
 {
 }
 
-void CanFtpServerMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void CanFtpServerMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_command);
-    mail.putLong(m_clientModule);
-    mail.putLong(m_ownerProcess);
-    mail.putLong(m_firstParameter);
-    mail.putLong(m_secondParameter);
-    mail.putByte(m_optionA);
-    mail.putByte(m_optionB);
-    m_file.writeToMail(mail);
+    fields(self.m_command, self.m_clientModule, self.m_ownerProcess, self.m_firstParameter, self.m_secondParameter, self.m_optionA, self.m_optionB, self.m_file);
 }
 
-void CanFtpServerMail::read(ZelMail& mail)
-{
-    m_command = mail.getLong();
-    m_clientModule = mail.getLong();
-    m_ownerProcess = mail.getLong();
-    m_firstParameter = mail.getLong();
-    m_secondParameter = mail.getLong();
-    m_optionA = mail.getByte();
-    m_optionB = mail.getByte();
-    m_file.readFromMail(mail);
-}
+void CanFtpServerMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void CanFtpServerMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

@@ -1,17 +1,13 @@
 #include "ZelGeneral/mail/ProcessIdentRecord.h"
 
-#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/MailFields.h"
 
-void ProcessIdentRecord::writeToMail(ZelMail& mail) const
+template <class Self, class Fields>
+void ProcessIdentRecord::mailFields(Self& self, Fields&& fields)
 {
-    m_ident.writeToMail(mail);
-    mail.putLong(m_first);
-    mail.putLong(m_second);
+    fields(self.m_ident, self.m_first, self.m_second);
 }
 
-void ProcessIdentRecord::readFromMail(ZelMail& mail)
-{
-    m_ident.readFromMail(mail);
-    m_first = mail.getLong();
-    m_second = mail.getLong();
-}
+void ProcessIdentRecord::writeToMail(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void ProcessIdentRecord::readFromMail(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

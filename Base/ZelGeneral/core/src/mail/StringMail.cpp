@@ -1,6 +1,6 @@
 #include "ZelGeneral/mail/StringMail.h"
 
-#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/MailFields.h"
 
 StringMail::StringMail() : Message(kMessageId), m_value(0), m_flag(false), m_text("Dummy") {}
 
@@ -18,16 +18,12 @@ bool StringMail::set(const ZelString& text, std::int32_t value, bool flag)
 
 void StringMail::toText(ZelString& text) const { text.format("\t%s", m_text.c_str()); }
 
-void StringMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void StringMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_value);
-    mail.putBool(m_flag);
-    mail.putObject(m_text);
+    fields(self.m_value, self.m_flag, self.m_text);
 }
 
-void StringMail::read(ZelMail& mail)
-{
-    m_value = mail.getLong();
-    m_flag = mail.getBool();
-    mail.getObject(m_text);
-}
+void StringMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void StringMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

@@ -3,7 +3,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
-#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/MailFields.h"
 
 #include <boost/serialization/export.hpp>
 
@@ -30,18 +30,14 @@ bool ProcessIdent::operator<(const ProcessIdent& other) const
     return m_moduleIndex < other.m_moduleIndex;
 }
 
-void ProcessIdent::writeToMail(ZelMail& mail) const
+template <class Self, class Fields>
+void ProcessIdent::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_processId);
-    mail.putLong(m_instance);
-    mail.putLong(m_moduleIndex);
+    fields(self.m_processId, self.m_instance, self.m_moduleIndex);
 }
 
-void ProcessIdent::readFromMail(ZelMail& mail)
-{
-    m_processId = mail.getLong();
-    m_instance = mail.getLong();
-    m_moduleIndex = mail.getLong();
-}
+void ProcessIdent::writeToMail(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void ProcessIdent::readFromMail(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }
 
 BOOST_CLASS_EXPORT_IMPLEMENT(ProcessIdent)

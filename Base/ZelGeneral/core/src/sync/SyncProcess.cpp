@@ -63,6 +63,14 @@ private:
     ZelMutex& m_mutex;
 };
 
+// A copy of the figures, taken under their lock.
+template <class Times>
+Times copyLocked(ZelMutex& mutex, const Times& times)
+{
+    StatisticsLock lock(mutex);
+    return times;
+}
+
 } // namespace
 
 SyncProcess::SyncProcess(std::int32_t processId, std::int32_t instance, std::int32_t priority,
@@ -199,38 +207,14 @@ void SyncProcess::run()
     }
 }
 
-std::uint32_t SyncProcess::getLastSyncTime()
-{
-    StatisticsLock lock(m_statisticsMutex);
-    return m_syncTimes.last;
-}
+std::uint32_t SyncProcess::getLastSyncTime() { return copyLocked(m_statisticsMutex, m_syncTimes).last; }
 
-double SyncProcess::getAverageSyncTime()
-{
-    StatisticsLock lock(m_statisticsMutex);
-    return m_syncTimes.average;
-}
+double SyncProcess::getAverageSyncTime() { return copyLocked(m_statisticsMutex, m_syncTimes).average; }
 
-std::uint32_t SyncProcess::getMaxSyncTime()
-{
-    StatisticsLock lock(m_statisticsMutex);
-    return m_syncTimes.max;
-}
+std::uint32_t SyncProcess::getMaxSyncTime() { return copyLocked(m_statisticsMutex, m_syncTimes).max; }
 
-std::uint32_t SyncProcess::getLastPostRunTime()
-{
-    StatisticsLock lock(m_statisticsMutex);
-    return m_postRunTimes.last;
-}
+std::uint32_t SyncProcess::getLastPostRunTime() { return copyLocked(m_statisticsMutex, m_postRunTimes).last; }
 
-double SyncProcess::getAveragePostRunTime()
-{
-    StatisticsLock lock(m_statisticsMutex);
-    return m_postRunTimes.average;
-}
+double SyncProcess::getAveragePostRunTime() { return copyLocked(m_statisticsMutex, m_postRunTimes).average; }
 
-std::uint32_t SyncProcess::getMaxPostRunTime()
-{
-    StatisticsLock lock(m_statisticsMutex);
-    return m_postRunTimes.max;
-}
+std::uint32_t SyncProcess::getMaxPostRunTime() { return copyLocked(m_statisticsMutex, m_postRunTimes).max; }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "SteppedScheduler.h"
 #include "timer/TimerTestSupport.h"
 #include "ZelGeneral/timer/TimerSchedulerTask.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -17,33 +18,10 @@ namespace {
 
 typedef std::vector<std::int32_t> SchedulerIds;
 
-// The scheduler is stepped on the test thread without waiting: step(0)
-// applies one pending request, or expires the due timers when none is
-// pending.
-class TimerSchedulerTest : public ::testing::Test {
+class TimerSchedulerTest : public ::testing::Test, protected timertest::SteppedScheduler {
 protected:
-    explicit TimerSchedulerTest(std::uint32_t start = 1000) : shell(), clock(start), scheduler(clock, mails) {}
+    explicit TimerSchedulerTest(std::uint32_t start = 1000) : SteppedScheduler(start) {}
 
-    // Applies the requests posted so far.
-    void apply(int requests)
-    {
-        for (int i = 0; i < requests; ++i) {
-            scheduler.step(0);
-        }
-    }
-
-    // Moves the clock to the tick and expires; returns the ids mailed.
-    SchedulerIds at(std::uint32_t tick)
-    {
-        clock.set(tick);
-        scheduler.step(0);
-        return mails.takeIds();
-    }
-
-    timertest::Shell shell;
-    ManualTicks clock;
-    timertest::RecordingMailSender mails;
-    TimerScheduler scheduler;
     const ProcessIdent receiver{40, 1, 2};
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Hw/os_shell_mailbox.h"
+#include "SteppedScheduler.h"
 #include "timer/TimerTestSupport.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -27,25 +28,10 @@ namespace {
 
 typedef std::vector<std::int32_t> SharedTimerIds;
 
-class ZelSharedTimerTest : public ::testing::Test {
+class ZelSharedTimerTest : public ::testing::Test, protected timertest::SteppedScheduler {
 protected:
-    ZelSharedTimerTest() : clock(2000), scheduler(clock, mails), factory(scheduler) {}
+    ZelSharedTimerTest() : SteppedScheduler(2000), factory(scheduler) {}
 
-    // Applies the pending requests, then expires at the tick.
-    SharedTimerIds at(std::uint32_t tick, int requests = 0)
-    {
-        for (int i = 0; i < requests; ++i) {
-            scheduler.step(0);
-        }
-        clock.set(tick);
-        scheduler.step(0);
-        return mails.takeIds();
-    }
-
-    timertest::Shell shell;
-    ManualTicks clock;
-    timertest::RecordingMailSender mails;
-    TimerScheduler scheduler;
     ZelTimerFactory factory;
     const ProcessIdent receiver{50, 0, 1};
 };

@@ -1,6 +1,6 @@
 #include "ZelGeneral/database/LoadSaveMail.h"
 
-#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/MailFields.h"
 
 LoadSaveMail::LoadSaveMail()
     : Message(kMessageId), m_file(), m_param(0), m_requester(), m_transferFile(), m_number(0), m_command(0)
@@ -25,22 +25,12 @@ void LoadSaveMail::setTransfer(std::int32_t command, std::int32_t number, const 
     m_param = param;
 }
 
-void LoadSaveMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void LoadSaveMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_command);
-    mail.putLong(m_number);
-    mail.putLong(m_param);
-    m_requester.writeToMail(mail);
-    m_transferFile.writeToMail(mail);
-    m_file.writeToMail(mail);
+    fields(self.m_command, self.m_number, self.m_param, self.m_requester, self.m_transferFile, self.m_file);
 }
 
-void LoadSaveMail::read(ZelMail& mail)
-{
-    m_command = mail.getLong();
-    m_number = mail.getLong();
-    m_param = mail.getLong();
-    m_requester.readFromMail(mail);
-    m_transferFile.readFromMail(mail);
-    m_file.readFromMail(mail);
-}
+void LoadSaveMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void LoadSaveMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

@@ -1,6 +1,6 @@
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 
-#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/MailFields.h"
 
 LoadSaveReplyMail::LoadSaveReplyMail()
     : Message(kMessageId),
@@ -22,20 +22,12 @@ void LoadSaveReplyMail::setReply(std::int32_t result, const ZelFileInfo& file, c
     m_number = number;
 }
 
-void LoadSaveReplyMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void LoadSaveReplyMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_result);
-    mail.putLong(m_number);
-    m_process.writeToMail(mail);
-    m_transferFile.writeToMail(mail);
-    m_file.writeToMail(mail);
+    fields(self.m_result, self.m_number, self.m_process, self.m_transferFile, self.m_file);
 }
 
-void LoadSaveReplyMail::read(ZelMail& mail)
-{
-    m_result = mail.getLong();
-    m_number = mail.getLong();
-    m_process.readFromMail(mail);
-    m_transferFile.readFromMail(mail);
-    m_file.readFromMail(mail);
-}
+void LoadSaveReplyMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void LoadSaveReplyMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

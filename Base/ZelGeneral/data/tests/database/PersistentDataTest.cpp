@@ -64,6 +64,14 @@ protected:
         header.toBytes(bytes);
         memory.write(1, bytes);
     }
+    PersistentDataHeader storedHeader()
+    {
+        std::uint8_t bytes[PersistentDataHeader::kSize];
+        memory.read(1, bytes);
+        PersistentDataHeader header;
+        header.fromBytes(bytes);
+        return header;
+    }
 
     zel::memory::Ram memory;
 };
@@ -126,10 +134,7 @@ TEST_F(PersistentDataTest, LoadRepairsTheHeaderByItsState)
     EXPECT_EQ(loadPrints("B"), "old signature != new signature");
     writeHeader("VER2", 0, 200);
     EXPECT_EQ(loadPrints("B"), "wrong system version");
-    std::uint8_t bytes[PersistentDataHeader::kSize];
-    memory.read(1, bytes);
-    PersistentDataHeader header;
-    header.fromBytes(bytes);
+    const PersistentDataHeader header = storedHeader();
     EXPECT_TRUE(header.hasTag());
     EXPECT_EQ(header.totalSize, 200);
     EXPECT_EQ(header.checksum, header.computeChecksum());
@@ -143,10 +148,7 @@ TEST_F(PersistentDataTest, AGrownSizeZeroesOnlyTheNewTailOfBlockB)
     std::memset(full, 0xAB, sizeof full);
     memory.write(0, full);
     memory.write(2, full);
-    std::uint8_t bytes[PersistentDataHeader::kSize];
-    memory.read(1, bytes);
-    PersistentDataHeader header;
-    header.fromBytes(bytes);
+    const PersistentDataHeader header = storedHeader();
     writeHeader("VER3", header.signature, 150);
     EXPECT_EQ(loadPrints("A"), "size is changed");
     std::uint8_t blockA[100];

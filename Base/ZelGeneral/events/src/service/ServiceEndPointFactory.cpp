@@ -21,15 +21,7 @@ std::atomic<IServiceEndPointFactory*> g_serviceEndPointFactory{nullptr};
 
 IServiceEndPointFactory* ServiceEndPointFactory::instance()
 {
-    if (IServiceEndPointFactory* made = g_serviceEndPointFactory.load(std::memory_order_acquire)) {
-        return made;
-    }
-    lockSingletonMutex();
-    if (g_serviceEndPointFactory.load(std::memory_order_acquire) == nullptr) {
-        g_serviceEndPointFactory.store(new ServiceEndPointFactory(), std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return g_serviceEndPointFactory.load(std::memory_order_acquire);
+    return createOnce(g_serviceEndPointFactory, [] { return new ServiceEndPointFactory(); });
 }
 
 boost::shared_ptr<IServiceEndPoint> ServiceEndPointFactory::create(zel::activecxt::IActiveContext* pContext)

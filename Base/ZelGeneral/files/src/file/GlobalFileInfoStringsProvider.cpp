@@ -17,24 +17,10 @@ GlobalFileInfoStringsProvider::~GlobalFileInfoStringsProvider() = default;
 
 IFileInfoStrings* GlobalFileInfoStringsProvider::getStrings()
 {
-    IFileInfoStrings* strings = m_pFileInfoStrings.load(std::memory_order_acquire);
-    if (strings != nullptr) {
-        return strings;
-    }
-    lockSingletonMutex();
-    strings = m_pFileInfoStrings.load(std::memory_order_acquire);
-    if (strings == nullptr) {
-        try {
-            m_default.reset(new DefaultFileInfoStrings());
-        } catch (...) {
-            unlockSingletonMutex();
-            throw;
-        }
-        strings = m_default.get();
-        m_pFileInfoStrings.store(strings, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return strings;
+    return createOnce(m_pFileInfoStrings, [this] {
+        m_default.reset(new DefaultFileInfoStrings());
+        return m_default.get();
+    });
 }
 
 void GlobalFileInfoStringsProvider::setStrings(IFileInfoStrings* strings)

@@ -29,6 +29,11 @@ public:
     void readFromMail(ZelMail& mail);
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     ProcessIdent m_ident;
     std::int32_t m_first;
     std::int32_t m_second;

@@ -49,6 +49,11 @@ public:
     void readFromMail(ZelMail& mail);
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     friend class boost::serialization::access;
 
     template <class Archive>

@@ -43,6 +43,11 @@ public:
     void read(ZelMail& mail) override;
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     ZelFileInfo m_file;
     std::int32_t m_param;
     ProcessIdentRecord m_requester;

@@ -35,6 +35,11 @@ public:
     void read(ZelMail& mail) override;
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     std::int32_t m_number;
     ProcessIdent m_process;
     ZelFileInfo m_file;
