@@ -95,10 +95,7 @@ protected:
         IoT2& module = net.getIoT2(0);
         bus.run({&module});
         // The module takes commands once its task runs.
-        EXPECT_TRUE(helviktest::eventually([&] {
-            bus.send(kIoT2Commands, {9});
-            return !bus.next(50).empty();
-        }));
+        EXPECT_TRUE(bus.answers(kIoT2Commands, {9}));
         bus.drain();
         return module;
     }

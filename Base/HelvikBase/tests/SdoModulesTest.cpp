@@ -57,10 +57,7 @@ protected:
     {
         bus.run({&module});
         OSH_resumeTask(module.getServerTaskIndex());
-        ASSERT_TRUE(helviktest::eventually([&] {
-            bus.send(requests, {1});
-            return !bus.next(50).empty();
-        }));
+        ASSERT_TRUE(bus.answers(requests, {1}));
         bus.drain(100, 300);
     }
 
@@ -85,13 +82,7 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
     net.getOutputs().addAnalogOutput(bridge);
     PowIo& module = net.getPowIo(0);
     EXPECT_EQ("718: 05", bus.next());
-    bus.run({&module});
-    OSH_resumeTask(module.getServerTaskIndex());
-    ASSERT_TRUE(helviktest::eventually([&] {
-        bus.send(kPowIoRequests, {1});
-        return !bus.next(50).empty();
-    }));
-    bus.drain(100, 300);
+    run(module, kPowIoRequests);
 
     module.setDigitalInput(1, 1);
     module.setDigitalInput(12, 1);  // out of range: failed check
