@@ -36,9 +36,7 @@ std::vector<std::string> lines(const Button& button)
 {
     std::vector<std::string> out;
     for (const ZelStringUC& line : button.getCaptionLines()) {
-        ZelString s;
-        line.toLatin1(s);
-        out.push_back(s.c_str());
+        out.push_back(latin(line));
     }
     return out;
 }

@@ -20,6 +20,8 @@
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
@@ -43,6 +45,14 @@ constexpr int kLayout = -408;  // long
 constexpr int kOwnerProcess = 10051;
 
 inline DataBaseIdent key(int id) { return DataBaseIdent::own(id); }
+
+// A 16-bit text as its Latin-1 bytes, for comparisons.
+inline std::string latin(const ZelStringUC& text)
+{
+    ZelString out;
+    text.toLatin1(out);
+    return out.c_str();
+}
 
 // Every line reported as a failed check, with its file.
 class Reports : public AssertSenderBase {
