@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,18 +60,12 @@ public:
         } else if (auto* setup = dynamic_cast<HelvikFbdSetupEvent*>(event.get())) {
             text = "setup " + std::to_string(setup->getModuleNumber()) + " " + std::to_string(setup->getOutput());
         }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(text);
+        m_events.add(text);
     }
-    std::vector<std::string> events()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_events;
-    }
+    std::vector<std::string> events() const { return m_events.values(); }
 
 private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_events;
+    helviktest::Recorded<std::string> m_events;
 };
 
 class IoT2Test : public ::testing::Test {
