@@ -8,13 +8,20 @@
 #include "ZelBasic/DebugInfo.h"
 
 NumericUnitView::NumericUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
-                                 int digits, int decimals, int exponent, int qualifierItemId, int align, int font,
-                                 bool inHtml)
+                                 int digits, int decimals, int exponent, int unitId, int qualifierItemId, int align,
+                                 int font, bool inHtml, bool unitFromTable)
     : NumericBase(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font,
                   inHtml),
-      m_unitFont(font)
+      m_unitFont(font), m_unitId(unitId), m_unitFromTable(unitFromTable)
 {
     m_selectable = false;
+}
+
+void NumericUnitView::takeUnitTextFromTable()
+{
+    if (m_unitFromTable) {
+        GuiUnits::get().getUnitText(m_unitText, m_unitId);
+    }
 }
 
 void NumericUnitView::draw()
@@ -30,20 +37,9 @@ void NumericUnitView::draw()
                  alignedLeft(m_align, m_x, m_width) + m_unitGap + m_width, m_y + m_unitDy, false);
 }
 
-LongUnitView::LongUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
-                           int digits, int decimals, int exponent, int unitId, int qualifierItemId, int align,
-                           int font, bool inHtml, bool unitFromTable)
-    : NumericUnitView(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font,
-                      inHtml),
-      m_unitFromTable(unitFromTable), m_unitId(unitId)
-{
-}
-
 void LongUnitView::formatValue(ZelString& out, const char* format)
 {
-    if (m_unitFromTable) {
-        GuiUnits::get().getUnitText(m_unitText, m_unitId);
-    }
+    takeUnitTextFromTable();
     formatScaledLong(out, format, m_exponent, m_decimals, m_valueType == DB_KIND_DWORD, m_longValue, m_dwordValue);
 }
 
@@ -58,20 +54,9 @@ void LongUnitView::readValue()
     }
 }
 
-DoubleUnitView::DoubleUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
-                               int digits, int decimals, int exponent, int unitId, int qualifierItemId, int align,
-                               int font, bool inHtml, bool unitFromTable)
-    : NumericUnitView(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font,
-                      inHtml),
-      m_unitFromTable(unitFromTable), m_unitId(unitId)
-{
-}
-
 void DoubleUnitView::formatValue(ZelString& out, const char* format)
 {
-    if (m_unitFromTable) {
-        GuiUnits::get().getUnitText(m_unitText, m_unitId);
-    }
+    takeUnitTextFromTable();
     out.format(format, m_value * std::pow(10.0, m_exponent));
 }
 
