@@ -1,11 +1,7 @@
 #include "Gui/NumericUnitView.h"
 
-#include <cmath>
-
 #include "Gfx/Gfx.h"
 #include "Gui/IUnitSource.h"
-#include "Gui/NumericView.h"
-#include "ZelBasic/DebugInfo.h"
 
 NumericUnitView::NumericUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
                                  int digits, int decimals, int exponent, int unitId, int qualifierItemId, int align,
@@ -40,27 +36,21 @@ void NumericUnitView::draw()
 void LongUnitView::formatValue(ZelString& out, const char* format)
 {
     takeUnitTextFromTable();
-    formatScaledLong(out, format, m_exponent, m_decimals, m_valueType == DB_KIND_DWORD, m_longValue, m_dwordValue);
+    LongValueView::formatValue(out, format);
 }
 
 void LongUnitView::readValue()
 {
-    const int system = GuiUnits::get().getSystem();
-    switch (m_valueType) {
-    case DB_KIND_LONG:
-    case DB_KIND_WORD: readLong(m_longValue, system, m_unitId); break;
-    case DB_KIND_DWORD: readDWord(m_dwordValue, system, m_unitId); break;
-    default: DebugInfo::reportAssertValue("Base/Gui/Source/LongUnitView", 98, m_valueType); break;
-    }
+    readLongValue(GuiUnits::get().getSystem(), m_unitId, "Base/Gui/Source/LongUnitView", 98);
 }
 
 void DoubleUnitView::formatValue(ZelString& out, const char* format)
 {
     takeUnitTextFromTable();
-    out.format(format, m_value * std::pow(10.0, m_exponent));
+    DoubleValueView::formatValue(out, format);
 }
 
 void DoubleUnitView::readValue()
 {
-    readDouble(m_value, GuiUnits::get().getSystem(), m_unitId);
+    readDoubleValue(GuiUnits::get().getSystem(), m_unitId);
 }

@@ -7,6 +7,7 @@
 #define GUI_NUMERICUNITVIEW_H
 
 #include "Gui/NumericBase.h"
+#include "Gui/NumericView.h"
 #include "ZelBasic/ZelStringUC.h"
 
 class NumericUnitView : public NumericBase {
@@ -36,29 +37,20 @@ private:
     const bool m_unitFromTable;
 };
 
-class LongUnitView : public NumericUnitView {
+class LongUnitView : public LongValueView<NumericUnitView> {
 public:
-    using NumericUnitView::NumericUnitView;
+    using LongValueView::LongValueView;
 
     void formatValue(ZelString& out, const char* format) override;
     void readValue() override;
-    bool isNegative() override { return m_valueType != DB_KIND_DWORD && m_longValue < 0; }
-
-private:
-    std::uint32_t m_dwordValue = 0;
-    std::int32_t m_longValue = 0;
 };
 
-class DoubleUnitView : public NumericUnitView {
+class DoubleUnitView : public DoubleValueView<NumericUnitView> {
 public:
-    using NumericUnitView::NumericUnitView;
+    using DoubleValueView::DoubleValueView;
 
     void formatValue(ZelString& out, const char* format) override;
     void readValue() override;
-    bool isNegative() override { return m_value < 0.0; }
-
-private:
-    double m_value = 0.0;
 };
 
 #endif
