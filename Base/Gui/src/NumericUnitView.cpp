@@ -1,20 +1,23 @@
 #include "Gui/NumericUnitView.h"
 
-#include <cmath>
-
 #include "Gfx/Gfx.h"
 #include "Gui/IUnitSource.h"
-#include "Gui/NumericView.h"
-#include "ZelBasic/DebugInfo.h"
 
 NumericUnitView::NumericUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
-                                 int digits, int decimals, int exponent, int qualifierItemId, int align, int font,
-                                 bool inHtml)
+                                 int digits, int decimals, int exponent, int unitId, int qualifierItemId, int align,
+                                 int font, bool inHtml, bool unitFromTable)
     : NumericBase(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font,
                   inHtml),
-      m_unitFont(font)
+      m_unitFont(font), m_unitId(unitId), m_unitFromTable(unitFromTable)
 {
     m_selectable = false;
+}
+
+void NumericUnitView::takeUnitTextFromTable()
+{
+    if (m_unitFromTable) {
+        GuiUnits::get().getUnitText(m_unitText, m_unitId);
+    }
 }
 
 void NumericUnitView::draw()
@@ -30,52 +33,24 @@ void NumericUnitView::draw()
                  alignedLeft(m_align, m_x, m_width) + m_unitGap + m_width, m_y + m_unitDy, false);
 }
 
-LongUnitView::LongUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
-                           int digits, int decimals, int exponent, int unitId, int qualifierItemId, int align,
-                           int font, bool inHtml, bool unitFromTable)
-    : NumericUnitView(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font,
-                      inHtml),
-      m_unitFromTable(unitFromTable), m_unitId(unitId)
-{
-}
-
 void LongUnitView::formatValue(ZelString& out, const char* format)
 {
-    if (m_unitFromTable) {
-        GuiUnits::get().getUnitText(m_unitText, m_unitId);
-    }
-    formatScaledLong(out, format, m_exponent, m_decimals, m_valueType == DB_KIND_DWORD, m_longValue, m_dwordValue);
+    takeUnitTextFromTable();
+    LongValueView::formatValue(out, format);
 }
 
 void LongUnitView::readValue()
 {
-    const int system = GuiUnits::get().getSystem();
-    switch (m_valueType) {
-    case DB_KIND_LONG:
-    case DB_KIND_WORD: readLong(m_longValue, system, m_unitId); break;
-    case DB_KIND_DWORD: readDWord(m_dwordValue, system, m_unitId); break;
-    default: DebugInfo::reportAssertValue("Base/Gui/Source/LongUnitView", 98, m_valueType); break;
-    }
-}
-
-DoubleUnitView::DoubleUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
-                               int digits, int decimals, int exponent, int unitId, int qualifierItemId, int align,
-                               int font, bool inHtml, bool unitFromTable)
-    : NumericUnitView(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font,
-                      inHtml),
-      m_unitFromTable(unitFromTable), m_unitId(unitId)
-{
+    readLongValue(GuiUnits::get().getSystem(), m_unitId, "Base/Gui/Source/LongUnitView", 98);
 }
 
 void DoubleUnitView::formatValue(ZelString& out, const char* format)
 {
-    if (m_unitFromTable) {
-        GuiUnits::get().getUnitText(m_unitText, m_unitId);
-    }
-    out.format(format, m_value * std::pow(10.0, m_exponent));
+    takeUnitTextFromTable();
+    DoubleValueView::formatValue(out, format);
 }
 
 void DoubleUnitView::readValue()
 {
-    readDouble(m_value, GuiUnits::get().getSystem(), m_unitId);
+    readDoubleValue(GuiUnits::get().getSystem(), m_unitId);
 }

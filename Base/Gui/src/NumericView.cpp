@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Gfx/Gfx.h"
-#include "ZelBasic/DebugInfo.h"
 
 void formatScaledLong(ZelString& out, const char* format, int exponent, int decimals, bool isDWord,
                       std::int32_t longValue, std::uint32_t dwordValue)
@@ -29,28 +28,10 @@ NumericView::NumericView(int requiredLevel, ZelProcessBase* owner, const DataBas
 
 void NumericView::draw() { drawValueText(); }
 
-void LongView::formatValue(ZelString& out, const char* format)
-{
-    formatScaledLong(out, format, m_exponent, m_decimals, m_valueType == DB_KIND_DWORD, m_longValue, m_dwordValue);
-}
-
-void LongView::readValue()
-{
-    switch (m_valueType) {
-    case DB_KIND_LONG:
-    case DB_KIND_WORD: readLong(m_longValue, 0, 0); break;
-    case DB_KIND_DWORD: readDWord(m_dwordValue, 0, 0); break;
-    default: DebugInfo::reportAssertValue("Base/Gui/Source/Gui/LongView", 61, m_valueType); break;
-    }
-}
-
 DoubleView::DoubleView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
                        int digits, int decimals, int exponent, int qualifierItemId, int align, int font, bool)
-    : NumericView(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font, true)
+    : DoubleValueView(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font,
+                      true)
 {
 }
 
-void DoubleView::formatValue(ZelString& out, const char* format)
-{
-    out.format(format, m_value * std::pow(10.0, m_exponent));
-}

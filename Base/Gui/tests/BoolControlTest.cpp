@@ -18,13 +18,6 @@ int extentWidth(const char16_t* text, int font)
     return w;
 }
 
-std::string boolHtml(GuiControl& control)
-{
-    ZelString out;
-    EXPECT_TRUE(control.produceHtml(out, 0));
-    return out.c_str();
-}
-
 // Records the check boxes that report to it, with their state then.
 class BoxListener : public TestControl {
 public:
@@ -50,9 +43,9 @@ TEST_F(BoolControlTest, ViewShowsTheTextsOrTheDigit)
     show({&text, &digit});
     changed(kBool);
     EXPECT_EQ(text.getWidth(), extentWidth(u"Yes", 0));
-    EXPECT_EQ(boolHtml(text),
+    EXPECT_EQ(htmlOf(text),
               "<h3 style= \"position:absolute; left:10px; top:10px; text-align: left; color:black; \">Yes</h3>");
-    EXPECT_EQ(boolHtml(digit),
+    EXPECT_EQ(htmlOf(digit),
               "<h3 style= \"position:absolute; left:10px; top:40px; text-align: left; color:black; \">1</h3>");
     db.setBool(key(kBool), false);
     tick();
@@ -61,7 +54,7 @@ TEST_F(BoolControlTest, ViewShowsTheTextsOrTheDigit)
     EXPECT_EQ(text.getWidth(), extentWidth(u"Yes", 0));  // activation: the wider of the two
     EXPECT_FALSE(text.isSelectable(false));
     BoolView unreadable(1, &owner(), DataBaseIdent(kBool, -3, 3), 10, 70, -1, 0, 2, true, true);
-    EXPECT_NE(boolHtml(unreadable).find("color:gray;"), std::string::npos);
+    EXPECT_NE(htmlOf(unreadable).find("color:gray;"), std::string::npos);
 }
 
 TEST_F(BoolControlTest, EditFlipsAndWritesOnlyOnConfirm)
@@ -116,14 +109,14 @@ TEST_F(BoolControlTest, CheckBoxWritesAtOnceAndFollowsItsItem)
     db.setBool(key(kBool), true);
     changed(kBool);
     EXPECT_TRUE(box.isChecked());
-    EXPECT_EQ(boolHtml(box),
+    EXPECT_EQ(htmlOf(box),
               "<FORM  style= \"position:absolute; left:100px; top:100px; text-align: left; \"ACTION=\"checkbox.fn\" "
               "METHOD=\"POST\"><INPUT TYPE=\"CHECKBOX\" VALUE=\" hej \" checked onClick=\"this.form.submit()\">"
               "<INPUT TYPE=\"HIDDEN\" NAME=\"checkbox\" VALUE=\" dbid -401\"></FORM>");
     menu->deactivate();  // reset on leave
     EXPECT_FALSE(item());
     CheckBox plain(1, &owner(), key(kBool), 0, 0, 20, -1, false, 1);
-    EXPECT_EQ(boolHtml(plain),
+    EXPECT_EQ(htmlOf(plain),
               "<FORM  style= \"position:absolute; left:0px; top:0px; text-align: left; \"ACTION=\"checkbox.fn\" "
               "METHOD=\"POST\"><INPUT TYPE=\"CHECKBOX\" VALUE=\" hej \"></FORM>");
 }

@@ -36,9 +36,7 @@ std::vector<std::string> lines(const Button& button)
 {
     std::vector<std::string> out;
     for (const ZelStringUC& line : button.getCaptionLines()) {
-        ZelString s;
-        line.toLatin1(s);
-        out.push_back(s.c_str());
+        out.push_back(latin(line));
     }
     return out;
 }
@@ -147,16 +145,12 @@ TEST_F(ButtonTest, MenuButtonSendsItsMenuMailToItsOwner)
         menus.push_back(m.menuId);
     }
     EXPECT_EQ(menus, (std::vector<std::int32_t>{42, 42}));
-    ZelString html;
-    ASSERT_TRUE(button.produceHtml(html, 0));
-    EXPECT_STREQ(html.c_str(),
-                 "<BUTTON  style= \"position:absolute; left:10px; top:10px; width:80px; height:30px; "
-                 "text-align: left; \" onClick=\"gotoPage(42)\"><h3 style=\"text-align: center;\">"
-                 "Go</h3></BUTTON>");
+    EXPECT_EQ(htmlOf(button),
+              "<BUTTON  style= \"position:absolute; left:10px; top:10px; width:80px; height:30px; "
+              "text-align: left; \" onClick=\"gotoPage(42)\"><h3 style=\"text-align: center;\">"
+              "Go</h3></BUTTON>");
     MenuButton wide(1, &owner(), 7, 0, 0, 80, 30, uc(u"\u0416<"), 1, true);
-    ASSERT_TRUE(wide.produceHtml(html, 0));
-    EXPECT_NE(std::string(html.c_str()).find("<h4 style=\"text-align: center;\">Unicode not supported!</h4>"),
-              std::string::npos);
+    EXPECT_NE(htmlOf(wide).find("<h4 style=\"text-align: center;\">Unicode not supported!</h4>"), std::string::npos);
 }
 
 TEST_F(ButtonTest, CommandButtonSendsItsCommandOrTellsItsListener)
@@ -185,14 +179,12 @@ TEST_F(ButtonTest, CommandButtonSendsItsCommandOrTellsItsListener)
     EXPECT_FALSE(deaf.handleKeyDown(-2));  // no listener: the key is left
     EXPECT_EQ(mailsOf(CmdButtonMail::kMessageId).size(), 1u);
 
-    ZelString html;
-    ASSERT_TRUE(send.produceHtml(html, 0));
-    EXPECT_STREQ(html.c_str(),
-                 "<FORM  style= \"position:absolute; left:10px; top:10px; width:80px; height:30px; "
-                 "text-align: left; \"ACTION=\"commandButton.fn\" METHOD=\"POST\"><INPUT "
-                 "TYPE=\"SUBMIT\" VALUE=\".\"><INPUT TYPE=\"HIDDEN\" NAME=\"commandbutton\" VALUE=\" cmdbtnid 77 "
-                 "procid 10051\"></FORM>");
-    EXPECT_FALSE(tell.produceHtml(html, 0));
+    EXPECT_EQ(htmlOf(send),
+              "<FORM  style= \"position:absolute; left:10px; top:10px; width:80px; height:30px; "
+              "text-align: left; \"ACTION=\"commandButton.fn\" METHOD=\"POST\"><INPUT "
+              "TYPE=\"SUBMIT\" VALUE=\".\"><INPUT TYPE=\"HIDDEN\" NAME=\"commandbutton\" VALUE=\" cmdbtnid 77 "
+              "procid 10051\"></FORM>");
+    EXPECT_EQ(htmlOf(tell, false), "");
 }
 
 TEST_F(ButtonTest, SpinnerTurnsWhileItsItemIsBusy)

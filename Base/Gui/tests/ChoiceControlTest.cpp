@@ -163,13 +163,11 @@ TEST_F(ChoiceControlTest, ComboValueMatchingNoChoiceIsShownInvalidAndNotWritten)
     changed(kLong);
     EXPECT_TRUE(combo.isValueMatched());
     EXPECT_EQ(combo.getIndex(), 1);
-    ZelString html;
-    ASSERT_TRUE(combo.produceHtml(html, 0));
-    EXPECT_STREQ(html.c_str(),
-                 "<FORM h3 style= \"position:absolute; left:10px; top:10px; text-align: left; \" METHOD=\"GET\">\n"
-                 "<SELECT name=\"long\" onchange=\"submitForm(this.value)\">"
-                 "<OPTION value=\"lId:-400;lIndex:0;lValue:5\">Start"
-                 "<OPTION SELECTED value=\"lId:-400;lIndex:0;lValue:7\">Stop</SELECT></FORM>");
+    EXPECT_EQ(htmlOf(combo),
+              "<FORM h3 style= \"position:absolute; left:10px; top:10px; text-align: left; \" METHOD=\"GET\">\n"
+              "<SELECT name=\"long\" onchange=\"submitForm(this.value)\">"
+              "<OPTION value=\"lId:-400;lIndex:0;lValue:5\">Start"
+              "<OPTION SELECTED value=\"lId:-400;lIndex:0;lValue:7\">Stop</SELECT></FORM>");
     const std::vector<std::int32_t> oneValue{5};
     ComboEdit mismatched(1, &owner(), key(kLong), {-2000, -2001}, oneValue, 10, 10, 0, 0, -1, 0, 0, true, 1, 0);
     EXPECT_TRUE(mismatched.getItems().empty());

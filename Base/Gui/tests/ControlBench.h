@@ -5,6 +5,8 @@
 #ifndef GUI_TESTS_CONTROLBENCH_H
 #define GUI_TESTS_CONTROLBENCH_H
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "HeadlessGui.h"
 #include "TestControls.h"
+#include "Gui/GuiControl.h"
 #include "Gui/Menu.h"
 #include "Hw/NvRam.h"
 #include "Hw/OshApplicationFolders.h"
@@ -20,6 +23,8 @@
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
@@ -43,6 +48,23 @@ constexpr int kLayout = -408;  // long
 constexpr int kOwnerProcess = 10051;
 
 inline DataBaseIdent key(int id) { return DataBaseIdent::own(id); }
+
+// The HTML element the control produces, and whether it says it produced
+// one.
+inline std::string htmlOf(GuiControl& control, bool produced = true)
+{
+    ZelString out;
+    EXPECT_EQ(control.produceHtml(out, 0), produced);
+    return out.c_str();
+}
+
+// A 16-bit text as its Latin-1 bytes, for comparisons.
+inline std::string latin(const ZelStringUC& text)
+{
+    ZelString out;
+    text.toLatin1(out);
+    return out.c_str();
+}
 
 // Every line reported as a failed check, with its file.
 class Reports : public AssertSenderBase {

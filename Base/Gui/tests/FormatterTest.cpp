@@ -8,13 +8,6 @@ namespace {
 
 using namespace bench;
 
-std::string narrowed(const ZelStringUC& text)
-{
-    ZelString out;
-    text.toLatin1(out);
-    return out.c_str();
-}
-
 class FormatterTest : public ControlBench {};
 
 TEST_F(FormatterTest, PatternsAndDayNames)
@@ -35,13 +28,13 @@ TEST_F(FormatterTest, PatternsAndDayNames)
     for (const Case& c : cases) {
         ZelStringUC text;
         DateTimeFormatter::format(wednesday, c.pattern, text);
-        EXPECT_EQ(narrowed(text), c.text) << c.pattern;
+        EXPECT_EQ(latin(text), c.text) << c.pattern;
     }
     GuiClock badDay = wednesday;
     badDay.dayOfWeek = 7;
     ZelStringUC text;
     DateTimeFormatter::format(badDay, "dddd", text);
-    EXPECT_EQ(narrowed(text), "Day?");
+    EXPECT_EQ(latin(text), "Day?");
     EXPECT_TRUE(reports.has("DateTimeFormatter:92"));
 }
 

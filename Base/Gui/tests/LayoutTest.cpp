@@ -161,13 +161,11 @@ TEST_F(LayoutTest, FrameViewDrawsAnEtchedFrameAndABorderedBox)
     gfxSelectTarget(1);
     EXPECT_EQ(pixel(50, 60), color(14));
     EXPECT_EQ(pixel(100, 80), color(1));
-    ZelString html;
-    ASSERT_TRUE(frame.produceHtml(html, 0));
-    EXPECT_STREQ(html.c_str(),
-                 "<DIV  style= \"position:absolute; left:50px; top:60px; width:100px; height:40px; "
-                 "text-align: left; \"style=\"border:1px gray solid\"></DIV>");
+    EXPECT_EQ(htmlOf(frame),
+              "<DIV  style= \"position:absolute; left:50px; top:60px; width:100px; height:40px; "
+              "text-align: left; \"style=\"border:1px gray solid\"></DIV>");
     FrameView hidden(1, &owner(), 0, 0, 10, 10, false);
-    EXPECT_FALSE(hidden.produceHtml(html, 0));
+    EXPECT_EQ(htmlOf(hidden, false), "");
 }
 
 }  // namespace

@@ -25,13 +25,6 @@ public:
     int system = 1;
 };
 
-std::string htmlOf(GuiControl& control)
-{
-    ZelString out;
-    EXPECT_TRUE(control.produceHtml(out, 0));
-    return out.c_str();
-}
-
 // The text between the element's tags.
 std::string shown(GuiControl& control)
 {

@@ -19,13 +19,6 @@ namespace {
 using namespace bench;
 using zel::globalization::LanguageItem;
 
-std::string htmlOf(GuiControl& control)
-{
-    ZelString out;
-    control.produceHtml(out, 0);
-    return out.c_str();
-}
-
 class SystemControlTest : public ControlBench {
 protected:
     std::string shown(IPedit& edit)
@@ -265,7 +258,7 @@ TEST_F(SystemControlTest, ABitmapViewNamesItsGifWithAnNForTheMinus)
     EXPECT_EQ(bound.getBitmapId(), 0);
     EXPECT_EQ(htmlOf(bound).rfind("<IMG SRC=\"0.gif\"", 0), 0u);
     BmpView silent(1, &owner(), -12, 10, 10, false);
-    EXPECT_EQ(htmlOf(silent), "");
+    EXPECT_EQ(htmlOf(silent, false), "");
 }
 
 TEST_F(SystemControlTest, TheEscapeButtonSendsEscapeOnEnterOrAClickOnly)
@@ -285,7 +278,7 @@ TEST_F(SystemControlTest, TheEscapeButtonSendsEscapeOnEnterOrAClickOnly)
         EXPECT_EQ(escape.key, -3);
         EXPECT_FALSE(escape.up);
     }
-    EXPECT_EQ(htmlOf(button), "");
+    EXPECT_EQ(htmlOf(button, false), "");
 }
 
 TEST_F(SystemControlTest, AScreenKeyTakesATouchUpToSevenPixelsOutsideIt)

@@ -15,13 +15,6 @@ namespace {
 
 using namespace bench;
 
-std::string latin(const ZelStringUC& text)
-{
-    ZelString out;
-    text.toLatin1(out);
-    return out.c_str();
-}
-
 int lineHeight(int font)
 {
     selectFont(font);

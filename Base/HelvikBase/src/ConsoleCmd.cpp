@@ -57,14 +57,6 @@ void setModuleByte(Module* module, bool moduleStatus, const char* kind, std::int
     }
 }
 
-// The module of the unit on the net, or null.
-template <class Module>
-Module* moduleOf(const Net& net, bool (Net::*find)(HwUnitNo, Module*&) const, std::int32_t unit)
-{
-    Module* module = nullptr;
-    return (net.*find)(unit, module) ? module : nullptr;
-}
-
 } // namespace
 
 ConsoleCmd::ConsoleCmd(ZelMap<std::int32_t, Net*>* nets) : ConsoleCommander(), m_nets(nets)

@@ -232,6 +232,15 @@ void GuiTable::addDigitalInputs(Net& net, const ZelString& group)
         });
 }
 
+// The error status header waits for the section's first output with a
+// diagnostic.
+void GuiTable::addOutputHeaders(int y, bool& errorHeader)
+{
+    addText(m_ioPage, "Received Value", kIoSentX, y, 0, kIoHeaderFont);
+    m_ioHeaderY = y;
+    errorHeader = false;
+}
+
 void GuiTable::addOutputRow(SimulatedOutputItem& item, int y, const char* typeName, bool& errorHeader)
 {
     Menu* menu = m_ioPage;
@@ -252,11 +261,7 @@ void GuiTable::addAnalogOutputs(Net& net, const ZelString& group)
     bool errorHeader = false;
     addIoSection<SimulatedAoutItem>(
         items, "Analog Outputs", 0,
-        [this, &errorHeader](int y) {
-            addText(m_ioPage, "Received Value", kIoSentX, y, 0, kIoHeaderFont);
-            m_ioHeaderY = y;
-            errorHeader = false;
-        },
+        [this, &errorHeader](int y) { addOutputHeaders(y, errorHeader); },
         [this, &errorHeader](SimulatedAoutItem* item, int y) {
             add<LongView>(m_ioPage, kLevel, m_process, item->getValueIdent(), kIoSentX, y, 5, 0, 0, -1, 0, 0,
                           false);
@@ -271,11 +276,7 @@ void GuiTable::addDigitalOutputs(Net& net, const ZelString& group)
     bool errorHeader = false;
     addIoSection<SimulatedDigOutItem>(
         items, "Digital Outputs", 0,
-        [this, &errorHeader](int y) {
-            addText(m_ioPage, "Received Value", kIoSentX, y, 0, kIoHeaderFont);
-            m_ioHeaderY = y;
-            errorHeader = false;
-        },
+        [this, &errorHeader](int y) { addOutputHeaders(y, errorHeader); },
         [this, &errorHeader](SimulatedDigOutItem* item, int y) {
             add<BoolView>(m_ioPage, kLevel, m_process, item->getValueIdent(), kIoSentX, y, -1, 0, 0,
                           kBoolAsDigit, false);

@@ -28,6 +28,24 @@ bool sameTextNoCaseHvk(const char* a, const ZelString& b)
     return !b.isEmpty() && strcasecmp(a, b.c_str()) == 0;
 }
 
+// An entry of the signal list with where the signal or custom I/O is (net,
+// node, channel), its masks and its texts.
+template <class Source>
+RespDataBlock placeEntryHvk(const Source& source, std::int32_t node)
+{
+    RespDataBlock entry;
+    entry.net = static_cast<std::uint8_t>(source.getNet());
+    entry.node = static_cast<std::uint8_t>(node);
+    entry.ioText = IoTable::instance()->getChannelText(source.getConnectorCode());
+    entry.mask1 = source.getMachineTypeMask();
+    entry.boomMask = source.getBoomMask();
+    entry.mask3 = source.getBoomOptionMask();
+    entry.tag = source.getTag();
+    entry.itemName = source.getSignalName();
+    entry.moduleText = source.getModuleText();
+    return entry;
+}
+
 // The boom (0..3) that a mask names alone; -1 when it names none.
 std::int32_t boomOfMaskHvk(const BitMask128& mask)
 {
@@ -232,18 +250,9 @@ template <class Item>
 void HvkSignalTable::listItems(const ZelList<Item*>& items, bool input)
 {
     for (const Item* item : items) {
-        RespDataBlock entry;
+        RespDataBlock entry = placeEntryHvk(*item, item->getUnitNo());
         entry.ioType = item->getIoType();
         entry.name = signalNameHvk(*item, input);
-        entry.net = static_cast<std::uint8_t>(item->getNet());
-        entry.node = static_cast<std::uint8_t>(item->getUnitNo());
-        entry.ioText = IoTable::instance()->getChannelText(item->getConnectorCode());
-        entry.mask1 = item->getMachineTypeMask();
-        entry.boomMask = item->getBoomMask();
-        entry.mask3 = item->getBoomOptionMask();
-        entry.tag = item->getTag();
-        entry.itemName = item->getSignalName();
-        entry.moduleText = item->getModuleText();
         RespMsgList::instance()->add(entry);
     }
 }
@@ -254,17 +263,8 @@ void HvkSignalTable::listCustomIOs(const ZelList<CustomIO*>& customIOs)
         ZelList<ControlVariable*> variables;
         customIo->getControlVariables(variables);
         for (const ControlVariable* variable : variables) {
-            RespDataBlock entry;
+            RespDataBlock entry = placeEntryHvk(*customIo, customIo->getNode());
             entry.ioType = CustomIo;
-            entry.net = static_cast<std::uint8_t>(customIo->getNet());
-            entry.node = static_cast<std::uint8_t>(customIo->getNode());
-            entry.ioText = IoTable::instance()->getChannelText(customIo->getConnectorCode());
-            entry.mask1 = customIo->getMachineTypeMask();
-            entry.boomMask = customIo->getBoomMask();
-            entry.mask3 = customIo->getBoomOptionMask();
-            entry.tag = customIo->getTag();
-            entry.itemName = customIo->getSignalName();
-            entry.moduleText = customIo->getModuleText();
             entry.name = variable->getName();
             RespMsgList::instance()->add(entry);
         }

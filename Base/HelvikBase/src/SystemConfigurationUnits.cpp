@@ -4,6 +4,40 @@
 
 namespace {
 
+using CentralQuery = std::int32_t (SystemConfiguration::*)(ZelList<std::int32_t>&) const;
+using BoomQuery = std::int32_t (SystemConfiguration::*)(std::int32_t, ZelList<std::int32_t>&) const;
+
+// The configuration's lists of the active units of each family, on the
+// central net and on a boom; a family without one has none there.
+struct FamilyQueries {
+    UnitFamily family;
+    CentralQuery central;
+    BoomQuery boom;
+};
+
+const FamilyQueries kFamilyQueries[] = {
+    {UnitFamily::Resolver, &SystemConfiguration::getActiveCentralResolvers,
+     &SystemConfiguration::getActiveBoomResolvers},
+    {UnitFamily::DecT2, &SystemConfiguration::getActiveCentralDecT2, &SystemConfiguration::getActiveBoomDecT2},
+    {UnitFamily::IoT2, &SystemConfiguration::getActiveCentralIoT2, &SystemConfiguration::getActiveBoomIoT2},
+    {UnitFamily::DecT3, &SystemConfiguration::getActiveCentralDecT3, &SystemConfiguration::getActiveBoomDecT3},
+    {UnitFamily::PowIo, &SystemConfiguration::getActiveCentralPowIo, &SystemConfiguration::getActiveBoomPowIo},
+    {UnitFamily::PwmIo, &SystemConfiguration::getActiveCentralPwmIo, &SystemConfiguration::getActiveBoomPwmIo},
+    {UnitFamily::MmiIo, &SystemConfiguration::getActiveCentralMmiIo, &SystemConfiguration::getActiveBoomMmiIo},
+    {UnitFamily::Mu, &SystemConfiguration::getActiveCentralMu, nullptr},
+    {UnitFamily::MuT2, &SystemConfiguration::getActiveCentralMuT2, nullptr},
+};
+
+const FamilyQueries* queriesOf(UnitFamily family)
+{
+    for (const FamilyQueries& queries : kFamilyQueries) {
+        if (queries.family == family) {
+            return &queries;
+        }
+    }
+    return nullptr;
+}
+
 std::int32_t copyUnitPositions(const ZelList<std::int32_t>& positions, ZelList<HwUnitNo>& units)
 {
     for (std::int32_t position : positions) {
@@ -23,36 +57,9 @@ std::int32_t SystemConfigurationUnits::getCentralUnits(UnitFamily family, ZelLis
 {
     units.clear();
     ZelList<std::int32_t> positions;
-    switch (family) {
-    case UnitFamily::Resolver:
-        m_configuration.getActiveCentralResolvers(positions);
-        break;
-    case UnitFamily::DecT2:
-        m_configuration.getActiveCentralDecT2(positions);
-        break;
-    case UnitFamily::IoT2:
-        m_configuration.getActiveCentralIoT2(positions);
-        break;
-    case UnitFamily::DecT3:
-        m_configuration.getActiveCentralDecT3(positions);
-        break;
-    case UnitFamily::PowIo:
-        m_configuration.getActiveCentralPowIo(positions);
-        break;
-    case UnitFamily::PwmIo:
-        m_configuration.getActiveCentralPwmIo(positions);
-        break;
-    case UnitFamily::MmiIo:
-        m_configuration.getActiveCentralMmiIo(positions);
-        break;
-    case UnitFamily::Mu:
-        m_configuration.getActiveCentralMu(positions);
-        break;
-    case UnitFamily::MuT2:
-        m_configuration.getActiveCentralMuT2(positions);
-        break;
-    case UnitFamily::IoDccm:
-        break;
+    const FamilyQueries* queries = queriesOf(family);
+    if (queries != nullptr) {
+        (m_configuration.*queries->central)(positions);
     }
     return copyUnitPositions(positions, units);
 }
@@ -60,34 +67,10 @@ std::int32_t SystemConfigurationUnits::getCentralUnits(UnitFamily family, ZelLis
 std::int32_t SystemConfigurationUnits::getBoomUnits(UnitFamily family, HwUnitNo boom, ZelList<HwUnitNo>& units) const
 {
     units.clear();
-    const std::int32_t index = static_cast<std::int32_t>(boom);
     ZelList<std::int32_t> positions;
-    switch (family) {
-    case UnitFamily::Resolver:
-        m_configuration.getActiveBoomResolvers(index, positions);
-        break;
-    case UnitFamily::DecT2:
-        m_configuration.getActiveBoomDecT2(index, positions);
-        break;
-    case UnitFamily::IoT2:
-        m_configuration.getActiveBoomIoT2(index, positions);
-        break;
-    case UnitFamily::DecT3:
-        m_configuration.getActiveBoomDecT3(index, positions);
-        break;
-    case UnitFamily::PowIo:
-        m_configuration.getActiveBoomPowIo(index, positions);
-        break;
-    case UnitFamily::PwmIo:
-        m_configuration.getActiveBoomPwmIo(index, positions);
-        break;
-    case UnitFamily::MmiIo:
-        m_configuration.getActiveBoomMmiIo(index, positions);
-        break;
-    case UnitFamily::IoDccm:
-    case UnitFamily::Mu:
-    case UnitFamily::MuT2:
-        break;
+    const FamilyQueries* queries = queriesOf(family);
+    if (queries != nullptr && queries->boom != nullptr) {
+        (m_configuration.*queries->boom)(static_cast<std::int32_t>(boom), positions);
     }
     return copyUnitPositions(positions, units);
 }

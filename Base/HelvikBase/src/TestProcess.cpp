@@ -52,6 +52,15 @@ bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
     return value >= low && value <= high;
 }
 
+// The status byte at the position of the module, when there is one.
+template <class Module>
+void setStatusByteOf(Module* module, std::int32_t position, std::uint8_t byte)
+{
+    if (module != nullptr) {
+        module->setStatusByte(position, byte);
+    }
+}
+
 void subscribeTo(DataBaseAccess& database, const DataBaseIdent& ident, const ProcessIdent& process)
 {
     if (ident.id != kNoId) {
@@ -410,49 +419,12 @@ void TestProcess::sendStatusByte(Net& net, SimulatedOutputItem& item, std::uint8
     const std::int32_t position = item.getStatusByteIndex();
     const HwUnitNo unit = item.getUnitNo();
     switch (getModuleInfo()->getModuleTypeOf(item.getModuleNumber())) {
-    case DecoderT2::kTypeCode: {
-        DecoderT2* module = nullptr;
-        if (net.findDecoderT2(unit, module)) {
-            module->setStatusByte(position, byte);
-        }
-        break;
-    }
-    case IoT2::kTypeCode: {
-        IoT2* module = nullptr;
-        if (net.findIoT2(unit, module)) {
-            module->setStatusByte(position, byte);
-        }
-        break;
-    }
-    case PowIo::kTypeCode: {
-        PowIo* module = nullptr;
-        if (net.findPowIo(unit, module)) {
-            module->setStatusByte(position, byte);
-        }
-        break;
-    }
-    case PwmIo::kTypeCode: {
-        PwmIo* module = nullptr;
-        if (net.findPwmIo(unit, module)) {
-            module->setStatusByte(position, byte);
-        }
-        break;
-    }
-    case MmiIo::kTypeCode: {
-        MmiIo* module = nullptr;
-        if (net.findMmiIo(unit, module)) {
-            module->setStatusByte(position, byte);
-        }
-        break;
-    }
-    case DecoderT3::kTypeCode: {
-        DecoderT3* module = nullptr;
-        if (net.findDecoderT3(unit, module)) {
-            module->setStatusByte(position, byte);
-        }
-        break;
-    }
-    default:
-        break;
+    case DecoderT2::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findDecoderT2, unit), position, byte); break;
+    case IoT2::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findIoT2, unit), position, byte); break;
+    case PowIo::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findPowIo, unit), position, byte); break;
+    case PwmIo::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findPwmIo, unit), position, byte); break;
+    case MmiIo::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findMmiIo, unit), position, byte); break;
+    case DecoderT3::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findDecoderT3, unit), position, byte); break;
+    default: break;
     }
 }

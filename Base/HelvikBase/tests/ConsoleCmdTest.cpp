@@ -104,10 +104,7 @@ TEST_F(ConsoleCmdTest, StatusCommandsChangeTheFramesOnTheBus)
     bus.drain(100, 300);  // the modules' first heartbeats
     bus.run({&module});
     // IoT2 unit 1 is node 33.
-    ASSERT_TRUE(helviktest::eventually([&] {
-        bus.send(0x521, {9});
-        return !bus.next(50).empty();
-    }));
+    ASSERT_TRUE(bus.answers(0x521, {9}));
     bus.drain(100, 300);
     run("iomodstat 0 1 6 65");
     run("iomodstat 0 1 7 66");  // beyond the reply

@@ -66,10 +66,7 @@ protected:
     {
         EXPECT_EQ(heartbeat, bus.next());
         bus.run({&module});
-        ASSERT_TRUE(helviktest::eventually([&] {
-            bus.send(init, {8, 0x1F});  // a request, answered by the status frame
-            return !bus.next(50).empty();
-        }));
+        ASSERT_TRUE(bus.answers(init, {8, 0x1F}));  // a request, answered by the status frame
         bus.drain();
     }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,18 +60,12 @@ public:
         } else if (auto* setup = dynamic_cast<HelvikFbdSetupEvent*>(event.get())) {
             text = "setup " + std::to_string(setup->getModuleNumber()) + " " + std::to_string(setup->getOutput());
         }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(text);
+        m_events.add(text);
     }
-    std::vector<std::string> events()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_events;
-    }
+    std::vector<std::string> events() const { return m_events.values(); }
 
 private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_events;
+    helviktest::Recorded<std::string> m_events;
 };
 
 class IoT2Test : public ::testing::Test {
@@ -95,10 +88,7 @@ protected:
         IoT2& module = net.getIoT2(0);
         bus.run({&module});
         // The module takes commands once its task runs.
-        EXPECT_TRUE(helviktest::eventually([&] {
-            bus.send(kIoT2Commands, {9});
-            return !bus.next(50).empty();
-        }));
+        EXPECT_TRUE(bus.answers(kIoT2Commands, {9}));
         bus.drain();
         return module;
     }

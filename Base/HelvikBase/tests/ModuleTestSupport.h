@@ -120,6 +120,15 @@ public:
         return frames;
     }
     void send(std::uint32_t id, std::vector<std::uint8_t> bytes = {}) { app.send(id, std::move(bytes)); }
+    // Sends the frame until a frame answers it: a module takes messages
+    // once its task runs, which a loaded machine may hold up.
+    bool answers(std::uint32_t id, const std::vector<std::uint8_t>& bytes)
+    {
+        return eventually([&] {
+            send(id, bytes);
+            return !next(50).empty();
+        });
+    }
 
     // The next frame of the identifier (others are passed over); false
     // when none comes within the wait.

@@ -52,15 +52,20 @@ protected:
         list.addTail(0);
     }
 
+    // Net 0 with unit 0 of the family.
+    Net& install(const ZelList<HwUnitNo>* NetUnits::*family)
+    {
+        NetUnits units;
+        units.*family = &list;
+        return bus.install(new Net(nullptr, 0, units));
+    }
+
     // Runs the module and its SDO server; true once it answers requests.
     void run(SdoConfiguredModule& module, std::uint32_t requests)
     {
         bus.run({&module});
         OSH_resumeTask(module.getServerTaskIndex());
-        ASSERT_TRUE(helviktest::eventually([&] {
-            bus.send(requests, {1});
-            return !bus.next(50).empty();
-        }));
+        ASSERT_TRUE(bus.answers(requests, {1}));
         bus.drain(100, 300);
     }
 
@@ -71,9 +76,7 @@ protected:
 
 TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
 {
-    NetUnits units;
-    units.powIos = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
+    Net& net = install(&NetUnits::powIos);
     auto* heater = new SimulatedDigOutItem(powIoItem(VoPowIoDigitalOut, 295));
     auto* pump = new SimulatedAoutItem(powIoItem(VoPowIoTruePWM, 296));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPowIoCurrentPWM_1, 287));
@@ -85,13 +88,7 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
     net.getOutputs().addAnalogOutput(bridge);
     PowIo& module = net.getPowIo(0);
     EXPECT_EQ("718: 05", bus.next());
-    bus.run({&module});
-    OSH_resumeTask(module.getServerTaskIndex());
-    ASSERT_TRUE(helviktest::eventually([&] {
-        bus.send(kPowIoRequests, {1});
-        return !bus.next(50).empty();
-    }));
-    bus.drain(100, 300);
+    run(module, kPowIoRequests);
 
     module.setDigitalInput(1, 1);
     module.setDigitalInput(12, 1);  // out of range: failed check
@@ -128,9 +125,7 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
 
 TEST_F(SdoModulesTest, PwmIoSendsItsGroupsAndTakesGroupedOutputFrames)
 {
-    NetUnits units;
-    units.pwmIos = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
+    Net& net = install(&NetUnits::pwmIos);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoPwmIoDigitalOut, 287));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPwmIoTruePWM, 286));
     helviktest::startDataBase();
@@ -191,9 +186,7 @@ std::vector<std::uint8_t> mmiIoRecord()
 
 TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
 {
-    NetUnits units;
-    units.mmiIos = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
+    Net& net = install(&NetUnits::mmiIos);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoMmiIoDigitalOut, 335));
     auto* pwm = new SimulatedAoutItem(powIoItem(VoMmiIoTruePWM, 315));
     helviktest::startDataBase();
@@ -243,9 +236,7 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
 
 TEST_F(SdoModulesTest, MmiIoSendsTheCounterGroupOnceEdioOneCounts)
 {
-    NetUnits units;
-    units.mmiIos = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
+    Net& net = install(&NetUnits::mmiIos);
     helviktest::startDataBase();
     MmiIo& module = net.getMmiIo(0);
     EXPECT_EQ("748: 05", bus.next());

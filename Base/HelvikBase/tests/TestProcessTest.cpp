@@ -84,10 +84,7 @@ TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
     IoT2& module = net.getIoT2(0);
     bus.run({&module});
     dispatcher->resume();
-    ASSERT_TRUE(helviktest::eventually([&] {
-        bus.send(kDispatchIoT2Commands, {9});
-        return !bus.next(50).empty();
-    }));
+    ASSERT_TRUE(bus.answers(kDispatchIoT2Commands, {9}));
     bus.send(kDispatchIoT2Commands, {0, 0x10, 0, 0, 0, 0, 0, 0});     // analog channel 3
     bus.send(kDispatchIoT2Commands, {1, 0x0D, 0, 0, 0, 0});           // digital inputs 0, 1
     bus.send(kDispatchIoT2Commands, {3, 0, 0, 0, 0, 100, 0x2A, 0});

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <vector>
 
 #include "HelvikTestSupport.h"
@@ -20,20 +19,11 @@ namespace {
 
 class RecordingListener : public TimerListener {
 public:
-    void onTimer(std::int32_t timerId) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_ids.push_back(timerId);
-    }
-    std::vector<std::int32_t> ids()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_ids;
-    }
+    void onTimer(std::int32_t timerId) override { m_ids.add(timerId); }
+    std::vector<std::int32_t> ids() const { return m_ids.values(); }
 
 private:
-    std::mutex m_mutex;
-    std::vector<std::int32_t> m_ids;
+    helviktest::Recorded<std::int32_t> m_ids;
 };
 
 // The simulator's start-up enters its processes in the process map.

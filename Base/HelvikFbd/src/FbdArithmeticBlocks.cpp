@@ -10,61 +10,52 @@ FbdFunctionBlock::FbdFunctionBlock(std::uint16_t typeCode, std::size_t inputs) :
     addOutput(&m_out);
 }
 
-bool SelectBlock::compute()
+std::int16_t fbdSelect(std::int16_t a, std::int16_t b, std::int16_t selector)
 {
-    setOut(in(2) == 0 ? in(0) : in(1));
-    return true;
+    return selector == 0 ? a : b;
 }
 
-bool SaturatingAddBlock::compute()
+std::int16_t fbdSaturatingAdd(std::int16_t in1, std::int16_t in2, std::int16_t)
 {
-    std::int32_t sum = static_cast<std::int32_t>(in(0)) + in(1);
+    std::int32_t sum = static_cast<std::int32_t>(in1) + in2;
     if (sum > 32767) {
         sum = 32767;
     } else if (sum < -32768) {
         sum = -32768;
     }
-    setOut(static_cast<std::int16_t>(sum));
-    return true;
+    return static_cast<std::int16_t>(sum);
 }
 
-bool AddBlock::compute()
+std::int16_t fbdAdd(std::int16_t in1, std::int16_t in2, std::int16_t)
 {
-    setOut(fbdLow16(static_cast<std::int32_t>(in(0)) + in(1)));
-    return true;
+    return fbdLow16(static_cast<std::int32_t>(in1) + in2);
 }
 
-bool ShiftRightBlock::compute()
+std::int16_t fbdShiftRight(std::int16_t value, std::int16_t shift, std::int16_t)
 {
-    const std::int32_t shift = in(1) & 31;
-    const std::int32_t value = in(0);
-    if (shift >= 16) {
-        setOut(static_cast<std::int16_t>(value < 0 ? -1 : 0));
-    } else {
-        setOut(static_cast<std::int16_t>(value >> shift));
+    const std::int32_t bits = shift & 31;
+    if (bits >= 16) {
+        return static_cast<std::int16_t>(value < 0 ? -1 : 0);
     }
-    return true;
+    return static_cast<std::int16_t>(static_cast<std::int32_t>(value) >> bits);
 }
 
-bool ShiftLeftBlock::compute()
+std::int16_t fbdShiftLeft(std::int16_t value, std::int16_t shift, std::int16_t)
 {
-    const std::uint32_t shift = static_cast<std::uint32_t>(in(1)) & 31u;
-    const std::uint32_t value = static_cast<std::uint16_t>(in(0));
-    setOut(fbdLow16(static_cast<std::int32_t>((value << shift) & 0xFFFFu)));
-    return true;
+    const std::uint32_t bits = static_cast<std::uint32_t>(shift) & 31u;
+    const std::uint32_t low = static_cast<std::uint16_t>(value);
+    return fbdLow16(static_cast<std::int32_t>((low << bits) & 0xFFFFu));
 }
 
-bool MultiplyQ15Block::compute()
+std::int16_t fbdMultiplyQ15(std::int16_t in1, std::int16_t in2, std::int16_t)
 {
-    const std::int32_t product = static_cast<std::int32_t>(in(0)) * in(1);
-    setOut(fbdLow16(product >> 15));
-    return true;
+    const std::int32_t product = static_cast<std::int32_t>(in1) * in2;
+    return fbdLow16(product >> 15);
 }
 
-bool NegateBlock::compute()
+std::int16_t fbdNegate(std::int16_t in1, std::int16_t, std::int16_t)
 {
-    setOut(fbdLow16(-static_cast<std::int32_t>(in(0))));
-    return true;
+    return fbdLow16(-static_cast<std::int32_t>(in1));
 }
 
 } // namespace helvikfbd

@@ -2,6 +2,7 @@
 #ifndef HELVIKFBD_TESTS_FBDTESTBYTES_H
 #define HELVIKFBD_TESTS_FBDTESTBYTES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -17,6 +18,16 @@ inline void putU16(Bytes& bytes, std::int32_t value)
 {
     bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
     bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+}
+
+// The opening of a command: its code, the id it names and the count of
+// the entries that follow.
+inline Bytes commandHead(std::uint8_t code, std::uint16_t id, std::size_t entries)
+{
+    Bytes bytes{code};
+    putU16(bytes, id);
+    putU16(bytes, static_cast<std::int32_t>(entries));
+    return bytes;
 }
 
 struct Block {
@@ -39,9 +50,7 @@ struct Network {
 
 inline Bytes loadProgram(std::uint16_t programId, const std::vector<Network>& networks)
 {
-    Bytes bytes{helvikfbd::kFbdLoadProgram};
-    putU16(bytes, programId);
-    putU16(bytes, static_cast<std::int32_t>(networks.size()));
+    Bytes bytes = commandHead(helvikfbd::kFbdLoadProgram, programId, networks.size());
     for (const Network& network : networks) {
         putU16(bytes, network.id);
         putU16(bytes, static_cast<std::int32_t>(network.blocks.size()));
@@ -68,9 +77,7 @@ struct Parameter {
 
 inline Bytes setParameters(std::uint16_t networkId, const std::vector<Parameter>& entries)
 {
-    Bytes bytes{helvikfbd::kFbdSetParameters};
-    putU16(bytes, networkId);
-    putU16(bytes, static_cast<std::int32_t>(entries.size()));
+    Bytes bytes = commandHead(helvikfbd::kFbdSetParameters, networkId, entries.size());
     for (const Parameter& entry : entries) {
         putU16(bytes, entry.kind);
         putU16(bytes, entry.block);

@@ -7,60 +7,50 @@
 #define GUI_NUMERICUNITVIEW_H
 
 #include "Gui/NumericBase.h"
+#include "Gui/NumericView.h"
 #include "ZelBasic/ZelStringUC.h"
 
 class NumericUnitView : public NumericBase {
 public:
     NumericUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y, int digits,
-                    int decimals, int exponent, int qualifierItemId, int align, int font, bool inHtml);
+                    int decimals, int exponent, int unitId, int qualifierItemId, int align, int font, bool inHtml,
+                    bool unitFromTable);
 
     void draw() override;
-    virtual void getUnitText(ZelStringUC& out) = 0;
+    void getUnitText(ZelStringUC& out) const { out = m_unitText; }
     virtual bool isNegative() = 0;
 
     void setUnitText(const ZelStringUC& text) { m_unitText = text; }
 
 protected:
+    // With unitFromTable, the unit text of the unit source's current system.
+    void takeUnitTextFromTable();
+
     int m_unitGap = 5;
     int m_unitDy = 0;
     int m_unitFont;
     int m_unitAlign = 0;
     ZelStringUC m_unitText;
+    const int m_unitId;
+
+private:
+    const bool m_unitFromTable;
 };
 
-class LongUnitView : public NumericUnitView {
+class LongUnitView : public LongValueView<NumericUnitView> {
 public:
-    LongUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y, int digits,
-                 int decimals, int exponent, int unitId, int qualifierItemId, int align, int font, bool inHtml,
-                 bool unitFromTable);
+    using LongValueView::LongValueView;
 
     void formatValue(ZelString& out, const char* format) override;
     void readValue() override;
-    void getUnitText(ZelStringUC& out) override { out = m_unitText; }
-    bool isNegative() override { return m_valueType != DB_KIND_DWORD && m_longValue < 0; }
-
-private:
-    bool m_unitFromTable;
-    std::uint32_t m_dwordValue = 0;
-    std::int32_t m_longValue = 0;
-    int m_unitId;
 };
 
-class DoubleUnitView : public NumericUnitView {
+class DoubleUnitView : public DoubleValueView<NumericUnitView> {
 public:
-    DoubleUnitView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y, int digits,
-                   int decimals, int exponent, int unitId, int qualifierItemId, int align, int font, bool inHtml,
-                   bool unitFromTable);
+    using DoubleValueView::DoubleValueView;
 
     void formatValue(ZelString& out, const char* format) override;
     void readValue() override;
-    void getUnitText(ZelStringUC& out) override { out = m_unitText; }
-    bool isNegative() override { return m_value < 0.0; }
-
-private:
-    bool m_unitFromTable;
-    double m_value = 0.0;
-    int m_unitId;
 };
 
 #endif

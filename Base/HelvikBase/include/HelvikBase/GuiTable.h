@@ -142,6 +142,7 @@ private:
     void addInputHeaders(int y);
     // The name, module, tag and channel type columns of an I/O row.
     void addIoRowTexts(const SimulatedItem& item, int y, const char* typeName);
+    void addOutputHeaders(int y, bool& errorHeader);
     void addOutputRow(SimulatedOutputItem& item, int y, const char* typeName, bool& errorHeader);
     void addAnalogInputs(Net& net, const ZelString& group);
     void addDigitalInputs(Net& net, const ZelString& group);

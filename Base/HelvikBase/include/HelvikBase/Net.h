@@ -167,6 +167,15 @@ private:
     long m_frames;
 };
 
+// The module of the unit on the net through one of the net's look-ups, or
+// null: moduleOf(net, &Net::findIoT2, unit).
+template <class Module>
+Module* moduleOf(const Net& net, bool (Net::*find)(HwUnitNo, Module*&) const, HwUnitNo unit)
+{
+    Module* module = nullptr;
+    return (net.*find)(unit, module) ? module : nullptr;
+}
+
 // The index under which the module information keeps the names of a net's
 // modules: nets 1-4 give 0-3, 5 gives 7, 6-8 give 10-12, every other -1
 // (the module as a whole).

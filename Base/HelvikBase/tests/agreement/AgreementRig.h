@@ -108,10 +108,7 @@ inline void runUntilAnswered(helviktest::ModuleBus& bus, Task& module, std::uint
                              const std::vector<std::uint8_t>& bytes)
 {
     bus.run({&module});
-    EXPECT_TRUE(helviktest::eventually([&] {
-        bus.send(id, bytes);
-        return !bus.next(50).empty();
-    }));
+    EXPECT_TRUE(bus.answers(id, bytes));
     bus.drain();
 }
 

@@ -214,10 +214,7 @@ TEST_F(SimulatedOpPanelTest, APressedKeyIsInTheDecodersNextFrame)
     DecoderT2& decoder = net.getDecoderT2(0);
     EXPECT_EQ("758: 05", bus.next());
     bus.run({&decoder});
-    ASSERT_TRUE(helviktest::eventually([&] {
-        bus.send(0x558, {8, 0x1F});
-        return !bus.next(50).empty();
-    }));
+    ASSERT_TRUE(bus.answers(0x558, {8, 0x1F}));
     bus.drain();
     bus.send(0x558, {2, 1, 0});      // keys 0-24
     bus.send(0x558, {7, 0xAA, 0});   // everything but the status on SYNC

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -85,18 +84,12 @@ public:
     }
     void printAt(int column, int row, const char* text) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_texts.push_back(std::to_string(column) + "," + std::to_string(row) + ":" + text);
+        m_texts.add(std::to_string(column) + "," + std::to_string(row) + ":" + text);
     }
-    std::vector<std::string> texts()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_texts;
-    }
+    std::vector<std::string> texts() const { return m_texts.values(); }
 
 private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_texts;
+    Recorded<std::string> m_texts;
 };
 
 // The console lines, from its creation on (it stays in the print list to

@@ -45,6 +45,32 @@ struct Shell {
     Shell() { ensureShell(); }
 };
 
+// A list that other threads add to while the test reads it; each call
+// takes the list's lock, and the test reads a copy.
+template <class T>
+class Recorded {
+public:
+    void add(T value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_values.push_back(std::move(value));
+    }
+    std::vector<T> values() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_values;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_values.clear();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<T> m_values;
+};
+
 // The failed checks reported on any thread while it lives, as
 // "source@line" texts.
 class Checks : public AssertSenderBase {
@@ -54,40 +80,22 @@ public:
     Checks(const Checks&) = delete;
     Checks& operator=(const Checks&) = delete;
 
-    void send(const char* file, std::int32_t line) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_texts.push_back(std::string(file) + "@" + std::to_string(line));
-    }
+    void send(const char* file, std::int32_t line) override { m_texts.add(std::string(file) + "@" + std::to_string(line)); }
     bool contains(const std::string& part) const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const std::string& text : m_texts) {
+        for (const std::string& text : m_texts.values()) {
             if (text.find(part) != std::string::npos) {
                 return true;
             }
         }
         return false;
     }
-    std::size_t count() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_texts.size();
-    }
-    std::vector<std::string> texts() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_texts;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_texts.clear();
-    }
+    std::size_t count() const { return m_texts.values().size(); }
+    std::vector<std::string> texts() const { return m_texts.values(); }
+    void clear() { m_texts.clear(); }
 
 private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_texts;
+    Recorded<std::string> m_texts;
 };
 
 // Disks 1 to 4 in a fresh temporary folder, removed at the end, as the
@@ -124,15 +132,10 @@ public:
     std::int32_t getResolverNetUnits(ZelList<HwUnitNo>& units) const override { return fill(units, m_resolverNet); }
     void setModulePresent(std::int32_t moduleNumber, std::int32_t boom, bool present) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_marks.emplace_back(moduleNumber, boom, present);
+        m_marks.add({moduleNumber, boom, present});
     }
 
-    std::vector<std::tuple<std::int32_t, std::int32_t, bool>> marks() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_marks;
-    }
+    std::vector<std::tuple<std::int32_t, std::int32_t, bool>> marks() const { return m_marks.values(); }
 
 private:
     static std::int32_t fill(ZelList<HwUnitNo>& list, const std::vector<HwUnitNo>& values)
@@ -147,8 +150,7 @@ private:
     std::vector<HwUnitNo> m_booms;
     std::map<std::pair<UnitFamily, std::int32_t>, std::vector<HwUnitNo>> m_units;
     std::vector<HwUnitNo> m_resolverNet;
-    mutable std::mutex m_mutex;
-    std::vector<std::tuple<std::int32_t, std::int32_t, bool>> m_marks;
+    Recorded<std::tuple<std::int32_t, std::int32_t, bool>> m_marks;
 };
 
 // An item of unit 0 on net 0 at the module's channel, with the texts of

@@ -37,68 +37,40 @@ private:
     FbdOutputPort m_out;
 };
 
-class SelectBlock : public FbdFunctionBlock {
+// The rule of a block: out1 from in1, in2 and in3; an input the block does
+// not have reads 0.
+using FbdRule = std::int16_t (*)(std::int16_t in1, std::int16_t in2, std::int16_t in3);
+
+// The block of the type code with its first inputs and its rule.
+template <std::uint16_t TypeCode, std::size_t Inputs, FbdRule Rule>
+class FbdRuleBlock : public FbdFunctionBlock {
 public:
-    static constexpr std::uint16_t kTypeCode = 5;
-    SelectBlock() : FbdFunctionBlock(kTypeCode, 3) {}
+    static constexpr std::uint16_t kTypeCode = TypeCode;
+    FbdRuleBlock() : FbdFunctionBlock(kTypeCode, Inputs) {}
 
 protected:
-    bool compute() override;
+    bool compute() override
+    {
+        setOut(Rule(in(0), in(1), in(2)));
+        return true;
+    }
 };
 
-class SaturatingAddBlock : public FbdFunctionBlock {
-public:
-    static constexpr std::uint16_t kTypeCode = 6;
-    SaturatingAddBlock() : FbdFunctionBlock(kTypeCode, 2) {}
+std::int16_t fbdSelect(std::int16_t a, std::int16_t b, std::int16_t selector);
+std::int16_t fbdSaturatingAdd(std::int16_t in1, std::int16_t in2, std::int16_t);
+std::int16_t fbdAdd(std::int16_t in1, std::int16_t in2, std::int16_t);
+std::int16_t fbdShiftRight(std::int16_t value, std::int16_t shift, std::int16_t);
+std::int16_t fbdShiftLeft(std::int16_t value, std::int16_t shift, std::int16_t);
+std::int16_t fbdMultiplyQ15(std::int16_t in1, std::int16_t in2, std::int16_t);
+std::int16_t fbdNegate(std::int16_t in1, std::int16_t, std::int16_t);
 
-protected:
-    bool compute() override;
-};
-
-class AddBlock : public FbdFunctionBlock {
-public:
-    static constexpr std::uint16_t kTypeCode = 9;
-    AddBlock() : FbdFunctionBlock(kTypeCode, 2) {}
-
-protected:
-    bool compute() override;
-};
-
-class ShiftRightBlock : public FbdFunctionBlock {
-public:
-    static constexpr std::uint16_t kTypeCode = 10;
-    ShiftRightBlock() : FbdFunctionBlock(kTypeCode, 2) {}
-
-protected:
-    bool compute() override;
-};
-
-class ShiftLeftBlock : public FbdFunctionBlock {
-public:
-    static constexpr std::uint16_t kTypeCode = 11;
-    ShiftLeftBlock() : FbdFunctionBlock(kTypeCode, 2) {}
-
-protected:
-    bool compute() override;
-};
-
-class MultiplyQ15Block : public FbdFunctionBlock {
-public:
-    static constexpr std::uint16_t kTypeCode = 12;
-    MultiplyQ15Block() : FbdFunctionBlock(kTypeCode, 2) {}
-
-protected:
-    bool compute() override;
-};
-
-class NegateBlock : public FbdFunctionBlock {
-public:
-    static constexpr std::uint16_t kTypeCode = 13;
-    NegateBlock() : FbdFunctionBlock(kTypeCode, 1) {}
-
-protected:
-    bool compute() override;
-};
+using SelectBlock = FbdRuleBlock<5, 3, fbdSelect>;
+using SaturatingAddBlock = FbdRuleBlock<6, 2, fbdSaturatingAdd>;
+using AddBlock = FbdRuleBlock<9, 2, fbdAdd>;
+using ShiftRightBlock = FbdRuleBlock<10, 2, fbdShiftRight>;
+using ShiftLeftBlock = FbdRuleBlock<11, 2, fbdShiftLeft>;
+using MultiplyQ15Block = FbdRuleBlock<12, 2, fbdMultiplyQ15>;
+using NegateBlock = FbdRuleBlock<13, 1, fbdNegate>;
 
 } // namespace helvikfbd
 

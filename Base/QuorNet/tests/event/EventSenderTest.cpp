@@ -14,7 +14,6 @@
 #include "QuorNet/event/detail/JobBatchQueue.h"
 #include "QuorNet/event/detail/JobSpoolerFactory.h"
 #include "QuorNet/quornet/peer/IPeer.h"
-#include "QuorNet/quornet/peer/IPeerManager.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeService.h"
 #include "QuorNetTest/ContextFakes.h"
@@ -52,19 +51,6 @@ using zel::quornet::service::AddressPtr;
 using zel::quornet::service::ModuleAddress;
 using zel::quornet::service::PacketPtr;
 using peertest::FakePeer;
-
-class SenderPeerManager : public zel::quornet::peer::IPeerManager {
-public:
-    void addPeer(const AddressPtr& address) override { added.push_back(address); }
-    void addPeers(const std::vector<AddressPtr>&) override {}
-    std::shared_ptr<IPeer> getPeerByAddress(const AddressPtr&) override { return known; }
-    std::shared_ptr<IPeer> getPeerByGuid(const zel::quornet::service::NetGuid&) override { return nullptr; }
-    std::uint32_t getPeerCount() override { return 0; }
-    std::uint32_t getAvailablePeerCount() override { return 0; }
-
-    std::shared_ptr<IPeer> known;
-    std::vector<AddressPtr> added;
-};
 
 using SenderAttempt = peertest::OneListener<IConnectionProvider, IConnectionListener>;
 
@@ -194,7 +180,7 @@ protected:
     peertest::QueueEventService service;
     ManualTimerService timers{service};
     eventnettest::CommandRunner commands;
-    SenderPeerManager peers;
+    peertest::FakePeerManager peers;
     std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches =
         std::make_shared<zel::quornet::service::detail::StopWatchPool>(64, 0, clock);
     std::shared_ptr<SenderConnectionFactory> connections = std::make_shared<SenderConnectionFactory>();

@@ -342,23 +342,12 @@ TEST(EventSenderBuilderTest, AMissingPropertyFailsTheBuild)
     EXPECT_ANY_THROW(builder.build(ModuleAddress::create(1)));
 }
 
-class BuilderPeerManager : public zel::quornet::peer::IPeerManager {
-public:
-    void addPeer(const AddressPtr& address) override { added.push_back(address->toString()); }
-    void addPeers(const std::vector<AddressPtr>&) override {}
-    std::shared_ptr<IPeer> getPeerByAddress(const AddressPtr&) override { return nullptr; }
-    std::shared_ptr<IPeer> getPeerByGuid(const zel::quornet::service::NetGuid&) override { return nullptr; }
-    std::uint32_t getPeerCount() override { return 0; }
-    std::uint32_t getAvailablePeerCount() override { return 0; }
-    std::vector<std::string> added;
-};
-
 TEST(QuorNetRemoteEventManagerBuilderTest, BuildsAManagerWhoseSendersReachThePeerManager)
 {
     peertest::QueueEventService service;
     ManualTimerService timers{service};
     ManagerAddressFactory addresses;
-    BuilderPeerManager peers;
+    peertest::FakePeerManager peers;
     zel::events::detail::QuorNetRemoteEventManagerBuilder builder;
     builder.set("EventService", static_cast<zel::events::IEventService*>(&service));
     builder.set("TimerService", static_cast<zel::time::ITimerService*>(&timers));
@@ -373,7 +362,8 @@ TEST(QuorNetRemoteEventManagerBuilderTest, BuildsAManagerWhoseSendersReachThePee
 
     manager->send(DistributedDispatchEvent(new nettest::EvNetPlain(1), ModuleAddress::create(6), 0),
                   ModuleAddress::create(6));
-    EXPECT_EQ((std::vector<std::string>{"10.0.0.6:19000"}), peers.added);
+    ASSERT_EQ(1u, peers.added.size());
+    EXPECT_EQ("10.0.0.6:19000", peers.added[0]->toString());
     EXPECT_EQ(10u, zel::events::detail::EventPackerWorkerThreadPool::instance()->getMaxSize());
     EXPECT_EQ(2u, zel::events::detail::EventUnpackerWorkerThreadPool::instance()->getMaxSize());
 }

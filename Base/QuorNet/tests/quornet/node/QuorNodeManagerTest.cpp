@@ -22,9 +22,7 @@ using namespace zel::quornet::node;
 using namespace zel::quornet::node::detail;
 using zel::quornet::peer::EvPeerAvailable;
 using zel::quornet::peer::EvPeerUnavailable;
-using zel::quornet::peer::IPeer;
 using zel::quornet::service::AddressPtr;
-using zel::quornet::service::NetGuid;
 using peertest::FakePeer;
 using peertest::guidOf;
 using peertest::loopbackAt;
@@ -49,17 +47,6 @@ public:
 private:
     zel::events::IEventService& m_events;
     NullDispatcher m_dispatcher;
-};
-
-class RecordingPeerManager : public zel::quornet::peer::IPeerManager {
-public:
-    void addPeer(const AddressPtr& address) override { added.push_back(address); }
-    void addPeers(const std::vector<AddressPtr>&) override {}
-    std::shared_ptr<IPeer> getPeerByAddress(const AddressPtr&) override { return nullptr; }
-    std::shared_ptr<IPeer> getPeerByGuid(const NetGuid&) override { return nullptr; }
-    std::uint32_t getPeerCount() override { return 0; }
-    std::uint32_t getAvailablePeerCount() override { return 0; }
-    std::vector<AddressPtr> added;
 };
 
 class ModuleResolver : public zel::quornet::service::IAddressResolver {
@@ -98,7 +85,7 @@ protected:
     }
 
     peertest::QueueEventService events;
-    RecordingPeerManager peers;
+    peertest::FakePeerManager peers;
     ModuleResolver resolver;
     boost::shared_ptr<DirectNodeFactory> factory{new DirectNodeFactory(events)};
     QuorNodeManager manager{&events, &peers, &resolver, factory, getLocalNode()};

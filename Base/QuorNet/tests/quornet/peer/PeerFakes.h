@@ -2,7 +2,8 @@
 // their settings and the packets sent on them, a remote peer whose address,
 // availability and identity the test sets, a network service that hands its
 // listeners the connections the test reports, and loopback addresses and
-// identities by number.
+// identities by number, and a peer manager that records the addresses
+// added to it.
 #ifndef QUORNET_TESTS_PEER_PEERFAKES_H
 #define QUORNET_TESTS_PEER_PEERFAKES_H
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "QuorNet/quornet/peer/IPeer.h"
+#include "QuorNet/quornet/peer/IPeerManager.h"
 #include "QuorNet/quornet/service/INetListener.h"
 #include "QuorNet/quornet/service/IQuorNetService.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
@@ -154,6 +156,28 @@ public:
 
     std::vector<zel::quornet::service::AddressPtr> requests;
     std::vector<zel::quornet::service::INetListener*> listeners;
+};
+
+// The peer manager: records the addresses added; the look-up by address
+// answers the known peer (none unless the test sets one), every other
+// look-up and count nothing.
+class FakePeerManager : public zel::quornet::peer::IPeerManager {
+public:
+    void addPeer(const zel::quornet::service::AddressPtr& address) override { added.push_back(address); }
+    void addPeers(const std::vector<zel::quornet::service::AddressPtr>& /*addresses*/) override {}
+    std::shared_ptr<zel::quornet::peer::IPeer> getPeerByAddress(const zel::quornet::service::AddressPtr&) override
+    {
+        return known;
+    }
+    std::shared_ptr<zel::quornet::peer::IPeer> getPeerByGuid(const zel::quornet::service::NetGuid&) override
+    {
+        return nullptr;
+    }
+    std::uint32_t getPeerCount() override { return 0; }
+    std::uint32_t getAvailablePeerCount() override { return 0; }
+
+    std::shared_ptr<zel::quornet::peer::IPeer> known;
+    std::vector<zel::quornet::service::AddressPtr> added;
 };
 
 } // namespace peertest

@@ -9,6 +9,7 @@
 #include "QuorNet/quornet/service/detail/ChannelBuilder.h"
 #include "QuorNet/quornet/service/detail/ServiceEventProcessor.h"
 #include "QuorNet/quornet/service/detail/TransmissionCommand.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
@@ -98,7 +99,7 @@ protected:
         builder.set("StopWatchFactory", std::shared_ptr<IStopWatchFactory>(std::make_shared<StopWatchPool>(10, 0, clock)));
     }
 
-    quornettest::FakeThread thread;
+    peertest::FakeThread thread;
     ManualTimeStamps clock{1000000};
     std::unique_ptr<ServiceEventProcessor> processor;
     RecordingManager manager;

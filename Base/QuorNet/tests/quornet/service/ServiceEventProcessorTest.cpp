@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QuorNetTest/ContextFakes.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 
@@ -71,7 +72,7 @@ protected:
 
     WaitSignal shell;
     std::shared_ptr<CountingWake> wake = std::make_shared<CountingWake>();
-    quornettest::FakeThread thread;
+    peertest::FakeThread thread;
     std::unique_ptr<ServiceEventProcessor> processor;
     std::atomic<int> executed{0};
 };

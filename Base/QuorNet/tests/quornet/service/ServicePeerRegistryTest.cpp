@@ -9,6 +9,7 @@
 #include "QuorNet/quornet/service/detail/ENetEventProcessor.h"
 #include "QuorNet/quornet/service/detail/TransmissionManager.h"
 #include "support/PrintCapture.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -118,7 +119,7 @@ protected:
     }
 
     int hostStandIn = 0;
-    quornettest::FakeThread thread;
+    peertest::FakeThread thread;
     quornettest::FakeHostApi hostApi;
     quornettest::FakePeerApi peerApi;
     std::shared_ptr<NetListenerContainer> listeners = std::make_shared<NetListenerContainer>();

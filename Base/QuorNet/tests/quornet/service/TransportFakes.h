@@ -1,6 +1,5 @@
 // Test helpers of the transport: ENet host and peer operations that record
-// their calls and answer as scripted, and a thread whose identity the test
-// sets.
+// their calls and answer as scripted.
 #ifndef QUORNET_TESTS_TRANSPORTFAKES_H
 #define QUORNET_TESTS_TRANSPORTFAKES_H
 
@@ -14,8 +13,6 @@
 
 #include "QuorNet/enet/ENetHostApi.h"
 #include "QuorNet/enet/ENetPeerApi.h"
-#include "ZelBasic/ZelString.h"
-#include "ZelGeneral/thread/IThread.h"
 
 namespace quornettest {
 
@@ -96,18 +93,6 @@ public:
     std::deque<std::pair<int, ENetEvent>> script;
     std::vector<std::uint32_t> waits;
     std::vector<ENetPeer*> halfClosed;
-};
-
-class FakeThread : public zel::thread::IThread {
-public:
-    const ZelString& getName() const override { return name; }
-    bool isCurrentThread() const override { return current; }
-    void setPriority(std::int32_t) override {}
-    std::int32_t getPriority() const override { return 0; }
-    void start() override {}
-
-    ZelString name;
-    bool current = false;
 };
 
 // An ENet peer record with the address of 127.0.0.1:port.

@@ -1,10 +1,11 @@
-// Test fakes of an active context: an event service whose queue the test
-// delivers with pump, through the context's own event processor (a handler
+// Test fakes of an active context: a thread whose identity the test sets,
+// and an event service whose queue the test delivers with pump, through the context's own event processor (a handler
 // that answers false for an event class is not offered that class again).
 #ifndef QUORNETTEST_CONTEXTFAKES_H
 #define QUORNETTEST_CONTEXTFAKES_H
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -17,22 +18,26 @@
 
 namespace peertest {
 
-class OwnThread : public zel::thread::IThread {
+// A thread that runs nothing; the test says whether the calling thread
+// counts as it.
+class FakeThread : public zel::thread::IThread {
 public:
-    const ZelString& getName() const override { return m_name; }
-    bool isCurrentThread() const override { return true; }
+    explicit FakeThread(bool isCurrent = false) : current(isCurrent) {}
+
+    const ZelString& getName() const override { return name; }
+    bool isCurrentThread() const override { return current; }
     void setPriority(std::int32_t) override {}
     std::int32_t getPriority() const override { return 0; }
     void start() override {}
 
-private:
-    ZelString m_name;
+    ZelString name;
+    bool current;
 };
 
 class QueueEventService : public zel::events::IEventService {
 public:
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { queue.push_back(event); }
-    zel::thread::IThread* getThread() const override { return const_cast<OwnThread*>(&m_thread); }
+    zel::thread::IThread* getThread() const override { return const_cast<FakeThread*>(&m_thread); }
     bool isOwnThread() const override { return ownThread; }
     void publish(const boost::intrusive_ptr<zel::events::Event>& event) override { published.push_back(event); }
     void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override { ++subscriptions; }
@@ -73,7 +78,7 @@ public:
     bool ownThread = true;   // false: calls come from another thread
 
 private:
-    OwnThread m_thread;
+    FakeThread m_thread{true};
     zel::activecxt::detail::EventProcessor m_processor;
 };
 
