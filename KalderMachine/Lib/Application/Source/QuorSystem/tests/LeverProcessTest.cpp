@@ -104,6 +104,16 @@ DataBaseIdent element(std::int32_t id, std::int32_t index)
     return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, index);
 }
 
+// An object that lives to the end of the program: the lever process, which
+// runs until then, keeps references to its options and the system
+// configuration, and its timer still ticks after the case has ended.
+template <typename T>
+T& keptForTheProgram()
+{
+    static T* const s_object = new T();
+    return *s_object;
+}
+
 // One lever process per test program run (every case runs alone).
 class LeverProcessTest : public ::testing::Test {
 protected:
@@ -162,8 +172,8 @@ protected:
     }
 
     AssertWaiter asserts;
-    kalder::KMConf conf;
-    SystemConfiguration system;
+    kalder::KMConf& conf = keptForTheProgram<kalder::KMConf>();
+    SystemConfiguration& system = keptForTheProgram<SystemConfiguration>();
     LeverProcess* process = nullptr;
 
 private:
