@@ -8,6 +8,7 @@
 #include "Diagnostics/Primitives/SAStateReport.h"
 #include "Diagnostics/Primitives/SensorAnalog.h"
 #include "Diagnostics/Primitives/SensorCableBreak.h"
+#include "DiagnosticsTest/OwnedPoints.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/ManualTimers.h"
@@ -30,14 +31,10 @@ public:
 };
 
 struct AnalogPoints {
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> value =
-        rigc::test::makeFloatDatapoint(1);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> raw =
-        rigc::test::makeLongDatapoint(2);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> warning =
-        rigc::test::makeLongDatapoint(3);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> error =
-        rigc::test::makeLongDatapoint(4);
+    diagnosticstest::FloatPoint value = rigc::test::makeFloatDatapoint(1);
+    diagnosticstest::LongPoint raw = rigc::test::makeLongDatapoint(2);
+    diagnosticstest::LongPoint warning = rigc::test::makeLongDatapoint(3);
+    diagnosticstest::LongPoint error = rigc::test::makeLongDatapoint(4);
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Diagnostics/LubeMotor/LubeMotorDiagnostics.h"
+#include "DiagnosticsTest/OwnedPoints.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
@@ -63,18 +64,12 @@ protected:
 
     RecordingEventReport report;
     FakeHighVoltage highVoltage;
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>> running =
-        rigc::test::makeBoolDatapoint(1);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>> flow =
-        rigc::test::makeBoolDatapoint(2);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> temperature =
-        rigc::test::makeFloatDatapoint(3);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> raw =
-        rigc::test::makeLongDatapoint(4);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> errorLimit =
-        rigc::test::makeFloatDatapoint(5);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> warningLimit =
-        rigc::test::makeFloatDatapoint(6);
+    diagnosticstest::BoolPoint running = rigc::test::makeBoolDatapoint(1);
+    diagnosticstest::BoolPoint flow = rigc::test::makeBoolDatapoint(2);
+    diagnosticstest::FloatPoint temperature = rigc::test::makeFloatDatapoint(3);
+    diagnosticstest::LongPoint raw = rigc::test::makeLongDatapoint(4);
+    diagnosticstest::FloatPoint errorLimit = rigc::test::makeFloatDatapoint(5);
+    diagnosticstest::FloatPoint warningLimit = rigc::test::makeFloatDatapoint(6);
     std::unique_ptr<LubeMotorDiagnostics> diagnostics;
 };
 

@@ -7,6 +7,7 @@
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 #include "Diagnostics/OilLeakage/OilLeakageGroup.h"
 #include "Diagnostics/OilLeakage/OilLeakagePumpMotor.h"
+#include "DiagnosticsTest/OwnedPoints.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
 
@@ -24,14 +25,10 @@ protected:
                                                 0.0001f);
     }
 
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> raw =
-        rigc::test::makeLongDatapoint(1);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> level =
-        rigc::test::makeFloatDatapoint(2);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> window =
-        rigc::test::makeLongDatapoint(3);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> area =
-        rigc::test::makeFloatDatapoint(4);
+    diagnosticstest::LongPoint raw = rigc::test::makeLongDatapoint(1);
+    diagnosticstest::FloatPoint level = rigc::test::makeFloatDatapoint(2);
+    diagnosticstest::LongPoint window = rigc::test::makeLongDatapoint(3);
+    diagnosticstest::FloatPoint area = rigc::test::makeFloatDatapoint(4);
     std::unique_ptr<OilLeakageTank> tank;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Diagnostics/RBDiagnostics.h"
+#include "DiagnosticsTest/OwnedPoints.h"
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "QuorSystem/AutoEvents.h"
@@ -152,10 +153,8 @@ protected:
     FakeLube fakeLube{machine};
     RecordingEventReport report;
     rigc::test::RecordingEventService events;
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> drillMode =
-        rigc::test::makeLongDatapoint(1);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> bypass =
-        rigc::test::makeLongDatapoint(2);
+    diagnosticstest::LongPoint drillMode = rigc::test::makeLongDatapoint(1);
+    diagnosticstest::LongPoint bypass = rigc::test::makeLongDatapoint(2);
     std::unique_ptr<RBDiagnostics> facade;
 };
 

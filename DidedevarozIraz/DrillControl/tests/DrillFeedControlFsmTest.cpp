@@ -22,54 +22,6 @@ using namespace rb::drillControl::drillFeedControl;
 
 namespace {
 
-class DfcBitForce : public IBitForceControlFSM {
-public:
-    void regulate(double ordered) override
-    {
-        lastOrdered = ordered;
-        ++steps;
-    }
-    void stopControl(double value) override { output = value; }
-    void startControl(double value) override { output = value; }
-    double getOutput() const override { return nextOutput >= 0.0 ? nextOutput : output; }
-    void usePressureValve() override { onPressureValve = true; }
-    void useFlowValve() override { onPressureValve = false; }
-    void log(IDeveloperLogStoreBase*) override {}
-    double getPressureMinActuation() const override { return minimum; }
-    void limitPressureActuation(double) override {}
-    void restorePressureActuation() override {}
-    double getAboveTolerance() const override { return 5.0; }
-    void setRestartWithLastActuation(bool) override {}
-    double minimum = 0.0;
-    double output = 0.0;
-    double nextOutput = -1.0; // the output of the steps, when not negative
-    double lastOrdered = 0.0;
-    int steps = 0;
-    bool onPressureValve = true;
-};
-
-class DfcPenRate : public IPenetrationRateControlFSM {
-public:
-    void stopControl(double value) override { output = value; }
-    double regulate() override
-    {
-        ++steps;
-        return output;
-    }
-    void startControl(double value) override { output = value; }
-    void stop() override {}
-    double getFlowMinActuation() const override { return 5.0; }
-    double getFlowMaxActuation() const override { return 100.0; }
-    bool setValues(double, double) override { return false; }
-    void selectController(int type) override { controller = type; }
-    void log(IDeveloperLogStoreBase*) override {}
-    double getTolerance() const override { return 0.15; }
-    void setCollaring(bool) override {}
-    double output = 0.0;
-    int controller = -1;
-    int steps = 0;
-};
-
 class DfcFlowCalc : public IDFCFlowActuationCalc {
 public:
     double calculateFlowActuation(double) override { return 60.0; }
@@ -117,8 +69,8 @@ protected:
     rb::test::InMemoryDatapointServer server;
     DrillFeedControlFsm fsm;
     DfcPublished published;
-    DfcBitForce bitForce;
-    DfcPenRate penRate;
+    feedcontroltest::BitForceControlRecorder bitForce;
+    feedcontroltest::PenetrationRateControlRecorder penRate;
     DfcFlowCalc flowCalc;
     drilltest::FakePenetrationRate rate;
     drilltest::FakeDrillInput input;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FeedControlRecorders.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/DebugInfo.h"
@@ -16,39 +17,6 @@ using namespace rb::drillControl::drillFeedControl;
 
 namespace {
 
-class RecordingBitForceControl : public IBitForceControlFSM {
-public:
-    void regulate(double) override {}
-    void stopControl(double) override {}
-    void startControl(double) override {}
-    double getOutput() const override { return 0.0; }
-    void usePressureValve() override {}
-    void useFlowValve() override {}
-    void log(IDeveloperLogStoreBase*) override {}
-    double getPressureMinActuation() const override { return 0.0; }
-    void limitPressureActuation(double value) override { calls.push_back("limit " + std::to_string(int(value))); }
-    void restorePressureActuation() override { calls.push_back("restore"); }
-    double getAboveTolerance() const override { return 0.0; }
-    void setRestartWithLastActuation(bool on) override { calls.push_back(on ? "restart on" : "restart off"); }
-    std::vector<std::string> calls;
-};
-
-class CollaringFlagRecorder : public IPenetrationRateControlFSM {
-public:
-    void stopControl(double) override {}
-    double regulate() override { return 0.0; }
-    void startControl(double) override {}
-    void stop() override {}
-    double getFlowMinActuation() const override { return 0.0; }
-    double getFlowMaxActuation() const override { return 100.0; }
-    bool setValues(double, double) override { return false; }
-    void selectController(int) override {}
-    void log(IDeveloperLogStoreBase*) override {}
-    double getTolerance() const override { return 0.0; }
-    void setCollaring(bool on) override { collaring = on; }
-    bool collaring = false;
-};
-
 // The collaring data on its debug item and a recording penetration rate control.
 class CollaringPenrateTest : public ::testing::Test {
 protected:
@@ -56,7 +24,7 @@ protected:
 
     rb::test::InMemoryDatapointServer server;
     BoolItem& debug = server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG);
-    CollaringFlagRecorder penRate;
+    feedcontroltest::PenetrationRateControlRecorder penRate;
     DrillFeedControlDataCollaringPenrate collaring{penRate, debug};
 };
 
@@ -66,7 +34,7 @@ TEST(NetforceRestartTest, ArmRecordCommitActivateAndClear)
 {
     rb::test::InMemoryDatapointServer server;
     auto& debug = server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG);
-    RecordingBitForceControl bitForce;
+    feedcontroltest::BitForceControlRecorder bitForce;
     DFCNetforceRestartLastActuations restart(bitForce, debug);
 
     restart.record(40.0); // not armed: ignored

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -25,6 +23,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "ToolsTest/TraceRecorder.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/LocalClock.h"
@@ -38,21 +37,6 @@
 #include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
-
-class TextLogger : public ruDedu::tools::IDebugLogger {
-public:
-  void print(const char *format, ...) override
-      __attribute__((format(printf, 2, 3))) {
-    char line[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    text += line;
-  }
-  void printXY(int, int, const char *, ...) override {}
-  std::string text;
-};
 
 DataBaseAccess &db() { return rb::test::DrillTestDatabase::access(); }
 
@@ -93,7 +77,7 @@ protected:
         rb::MWDDataCollectionProcess::kControllingProcessId);
     s_other = new rigc::test::RecordingMailSink(-4141);
     s_events = new rb::test::RecordingEventReport;
-    s_logger = new TextLogger;
+    s_logger = new toolstest::TraceRecorder;
     const std::int32_t moduleType =
         ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
     ProcessMap::instance()->add(ProcessMapEntry(
@@ -126,7 +110,7 @@ protected:
     s_controller->take();
     s_other->take();
     s_events->clear();
-    s_logger->text.clear();
+    s_logger->lines.clear();
   }
 
   static void cycle(std::uint32_t ms = 0) {
@@ -183,7 +167,7 @@ protected:
   static rigc::test::RecordingMailSink *s_controller;
   static rigc::test::RecordingMailSink *s_other;
   static rb::test::RecordingEventReport *s_events;
-  static TextLogger *s_logger;
+  static toolstest::TraceRecorder *s_logger;
   static FakeValues s_values;
   static rb::MWDDataCollectionProcess *s_process;
 };
@@ -194,7 +178,7 @@ rigc::test::RecordingMailSink *MWDDataCollectionTest::s_second = nullptr;
 rigc::test::RecordingMailSink *MWDDataCollectionTest::s_controller = nullptr;
 rigc::test::RecordingMailSink *MWDDataCollectionTest::s_other = nullptr;
 rb::test::RecordingEventReport *MWDDataCollectionTest::s_events = nullptr;
-TextLogger *MWDDataCollectionTest::s_logger = nullptr;
+toolstest::TraceRecorder *MWDDataCollectionTest::s_logger = nullptr;
 FakeValues MWDDataCollectionTest::s_values;
 rb::MWDDataCollectionProcess *MWDDataCollectionTest::s_process = nullptr;
 
@@ -210,7 +194,7 @@ TEST_F(MWDDataCollectionTest, SwitchingOnEntersIdleAndReportsTheActiveState) {
       s_events->reports());
   EXPECT_EQ("MWDOffState             exit\nMWDOnState             "
             "entry\nMWDIdleState             entry\n",
-            s_logger->text);
+            s_logger->text());
 }
 
 TEST_F(MWDDataCollectionTest, SamplesByLengthAverageTheSubSamplesOfEachTenth) {
@@ -245,7 +229,7 @@ TEST_F(MWDDataCollectionTest, SamplesByLengthAverageTheSubSamplesOfEachTenth) {
   EXPECT_EQ(1u, mwdtest::takeSamples(*s_second).size())
       << "a CCI unit takes the second copy";
   EXPECT_NE(std::string::npos,
-            s_logger->text.find(
+            s_logger->text().find(
                 "MWDSendDataState - Sending data\nMWDDCA::sendMwdMail()\n"));
 }
 
@@ -409,7 +393,7 @@ TEST_F(MWDDataCollectionTest, BadSampleChoicesAndUnknownMailsAreFailedChecks) {
 }
 
 TEST_F(MWDDataCollectionTest, WithoutACciUnitOnlyTheFirstReceiverGetsSamples) {
-  TextLogger logger;
+  toolstest::TraceRecorder logger;
   rb::test::RecordingEventReport events;
   const std::int32_t id = rb::test::TestContexts::freshProcessId();
   // Not subscribed: its orders are sent to it here.
@@ -435,7 +419,7 @@ TEST_F(MWDDataCollectionTest, WithoutACciUnitOnlyTheFirstReceiverGetsSamples) {
 }
 
 TEST(MWDDataCollectionConstructionTest, RefusesANullReportOrLogger) {
-  TextLogger logger;
+  toolstest::TraceRecorder logger;
   rb::test::RecordingEventReport events;
   struct Case {
     rb::IEventReport *report;

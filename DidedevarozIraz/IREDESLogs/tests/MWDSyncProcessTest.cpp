@@ -17,22 +17,12 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
-#include "Tools/IDebugLogger.h"
+#include "ToolsTest/TraceRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/OwnProgram.h"
-
-namespace {
-
-class SilentMwdLogger : public ruDedu::tools::IDebugLogger {
-public:
-  void print(const char *, ...) override {}
-  void printXY(int, int, const char *, ...) override {}
-};
-
-} // namespace
 
 TEST(MWDSyncProcessTest,
      ASampleByLengthReachesBothReceiversFromTheRunningProcess) {
@@ -65,7 +55,7 @@ TEST(MWDSyncProcessTest,
   static auto *events = new rb::test::RecordingEventReport;
   static auto *master = new rb::test::SyncGroupMaster(0);
   static auto *process = new rb::MWDDataCollectionProcess(
-      events, new SilentMwdLogger, rb::MWDDataCollectionProcess::kProcessId,
+      events, new toolstest::TraceRecorder, rb::MWDDataCollectionProcess::kProcessId,
       rb::MWDDataCollectionProcess::kControllingProcessId,
       rb::MWDDataCollectionProcess::kFirstReceiver,
       rb::MWDDataCollectionProcess::kSecondReceiver, true, true,

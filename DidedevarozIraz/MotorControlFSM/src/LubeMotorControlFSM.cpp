@@ -37,14 +37,6 @@ LubeMotorControlFSM::LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagno
     run(offState());
 }
 
-void LubeMotorControlFSM::start(std::int32_t startTimeoutMs)
-{
-    if (startTimeoutMs > 0) {
-        m_selfHoldingWatch.startWithTimeout(startTimeoutMs, true);
-    }
-    root()->onStart();
-}
-
 void LubeMotorControlFSM::subscribeItems(const ProcessIdent& process)
 {
     m_db.subscribe(ownItem(DBI_INP_V_LUBE_OIL_FLOW), process, false, true);

@@ -40,14 +40,6 @@ ThrustMotorControlFSM::ThrustMotorControlFSM(IWarningBeaconRequests* warningBeac
     run(offState());
 }
 
-void ThrustMotorControlFSM::start(std::int32_t startTimeoutMs)
-{
-    if (startTimeoutMs > 0) {
-        m_startSupervisionWatch.startWithTimeout(startTimeoutMs, true);
-    }
-    root()->onStart();
-}
-
 void ThrustMotorControlFSM::subscribeItems(const ProcessIdent& process)
 {
     m_db.subscribe(ownItem(DBI_THRUST_MOTOR_SELFHOLDING_TIMER), process, false, true);

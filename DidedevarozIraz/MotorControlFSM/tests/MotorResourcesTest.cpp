@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DiagnosticsTest/OwnedPoints.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
@@ -45,14 +46,10 @@ protected:
     }
 
     rigc::test::RecordingEventService events;
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>> rotation =
-        rigc::test::makeBoolDatapoint(1);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>> feed =
-        rigc::test::makeBoolDatapoint(2);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>> lube =
-        rigc::test::makeBoolDatapoint(3);
-    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>> extra =
-        rigc::test::makeBoolDatapoint(4);
+    diagnosticstest::BoolPoint rotation = rigc::test::makeBoolDatapoint(1);
+    diagnosticstest::BoolPoint feed = rigc::test::makeBoolDatapoint(2);
+    diagnosticstest::BoolPoint lube = rigc::test::makeBoolDatapoint(3);
+    diagnosticstest::BoolPoint extra = rigc::test::makeBoolDatapoint(4);
 };
 
 using Names = std::vector<std::string>;

@@ -36,6 +36,16 @@ void rampTorqueThenSpeedToStop(Fsm& fsm, double rampTime)
     fsm.drive().rampRpm(rampTime, 0.0);
 }
 
+// The end of a make-up stop: once the drive's first input is clear, the
+// speed goes to 0 and the machine to idle.
+void idleOnceMakeUpStopped(Fsm& fsm)
+{
+    if (fsm.diagnostics().driveIsFirstInputClear()) {
+        fsm.drive().setRpm(0.0);
+        fsm.changeState(Fsm::kIdle);
+    }
+}
+
 std::int32_t milliseconds(double seconds)
 {
     return static_cast<std::int32_t>(seconds * 1000.0);
@@ -216,10 +226,7 @@ void RMMakeUpStopMainState::onExit()
 
 void RMMakeUpStopMainState::execute()
 {
-    if (m_fsm.diagnostics().driveIsFirstInputClear()) {
-        m_fsm.drive().setRpm(0.0);
-        m_fsm.changeState(Fsm::kIdle);
-    }
+    idleOnceMakeUpStopped(m_fsm);
 }
 
 void RMMakeUpTorqueOvershootStopState::onEntry()
@@ -242,10 +249,7 @@ void RMMakeUpTorqueOvershootStopState::onExit()
 
 void RMMakeUpTorqueOvershootStopState::execute()
 {
-    if (m_fsm.diagnostics().driveIsFirstInputClear()) {
-        m_fsm.drive().setRpm(0.0);
-        m_fsm.changeState(Fsm::kIdle);
-    }
+    idleOnceMakeUpStopped(m_fsm);
 }
 
 void RMBreakOutStartMainState::onEntry()

@@ -31,6 +31,16 @@ void rampToStop(Fsm& fsm, double rampTime)
     fsm.drive().rampTorque(rampTime, 0.0);
 }
 
+// The end of a ramp to stop: once the drive's second input is clear, the
+// torque goes to 0 and the machine to idle.
+void idleOnceStopped(Fsm& fsm)
+{
+    if (fsm.diagnostics().driveIsSecondInputClear()) {
+        fsm.drive().setTorque(0.0);
+        fsm.changeState(Fsm::kIdle);
+    }
+}
+
 } // namespace
 
 void RMRootState::link()
@@ -203,10 +213,7 @@ void RMDrillStopState::onExit()
 
 void RMDrillStopState::execute()
 {
-    if (m_fsm.diagnostics().driveIsSecondInputClear()) {
-        m_fsm.drive().setTorque(0.0);
-        m_fsm.changeState(Fsm::kIdle);
-    }
+    idleOnceStopped(m_fsm);
 }
 
 void RMNormalStopMainState::onEntry()
@@ -358,10 +365,7 @@ void RMThreadingStopMainState::onExit()
 
 void RMThreadingStopMainState::execute()
 {
-    if (m_fsm.diagnostics().driveIsSecondInputClear()) {
-        m_fsm.drive().setTorque(0.0);
-        m_fsm.changeState(Fsm::kIdle);
-    }
+    idleOnceStopped(m_fsm);
 }
 
 void RMSpecificOperationsHydraulic::jogThreading(double& leverValue, double&)

@@ -228,10 +228,7 @@ void SDelay::onEntry(const zel::events::Event&)
 
 void SDelayAction::action(const EvExecute&)
 {
-    AutoDrillingFsmData& data = *getFsm();
-    if (data.getPolledTimer()->isExpired()) {
-        dispatchOwn<EvDone>(data);
-    }
+    doneWhenStepTimerExpired(*getFsm());
 }
 
 } // namespace autoDrilling

@@ -20,9 +20,12 @@ constexpr std::uint64_t kFailedRampMarginMs = 2000;
 constexpr double kBackOffDistanceMm = 80.0;
 constexpr double kStartRpmReachedFactor = 1.2;
 
-std::uint64_t stopDrillingTimeMs(AutoDrillingFsmData& data)
+// The normal stop of the drilling, with the stop ramp and a margin for it
+// on the step timer.
+void stopDrilling(AutoDrillingFsmData& data)
 {
-    return secondsToMs(data.getDrillStopRampTime()) + kStopDrillingMarginMs;
+    data.getPolledTimer()->start(secondsToMs(data.getDrillStopRampTime()) + kStopDrillingMarginMs);
+    data.sendDrillCommand(rb::drillfsm::DrillCmd_NormalStopDrilling);
 }
 
 // Both ends leave the outside error and the anti-jam setting as they were
@@ -114,8 +117,7 @@ void SStopDrilling::onEntry(const zel::events::Event&)
 {
     AutoDrillingFsmData& data = *getFsm();
     data.setDebugState("ADrill   SStopDrilling", 20.0);
-    data.getPolledTimer()->start(stopDrillingTimeMs(data));
-    data.sendDrillCommand(rb::drillfsm::DrillCmd_NormalStopDrilling);
+    stopDrilling(data);
 }
 
 void SStopDrillingAction::action(const EvExecute&)
@@ -174,16 +176,12 @@ void SStopDrillingAtFailed::onEntry(const zel::events::Event&)
 {
     AutoDrillingFsmData& data = *getFsm();
     data.setDebugState("ADrill   SStopDrillingAtFailed", 23.0);
-    data.getPolledTimer()->start(stopDrillingTimeMs(data));
-    data.sendDrillCommand(rb::drillfsm::DrillCmd_NormalStopDrilling);
+    stopDrilling(data);
 }
 
 void SStopDrillingAtFailedAction::action(const EvExecute&)
 {
-    AutoDrillingFsmData& data = *getFsm();
-    if (data.getPolledTimer()->isExpired()) {
-        dispatchOwn<EvDone>(data);
-    }
+    doneWhenStepTimerExpired(*getFsm());
 }
 
 void SDrillFailed::onEntry(const zel::events::Event&)

@@ -107,10 +107,7 @@ void SRampUpFeedAboveVoidDetection::onEntry(const zel::events::Event&)
 
 void SRampUpFeedAboveVoidDetectionAction::action(const EvExecute&)
 {
-    AutoDrillingFsmData& data = *getFsm();
-    if (data.getPolledTimer()->isExpired()) {
-        dispatchOwn<EvDone>(data);
-    }
+    doneWhenStepTimerExpired(*getFsm());
 }
 
 void SDrillWithRegulatorsAtNormalSettings::onEntry(const zel::events::Event&)

@@ -91,6 +91,13 @@ void reportAndQuit(AutoDrillingFsmData& data, std::int32_t eventId)
     dispatchOwn<EvQuit>(data);
 }
 
+void doneWhenStepTimerExpired(AutoDrillingFsmData& data)
+{
+    if (data.getPolledTimer()->isExpired()) {
+        dispatchOwn<EvDone>(data);
+    }
+}
+
 std::uint64_t secondsToMs(double seconds)
 {
     const double ms = seconds * 1000.0;

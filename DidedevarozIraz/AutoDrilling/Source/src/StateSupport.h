@@ -38,6 +38,8 @@ void cancelNetForceResetTimeout(AutoDrillingFsmData& data);
 bool isPenRateTooHigh(AutoDrillingFsmData& data);
 // Reports the event and dispatches EvQuit.
 void reportAndQuit(AutoDrillingFsmData& data, std::int32_t eventId);
+// Dispatches EvDone once the step timer has run out.
+void doneWhenStepTimerExpired(AutoDrillingFsmData& data);
 // Time-outs of the step timer in whole milliseconds from seconds.
 std::uint64_t secondsToMs(double seconds);
 

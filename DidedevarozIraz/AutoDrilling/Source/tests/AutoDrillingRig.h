@@ -206,29 +206,21 @@ public:
         trigger = std::make_unique<rb::autoDrilling::TemporaryAutoDrillingTrigger>(
             &permission, &events, &report, &server.boolPoint(DBI_TRIG_AUTO_DRILLING_SEQUENCE),
             &server.boolPoint(DBI_TRIG_QUIT_AUTO_SEQUENCE));
-        for (std::int32_t id : {DBI_AUTO_DRILL_COLLARING_TARGET_PENRATE_REAMING,
-                                DBI_AUTO_DRILL_COLLARING_TARGET_PENRATE_PILOTING}) {
-            setFloat(id, 1.0F);
-        }
-        for (std::int32_t id :
-             {DBI_AUTO_DRILL_NORMAL_TARGET_PENRATE_REAMING, DBI_AUTO_DRILL_NORMAL_TARGET_PENRATE_PILOTING}) {
-            setFloat(id, 2.0F);
-        }
-        setFloat(DBI_AUTO_DRILL_COLLARING_MAX_PENRATE_REAMING, 5.0F);
-        setFloat(DBI_AUTO_DRILL_COLLARING_MAX_PENRATE_PILOTING, 5.0F);
+        setFloatPair(DBI_AUTO_DRILL_COLLARING_TARGET_PENRATE_REAMING, DBI_AUTO_DRILL_COLLARING_TARGET_PENRATE_PILOTING,
+                     1.0F);
+        setFloatPair(DBI_AUTO_DRILL_NORMAL_TARGET_PENRATE_REAMING, DBI_AUTO_DRILL_NORMAL_TARGET_PENRATE_PILOTING, 2.0F);
+        setFloatPair(DBI_AUTO_DRILL_COLLARING_MAX_PENRATE_REAMING, DBI_AUTO_DRILL_COLLARING_MAX_PENRATE_PILOTING, 5.0F);
         setPair(DBI_AUTO_DRILLING_REDUCED_TARGET_NETFORCE_REAMING, DBI_AUTO_DRILLING_REDUCED_TARGET_NETFORCE_PILOTING,
                 20);
         setPair(DBI_AUTO_DRILL_NORMAL_TARGET_NETFORCE_REAMING, DBI_AUTO_DRILL_NORMAL_TARGET_NETFORCE_PILOTING, 40);
         setPair(DBI_AUTO_DRILLING_REDUCED_MAX_NETFORCE_REAMING, DBI_AUTO_DRILLING_REDUCED_MAX_NETFORCE_PILOTING, 30);
         setPair(DBI_AUTO_DRILL_NORMAL_MAX_NETFORCE_REAMING, DBI_AUTO_DRILL_NORMAL_MAX_NETFORCE_PILOTING, 60);
-        setFloat(DBI_AUTO_DRILL_WORK_RPM_REAMING, 20.0F);
-        setFloat(DBI_AUTO_DRILL_WORK_RPM_PILOTING, 20.0F);
-        setFloat(DBI_DRI_REAMING_START_RPM, 10.0F);
-        setFloat(DBI_DRI_PILOTING_START_RPM, 10.0F);
+        setFloatPair(DBI_AUTO_DRILL_WORK_RPM_REAMING, DBI_AUTO_DRILL_WORK_RPM_PILOTING, 20.0F);
+        setFloatPair(DBI_DRI_REAMING_START_RPM, DBI_DRI_PILOTING_START_RPM, 10.0F);
         setPair(DBI_AUTO_DRILL_WORK_RPM_RAMP_UP_TIME_REAMING, DBI_AUTO_DRILL_WORK_RPM_RAMP_UP_TIME_PILOTING, 30);
         setPair(DBI_AUTO_DRILL_WORK_RPM_RAMP_DOWN_TIME_REAMING, DBI_AUTO_DRILL_WORK_RPM_RAMP_DOWN_TIME_PILOTING, 30);
-        setFloat(DBI_AUTO_DRILL_MAX_NET_FORCE_BEFORE_FIRST_ROCK_CONTACT_REAMING, 15.0F);
-        setFloat(DBI_AUTO_DRILL_MAX_NET_FORCE_BEFORE_FIRST_ROCK_CONTACT_PILOTING, 15.0F);
+        setFloatPair(DBI_AUTO_DRILL_MAX_NET_FORCE_BEFORE_FIRST_ROCK_CONTACT_REAMING,
+                     DBI_AUTO_DRILL_MAX_NET_FORCE_BEFORE_FIRST_ROCK_CONTACT_PILOTING, 15.0F);
         setLong(DBI_AUTO_DRILL_TIME_TO_WAIT_BEFORE_NET_FORCE_RESET, 1);
         setLong(DBI_AUTO_DRILL_DRILLFEED_DIST_HOLEBOTTOM_REAMING, 500);
         setLong(DBI_AUTO_DRILL_DRILLFEED_DIST_HOLEBOTTOM_PILOTING, 300);
@@ -242,10 +234,16 @@ public:
         readTrace();
     }
 
+    // The reaming and the piloting item of a setting, both to value.
     void setPair(std::int32_t reaming, std::int32_t piloting, std::int32_t value)
     {
         setLong(reaming, value);
         setLong(piloting, value);
+    }
+    void setFloatPair(std::int32_t reaming, std::int32_t piloting, float value)
+    {
+        setFloat(reaming, value);
+        setFloat(piloting, value);
     }
     void setVector(std::int32_t id, float piloting, float reaming)
     {

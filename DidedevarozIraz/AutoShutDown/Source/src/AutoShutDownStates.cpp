@@ -49,6 +49,27 @@ bool shutDownFeedOn(AutoShutDownDataObj& data)
     return data.getDrillDirection()->isFeedMoving();
 }
 
+// The entry line every step logs, "AutoShutDown   <step>".
+void logStep(AutoShutDownDataObj& data, const char* step)
+{
+    shutDownLog(data).print("AutoShutDown   %s", step);
+}
+
+// The start of most steps: the entry line, then the continue check; false
+// when the sequence quits.
+bool enterStep(AutoShutDownDataObj& data, const char* step)
+{
+    logStep(data, step);
+    return continueOrQuit(data);
+}
+
+// A step with nothing to do logs why and is skipped.
+void skipStep(AutoShutDownDataObj& data, const char* why)
+{
+    shutDownLog(data).print("%s", why);
+    shutDownDispatch<EvSkip>(data);
+}
+
 } // namespace
 
 bool shouldContinue(AutoShutDownDataObj& data, bool log)
@@ -80,14 +101,13 @@ void restoreThrustLeverFeed(AutoShutDownDataObj& data)
 
 void SIdle::onEntry(const zel::events::Event&)
 {
-    shutDownLog(*getFsm()).print("AutoShutDown   SIdle");
+    logStep(*getFsm(), "SIdle");
 }
 
 void SStopFeed::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SStopFeed");
-    if (!continueOrQuit(data)) {
+    if (!enterStep(data, "SStopFeed")) {
         return;
     }
     if (shutDownFeedOn(data)) {
@@ -95,21 +115,18 @@ void SStopFeed::onEntry(const zel::events::Event&)
         data.sendDrillCommand(rb::drillfsm::DrillCmd_StopFeedLeaveRotationOn);
         shutDownSchedule<EvTimeoutTimerExpired>(data, kStopFeedTimeoutMs);
     } else {
-        shutDownLog(data).print("Feed already off");
-        shutDownDispatch<EvSkip>(data);
+        skipStep(data, "Feed already off");
     }
 }
 
 void SExcavateRock::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SExcavateRock");
-    if (!continueOrQuit(data)) {
+    if (!enterStep(data, "SExcavateRock")) {
         return;
     }
     if (!data.isDrillingActive()) {
-        shutDownLog(data).print("Rotation not on. Skipping rock excavation");
-        shutDownDispatch<EvSkip>(data);
+        skipStep(data, "Rotation not on. Skipping rock excavation");
         return;
     }
     std::int32_t ms = 1000 * data.getExcavateRockTime();
@@ -123,8 +140,7 @@ void SExcavateRock::onEntry(const zel::events::Event&)
 void SStartBackOffFromRock::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SStartBackOffFromRock");
-    if (!continueOrQuit(data)) {
+    if (!enterStep(data, "SStartBackOffFromRock")) {
         return;
     }
     if (data.getBackOffDistance() > 0.0) {
@@ -135,16 +151,14 @@ void SStartBackOffFromRock::onEntry(const zel::events::Event&)
         data.reportEvent(EV_AUTO_SHUTDOWN_START_BACKING_OFF, false);
         shutDownSchedule<EvTimerExpired>(data, kBackOffCheckDelayMs);
     } else {
-        shutDownLog(data).print("Skipping backing from rock");
-        shutDownDispatch<EvSkip>(data);
+        skipStep(data, "Skipping backing from rock");
     }
 }
 
 void SBackOffFromRock::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SBackOffFromRock");
-    if (!continueOrQuit(data)) {
+    if (!enterStep(data, "SBackOffFromRock")) {
         return;
     }
     data.setSavedFeedFlow(data.getThrustLeverFeedFlow());
@@ -168,7 +182,7 @@ void SBackOffFromRock::onExit(const zel::events::Event&)
 void SStopBackOff::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SStopBackOff");
+    logStep(data, "SStopBackOff");
     if (shouldContinue(data, true)) {
         data.sendDrillCommand(rb::drillfsm::DrillCmd_StopFeedLeaveRotationOn);
         shutDownSchedule<EvTimerExpired>(data, kStopBackOffCheckDelayMs);
@@ -178,13 +192,11 @@ void SStopBackOff::onEntry(const zel::events::Event&)
 void SAfterFlush::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SAfterFlush");
-    if (!continueOrQuit(data)) {
+    if (!enterStep(data, "SAfterFlush")) {
         return;
     }
     if (data.getAfterFlushTime() == 0) {
-        shutDownLog(data).print("Skipping after flush");
-        shutDownDispatch<EvSkip>(data);
+        skipStep(data, "Skipping after flush");
     } else {
         shutDownSchedule<EvTimerExpired>(data, 1000 * data.getAfterFlushTime());
     }
@@ -193,13 +205,11 @@ void SAfterFlush::onEntry(const zel::events::Event&)
 void SStopBailingPump::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SStopBailingPump");
-    if (!continueOrQuit(data)) {
+    if (!enterStep(data, "SStopBailingPump")) {
         return;
     }
     if (!data.isBailingStopEnabled()) {
-        shutDownLog(data).print("Skipping stop of bailing");
-        shutDownDispatch<EvSkip>(data);
+        skipStep(data, "Skipping stop of bailing");
         return;
     }
     data.sendEvent(new rb::EvStopBailing(data.isLeaveBailingValveOn()), false);
@@ -209,13 +219,11 @@ void SStopBailingPump::onEntry(const zel::events::Event&)
 void SStopDrill::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SStopDrill");
-    if (!continueOrQuit(data)) {
+    if (!enterStep(data, "SStopDrill")) {
         return;
     }
     if (!data.isDrillingActive() && !shutDownFeedOn(data)) {
-        shutDownLog(data).print("No drill to stop. Skipping.");
-        shutDownDispatch<EvSkip>(data);
+        skipStep(data, "No drill to stop. Skipping.");
         return;
     }
     data.reportEvent(EV_AUTO_SHUTDOWN_ROTATION, false);
@@ -227,7 +235,7 @@ void SWait::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
     const std::int32_t ms = 1000 * data.getTurnOffPumpsWaitTime();
-    shutDownLog(data).print("AutoShutDown   SWait");
+    logStep(data, "SWait");
     shutDownLog(data).print("TimeRB to wait [ms] %d", ms);
     if (!continueOrQuit(data)) {
         return;
@@ -242,8 +250,7 @@ void SWait::onEntry(const zel::events::Event&)
 void SStopMotors::onEntry(const zel::events::Event&)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SStopMotors");
-    if (!continueOrQuit(data)) {
+    if (!enterStep(data, "SStopMotors")) {
         return;
     }
     data.reportEvent(EV_AUTO_SHUTDOWN_ROTATION_PUMP, false);
@@ -264,7 +271,7 @@ void SStopMotors::onEntry(const zel::events::Event&)
 void SEnd::onEntry(const zel::events::Event& event)
 {
     AutoShutDownDataObj& data = *getFsm();
-    shutDownLog(data).print("AutoShutDown   SEnd");
+    logStep(data, "SEnd");
     data.setSequenceEnding(true);
     if (data.isAutoShutDownActive()) {
         data.showStatus(1);

@@ -110,9 +110,9 @@ void DStateDrillIdlePumpOn::startFeed(bool forward)
     const bool transportAngle = forward && limits != nullptr && limits->isTiltBelowDrillingAngle();
     if (diagnostics->checkDrillStart() && !swLimit && !transportAngle) {
         const DrillStates& states = m_pDrillFSM->getStates();
-        logLine(forward ? "DStateDrillIdlePumpOn m_pDSSDrillForwardFeed"
-                        : "DStateDrillIdlePumpOn m_pDSSDrillBackwardFeed");
-        m_pDrillFSM->changeState(forward ? states.ssDrillForwardFeed : states.ssDrillBackwardFeed);
+        changeTo(forward ? "DStateDrillIdlePumpOn m_pDSSDrillForwardFeed"
+                         : "DStateDrillIdlePumpOn m_pDSSDrillBackwardFeed",
+                 forward ? states.ssDrillForwardFeed : states.ssDrillBackwardFeed);
         return;
     }
     m_startStep = 3;
@@ -134,8 +134,7 @@ void DStateDrillIdlePumpOn::startRotation()
     }
     if (diagnostics->isSecondaryConditionMet()) {
         m_pDrillFSM->getDrillInputManager()->takeCommand();
-        logLine("DStateDrillIdlePumpOn DrillCmd_StartOrIncreaseRotation");
-        m_pDrillFSM->changeState(m_pDrillFSM->getStates().ssDrillNoFeed);
+        changeTo("DStateDrillIdlePumpOn DrillCmd_StartOrIncreaseRotation", m_pDrillFSM->getStates().ssDrillNoFeed);
     } else {
         m_startStep = 5;
     }
@@ -145,15 +144,13 @@ void DStateDrillIdlePumpOn::checkJog()
 {
     const DrillStates& states = m_pDrillFSM->getStates();
     if (!m_pDrillFSM->getJogInputManager()->getJogInputPanel().isNeutral()) {
-        logLine("DStateDrillIdlePumpOn getJogInputPanel m_pDJog");
-        m_pDrillFSM->changeState(states.mainStateJog);
+        changeTo("DStateDrillIdlePumpOn getJogInputPanel m_pDJog", states.mainStateJog);
         return;
     }
     RemoteLeverPair* remote = m_pDrillFSM->getRemoteLeverPair();
     if (remote != nullptr && remote->getSecondLeverCode(false) != kIdleRemoteNeutral &&
         m_pDrillFSM->getDrillParam()->isRemoteActive()) {
-        logLine("DStateDrillIdlePumpOn m_pRemoteLever m_pDJog");
-        m_pDrillFSM->changeState(states.mainStateJog);
+        changeTo("DStateDrillIdlePumpOn m_pRemoteLever m_pDJog", states.mainStateJog);
     }
 }
 
@@ -163,15 +160,13 @@ void DStateDrillIdlePumpOn::onKey(int keyCode, int keyState)
         m_pDrillFSM->getJogInputManager()->getJogInputPanel().isNeutral() &&
         m_pDrillFSM->getDrillInputManager()->isIdle() && !m_pDrillFSM->isFeedActive() &&
         !m_pDrillFSM->isAutoRotationOn() && m_pDrillFSM->isTraverseAllowed(0)) {
-        logLine("DStateDrillIdlePumpOn m_keyJogAutoTraverse");
-        m_pDrillFSM->changeState(m_pDrillFSM->getStates().mainStateJogAutoTraverse);
+        changeTo("DStateDrillIdlePumpOn m_keyJogAutoTraverse", m_pDrillFSM->getStates().mainStateJogAutoTraverse);
     }
 }
 
 void DStateDrillIdlePumpOn::onEmergencyStop()
 {
-    logLine("DStateDrillIdlePumpOn m_pDStateDrillEmergencyStop");
-    m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillEmergencyStop);
+    changeTo("DStateDrillIdlePumpOn m_pDStateDrillEmergencyStop", m_pDrillFSM->getStates().stateDrillEmergencyStop);
 }
 
 void DStateQuickStopRotationAndFeed::onEntry()
@@ -192,15 +187,15 @@ void DStateQuickStopRotationAndFeed::onExit()
 void DStateQuickStopRotationAndFeed::onCommand()
 {
     if (!m_pDrillFSM->rotationMotorIsRunning()) {
-        logLine("DStateQuickStopRotationAndFeed m_pDStateDrillIdlePumpOn");
-        m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillIdlePumpOn);
+        changeTo("DStateQuickStopRotationAndFeed m_pDStateDrillIdlePumpOn",
+                 m_pDrillFSM->getStates().stateDrillIdlePumpOn);
     }
 }
 
 void DStateQuickStopRotationAndFeed::onEmergencyStop()
 {
-    logLine("DStateQuickStopRotationAndFeed m_pDStateDrillEmergencyStop");
-    m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillEmergencyStop);
+    changeTo("DStateQuickStopRotationAndFeed m_pDStateDrillEmergencyStop",
+             m_pDrillFSM->getStates().stateDrillEmergencyStop);
 }
 
 void DStateDrillEmergencyStop::onEntry()

@@ -83,3 +83,9 @@ void DrillingState::logLine(const char* text)
 {
     m_pDrillFSM->getDebugLogger()->print("%s", text);
 }
+
+void DrillingState::changeTo(const char* text, DrillingState* target)
+{
+    logLine(text);
+    m_pDrillFSM->changeState(target);
+}

@@ -87,11 +87,9 @@ void DSSDrillJamFeedStopped::onSubStateCommand()
         return;
     }
     if (antiJam->isAntiJamOn()) {
-        logLine("DSSDrillJamFeedStopped m_pDStateDrillAntiJamRetry");
-        m_pDrillFSM->changeState(states.stateDrillAntiJamRetry);
+        changeTo("DSSDrillJamFeedStopped m_pDStateDrillAntiJamRetry", states.stateDrillAntiJamRetry);
     } else {
-        logLine("DSSDrillJamFeedStopped m_pDStateDrillJamShutDown");
-        m_pDrillFSM->changeState(states.stateDrillJamShutDown);
+        changeTo("DSSDrillJamFeedStopped m_pDStateDrillJamShutDown", states.stateDrillJamShutDown);
     }
 }
 

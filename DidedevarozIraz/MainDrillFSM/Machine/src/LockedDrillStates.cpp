@@ -71,8 +71,7 @@ void DStateDrillLockedDrill::onCommand()
     const int cmd = command(m_pDrillFSM);
     if (cmd == 0) {
         take(m_pDrillFSM);
-        logLine("DStateDrillLockedDrill DrillCmd_QuickStopDrilling");
-        m_pDrillFSM->changeState(states.stateQuickStopRotationAndFeed);
+        changeTo("DStateDrillLockedDrill DrillCmd_QuickStopDrilling", states.stateQuickStopRotationAndFeed);
         return;
     }
     if (cmd == 1) {
@@ -80,28 +79,24 @@ void DStateDrillLockedDrill::onCommand()
         if (antiJam->isTorqueLimitHigh() || antiJam->isAntiJamTorqueHigh()) {
             antiJam->setResumeMode(1);
             take(m_pDrillFSM);
-            logLine("DStateDrillLockedDrill DrillCmd_NormalStopDrilling_1");
-            m_pDrillFSM->changeState(states.stateDrillJamShutDown);
+            changeTo("DStateDrillLockedDrill DrillCmd_NormalStopDrilling_1", states.stateDrillJamShutDown);
         } else {
             releaseWait(m_pDrillFSM);
             take(m_pDrillFSM);
-            logLine("DStateDrillLockedDrill DrillCmd_NormalStopDrilling_2");
-            m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
+            changeTo("DStateDrillLockedDrill DrillCmd_NormalStopDrilling_2", states.stateDrillIdlePumpOn);
         }
         return;
     }
     if (updateAndCheckCatchRopeStop()) {
         m_pDrillFSM->setDrillStringBreak(true);
         releaseWait(m_pDrillFSM);
-        logLine("DStateDrillLockedDrill updateAndCheckCatchRopeStop");
-        m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
+        changeTo("DStateDrillLockedDrill updateAndCheckCatchRopeStop", states.stateDrillIdlePumpOn);
         return;
     }
     if (m_pDrillFSM->isAutoRotationOn() && !m_pDrillFSM->rotationMotorIsRunning()) {
         m_pDrillFSM->setAutoRotationOn(false);
         releaseWait(m_pDrillFSM);
-        logLine("DStateDrillLockedDrill !m_pDrillFSM->rotationMotorIsRunning");
-        m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
+        changeTo("DStateDrillLockedDrill !m_pDrillFSM->rotationMotorIsRunning", states.stateDrillIdlePumpOn);
         return;
     }
     if (cmd == 7) {
@@ -146,8 +141,7 @@ void DSSDrillNoFeed::onSubStateCommand()
     int kind = 0;
     if (m_pDrillFSM->getAntiJamHandler()->checkJam(kind, false)) {
         m_pDrillFSM->getAntiJamHandler()->setResumeMode(1);
-        logLine("DSSDrillNoFeed m_pDStateDrillJamShutDown");
-        m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillJamShutDown);
+        changeTo("DSSDrillNoFeed m_pDStateDrillJamShutDown", m_pDrillFSM->getStates().stateDrillJamShutDown);
         return;
     }
     const int cmd = command(m_pDrillFSM);
@@ -159,8 +153,7 @@ void DSSDrillNoFeed::onSubStateCommand()
         m_feedStartStep = 0;
         m_rotationAdjustEnabled = true;
         if (!m_pDrillFSM->isAutoRotationOn()) {
-            logLine("DSSDrillNoFeed !isAutoRotationOn");
-            m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillIdlePumpOn);
+            changeTo("DSSDrillNoFeed !isAutoRotationOn", m_pDrillFSM->getStates().stateDrillIdlePumpOn);
         }
     } else if (cmd != 3 && cmd != 4) {
         m_feedStartStep = 0;
@@ -180,8 +173,8 @@ void DSSDrillNoFeed::feedStart(bool pilot)
     }
     take(m_pDrillFSM);
     const DrillStates& states = m_pDrillFSM->getStates();
-    logLine(pilot ? "DSSDrillNoFeed DSWM_WaitForPiloting" : "DSSDrillNoFeed DSWM_WaitForReaming");
-    m_pDrillFSM->changeState(pilot ? states.ssDrillForwardFeedAndRota : states.ssDrillBackwardFeedAndRota);
+    changeTo(pilot ? "DSSDrillNoFeed DSWM_WaitForPiloting" : "DSSDrillNoFeed DSWM_WaitForReaming",
+             pilot ? states.ssDrillForwardFeedAndRota : states.ssDrillBackwardFeedAndRota);
 }
 
 void DirectedFeedState::line(const char* what)

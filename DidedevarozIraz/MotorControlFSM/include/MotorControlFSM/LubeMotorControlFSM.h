@@ -51,7 +51,7 @@ public:
                         bool hydraulicMotor, bool lowTemperatureSystem, std::int32_t startKey, IMotorKeyLed* keyLed,
                         ZelStopWatch::TickSource ticks = nullptr);
 
-    void start(std::int32_t startTimeoutMs);
+    void start(std::int32_t startTimeoutMs) { startTimed(m_selfHoldingWatch, startTimeoutMs); }
     void subscribeItems(const ProcessIdent& process);
     void onItemChanged(const DbParamOrder& order);
     void setStartRequested(bool requested) { m_startRequested = requested; }

@@ -123,6 +123,15 @@ protected:
         zel::assert::assertNotNull(pointer, (m_name + member).c_str(), __FILE__, __LINE__);
     }
 
+    // Starts the motor; a start time-out above 0 first runs on watch.
+    void startTimed(ZelStopWatch& watch, std::int32_t timeoutMs)
+    {
+        if (timeoutMs > 0) {
+            watch.startWithTimeout(timeoutMs, true);
+        }
+        root()->onStart();
+    }
+
     // Once the states are made: enters initial and takes the turn-off event
     // from then on.
     void run(ZelState* initial)

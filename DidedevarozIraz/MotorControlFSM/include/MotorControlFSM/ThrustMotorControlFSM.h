@@ -54,7 +54,7 @@ public:
                           std::int32_t keepAuxValve, std::int32_t startKey, std::int32_t unloadTimeMs,
                           std::int32_t delayedStartTimeMs, ZelStopWatch::TickSource ticks = nullptr);
 
-    void start(std::int32_t startTimeoutMs);
+    void start(std::int32_t startTimeoutMs) { startTimed(m_startSupervisionWatch, startTimeoutMs); }
     void subscribeItems(const ProcessIdent& process);
     void onItemChanged(const DbParamOrder& order);
 

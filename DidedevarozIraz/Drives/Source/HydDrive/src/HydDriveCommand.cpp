@@ -98,8 +98,28 @@ void HydDriveCommand::parametersChanged()
 
 void HydDriveCommand::onItemChanged(const DbParamOrder& order)
 {
+    // The items that only set a value of the drive.
+    static const struct {
+        std::int32_t id;
+        double HydDriveCommand::*value;
+    } kValueItems[] = {
+        {DBI_HYDD_VALVE_CHAR_RPM_MAX_AT_GEAR3, &HydDriveCommand::m_valveMaxGear3},
+        {DBI_HYDD_VALVE_CHAR_RPM_MAX, &HydDriveCommand::m_valveMax},
+        {DBI_HYDD_VALVE_CHAR_RPM_MIN, &HydDriveCommand::m_valveMin},
+        {DBI_HYD_DRIVE_MAX_FLOW, &HydDriveCommand::m_maxFlow},
+        {DBI_HYD_DRIVE_MOTOR1_DEP, &HydDriveCommand::m_motor1Displacement},
+        {DBI_HYD_DRIVE_MOTOR2_DEP, &HydDriveCommand::m_motor2Displacement},
+        {DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_MAX_REVERSE, &HydDriveCommand::m_maxReverse},
+        {DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_REACHED, &HydDriveCommand::m_reachedTolerance},
+    };
     const std::int32_t id = order.getDataBaseIdent().id;
     const DbParamOrder& value = order;
+    for (const auto& item : kValueItems) {
+        if (item.id == id) {
+            this->*item.value = value.getFloat();
+            return;
+        }
+    }
     switch (id) {
     case DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP:
         m_contactorReply = value.getBool();
@@ -121,24 +141,6 @@ void HydDriveCommand::onItemChanged(const DbParamOrder& order)
         m_maxPressureReceived = true;
         updateMaxTorques();
         break;
-    case DBI_HYDD_VALVE_CHAR_RPM_MAX_AT_GEAR3:
-        m_valveMaxGear3 = value.getFloat();
-        break;
-    case DBI_HYDD_VALVE_CHAR_RPM_MAX:
-        m_valveMax = value.getFloat();
-        break;
-    case DBI_HYDD_VALVE_CHAR_RPM_MIN:
-        m_valveMin = value.getFloat();
-        break;
-    case DBI_HYD_DRIVE_MAX_FLOW:
-        m_maxFlow = value.getFloat();
-        break;
-    case DBI_HYD_DRIVE_MOTOR1_DEP:
-        m_motor1Displacement = value.getFloat();
-        break;
-    case DBI_HYD_DRIVE_MOTOR2_DEP:
-        m_motor2Displacement = value.getFloat();
-        break;
     case DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_P:
         m_regulatorData.gain = value.getFloat();
         parametersChanged();
@@ -146,12 +148,6 @@ void HydDriveCommand::onItemChanged(const DbParamOrder& order)
     case DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_I:
         m_regulatorData.integrationTime = value.getFloat();
         parametersChanged();
-        break;
-    case DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_MAX_REVERSE:
-        m_maxReverse = value.getFloat();
-        break;
-    case DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_REACHED:
-        m_reachedTolerance = value.getFloat();
         break;
     case kDriveCommandDbLoadingParameters:
         if (value.getBool()) {

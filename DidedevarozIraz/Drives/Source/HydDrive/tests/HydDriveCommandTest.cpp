@@ -13,16 +13,10 @@
 #include "DrillTest/DrillTestDatabase.h"
 #include "GearboxTest/ScriptedGearControl.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "ToolsTest/TraceRecorder.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
-
-class RecordingLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override { lines.emplace_back(format); }
-    void printXY(int, int, const char* format, ...) override { lines.emplace_back(format); }
-    std::vector<std::string> lines;
-};
 
 // Pressure to current 1:1; torque to pressure 1:10.
 class ProportionalValve : public IPressureValveCharacteristic {
@@ -93,7 +87,7 @@ protected:
     rb::test::ScriptedGearControl gears;
     ProportionalValve valve;
     ScriptedHyd hyd;
-    RecordingLogger logger;
+    toolstest::TraceRecorder logger;
     ScriptedRotation rotation;
     HydDriveCommand drive;
 };
@@ -193,7 +187,7 @@ TEST(HydDriveCommandCycleTest, AZeroCycleRampReachesItsTargetAtOnce)
     rb::test::ScriptedGearControl gears;
     ProportionalValve valve;
     ScriptedHyd hyd;
-    RecordingLogger logger;
+    toolstest::TraceRecorder logger;
     ScriptedRotation rotation;
     HydDriveCommand drive(false, false, false, false, false, &gears, &valve, &hyd, &logger, &rotation, 0);
     drive.startRpmRampUp(2.0, 10.0);

@@ -55,6 +55,8 @@ protected:
     void logEnter(const char* name);
     void logExit(const char* name);
     void logLine(const char* text);
+    // The decision text, then the change to target.
+    void changeTo(const char* text, DrillingState* target);
 
     ManAutDrillFSM* m_pDrillFSM;
 };

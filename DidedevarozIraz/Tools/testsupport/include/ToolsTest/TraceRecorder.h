@@ -33,6 +33,15 @@ public:
     // How many lines read text.
     int count(const std::string& text) const { return static_cast<int>(std::count(lines.begin(), lines.end(), text)); }
     bool has(const std::string& text) const { return count(text) > 0; }
+    // The lines one after the other, as one text.
+    std::string text() const
+    {
+        std::string all;
+        for (const std::string& line : lines) {
+            all += line;
+        }
+        return all;
+    }
 
     std::vector<std::string> lines;
     std::vector<std::string> positioned;
