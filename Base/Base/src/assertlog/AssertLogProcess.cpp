@@ -57,10 +57,7 @@ void AssertLogProcess::processMails()
             LoadSaveReplyMail reply;
             reply.setResult(serveLoadSave(*m_pAssertLog, order));
             send(mail.getSender(), reply);
-            const std::int32_t command = order.getCommand();
-            if (command != 1 && command != 3 && command != 4) {
-                ZEL_REPORT_ASSERT();
-            }
+            checkRamLogCommand(order, __FILE__, __LINE__);
             break;
         }
         case AssertLogSaveMail::kMessageId:

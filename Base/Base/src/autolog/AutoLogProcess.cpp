@@ -77,10 +77,7 @@ void AutoLogProcess::processMails()
 
 std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const LoadSaveMail& order)
 {
-    const std::int32_t command = order.getCommand();
-    if (command != 1 && command != 3 && command != 4) {
-        ZEL_REPORT_ASSERT();
-    }
+    checkRamLogCommand(order, __FILE__, __LINE__);
     return serveRamLogOrder(
         order, [&](ZelRamFile& file) { return receiver.saveTo(file); }, [&] { receiver.clearLog(); });
 }

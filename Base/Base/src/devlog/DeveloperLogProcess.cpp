@@ -84,10 +84,7 @@ void DeveloperLogProcess::processMails()
             LoadSaveReplyMail reply;
             reply.setResult(serveLoadSave(*m_pDeveloperLog, order));
             send(mail.getSender(), reply);
-            const std::int32_t command = order.getCommand();
-            if (command != 1 && command != 3 && command != 4) {
-                ZEL_REPORT_ASSERT();
-            }
+            checkRamLogCommand(order, __FILE__, __LINE__);
             break;
         }
         default:

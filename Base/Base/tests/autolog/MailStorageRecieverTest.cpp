@@ -228,4 +228,5 @@ TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
         }
     }
     EXPECT_EQ(2u, checks.count());
+    EXPECT_EQ(1u, checks.count("AutoLogProcess.cpp@")) << "command 2 is reported where the order is served";
 }

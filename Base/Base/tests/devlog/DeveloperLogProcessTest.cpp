@@ -96,6 +96,7 @@ TEST(DeveloperLogProcessTest, EntriesFromManyThreadsAndLoadSaveOrders)
             << c.command << "/" << c.number << "/" << c.type;
     }
     EXPECT_TRUE(checks.contains("Wrong file number:2"));
+    EXPECT_EQ(1U, checks.count("DeveloperLogProcess.cpp@")) << "command 2 is reported where the order is served";
     EXPECT_FALSE(logtest::ramFileExists("DEVLOG0.TXT"));
     EXPECT_EQ(1, devLogOrder(*log, peer, 1, 1, FILE_TYPE_RAM, "devlog1.txt"));
     EXPECT_EQ(std::string::npos, logtest::ramFileText("DEVLOG1.TXT").find("entry")) << "log 1 was cleared";
