@@ -23,9 +23,7 @@ namespace {
 std::int32_t devLogOrder(DeveloperLogProcess& log, cantest::IdleProcess& peer, std::int32_t command,
                          std::int32_t number, ZelFileType type, const char* name)
 {
-    peer.send(log.getProcessIdent(), logtest::loadSaveOrder(command, type, name, number));
-    log.processMails();
-    return logtest::loadSaveAnswer(peer);
+    return logtest::servedOrder(log, peer, logtest::loadSaveOrder(command, type, name, number));
 }
 
 } // namespace
