@@ -2,9 +2,9 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 VoMuPart::VoMuPart(const char* source, std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_source(source), m_unit(-1), m_database(database)
@@ -13,7 +13,7 @@ VoMuPart::VoMuPart(const char* source, std::int32_t net, std::int32_t moduleNumb
         DebugInfo::reportAssertValue(source, 20, net);
         return;
     }
-    m_unit = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
+    m_unit = voElement(moduleNumber);
 }
 
 bool VoMuPart::usable(const unsigned char* buffer, long length, long needed, std::int32_t line) const

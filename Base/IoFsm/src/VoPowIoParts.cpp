@@ -10,7 +10,6 @@
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ByteOrder.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ProportionalOutputRecord.h"
 
 namespace {
@@ -172,7 +171,7 @@ VoPowIoStatus::VoPowIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBa
               voElement(moduleNumber))
 {
     initExclusions(net == 1, voElement(moduleNumber),
-                   ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber());
+                   voOwnModuleNumber());
 }
 
 long VoPowIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
