@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base/logfileservice/LoadSaveAnswer.h"
 #include "Base/module/CurrentModule.h"
 #include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/DebugInfo.h"
@@ -83,7 +84,5 @@ void MBoxInfoLogProcess::handleMail(ZelMail& mail)
         ZEL_REPORT_ASSERT();
         break;
     }
-    LoadSaveReplyMail reply;
-    reply.setResult(result);
-    send(mail.getSender(), reply);
+    zel::logfileservice::answerLoadSave(*this, mail.getSender(), result);
 }

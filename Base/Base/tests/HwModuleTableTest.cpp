@@ -81,90 +81,44 @@ TEST(HwModuleTableTest, NumbersOutsideTheFamiliesBelongToNoRecord)
 
 TEST(HwModuleTableTest, SampleRowsFollowTheirFamilies)
 {
+    const HwModuleRecord samples[] = {
+        {0, "App1", "App1", "BO_1", "App", 0, 0, 96, {"D100", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"}, "BOOM 1"},
+        {8, "App8", "App8", "BO_8", "App", 0, 7, 103, {"UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"}, "BOOM 8"},
+        {7, "Cci", "Cci", "CC_I", "Cci", 6, 0, 108, {"D700", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"}, "CCI"},
+        {12, "Disp3", "Disp3", "DI_3", "Disp", 1, 2, 114, {"D505", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"}, "DISP 3"},
+        {31, "Res2", "Res2", "UNKN", "Res", 3, 1, 9, {"D581", "D121", "D221", "D321", "D421", "D721"}, "UNKNOWN"},
+        {172, "IoT2_3", "Io2_3", "UNKN", "Io", 12, 2, 34, {"D512", "D103", "D203", "D303", "D403", "D703"}, "UNKNOWN"},
+        {234, "PwmIo5", "PwmIo5", "UNKN", "Io", 31, 4, 68, {"U024", "U124", "U224", "U324", "U424", "U924"}, "UNKNOWN"},
+        {240, "MmiIo1", "MmiIo1", "UNKN", "Dec", 32, 0, 72, {"U030", "U130", "U230", "U330", "U430", "U930"}, "UNKNOWN"},
+        {181, "Ou2", "Ou2", "UNKN", "Ou", 23, 0, 106, {"UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"}, "UNKNOWN"},
+        {89, "CustNP10", "CustNP10", "UNKN", "Custom", 17, 1, 57, {"UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"},
+         "UNKNOWN"},
+        {117, "CustVLP8", "CustVLP8", "UNKN", "Custom", 19, 7, 127, {"UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"},
+         "UNKNOWN"},
+        {120, "Helvik", "Helvik", "Helvik", "Special", 7, 0, 105, {"UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"},
+         "Io simulator"},
+        {121, "OpSim", "OpSim", "OpSim", "Special2", 7, 0, 109, {"UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"},
+         "Op panel simulator"},
+    };
+    for (const HwModuleRecord& want : samples) {
+        SCOPED_TRACE(want.name);
+        const HwModuleRecord* r = recordByName(want.name);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->moduleNumber, want.moduleNumber);
+        EXPECT_STREQ(r->alias, want.alias);
+        EXPECT_STREQ(r->code, want.code);
+        EXPECT_STREQ(r->className, want.className);
+        EXPECT_EQ(r->moduleType, want.moduleType);
+        EXPECT_EQ(r->index, want.index);
+        EXPECT_EQ(r->nodeNumber, want.nodeNumber);
+        EXPECT_EQ(designationsOf(*r), designationsOf(want));
+        EXPECT_STREQ(r->description, want.description);
+    }
+    EXPECT_EQ(recordByName("App1"), getHwModuleTable());
+    EXPECT_EQ(recordByName("CustVLP8"), getHwModuleTable() + 117);
     const std::vector<std::string> none(HW_MODULE_DESIGNATIONS, HW_MODULE_UNKNOWN_CODE);
-
-    const HwModuleRecord* app1 = recordByName("App1");
-    ASSERT_NE(app1, nullptr);
-    EXPECT_EQ(app1, getHwModuleTable());
-    EXPECT_EQ(app1->moduleNumber, 0);
-    EXPECT_STREQ(app1->code, "BO_1");
-    EXPECT_STREQ(app1->className, "App");
-    EXPECT_EQ(app1->nodeNumber, 96);
-    EXPECT_EQ(designationsOf(*app1), (std::vector<std::string>{"D100", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"}));
-    EXPECT_STREQ(app1->description, "BOOM 1");
-
-    const HwModuleRecord* app8 = recordByName("App8");
-    ASSERT_NE(app8, nullptr);
-    EXPECT_EQ(app8->moduleNumber, 8);
-    EXPECT_EQ(app8->index, 7);
-    EXPECT_EQ(designationsOf(*app8), none);
-
-    const HwModuleRecord* cci = recordByName("Cci");
-    ASSERT_NE(cci, nullptr);
-    EXPECT_EQ(cci->moduleNumber, 7);
-    EXPECT_STREQ(cci->code, "CC_I");
-    EXPECT_EQ(cci->nodeNumber, 108);
-
-    const HwModuleRecord* disp3 = recordByName("Disp3");
-    ASSERT_NE(disp3, nullptr);
-    EXPECT_EQ(disp3->moduleNumber, 12);
-    EXPECT_EQ(disp3->moduleType, 1);
-    EXPECT_EQ(disp3->index, 2);
-    EXPECT_STREQ(disp3->designations[0], "D505");
-    EXPECT_STREQ(disp3->description, "DISP 3");
     EXPECT_EQ(designationsOf(*recordByName("Disp4")), none);
-
-    const HwModuleRecord* res2 = recordByName("Res2");
-    ASSERT_NE(res2, nullptr);
-    EXPECT_EQ(res2->moduleNumber, 31);
-    EXPECT_EQ(res2->nodeNumber, 9);
-    EXPECT_STREQ(res2->code, "UNKN");
-    EXPECT_EQ(designationsOf(*res2), (std::vector<std::string>{"D581", "D121", "D221", "D321", "D421", "D721"}));
-    EXPECT_STREQ(res2->description, "UNKNOWN");
     EXPECT_EQ(designationsOf(*recordByName("Res5")), none);
-
-    const HwModuleRecord* io3 = recordByName("IoT2_3");
-    ASSERT_NE(io3, nullptr);
-    EXPECT_EQ(io3->moduleNumber, 172);
-    EXPECT_STREQ(io3->alias, "Io2_3");
-    EXPECT_EQ(io3->moduleType, 12);
-    EXPECT_EQ(io3->index, 2);
-    EXPECT_EQ(io3->nodeNumber, 34);
-    EXPECT_EQ(designationsOf(*io3), (std::vector<std::string>{"D512", "D103", "D203", "D303", "D403", "D703"}));
-
-    const HwModuleRecord* pwm5 = recordByName("PwmIo5");
-    ASSERT_NE(pwm5, nullptr);
-    EXPECT_EQ(pwm5->moduleNumber, 234);
-    EXPECT_EQ(pwm5->moduleType, 31);
-    EXPECT_EQ(pwm5->nodeNumber, 68);
-    EXPECT_EQ(designationsOf(*pwm5), (std::vector<std::string>{"U024", "U124", "U224", "U324", "U424", "U924"}));
-
-    const HwModuleRecord* mmi1 = recordByName("MmiIo1");
-    ASSERT_NE(mmi1, nullptr);
-    EXPECT_STREQ(mmi1->className, "Dec");
-    EXPECT_EQ(mmi1->moduleType, 32);
-    EXPECT_STREQ(mmi1->designations[5], "U930");
-
-    const HwModuleRecord* ou2 = recordByName("Ou2");
-    ASSERT_NE(ou2, nullptr);
-    EXPECT_EQ(ou2->moduleNumber, 181);
-    EXPECT_EQ(ou2->moduleType, 23);
-    EXPECT_EQ(ou2->index, 0);
-    EXPECT_EQ(ou2->nodeNumber, 106);
-
-    const HwModuleRecord* np10 = recordByName("CustNP10");
-    ASSERT_NE(np10, nullptr);
-    EXPECT_EQ(np10->moduleNumber, 89);
-    EXPECT_STREQ(np10->alias, "CustNP10");
-    EXPECT_EQ(np10->moduleType, 17);
-    EXPECT_EQ(np10->index, 1);
-    EXPECT_EQ(np10->nodeNumber, 57);
-
-    const HwModuleRecord* vlp8 = recordByName("CustVLP8");
-    ASSERT_NE(vlp8, nullptr);
-    EXPECT_EQ(vlp8, getHwModuleTable() + 117);
-    EXPECT_EQ(vlp8->moduleNumber, 117);
-    EXPECT_EQ(vlp8->nodeNumber, 127);
 }
 
 TEST(HwModuleTableTest, SharedDesignationsAndKeys)
@@ -179,22 +133,6 @@ TEST(HwModuleTableTest, SharedDesignationsAndKeys)
     }
     EXPECT_STREQ(recordByName("Mu1")->designations[0], "D520");
     EXPECT_STREQ(recordByName("Mu2_1")->designations[0], "D520");
-
-    const HwModuleRecord* helvik = recordByName("Helvik");
-    const HwModuleRecord* opSim = recordByName("OpSim");
-    ASSERT_NE(helvik, nullptr);
-    ASSERT_NE(opSim, nullptr);
-    EXPECT_EQ(helvik->moduleNumber, 120);
-    EXPECT_EQ(helvik->nodeNumber, 105);
-    EXPECT_STREQ(helvik->className, "Special");
-    EXPECT_STREQ(helvik->description, "Io simulator");
-    EXPECT_EQ(opSim->moduleNumber, 121);
-    EXPECT_EQ(opSim->nodeNumber, 109);
-    EXPECT_STREQ(opSim->className, "Special2");
-    EXPECT_EQ(helvik->moduleType, 7);
-    EXPECT_EQ(opSim->moduleType, 7);
-    EXPECT_EQ(helvik->index, 0);
-    EXPECT_EQ(opSim->index, 0);
 
     int cciType = 0;
     for (const HwModuleRecord* r : records()) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "ZelBasic/DebugInfo.h"
+
 namespace zel {
 namespace os {
 namespace checks {
@@ -81,6 +83,9 @@ constexpr std::int32_t kLimitExceededOwner = 87;
 constexpr std::int32_t kBelowLimit = 103;
 constexpr std::int32_t kBelowLimitName = 104;
 constexpr std::int32_t kBelowLimitOwner = 105;
+
+// A failed check of the shell, filed under kShell on the given line.
+inline void reportShellCheck(std::int32_t line) { DebugInfo::reportAssert(kShell, line); }
 
 } // namespace checks
 } // namespace os

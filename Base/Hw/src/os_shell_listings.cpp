@@ -3,7 +3,6 @@
 #include "Hw/os_shell_tasks.h"
 #include "ShellChecks.h"
 #include "TaskTable.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelText.h"
 
 using zel::os::TaskEntry;
@@ -14,7 +13,7 @@ namespace checks = zel::os::checks;
 void OSH_printTasks(ZelText* sink, bool tabbed)
 {
     if (sink == nullptr) {
-        DebugInfo::reportAssert(checks::kShell, checks::kPrintTasksSink);
+        checks::reportShellCheck(checks::kPrintTasksSink);
         return;
     }
     const char* format = tabbed ? "%3d: Name:\t%s\tPriority:\t%ld\tId:\t%#X, %lu"
@@ -33,7 +32,7 @@ void OSH_printTasks(ZelText* sink, bool tabbed)
 void OSH_printStackTable(ZelText* sink, bool tabbed)
 {
     if (sink == nullptr) {
-        DebugInfo::reportAssert(checks::kShell, checks::kPrintStackSink);
+        checks::reportShellCheck(checks::kPrintStackSink);
         return;
     }
     char line[100];

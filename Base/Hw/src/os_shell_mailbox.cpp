@@ -22,11 +22,6 @@ namespace {
 OSH_Mailbox g_boxes[OSH_MAX_MAILBOXES];
 std::atomic<std::int32_t> g_boxCount{0};
 
-void reportMailboxShellError(std::int32_t line)
-{
-    DebugInfo::reportAssert(checks::kShell, line);
-}
-
 OSH_Mailbox createBox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
                       const char* name, std::int32_t fullTableLine)
 {
@@ -35,7 +30,7 @@ OSH_Mailbox createBox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t s
         ShellLock lock;
         const std::int32_t index = g_boxCount.load();
         if (index >= OSH_MAX_MAILBOXES) {
-            reportMailboxShellError(fullTableLine);
+            checks::reportShellCheck(fullTableLine);
         } else if (mailSize < 1 || slotCount < 1) {
             ZEL_REPORT_ASSERT();
         } else {
@@ -60,7 +55,7 @@ bool send(OSH_Mailbox box, const void* message, bool urgent, std::uint32_t milli
           std::int32_t nullLine)
 {
     if (box == nullptr) {
-        reportMailboxShellError(nullLine);
+        checks::reportShellCheck(nullLine);
         return false;
     }
     return box->send(message, urgent, milliseconds);
@@ -69,7 +64,7 @@ bool send(OSH_Mailbox box, const void* message, bool urgent, std::uint32_t milli
 bool receive(OSH_Mailbox box, void* buffer, std::uint32_t milliseconds, std::int32_t nullLine)
 {
     if (box == nullptr) {
-        reportMailboxShellError(nullLine);
+        checks::reportShellCheck(nullLine);
         return false;
     }
     return box->receive(buffer, milliseconds);
@@ -166,7 +161,7 @@ bool OSH_tryReceiveMail(OSH_Mailbox box, void* buffer)
 std::int32_t OSH_getMailCount(OSH_Mailbox box)
 {
     if (box == nullptr) {
-        reportMailboxShellError(checks::kMailCountNull);
+        checks::reportShellCheck(checks::kMailCountNull);
         return 0;
     }
     return box->getCount();
@@ -175,7 +170,7 @@ std::int32_t OSH_getMailCount(OSH_Mailbox box)
 std::int32_t OSH_getMaxMailCount(OSH_Mailbox box)
 {
     if (box == nullptr) {
-        reportMailboxShellError(checks::kMaxMailCountNull);
+        checks::reportShellCheck(checks::kMaxMailCountNull);
         return 0;
     }
     return box->getMaxCount();
@@ -184,7 +179,7 @@ std::int32_t OSH_getMaxMailCount(OSH_Mailbox box)
 std::int32_t OSH_getMailboxSize(OSH_Mailbox box)
 {
     if (box == nullptr) {
-        reportMailboxShellError(checks::kMailboxSizeNull);
+        checks::reportShellCheck(checks::kMailboxSizeNull);
         return 0;
     }
     return box->getSlotCount();

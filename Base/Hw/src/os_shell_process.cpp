@@ -8,7 +8,6 @@
 
 #include "Hw/os_shell_system.h"
 #include "ShellChecks.h"
-#include "ZelBasic/DebugInfo.h"
 
 extern char** environ;
 
@@ -52,7 +51,7 @@ bool OSH_startProcess(OSH_ProcessInfo& info, const char* programPath, const char
 {
     info.processId = 0;
     if (programPath == nullptr || *programPath == '\0') {
-        DebugInfo::reportAssert(zel::os::checks::kShell, zel::os::checks::kStartProcess);
+        zel::os::checks::reportShellCheck(zel::os::checks::kStartProcess);
         return false;
     }
     std::vector<std::string> arguments = splitArguments(commandLine);
@@ -64,7 +63,7 @@ bool OSH_startProcess(OSH_ProcessInfo& info, const char* programPath, const char
     argv.push_back(nullptr);
     pid_t child = 0;
     if (posix_spawn(&child, programPath, nullptr, nullptr, argv.data(), environ) != 0) {
-        DebugInfo::reportAssert(zel::os::checks::kShell, zel::os::checks::kStartProcess);
+        zel::os::checks::reportShellCheck(zel::os::checks::kStartProcess);
         return false;
     }
     info.processId = static_cast<std::int32_t>(child);

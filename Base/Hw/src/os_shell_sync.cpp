@@ -16,11 +16,6 @@ namespace checks = zel::os::checks;
 
 namespace {
 
-void reportSyncError(std::int32_t line)
-{
-    DebugInfo::reportAssert(checks::kShell, line);
-}
-
 // A set-up object, or null when it could not be set up.
 template <class T, class... Args>
 T* makeReady(Args... args)
@@ -36,7 +31,7 @@ T* makeReady(Args... args)
 bool timedResult(WaitResult result, std::int32_t line)
 {
     if (result == WaitResult::Failed) {
-        reportSyncError(line);
+        checks::reportShellCheck(line);
     }
     return result == WaitResult::Obtained;
 }
@@ -47,12 +42,12 @@ template <class T>
 void createChecked(T** handle, std::int32_t line)
 {
     if (handle == nullptr) {
-        reportSyncError(line);
+        checks::reportShellCheck(line);
         return;
     }
     *handle = makeReady<T>();
     if (*handle == nullptr) {
-        reportSyncError(line);
+        checks::reportShellCheck(line);
     }
 }
 
@@ -61,7 +56,7 @@ template <class T>
 void deleteChecked(T* handle, std::int32_t line)
 {
     if (handle == nullptr) {
-        reportSyncError(line);
+        checks::reportShellCheck(line);
         return;
     }
     delete handle;
@@ -73,7 +68,7 @@ template <class T, class Wait>
 bool waitChecked(T* handle, std::int32_t line, Wait wait)
 {
     if (handle == nullptr) {
-        reportSyncError(line);
+        checks::reportShellCheck(line);
         return false;
     }
     return timedResult(wait(*handle), line);
@@ -130,7 +125,7 @@ void OSH_deleteMutex(OSH_Mutex handle)
 void OSH_lockMutex(OSH_Mutex handle)
 {
     if (handle == nullptr || !handle->lock()) {
-        reportSyncError(checks::kLockMutex);
+        checks::reportShellCheck(checks::kLockMutex);
     }
 }
 
@@ -143,22 +138,22 @@ bool OSH_lockMutexTimeout(OSH_Mutex handle, std::uint32_t milliseconds)
 void OSH_unlockMutex(OSH_Mutex handle)
 {
     if (handle == nullptr || !handle->unlock()) {
-        reportSyncError(checks::kUnlockMutex);
+        checks::reportShellCheck(checks::kUnlockMutex);
     }
 }
 
 void OSH_createSemaphore(OSH_Semaphore* handle, std::int32_t initialCount)
 {
     if (handle == nullptr) {
-        reportSyncError(checks::kCreateSemaphore);
+        checks::reportShellCheck(checks::kCreateSemaphore);
         return;
     }
     if (initialCount < 0 || initialCount > OSH_MAX_SEMAPHORE_COUNT) {
-        reportSyncError(checks::kSemaphoreCount);
+        checks::reportShellCheck(checks::kSemaphoreCount);
     }
     *handle = makeReady<CountingSemaphore>(initialCount, OSH_MAX_SEMAPHORE_COUNT);
     if (*handle == nullptr) {
-        reportSyncError(checks::kCreateSemaphore);
+        checks::reportShellCheck(checks::kCreateSemaphore);
     }
 }
 
@@ -176,7 +171,7 @@ void OSH_deleteSemaphore(OSH_Semaphore handle)
 void OSH_waitSemaphore(OSH_Semaphore handle)
 {
     if (handle == nullptr || handle->wait(OSH_INFINITE) != WaitResult::Obtained) {
-        reportSyncError(checks::kWaitSemaphore);
+        checks::reportShellCheck(checks::kWaitSemaphore);
     }
 }
 
@@ -189,7 +184,7 @@ bool OSH_waitSemaphoreTimeout(OSH_Semaphore handle, std::uint32_t milliseconds)
 void OSH_signalSemaphore(OSH_Semaphore handle)
 {
     if (handle == nullptr || !handle->signal()) {
-        reportSyncError(checks::kSignalSemaphore);
+        checks::reportShellCheck(checks::kSignalSemaphore);
     }
 }
 
@@ -206,7 +201,7 @@ void OSH_deleteEvent(OSH_Event handle)
 void OSH_waitEvent(OSH_Event handle)
 {
     if (handle == nullptr || handle->wait(OSH_INFINITE) != WaitResult::Obtained) {
-        reportSyncError(checks::kWaitEvent);
+        checks::reportShellCheck(checks::kWaitEvent);
     }
 }
 
@@ -224,20 +219,20 @@ bool OSH_isEventSet(OSH_Event handle)
 void OSH_setEvent(OSH_Event handle)
 {
     if (handle == nullptr || !handle->set()) {
-        reportSyncError(checks::kSetEvent);
+        checks::reportShellCheck(checks::kSetEvent);
     }
 }
 
 void OSH_resetEvent(OSH_Event handle)
 {
     if (handle == nullptr || !handle->reset()) {
-        reportSyncError(checks::kResetEvent);
+        checks::reportShellCheck(checks::kResetEvent);
     }
 }
 
 void OSH_pulseEvent(OSH_Event handle)
 {
     if (handle == nullptr || !handle->pulse()) {
-        reportSyncError(checks::kPulseEvent);
+        checks::reportShellCheck(checks::kPulseEvent);
     }
 }

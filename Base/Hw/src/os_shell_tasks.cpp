@@ -34,11 +34,6 @@ namespace {
 std::atomic<bool> g_initialised{false};
 std::atomic<bool> g_quiet{false};
 
-void reportTaskError(std::int32_t line)
-{
-    DebugInfo::reportAssert(checks::kShell, line);
-}
-
 // Handed to the new thread; the thread owns it once it runs.
 struct StartRecord {
     OSH_TaskEntry entry;
@@ -121,7 +116,7 @@ int OSH_init(const char* applicationName, bool createFolders)
     OSH_initDisks(applicationName, createFolders);
     ShellLock lock;
     if (g_initialised.load()) {
-        reportTaskError(checks::kInitAgain);
+        checks::reportShellCheck(checks::kInitAgain);
     }
     // Never destroyed: time stamps may be taken until the very end.
     static zel::os::OsTimeStampProvider* const timeStamps = new zel::os::OsTimeStampProvider();
@@ -140,15 +135,15 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
 {
     ShellLock lock;
     if (!g_initialised.load()) {
-        reportTaskError(checks::kCreateNotInitialised);
+        checks::reportShellCheck(checks::kCreateNotInitialised);
     }
     const std::int32_t index = nextFreeTaskIndex();
     if (index >= OSH_MAX_TASKS) {
-        reportTaskError(checks::kCreateTableFull);
+        checks::reportShellCheck(checks::kCreateTableFull);
         return 0;
     }
     if (entry == nullptr) {
-        reportTaskError(checks::kCreateThread);
+        checks::reportShellCheck(checks::kCreateThread);
         return 0;
     }
     if (name == nullptr) {
@@ -167,7 +162,7 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
     pthread_t thread{};
     if (gate == nullptr || record == nullptr || !gate->init() || !record->born.init() ||
         !createHeldThread(*record, stackSize, thread)) {
-        reportTaskError(checks::kCreateThread);
+        checks::reportShellCheck(checks::kCreateThread);
         delete record;
         delete gate;
         task.name[0] = '\0';
@@ -175,7 +170,7 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
     }
     if (priority == 0 &&
         !applyNice(record->threadId, OSH_getBandNice(OSH_BAND_BELOW_NORMAL))) {
-        reportTaskError(checks::kCreateBelowNormal);
+        checks::reportShellCheck(checks::kCreateBelowNormal);
     }
     task.thread = thread;
     task.priority = priority;
@@ -198,7 +193,7 @@ void OSH_start()
     for (std::int32_t index = 1; index < next; ++index) {
         TaskEntry& task = taskEntry(index);
         if (task.startLater == 0 && !task.gate->set()) {
-            reportTaskError(checks::kStartResume);
+            checks::reportShellCheck(checks::kStartResume);
         }
     }
 }
@@ -207,11 +202,11 @@ void OSH_resumeTask(std::int32_t taskIndex)
 {
     ShellLock lock;
     if (!isTaskIndex(taskIndex)) {
-        reportTaskError(checks::kResumeUnknown);
+        checks::reportShellCheck(checks::kResumeUnknown);
         return;
     }
     if (!taskEntry(taskIndex).gate->set()) {
-        reportTaskError(checks::kResume);
+        checks::reportShellCheck(checks::kResume);
     }
 }
 

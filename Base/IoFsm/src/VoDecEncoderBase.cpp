@@ -3,6 +3,7 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -62,14 +63,12 @@ long VoDecEncoderBase::serialize(unsigned char* buffer, long length, bool toBuff
     if (toBuffer) {
         buffer[0] = m_messageType;
         for (std::int32_t i = 0; i < m_count; ++i) {
-            const std::int32_t raw = m_items[i].getRaw();
-            buffer[1 + 2 * i] = static_cast<unsigned char>(raw & 0xFF);
-            buffer[2 + 2 * i] = static_cast<unsigned char>((raw >> 8) & 0xFF);
+            zel::bytes::store16(buffer + 1 + 2 * i, static_cast<std::uint16_t>(m_items[i].getRaw()));
         }
         return needed;
     }
     for (std::int32_t i = 0; i < m_count; ++i) {
-        const std::uint16_t sample = static_cast<std::uint16_t>(buffer[1 + 2 * i] | (buffer[2 + 2 * i] << 8));
+        const std::uint16_t sample = zel::bytes::load16(buffer + 1 + 2 * i);
         m_items[i].setRaw(m_channels[i].decode(sample));
     }
     return needed;

@@ -1,7 +1,7 @@
 #include "IoFsm/VoDecStatus.h"
 
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 VoDecStatus::VoDecStatus(const Checks& checks, const std::vector<VoDecStatusField>& parts, std::int32_t net,
                          std::int32_t moduleNumber, DataBaseAccess database)
@@ -11,7 +11,7 @@ VoDecStatus::VoDecStatus(const Checks& checks, const std::vector<VoDecStatusFiel
         m_bytes.push_back(part.bytes);
         m_length += part.bytes;
         m_idents.emplace_back(modulestatus::itemOnNet(part.item, net), DataBaseIdent::kOwnUnit,
-                              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber));
+                              voElement(moduleNumber));
     }
 }
 

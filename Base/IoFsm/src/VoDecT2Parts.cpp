@@ -10,6 +10,7 @@
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ProportionalOutputRecord.h"
@@ -25,12 +26,6 @@ constexpr VoDecDigitalFrame kDecT2DiginFrame{dect2::kDigitalInType, VoDecT2Digin
                                              "VoDecT2DigIn", 69, 0};
 constexpr VoDecDigitalFrame kDecT2DoutFrame{dect2::kDigitalOutType, VoDecT2DOut::kLength, &decT2DoutBit,
                                             "VoDecT2DOut", 108, 154};
-
-void decT2Put16(unsigned char* bytes, std::int32_t value)
-{
-    bytes[0] = static_cast<unsigned char>(value & 0xFF);
-    bytes[1] = static_cast<unsigned char>((value >> 8) & 0xFF);
-}
 
 } // namespace
 
@@ -130,7 +125,7 @@ long VoDecT2PWMOut::serialize(unsigned char* buffer, long length, bool toBuffer)
         const bool pwm = i < 2 && m_kind[i] == kPwm;
         const std::int32_t value = pwm ? static_cast<std::int32_t>(std::trunc(m_items[i].absValue() * 10.0))
                                        : m_items[i].absInt();
-        decT2Put16(buffer + 1 + 2 * i, value);
+        zel::bytes::store16(buffer + 1 + 2 * i, static_cast<std::uint16_t>(value));
     }
     return kLength;
 }

@@ -6,6 +6,7 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "ProportionalOutputRecord.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
@@ -38,12 +39,6 @@ std::int32_t voElement(std::int32_t moduleNumber)
 std::int32_t voOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
 
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
-
-std::uint32_t voWord32(const unsigned char* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
 
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
                        const IoSignalParent& parent, const ProcessIdent& process, AinItem& item)
@@ -122,8 +117,8 @@ long VoIoWordReport::serialize(unsigned char* buffer, long length, bool toBuffer
         }
         return 0;
     }
-    m_part1 = voWord32(buffer + 1);
-    m_part2 = m_form.length > 6 ? static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8)) : buffer[5];
+    m_part1 = zel::bytes::load32(buffer + 1);
+    m_part2 = m_form.length > 6 ? zel::bytes::load16(buffer + 5) : buffer[5];
     write();
     return m_form.length;
 }

@@ -3,6 +3,7 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "IoT2ItemArrays.h"
 
@@ -88,13 +89,9 @@ long VoIoT2EncoderBase::serialize(unsigned char* buffer, long length, bool toBuf
         }
         buffer[0] = 1;
         for (int i = 0; i < 2; ++i) {
-            const std::uint32_t raw = static_cast<std::uint32_t>(m_encoders[i].getRaw());
-            buffer[1 + 2 * i] = static_cast<unsigned char>(raw & 0xFF);
-            buffer[2 + 2 * i] = static_cast<unsigned char>((raw >> 8) & 0xFF);
+            zel::bytes::store16(buffer + 1 + 2 * i, static_cast<std::uint16_t>(m_encoders[i].getRaw()));
         }
-        const std::uint32_t count = static_cast<std::uint32_t>(m_counter.getRaw());
-        buffer[5] = static_cast<unsigned char>(count & 0xFF);
-        buffer[6] = static_cast<unsigned char>((count >> 8) & 0xFF);
+        zel::bytes::store16(buffer + 5, static_cast<std::uint16_t>(m_counter.getRaw()));
         return kLongLength;
     }
     if (buffer == nullptr || (length != kShortLength && length != kLongLength)) {
@@ -102,12 +99,12 @@ long VoIoT2EncoderBase::serialize(unsigned char* buffer, long length, bool toBuf
         return 0;
     }
     for (int i = 0; i < 2; ++i) {
-        const std::uint16_t sample = static_cast<std::uint16_t>(buffer[1 + 2 * i] | (buffer[2 + 2 * i] << 8));
+        const std::uint16_t sample = zel::bytes::load16(buffer + 1 + 2 * i);
         m_encoders[i].setRaw(m_counts[i].decode(sample));
         m_encoders[i].update();
     }
     if (length == kLongLength) {
-        m_counter.setRaw(buffer[5] | (buffer[6] << 8));
+        m_counter.setRaw(zel::bytes::load16(buffer + 5));
     }
     m_counter.update();
     return length;

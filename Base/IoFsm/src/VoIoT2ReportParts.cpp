@@ -1,6 +1,7 @@
 #include "IoFsm/VoIoT2ReportParts.h"
 
 #include "IoFsm/VoIoModuleParts.h"
+#include "ZelBasic/ByteOrder.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ long VoIoT2Status::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!voTakesFrame(kIoT2StatusChecks, buffer, length, toBuffer)) {
         return 0;
     }
-    m_statusPart1 = voWord32(buffer + 1);
+    m_statusPart1 = zel::bytes::load32(buffer + 1);
     m_statusPart2 = buffer[5];
     m_triggerStates = buffer[6];
     m_database.setDWord(m_part1, m_statusPart1);

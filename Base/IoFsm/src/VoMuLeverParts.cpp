@@ -1,5 +1,6 @@
 #include "IoFsm/VoMuLeverParts.h"
 
+#include "ZelBasic/ByteOrder.h"
 namespace {
 
 std::int32_t muSigned(unsigned char byte) { return static_cast<std::int8_t>(byte); }
@@ -77,8 +78,7 @@ long VoSdeMuTramLevers::serialize(unsigned char* buffer, long length, bool toBuf
         buffer[0] = 1;
         buffer[1] = static_cast<unsigned char>(m_levers[0]);
         buffer[2] = static_cast<unsigned char>(m_levers[1]);
-        buffer[3] = static_cast<unsigned char>(m_jogDial);
-        buffer[4] = static_cast<unsigned char>(m_jogDial >> 8);
+        zel::bytes::store16(buffer + 3, m_jogDial);
         buffer[5] = m_counter;
         return kLength;
     }
@@ -86,7 +86,7 @@ long VoSdeMuTramLevers::serialize(unsigned char* buffer, long length, bool toBuf
         m_levers[i] = muSigned(buffer[1 + i]);
         m_database.setLong(leverIdent(6 + i), m_levers[i]);
     }
-    m_jogDial = static_cast<std::uint16_t>(buffer[3] | (buffer[4] << 8));
+    m_jogDial = zel::bytes::load16(buffer + 3);
     m_counter = static_cast<std::uint8_t>(buffer[5] & 0x7F);
     m_database.setLong(ident(kMuJogDial), m_jogDial);
     m_database.setLong(ident(kMuMessageCounter), m_counter);

@@ -1,6 +1,7 @@
 #include "IoFsm/VoMuModule.h"
 
 #include "Base/iotable/IoTable.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoMu.h"
 #include "IoFsm/VoSdeMu.h"
 #include "ZelBasic/DebugInfo.h"
@@ -59,7 +60,7 @@ std::unique_ptr<IOBase> createMuModuleOfType(std::int32_t moduleType, IIoModuleO
                                              std::int32_t moduleNumber, zel::io::IIoTable& table,
                                              DataBaseAccess database)
 {
-    const std::int32_t unit = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
+    const std::int32_t unit = voElement(moduleNumber);
     const std::int32_t muType = MuTypeTable::instance().getMuType(unit);
     switch (muType) {
     case VoMuType:

@@ -2,25 +2,9 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoIoModuleParts.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
-
-namespace {
-
-std::uint32_t muWord32(const unsigned char* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
-void muPutWord32(unsigned char* bytes, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-    }
-}
-
-} // namespace
 
 VoMuPart::VoMuPart(const char* source, std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_source(source), m_unit(-1), m_database(database)
@@ -29,7 +13,7 @@ VoMuPart::VoMuPart(const char* source, std::int32_t net, std::int32_t moduleNumb
         DebugInfo::reportAssertValue(source, 20, net);
         return;
     }
-    m_unit = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
+    m_unit = voElement(moduleNumber);
 }
 
 bool VoMuPart::usable(const unsigned char* buffer, long length, long needed, std::int32_t line) const
@@ -200,7 +184,7 @@ long VoMu3Leds::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     buffer[0] = 0x00;
-    muPutWord32(buffer + 1, m_leds);
+    zel::bytes::store32(buffer + 1, m_leds);
     buffer[5] = static_cast<unsigned char>(m_secondLeds);
     buffer[6] = m_flags;
     buffer[7] = m_shutdownTime;
@@ -220,11 +204,11 @@ long VoMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!usable(buffer, length, kLength, 39)) {
         return 0;
     }
-    m_database.setDWord(ident(kMuStatusStatus), muWord32(buffer));
+    m_database.setDWord(ident(kMuStatusStatus), zel::bytes::load32(buffer));
     if (length < kLengthWithLayout) {
         return kLength;
     }
-    m_database.setWord(ident(kMuStatusLayoutId), static_cast<std::uint16_t>(buffer[4] | (buffer[5] << 8)));
+    m_database.setWord(ident(kMuStatusLayoutId), zel::bytes::load16(buffer + 4));
     return kLengthWithLayout;
 }
 
@@ -241,7 +225,7 @@ long VoSafeMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer
     if (!usable(buffer, length, kLength, 38)) {
         return 0;
     }
-    m_database.setDWord(ident(kSafeMuStatus1), muWord32(buffer));
+    m_database.setDWord(ident(kSafeMuStatus1), zel::bytes::load32(buffer));
     m_database.setDWord(ident(kSafeMuStatus2), static_cast<std::uint32_t>(buffer[4]) |
                                                    (static_cast<std::uint32_t>(buffer[5]) << 8) |
                                                    (static_cast<std::uint32_t>(buffer[6]) << 16));

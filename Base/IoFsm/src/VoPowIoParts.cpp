@@ -9,7 +9,7 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoFsm/VoSignalParent.h"
-#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ProportionalOutputRecord.h"
 
 namespace {
@@ -171,7 +171,7 @@ VoPowIoStatus::VoPowIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBa
               voElement(moduleNumber))
 {
     initExclusions(net == 1, voElement(moduleNumber),
-                   ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber());
+                   voOwnModuleNumber());
 }
 
 long VoPowIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -179,7 +179,7 @@ long VoPowIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!voTakesFrame({"VoPowIoStatus", 46, 41, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    m_status = voWord32(buffer + 1);
+    m_status = zel::bytes::load32(buffer + 1);
     m_database.setDWord(m_ident, m_status);
     return kLength;
 }

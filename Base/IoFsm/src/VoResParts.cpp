@@ -3,31 +3,26 @@
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
 
 constexpr std::int32_t kResHalfRange = 18000;
-
-std::int32_t resElement(std::int32_t moduleNumber)
-{
-    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
-}
 
 } // namespace
 
 VoResStatus::VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_database(database),
       m_part1(modulestatus::itemOnNet(modulestatus::kResolverItems[0], net), DataBaseIdent::kOwnUnit,
-              resElement(moduleNumber)),
+              voElement(moduleNumber)),
       m_part2(modulestatus::itemOnNet(modulestatus::kResolverItems[1], net), DataBaseIdent::kOwnUnit,
-              resElement(moduleNumber))
+              voElement(moduleNumber))
 {
-    initExclusions(net == 1, resElement(moduleNumber),
-                   ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber());
+    initExclusions(net == 1, voElement(moduleNumber),
+                   voOwnModuleNumber());
 }
 
 long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)

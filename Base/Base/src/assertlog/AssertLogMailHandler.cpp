@@ -1,9 +1,9 @@
 #include "Base/assertlog/AssertLogMailHandler.h"
 
 #include "Base/assertlog/AssertLogProcess.h"
+#include "Base/loadsave/RamLogOrder.h"
 #include "Base/logfileservice/LoadSaveAnswer.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/DebugInfo.h"
 
 namespace zel {
 namespace assertlog {
@@ -25,10 +25,7 @@ void AssertLogMailHandler::handle(const AssertLogLoadSaveEvent& event)
     const LoadSaveMail& order = event.getMessage();
     zel::logfileservice::answerLoadSave(m_context, event.getMail().getSender(),
                                         AssertLogProcess::serveLoadSave(*m_pAssertLog, order));
-    const std::int32_t command = order.getCommand();
-    if (command != 1 && command != 3 && command != 4) {
-        ZEL_REPORT_ASSERT();
-    }
+    checkRamLogCommand(order, __FILE__, __LINE__);
 }
 
 } // namespace assertlog

@@ -4,12 +4,12 @@
 #include "Base/assertlog/DebugAssertSender.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/loadsave/RamLogOrder.h"
+#include "Base/logfileservice/LoadSaveAnswer.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
-#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -54,13 +54,8 @@ void AssertLogProcess::processMails()
         case LoadSaveMail::kMessageId: {
             LoadSaveMail order;
             order.fromMail(mail);
-            LoadSaveReplyMail reply;
-            reply.setResult(serveLoadSave(*m_pAssertLog, order));
-            send(mail.getSender(), reply);
-            const std::int32_t command = order.getCommand();
-            if (command != 1 && command != 3 && command != 4) {
-                ZEL_REPORT_ASSERT();
-            }
+            zel::logfileservice::answerLoadSave(*this, mail.getSender(), serveLoadSave(*m_pAssertLog, order));
+            checkRamLogCommand(order, __FILE__, __LINE__);
             break;
         }
         case AssertLogSaveMail::kMessageId:

@@ -1,11 +1,11 @@
 #include "Base/autolog/AutoLogProcess.h"
 
 #include "Base/loadsave/RamLogOrder.h"
+#include "Base/logfileservice/LoadSaveAnswer.h"
 #include "Base/module/CurrentModule.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
-#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
@@ -59,9 +59,7 @@ void AutoLogProcess::processMails()
         case LoadSaveMail::kMessageId: {
             LoadSaveMail order;
             order.fromMail(mail);
-            LoadSaveReplyMail reply;
-            reply.setResult(serveLoadSave(receiver, order));
-            send(mail.getSender(), reply);
+            zel::logfileservice::answerLoadSave(*this, mail.getSender(), serveLoadSave(receiver, order));
             break;
         }
         case StorageMail::kMessageId:
@@ -77,10 +75,7 @@ void AutoLogProcess::processMails()
 
 std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const LoadSaveMail& order)
 {
-    const std::int32_t command = order.getCommand();
-    if (command != 1 && command != 3 && command != 4) {
-        ZEL_REPORT_ASSERT();
-    }
+    checkRamLogCommand(order, __FILE__, __LINE__);
     return serveRamLogOrder(
         order, [&](ZelRamFile& file) { return receiver.saveTo(file); }, [&] { receiver.clearLog(); });
 }

@@ -1,11 +1,11 @@
 #include "Base/canlog/CANLogProcess.h"
 
+#include "Base/logfileservice/LoadSaveAnswer.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CANLogStore.h"
 #include "ZelGeneral/can/ZelDDCanMailWithTime.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
-#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -90,9 +90,7 @@ void CANLogProcess::onLoadSave(ZelMail& mail)
         break;
     default: ZEL_REPORT_ASSERT_VALUE(order.getCommand()); break;
     }
-    LoadSaveReplyMail reply;
-    reply.setResult(result);
-    send(mail.getSender(), reply);
+    zel::logfileservice::answerLoadSave(*this, mail.getSender(), result);
 }
 
 } // namespace can

@@ -1,9 +1,9 @@
 #include "Base/devlog/DeveloperLogMailHandler.h"
 
 #include "Base/devlog/DeveloperLogProcess.h"
+#include "Base/loadsave/RamLogOrder.h"
 #include "Base/logfileservice/LoadSaveAnswer.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/DebugInfo.h"
 
 namespace zel {
 namespace devlog {
@@ -26,10 +26,7 @@ void DeveloperLogMailHandler::handle(const DevLogLoadSaveEvent& event)
     const LoadSaveMail& order = event.getMessage();
     zel::logfileservice::answerLoadSave(m_context, event.getMail().getSender(),
                                         DeveloperLogProcess::serveLoadSave(*m_pDeveloperLog, order));
-    const std::int32_t command = order.getCommand();
-    if (command != 1 && command != 3 && command != 4) {
-        ZEL_REPORT_ASSERT();
-    }
+    checkRamLogCommand(order, __FILE__, __LINE__);
 }
 
 } // namespace devlog

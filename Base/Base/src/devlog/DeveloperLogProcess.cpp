@@ -2,11 +2,11 @@
 
 #include "Base/eventreport/EventReporting.h"
 #include "Base/loadsave/RamLogOrder.h"
+#include "Base/logfileservice/LoadSaveAnswer.h"
 #include "Base/module/CurrentModule.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
-#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/devlog/DeveloperLogStore.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -81,13 +81,8 @@ void DeveloperLogProcess::processMails()
         case LoadSaveMail::kMessageId: {
             LoadSaveMail order;
             order.fromMail(mail);
-            LoadSaveReplyMail reply;
-            reply.setResult(serveLoadSave(*m_pDeveloperLog, order));
-            send(mail.getSender(), reply);
-            const std::int32_t command = order.getCommand();
-            if (command != 1 && command != 3 && command != 4) {
-                ZEL_REPORT_ASSERT();
-            }
+            zel::logfileservice::answerLoadSave(*this, mail.getSender(), serveLoadSave(*m_pDeveloperLog, order));
+            checkRamLogCommand(order, __FILE__, __LINE__);
             break;
         }
         default:

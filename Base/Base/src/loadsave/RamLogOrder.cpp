@@ -27,3 +27,11 @@ std::int32_t serveRamLogOrder(const LoadSaveMail& order, const std::function<boo
     }
     return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
 }
+
+void checkRamLogCommand(const LoadSaveMail& order, const char* file, std::int32_t line)
+{
+    const std::int32_t command = order.getCommand();
+    if (command != 1 && command != 3 && command != 4) {
+        DebugInfo::reportAssert(file, line);
+    }
+}

@@ -22,9 +22,7 @@ namespace {
 
 std::int32_t assertLogOrder(AssertLogProcess& log, cantest::IdleProcess& peer, std::int32_t command, ZelFileType type)
 {
-    peer.send(log.getProcessIdent(), logtest::loadSaveOrder(command, type, "assert.txt"));
-    log.processMails();
-    return logtest::loadSaveAnswer(peer);
+    return logtest::servedOrder(log, peer, logtest::loadSaveOrder(command, type, "assert.txt"));
 }
 
 } // namespace

@@ -39,13 +39,6 @@ std::string numeric(const char* key, const char* values)
     return line;
 }
 
-std::string version(const char* key, const char* shown)
-{
-    char line[80];
-    std::snprintf(line, sizeof line, "%-29s %s", key, shown);
-    return line;
-}
-
 class ConfigurationFileTest : public ConfigurationFixture {
 protected:
     // Loads the base set over the file and settles it; answers the rewrite.
@@ -86,7 +79,7 @@ TEST_F(ConfigurationFileTest, OneValueLinesAreBackedUpRewrittenAndResealed)
     const std::string expectedLines[] = {
         numeric("BOOM_1", "1 1"), numeric("USE_MACHINE_TYPE", "0 0"), numeric("BOOM2_IOT2_3", "1 1"),
         numeric("SERIAL_NO_HIGH", "0012 0012"), numeric("SERIAL_NO_LOW", "567890 567890"),
-        version("SYSTEM_SW_VERSION", "   4.2  "), version("MU_SW_VERSION", "   -.-  "),
+        versionLine("SYSTEM_SW_VERSION", "   4.2  "), versionLine("MU_SW_VERSION", "   -.-  "),
         // LanguageConfiguration (no options) writes nothing, then SerialNoConf.
         "!\r\n" + kConfigurationSeparator + "\r\n" + kConfigurationSeparator + "\r\n!\r\n" + kConfigurationSeparator + "\r\nSERIAL_NO_HIGH"};
     for (const std::string& expected : expectedLines) {

@@ -1,5 +1,4 @@
 // The version, text and build-version configurations.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,6 @@
 #include "config/ConfigTestSupport.h"
 
 namespace {
-
-std::string listLine(const char* key, const char* text)
-{
-    char line[80];
-    std::snprintf(line, sizeof line, "%-29s %s", key, text);
-    return line;
-}
 
 class VersionConfigurationTest : public ConfigurationFixture {
 protected:
@@ -67,7 +59,7 @@ TEST_F(VersionConfigurationTest, FormatThreeKeepsSevenCharacters)
     ZelList<ZelString> lines;
     version.listValues(lines);
     ASSERT_EQ(lines.count(), 1);
-    EXPECT_EQ(lines.getHead()->value.c_str(), listLine("SYSTEM_SW_VERSION", "  12.345"));
+    EXPECT_EQ(lines.getHead()->value.c_str(), versionLine("SYSTEM_SW_VERSION", "  12.345"));
 }
 
 TEST_F(VersionConfigurationTest, FormatFourSendsFiveTextFramesAndOneEmptyFrame)
@@ -97,7 +89,7 @@ TEST_F(VersionConfigurationTest, FormatFourSendsFiveTextFramesAndOneEmptyFrame)
     ZelList<ZelString> lines;
     receiver.listValues(lines);
     ASSERT_EQ(lines.count(), 1);
-    EXPECT_EQ(lines.getHead()->value.c_str(), listLine("SYSTEM_SW_VERSION", "4.2.5  "));
+    EXPECT_EQ(lines.getHead()->value.c_str(), versionLine("SYSTEM_SW_VERSION", "4.2.5  "));
 }
 
 TEST_F(VersionConfigurationTest, LongTextsAreCutTo34Characters)

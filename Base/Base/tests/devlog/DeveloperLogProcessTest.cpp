@@ -23,9 +23,7 @@ namespace {
 std::int32_t devLogOrder(DeveloperLogProcess& log, cantest::IdleProcess& peer, std::int32_t command,
                          std::int32_t number, ZelFileType type, const char* name)
 {
-    peer.send(log.getProcessIdent(), logtest::loadSaveOrder(command, type, name, number));
-    log.processMails();
-    return logtest::loadSaveAnswer(peer);
+    return logtest::servedOrder(log, peer, logtest::loadSaveOrder(command, type, name, number));
 }
 
 } // namespace
@@ -96,6 +94,7 @@ TEST(DeveloperLogProcessTest, EntriesFromManyThreadsAndLoadSaveOrders)
             << c.command << "/" << c.number << "/" << c.type;
     }
     EXPECT_TRUE(checks.contains("Wrong file number:2"));
+    EXPECT_EQ(1U, checks.count("DeveloperLogProcess.cpp@")) << "command 2 is reported where the order is served";
     EXPECT_FALSE(logtest::ramFileExists("DEVLOG0.TXT"));
     EXPECT_EQ(1, devLogOrder(*log, peer, 1, 1, FILE_TYPE_RAM, "devlog1.txt"));
     EXPECT_EQ(std::string::npos, logtest::ramFileText("DEVLOG1.TXT").find("entry")) << "log 1 was cleared";

@@ -9,13 +9,11 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ZelGeneralTest/PeerProcess.h"
-#include "support/TempFolder.h"
+#include "remotefile/SlotDiskPeer.h"
 
 namespace {
 
@@ -30,23 +28,9 @@ std::string upper(std::string text)
     return text;
 }
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A node: its program and folder, and its Slot1 disk.
-struct Node {
-    explicit Node(const std::string& module)
-        : process(std::vector<std::string>{module, kPortOption, kModulesOption}, folder.path(), "logservice_peer")
-    {
-        // "ready <module> <disk folder>"
-        std::string rest = process.endPoint();
-        std::replace(rest.begin(), rest.end(), '\\', '/');
-        const fs::path disk(rest.substr(rest.find(' ') + 1));
-        slotDisk = disk.is_absolute() ? disk : fs::path(folder.path()) / disk;
-    }
+struct Node : peertest::SlotDiskPeer {
+    explicit Node(const std::string& module) : SlotDiskPeer("logservice_peer", {module, kPortOption, kModulesOption}) {}
 
     // The files below the folder of the disk whose names end in the
     // extension, in any case.
@@ -70,10 +54,6 @@ struct Node {
         }
         return found;
     }
-
-    TempFolder folder;
-    PeerProcess process;
-    fs::path slotDisk;
 };
 
 class LogFileServiceNetworkTest : public ::testing::Test {
@@ -152,7 +132,7 @@ TEST_F(LogFileServiceNetworkTest, AnExportOrderFetchesTheFilesOfTheLogOnTheOther
     for (const Case& test : cases) {
         const std::vector<fs::path> files = node(0).files(test.folder, test.extension);
         ASSERT_EQ(1u, files.size()) << test.log << " " << test.extension;
-        const std::string text = readBytes(files.front());
+        const std::string text = peertest::readBytes(files.front());
         for (const char* wanted : test.texts) {
             EXPECT_NE(std::string::npos, text.find(wanted)) << test.extension << " lacks " << wanted;
         }

@@ -158,6 +158,16 @@ inline std::int32_t loadSaveAnswer(cantest::IdleProcess& peer)
     return reply.getResult();
 }
 
+// The answer of a log process to one load/save order from the peer: the
+// process serves the mails it has, then the peer reads the reply.
+template <class LogProcess>
+std::int32_t servedOrder(LogProcess& log, cantest::IdleProcess& peer, const LoadSaveMail& order)
+{
+    peer.send(log.getProcessIdent(), order);
+    log.processMails();
+    return loadSaveAnswer(peer);
+}
+
 // Runs the work in a child process and kills it (SIGKILL) once the work is
 // done: true when the child did the work and ended by the kill.
 inline bool killedAfter(const std::function<void()>& work)

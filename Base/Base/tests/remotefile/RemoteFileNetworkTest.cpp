@@ -16,8 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "ZelGeneralTest/PeerProcess.h"
-#include "support/TempFolder.h"
+#include "remotefile/SlotDiskPeer.h"
 
 namespace {
 
@@ -33,12 +32,6 @@ std::string lower(std::string text)
     return text;
 }
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void writeBytes(const fs::path& path, const std::string& bytes)
 {
     fs::create_directories(path.parent_path());
@@ -46,16 +39,8 @@ void writeBytes(const fs::path& path, const std::string& bytes)
 }
 
 // A node: its program and folder, and its Slot1 disk.
-struct Node {
-    explicit Node(const std::string& module)
-        : process(std::vector<std::string>{module, kPortOption, kModulesOption}, folder.path(), "remotefile_peer")
-    {
-        // "ready <module> <disk folder>"
-        std::string rest = process.endPoint();
-        std::replace(rest.begin(), rest.end(), '\\', '/');
-        const fs::path disk(rest.substr(rest.find(' ') + 1));
-        slotDisk = disk.is_absolute() ? disk : fs::path(folder.path()) / disk;
-    }
+struct Node : peertest::SlotDiskPeer {
+    explicit Node(const std::string& module) : SlotDiskPeer("remotefile_peer", {module, kPortOption, kModulesOption}) {}
 
     // The file of the Slot1 disk whose path matches the relative one in any
     // case; empty when there is none.
@@ -73,10 +58,6 @@ struct Node {
         }
         return {};
     }
-
-    TempFolder folder;
-    PeerProcess process;
-    fs::path slotDisk;
 };
 
 // A command whose answer may take longer than a few calls.
@@ -143,13 +124,13 @@ TEST_F(RemoteFileNetworkTest, AFiveMegabyteFileGoesThereAndBackByteForByte)
     EXPECT_EQ("copyto 1", askLong(client(), "copyto 1 BIG.BIN COPY\\DEEP\\BIG.BIN", "copyto"));
     const fs::path there = node(1).find("COPY/DEEP/BIG.BIN");
     ASSERT_FALSE(there.empty());
-    EXPECT_TRUE(readBytes(there) == data);
+    EXPECT_TRUE(peertest::readBytes(there) == data);
     EXPECT_EQ("size " + std::to_string(kBigFileBytes), client().ask("size 1 COPY\\DEEP\\BIG.BIN", "size"));
 
     EXPECT_EQ("copyfrom 1", askLong(client(), "copyfrom 1 COPY\\DEEP\\BIG.BIN BACK.BIN", "copyfrom"));
     const fs::path back = node(0).find("BACK.BIN");
     ASSERT_FALSE(back.empty());
-    EXPECT_TRUE(readBytes(back) == data);
+    EXPECT_TRUE(peertest::readBytes(back) == data);
 }
 
 TEST_F(RemoteFileNetworkTest, OneFileGoesToSeveralNodes)
@@ -159,7 +140,7 @@ TEST_F(RemoteFileNetworkTest, OneFileGoesToSeveralNodes)
     for (int other : {1, 2}) {
         const fs::path copy = node(other).find("MULTI/MANY.BIN");
         ASSERT_FALSE(copy.empty()) << "module " << other;
-        EXPECT_TRUE(readBytes(copy) == pattern(70000)) << "module " << other;
+        EXPECT_TRUE(peertest::readBytes(copy) == pattern(70000)) << "module " << other;
     }
 }
 
@@ -174,7 +155,7 @@ TEST_F(RemoteFileNetworkTest, HandlesWriteAndReadOnTheServingNode)
     EXPECT_EQ("served 1", node(1).process.ask("served", "served"));
     client().ask("close " + std::to_string(handle), "close");
     EXPECT_EQ("served 0", node(1).process.ask("served", "served"));
-    EXPECT_EQ("hello", readBytes(node(1).find("HELLO.TXT")));
+    EXPECT_EQ("hello", peertest::readBytes(node(1).find("HELLO.TXT")));
 
     std::istringstream reading(client().ask("open 1 HELLO.TXT 5", "open"));
     reading >> word >> handle;
@@ -245,7 +226,7 @@ TEST_F(RemoteFileNetworkTest, NamesOutsideTheDiskAreRefused)
         EXPECT_EQ("size 0", client().ask(std::string("size 1 ") + name, "size")) << name;
     }
     EXPECT_EQ("mkdir 0", client().ask("mkdir 1 ..\\ESCAPED", "mkdir"));
-    EXPECT_EQ("keep", readBytes(outside));
+    EXPECT_EQ("keep", peertest::readBytes(outside));
     EXPECT_FALSE(fs::exists(node(1).slotDisk.parent_path() / "ESCAPED"));
 }
 
@@ -255,7 +236,7 @@ TEST_F(RemoteFileNetworkTest, ALogExportLandsInTheFolderOfTheOtherNode)
 {
     std::filesystem::create_directories(node(1).slotDisk / "LOGS");
     EXPECT_EQ("export 1", client().ask("export 1 LOGS DEV0.TXT first-line", "export"));
-    EXPECT_EQ("first-line", readBytes(node(1).find("LOGS/DEV0.TXT")));
+    EXPECT_EQ("first-line", peertest::readBytes(node(1).find("LOGS/DEV0.TXT")));
     EXPECT_EQ("export 0", client().ask("export 1 ..\\LOGS DEV1.TXT refused", "export"));
     EXPECT_TRUE(node(1).find("LOGS/DEV1.TXT").empty());
 }

@@ -24,6 +24,7 @@
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -42,8 +43,6 @@ std::int32_t voOwnModuleNumber();
 // The units whose signals a module's outputs take: those of the decoders
 // (getDecOutputUnits).
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);
-// Four bytes, least significant first.
-std::uint32_t voWord32(const unsigned char* bytes);
 
 // Binds an analog input item as the current type and then the voltage
 // type (the later wins); true when it bound the item.
@@ -287,7 +286,7 @@ public:
             }
             return 0;
         }
-        this->m_statusPart1 = voWord32(buffer + 1);
+        this->m_statusPart1 = zel::bytes::load32(buffer + 1);
         this->m_statusPart2 = buffer[5];
         write();
         return m_checks.length;

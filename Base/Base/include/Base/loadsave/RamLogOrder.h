@@ -16,4 +16,8 @@ class ZelRamFile;
 std::int32_t serveRamLogOrder(const LoadSaveMail& order, const std::function<bool(ZelRamFile& file)>& save,
                               const std::function<void()>& clear);
 
+// An order whose command is none of 1, 3 and 4 is a failed check reported at
+// the caller's file and line.
+void checkRamLogCommand(const LoadSaveMail& order, const char* file, std::int32_t line);
+
 #endif

@@ -1,6 +1,7 @@
-// The answer of a log's service form to a load/save order: a
-// LoadSaveReplyMail with the result, sent in the name of the log's context
-// to the sender of the order through the program's mail server.
+// The answer to a load/save order: a LoadSaveReplyMail with the result, sent
+// to the sender of the order. A log's service form sends it in the name of
+// the log's context through the program's mail server; a log process sends
+// it itself.
 #ifndef BASE_LOGFILESERVICE_LOADSAVEANSWER_H
 #define BASE_LOGFILESERVICE_LOADSAVEANSWER_H
 
@@ -8,10 +9,13 @@
 
 #include "ZelGeneral/process/ProcessIdent.h"
 
+class ZelProcessBase;
+
 namespace zel {
 namespace logfileservice {
 
 void answerLoadSave(const ProcessIdent& from, const ProcessIdent& to, std::int32_t result);
+void answerLoadSave(ZelProcessBase& from, const ProcessIdent& to, std::int32_t result);
 
 } // namespace logfileservice
 } // namespace zel

@@ -28,6 +28,15 @@
 #include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/database/Configuration.h"
 
+// The line of a version configuration in a configuration listing: the key
+// in 29 columns, then the version as shown.
+inline std::string versionLine(const char* key, const char* shown)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "%-29s %s", key, shown);
+    return line;
+}
+
 // The entries of a list, in order.
 inline std::vector<std::int32_t> listValues(const ZelList<std::int32_t>& list)
 {
