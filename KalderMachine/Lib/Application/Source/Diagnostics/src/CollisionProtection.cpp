@@ -51,7 +51,15 @@ CollisionProtection::CollisionProtection(zel::events::IEventService* eventServic
       m_reportFilter(eventReport),
       m_handler(this)
 {
-    m_watch.add({m_pEmergencyModeInput, m_pDisabledInput, m_pLowerLimitInput, m_pUpperLimitInput, m_pDirectionInput});
+    m_watch.copy(*m_pEmergencyModeInput, m_emergencyMode);
+    m_watch.follow(*m_pDisabledInput, [this] {
+        m_disabled = m_pDisabledInput->get();
+        m_reportFilter.reportState(m_disabledLogEvent, m_disabled, ProcessIdent(kCollisionReportSource));
+        updateDisabledDisplay();
+    });
+    m_watch.copy(*m_pLowerLimitInput, m_lowerLimit);
+    m_watch.copy(*m_pUpperLimitInput, m_upperLimit);
+    m_watch.copy(*m_pDirectionInput, m_upwards);
     m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
@@ -110,19 +118,7 @@ bool CollisionProtection::isStartBlocked()
 
 void CollisionProtection::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pEmergencyModeInput) {
-        m_emergencyMode = m_pEmergencyModeInput->get();
-    } else if (&datapoint == m_pDisabledInput) {
-        m_disabled = m_pDisabledInput->get();
-        m_reportFilter.reportState(m_disabledLogEvent, m_disabled, ProcessIdent(kCollisionReportSource));
-        updateDisabledDisplay();
-    } else if (&datapoint == m_pLowerLimitInput) {
-        m_lowerLimit = m_pLowerLimitInput->get();
-    } else if (&datapoint == m_pUpperLimitInput) {
-        m_upperLimit = m_pUpperLimitInput->get();
-    } else if (&datapoint == m_pDirectionInput) {
-        m_upwards = m_pDirectionInput->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 void CollisionProtection::setDrilling(bool drilling)

@@ -31,7 +31,7 @@ ExternalConditionsKM::ExternalConditionsKM(rb::diagnostics::IThrustMotorDiagnost
                                "ExternalConditionsKM::m_pThrustPressureCap_EventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pThrustPressureRod_EventReport,
                                "ExternalConditionsKM::m_pThrustPressureRod_EventReport", __FILE__, __LINE__);
-    m_watch.add({m_pIgnoreStingersInput});
+    m_watch.copy(*m_pIgnoreStingersInput, m_ignoreStingers);
 }
 
 ExternalConditionsKM::~ExternalConditionsKM() = default;
@@ -68,9 +68,7 @@ bool ExternalConditionsKM::isDrillStartAllowed()
 
 void ExternalConditionsKM::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pIgnoreStingersInput) {
-        m_ignoreStingers = m_pIgnoreStingersInput->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace diagnostics

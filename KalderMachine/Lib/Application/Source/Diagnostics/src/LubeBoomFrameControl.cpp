@@ -28,21 +28,9 @@ LubeBoomFrameControl::LubeBoomFrameControl(rb::IEventReport* eventReport, zel::t
       m_pFlowInput(flowInput),
       m_handler(this)
 {
-    m_watch.add({m_pHighWarningLevelInput, m_pLowWarningLevelInput, m_pLubeMotorOutput, m_pTankSwitchInput});
-    m_eventEntry.enter(m_pEventService, &m_handler);
-}
-
-LubeBoomFrameControl::~LubeBoomFrameControl() = default;
-
-void LubeBoomFrameControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == m_pHighWarningLevelInput) {
-        m_highWarningLevel = m_pHighWarningLevelInput->get();
-    } else if (&datapoint == m_pLowWarningLevelInput) {
-        m_lowWarningLevel = m_pLowWarningLevelInput->get();
-    } else if (&datapoint == m_pTankSwitchInput) {
-        m_tankSwitch = m_pTankSwitchInput->get();
-    } else if (&datapoint == m_pLubeMotorOutput) {
+    m_watch.copy(*m_pHighWarningLevelInput, m_highWarningLevel);
+    m_watch.copy(*m_pLowWarningLevelInput, m_lowWarningLevel);
+    m_watch.follow(*m_pLubeMotorOutput, [this] {
         m_lubeMotorOn = m_pLubeMotorOutput->get();
         if (m_lubeMotorOn) {
             m_pTimerService->scheduleTimer(EvLubePumpOnBuildupPressureTime::prototype(), kBuildupTimeMs);
@@ -50,7 +38,16 @@ void LubeBoomFrameControl::onDatapointChanged(zel::datapoint::Datapoint& datapoi
             m_pressureBuiltUp = false;
             m_pTimerService->cancelTimer(EvLubePumpOnBuildupPressureTime::prototype());
         }
-    }
+    });
+    m_watch.copy(*m_pTankSwitchInput, m_tankSwitch);
+    m_eventEntry.enter(m_pEventService, &m_handler);
+}
+
+LubeBoomFrameControl::~LubeBoomFrameControl() = default;
+
+void LubeBoomFrameControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    m_watch.refresh(datapoint);
 }
 
 void LubeBoomFrameControl::arm(bool& armed, const boost::intrusive_ptr<zel::events::Event>& event)

@@ -27,26 +27,19 @@ LubeFlowSensorControl::LubeFlowSensorControl(
       m_pMachineMode(machineMode)
 {
     zel::assert::assertNotNull(m_pLubeFlowSensor, "LubeFlowSensorControl::m_pLubeFlowSensor", __FILE__, __LINE__);
-    m_watch.add({m_pMinFlowAtLowTemp, m_pMinFlowAtHighTemp, m_pDivisionTemperature, m_pDrillingActive, m_pLubeMotorOutput, m_pMachineMode});
+    m_watch.copy(*m_pMinFlowAtLowTemp, m_minFlowAtLowTemp);
+    m_watch.copy(*m_pMinFlowAtHighTemp, m_minFlowAtHighTemp);
+    m_watch.copy(*m_pDivisionTemperature, m_divisionTemperature);
+    m_watch.copy(*m_pDrillingActive, m_drillingActive);
+    m_watch.copy(*m_pLubeMotorOutput, m_lubeMotorOn);
+    m_watch.copy(*m_pMachineMode, m_machineMode);
 }
 
 LubeFlowSensorControl::~LubeFlowSensorControl() = default;
 
 void LubeFlowSensorControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pMinFlowAtLowTemp) {
-        m_minFlowAtLowTemp = m_pMinFlowAtLowTemp->get();
-    } else if (&datapoint == m_pMinFlowAtHighTemp) {
-        m_minFlowAtHighTemp = m_pMinFlowAtHighTemp->get();
-    } else if (&datapoint == m_pDivisionTemperature) {
-        m_divisionTemperature = m_pDivisionTemperature->get();
-    } else if (&datapoint == m_pDrillingActive) {
-        m_drillingActive = m_pDrillingActive->get();
-    } else if (&datapoint == m_pLubeMotorOutput) {
-        m_lubeMotorOn = m_pLubeMotorOutput->get();
-    } else if (&datapoint == m_pMachineMode) {
-        m_machineMode = m_pMachineMode->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 void LubeFlowSensorControl::startupAlarm(bool alarm)

@@ -26,7 +26,8 @@ OilLeakageFlowSensorCylinder::OilLeakageFlowSensorCylinder(
       m_logPeriod(logPeriod)
 {
     zel::assert::assertNotNull(m_pFlowSensor, "OilLeakageFlowSensorCylinder::m_pFlowSensor", __FILE__, __LINE__);
-    m_watch.add({m_pStartVolume, m_pDebugLogging});
+    m_watch.copy(*m_pStartVolume, m_startVolume);
+    m_watch.copy(*m_pDebugLogging, m_debugLogging);
 }
 
 OilLeakageFlowSensorCylinder::~OilLeakageFlowSensorCylinder() = default;
@@ -96,11 +97,7 @@ void OilLeakageFlowSensorCylinder::sample()
 
 void OilLeakageFlowSensorCylinder::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pStartVolume) {
-        m_startVolume = m_pStartVolume->get();
-    } else if (&datapoint == m_pDebugLogging) {
-        m_debugLogging = m_pDebugLogging->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace diagnostics

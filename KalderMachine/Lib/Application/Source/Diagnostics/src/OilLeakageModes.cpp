@@ -33,7 +33,19 @@ OilLeakageModes::OilLeakageModes(zel::events::IEventService* eventService, OilLe
     zel::assert::assertNotNull(m_pSupervisor, "OilLeakageModes::m_pSupervisor", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pThrustTank, "OilLeakageModes::m_pThrustTank", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCylinder, "OilLeakageModes::m_pCylinder", __FILE__, __LINE__);
-    m_watch.add({m_pIdle, m_pPositioning, m_pDrilling});
+    // A changed value of a mode is copied, and given to the thrust tank while
+    // that mode holds.
+    const auto followModeValue = [this](zel::datapoint::FloatDatapoint* point, float& value, std::int32_t mode) {
+        m_watch.follow(*point, [this, point, &value, mode] {
+            value = point->get();
+            if (m_mode == mode) {
+                m_pThrustTank->setSecondaryValue(value);
+            }
+        });
+    };
+    followModeValue(m_pIdle, m_idle, kIdle);
+    followModeValue(m_pPositioning, m_positioning, kSetup);
+    followModeValue(m_pDrilling, m_drilling, kDrilling);
     m_eventEntry.enter(m_pEventService, this);
 }
 
@@ -93,22 +105,7 @@ void OilLeakageModes::handle(const kalder::stinger::EvStingerAutoButtonPressed&)
 
 void OilLeakageModes::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pIdle) {
-        m_idle = m_pIdle->get();
-        if (m_mode == kIdle) {
-            m_pThrustTank->setSecondaryValue(m_idle);
-        }
-    } else if (&datapoint == m_pPositioning) {
-        m_positioning = m_pPositioning->get();
-        if (m_mode == kSetup) {
-            m_pThrustTank->setSecondaryValue(m_positioning);
-        }
-    } else if (&datapoint == m_pDrilling) {
-        m_drilling = m_pDrilling->get();
-        if (m_mode == kDrilling) {
-            m_pThrustTank->setSecondaryValue(m_drilling);
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace diagnostics

@@ -39,16 +39,14 @@ ThrustMotorDiagnosticsKM::ThrustMotorDiagnosticsKM(
                                __LINE__);
     zel::assert::assertNotNull(m_pLeakageSupervisor, "ThrustMotorDiagnosticsKM::m_pLeakageSupervisor", __FILE__,
                                __LINE__);
-    m_watch.add({m_pRunning});
+    m_watch.copy(*m_pRunning, m_running);
 }
 
 ThrustMotorDiagnosticsKM::~ThrustMotorDiagnosticsKM() = default;
 
 void ThrustMotorDiagnosticsKM::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pRunning) {
-        m_running = m_pRunning->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 bool ThrustMotorDiagnosticsKM::inStartup()

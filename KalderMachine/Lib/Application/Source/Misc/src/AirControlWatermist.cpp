@@ -28,7 +28,11 @@ AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventServic
     zel::assert::assertNotNull(m_pEventService, "AirControlWatermist::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(timerService, "AirControlWatermist::m_pTimerService", __FILE__, __LINE__);
     m_eventEntry.enter(m_pEventService, &m_handler);
-    m_watch.add({m_pMaxOutput});
+    m_watch.follow(*m_pMaxOutput, [this] {
+        m_maxOutput = m_pMaxOutput->get();
+        m_regulatorOutput = std::min(m_pRegulator->get(), m_maxOutput);
+        m_pRegulator->set(m_regulatorOutput);
+    });
 }
 
 AirControlWatermist::~AirControlWatermist() = default;
@@ -69,11 +73,7 @@ void AirControlWatermist::switchOff()
 
 void AirControlWatermist::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pMaxOutput) {
-        m_maxOutput = m_pMaxOutput->get();
-        m_regulatorOutput = std::min(m_pRegulator->get(), m_maxOutput);
-        m_pRegulator->set(m_regulatorOutput);
-    }
+    m_watch.refresh(datapoint);
 }
 
 void AirControlWatermist::InternalEventHandler::handle(const EvExtAirButtonPressed&)

@@ -13,7 +13,14 @@ AuxValveSolenoidPair::AuxValveSolenoidPair(IAuxValve* auxValve, long valveUser, 
       m_pForcedOutputInput(forcedOutputInput),
       m_pEmergencyStopInput(emergencyStopInput)
 {
-    m_watch.add({m_pForcedOutputInput, m_pEmergencyStopInput});
+    m_watch.copy(*m_pForcedOutputInput, m_forcedOutput);
+    m_watch.follow(*m_pEmergencyStopInput, [this] {
+        m_emergencyStop = m_pEmergencyStopInput->get();
+        if (m_emergencyStop) {
+            off(kFirst);
+            off(kSecond);
+        }
+    });
 }
 
 AuxValveSolenoidPair::~AuxValveSolenoidPair() = default;
@@ -51,15 +58,7 @@ void AuxValveSolenoidPair::drive(Solenoid solenoid, bool on)
 
 void AuxValveSolenoidPair::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pForcedOutputInput) {
-        m_forcedOutput = m_pForcedOutputInput->get();
-    } else if (&datapoint == m_pEmergencyStopInput) {
-        m_emergencyStop = m_pEmergencyStopInput->get();
-        if (m_emergencyStop) {
-            off(kFirst);
-            off(kSecond);
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace misc

@@ -13,7 +13,18 @@ ExternalAirKey::ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput,
       m_switchAir(std::move(switchAir)),
       m_switchOff(std::move(switchOff))
 {
-    m_watch.add({m_pForcedOutput, m_pEmergencyStop});
+    m_watch.follow(*m_pForcedOutput, [this] {
+        m_forcedOutput = m_pForcedOutput->get();
+        if (!m_forcedOutput) {
+            off();
+        }
+    });
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            off();
+        }
+    });
 }
 
 ExternalAirKey::~ExternalAirKey() = default;
@@ -40,17 +51,7 @@ void ExternalAirKey::off()
 
 void ExternalAirKey::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pForcedOutput) {
-        m_forcedOutput = m_pForcedOutput->get();
-        if (!m_forcedOutput) {
-            off();
-        }
-    } else if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStop = m_pEmergencyStop->get();
-        if (m_emergencyStop) {
-            off();
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace misc

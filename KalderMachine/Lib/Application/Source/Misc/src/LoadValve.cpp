@@ -16,7 +16,14 @@ LoadValve::LoadValve(zel::events::IEventService* eventService, zel::datapoint::L
       m_pEventService(eventService)
 {
     zel::assert::assertNotNull(m_pEventService, "LoadValve::m_pEventService", __FILE__, __LINE__);
-    m_watch.add({m_pLoadCurrent, m_pForcedOutput, m_pEmergencyStop});
+    m_watch.copy(*m_pLoadCurrent, m_loadCurrent);
+    m_watch.copy(*m_pForcedOutput, m_forcedOutputActive);
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        m_emergencyStopActive = m_pEmergencyStop->get();
+        if (m_emergencyStopActive) {
+            this->emergencyStop();
+        }
+    });
     m_eventEntry.enter(m_pEventService, this);
 }
 
@@ -59,16 +66,7 @@ void LoadValve::update()
 
 void LoadValve::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pLoadCurrent) {
-        m_loadCurrent = m_pLoadCurrent->get();
-    } else if (&datapoint == m_pForcedOutput) {
-        m_forcedOutputActive = m_pForcedOutput->get();
-    } else if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStopActive = m_pEmergencyStop->get();
-        if (m_emergencyStopActive) {
-            emergencyStop();
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 void LoadValve::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)

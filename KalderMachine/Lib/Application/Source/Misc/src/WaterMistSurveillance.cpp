@@ -17,16 +17,14 @@ WaterMistSurveillance::WaterMistSurveillance(zel::events::IEventService* eventSe
       m_pEventService(eventService)
 {
     m_eventEntry.enter(m_pEventService, &m_handler);
-    m_watch.add({m_pAirValve});
+    m_watch.copy(*m_pAirValve, m_airValveOn);
 }
 
 WaterMistSurveillance::~WaterMistSurveillance() = default;
 
 void WaterMistSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pAirValve) {
-        m_airValveOn = m_pAirValve->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 void WaterMistSurveillance::supervise()

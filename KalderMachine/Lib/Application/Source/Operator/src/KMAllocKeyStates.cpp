@@ -1,5 +1,7 @@
 #include "KMAllocKeyStates.h"
 
+#include <utility>
+
 namespace km {
 namespace allockey {
 
@@ -36,8 +38,14 @@ void SKMAllocKey::onExit(const zel::events::Event&)
     getFsm()->announce(EvKMModeIdle::prototype());
 }
 
-KMModeState::KMModeState(const char* name, KMAllocKeyFsmData* data, zel::events::IEventService* events)
-    : State(ZelString(name), data), m_pEvents(events)
+KMModeState::KMModeState(const char* name, KMAllocKeyFsmData* data, zel::events::IEventService* events,
+                         std::int32_t mode, boost::intrusive_ptr<zel::events::Event> announcement,
+                         std::int32_t ledKey)
+    : State(ZelString(name), data),
+      m_pEvents(events),
+      m_mode(mode),
+      m_announcement(std::move(announcement)),
+      m_ledKey(ledKey)
 {
     m_pEvents->addEventHandler(this);
 }
@@ -54,10 +62,25 @@ void KMModeState::handle(const KMIncomingKeyEvent& key)
     }
 }
 
-void SKMIdle::onEntry(const zel::events::Event&)
+void KMModeState::onEntry(const zel::events::Event&)
 {
-    data().setMachineMode(kModeIdle);
-    data().announce(EvKMModeIdle::prototype());
+    data().setMachineMode(m_mode);
+    data().announce(m_announcement);
+    if (m_ledKey != kNoLed) {
+        data().keyLeds().ledOn(m_ledKey);
+    }
+}
+
+void KMModeState::onExit(const zel::events::Event&)
+{
+    if (m_ledKey != kNoLed) {
+        data().keyLeds().ledOff(m_ledKey);
+    }
+}
+
+SKMIdle::SKMIdle(KMAllocKeyFsmData* data, zel::events::IEventService* events)
+    : KMModeState("SKMIdle", data, events, kModeIdle, EvKMModeIdle::prototype(), kNoLed)
+{
 }
 
 void SKMIdle::route(const KMIncomingKeyEvent& key)
@@ -65,17 +88,20 @@ void SKMIdle::route(const KMIncomingKeyEvent& key)
     data().routeCommonKey(key);
 }
 
-void SKMModeSetup::onEntry(const zel::events::Event&)
+SKMModeSetup::SKMModeSetup(KMAllocKeyFsmData* data, zel::events::IEventService* events)
+    : KMModeState("SKMModeSetup", data, events, kModeSetup, EvKMModeSetup::prototype(), KMAllocKeyFsmData::kSetupKey)
 {
-    data().setMachineMode(kModeSetup);
-    data().announce(EvKMModeSetup::prototype());
-    data().keyLeds().ledOn(KMAllocKeyFsmData::kSetupKey);
+}
+
+void SKMModeSetup::onEntry(const zel::events::Event& event)
+{
+    KMModeState::onEntry(event);
     data().sendSetupAllocation(true);
 }
 
-void SKMModeSetup::onExit(const zel::events::Event&)
+void SKMModeSetup::onExit(const zel::events::Event& event)
 {
-    data().keyLeds().ledOff(KMAllocKeyFsmData::kSetupKey);
+    KMModeState::onExit(event);
     data().sendSetupAllocation(false);
 }
 
@@ -86,16 +112,10 @@ void SKMModeSetup::route(const KMIncomingKeyEvent& key)
     data().routeTiltSupportKey(key);
 }
 
-void SKMModeDrilling::onEntry(const zel::events::Event&)
+SKMModeDrilling::SKMModeDrilling(KMAllocKeyFsmData* data, zel::events::IEventService* events)
+    : KMModeState("SKMModeDrilling", data, events, kModeDrilling, EvKMModeDrilling::prototype(),
+                  KMAllocKeyFsmData::kDrillingKey)
 {
-    data().setMachineMode(kModeDrilling);
-    data().announce(EvKMModeDrilling::prototype());
-    data().keyLeds().ledOn(KMAllocKeyFsmData::kDrillingKey);
-}
-
-void SKMModeDrilling::onExit(const zel::events::Event&)
-{
-    data().keyLeds().ledOff(KMAllocKeyFsmData::kDrillingKey);
 }
 
 void SKMModeDrilling::route(const KMIncomingKeyEvent& key)
@@ -115,16 +135,10 @@ void SKMModeDrilling::route(const KMIncomingKeyEvent& key)
     }
 }
 
-void SKMModeDieselDrilling::onEntry(const zel::events::Event&)
+SKMModeDieselDrilling::SKMModeDieselDrilling(KMAllocKeyFsmData* data, zel::events::IEventService* events)
+    : KMModeState("SKMModeDieselDrilling", data, events, kModeDieselDrilling, EvKMModeDieselDrilling::prototype(),
+                  KMAllocKeyFsmData::kDrillingKey)
 {
-    data().setMachineMode(kModeDieselDrilling);
-    data().announce(EvKMModeDieselDrilling::prototype());
-    data().keyLeds().ledOn(KMAllocKeyFsmData::kDrillingKey);
-}
-
-void SKMModeDieselDrilling::onExit(const zel::events::Event&)
-{
-    data().keyLeds().ledOff(KMAllocKeyFsmData::kDrillingKey);
 }
 
 void SKMModeDieselDrilling::route(const KMIncomingKeyEvent& key)

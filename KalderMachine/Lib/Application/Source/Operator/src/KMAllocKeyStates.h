@@ -3,6 +3,10 @@
 #ifndef OPERATOR_SRC_KMALLOCKEYSTATES_H
 #define OPERATOR_SRC_KMALLOCKEYSTATES_H
 
+#include <cstdint>
+
+#include <boost/intrusive_ptr.hpp>
+
 #include "Operator/KMAllocKeyFsmData.h"
 #include "KMEvents/KMModeEvents.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
@@ -38,39 +42,46 @@ protected:
 };
 
 // A mode state: takes the incoming keys from the event service while it is
-// active and routes them.
+// active and routes them. Entered, it writes its mode code to the machine
+// mode, announces its mode and lights its key's LED, when it has one; left,
+// it switches the LED off.
 class KMModeState : public zel::fsm::State<KMAllocKeyFsmData>,
                     public zel::events::SingleEventHandler<KMIncomingKeyEvent> {
 public:
-    KMModeState(const char* name, KMAllocKeyFsmData* data, zel::events::IEventService* events);
+    static constexpr std::int32_t kNoLed = -1;
+
+    KMModeState(const char* name, KMAllocKeyFsmData* data, zel::events::IEventService* events, std::int32_t mode,
+                boost::intrusive_ptr<zel::events::Event> announcement, std::int32_t ledKey);
     ~KMModeState() override;
 
     using SingleEventHandler::handle;
     void handle(const KMIncomingKeyEvent& key) override;
 
 protected:
+    void onEntry(const zel::events::Event& event) override;
+    void onExit(const zel::events::Event& event) override;
     virtual void route(const KMIncomingKeyEvent& key) = 0;
     KMAllocKeyFsmData& data() const { return *getFsm(); }
 
 private:
     zel::events::IEventService* m_pEvents;
+    std::int32_t m_mode;
+    boost::intrusive_ptr<zel::events::Event> m_announcement;
+    std::int32_t m_ledKey;
 };
 
 class SKMIdle : public KMModeState {
 public:
-    SKMIdle(KMAllocKeyFsmData* data, zel::events::IEventService* events) : KMModeState("SKMIdle", data, events) {}
+    SKMIdle(KMAllocKeyFsmData* data, zel::events::IEventService* events);
 
 protected:
-    void onEntry(const zel::events::Event& event) override;
     void route(const KMIncomingKeyEvent& key) override;
 };
 
+// Also tells the setup allocation while it is active.
 class SKMModeSetup : public KMModeState {
 public:
-    SKMModeSetup(KMAllocKeyFsmData* data, zel::events::IEventService* events)
-        : KMModeState("SKMModeSetup", data, events)
-    {
-    }
+    SKMModeSetup(KMAllocKeyFsmData* data, zel::events::IEventService* events);
 
 protected:
     void onEntry(const zel::events::Event& event) override;
@@ -80,27 +91,17 @@ protected:
 
 class SKMModeDrilling : public KMModeState {
 public:
-    SKMModeDrilling(KMAllocKeyFsmData* data, zel::events::IEventService* events)
-        : KMModeState("SKMModeDrilling", data, events)
-    {
-    }
+    SKMModeDrilling(KMAllocKeyFsmData* data, zel::events::IEventService* events);
 
 protected:
-    void onEntry(const zel::events::Event& event) override;
-    void onExit(const zel::events::Event& event) override;
     void route(const KMIncomingKeyEvent& key) override;
 };
 
 class SKMModeDieselDrilling : public KMModeState {
 public:
-    SKMModeDieselDrilling(KMAllocKeyFsmData* data, zel::events::IEventService* events)
-        : KMModeState("SKMModeDieselDrilling", data, events)
-    {
-    }
+    SKMModeDieselDrilling(KMAllocKeyFsmData* data, zel::events::IEventService* events);
 
 protected:
-    void onEntry(const zel::events::Event& event) override;
-    void onExit(const zel::events::Event& event) override;
     void route(const KMIncomingKeyEvent& key) override;
 };
 

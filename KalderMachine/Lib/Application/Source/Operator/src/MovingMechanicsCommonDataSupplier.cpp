@@ -24,16 +24,13 @@ MovingMechanicsCommonDataSupplier::MovingMechanicsCommonDataSupplier(
       m_pEmergencyStop(emergencyStop)
 {
     m_eventEntry.enter(m_pEventService, &m_handler);
-    m_watch.add({m_pForcedOutput, m_pEmergencyStop});
+    m_watch.copy(*m_pForcedOutput, m_forced);
+    m_watch.copy(*m_pEmergencyStop, m_emergencyStop);
 }
 
 MovingMechanicsCommonDataSupplier::~MovingMechanicsCommonDataSupplier() = default;
 
 void MovingMechanicsCommonDataSupplier::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pForcedOutput) {
-        m_forced = m_pForcedOutput->get();
-    } else if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStop = m_pEmergencyStop->get();
-    }
+    m_watch.refresh(datapoint);
 }

@@ -41,9 +41,15 @@ KMPipeloaderOpPanelInput::KMPipeloaderOpPanelInput(KMPipeloaderButtonInput* butt
       m_pLever(lever == nullptr ? m_ownLever.get() : lever)
 {
     zel::assert::assertNotNull(m_pButtons, "KMPipeloaderOpPanelInput::m_pButtons", __FILE__, __LINE__);
-    m_watch.add({m_pClampInterlocked, m_pPlacement});
+    m_watch.copy(*m_pClampInterlocked, m_clampInterlocked);
+    m_watch.copy(*m_pPlacement, m_placement);
     if (m_plungeMechanism) {
-        m_watch.add({m_pSecondFunction});
+        m_watch.follow(*m_pSecondFunction, [this] {
+            m_secondFunction = m_pSecondFunction->get();
+            if (!m_secondFunction && anyButton()) {
+                m_plungeLatch = true;
+            }
+        });
     }
 }
 
@@ -118,16 +124,7 @@ bool KMPipeloaderOpPanelInput::isNeutral()
 
 void KMPipeloaderOpPanelInput::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pClampInterlocked) {
-        m_clampInterlocked = m_pClampInterlocked->get();
-    } else if (&datapoint == m_pPlacement) {
-        m_placement = m_pPlacement->get();
-    } else if (&datapoint == m_pSecondFunction) {
-        m_secondFunction = m_pSecondFunction->get();
-        if (!m_secondFunction && anyButton()) {
-            m_plungeLatch = true;
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace pipeloader

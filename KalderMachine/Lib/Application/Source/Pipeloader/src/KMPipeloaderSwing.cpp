@@ -14,7 +14,7 @@ KMPipeloaderSwing::KMPipeloaderSwing(IPipeloaderPosition* position, IMovingMecha
                           Texts{3, "swing input: dir=%d speed=%d       ", 4, "stopSwing        "}),
       m_pPlacement(points.placement)
 {
-    m_watch.add({m_pPlacement});
+    m_watch.copy(*m_pPlacement, m_placement);
 }
 
 KMPipeloaderSwing::~KMPipeloaderSwing() = default;
@@ -53,9 +53,7 @@ bool KMPipeloaderSwing::drive(std::int32_t direction, std::int32_t speed)
 
 void KMPipeloaderSwing::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pPlacement) {
-        m_placement = m_pPlacement->get();
-    } else {
+    if (!m_watch.refresh(datapoint)) {
         PipeloaderValveAxis::onDatapointChanged(datapoint);
     }
 }

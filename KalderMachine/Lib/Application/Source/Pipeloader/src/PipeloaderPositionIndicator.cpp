@@ -29,7 +29,12 @@ PipeloaderPositionIndicator::PipeloaderPositionIndicator(zel::events::IEventServ
     zel::assert::assertNotNull(m_pPipeloaderPosition, "PipeloaderPositionIndicator::m_pPipeloaderPosition", __FILE__,
                                __LINE__);
     m_eventEntry.enter(m_pEventService, this);
-    m_watch.add({m_pEmergencyModePoint});
+    m_watch.follow(*m_pEmergencyModePoint, [this] {
+        m_emergencyMode = m_pEmergencyModePoint->get();
+        if (m_systemUp) {
+            m_pEventReport->reportState(m_events.emergencyModeEventLog, m_emergencyMode, ProcessIdent(kReportSource));
+        }
+    });
 }
 
 PipeloaderPositionIndicator::~PipeloaderPositionIndicator() = default;
@@ -84,12 +89,7 @@ void PipeloaderPositionIndicator::setDrillingMode(bool drilling)
 
 void PipeloaderPositionIndicator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pEmergencyModePoint) {
-        m_emergencyMode = m_pEmergencyModePoint->get();
-        if (m_systemUp) {
-            m_pEventReport->reportState(m_events.emergencyModeEventLog, m_emergencyMode, ProcessIdent(kReportSource));
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace pipeloader

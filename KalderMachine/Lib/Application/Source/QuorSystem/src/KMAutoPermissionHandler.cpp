@@ -13,19 +13,13 @@ KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
         zel::assert::assertNotNull(m_pAutoDrillingEnabled, "KMAutoPermissionHandler::m_pAutoDrillingEnabled",
                                    __FILE__, __LINE__);
         m_eventEntry.enter(m_pEventService, this);
-        m_watch.add({m_pAutoDrillingEnabled});
+        m_watch.copy(*m_pAutoDrillingEnabled, m_enabled);
     }
 }
 
-KMAutoPermissionHandler::~KMAutoPermissionHandler()
-{
-    if (m_useAutoDrilling) {
-    }
-}
+KMAutoPermissionHandler::~KMAutoPermissionHandler() = default;
 
 void KMAutoPermissionHandler::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (m_useAutoDrilling && &datapoint == m_pAutoDrillingEnabled) {
-        m_enabled = m_pAutoDrillingEnabled->get();
-    }
+    m_watch.refresh(datapoint);
 }

@@ -26,7 +26,9 @@ QuorSurveillance::QuorSurveillance(rb::IEventReport* eventReport, zel::events::I
       m_shutdownEventId(shutdownEventId),
       m_stopWatch(ticks != nullptr ? ticks : &OSH_getTickCount)
 {
-    m_watch.add({m_pHighVoltage, m_pIdleTime, m_pEngineRunning});
+    m_watch.copy(*m_pHighVoltage, m_highVoltageOn);
+    m_watch.follow(*m_pIdleTime, [this] { m_idleTimeMs = m_pIdleTime->get() * kMsPerMinute; });
+    m_watch.copy(*m_pEngineRunning, m_engineRunning);
     m_pEventService->addEventHandler(this);
 }
 
@@ -37,13 +39,7 @@ QuorSurveillance::~QuorSurveillance()
 
 void QuorSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pHighVoltage) {
-        m_highVoltageOn = m_pHighVoltage->get();
-    } else if (&datapoint == m_pIdleTime) {
-        m_idleTimeMs = m_pIdleTime->get() * kMsPerMinute;
-    } else if (&datapoint == m_pEngineRunning) {
-        m_engineRunning = m_pEngineRunning->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 void QuorSurveillance::check()

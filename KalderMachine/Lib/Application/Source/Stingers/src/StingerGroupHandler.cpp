@@ -53,8 +53,17 @@ StingerGroupHandler::StingerGroupHandler(
     zel::assert::assertNotNull(m_pTimerService, "StingerGroupHandler::m_pTimerService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pAuxValve, "StingerGroupHandler::m_pAuxValve", __FILE__, __LINE__);
     m_eventEntry.enter(m_pEventService, this);
-    m_watch.add({m_pInMinCurrent, m_pInMaxCurrent, m_pOutMinCurrent, m_pOutMaxCurrent, m_pAutoPressCurrent,
-                 m_pActivePressure, m_pContactOkPressure, m_pReachedPercent});
+    m_watch.copy(*m_pInMinCurrent, m_inMinCurrent);
+    m_watch.copy(*m_pInMaxCurrent, m_inMaxCurrent);
+    m_watch.copy(*m_pOutMinCurrent, m_outMinCurrent);
+    m_watch.copy(*m_pOutMaxCurrent, m_outMaxCurrent);
+    m_watch.copy(*m_pAutoPressCurrent, m_autoPressCurrent);
+    m_watch.follow(*m_pActivePressure, [this] {
+        m_activePressure = m_pActivePressure->get();
+        requestOutputPressure(5, this);
+    });
+    m_watch.copy(*m_pContactOkPressure, m_contactOkPressure);
+    m_watch.follow(*m_pReachedPercent, [this] { m_reachedFactor = m_pReachedPercent->get() / 100.0; });
 }
 
 StingerGroupHandler::~StingerGroupHandler() = default;
@@ -416,24 +425,7 @@ void StingerGroupHandler::handle(const EvPressureWarningMessageTimer&)
 
 void StingerGroupHandler::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pInMinCurrent) {
-        m_inMinCurrent = m_pInMinCurrent->get();
-    } else if (&datapoint == m_pInMaxCurrent) {
-        m_inMaxCurrent = m_pInMaxCurrent->get();
-    } else if (&datapoint == m_pOutMinCurrent) {
-        m_outMinCurrent = m_pOutMinCurrent->get();
-    } else if (&datapoint == m_pOutMaxCurrent) {
-        m_outMaxCurrent = m_pOutMaxCurrent->get();
-    } else if (&datapoint == m_pAutoPressCurrent) {
-        m_autoPressCurrent = m_pAutoPressCurrent->get();
-    } else if (&datapoint == m_pContactOkPressure) {
-        m_contactOkPressure = m_pContactOkPressure->get();
-    } else if (&datapoint == m_pReachedPercent) {
-        m_reachedFactor = m_pReachedPercent->get() / 100.0;
-    } else if (&datapoint == m_pActivePressure) {
-        m_activePressure = m_pActivePressure->get();
-        requestOutputPressure(5, this);
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace stinger

@@ -23,7 +23,15 @@ WaterBailing::WaterBailing(zel::events::IEventService* eventService, zel::time::
       m_pKeyLed(keyLed != nullptr ? keyLed : kalder::misc::KeyLedFacade::instance()),
       m_handler(this)
 {
-    m_watch.add({m_pAutoRegulate, m_pSecondFunction, m_pOpenCloseTime});
+    m_watch.follow(*m_pAutoRegulate, [this] {
+        m_autoRegulate = m_pAutoRegulate->get();
+        m_pActive = m_autoRegulate ? m_pRegulated : m_pManual;
+        m_pActive->stopValve();
+    });
+    m_watch.copy(*m_pSecondFunction, m_secondFunction);
+    m_watch.follow(*m_pOpenCloseTime, [this] {
+        m_openCloseTimeMs = static_cast<std::int32_t>(std::trunc(m_pOpenCloseTime->get())) * 1000;
+    });
     m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
@@ -43,15 +51,7 @@ void WaterBailing::setActive(bool on)
 
 void WaterBailing::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pAutoRegulate) {
-        m_autoRegulate = m_pAutoRegulate->get();
-        m_pActive = m_autoRegulate ? m_pRegulated : m_pManual;
-        m_pActive->stopValve();
-    } else if (&datapoint == m_pSecondFunction) {
-        m_secondFunction = m_pSecondFunction->get();
-    } else if (&datapoint == m_pOpenCloseTime) {
-        m_openCloseTimeMs = static_cast<std::int32_t>(std::trunc(m_pOpenCloseTime->get())) * 1000;
-    }
+    m_watch.refresh(datapoint);
 }
 
 void WaterBailing::stopBailing()

@@ -19,7 +19,15 @@ WaterBailingManual::WaterBailingManual(ILoadValve* loadValve, zel::events::IEven
       m_pManualCurrent(manualCurrent),
       m_pMeasuredFlow(measuredFlow)
 {
-    m_watch.add({m_pEmergencyStop, m_pForcedOutput, m_pMeasuredFlow, m_pManualCurrent});
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            m_pLoadValve->release(kBailingLoadValveUser);
+        }
+    });
+    m_watch.copy(*m_pForcedOutput, m_forcedOutput);
+    m_watch.add({m_pMeasuredFlow});
+    m_watch.copy(*m_pManualCurrent, m_manualCurrent);
 }
 
 WaterBailingManual::~WaterBailingManual() = default;
@@ -59,16 +67,7 @@ void WaterBailingManual::stopValve()
 
 void WaterBailingManual::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStop = m_pEmergencyStop->get();
-        if (m_emergencyStop) {
-            m_pLoadValve->release(kBailingLoadValveUser);
-        }
-    } else if (&datapoint == m_pForcedOutput) {
-        m_forcedOutput = m_pForcedOutput->get();
-    } else if (&datapoint == m_pManualCurrent) {
-        m_manualCurrent = m_pManualCurrent->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 void WaterBailingManual::drive(std::int32_t current)

@@ -41,8 +41,23 @@ WaterBailingRegulated::WaterBailingRegulated(
     m_regulator.setMaxOutput(1.0);
     m_regulator.setErrorDeadband(0.5);
     m_regulator.reset(0.0);
-    m_watch.add({m_pWantedFlow, m_pMinOpen, m_pMaxOpen, m_pMinClose, m_pMaxClose, m_pGainP, m_pGainI, m_pGainD,
-                 m_pDeadbandPercent, m_pDeadbandLiters, m_pEmergencyStop, m_pForcedOutput});
+    m_watch.copy(*m_pWantedFlow, m_wantedFlow);
+    m_watch.copy(*m_pMinOpen, m_minOpen);
+    m_watch.copy(*m_pMaxOpen, m_maxOpen);
+    m_watch.copy(*m_pMinClose, m_minClose);
+    m_watch.copy(*m_pMaxClose, m_maxClose);
+    m_watch.follow(*m_pGainP, [this] { m_regulator.setKp(m_pGainP->get()); });
+    m_watch.follow(*m_pGainI, [this] { m_regulator.setKi(m_pGainI->get()); });
+    m_watch.follow(*m_pGainD, [this] { m_regulator.setKd(m_pGainD->get()); });
+    m_watch.copy(*m_pDeadbandPercent, m_deadbandPercent);
+    m_watch.copy(*m_pDeadbandLiters, m_deadbandLiters);
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            m_pLoadValve->release(kBailingLoadValveUser);
+        }
+    });
+    m_watch.copy(*m_pForcedOutput, m_forcedOutput);
 }
 
 WaterBailingRegulated::~WaterBailingRegulated() = default;
@@ -114,34 +129,7 @@ void WaterBailingRegulated::stopValve()
 
 void WaterBailingRegulated::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pWantedFlow) {
-        m_wantedFlow = m_pWantedFlow->get();
-    } else if (&datapoint == m_pMinOpen) {
-        m_minOpen = m_pMinOpen->get();
-    } else if (&datapoint == m_pMaxOpen) {
-        m_maxOpen = m_pMaxOpen->get();
-    } else if (&datapoint == m_pMinClose) {
-        m_minClose = m_pMinClose->get();
-    } else if (&datapoint == m_pMaxClose) {
-        m_maxClose = m_pMaxClose->get();
-    } else if (&datapoint == m_pGainP) {
-        m_regulator.setKp(m_pGainP->get());
-    } else if (&datapoint == m_pGainI) {
-        m_regulator.setKi(m_pGainI->get());
-    } else if (&datapoint == m_pGainD) {
-        m_regulator.setKd(m_pGainD->get());
-    } else if (&datapoint == m_pDeadbandPercent) {
-        m_deadbandPercent = static_cast<float>(m_pDeadbandPercent->get());
-    } else if (&datapoint == m_pDeadbandLiters) {
-        m_deadbandLiters = static_cast<float>(m_pDeadbandLiters->get());
-    } else if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStop = m_pEmergencyStop->get();
-        if (m_emergencyStop) {
-            m_pLoadValve->release(kBailingLoadValveUser);
-        }
-    } else if (&datapoint == m_pForcedOutput) {
-        m_forcedOutput = m_pForcedOutput->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace water

@@ -20,7 +20,18 @@ WaterDumpValveOilCooling::WaterDumpValveOilCooling(
       m_pStartTemp(startTemp),
       m_pStopTemp(stopTemp)
 {
-    m_watch.add({m_pEmergencyStop, m_pForcedOutput, m_pThrustOilTemp, m_pDriveOilTemp, m_pStartTemp, m_pStopTemp});
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            m_pOutput->set(false);
+            m_pLoadValve->release(kLoadValveUser);
+        }
+    });
+    m_watch.copy(*m_pForcedOutput, m_forcedOutput);
+    m_watch.copy(*m_pThrustOilTemp, m_thrustOilTemp);
+    m_watch.copy(*m_pDriveOilTemp, m_driveOilTemp);
+    m_watch.copy(*m_pStartTemp, m_startTemp);
+    m_watch.copy(*m_pStopTemp, m_stopTemp);
     m_eventEntry.enter(m_pEventService, this);
 }
 
@@ -72,23 +83,7 @@ void WaterDumpValveOilCooling::handle(const rb::motorcontrol::EvRotationSystemSt
 
 void WaterDumpValveOilCooling::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStop = m_pEmergencyStop->get();
-        if (m_emergencyStop) {
-            m_pOutput->set(false);
-            m_pLoadValve->release(kLoadValveUser);
-        }
-    } else if (&datapoint == m_pForcedOutput) {
-        m_forcedOutput = m_pForcedOutput->get();
-    } else if (&datapoint == m_pThrustOilTemp) {
-        m_thrustOilTemp = m_pThrustOilTemp->get();
-    } else if (&datapoint == m_pDriveOilTemp) {
-        m_driveOilTemp = m_pDriveOilTemp->get();
-    } else if (&datapoint == m_pStartTemp) {
-        m_startTemp = m_pStartTemp->get();
-    } else if (&datapoint == m_pStopTemp) {
-        m_stopTemp = m_pStopTemp->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace water

@@ -32,8 +32,19 @@ WaterMuchChute::WaterMuchChute(ILoadValve* loadValve, zel::events::IEventService
       m_drillingUpwards(drillingUpwards->get()),
       m_handler(this)
 {
-    m_watch.add({m_pEmergencyStop, m_pForcedOutput, m_pDrillingActive, m_pAutoMuckChute, m_pChuteClosed,
-                 m_pDrillingUpwards});
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            m_pOutput->set(false);
+            m_waterOn = false;
+            m_pLoadValve->release(kLoadValveUser);
+        }
+    });
+    m_watch.copy(*m_pForcedOutput, m_forcedOutput);
+    m_watch.copy(*m_pDrillingActive, m_drillingActive);
+    m_watch.copy(*m_pAutoMuckChute, m_autoMuckChute);
+    m_watch.copy(*m_pChuteClosed, m_chuteClosed);
+    m_watch.copy(*m_pDrillingUpwards, m_drillingUpwards);
     m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
@@ -67,24 +78,7 @@ void WaterMuchChute::setActive(bool on)
 
 void WaterMuchChute::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStop = m_pEmergencyStop->get();
-        if (m_emergencyStop) {
-            m_pOutput->set(false);
-            m_waterOn = false;
-            m_pLoadValve->release(kLoadValveUser);
-        }
-    } else if (&datapoint == m_pForcedOutput) {
-        m_forcedOutput = m_pForcedOutput->get();
-    } else if (&datapoint == m_pDrillingActive) {
-        m_drillingActive = m_pDrillingActive->get();
-    } else if (&datapoint == m_pAutoMuckChute) {
-        m_autoMuckChute = m_pAutoMuckChute->get();
-    } else if (&datapoint == m_pChuteClosed) {
-        m_chuteClosed = m_pChuteClosed->get();
-    } else if (&datapoint == m_pDrillingUpwards) {
-        m_drillingUpwards = m_pDrillingUpwards->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 void WaterMuchChute::InternalEventHandler::handle(const EvMuckChuteWaterPressed&)

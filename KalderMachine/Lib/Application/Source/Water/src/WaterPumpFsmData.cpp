@@ -41,8 +41,27 @@ WaterPumpFsmData::WaterPumpFsmData(
       m_pKeyLed(keyLed != nullptr ? keyLed : kalder::misc::KeyLedFacade::instance()),
       m_handler(this)
 {
-    m_watch.add({m_pWaterFlow, m_pServiceWaterFlow, m_pPumpCurrent, m_pMinPressure, m_pMaxPressure, m_pTimeout,
-                 m_pSecondFunction, m_pEmergencyStop});
+    m_watch.copy(*m_pWaterFlow, m_waterFlow);
+    m_watch.copy(*m_pServiceWaterFlow, m_serviceWaterFlowOn);
+    m_watch.follow(*m_pPumpCurrent, [this] {
+        m_pumpCurrent = m_pPumpCurrent->get();
+        setPumpOn(m_pumpOn);
+    });
+    m_watch.copy(*m_pMinPressure, m_minPressure);
+    m_watch.copy(*m_pMaxPressure, m_maxPressure);
+    m_watch.copy(*m_pTimeout, m_timeoutSeconds);
+    m_watch.copy(*m_pSecondFunction, m_secondFunctionPressed);
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        const bool stop = m_pEmergencyStop->get();
+        if (stop != m_emergencyStop) {
+            m_emergencyStop = stop;
+            if (stop) {
+                dispatch(EvEmergencyStop::prototype());
+            } else {
+                dispatch(EvEmergencyStopReleased::prototype());
+            }
+        }
+    });
     m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
@@ -134,32 +153,7 @@ void WaterPumpFsmData::report(std::int32_t eventId, const ProcessIdent& source)
 
 void WaterPumpFsmData::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pWaterFlow) {
-        m_waterFlow = m_pWaterFlow->get();
-    } else if (&datapoint == m_pServiceWaterFlow) {
-        m_serviceWaterFlowOn = m_pServiceWaterFlow->get();
-    } else if (&datapoint == m_pPumpCurrent) {
-        m_pumpCurrent = m_pPumpCurrent->get();
-        setPumpOn(m_pumpOn);
-    } else if (&datapoint == m_pMinPressure) {
-        m_minPressure = m_pMinPressure->get();
-    } else if (&datapoint == m_pMaxPressure) {
-        m_maxPressure = m_pMaxPressure->get();
-    } else if (&datapoint == m_pTimeout) {
-        m_timeoutSeconds = m_pTimeout->get();
-    } else if (&datapoint == m_pSecondFunction) {
-        m_secondFunctionPressed = m_pSecondFunction->get();
-    } else if (&datapoint == m_pEmergencyStop) {
-        const bool stop = m_pEmergencyStop->get();
-        if (stop != m_emergencyStop) {
-            m_emergencyStop = stop;
-            if (stop) {
-                dispatch(EvEmergencyStop::prototype());
-            } else {
-                dispatch(EvEmergencyStopReleased::prototype());
-            }
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 void WaterPumpFsmData::forward(const zel::events::Event& event)

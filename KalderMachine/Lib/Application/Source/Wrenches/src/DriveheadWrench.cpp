@@ -33,11 +33,13 @@ void DriveheadWrench::clearOutputs()
     m_points.guiStatus->set(0);
 }
 
-void DriveheadWrench::subscribe(std::initializer_list<zel::datapoint::Datapoint*> ownPoints)
+void DriveheadWrench::followSharedPoints()
 {
-    m_watch.add({m_points.normalCurrent, m_points.position, m_points.fullyRetractedPos, m_points.engagedPos,
-                 m_points.sensorsIgnored});
-    m_watch.add(ownPoints);
+    m_watch.copy(*m_points.normalCurrent, m_normalCurrent);
+    m_watch.copy(*m_points.position, m_position);
+    m_watch.copy(*m_points.fullyRetractedPos, m_fullyRetractedPos);
+    m_watch.copy(*m_points.engagedPos, m_engagedPos);
+    m_watch.copy(*m_points.sensorsIgnored, m_sensorsIgnored);
 }
 
 bool DriveheadWrench::drive(std::int32_t current)
@@ -64,19 +66,7 @@ bool DriveheadWrench::command(int request)
 
 void DriveheadWrench::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_points.normalCurrent) {
-        m_normalCurrent = m_points.normalCurrent->get();
-    } else if (&datapoint == m_points.position) {
-        m_position = m_points.position->get();
-    } else if (&datapoint == m_points.fullyRetractedPos) {
-        m_fullyRetractedPos = m_points.fullyRetractedPos->get();
-    } else if (&datapoint == m_points.engagedPos) {
-        m_engagedPos = m_points.engagedPos->get();
-    } else if (&datapoint == m_points.sensorsIgnored) {
-        m_sensorsIgnored = m_points.sensorsIgnored->get();
-    } else {
-        ownPointChanged(datapoint);
-    }
+    m_watch.refresh(datapoint);
 }
 
 DriveheadWrenchWithoutSeal::DriveheadWrenchWithoutSeal(const DriveheadWrenchPoints& points,
@@ -85,7 +75,7 @@ DriveheadWrenchWithoutSeal::DriveheadWrenchWithoutSeal(const DriveheadWrenchPoin
 {
     zel::assert::assertNotNull(commonData, "DriveheadWrenchWithoutSeal::m_pCommonData", __FILE__, __LINE__);
     clearOutputs();
-    subscribe({});
+    followSharedPoints();
 }
 
 bool DriveheadWrenchWithoutSeal::commandBySensors(int request)
@@ -110,8 +100,14 @@ DriveheadWrenchWithSeal::DriveheadWrenchWithSeal(const DriveheadWrenchPoints& po
     zel::assert::assertNotNull(m_pCrossheadPos, "DriveheadWrenchWithSeal::m_pCrossheadPos", __FILE__, __LINE__);
     clearOutputs();
     m_eventEntry.enter(pEventService, this);
-    subscribe({m_points.sealedCurrent, m_points.retractedSealedPos, m_points.tolerancePos,
-               m_points.drillDirectionUpwards, m_points.lockedDrillingOn, m_points.sectorMin, m_points.sectorMax});
+    followSharedPoints();
+    m_watch.copy(*m_points.sealedCurrent, m_sealedCurrent);
+    m_watch.copy(*m_points.retractedSealedPos, m_retractedSealedPos);
+    m_watch.copy(*m_points.tolerancePos, m_tolerancePos);
+    m_watch.copy(*m_points.drillDirectionUpwards, m_drillDirectionUpwards);
+    m_watch.copy(*m_points.lockedDrillingOn, m_lockedDrillingOn);
+    m_watch.copy(*m_points.sectorMin, m_sectorMin);
+    m_watch.copy(*m_points.sectorMax, m_sectorMax);
 }
 
 DriveheadWrenchWithSeal::~DriveheadWrenchWithSeal() = default;
@@ -159,25 +155,6 @@ bool DriveheadWrenchWithSeal::commandBySensors(int request)
         return drive(m_normalCurrent);
     }
     return drive(0);
-}
-
-void DriveheadWrenchWithSeal::ownPointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == m_points.sealedCurrent) {
-        m_sealedCurrent = m_points.sealedCurrent->get();
-    } else if (&datapoint == m_points.retractedSealedPos) {
-        m_retractedSealedPos = m_points.retractedSealedPos->get();
-    } else if (&datapoint == m_points.tolerancePos) {
-        m_tolerancePos = m_points.tolerancePos->get();
-    } else if (&datapoint == m_points.drillDirectionUpwards) {
-        m_drillDirectionUpwards = m_points.drillDirectionUpwards->get();
-    } else if (&datapoint == m_points.lockedDrillingOn) {
-        m_lockedDrillingOn = m_points.lockedDrillingOn->get();
-    } else if (&datapoint == m_points.sectorMin) {
-        m_sectorMin = m_points.sectorMin->get();
-    } else if (&datapoint == m_points.sectorMax) {
-        m_sectorMax = m_points.sectorMax->get();
-    }
 }
 
 } // namespace wrenches

@@ -18,7 +18,8 @@ KMMuckChuteOutputs::KMMuckChuteOutputs(IMuckChuteOutputs* outputs, rb::IEventRep
     zel::assert::assertNotNull(m_pOutputs, "KMMuckChuteOutputs::m_pOutputs", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventReport, "KMMuckChuteOutputs::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pWrenchControl, "KMMuckChuteOutputs::m_pWrenchControl", __FILE__, __LINE__);
-    m_watch.add({m_pChute60mmUp, m_pInterlockDisabled});
+    m_watch.copy(*m_pChute60mmUp, m_chute60mmUp);
+    m_watch.copy(*m_pInterlockDisabled, m_interlockDisabled);
 }
 
 KMMuckChuteOutputs::~KMMuckChuteOutputs() = default;
@@ -49,11 +50,7 @@ void KMMuckChuteOutputs::checkInterlock()
 
 void KMMuckChuteOutputs::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pChute60mmUp) {
-        m_chute60mmUp = m_pChute60mmUp->get();
-    } else if (&datapoint == m_pInterlockDisabled) {
-        m_interlockDisabled = m_pInterlockDisabled->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace misc

@@ -13,8 +13,11 @@ LockableWrenchPart::LockableWrenchPart(const Points& points, IWrenchLock* lock, 
     zel::assert::assertNotNull(m_pLock, "LockableWrenchPart::m_pLock", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCommonData, "LockableWrenchPart::m_pCommonData", __FILE__, __LINE__);
     outputs(false, false);
-    m_watch.add({m_points.closedInput, m_points.openedInput, m_points.otherClosedInput, m_points.ignoreOpenSensor,
-                 m_points.requireLocked});
+    m_watch.copy(*m_points.closedInput, m_closed);
+    m_watch.copy(*m_points.openedInput, m_opened);
+    m_watch.copy(*m_points.otherClosedInput, m_otherClosed);
+    m_watch.copy(*m_points.ignoreOpenSensor, m_ignoreOpenSensor);
+    m_watch.copy(*m_points.requireLocked, m_requireLocked);
 }
 
 LockableWrenchPart::~LockableWrenchPart() = default;
@@ -95,17 +98,7 @@ bool LockableWrenchPart::isOpened()
 
 void LockableWrenchPart::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_points.closedInput) {
-        m_closed = m_points.closedInput->get();
-    } else if (&datapoint == m_points.openedInput) {
-        m_opened = m_points.openedInput->get();
-    } else if (&datapoint == m_points.otherClosedInput) {
-        m_otherClosed = m_points.otherClosedInput->get();
-    } else if (&datapoint == m_points.ignoreOpenSensor) {
-        m_ignoreOpenSensor = m_points.ignoreOpenSensor->get();
-    } else if (&datapoint == m_points.requireLocked) {
-        m_requireLocked = m_points.requireLocked->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace wrenches

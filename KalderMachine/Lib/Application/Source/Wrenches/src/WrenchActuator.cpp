@@ -11,7 +11,8 @@ WrenchActuator::WrenchActuator(const Points& points, IMovingMechanicsCommonDataS
 {
     zel::assert::assertNotNull(m_pCommonData, commonDataName, __FILE__, __LINE__);
     outputs(false, false);
-    m_watch.add({m_points.firstInput, m_points.secondInput});
+    m_watch.copy(*m_points.firstInput, m_first);
+    m_watch.copy(*m_points.secondInput, m_second);
 }
 
 WrenchActuator::~WrenchActuator() = default;
@@ -24,11 +25,7 @@ void WrenchActuator::outputs(bool first, bool second)
 
 void WrenchActuator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_points.firstInput) {
-        m_first = m_points.firstInput->get();
-    } else if (&datapoint == m_points.secondInput) {
-        m_second = m_points.secondInput->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace wrenches

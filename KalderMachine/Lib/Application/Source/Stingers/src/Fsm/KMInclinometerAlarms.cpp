@@ -43,7 +43,13 @@ KMInclinometerAlarms::KMInclinometerAlarms(zel::events::IEventService* eventServ
       m_filterY(std::vector<double>(kInclinometerFilterLength, 1.0 / kInclinometerFilterLength),
                 kInclinometerFilterLength)
 {
-    m_watch.add({m_pAlarmAngle, m_pSetStartValues});
+    m_watch.copy(*m_pAlarmAngle, m_alarmAngle);
+    m_watch.follow(*m_pSetStartValues, [this] {
+        if (m_pSetStartValues->get()) {
+            setStartValues();
+            m_pSetStartValues->set(false);
+        }
+    });
     m_startValueX = m_pStartValueX->get();
     m_startValueY = m_pStartValueY->get();
     m_filterX.preset(0.0);
@@ -118,12 +124,7 @@ void KMInclinometerAlarms::setStartValues()
 
 void KMInclinometerAlarms::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pAlarmAngle) {
-        m_alarmAngle = m_pAlarmAngle->get();
-    } else if (&datapoint == m_pSetStartValues && m_pSetStartValues->get()) {
-        setStartValues();
-        m_pSetStartValues->set(false);
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace stinger

@@ -20,8 +20,19 @@ PressureOutputControl::PressureOutputControl(IPressureRegulator* regulator, zel:
       m_pActivePressure(activePressure),
       m_pRampRate(rampRate)
 {
-    m_watch.add({m_pInPressure, m_pOutPressure, m_pInPressureNoInterlock, m_pOutPressureNoInterlock, m_pActivePressure,
-                 m_pRampRate});
+    // A changed move pressure is copied and selected again as its kind.
+    const auto followPressure = [this](zel::datapoint::FloatDatapoint* point, double& pressure, int kind) {
+        m_watch.follow(*point, [this, point, &pressure, kind] {
+            pressure = point->get();
+            selectPressure(kind);
+        });
+    };
+    followPressure(m_pInPressure, m_inPressure, 2);
+    followPressure(m_pOutPressure, m_outPressure, 1);
+    followPressure(m_pInPressureNoInterlock, m_inPressureNoInterlock, 11);
+    followPressure(m_pOutPressureNoInterlock, m_outPressureNoInterlock, 10);
+    m_watch.copy(*m_pActivePressure, m_activePressure);
+    m_watch.copy(*m_pRampRate, m_rampRate);
 }
 
 PressureOutputControl::~PressureOutputControl() = default;
@@ -97,23 +108,7 @@ double PressureOutputControl::selectGroupPressure(int kind, IStingerGroupHandler
 
 void PressureOutputControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pInPressure) {
-        m_inPressure = m_pInPressure->get();
-        selectPressure(2);
-    } else if (&datapoint == m_pOutPressure) {
-        m_outPressure = m_pOutPressure->get();
-        selectPressure(1);
-    } else if (&datapoint == m_pOutPressureNoInterlock) {
-        m_outPressureNoInterlock = m_pOutPressureNoInterlock->get();
-        selectPressure(10);
-    } else if (&datapoint == m_pInPressureNoInterlock) {
-        m_inPressureNoInterlock = m_pInPressureNoInterlock->get();
-        selectPressure(11);
-    } else if (&datapoint == m_pActivePressure) {
-        m_activePressure = m_pActivePressure->get();
-    } else if (&datapoint == m_pRampRate) {
-        m_rampRate = m_pRampRate->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace stinger

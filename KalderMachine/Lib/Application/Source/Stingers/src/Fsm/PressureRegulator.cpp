@@ -27,7 +27,12 @@ PressureRegulator::PressureRegulator(zel::datapoint::LongDatapoint* currentOutpu
       m_handler(*this)
 {
     m_eventEntry.enter(m_pEventService, &m_handler);
-    m_watch.add({m_pForcedOutput, m_pMinCurrent, m_pMinPressure, m_pMaxCurrent, m_pMaxPressure, m_pMaxAllowedCurrent});
+    m_watch.copy(*m_pForcedOutput, m_forcedOutput);
+    m_watch.copy(*m_pMinCurrent, m_minCurrent);
+    m_watch.copy(*m_pMinPressure, m_minPressure);
+    m_watch.copy(*m_pMaxCurrent, m_maxCurrent);
+    m_watch.copy(*m_pMaxPressure, m_maxPressure);
+    m_watch.copy(*m_pMaxAllowedCurrent, m_maxAllowedCurrent);
 }
 
 PressureRegulator::~PressureRegulator() = default;
@@ -98,19 +103,7 @@ void PressureRegulator::applyPressure(double pressure)
 
 void PressureRegulator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pForcedOutput) {
-        m_forcedOutput = m_pForcedOutput->get();
-    } else if (&datapoint == m_pMinCurrent) {
-        m_minCurrent = m_pMinCurrent->get();
-    } else if (&datapoint == m_pMinPressure) {
-        m_minPressure = m_pMinPressure->get();
-    } else if (&datapoint == m_pMaxCurrent) {
-        m_maxCurrent = m_pMaxCurrent->get();
-    } else if (&datapoint == m_pMaxPressure) {
-        m_maxPressure = m_pMaxPressure->get();
-    } else if (&datapoint == m_pMaxAllowedCurrent) {
-        m_maxAllowedCurrent = m_pMaxAllowedCurrent->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace stinger

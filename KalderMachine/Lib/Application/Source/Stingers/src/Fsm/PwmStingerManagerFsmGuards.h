@@ -1,7 +1,7 @@
 // The guarded transitions of the stinger manager machine
 // (PwmStingerManagerFsm.h). Two keep one level from moving while the
-// other forbids it and report the refusal at most every 5 s; three choose
-// the top or the base branch by the active level.
+// other forbids it and report the refusal at most every 5 s; the others
+// choose the top or the base branch by the active level.
 #ifndef STINGERS_SRC_FSM_PWMSTINGERMANAGERFSMGUARDS_H
 #define STINGERS_SRC_FSM_PWMSTINGERMANAGERFSMGUARDS_H
 
@@ -122,35 +122,30 @@ template <class Machine>
 using TTopOutBaseRockContactGuardedTransition =
     TLevelInterlockGuardedTransition<Machine, EvTopOutUp, guardsupport::TopOutBaseRockContact>;
 
-// Rock contact of the top stingers in STopOutUp: the top branch when the
-// parameter is true and the top stingers are the active level, the base
-// branch when it is false and the base stingers are.
-template <class Machine>
-class TSTopOutUpToPressurizedStart : public zel::fsm::ExternalTransition<EvTopStingersRockContact> {
+// A transition on Ev that the active level chooses: the top branch is taken
+// while the top stingers are the active level, the base branch while the
+// base stingers are (downreaming).
+template <class Machine, class Ev>
+class TActiveLevelBranchTransition : public zel::fsm::ExternalTransition<Ev> {
 public:
-    TSTopOutUpToPressurizedStart(zel::fsm::IState* target, Machine* machine, IPwmStingerManagerFsmData* context,
-                                 bool topBranch)
-        : ExternalTransition(ZelString(topBranch
-                                           ? "pSTopOutUp -> pSTopPressurizedStart (EvTopStingersRockContact)"
-                                           : "pSTopOutUp -> pSBasePressurizedStart (EvTopStingersRockContact)"),
-                             target, machine),
-          m_guard(machine, context, topBranch)
+    TActiveLevelBranchTransition(const char* name, const char* guardName, zel::fsm::IState* target, Machine* machine,
+                                 IPwmStingerManagerFsmData* context, bool topBranch)
+        : zel::fsm::ExternalTransition<Ev>(ZelString(name), target, machine),
+          m_guard(guardName, machine, context, topBranch)
     {
-        addGuard(&m_guard);
+        this->addGuard(&m_guard);
     }
 
 private:
-    class GuardedisButtonAutoStingersActive : public PwmStingerManagerFsmGuard<Machine> {
+    class GuardActiveLevel : public PwmStingerManagerFsmGuard<Machine> {
     public:
-        GuardedisButtonAutoStingersActive(Machine* machine, IPwmStingerManagerFsmData* context, bool topBranch)
-            : PwmStingerManagerFsmGuard<Machine>("AutoStingerButton", machine),
-              m_pContext(context),
-              m_topBranch(topBranch)
+        GuardActiveLevel(const char* name, Machine* machine, IPwmStingerManagerFsmData* context, bool topBranch)
+            : PwmStingerManagerFsmGuard<Machine>(name, machine), m_pContext(context), m_topBranch(topBranch)
         {
         }
         bool evaluate(const zel::events::Event&) override
         {
-            return m_topBranch ? !m_pContext->isDownreamingActive() : m_pContext->isDownreamingActive();
+            return m_topBranch != m_pContext->isDownreamingActive();
         }
 
     private:
@@ -158,46 +153,39 @@ private:
         bool m_topBranch;
     };
 
-    GuardedisButtonAutoStingersActive m_guard;
+    GuardActiveLevel m_guard;
+};
+
+// Rock contact of the top stingers in STopOutUp: the top branch when the
+// parameter is true and the top stingers are the active level, the base
+// branch when it is false and the base stingers are.
+template <class Machine>
+class TSTopOutUpToPressurizedStart : public TActiveLevelBranchTransition<Machine, EvTopStingersRockContact> {
+public:
+    TSTopOutUpToPressurizedStart(zel::fsm::IState* target, Machine* machine, IPwmStingerManagerFsmData* context,
+                                 bool topBranch)
+        : TActiveLevelBranchTransition<Machine, EvTopStingersRockContact>(
+              topBranch ? "pSTopOutUp -> pSTopPressurizedStart (EvTopStingersRockContact)"
+                        : "pSTopOutUp -> pSBasePressurizedStart (EvTopStingersRockContact)",
+              "AutoStingerButton", target, machine, context, topBranch)
+    {
+    }
 };
 
 // The end of a move while a level holds, back to the valve-closed state of
 // the active level: the top's while the top stingers are the active level,
 // the base's while the base stingers are.
 template <class Machine>
-class TMoveStingersFinishedLevelActive : public zel::fsm::ExternalTransition<EvMoveStingersFinished> {
+class TMoveStingersFinishedLevelActive : public TActiveLevelBranchTransition<Machine, EvMoveStingersFinished> {
 public:
     TMoveStingersFinishedLevelActive(zel::fsm::IState* target, Machine* machine, IPwmStingerManagerFsmData* context,
                                      bool topLevel)
-        : ExternalTransition(ZelString(topLevel ? "EvMoveStingersFinishedTopStingersActive"
-                                                : "EvMoveStingersFinishedBaseStingersActive"),
-                             target, machine),
-          m_guard(machine, context, topLevel)
+        : TActiveLevelBranchTransition<Machine, EvMoveStingersFinished>(
+              topLevel ? "EvMoveStingersFinishedTopStingersActive" : "EvMoveStingersFinishedBaseStingersActive",
+              topLevel ? "AutoStingerButton" : "EvMoveStingersFinishedBaseStingersActive", target, machine, context,
+              topLevel)
     {
-        addGuard(&m_guard);
     }
-
-private:
-    class GuardedisButtonAutoStingersActive : public PwmStingerManagerFsmGuard<Machine> {
-    public:
-        GuardedisButtonAutoStingersActive(Machine* machine, IPwmStingerManagerFsmData* context, bool topLevel)
-            : PwmStingerManagerFsmGuard<Machine>(
-                  topLevel ? "AutoStingerButton" : "EvMoveStingersFinishedBaseStingersActive", machine),
-              m_pContext(context),
-              m_topLevel(topLevel)
-        {
-        }
-        bool evaluate(const zel::events::Event&) override
-        {
-            return m_topLevel ? !m_pContext->isDownreamingActive() : m_pContext->isDownreamingActive();
-        }
-
-    private:
-        IPwmStingerManagerFsmData* m_pContext;
-        bool m_topLevel;
-    };
-
-    GuardedisButtonAutoStingersActive m_guard;
 };
 
 } // namespace stinger

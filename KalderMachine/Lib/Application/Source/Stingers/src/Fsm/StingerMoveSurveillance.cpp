@@ -15,7 +15,8 @@ StingerMoveSurveillance::StingerMoveSurveillance(IFlowSensor* flowSensor, zel::d
       m_pVolumeValue(volumeValue),
       m_cycleMinutes(executionPeriodMs / 1000.0 / 60.0)
 {
-    m_watch.add({m_pFlowLimit, m_pVolumeLimit});
+    m_watch.copy(*m_pFlowLimit, m_flowLimit);
+    m_watch.copy(*m_pVolumeLimit, m_volumeLimit);
 }
 
 StingerMoveSurveillance::~StingerMoveSurveillance() = default;
@@ -38,11 +39,7 @@ bool StingerMoveSurveillance::isVolumeExceeded()
 
 void StingerMoveSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pFlowLimit) {
-        m_flowLimit = m_pFlowLimit->get();
-    } else if (&datapoint == m_pVolumeLimit) {
-        m_volumeLimit = m_pVolumeLimit->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace stinger

@@ -6,7 +6,7 @@ namespace stinger {
 StingerForcedOutput::StingerForcedOutput(zel::datapoint::BoolDatapoint* forcedOutput, PwmStinger* inner)
     : m_pForcedOutput(forcedOutput), m_pInner(inner)
 {
-    m_watch.add({m_pForcedOutput});
+    m_watch.copy(*m_pForcedOutput, m_forced);
 }
 
 StingerForcedOutput::~StingerForcedOutput() = default;
@@ -21,9 +21,7 @@ bool StingerForcedOutput::setOutput(int current)
 
 void StingerForcedOutput::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pForcedOutput) {
-        m_forced = m_pForcedOutput->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace stinger

@@ -18,7 +18,6 @@
 #define WRENCHES_DRIVEHEADWRENCH_H
 
 #include <cstdint>
-#include <initializer_list>
 
 #include <boost/mpl/vector.hpp>
 
@@ -77,8 +76,8 @@ protected:
     }
     // Writes 0 to the current and the status.
     void clearOutputs();
-    // Subscribes the shared points and the wrench's own, until the end.
-    void subscribe(std::initializer_list<zel::datapoint::Datapoint*> ownPoints);
+    // Follows the shared points until the end, each copied into its field.
+    void followSharedPoints();
     bool drive(std::int32_t current);
 
     DriveheadWrenchPoints m_points;
@@ -87,17 +86,16 @@ protected:
     double m_engagedPos = 0.0;
     bool m_sensorsIgnored = false;
     std::int32_t m_normalCurrent = 0;
+    // The wrench's own points are followed here too, after the shared ones.
+    zel::datapoint::FollowedDatapoints m_watch{this};
 
 private:
     // Whether the status shows the wrench retracted.
     virtual bool showsRetracted() = 0;
     virtual bool commandBySensors(int request) = 0;
-    // One of the wrench's own points changed.
-    virtual void ownPointChanged(zel::datapoint::Datapoint& datapoint) = 0;
 
     std::int32_t m_guiStatus = 0;
     IMovingMechanicsCommonDataSupplier* m_pCommonData;
-    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 class DriveheadWrenchWithoutSeal : public DriveheadWrench {
@@ -112,7 +110,6 @@ public:
 private:
     bool showsRetracted() override { return isRetracted(); }
     bool commandBySensors(int request) override;
-    void ownPointChanged(zel::datapoint::Datapoint&) override {}
 };
 
 using DriveheadWrenchSealEvents = boost::mpl::vector<rb::drillfsm::EvJamConditionChanged, rb::drillfsm::EvJamShutDownEnter>;
@@ -137,7 +134,6 @@ public:
 private:
     bool showsRetracted() override { return isAtOrInsideSealed(); }
     bool commandBySensors(int request) override;
-    void ownPointChanged(zel::datapoint::Datapoint& datapoint) override;
     bool isInSealedSector() const;
     bool isNearSealed() const;
     bool isAtOrInsideSealed() const;
