@@ -48,9 +48,7 @@ void DecoderT3::start(std::uint16_t net, std::int32_t unitIndex)
 void DecoderT3::checkOutputs()
 {
     std::lock_guard<ZelMutex> guard(lock());
-    if (m_outputWatch.isRunning() && m_outputWatch.isExpired()) {
-        m_outputWatch.stop();
-        m_outputWatch.reset();
+    if (takeRunOut(m_outputWatch)) {
         m_digitalOut.clear();
         m_analogOut.clear();
         publishOutputs();

@@ -162,17 +162,12 @@ bool IoT2::silent() const
 
 void IoT2::checkOutputs()
 {
-    if (m_watchdog1.isRunning() && m_watchdog1.isExpired()) {
-        std::lock_guard<ZelMutex> guard(lock());
-        m_watchdog1.stop();
-        m_watchdog1.reset();
+    std::lock_guard<ZelMutex> guard(lock());
+    if (takeRunOut(m_watchdog1)) {
         m_out1.clear();
         writeOutputs1();
     }
-    if (m_watchdog2.isRunning() && m_watchdog2.isExpired()) {
-        std::lock_guard<ZelMutex> guard(lock());
-        m_watchdog2.stop();
-        m_watchdog2.reset();
+    if (takeRunOut(m_watchdog2)) {
         m_out2.clear();
         writeOutputs2();
     }

@@ -13,6 +13,7 @@
 
 #include "HelvikBase/ModuleHeartbeat.h"
 #include "HelvikBase/SimulatedCanModule.h"
+#include "Hw/ZelStopWatch.h"
 
 class HeartbeatCanModule : public SimulatedCanModule {
 public:
@@ -35,6 +36,9 @@ protected:
     // True for the first NMT frame of the run only.
     bool takeFirstNmt();
     bool nmtSeen() const { return m_nmtSeen; }
+    // An output watchdog that has run out is stopped and reset: true once
+    // for each run-out.
+    static bool takeRunOut(ZelStopWatch& watchdog);
 
 private:
     ModuleHeartbeat& m_heartbeatSender;
