@@ -4,7 +4,6 @@
 
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
-#include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -14,7 +13,6 @@ constexpr std::int32_t kDecoderT2PostLine = 77;
 constexpr std::int32_t kDecoderT2AnalogLine = 314;
 constexpr std::int32_t kDecoderT2CounterLine = 328;
 constexpr std::int32_t kDecoderT2EncoderLine = 345;
-constexpr std::uint32_t kDecoderT2PauseMs = 10;
 
 } // namespace
 
@@ -90,9 +88,7 @@ void DecoderT2::handle(const CanMail& mail)
                 encoder.sendOnTrigger(InputTransmission::kSyncTrigger);
             }
             m_keyboard.sendOnTrigger(InputTransmission::kSyncTrigger);
-            OSH_sleep(kDecoderT2PauseMs);
-            m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-            OSH_sleep(kDecoderT2PauseMs);
+            sendBetweenSyncPauses([this] { m_status.sendOnTrigger(InputTransmission::kSyncTrigger); });
         }
         syncHandled();
         break;

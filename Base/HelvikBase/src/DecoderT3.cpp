@@ -5,7 +5,6 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
-#include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -13,7 +12,6 @@ namespace {
 const char kDecoderT3Source[] = "HelvikBase/Source/DecoderT3";
 constexpr std::int32_t kDecoderT3PostLine = 68;
 constexpr std::int32_t kDecoderT3AnalogLine = 282;
-constexpr std::uint32_t kDecoderT3PauseMs = 10;
 
 } // namespace
 
@@ -71,9 +69,7 @@ void DecoderT3::handle(const CanMail& mail)
             }
             m_encoder.sendOnTrigger(InputTransmission::kSyncTrigger);
             m_keyboard.sendOnTrigger(InputTransmission::kSyncTrigger);
-            OSH_sleep(kDecoderT3PauseMs);
-            m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-            OSH_sleep(kDecoderT3PauseMs);
+            sendBetweenSyncPauses([this] { m_status.sendOnTrigger(InputTransmission::kSyncTrigger); });
         }
         syncHandled();
         break;
