@@ -36,7 +36,7 @@ void ControlContainer::place(GuiControl* child)
     child->setBackColor(m_childColor);
     child->setContainer(this);
     if (m_childrenConditioned) {
-        child->setShowCondition(m_showIdent, m_showExpected, m_showEqual);
+        child->setShowCondition(m_show.item, m_show.expected, m_show.equal);
     }
     m_children.push_back(child);
 }

@@ -41,9 +41,8 @@ void localise(DataBaseIdent& item, int moduleType)
 GuiControl::GuiControl(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
                        int width, int height, int qualifierItemId, bool inHtml)
     : m_inHtml(inHtml && requiredLevel <= 8), m_htmlFormatter(std::make_shared<HtmlFormatter>()),
-      m_showIdent(kNoItem), m_enableIdent(kNoItem), m_requiredLevel(requiredLevel),
-      m_qualifierIdent(DataBaseIdent::own(qualifierItemId)), m_owner(owner), m_valueIdent(value), m_bound(true), m_x(x),
-      m_y(y), m_width(width), m_height(height)
+      m_requiredLevel(requiredLevel), m_qualifierIdent(DataBaseIdent::own(qualifierItemId)), m_owner(owner),
+      m_valueIdent(value), m_bound(true), m_x(x), m_y(y), m_width(width), m_height(height)
 {
     if (isSet(m_valueIdent)) {
         m_valueModuleType = itemModuleType(m_valueIdent);
@@ -60,8 +59,8 @@ GuiControl::GuiControl(int requiredLevel, ZelProcessBase* owner, const DataBaseI
 
 GuiControl::GuiControl(int requiredLevel, ZelProcessBase* owner, int x, int y, int width, int height, bool inHtml)
     : m_inHtml(inHtml && requiredLevel <= 8), m_htmlFormatter(std::make_shared<HtmlFormatter>()),
-      m_showIdent(kNoItem), m_enableIdent(kNoItem), m_requiredLevel(requiredLevel), m_qualifierIdent(kNoItem),
-      m_owner(owner), m_valueIdent(kNoItem), m_bound(false), m_x(x), m_y(y), m_width(width), m_height(height)
+      m_requiredLevel(requiredLevel), m_qualifierIdent(kNoItem), m_owner(owner), m_valueIdent(kNoItem), m_bound(false),
+      m_x(x), m_y(y), m_width(width), m_height(height)
 {
 }
 
@@ -113,13 +112,13 @@ void GuiControl::onControlEvent(GuiControl*)
 
 bool GuiControl::isShownByCondition()
 {
-    if (!isSet(m_showIdent)) {
+    if (!isSet(m_show.item)) {
         return true;
     }
-    if (m_showModuleType != ownModuleType()) {
+    if (m_show.moduleType != ownModuleType()) {
         return false;
     }
-    return evaluateCondition(m_showIdent, m_showExpected, m_showEqual);
+    return holds(m_show);
 }
 
 void GuiControl::paint(bool forced)
@@ -211,8 +210,8 @@ void GuiControl::forEachItem(Take take)
         take(m_bindings[i], m_bindingModuleTypes[i], false);
         take(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
     }
-    take(m_showIdent, m_showModuleType, false);
-    take(m_enableIdent, m_enableModuleType, false);
+    take(m_show.item, m_show.moduleType, false);
+    take(m_enable.item, m_enable.moduleType, false);
 }
 
 bool GuiControl::levelAndMaskAllow(bool keepMask)
@@ -238,7 +237,7 @@ bool GuiControl::activate(bool keepMask)
         m_valueValid = false;
     }
     forEachItem([this](DataBaseIdent& item, int, bool) { subscribe(item); });
-    m_enabled = evaluateCondition(m_enableIdent, m_enableExpected, m_enableEqual);
+    m_enabled = holds(m_enable);
     m_hidden = !isShownByCondition();
     m_painted = false;
     return onActivate();
@@ -294,12 +293,12 @@ bool GuiControl::jog(int clicks)
 
 bool GuiControl::acceptsInput()
 {
-    return (!m_bound || m_valueValid) && m_enabled && evaluateCondition(m_enableIdent, m_enableExpected, m_enableEqual);
+    return (!m_bound || m_valueValid) && m_enabled && holds(m_enable);
 }
 
 bool GuiControl::usesIndexedBinding()
 {
-    if (m_qualifierModuleType == 0 || m_valueModuleType == 0 || m_showModuleType == 0) {
+    if (m_qualifierModuleType == 0 || m_valueModuleType == 0 || m_show.moduleType == 0) {
         return true;
     }
     for (std::size_t i = 0; i < m_bindings.size(); ++i) {
@@ -347,22 +346,23 @@ bool GuiControl::isHiddenByMask()
     return value >= 0 && value <= 3 && ((m_hideMask >> value) & 1) != 0;
 }
 
+void GuiControl::setCondition(Condition& condition, const DataBaseIdent& item, int expected, bool equal)
+{
+    condition.item = item;
+    condition.equal = equal;
+    condition.expected = expected;
+    condition.moduleType = itemModuleType(item);
+    localise(condition.item, condition.moduleType);
+}
+
 void GuiControl::setShowCondition(const DataBaseIdent& item, int expected, bool equal)
 {
-    m_showIdent = item;
-    m_showEqual = equal;
-    m_showExpected = expected;
-    m_showModuleType = itemModuleType(item);
-    localise(m_showIdent, m_showModuleType);
+    setCondition(m_show, item, expected, equal);
 }
 
 void GuiControl::setEnableCondition(const DataBaseIdent& item, int expected, bool equal)
 {
-    m_enableIdent = item;
-    m_enableEqual = equal;
-    m_enableExpected = expected;
-    m_enableModuleType = itemModuleType(item);
-    localise(m_enableIdent, m_enableModuleType);
+    setCondition(m_enable, item, expected, equal);
 }
 
 void GuiControl::addBinding(const DataBaseIdent& item, int qualifierItemId)
@@ -471,8 +471,8 @@ void GuiControl::onDataBaseChange(const DataBaseIdent& changed)
             }
         }
     }
-    if (isSet(m_showIdent) && changed == m_showIdent) {
-        const bool hidden = isHiddenByMask() || !evaluateCondition(m_showIdent, m_showExpected, m_showEqual);
+    if (isSet(m_show.item) && changed == m_show.item) {
+        const bool hidden = isHiddenByMask() || !holds(m_show);
         if (hidden != m_hidden) {
             m_hidden = hidden;
             if (!hidden) {
@@ -483,8 +483,8 @@ void GuiControl::onDataBaseChange(const DataBaseIdent& changed)
             }
         }
     }
-    if (isSet(m_enableIdent) && changed == m_enableIdent) {
-        const bool enabled = evaluateCondition(m_enableIdent, m_enableExpected, m_enableEqual);
+    if (isSet(m_enable.item) && changed == m_enable.item) {
+        const bool enabled = holds(m_enable);
         if (enabled != m_enabled) {
             m_enabled = enabled;
             redraw();

@@ -36,19 +36,10 @@ bool VoMmiIoStatusView::rowText(int row, ZelStringUC& text)
     switch (row) {
     case 3: supplyRow(byteOf(module1, 0) / 10.0, text); return true;
     case 4:
-        for (long n = 1; n <= VoMmiIoStatusInterpreter::kTwoBitChannels; ++n) {
-            if (status.getTwoBitState(n) != 0) {
-                appendConnector(VoMmiIoStatusInterpreter::kTwoBitConnectors[n - 1], text);
-            }
-        }
-        for (long n = 1; n <= VoMmiIoStatusInterpreter::kOneBitChannels; ++n) {
-            if (status.getChannelBit(n) != 0) appendConnector(VoMmiIoStatusInterpreter::kOneBitConnectors[n - 1], text);
-        }
-        for (long n = 1; n <= VoMmiIoStatusInterpreter::kLastChannels; ++n) {
-            if (status.getLastChannelBit(n) != 0) {
-                appendConnector(VoMmiIoStatusInterpreter::kLastConnectors[n - 1], text);
-            }
-        }
+        using Mmi = VoMmiIoStatusInterpreter;
+        appendSetConnectors(status, &Mmi::getTwoBitState, Mmi::kTwoBitConnectors, text);
+        appendSetConnectors(status, &Mmi::getChannelBit, Mmi::kOneBitConnectors, text);
+        appendSetConnectors(status, &Mmi::getLastChannelBit, Mmi::kLastConnectors, text);
         noneIfEmpty(text);
         return true;
     case 5: valueRow((flags >> 7) & 1U, ((module1 >> 8) & 0xFFFFU) / 1000.0, text); return true;

@@ -23,14 +23,9 @@ bool VoPowIoStatusView::rowText(int row, ZelStringUC& text)
     switch (row) {
     case 3: supplyRow(byteOf(module1, 0) / 10.0, text); return true;
     case 4:
-        for (long n = 1; n <= VoPowIoStatusInterpreter::kFirstChannels; ++n) {
-            if (status.getTwoBitState(n) != 0) appendConnector(VoPowIoStatusInterpreter::kFirstConnectors[n - 1], text);
-        }
-        for (long n = 1; n <= VoPowIoStatusInterpreter::kSecondChannels; ++n) {
-            if (status.getSecondGroupState(n) != 0) {
-                appendConnector(VoPowIoStatusInterpreter::kSecondConnectors[n - 1], text);
-            }
-        }
+        using Pow = VoPowIoStatusInterpreter;
+        appendSetConnectors(status, &Pow::getTwoBitState, Pow::kFirstConnectors, text);
+        appendSetConnectors(status, &Pow::getSecondGroupState, Pow::kSecondConnectors, text);
         if (status.isBit24Set()) {
             appendConnector(286, text);
             appendConnector(285, text);

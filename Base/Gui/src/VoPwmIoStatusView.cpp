@@ -24,9 +24,8 @@ bool VoPwmIoStatusView::rowText(int row, ZelStringUC& text)
     switch (row) {
     case 3: supplyRow(byteOf(module1, 0) / 10.0, text); return true;
     case 4:
-        for (long n = 1; n <= VoPwmIoStatusInterpreter::kChannels; ++n) {
-            if (status.getTwoBitState(n) != 0) appendConnector(VoPwmIoStatusInterpreter::kConnectors[n - 1], text);
-        }
+        using Pwm = VoPwmIoStatusInterpreter;
+        appendSetConnectors(status, &Pwm::getTwoBitState, Pwm::kConnectors, text);
         noneIfEmpty(text);
         return true;
     case 5: valueRow((flags >> 7) & 1U, ((module1 >> 8) & 0xFFFFU) / 1000.0, text); return true;

@@ -4,7 +4,6 @@
 
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
-#include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -14,7 +13,6 @@ constexpr std::int32_t kDecoderT2PostLine = 77;
 constexpr std::int32_t kDecoderT2AnalogLine = 314;
 constexpr std::int32_t kDecoderT2CounterLine = 328;
 constexpr std::int32_t kDecoderT2EncoderLine = 345;
-constexpr std::uint32_t kDecoderT2PauseMs = 10;
 
 } // namespace
 
@@ -40,8 +38,7 @@ void DecoderT2::start(std::uint16_t net, std::int32_t unitIndex)
     const std::int32_t module = getModuleNumber();
     m_heartbeat.start(net, module);
     m_digital.start(net, module);
-    m_analog[0].start(net, module, 0);
-    m_analog[1].start(net, module, 1);
+    m_analog.start(net, module);
     for (DecT2Counter& counter : m_counters) {
         counter.start(net, module);
     }
@@ -57,9 +54,7 @@ void DecoderT2::start(std::uint16_t net, std::int32_t unitIndex)
 void DecoderT2::checkOutputs()
 {
     std::lock_guard<ZelMutex> guard(lock());
-    if (m_outputWatch.isRunning() && m_outputWatch.isExpired()) {
-        m_outputWatch.stop();
-        m_outputWatch.reset();
+    if (takeRunOut(m_outputWatch)) {
         m_out.clear();
         publishOutputs();
     }
@@ -83,8 +78,7 @@ void DecoderT2::handle(const CanMail& mail)
     case 1:
         if (!silent()) {
             m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
-            m_analog[0].sendOnTrigger(InputTransmission::kSyncTrigger);
-            m_analog[1].sendOnTrigger(InputTransmission::kSyncTrigger);
+            m_analog.sendOnTrigger(InputTransmission::kSyncTrigger);
             for (DecT2Counter& counter : m_counters) {
                 counter.sendOnTrigger(InputTransmission::kSyncTrigger);
             }
@@ -92,9 +86,7 @@ void DecoderT2::handle(const CanMail& mail)
                 encoder.sendOnTrigger(InputTransmission::kSyncTrigger);
             }
             m_keyboard.sendOnTrigger(InputTransmission::kSyncTrigger);
-            OSH_sleep(kDecoderT2PauseMs);
-            m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-            OSH_sleep(kDecoderT2PauseMs);
+            sendBetweenSyncPauses([this] { m_status.sendOnTrigger(InputTransmission::kSyncTrigger); });
         }
         syncHandled();
         break;
@@ -118,8 +110,7 @@ void DecoderT2::handleInit(const CanMail& init)
 {
     switch (init.data[0]) {
     case 0:
-        m_analog[0].configure(init);
-        m_analog[1].configure(init);
+        m_analog.configure(init);
         break;
     case 1:
         m_digital.configure(init);
@@ -146,8 +137,7 @@ void DecoderT2::handleInit(const CanMail& init)
     case 6:
     case 7:
         m_digital.configure(init);
-        m_analog[0].configure(init);
-        m_analog[1].configure(init);
+        m_analog.configure(init);
         for (DecT2Counter& counter : m_counters) {
             counter.configure(init);
         }
@@ -180,8 +170,7 @@ void DecoderT2::request(std::uint8_t bits)
         m_keyboard.sendOnTrigger(trigger);
     }
     if ((bits & 0x02) != 0) {
-        m_analog[0].sendOnTrigger(trigger);
-        m_analog[1].sendOnTrigger(trigger);
+        m_analog.sendOnTrigger(trigger);
     }
     if ((bits & 0x08) != 0) {
         for (DecT2Counter& counter : m_counters) {

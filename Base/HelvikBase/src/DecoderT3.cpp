@@ -5,7 +5,6 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
-#include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -13,7 +12,6 @@ namespace {
 const char kDecoderT3Source[] = "HelvikBase/Source/DecoderT3";
 constexpr std::int32_t kDecoderT3PostLine = 68;
 constexpr std::int32_t kDecoderT3AnalogLine = 282;
-constexpr std::uint32_t kDecoderT3PauseMs = 10;
 
 } // namespace
 
@@ -37,9 +35,7 @@ void DecoderT3::start(std::uint16_t net, std::int32_t unitIndex)
     const std::int32_t module = getModuleNumber();
     m_heartbeat.start(net, module);
     m_digital.start(net, module);
-    for (int group = 0; group < 4; ++group) {
-        m_analog[group].start(net, module, group);
-    }
+    m_analog.start(net, module);
     m_encoder.start(net, module);
     m_keyboard.start(net, module);
     m_status.start(net, module);
@@ -48,9 +44,7 @@ void DecoderT3::start(std::uint16_t net, std::int32_t unitIndex)
 void DecoderT3::checkOutputs()
 {
     std::lock_guard<ZelMutex> guard(lock());
-    if (m_outputWatch.isRunning() && m_outputWatch.isExpired()) {
-        m_outputWatch.stop();
-        m_outputWatch.reset();
+    if (takeRunOut(m_outputWatch)) {
         m_digitalOut.clear();
         m_analogOut.clear();
         publishOutputs();
@@ -68,14 +62,10 @@ void DecoderT3::handle(const CanMail& mail)
     case 1:
         if (getState() != kStopped) {
             m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
-            for (DecT3AnalogIn& group : m_analog) {
-                group.sendOnTrigger(InputTransmission::kSyncTrigger);
-            }
+            m_analog.sendOnTrigger(InputTransmission::kSyncTrigger);
             m_encoder.sendOnTrigger(InputTransmission::kSyncTrigger);
             m_keyboard.sendOnTrigger(InputTransmission::kSyncTrigger);
-            OSH_sleep(kDecoderT3PauseMs);
-            m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-            OSH_sleep(kDecoderT3PauseMs);
+            sendBetweenSyncPauses([this] { m_status.sendOnTrigger(InputTransmission::kSyncTrigger); });
         }
         syncHandled();
         break;
@@ -101,9 +91,7 @@ void DecoderT3::handleInit(const CanMail& init)
 {
     switch (init.data[0]) {
     case 0:
-        for (DecT3AnalogIn& group : m_analog) {
-            group.configure(init);
-        }
+        m_analog.configure(init);
         break;
     case 1:
         m_digital.configure(init);
@@ -118,9 +106,7 @@ void DecoderT3::handleInit(const CanMail& init)
     case 6:
     case 7:
         m_digital.configure(init);
-        for (DecT3AnalogIn& group : m_analog) {
-            group.configure(init);
-        }
+        m_analog.configure(init);
         m_encoder.configure(init);
         m_status.configure(init);
         if (init.data[0] == 6) {
@@ -136,9 +122,7 @@ void DecoderT3::handleInit(const CanMail& init)
                 m_keyboard.sendOnTrigger(InputTransmission::kRequestTrigger);
             }
             if ((init.data[1] & 0x02) != 0) {
-                for (DecT3AnalogIn& group : m_analog) {
-                    group.sendOnTrigger(InputTransmission::kRequestTrigger);
-                }
+                m_analog.sendOnTrigger(InputTransmission::kRequestTrigger);
             }
             if ((init.data[1] & 0x08) != 0) {
                 m_status.sendOnTrigger(InputTransmission::kRequestTrigger);

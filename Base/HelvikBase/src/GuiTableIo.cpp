@@ -196,6 +196,13 @@ void GuiTable::addIoRowTexts(const SimulatedItem& item, int y, const char* typeN
     addFitted(m_ioPage, ZelString(typeName), kIoTypeX, y, 1, kIoTypeWidth, false);
 }
 
+void GuiTable::addInputRowTail(const SimulatedInputItem& item, int y, const char* typeName)
+{
+    add<CheckBox>(m_ioPage, kLevel, m_process, item.getOverrideIdent(), kIoOverrideX, y, kIoBox, -1, false, 0);
+    add<CheckBox>(m_ioPage, kLevel, m_process, item.getVariationIdent(), kIoRippleX, y, kIoBox, -1, false, 0);
+    addIoRowTexts(item, y, typeName);
+}
+
 void GuiTable::addAnalogInputs(Net& net, const ZelString& group)
 {
     ZelList<SimulatedAinItem*> items;
@@ -208,9 +215,7 @@ void GuiTable::addAnalogInputs(Net& net, const ZelString& group)
             LongEdit* set = add<LongEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), kIoSetX, y, 5, 0, 0,
                                           -1, 0, 0, false);
             set->setWriteOnChange(isLeverAxis(item->getIoType()));
-            add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), kIoOverrideX, y, kIoBox, -1, false, 0);
-            add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), kIoRippleX, y, kIoBox, -1, false, 0);
-            addIoRowTexts(*item, y, analogInputTypeName(item->getIoType()));
+            addInputRowTail(*item, y, analogInputTypeName(item->getIoType()));
         });
 }
 
@@ -226,9 +231,7 @@ void GuiTable::addDigitalInputs(Net& net, const ZelString& group)
                           false);
             add<BoolEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), kIoSetX, y, -1, 0, 0,
                           kBoolAsDigit, false);
-            add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), kIoOverrideX, y, kIoBox, -1, false, 0);
-            add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), kIoRippleX, y, kIoBox, -1, false, 0);
-            addIoRowTexts(*item, y, digitalInputTypeName(item->getIoType()));
+            addInputRowTail(*item, y, digitalInputTypeName(item->getIoType()));
         });
 }
 

@@ -37,6 +37,16 @@ void HeartbeatCanModule::run()
     }
 }
 
+bool HeartbeatCanModule::takeRunOut(ZelStopWatch& watchdog)
+{
+    if (!watchdog.isRunning() || !watchdog.isExpired()) {
+        return false;
+    }
+    watchdog.stop();
+    watchdog.reset();
+    return true;
+}
+
 bool HeartbeatCanModule::takeFirstNmt()
 {
     if (m_nmtSeen) {

@@ -17,7 +17,6 @@ constexpr std::int32_t kIoT2PostLine = 146;
 
 constexpr std::uint16_t kIoT2Nmt = 0;
 constexpr std::uint16_t kIoT2Sync = 1;
-constexpr std::uint32_t kIoT2SyncPauseMs = 10;
 constexpr std::uint32_t kIoT2InformationPauseMs = 20;
 const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
 
@@ -100,9 +99,7 @@ void IoT2::onSync()
         m_analog[1].sendOnTrigger(InputTransmission::kSyncTrigger);
         m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
         m_encoder.sendOnTrigger(InputTransmission::kSyncTrigger);
-        OSH_sleep(kIoT2SyncPauseMs);
-        m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-        OSH_sleep(kIoT2SyncPauseMs);
+        sendBetweenSyncPauses([this] { m_status.sendOnTrigger(InputTransmission::kSyncTrigger); });
     }
     syncHandled();
 }
@@ -162,17 +159,12 @@ bool IoT2::silent() const
 
 void IoT2::checkOutputs()
 {
-    if (m_watchdog1.isRunning() && m_watchdog1.isExpired()) {
-        std::lock_guard<ZelMutex> guard(lock());
-        m_watchdog1.stop();
-        m_watchdog1.reset();
+    std::lock_guard<ZelMutex> guard(lock());
+    if (takeRunOut(m_watchdog1)) {
         m_out1.clear();
         writeOutputs1();
     }
-    if (m_watchdog2.isRunning() && m_watchdog2.isExpired()) {
-        std::lock_guard<ZelMutex> guard(lock());
-        m_watchdog2.stop();
-        m_watchdog2.reset();
+    if (takeRunOut(m_watchdog2)) {
         m_out2.clear();
         writeOutputs2();
     }

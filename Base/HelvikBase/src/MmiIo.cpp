@@ -24,9 +24,7 @@ MmiIo::MmiIo()
 void MmiIo::start(std::uint16_t net, std::int32_t unitIndex)
 {
     startIo("Net%1ld_MmiIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
-    for (int group = 0; group < mmiio::kAnalogGroups; ++group) {
-        m_analog[group].start(net, getModuleNumber(), group);
-    }
+    m_analog.start(net, getModuleNumber());
 }
 
 void MmiIo::applyInitData(const std::uint8_t* record, std::int32_t length)
@@ -36,9 +34,7 @@ void MmiIo::applyInitData(const std::uint8_t* record, std::int32_t length)
     m_out1.configure(downloaded);
     m_out2.configure(downloaded);
     m_digital.configure(downloaded);
-    for (MmiIoAnalogIn& group : m_analog) {
-        group.configure(downloaded);
-    }
+    m_analog.configure(downloaded);
     m_status.configure(downloaded);
     heartbeat().applyPeriod(downloaded[mmiio::kHeartbeatPeriodByte] * mmiio::kPeriodUnitMs);
 }
@@ -46,9 +42,7 @@ void MmiIo::applyInitData(const std::uint8_t* record, std::int32_t length)
 void MmiIo::sendOnSync()
 {
     m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
-    for (MmiIoAnalogIn& group : m_analog) {
-        group.sendOnTrigger(InputTransmission::kSyncTrigger);
-    }
+    m_analog.sendOnTrigger(InputTransmission::kSyncTrigger);
     sendStatusOnSync();
 }
 

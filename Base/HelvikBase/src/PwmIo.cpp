@@ -22,18 +22,14 @@ PwmIo::PwmIo()
 void PwmIo::start(std::uint16_t net, std::int32_t unitIndex)
 {
     startIo("Net%1ld_PwmIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
-    for (int group = 0; group < pwmio::kAnalogGroups; ++group) {
-        m_analog[group].start(net, getModuleNumber(), group);
-    }
+    m_analog.start(net, getModuleNumber());
 }
 
 void PwmIo::applyInitData(const std::uint8_t* record, std::int32_t)
 {
     m_out.configure(record);
     m_digital.configure(record);
-    for (PwmIoAnalogIn& group : m_analog) {
-        group.configure(record);
-    }
+    m_analog.configure(record);
     m_status.configure(record);
     heartbeat().applyPeriod(record[pwmio::kHeartbeatPeriodByte] * pwmio::kPeriodUnitMs);
 }
@@ -41,9 +37,7 @@ void PwmIo::applyInitData(const std::uint8_t* record, std::int32_t)
 void PwmIo::sendOnSync()
 {
     m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
-    for (PwmIoAnalogIn& group : m_analog) {
-        group.sendOnTrigger(InputTransmission::kSyncTrigger);
-    }
+    m_analog.sendOnTrigger(InputTransmission::kSyncTrigger);
     sendStatusOnSync();
 }
 

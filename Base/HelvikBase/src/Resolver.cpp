@@ -2,13 +2,10 @@
 
 #include <mutex>
 
-#include "Hw/os_shell_time.h"
-
 namespace {
 
 const char kResolverSource[] = "HelvikBase/Source/Resolver";
 constexpr std::int32_t kResolverPostLine = 58;
-constexpr std::uint32_t kResolverPauseMs = 10;
 
 } // namespace
 
@@ -51,9 +48,7 @@ void Resolver::handle(const CanMail& mail)
             m_analog.send();
             m_values.send();
             m_pair.send();
-            OSH_sleep(kResolverPauseMs);
-            m_status.send();
-            OSH_sleep(kResolverPauseMs);
+            sendBetweenSyncPauses([this] { m_status.send(); });
         }
         syncHandled();
         break;

@@ -62,10 +62,7 @@ void SdoConfiguredModule::afterPass()
 {
     std::lock_guard<ZelMutex> guard(lock());
     for (int block = 0; block < m_outputBlocks; ++block) {
-        ZelStopWatch& watch = m_watches[block];
-        if (watch.isRunning() && watch.isExpired()) {
-            watch.stop();
-            watch.reset();
+        if (takeRunOut(m_watches[block])) {
             clearOutputs(block);
             publishOutputs(block);
         }

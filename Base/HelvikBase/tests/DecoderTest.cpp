@@ -52,14 +52,11 @@ protected:
         // Read with the automatic base, as the decoder's firmware reads it:
         // "08" is an octal 0 that stops at the 8.
         ModuleIdentity::setModuleVersion(DecoderT3::kTypeCode, "2.08");
-        list.addTail(0);
     }
 
     Net& install(bool decoderT2)
     {
-        NetUnits units;
-        (decoderT2 ? units.decoderT2s : units.decoderT3s) = &list;
-        return bus.install(new Net(nullptr, 0, units));
+        return bus.installUnitZero(decoderT2 ? &NetUnits::decoderT2s : &NetUnits::decoderT3s);
     }
     // Runs the net and the module; true once the module takes init messages.
     void run(SimulatedCanModule& module, std::uint32_t init, const std::string& heartbeat)
@@ -70,7 +67,6 @@ protected:
         bus.drain();
     }
 
-    ZelList<HwUnitNo> list;
     helviktest::Checks checks;
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
 };
@@ -217,10 +213,8 @@ namespace {
 TEST_F(DecoderTest, TheResolverSendsItsFramesOnSyncAfterTheFirstNmt)
 {
     ModuleIdentity::setModuleVersion(Resolver::kTypeCode, "1.5");
-    NetUnits units;
-    units.resolvers = &list;
     bus.units.setResolverNetUnits({0});
-    Net& net = bus.install(new Net(nullptr, 0, units));
+    Net& net = bus.installUnitZero(&NetUnits::resolvers);
     // Resolver unit 0 is module 30, node 8.
     EXPECT_EQ("708: 05", bus.next());
     Resolver& resolver = net.getResolver(0);

@@ -173,11 +173,7 @@ TEST_F(IoDccmTest, TheUnitAnswersAppOverTheSerialPair)
     helviktest::TestUnits units;
     units.setUnits(UnitFamily::IoDccm, -1, {0});
     helviktest::Checks checks;
-    ZelList<HwUnitNo> dccms;
-    dccms.addTail(0);
-    NetUnits netUnits;
-    netUnits.ioDccms = &dccms;
-    Net* net = new Net(nullptr, 0, netUnits);
+    Net* net = helviktest::netWithUnitZero(&NetUnits::ioDccms);
     Nets::instance()->setNet(0, net);
     auto* relay = new SimulatedDigOutItem(dccmOutput(144));
     auto* lamp = new SimulatedDigOutItem(dccmOutput(154));

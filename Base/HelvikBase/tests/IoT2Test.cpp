@@ -76,16 +76,19 @@ protected:
         ModuleIdentity::setSystemVersion("2.08");
     }
 
-    // The net with IoT2 unit 0; its first heartbeat has been read.
+    // The net with IoT2 unit 0, its task not yet running; its first
+    // heartbeat has been read.
+    IoT2& install()
+    {
+        Net& net = bus.installUnitZero(&NetUnits::ioT2s, &fbd);
+        EXPECT_EQ("720: 05", bus.next());
+        return net.getIoT2(0);
+    }
+
+    // The net with IoT2 unit 0, running; its first heartbeat has been read.
     IoT2& start()
     {
-        ZelList<HwUnitNo> ioT2s;
-        ioT2s.addTail(0);
-        NetUnits units;
-        units.ioT2s = &ioT2s;
-        Net& net = bus.install(new Net(&fbd, 0, units));
-        EXPECT_EQ("720: 05", bus.next());
-        IoT2& module = net.getIoT2(0);
+        IoT2& module = install();
         bus.run({&module});
         // The module takes commands once its task runs.
         EXPECT_TRUE(bus.answers(kIoT2Commands, {9}));
@@ -175,13 +178,7 @@ TEST_F(IoT2Test, AnswersSyncAndCommandsOnTheBusAsConfigured)
 // command frames wait in the mailbox until the module's task runs.
 TEST_F(IoT2Test, CommandsThatComeBeforeItsTaskRunsAreTakenOnceItRuns)
 {
-    ZelList<HwUnitNo> ioT2s;
-    ioT2s.addTail(0);
-    NetUnits units;
-    units.ioT2s = &ioT2s;
-    Net& net = bus.install(new Net(&fbd, 0, units));
-    ASSERT_EQ("720: 05", bus.next());
-    IoT2& module = net.getIoT2(0);
+    IoT2& module = install();
     bus.send(kIoT2Commands, {3, 0, 0, 0, 0, 100, 0x20, 0});  // status frame on SYNC
     bus.send(kIoT2Commands, {9});
     EXPECT_EQ("", bus.next(300));

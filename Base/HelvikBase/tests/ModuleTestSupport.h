@@ -63,6 +63,18 @@ public:
     std::atomic<int> nmts{0};
 };
 
+// A new net of the number with unit 0 of one module family (the net makes
+// its modules from a copy of the list).
+inline Net* netWithUnitZero(const ZelList<HwUnitNo>* NetUnits::*family, std::uint16_t number = 0,
+                            zel::events::IEventDispatcher* dispatcher = nullptr)
+{
+    ZelList<HwUnitNo> unitZero;
+    unitZero.addTail(0);
+    NetUnits units;
+    units.*family = &unitZero;
+    return new Net(dispatcher, number, units);
+}
+
 // Net 0 on the bus with the modules the test gives it; the peer plays App.
 class ModuleBus : public OwnNet {
 public:
@@ -88,6 +100,12 @@ public:
         m_net = net;
         m_probe = new NmtProbe(kNet);
         return *net;
+    }
+    // Enters net 0 with unit 0 of the module family.
+    Net& installUnitZero(const ZelList<HwUnitNo>* NetUnits::*family,
+                         zel::events::IEventDispatcher* dispatcher = nullptr)
+    {
+        return install(netWithUnitZero(family, kNet, dispatcher));
     }
     // Sends the first NMT frame and waits until the net takes SYNC.
     void firstNmt()

@@ -11,6 +11,7 @@
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
+#include "ModuleTestSupport.h"
 
 namespace {
 
@@ -149,13 +150,9 @@ TEST_F(NetsTest, TheResolverNetTakesItsOwnSignals)
 TEST_F(NetsTest, TwelveBitIoT2InputsConfigureTheirChannelOnEveryNetPlaced)
 {
     // Nets 0, 1 and 2 with IoT2 unit 0; net 4 (boom 3) without one.
-    ZelList<HwUnitNo> ioT2s;
-    ioT2s.addTail(0);
-    NetUnits withIoT2;
-    withIoT2.ioT2s = &ioT2s;
     Net* nets[3] = {};
     for (std::int32_t slot : {0, 1, 2}) {
-        nets[slot] = new Net(nullptr, static_cast<std::uint16_t>(slot), withIoT2);
+        nets[slot] = helviktest::netWithUnitZero(&NetUnits::ioT2s, static_cast<std::uint16_t>(slot));
         Nets::instance()->setNet(slot, nets[slot]);
     }
     auto twelveBit = [&](std::int32_t slot, std::int32_t group) {

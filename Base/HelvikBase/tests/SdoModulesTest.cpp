@@ -49,15 +49,6 @@ protected:
         bus.units.setUnits(UnitFamily::PowIo, -1, {0});
         bus.units.setUnits(UnitFamily::PwmIo, -1, {0});
         bus.units.setUnits(UnitFamily::MmiIo, -1, {0});
-        list.addTail(0);
-    }
-
-    // Net 0 with unit 0 of the family.
-    Net& install(const ZelList<HwUnitNo>* NetUnits::*family)
-    {
-        NetUnits units;
-        units.*family = &list;
-        return bus.install(new Net(nullptr, 0, units));
     }
 
     // Runs the module and its SDO server; true once it answers requests.
@@ -71,12 +62,11 @@ protected:
 
     helviktest::Checks checks;
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    ZelList<HwUnitNo> list;
 };
 
 TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
 {
-    Net& net = install(&NetUnits::powIos);
+    Net& net = bus.installUnitZero(&NetUnits::powIos);
     auto* heater = new SimulatedDigOutItem(powIoItem(VoPowIoDigitalOut, 295));
     auto* pump = new SimulatedAoutItem(powIoItem(VoPowIoTruePWM, 296));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPowIoCurrentPWM_1, 287));
@@ -125,7 +115,7 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
 
 TEST_F(SdoModulesTest, PwmIoSendsItsGroupsAndTakesGroupedOutputFrames)
 {
-    Net& net = install(&NetUnits::pwmIos);
+    Net& net = bus.installUnitZero(&NetUnits::pwmIos);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoPwmIoDigitalOut, 287));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPwmIoTruePWM, 286));
     helviktest::startDataBase();
@@ -186,7 +176,7 @@ std::vector<std::uint8_t> mmiIoRecord()
 
 TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
 {
-    Net& net = install(&NetUnits::mmiIos);
+    Net& net = bus.installUnitZero(&NetUnits::mmiIos);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoMmiIoDigitalOut, 335));
     auto* pwm = new SimulatedAoutItem(powIoItem(VoMmiIoTruePWM, 315));
     helviktest::startDataBase();
@@ -236,7 +226,7 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
 
 TEST_F(SdoModulesTest, MmiIoSendsTheCounterGroupOnceEdioOneCounts)
 {
-    Net& net = install(&NetUnits::mmiIos);
+    Net& net = bus.installUnitZero(&NetUnits::mmiIos);
     helviktest::startDataBase();
     MmiIo& module = net.getMmiIo(0);
     EXPECT_EQ("748: 05", bus.next());

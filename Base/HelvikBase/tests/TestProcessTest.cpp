@@ -34,7 +34,6 @@ protected:
     {
         bus.units.setUnits(UnitFamily::IoT2, -1, {0});
         bus.units.setUnits(UnitFamily::DecT2, -1, {0});
-        ioT2s.addTail(0);
     }
 
     // Sends SYNC until a frame of the bus answer holds the text. The write
@@ -53,14 +52,11 @@ protected:
 
     helviktest::TestDisks disks;
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    ZelList<HwUnitNo> ioT2s;
 };
 
 TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
 {
-    NetUnits units;
-    units.ioT2s = &ioT2s;
-    Net& net = bus.install(new Net(nullptr, 0, units));
+    Net& net = bus.installUnitZero(&NetUnits::ioT2s);
     auto* pressure = new SimulatedAinItem(dispatchItem(VoIoT2AnalogIn10Bit, 104));
     auto* button = new SimulatedDiginItem(dispatchItem(VoIoT2DigitalIn, 108));
     auto* stray = new SimulatedAinItem(dispatchItem(VoDecT2AnalogIn, 70));

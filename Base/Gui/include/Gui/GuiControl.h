@@ -144,8 +144,6 @@ public:
 
 protected:
     bool m_prepared = false;
-    int m_enableExpected = 1;
-    int m_showExpected = 1;
     int m_valueType = -1;
     ControlContainer* m_container = nullptr;
     bool m_transparent = false;
@@ -158,13 +156,18 @@ protected:
     int m_backColor = 1;
     int m_editBackColor = -1;
     int m_maskIndex = 0;
-    DataBaseIdent m_showIdent;
-    DataBaseIdent m_enableIdent;
+    // A show or enable condition: its item (localised) and the item's
+    // module type; it holds while the item's value is (equal) or is not
+    // (not equal) the expected one.
+    struct Condition {
+        DataBaseIdent item = DataBaseIdent::own(-1);
+        int expected = 1;
+        bool equal = true;
+        int moduleType = -1;
+    };
+    Condition m_show;
+    Condition m_enable;
     int m_qualifierModuleType = -1;
-    int m_showModuleType = -1;
-    int m_enableModuleType = -1;
-    bool m_showEqual = true;
-    bool m_enableEqual = true;
     bool m_hidden = false;
     bool m_enabled = true;
     bool m_valueValid = false;
@@ -188,6 +191,11 @@ protected:
     std::vector<int> m_bindingQualifierModuleTypes;
 
 private:
+    static void setCondition(Condition& condition, const DataBaseIdent& item, int expected, bool equal);
+    bool holds(const Condition& condition)
+    {
+        return evaluateCondition(condition.item, condition.expected, condition.equal);
+    }
     void subscribe(const DataBaseIdent& item);
     void unsubscribe(const DataBaseIdent& item);
     // Hands the bound items to take with their module types (the value and

@@ -13,6 +13,9 @@
 #ifndef GUI_VOLARGESTATUSVIEW_H
 #define GUI_VOLARGESTATUSVIEW_H
 
+#include <cstddef>
+#include <cstdint>
+
 #include "Gui/VoModuleStatusView.h"
 
 class VoLargeStatusView : public VoModuleStatusView {
@@ -52,6 +55,18 @@ protected:
     void flaggedRow(bool flag, const char* value, ZelStringUC& text) const;
     // The I/O table's name of the connector and a blank.
     static void appendConnector(std::int32_t code, ZelStringUC& text);
+    // The connector of each channel, 1 to the number of connectors, whose
+    // state the interpreter's member gives as set.
+    template <class Interpreter, std::size_t Channels>
+    static void appendSetConnectors(const Interpreter& status, std::uint32_t (Interpreter::*state)(long) const,
+                                    const std::int32_t (&connectors)[Channels], ZelStringUC& text)
+    {
+        for (long n = 1; n <= static_cast<long>(Channels); ++n) {
+            if ((status.*state)(n) != 0) {
+                appendConnector(connectors[n - 1], text);
+            }
+        }
+    }
     static std::uint32_t byteOf(std::uint32_t word, int n) { return (word >> (8 * n)) & 0xFFU; }
 
 private:

@@ -29,6 +29,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
+#include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/SyncSupervisedModule.h"
@@ -66,7 +67,7 @@ private:
 
     HeartbeatProducer m_heartbeat;
     DecT2DigitalIn m_digital;
-    DecT2AnalogIn m_analog[2];
+    AnalogInputGroups<DecT2AnalogIn, 2> m_analog;
     DecT2Counter m_counters[3];
     DecT2Encoder m_encoders[2];
     DecT2Keyboard m_keyboard;

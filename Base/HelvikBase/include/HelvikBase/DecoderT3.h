@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT3Layout.h"
+#include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/SyncSupervisedModule.h"
@@ -49,7 +50,7 @@ private:
 
     HeartbeatProducer m_heartbeat;
     DecT3DigitalIn m_digital;
-    DecT3AnalogIn m_analog[4];
+    AnalogInputGroups<DecT3AnalogIn, 4> m_analog;
     DecT3Encoder m_encoder;
     DecT3Keyboard m_keyboard;
     DecT3Status m_status;

@@ -44,6 +44,7 @@ class GuiControlLayout;
 class MenuHandler;
 class MenuTree;
 class Net;
+class SimulatedInputItem;
 class SimulatedItem;
 class SimulatedOutputItem;
 class UserMenuProvider;
@@ -142,6 +143,9 @@ private:
     void addInputHeaders(int y);
     // The name, module, tag and channel type columns of an I/O row.
     void addIoRowTexts(const SimulatedItem& item, int y, const char* typeName);
+    // An input row right of its values: the override and ripple boxes and
+    // the row's texts.
+    void addInputRowTail(const SimulatedInputItem& item, int y, const char* typeName);
     void addOutputHeaders(int y, bool& errorHeader);
     void addOutputRow(SimulatedOutputItem& item, int y, const char* typeName, bool& errorHeader);
     void addAnalogInputs(Net& net, const ZelString& group);

@@ -13,9 +13,14 @@
 
 #include "HelvikBase/ModuleHeartbeat.h"
 #include "HelvikBase/SimulatedCanModule.h"
+#include "Hw/ZelStopWatch.h"
+#include "Hw/os_shell_time.h"
 
 class HeartbeatCanModule : public SimulatedCanModule {
 public:
+    // The pause before and after the status frame of a SYNC.
+    static constexpr std::uint32_t kSyncPauseMs = 10;
+
     void run() override;
     bool setState(std::uint8_t state) override;
 
@@ -35,6 +40,18 @@ protected:
     // True for the first NMT frame of the run only.
     bool takeFirstNmt();
     bool nmtSeen() const { return m_nmtSeen; }
+    // An output watchdog that has run out is stopped and reset: true once
+    // for each run-out.
+    static bool takeRunOut(ZelStopWatch& watchdog);
+    // The status frame of a SYNC, after the input frames: send runs between
+    // two pauses.
+    template <class Send>
+    static void sendBetweenSyncPauses(Send send)
+    {
+        OSH_sleep(kSyncPauseMs);
+        send();
+        OSH_sleep(kSyncPauseMs);
+    }
 
 private:
     ModuleHeartbeat& m_heartbeatSender;

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/MmiIoLayout.h"
+#include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/MmiIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
 
@@ -44,7 +45,7 @@ protected:
 private:
     MmiIoOut1 m_out1;
     MmiIoOut2 m_out2;
-    MmiIoAnalogIn m_analog[mmiio::kAnalogGroups];
+    AnalogInputGroups<MmiIoAnalogIn, mmiio::kAnalogGroups> m_analog;
 };
 
 #endif

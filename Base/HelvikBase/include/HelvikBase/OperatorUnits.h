@@ -41,9 +41,8 @@ public:
     static constexpr std::int32_t kTypeCode = 13;
     static constexpr std::int32_t kT2TypeCode = 22;
     static constexpr std::int32_t kPriority = 40;
-    // The pauses between the input frames of a SYNC.
+    // The pause between the input frames of a SYNC.
     static constexpr std::uint32_t kShortPauseMs = 5;
-    static constexpr std::uint32_t kPauseMs = 10;
 
     void post(const CanMail& mail) override { SimulatedCanModule::post(mail); }
     void start(std::uint16_t net, std::int32_t unitIndex) override;
@@ -103,9 +102,7 @@ private:
         OSH_sleep(kShortPauseMs);
         sendDial();
         m_keys.send();
-        OSH_sleep(kPauseMs);
-        m_status.send();
-        OSH_sleep(kPauseMs);
+        sendBetweenSyncPauses([this] { m_status.send(); });
     }
     void takeLeds(const CanMail& frame) override { m_leds.take(frame); }
     void takeDisplay(const CanMail& frame) override { m_display.take(frame); }

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/PwmIoLayout.h"
+#include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/PwmIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
 
@@ -39,7 +40,7 @@ protected:
     void publishOutputs(int block) override;
 
 private:
-    PwmIoAnalogIn m_analog[pwmio::kAnalogGroups];
+    AnalogInputGroups<PwmIoAnalogIn, pwmio::kAnalogGroups> m_analog;
     PwmIoOut m_out;
 };
 

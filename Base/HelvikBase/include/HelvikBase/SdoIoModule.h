@@ -13,13 +13,10 @@
 
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoConfiguredModule.h"
-#include "Hw/os_shell_time.h"
 
 template <class DigitalIn, class Status>
 class SdoIoModule : public SdoConfiguredModule {
 public:
-    static constexpr std::uint32_t kSyncPauseMs = 10;
-
     void setDigitalInput(std::int32_t bit, std::int32_t value)
     {
         std::lock_guard<ZelMutex> guard(lock());
@@ -51,9 +48,7 @@ protected:
     // The status frame of a SYNC, between its pauses.
     void sendStatusOnSync()
     {
-        OSH_sleep(kSyncPauseMs);
-        m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-        OSH_sleep(kSyncPauseMs);
+        sendBetweenSyncPauses([this] { m_status.sendOnTrigger(InputTransmission::kSyncTrigger); });
     }
 
     void sendStatus(std::int32_t trigger) override { m_status.sendOnTrigger(trigger); }

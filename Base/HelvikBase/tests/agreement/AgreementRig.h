@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,18 +85,12 @@ struct AgreementRig : fsmtest::DecoderModuleRig<Module> {
     fsmtest::RecordingSdoDownload download;
 };
 
-// Net 0 of the simulated bus with unit 0 of the family given (its list
-// lives to the end of the program, as the net does), after the unit's
-// boot-up frame.
+// Net 0 of the simulated bus with unit 0 of the family given, after the
+// unit's boot-up frame.
 inline Net& installUnitZero(helviktest::ModuleBus& bus, const ZelList<HwUnitNo>* NetUnits::*family,
                             const std::string& bootUp)
 {
-    static std::list<ZelList<HwUnitNo>> s_lists;
-    s_lists.emplace_back();
-    s_lists.back().addTail(0);
-    NetUnits units;
-    units.*family = &s_lists.back();
-    Net& net = bus.install(new Net(nullptr, 0, units));
+    Net& net = bus.installUnitZero(family);
     EXPECT_EQ(bootUp, bus.next());
     return net;
 }

@@ -22,6 +22,7 @@
 #include "HelvikBase/fbd/FbdSdoObjects.h"
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 #include "HelvikBase/fbd/HelvikFbdMessageEvents.h"
+#include "ModuleTestSupport.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
 #include "TestDataBase.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
@@ -98,11 +99,7 @@ protected:
         units.setActiveBooms({0});
         units.setUnits(UnitFamily::IoT2, 0, {0});
         // The unit's IoT2 module raises its FBD events through the proxy.
-        ZelList<HwUnitNo> ioT2s;
-        ioT2s.addTail(0);
-        NetUnits netUnits;
-        netUnits.ioT2s = &ioT2s;
-        net = new Net(&EventDispatcherProxy::instance(), kUnitNet, netUnits);
+        net = helviktest::netWithUnitZero(&NetUnits::ioT2s, kUnitNet, &EventDispatcherProxy::instance());
         Nets::instance()->setNet(kUnitNet, net);
         for (std::int32_t code : {128, 0, 129, 1, 3, 130, 4, 131}) {
             ItemDescriptor d;

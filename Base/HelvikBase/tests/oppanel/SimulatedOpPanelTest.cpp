@@ -202,11 +202,7 @@ TEST_F(SimulatedOpPanelTest, APressedKeyIsInTheDecodersNextFrame)
     helviktest::ModuleBus bus;
     bus.units.setUnits(UnitFamily::DecT2, -1, {0});
     ModuleIdentity::setModuleVersion(DecoderT2::kTypeCode, "2.10");
-    ZelList<HwUnitNo> decoders;
-    decoders.addTail(0);
-    NetUnits netUnits;
-    netUnits.decoderT2s = &decoders;
-    Net& net = bus.install(new Net(nullptr, 0, netUnits));
+    Net& net = bus.installUnitZero(&NetUnits::decoderT2s);
     helviktest::startDataBase();
     PanelKeyMap keyMap;
     SimulatedOpPanel panel(0, SimulatedOpPanel::kDecT2LedBase);

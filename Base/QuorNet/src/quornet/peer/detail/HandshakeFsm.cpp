@@ -35,8 +35,7 @@ HandshakeFsm::StateResult HandshakeFsm::sIdle(const LEventPtr& event)
         return transition(&HandshakeFsm::sSynSent);
     }
     case kEvSynReceived:
-        m_attempt = m_actions.replySynAck(received(event).getWord0());
-        return transition(&HandshakeFsm::sSynAckSent);
+        return replySynAck(event);
     default:
         return notHandled();
     }
@@ -48,11 +47,7 @@ HandshakeFsm::StateResult HandshakeFsm::sSynSent(const LEventPtr& event)
     case zel::lfsm::kLEventEntry:
         return handled();
     case kEvSynReceived:
-        if (m_actions.acceptSyn(received(event).getWord0())) {
-            m_attempt = m_actions.replySynAck(received(event).getWord0());
-            return transition(&HandshakeFsm::sSynAckSent);
-        }
-        return handled();
+        return m_actions.acceptSyn(received(event).getWord0()) ? replySynAck(event) : handled();
     case kEvSynAckReceived:
         return idleWhen(m_actions.onSynAck(received(event).getWord0(), received(event).getWord1()));
     case kEvCancelled:
@@ -79,6 +74,12 @@ HandshakeFsm::StateResult HandshakeFsm::sSynAckSent(const LEventPtr& event)
 HandshakeFsm::StateResult HandshakeFsm::onCancelled(const LEventPtr& event)
 {
     return idleWhen(static_cast<const EvCancelled&>(*event).getAttempt() == m_attempt);
+}
+
+HandshakeFsm::StateResult HandshakeFsm::replySynAck(const LEventPtr& event)
+{
+    m_attempt = m_actions.replySynAck(received(event).getWord0());
+    return transition(&HandshakeFsm::sSynAckSent);
 }
 
 HandshakeFsm::StateResult HandshakeFsm::idleWhen(bool ended)

@@ -78,6 +78,8 @@ private:
     StateResult sSynSent(const zel::lfsm::LEventPtr& event);
     StateResult sSynAckSent(const zel::lfsm::LEventPtr& event);
     StateResult onCancelled(const zel::lfsm::LEventPtr& event);
+    // A peer's SYN taken: the SYN-ACK answers it, its attempt the current one.
+    StateResult replySynAck(const zel::lfsm::LEventPtr& event);
     // Back to idle when the attempt ends with the event (completed or
     // cancelled); otherwise the event is handled and the state stays.
     StateResult idleWhen(bool ended);
