@@ -1,5 +1,5 @@
-// Mutex interface, the standard-library mutex and the scoped
-// locks.
+// Mutex interface, the standard-library mutex and the locking-policy
+// interface.
 #include "ZelBasic/ZelMutexBase.h"
 
 #include <chrono>
@@ -25,56 +25,9 @@ void ZelStdMutex::unlock()
     m_mutex.unlock();
 }
 
-MutexLock::MutexLock(ZelMutexBase* mutex) : m_mutex(mutex), m_locked(false)
-{
-    if (m_mutex != nullptr) {
-        m_mutex->lock();
-        m_locked = true;
-    }
-}
-
-MutexLock::~MutexLock()
-{
-    try {
-        unlock();
-    } catch (...) {
-    }
-}
-
-void MutexLock::unlock()
-{
-    if (m_locked) {
-        m_locked = false;
-        m_mutex->unlock();
-    }
-}
-
 namespace zel {
 namespace thread {
 ILockingPolicy::~ILockingPolicy() = default;
 } // namespace thread
 } // namespace zel
 
-PolicyLock::PolicyLock(zel::thread::ILockingPolicy* policy) : m_policy(policy), m_locked(false)
-{
-    if (m_policy != nullptr) {
-        m_policy->lock();
-        m_locked = true;
-    }
-}
-
-PolicyLock::~PolicyLock()
-{
-    try {
-        unlock();
-    } catch (...) {
-    }
-}
-
-void PolicyLock::unlock()
-{
-    if (m_locked) {
-        m_locked = false;
-        m_policy->unlock();
-    }
-}

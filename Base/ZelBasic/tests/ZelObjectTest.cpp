@@ -376,20 +376,44 @@ public:
 };
 } // namespace
 
-TEST_F(CoreObjectTest, ScopedLocksUnlockOnceAndNeverThrowFromDestructor)
+// The lockable each scoped lock is tried on.
+template <class Lock>
+struct FlakyLockable;
+template <>
+struct FlakyLockable<MutexLock> {
+    using Type = FlakyMutex;
+};
+template <>
+struct FlakyLockable<PolicyLock> {
+    using Type = FlakyPolicy;
+};
+
+template <class Lock>
+class ScopedLockTest : public ::testing::Test {};
+using ScopedLocks = ::testing::Types<MutexLock, PolicyLock>;
+TYPED_TEST_SUITE(ScopedLockTest, ScopedLocks);
+
+TYPED_TEST(ScopedLockTest, UnlocksOnceAndNeverThrowsFromTheDestructor)
 {
-    FlakyMutex m;
+    typename FlakyLockable<TypeParam>::Type lockable;
     {
-        MutexLock lock(&m);
+        TypeParam lock(&lockable);
         EXPECT_TRUE(lock.isLocked());
     }
-    EXPECT_EQ(m.locks, 1);
-    EXPECT_EQ(m.unlocks, 1);
-    FlakyPolicy p;
+    EXPECT_EQ(lockable.locks, 1);
+    EXPECT_EQ(lockable.unlocks, 1);
     {
-        PolicyLock lock(&p);
+        TypeParam lock(lockable);
+        EXPECT_ANY_THROW(lock.unlock());
+        EXPECT_FALSE(lock.isLocked()) << "a throwing unlock is not tried again";
     }
-    EXPECT_EQ(p.unlocks, 1);
+    EXPECT_EQ(lockable.unlocks, 2);
+    TypeParam none(static_cast<typename FlakyLockable<TypeParam>::Type*>(nullptr));
+    EXPECT_FALSE(none.isLocked());
+}
+
+TEST_F(CoreObjectTest, MutexLockReleasesARealMutexOnUnlock)
+{
     ZelStdMutex real;
     {
         MutexLock lock(real);

@@ -4,6 +4,8 @@
 #ifndef ZELBASIC_LOCKINGPOLICY_H
 #define ZELBASIC_LOCKINGPOLICY_H
 
+#include "ZelBasic/ScopedLock.h"
+
 namespace zel {
 namespace thread {
 
@@ -19,23 +21,10 @@ public:
 } // namespace thread
 } // namespace zel
 
-// Scoped lock over a locking policy: locks at construction (a null policy
-// locks nothing); unlocks on every exit of the scope; never throws from the
-// destructor.
-class PolicyLock {
+// Scoped lock over a locking policy (ScopedLock.h).
+class PolicyLock : public ScopedLock<zel::thread::ILockingPolicy> {
 public:
-    explicit PolicyLock(zel::thread::ILockingPolicy* policy);
-    explicit PolicyLock(zel::thread::ILockingPolicy& policy) : PolicyLock(&policy) {}
-    ~PolicyLock();
-    PolicyLock(const PolicyLock&) = delete;
-    PolicyLock& operator=(const PolicyLock&) = delete;
-
-    void unlock();
-    bool isLocked() const { return m_locked; }
-
-private:
-    zel::thread::ILockingPolicy* m_policy;
-    bool m_locked;
+    using ScopedLock::ScopedLock;
 };
 
 #endif

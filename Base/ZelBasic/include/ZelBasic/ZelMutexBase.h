@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "ZelBasic/ScopedLock.h"
+
 // The framework's mutex interface. Virtual operations in this order:
 // destructor, lock, lock with a time-out in milliseconds (true when locked),
 // unlock. ZelMutex (platform layer) implements it over an
@@ -36,23 +38,10 @@ private:
     std::recursive_timed_mutex m_mutex;
 };
 
-// Scoped lock over a ZelMutexBase. A null mutex is accepted (nothing is
-// locked). The destructor unlocks when still locked and never throws.
-class MutexLock {
+// Scoped lock over a ZelMutexBase (ScopedLock.h).
+class MutexLock : public ScopedLock<ZelMutexBase> {
 public:
-    explicit MutexLock(ZelMutexBase* mutex);
-    explicit MutexLock(ZelMutexBase& mutex) : MutexLock(&mutex) {}
-    ~MutexLock();
-    MutexLock(const MutexLock&) = delete;
-    MutexLock& operator=(const MutexLock&) = delete;
-
-    // Unlocks when the locked flag is set and clears the flag.
-    void unlock();
-    bool isLocked() const { return m_locked; }
-
-private:
-    ZelMutexBase* m_mutex;
-    bool m_locked;
+    using ScopedLock::ScopedLock;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 #include "ZelGeneral/canopen/ICanOpenServerDictionary.h"
+#include "ZelGeneral/canopen/RemoteFileObjects.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "canopen/SdoFileSupport.h"
 
@@ -14,37 +15,11 @@ namespace remotefile {
 
 namespace {
 
+using namespace fileserver;
 using zel::can_open::CanOpenServerDictionaryItem;
 using zel::can_open::kSdoBlock;
 using zel::can_open::kSdoExpedited;
 using zel::can_open::kSdoSegmented;
-
-enum SubIndex : std::uint8_t {
-    kName = 0,
-    kOpen = 1,
-    kOpenResult = 2,
-    kClose = 3,
-    kRemove = 4,
-    kRemoveResult = 5,
-    kOtherName = 6,
-    kSize = 7,
-    kReadData = 8,
-    kReadLength = 9,
-    kWriteData = 10,
-    kWrittenCount = 11,
-    kOtherWriteData = 12,
-    kDecompress = 13,
-    kDecompressResult = 14,
-    kCompress = 15,
-    kCompressResult = 16,
-    kCreateDirectory = 17,
-    kCreateDirectoryFlag = 18,
-    kCreateDirectoryResult = 19,
-    kSetTimes = 20,
-    kTimes = 21
-};
-
-constexpr std::int32_t kTimesSize = 12;
 
 std::uint8_t handlerResultOf(bool success)
 {
@@ -89,7 +64,7 @@ std::int32_t putWord32(std::uint32_t value, unsigned char* buffer, std::int32_t 
 CanRemoteFileHandler::CanRemoteFileHandler(zel::can_open::ICanOpenServerDictionary& dictionary,
                                            std::uint16_t net, zel::can_open::ICanOpenServerActor* actor,
                                            std::uint16_t index, zel::hw::IOsShell* osShell)
-    : TextBuffer(kBufferSize),
+    : TextBuffer(kFileChunkBytes),
       m_osShell(osShell),
       m_readLength(0),
       m_openResult(0),
@@ -221,12 +196,12 @@ ZelFile& CanRemoteFileHandler::selectFile(const unsigned char* bytes, std::int32
 void CanRemoteFileHandler::fillFromFile()
 {
     remove();
-    const std::int32_t wanted = static_cast<std::int32_t>(std::min<std::uint32_t>(m_readLength, kBufferSize));
+    const std::int32_t wanted = static_cast<std::int32_t>(std::min<std::uint32_t>(m_readLength, kFileChunkBytes));
     ZelFile& file = m_selector.getFile();
     if (wanted == 0 || !file.isOpen()) {
         return;
     }
-    char chunk[kBufferSize];
+    char chunk[kFileChunkBytes];
     const std::int32_t got = file.read(chunk, 1, wanted);
     for (std::int32_t i = 0; i < got; ++i) {
         writeChar(chunk[i]);
@@ -242,7 +217,7 @@ bool CanRemoteFileHandler::createDirectory(const unsigned char* bytes, std::int3
 
 void CanRemoteFileHandler::setFileTimes(const unsigned char* bytes, std::int32_t count)
 {
-    if (count < kTimesSize) {
+    if (count < kFileTimesBytes) {
         return;
     }
     ZelSystemTime times[3];
@@ -259,7 +234,7 @@ void CanRemoteFileHandler::setFileTimes(const unsigned char* bytes, std::int32_t
 
 std::int32_t CanRemoteFileHandler::readFileTimes(unsigned char* buffer, std::int32_t room)
 {
-    if (room < kTimesSize) {
+    if (room < kFileTimesBytes) {
         return 0;
     }
     ZelSystemTime creation;
@@ -271,7 +246,7 @@ std::int32_t CanRemoteFileHandler::readFileTimes(unsigned char* buffer, std::int
     zel::bytes::store32(buffer, secondsOf(creation));
     zel::bytes::store32(buffer + 4, secondsOf(lastAccess));
     zel::bytes::store32(buffer + 8, secondsOf(lastWrite));
-    return kTimesSize;
+    return kFileTimesBytes;
 }
 
 } // namespace remotefile

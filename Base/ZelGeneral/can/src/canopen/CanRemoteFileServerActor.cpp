@@ -5,31 +5,26 @@
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 #include "ZelGeneral/canopen/CanRemoteFileHandler.h"
 #include "ZelGeneral/canopen/ICanOpenServerDictionary.h"
+#include "ZelGeneral/canopen/RemoteFileObjects.h"
 
 namespace zel {
 namespace remotefile {
 
-namespace {
-
-constexpr std::uint8_t kTakeHandle = 0;
-constexpr std::uint8_t kGiveBackHandle = 1;
-constexpr std::int32_t kHandleBytes = 2;
-
-} // namespace
+using namespace fileserver;
 
 CanRemoteFileServerActor::CanRemoteFileServerActor(zel::can_open::ICanOpenServerDictionary& dictionary,
                                                    std::uint16_t net, zel::hw::IOsShell* osShell)
 {
-    for (std::int32_t i = 0; i < kChannels; ++i) {
-        const std::uint16_t index = static_cast<std::uint16_t>(kFirstChannel + i);
+    for (std::int32_t i = 0; i < kFileChannels; ++i) {
+        const std::uint16_t index = static_cast<std::uint16_t>(kFirstFileChannel + i);
         m_freeHandles.push(index);
         m_channels[i] = std::make_unique<CanRemoteFileHandler>(dictionary, net, this, index, osShell);
     }
     using zel::can_open::CanOpenServerDictionaryItem;
     dictionary.addUploadEntry(
-        CanOpenServerDictionaryItem(zel::can_open::kSdoExpedited, net, kHandleIndex, kTakeHandle, this));
+        CanOpenServerDictionaryItem(zel::can_open::kSdoExpedited, net, kFileServerObject, kTakeHandle, this));
     dictionary.addDownloadEntry(
-        CanOpenServerDictionaryItem(zel::can_open::kSdoExpedited, net, kHandleIndex, kGiveBackHandle, this));
+        CanOpenServerDictionaryItem(zel::can_open::kSdoExpedited, net, kFileServerObject, kGiveBackHandle, this));
 }
 
 CanRemoteFileServerActor::~CanRemoteFileServerActor() = default;
@@ -37,7 +32,7 @@ CanRemoteFileServerActor::~CanRemoteFileServerActor() = default;
 std::int32_t CanRemoteFileServerActor::readValue(const zel::can_open::CanOpenServerDictionaryItem& entry,
                                                  unsigned char* buffer, std::int32_t room)
 {
-    if (entry.getIndex() == kHandleIndex) {
+    if (entry.getIndex() == kFileServerObject) {
         if (entry.getSubIndex() != kTakeHandle || room < kHandleBytes) {
             return 0;
         }
@@ -51,7 +46,7 @@ std::int32_t CanRemoteFileServerActor::readValue(const zel::can_open::CanOpenSer
 std::int32_t CanRemoteFileServerActor::writeValue(const zel::can_open::CanOpenServerDictionaryItem& entry,
                                                   const unsigned char* bytes, std::int32_t count)
 {
-    if (entry.getIndex() == kHandleIndex) {
+    if (entry.getIndex() == kFileServerObject) {
         if (entry.getSubIndex() != kGiveBackHandle || count < kHandleBytes) {
             return 0;
         }
@@ -71,10 +66,10 @@ ZelText* CanRemoteFileServerActor::getBlockText(const zel::can_open::CanOpenServ
 
 CanRemoteFileHandler* CanRemoteFileServerActor::channelOf(std::uint16_t index) const
 {
-    if (index < kFirstChannel || index >= kFirstChannel + kChannels) {
+    if (index < kFirstFileChannel || index >= kFirstFileChannel + kFileChannels) {
         return nullptr;
     }
-    return m_channels[index - kFirstChannel].get();
+    return m_channels[index - kFirstFileChannel].get();
 }
 
 std::uint16_t CanRemoteFileServerActor::takeHandle()

@@ -16,43 +16,9 @@
 #include "ZelGeneral/database/NvVarTable.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/Ram.h"
+#include "database/LinesText.h"
 
 namespace {
-
-// Lines in memory: reads take them from the front, writes append.
-class LinesText : public ZelText {
-public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
-
-    explicit LinesText(std::vector<std::string> in = {}, bool opens = true) : lines(std::move(in)), m_opens(opens) {}
-
-    bool open(int) override { return m_opens; }
-    void close() override {}
-    bool remove() override { return false; }
-    bool readLine(ZelString& line, bool) override
-    {
-        if (read >= lines.size()) {
-            return false;
-        }
-        line = lines[read++].c_str();
-        return true;
-    }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const char* text, bool) override
-    {
-        lines.push_back(text);
-        return true;
-    }
-    bool writeChar(char) override { return false; }
-
-    std::vector<std::string> lines;
-    std::size_t read = 0;
-
-private:
-    bool m_opens;
-};
 
 class CountingData : public DataBaseData {
 public:

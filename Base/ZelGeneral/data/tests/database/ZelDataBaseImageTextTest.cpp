@@ -10,40 +10,10 @@
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 #include "database/KeyModuleInfo.h"
+#include "database/LinesText.h"
 #include "support/PrintCapture.h"
 
 namespace {
-
-// A text that hands out the lines it was given and keeps the lines written.
-class LineText : public ZelText {
-public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
-
-    explicit LineText(std::vector<std::string> input = {}) : in(std::move(input)) {}
-
-    bool remove() override { return false; }
-    bool readLine(ZelString& line, bool) override
-    {
-        if (next >= in.size()) {
-            return false;
-        }
-        line = in[next++].c_str();
-        return true;
-    }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const char* text, bool) override
-    {
-        out.push_back(text);
-        return true;
-    }
-    bool writeChar(char) override { return false; }
-
-    std::vector<std::string> in;
-    std::size_t next = 0;
-    std::vector<std::string> out;
-};
 
 enum : std::int32_t { kAlloc = -33, kImageFloat = 5, kImageText = 6, kImageDouble = 7, kImageWord = 8, kImageBool = 9, kImageDWord = 10, kRam = 11 };
 
@@ -89,9 +59,9 @@ protected:
     }
     std::vector<std::string> exported(ZelDataBaseImage& image)
     {
-        LineText text;
+        LinesText text;
         EXPECT_TRUE(image.exportTo(text));
-        return text.out;
+        return text.lines;
     }
 
     KeyModuleInfo info;
@@ -144,7 +114,7 @@ TEST_F(ImageTextTest, ExportedLinesReadBack)
     source.setValue(key(kImageText, 1, 1), bytesValue(3, high, 4));
     source.setValue(key(kAlloc, 0), longValue(-7));
 
-    LineText text(exported(source));
+    LinesText text(exported(source));
     ZelDataBaseImage target(&table, units);
     EXPECT_TRUE(target.importFrom(text));
 
@@ -162,9 +132,9 @@ TEST_F(ImageTextTest, ExportedLinesReadBack)
 TEST_F(ImageTextTest, ImportAcceptsLooseSpellings)
 {
     ZelDataBaseImage image(&table, units);
-    LineText text({"; Date     : 2026-12-17", "", "DBI_ALLOC_BY_OP_NO\t0x0  0x0\t=\t0x10 ignored behind",
-                   "DBI_FLOAT 0 0x1 -2.5d1", "DBI_WORD 1 0 = 0x12345\r", "DBI_BOOL=1=0=7", "DBI_DWORD 0 0 0xFFFFFFFF",
-                   "DBI_DOUBLE 1 0 = 2.5E-3", "DBI_TEXT 0 0 = 8000abcd"});
+    LinesText text({"; Date     : 2026-12-17", "", "DBI_ALLOC_BY_OP_NO\t0x0  0x0\t=\t0x10 ignored behind",
+                    "DBI_FLOAT 0 0x1 -2.5d1", "DBI_WORD 1 0 = 0x12345\r", "DBI_BOOL=1=0=7", "DBI_DWORD 0 0 0xFFFFFFFF",
+                    "DBI_DOUBLE 1 0 = 2.5E-3", "DBI_TEXT 0 0 = 8000abcd"});
     EXPECT_TRUE(image.importFrom(text));
 
     EXPECT_EQ(16, static_cast<std::int32_t>(zel::bytes::load32(valueOf(image, key(kAlloc, 0)).value)));
@@ -186,9 +156,9 @@ TEST_F(ImageTextTest, WrongLinesAreReportedAndTheRestIsApplied)
 {
     ZelDataBaseImage image(&table, units);
     FailedChecks checks;
-    LineText text({"DBI_ALLOC_BY_OP_NO 0 0 =", "DBI_UNKNOWN 0 0 = 5", "DBI_ALLOC_BY_OP_NO 3 0 = 4",
-                   "DBI_ALLOC_BY_OP_NO x 0 = 4", "DBI_RAM 0 0 = 4", "DBI_FLOAT 0 0 = abc",
-                   "DBI_ALLOC_BY_OP_NO 1 0 = 9"});
+    LinesText text({"DBI_ALLOC_BY_OP_NO 0 0 =", "DBI_UNKNOWN 0 0 = 5", "DBI_ALLOC_BY_OP_NO 3 0 = 4",
+                    "DBI_ALLOC_BY_OP_NO x 0 = 4", "DBI_RAM 0 0 = 4", "DBI_FLOAT 0 0 = abc",
+                    "DBI_ALLOC_BY_OP_NO 1 0 = 9"});
     EXPECT_FALSE(image.importFrom(text));
 
     EXPECT_TRUE(prints.contains("Wrong format in line:1"));

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
+#include "ZelGeneral/canopen/RemoteFileObjects.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 #include "ZelGeneral/remotefile/SingletonLocalDiskFileIDFactory.h"
 
@@ -14,44 +16,8 @@ namespace remotefile {
 
 namespace {
 
+using namespace fileserver;
 constexpr std::uint16_t kNet = 0;
-constexpr std::uint8_t kBorrowSub = 0;
-constexpr std::uint8_t kGiveBackSub = 1;
-constexpr std::uint8_t kOpenNameSub = 0;
-constexpr std::uint8_t kOpenModeSub = 1;
-constexpr std::uint8_t kOpenResultSub = 2;
-constexpr std::uint8_t kCloseSub = 3;
-constexpr std::uint8_t kEraseNameSub = 4;
-constexpr std::uint8_t kEraseResultSub = 5;
-constexpr std::uint8_t kQueryNameSub = 6;
-constexpr std::uint8_t kSizeSub = 7;
-constexpr std::uint8_t kReadDataSub = 8;
-constexpr std::uint8_t kReadCountSub = 9;
-constexpr std::uint8_t kWriteDataSub = 10;
-constexpr std::uint8_t kWrittenSub = 11;
-constexpr std::uint8_t kDecompressNameSub = 13;
-constexpr std::uint8_t kDecompressResultSub = 14;
-constexpr std::uint8_t kCompressNameSub = 15;
-constexpr std::uint8_t kCompressResultSub = 16;
-constexpr std::uint8_t kDirNameSub = 17;
-constexpr std::uint8_t kDirFlagSub = 18;
-constexpr std::uint8_t kDirResultSub = 19;
-constexpr std::uint8_t kSetTimesSub = 20;
-constexpr std::uint8_t kGetTimesSub = 21;
-constexpr std::int32_t kTimeBlockSize = 12;
-
-void putU32(unsigned char* out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        out[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
-    }
-}
-
-std::uint32_t getU32(const unsigned char* in)
-{
-    return static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
-           static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
-}
 
 std::uint32_t secondsOf(const ZelSystemTime* time)
 {
@@ -76,17 +42,17 @@ std::uint16_t CanFileHandler::borrow(std::int32_t node)
 {
     unsigned char bytes[4] = {};
     std::int32_t count = 0;
-    if (!m_upload.expeditedUpload(kNet, node, kFileServerObject, kBorrowSub, bytes, count) || count < 2) {
+    if (!m_upload.expeditedUpload(kNet, node, kFileServerObject, kTakeHandle, bytes, count) || count < kHandleBytes) {
         return 0;
     }
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+    return zel::bytes::load16(bytes);
 }
 
 void CanFileHandler::giveBack(std::int32_t node, std::uint16_t channel)
 {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(channel & 0xFF),
-                                    static_cast<unsigned char>(channel >> 8)};
-    m_download.expeditedDownload(kNet, node, kFileServerObject, kGiveBackSub, bytes, 2);
+    unsigned char bytes[kHandleBytes];
+    zel::bytes::store16(bytes, channel);
+    m_download.expeditedDownload(kNet, node, kFileServerObject, kGiveBackHandle, bytes, kHandleBytes);
 }
 
 bool CanFileHandler::sendName(std::int32_t node, std::uint16_t channel, std::uint8_t subIndex,
@@ -108,7 +74,7 @@ bool CanFileHandler::sendValue(std::int32_t node, std::uint16_t channel, std::ui
                                std::int32_t size)
 {
     unsigned char bytes[4];
-    putU32(bytes, value);
+    zel::bytes::store32(bytes, value);
     return m_download.expeditedDownload(kNet, node, channel, subIndex, bytes, size);
 }
 
@@ -120,7 +86,7 @@ bool CanFileHandler::fetchValue(std::int32_t node, std::uint16_t channel, std::u
     if (!m_upload.expeditedUpload(kNet, node, channel, subIndex, bytes, count)) {
         return false;
     }
-    value = getU32(bytes);
+    value = zel::bytes::load32(bytes);
     return true;
 }
 
@@ -131,10 +97,10 @@ int CanFileHandler::open(const ZelFileInfo& file, const unsigned& mode, long mod
     if (channel == 0) {
         return 0;
     }
-    sendName(node, channel, kOpenNameSub, file);
-    sendValue(node, channel, kOpenModeSub, mode, 4);
+    sendName(node, channel, kName, file);
+    sendValue(node, channel, kOpen, mode, 4);
     std::uint32_t opened = 0;
-    if (!fetchValue(node, channel, kOpenResultSub, opened) || (opened & 0xFF) == 0) {
+    if (!fetchValue(node, channel, kOpenResult, opened) || (opened & 0xFF) == 0) {
         giveBack(node, channel);
         return 0;
     }
@@ -151,7 +117,7 @@ void CanFileHandler::close(int handle)
         return;
     }
     // The SDO client sends no empty expedited value: the close carries a 0.
-    sendValue(open.node, open.channel, kCloseSub, 0, 4);
+    sendValue(open.node, open.channel, kClose, 0, 4);
     giveBack(open.node, open.channel);
     std::lock_guard<std::mutex> guard(m_lock);
     m_open.erase(handle);
@@ -163,11 +129,11 @@ int CanFileHandler::read(int handle, char* buffer, int wanted)
     if (open.channel == 0 || buffer == nullptr || wanted <= 0) {
         return 0;
     }
-    const std::int32_t count = std::min(wanted, kMaxRead);
-    sendValue(open.node, open.channel, kReadCountSub, static_cast<std::uint32_t>(count), 4);
+    const std::int32_t count = std::min(wanted, kFileChunkBytes);
+    sendValue(open.node, open.channel, kReadLength, static_cast<std::uint32_t>(count), 4);
     can_open::ZelTextBufferPutCharAdapter received(buffer, count);
     std::uint32_t size = 0;
-    if (!m_upload.blockUpload(kNet, open.node, open.channel, kReadDataSub, received, size)) {
+    if (!m_upload.blockUpload(kNet, open.node, open.channel, kReadData, received, size)) {
         return 0;
     }
     return received.getLength();
@@ -181,11 +147,11 @@ int CanFileHandler::write(int handle, const char* data, int length)
     }
     can_open::ZelTextBufferGetCharAdapter source(data, length);
     const std::uint32_t size = static_cast<std::uint32_t>(length);
-    if (!m_download.blockDownload(kNet, open.node, open.channel, kWriteDataSub, source, &size)) {
+    if (!m_download.blockDownload(kNet, open.node, open.channel, kWriteData, source, &size)) {
         return 0;
     }
     std::uint32_t written = 0;
-    return fetchValue(open.node, open.channel, kWrittenSub, written) ? static_cast<int>(written) : 0;
+    return fetchValue(open.node, open.channel, kWrittenCount, written) ? static_cast<int>(written) : 0;
 }
 
 template <class Result, class Work>
@@ -214,24 +180,24 @@ bool CanFileHandler::nameAndResult(const ZelFileInfo& file, long moduleNumber, s
 
 bool CanFileHandler::erase(const ZelFileInfo& file, long moduleNumber)
 {
-    return nameAndResult(file, moduleNumber, kEraseNameSub, kEraseResultSub);
+    return nameAndResult(file, moduleNumber, kRemove, kRemoveResult);
 }
 
 bool CanFileHandler::compress(const ZelFileInfo& file, long moduleNumber)
 {
-    return nameAndResult(file, moduleNumber, kCompressNameSub, kCompressResultSub);
+    return nameAndResult(file, moduleNumber, kCompress, kCompressResult);
 }
 
 bool CanFileHandler::decompress(const ZelFileInfo& file, long moduleNumber)
 {
-    return nameAndResult(file, moduleNumber, kDecompressNameSub, kDecompressResultSub);
+    return nameAndResult(file, moduleNumber, kDecompress, kDecompressResult);
 }
 
 long CanFileHandler::getFileSize(const ZelFileInfo& file, long moduleNumber)
 {
-    return onNamedChannel(file, moduleNumber, kQueryNameSub, 0L, [&](std::int32_t node, std::uint16_t channel) {
+    return onNamedChannel(file, moduleNumber, kOtherName, 0L, [&](std::int32_t node, std::uint16_t channel) {
         std::uint32_t size = 0;
-        return fetchValue(node, channel, kSizeSub, size) ? static_cast<long>(size) : 0L;
+        return fetchValue(node, channel, kSize, size) ? static_cast<long>(size) : 0L;
     });
 }
 
@@ -242,10 +208,10 @@ bool CanFileHandler::dirCreate(const ZelFileInfo& directory, bool recursive, lon
     if (channel == 0) {
         return false;
     }
-    sendValue(node, channel, kDirFlagSub, recursive ? 1 : 0, 1);
-    sendName(node, channel, kDirNameSub, directory);
+    sendValue(node, channel, kCreateDirectoryFlag, recursive ? 1 : 0, 1);
+    sendName(node, channel, kCreateDirectory, directory);
     std::uint32_t result = 0;
-    const bool fetched = fetchValue(node, channel, kDirResultSub, result);
+    const bool fetched = fetchValue(node, channel, kCreateDirectoryResult, result);
     giveBack(node, channel);
     return fetched && (result & 0xFF) != 0;
 }
@@ -253,12 +219,12 @@ bool CanFileHandler::dirCreate(const ZelFileInfo& directory, bool recursive, lon
 bool CanFileHandler::getFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation,
                                  ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    unsigned char block[kTimeBlockSize] = {};
+    unsigned char block[kFileTimesBytes] = {};
     const bool fetched =
-        onNamedChannel(file, moduleNumber, kQueryNameSub, false, [&](std::int32_t node, std::uint16_t channel) {
+        onNamedChannel(file, moduleNumber, kOtherName, false, [&](std::int32_t node, std::uint16_t channel) {
             std::int32_t size = 0;
-            return m_upload.segmentedUpload(kNet, node, channel, kGetTimesSub, block, kTimeBlockSize, size) &&
-                   size == kTimeBlockSize;
+            return m_upload.segmentedUpload(kNet, node, channel, kTimes, block, kFileTimesBytes, size) &&
+                   size == kFileTimesBytes;
         });
     if (!fetched) {
         return false;
@@ -267,7 +233,7 @@ bool CanFileHandler::getFileTime(const ZelFileInfo& file, long moduleNumber, Zel
     for (int i = 0; i < 3; ++i) {
         if (times[i] != nullptr) {
             *times[i] = ZelSystemTime();
-            times[i]->setTime(getU32(block + 4 * i));
+            times[i]->setTime(zel::bytes::load32(block + 4 * i));
         }
     }
     return true;
@@ -276,12 +242,12 @@ bool CanFileHandler::getFileTime(const ZelFileInfo& file, long moduleNumber, Zel
 bool CanFileHandler::setFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation,
                                  ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    unsigned char block[kTimeBlockSize];
-    putU32(block, secondsOf(creation));
-    putU32(block + 4, secondsOf(lastAccess));
-    putU32(block + 8, secondsOf(lastWrite));
-    return onNamedChannel(file, moduleNumber, kQueryNameSub, false, [&](std::int32_t node, std::uint16_t channel) {
-        return m_download.segmentedDownload(kNet, node, channel, kSetTimesSub, block, kTimeBlockSize);
+    unsigned char block[kFileTimesBytes];
+    zel::bytes::store32(block, secondsOf(creation));
+    zel::bytes::store32(block + 4, secondsOf(lastAccess));
+    zel::bytes::store32(block + 8, secondsOf(lastWrite));
+    return onNamedChannel(file, moduleNumber, kOtherName, false, [&](std::int32_t node, std::uint16_t channel) {
+        return m_download.segmentedDownload(kNet, node, channel, kSetTimes, block, kFileTimesBytes);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "Hw/file_shell.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
+#include "ZelGeneral/canopen/RemoteFileObjects.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/remotefile/CanFileHandler.h"
 #include "ZelGeneral/remotefile/CanFileHandlerProvider.h"
@@ -75,7 +76,7 @@ TEST_F(CanFileHandlerTest, AFileIsWrittenAndReadBackInCallsOfAtMost4096Bytes)
     std::vector<char> buffer(6000);
     int count = 0;
     while ((count = handler.read(reading, buffer.data(), 6000)) > 0) {
-        EXPECT_LE(count, CanFileHandler::kMaxRead);
+        EXPECT_LE(count, zel::remotefile::fileserver::kFileChunkBytes);
         back.append(buffer.data(), static_cast<std::size_t>(count));
     }
     handler.close(reading);

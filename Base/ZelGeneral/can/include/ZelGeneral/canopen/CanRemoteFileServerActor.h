@@ -4,12 +4,7 @@
 // SDO objects 0x2020 to 0x202A of the server dictionary.
 //
 // Object 0x2020 hands out the ten file channels (CanRemoteFileHandler,
-// indexes 0x2021 to 0x202A):
-//
-//     0x2020/0  expedited up    take a free handle (2 bytes): the oldest one
-//                               given back, 0 when none is free
-//     0x2020/1  expedited down  give the handle in the 2 bytes back; one not
-//                               given out is ignored
+// indexes 0x2021 to 0x202A), as RemoteFileObjects.h describes.
 //
 // A handle keeps its channel's current file and results until it is used
 // again; nothing takes back a handle that a client never gives back. The
@@ -25,6 +20,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelQueue.h"
 #include "ZelGeneral/canopen/ICanOpenServerActor.h"
+#include "ZelGeneral/canopen/RemoteFileObjects.h"
 
 namespace zel {
 namespace hw {
@@ -40,10 +36,6 @@ class CanRemoteFileHandler;
 
 class CanRemoteFileServerActor : public zel::can_open::ICanOpenServerActor {
 public:
-    static constexpr std::uint16_t kHandleIndex = 0x2020;
-    static constexpr std::uint16_t kFirstChannel = 0x2021;
-    static constexpr std::int32_t kChannels = 10;
-
     // Registers object 0x2020 and the channels' objects in the dictionary
     // (not owned, must outlive the server). File names name the disk
     // folders through the OS shell (null: the process-wide one).
@@ -65,7 +57,7 @@ private:
     std::uint16_t takeHandle();
     void giveBack(std::uint16_t handle);
 
-    std::unique_ptr<CanRemoteFileHandler> m_channels[kChannels];
+    std::unique_ptr<CanRemoteFileHandler> m_channels[fileserver::kFileChannels];
     ZelQueue<std::uint16_t> m_freeHandles;
     ZelList<std::uint16_t> m_givenOut;
 };

@@ -1,9 +1,10 @@
 // zel::remotefile::CanFileHandler: files on a CAN module through the file
 // server of its CANopen dictionary (object 0x2020 hands out the ten file
-// channels 0x2021 to 0x202A). Every operation borrows a free channel,
-// moves its request through the channel's sub-indexes and gives the
-// channel back; an open file keeps its channel until it is closed. The
-// module number is the CANopen node, the network is 0.
+// channels 0x2021 to 0x202A; RemoteFileObjects.h lists the objects). Every
+// operation borrows a free channel, moves its request through the
+// channel's sub-indexes and gives the channel back; an open file keeps its
+// channel until it is closed. The module number is the CANopen node, the
+// network is 0.
 //
 // Names travel as the text form of their ZelFileInfo with its NUL; data
 // in block transfers (reads at most 4096 bytes a call); times as three
@@ -34,9 +35,6 @@ namespace remotefile {
 
 class CanFileHandler : public IRemoteFile {
 public:
-    static constexpr std::uint16_t kFileServerObject = 0x2020;
-    static constexpr std::int32_t kMaxRead = 4096;
-
     struct Channel {
         std::uint16_t channel;
         std::int32_t node;
