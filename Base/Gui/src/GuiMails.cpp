@@ -3,10 +3,10 @@
 #include <tuple>
 
 #include "Gui/GuiMailSenders.h"
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-#include "ZelBasic/ZelObject.h"
 
 namespace gui {
 
@@ -21,24 +21,15 @@ void postToProcess(const ProcessIdent& receiver, const Message& message)
 
 namespace {
 
-void put(ZelMail& mail, std::int32_t value) { mail.putLong(value); }
-void put(ZelMail& mail, bool value) { mail.putBool(value); }
-void put(ZelMail& mail, const ZelObject& text) { mail.putObject(text); }
-void take(ZelMail& mail, std::int32_t& value) { value = mail.getLong(); }
-void take(ZelMail& mail, bool& value) { value = mail.getBool(); }
-void take(ZelMail& mail, ZelObject& text) { mail.getObject(text); }
+using Writer = zel::mail::MailFieldWriter;
+using Reader = zel::mail::MailFieldReader;
 
-// A mail's payload is its fields in the order of its list of members.
-template <class Mail, class Fields>
-void writeFields(const Mail& message, ZelMail& mail, const Fields& fields)
+// A mail's payload is its fields in the order of its list of members,
+// written and read by the framework's mail field writer and reader.
+template <class Mail, class Fields, class Direction>
+void mailFields(Mail& message, const Fields& fields, Direction&& direction)
 {
-    std::apply([&](auto... field) { (put(mail, message.*field), ...); }, fields);
-}
-
-template <class Mail, class Fields>
-void readFields(Mail& message, ZelMail& mail, const Fields& fields)
-{
-    std::apply([&](auto... field) { (take(mail, message.*field), ...); }, fields);
+    std::apply([&](auto... field) { direction(message.*field...); }, fields);
 }
 
 constexpr auto kKeyMailFields = std::make_tuple(&KeyMail::key, &KeyMail::up);
@@ -58,24 +49,24 @@ constexpr auto kEventInfoMailFields =
 
 }  // namespace
 
-void KeyMail::write(ZelMail& mail) const { writeFields(*this, mail, kKeyMailFields); }
-void KeyMail::read(ZelMail& mail) { readFields(*this, mail, kKeyMailFields); }
-void MenuMail::write(ZelMail& mail) const { writeFields(*this, mail, kMenuMailFields); }
-void MenuMail::read(ZelMail& mail) { readFields(*this, mail, kMenuMailFields); }
-void MenuTreeMail::write(ZelMail& mail) const { writeFields(*this, mail, kMenuTreeMailFields); }
-void MenuTreeMail::read(ZelMail& mail) { readFields(*this, mail, kMenuTreeMailFields); }
-void MenuCaptureMail::write(ZelMail& mail) const { writeFields(*this, mail, kMenuCaptureMailFields); }
-void MenuCaptureMail::read(ZelMail& mail) { readFields(*this, mail, kMenuCaptureMailFields); }
-void MouseActionMail::write(ZelMail& mail) const { writeFields(*this, mail, kMouseActionMailFields); }
-void MouseActionMail::read(ZelMail& mail) { readFields(*this, mail, kMouseActionMailFields); }
-void GuiCustomMail::write(ZelMail& mail) const { writeFields(*this, mail, kGuiCustomMailFields); }
-void GuiCustomMail::read(ZelMail& mail) { readFields(*this, mail, kGuiCustomMailFields); }
-void ScreenKeyboardMail::write(ZelMail& mail) const { writeFields(*this, mail, kScreenKeyboardMailFields); }
-void ScreenKeyboardMail::read(ZelMail& mail) { readFields(*this, mail, kScreenKeyboardMailFields); }
-void TextMail::write(ZelMail& mail) const { writeFields(*this, mail, kTextMailFields); }
-void TextMail::read(ZelMail& mail) { readFields(*this, mail, kTextMailFields); }
-void EventInfoMail::write(ZelMail& mail) const { writeFields(*this, mail, kEventInfoMailFields); }
-void EventInfoMail::read(ZelMail& mail) { readFields(*this, mail, kEventInfoMailFields); }
+void KeyMail::write(ZelMail& mail) const { mailFields(*this, kKeyMailFields, Writer(mail)); }
+void KeyMail::read(ZelMail& mail) { mailFields(*this, kKeyMailFields, Reader(mail)); }
+void MenuMail::write(ZelMail& mail) const { mailFields(*this, kMenuMailFields, Writer(mail)); }
+void MenuMail::read(ZelMail& mail) { mailFields(*this, kMenuMailFields, Reader(mail)); }
+void MenuTreeMail::write(ZelMail& mail) const { mailFields(*this, kMenuTreeMailFields, Writer(mail)); }
+void MenuTreeMail::read(ZelMail& mail) { mailFields(*this, kMenuTreeMailFields, Reader(mail)); }
+void MenuCaptureMail::write(ZelMail& mail) const { mailFields(*this, kMenuCaptureMailFields, Writer(mail)); }
+void MenuCaptureMail::read(ZelMail& mail) { mailFields(*this, kMenuCaptureMailFields, Reader(mail)); }
+void MouseActionMail::write(ZelMail& mail) const { mailFields(*this, kMouseActionMailFields, Writer(mail)); }
+void MouseActionMail::read(ZelMail& mail) { mailFields(*this, kMouseActionMailFields, Reader(mail)); }
+void GuiCustomMail::write(ZelMail& mail) const { mailFields(*this, kGuiCustomMailFields, Writer(mail)); }
+void GuiCustomMail::read(ZelMail& mail) { mailFields(*this, kGuiCustomMailFields, Reader(mail)); }
+void ScreenKeyboardMail::write(ZelMail& mail) const { mailFields(*this, kScreenKeyboardMailFields, Writer(mail)); }
+void ScreenKeyboardMail::read(ZelMail& mail) { mailFields(*this, kScreenKeyboardMailFields, Reader(mail)); }
+void TextMail::write(ZelMail& mail) const { mailFields(*this, kTextMailFields, Writer(mail)); }
+void TextMail::read(ZelMail& mail) { mailFields(*this, kTextMailFields, Reader(mail)); }
+void EventInfoMail::write(ZelMail& mail) const { mailFields(*this, kEventInfoMailFields, Writer(mail)); }
+void EventInfoMail::read(ZelMail& mail) { mailFields(*this, kEventInfoMailFields, Reader(mail)); }
 
 std::int32_t EventInfoMail::getItemKind() const
 {
