@@ -23,6 +23,15 @@ ZelMutexBase* getSingletonMutex();
 void lockSingletonMutex();
 void unlockSingletonMutex();
 
+// Holds the singleton mutex for one scope.
+class SingletonMutexLock {
+public:
+    SingletonMutexLock() { lockSingletonMutex(); }
+    ~SingletonMutexLock() { unlockSingletonMutex(); }
+    SingletonMutexLock(const SingletonMutexLock&) = delete;
+    SingletonMutexLock& operator=(const SingletonMutexLock&) = delete;
+};
+
 // The instance in the slot, made by make() under the singleton mutex at the
 // first call that finds the slot empty; an exception from make() leaves the
 // slot empty, releases the mutex and passes on.
@@ -33,18 +42,12 @@ T* createOnce(std::atomic<T*>& slot, Make make)
     if (instance != nullptr) {
         return instance;
     }
-    lockSingletonMutex();
+    const SingletonMutexLock lock;
     instance = slot.load(std::memory_order_acquire);
     if (instance == nullptr) {
-        try {
-            instance = make();
-        } catch (...) {
-            unlockSingletonMutex();
-            throw;
-        }
+        instance = make();
         slot.store(instance, std::memory_order_release);
     }
-    unlockSingletonMutex();
     return instance;
 }
 

@@ -12,19 +12,6 @@ namespace zel {
 namespace events {
 namespace detail {
 
-namespace {
-
-// Holds the singleton mutex for one scope.
-class ProxyFactoryLock {
-public:
-    ProxyFactoryLock() { lockSingletonMutex(); }
-    ~ProxyFactoryLock() { unlockSingletonMutex(); }
-    ProxyFactoryLock(const ProxyFactoryLock&) = delete;
-    ProxyFactoryLock& operator=(const ProxyFactoryLock&) = delete;
-};
-
-} // namespace
-
 ProxyFactoryState::ProxyFactoryState() : m_initialized(false), m_made(nullptr) {}
 
 ProxyFactoryState::~ProxyFactoryState() = default;
@@ -47,7 +34,7 @@ IEventDispatcherProxyFactory& ProxyFactoryState::real()
     if (IEventDispatcherProxyFactory* made = m_made.load()) {
         return *made;
     }
-    ProxyFactoryLock lock;
+    SingletonMutexLock lock;
     if (!m_real) {
         if (!m_initialized.load()) {
             throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Not initialized yet");

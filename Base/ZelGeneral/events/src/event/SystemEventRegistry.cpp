@@ -22,22 +22,13 @@ boost::shared_ptr<IEventRegistry>* g_holder = nullptr;
 std::atomic<IEventRegistry*> g_registry{nullptr};
 std::atomic<detail::SystemEventRegistryProxy*> g_registryProxy{nullptr};
 
-// Unlocks on every exit of the scope.
-class SingletonMutexScope {
-public:
-    SingletonMutexScope() { lockSingletonMutex(); }
-    ~SingletonMutexScope() { unlockSingletonMutex(); }
-    SingletonMutexScope(const SingletonMutexScope&) = delete;
-    SingletonMutexScope& operator=(const SingletonMutexScope&) = delete;
-};
-
 detail::SystemEventRegistryProxy* proxy()
 {
     detail::SystemEventRegistryProxy* existing = g_registryProxy.load(std::memory_order_acquire);
     if (existing != nullptr) {
         return existing;
     }
-    const SingletonMutexScope lock;
+    const SingletonMutexLock lock;
     existing = g_registryProxy.load(std::memory_order_relaxed);
     if (existing == nullptr) {
         existing = new detail::SystemEventRegistryProxy(&SystemEventRegistry::getRegistry);
@@ -50,7 +41,7 @@ detail::SystemEventRegistryProxy* proxy()
 
 void SystemEventRegistry::initialize(const boost::shared_ptr<IEventRegistryFactory>& spFactory)
 {
-    const SingletonMutexScope lock;
+    const SingletonMutexLock lock;
     if (g_initialized.load()) {
         throw zel::exception::IllegalStateException("SystemEventRegistry", 63, "Already initialized");
     }
@@ -70,7 +61,7 @@ IEventRegistry* SystemEventRegistry::getRegistry()
     if (registry != nullptr) {
         return registry;
     }
-    const SingletonMutexScope lock;
+    const SingletonMutexLock lock;
     registry = g_registry.load(std::memory_order_relaxed);
     if (registry != nullptr) {
         return registry;

@@ -23,24 +23,14 @@ std::atomic<const SharedModules*> g_sharedModules{nullptr};
 
 const SharedModules& sharedModules()
 {
-    if (g_sharedModules.load(std::memory_order_acquire) == nullptr) {
-        lockSingletonMutex();
-        try {
-            if (g_sharedModules.load(std::memory_order_relaxed) == nullptr) {
-                auto* table = new SharedModules();
-                table->reserve(ModuleAddress::kSharedModules);
-                for (std::int32_t number = 0; number < ModuleAddress::kSharedModules; ++number) {
-                    table->emplace_back(new ModuleAddress(number));
-                }
-                g_sharedModules.store(table, std::memory_order_release);
-            }
-        } catch (...) {
-            unlockSingletonMutex();
-            throw;
+    return *createOnce(g_sharedModules, [] {
+        auto* table = new SharedModules();
+        table->reserve(ModuleAddress::kSharedModules);
+        for (std::int32_t number = 0; number < ModuleAddress::kSharedModules; ++number) {
+            table->emplace_back(new ModuleAddress(number));
         }
-        unlockSingletonMutex();
-    }
-    return *g_sharedModules.load(std::memory_order_acquire);
+        return table;
+    });
 }
 
 } // namespace
