@@ -2,6 +2,7 @@
 
 #include "KMCompressorStates.h"
 #include "Misc/FsmBuilding.h"
+#include "Tools/StateNamed.h"
 #include "Misc/MiscEventIds.h"
 #include "QuorSystem/EventReportAdapter.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -93,7 +94,7 @@ void KMCompressorFsm::createStructure()
 
 zel::fsm::IState* KMCompressorFsm::stateNamed(const char* name) const
 {
-    return misc::stateNamed(m_states, name);
+    return ruDedu::tools::stateNamed(m_states, name);
 }
 
 void KMCompressorFsm::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -2,6 +2,7 @@
 
 #include "KMAllocKeyStates.h"
 #include "Misc/FsmBuilding.h"
+#include "Tools/StateNamed.h"
 #include "Operator/KMAllocKeyData.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
@@ -14,7 +15,7 @@ KMAllocKeyFsm::KMAllocKeyFsm() : Fsm(ZelString("AllocKeyFsm"), 200) {}
 
 zel::fsm::IState* KMAllocKeyFsm::stateNamed(const char* name) const
 {
-    return kalder::misc::stateNamed(m_states, name);
+    return ruDedu::tools::stateNamed(m_states, name);
 }
 
 void KMAllocKeyFsm::build(KMAllocKeyData& data)

@@ -1,6 +1,7 @@
 #include "Water/WaterPumpFsm.h"
 
 #include "Misc/FsmBuilding.h"
+#include "Tools/StateNamed.h"
 #include "WaterPumpStates.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
@@ -19,7 +20,7 @@ void WaterPumpFsm::build(WaterPumpFsmData* data)
 
 zel::fsm::IState* WaterPumpFsm::stateNamed(const char* name) const
 {
-    return misc::stateNamed(m_states, name);
+    return ruDedu::tools::stateNamed(m_states, name);
 }
 
 void WaterPumpFsm::createStructure()
