@@ -163,7 +163,7 @@ TEST_F(NvRamTest, AWriteCutOffAfterTheCompleteEntryIsReplayedAtTheNextStart)
 {
     for (const int writes : {3, 4}) {
         BufferMemoryDevice bytes(kBanks, kBankSize);
-        writeCutOff(bytes, writes);
+        ASSERT_NO_FATAL_FAILURE(writeCutOff(bytes, writes));
         NvRam next(&bytes);
         ASSERT_EQ(next.allocate(1, 4, nullptr), 0);
         EXPECT_TRUE(next.equals(0, "new!")) << writes;
@@ -175,7 +175,7 @@ TEST_F(NvRamTest, AWriteCutOffBeforeTheEntryIsCompleteLeavesTheOldContent)
 {
     for (const int writes : {1, 2}) {
         BufferMemoryDevice bytes(kBanks, kBankSize);
-        writeCutOff(bytes, writes);
+        ASSERT_NO_FATAL_FAILURE(writeCutOff(bytes, writes));
         NvRam next(&bytes);
         next.allocate(1, 4, nullptr);
         EXPECT_TRUE(next.equals(0, "old!")) << writes;
