@@ -8,7 +8,6 @@
 #include "Diagnostics/Primitives/SAStateReport.h"
 #include "Diagnostics/Primitives/SensorAnalog.h"
 #include "Diagnostics/Primitives/SensorCableBreak.h"
-#include "DiagnosticsTest/OwnedPoints.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/ManualTimers.h"
@@ -31,10 +30,10 @@ public:
 };
 
 struct AnalogPoints {
-    diagnosticstest::FloatPoint value = rigc::test::makeFloatDatapoint(1);
-    diagnosticstest::LongPoint raw = rigc::test::makeLongDatapoint(2);
-    diagnosticstest::LongPoint warning = rigc::test::makeLongDatapoint(3);
-    diagnosticstest::LongPoint error = rigc::test::makeLongDatapoint(4);
+    rigc::test::FloatPoint value = rigc::test::makeFloatDatapoint(1);
+    rigc::test::LongPoint raw = rigc::test::makeLongDatapoint(2);
+    rigc::test::LongPoint warning = rigc::test::makeLongDatapoint(3);
+    rigc::test::LongPoint error = rigc::test::makeLongDatapoint(4);
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Diagnostics/LubeMotor/LubeMotorDiagnostics.h"
-#include "DiagnosticsTest/OwnedPoints.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
@@ -64,12 +63,12 @@ protected:
 
     RecordingEventReport report;
     FakeHighVoltage highVoltage;
-    diagnosticstest::BoolPoint running = rigc::test::makeBoolDatapoint(1);
-    diagnosticstest::BoolPoint flow = rigc::test::makeBoolDatapoint(2);
-    diagnosticstest::FloatPoint temperature = rigc::test::makeFloatDatapoint(3);
-    diagnosticstest::LongPoint raw = rigc::test::makeLongDatapoint(4);
-    diagnosticstest::FloatPoint errorLimit = rigc::test::makeFloatDatapoint(5);
-    diagnosticstest::FloatPoint warningLimit = rigc::test::makeFloatDatapoint(6);
+    rigc::test::BoolPoint running = rigc::test::makeBoolDatapoint(1);
+    rigc::test::BoolPoint flow = rigc::test::makeBoolDatapoint(2);
+    rigc::test::FloatPoint temperature = rigc::test::makeFloatDatapoint(3);
+    rigc::test::LongPoint raw = rigc::test::makeLongDatapoint(4);
+    rigc::test::FloatPoint errorLimit = rigc::test::makeFloatDatapoint(5);
+    rigc::test::FloatPoint warningLimit = rigc::test::makeFloatDatapoint(6);
     std::unique_ptr<LubeMotorDiagnostics> diagnostics;
 };
 

@@ -7,7 +7,6 @@
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 #include "Diagnostics/OilLeakage/OilLeakageGroup.h"
 #include "Diagnostics/OilLeakage/OilLeakagePumpMotor.h"
-#include "DiagnosticsTest/OwnedPoints.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
 
@@ -25,10 +24,10 @@ protected:
                                                 0.0001f);
     }
 
-    diagnosticstest::LongPoint raw = rigc::test::makeLongDatapoint(1);
-    diagnosticstest::FloatPoint level = rigc::test::makeFloatDatapoint(2);
-    diagnosticstest::LongPoint window = rigc::test::makeLongDatapoint(3);
-    diagnosticstest::FloatPoint area = rigc::test::makeFloatDatapoint(4);
+    rigc::test::LongPoint raw = rigc::test::makeLongDatapoint(1);
+    rigc::test::FloatPoint level = rigc::test::makeFloatDatapoint(2);
+    rigc::test::LongPoint window = rigc::test::makeLongDatapoint(3);
+    rigc::test::FloatPoint area = rigc::test::makeFloatDatapoint(4);
     std::unique_ptr<OilLeakageTank> tank;
 };
 

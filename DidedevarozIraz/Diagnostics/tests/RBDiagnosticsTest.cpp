@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Diagnostics/RBDiagnostics.h"
-#include "DiagnosticsTest/OwnedPoints.h"
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "QuorSystem/AutoEvents.h"
@@ -153,8 +152,8 @@ protected:
     FakeLube fakeLube{machine};
     RecordingEventReport report;
     rigc::test::RecordingEventService events;
-    diagnosticstest::LongPoint drillMode = rigc::test::makeLongDatapoint(1);
-    diagnosticstest::LongPoint bypass = rigc::test::makeLongDatapoint(2);
+    rigc::test::LongPoint drillMode = rigc::test::makeLongDatapoint(1);
+    rigc::test::LongPoint bypass = rigc::test::makeLongDatapoint(2);
     std::unique_ptr<RBDiagnostics> facade;
 };
 

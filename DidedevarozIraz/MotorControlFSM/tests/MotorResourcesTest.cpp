@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "DiagnosticsTest/OwnedPoints.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
@@ -46,10 +45,10 @@ protected:
     }
 
     rigc::test::RecordingEventService events;
-    diagnosticstest::BoolPoint rotation = rigc::test::makeBoolDatapoint(1);
-    diagnosticstest::BoolPoint feed = rigc::test::makeBoolDatapoint(2);
-    diagnosticstest::BoolPoint lube = rigc::test::makeBoolDatapoint(3);
-    diagnosticstest::BoolPoint extra = rigc::test::makeBoolDatapoint(4);
+    rigc::test::BoolPoint rotation = rigc::test::makeBoolDatapoint(1);
+    rigc::test::BoolPoint feed = rigc::test::makeBoolDatapoint(2);
+    rigc::test::BoolPoint lube = rigc::test::makeBoolDatapoint(3);
+    rigc::test::BoolPoint extra = rigc::test::makeBoolDatapoint(4);
 };
 
 using Names = std::vector<std::string>;

@@ -3,6 +3,7 @@
 //
 //     auto destination = rigc::test::makeLongDatapoint(DBI_HYD_DEBUG_PRINT_DESTINATION);
 //     destination->set(2);
+//     rigc::test::FloatPoint value = rigc::test::makeFloatDatapoint(1);
 #ifndef RIGCOMMONTEST_INMEMORYDATAPOINTS_H
 #define RIGCOMMONTEST_INMEMORYDATAPOINTS_H
 
@@ -19,23 +20,24 @@ namespace test {
 template <class K>
 using InMemoryDatapoint = zel::datapoint::detail::ValueDatapoint<K>;
 
+// An owned one, as the make functions give it.
+template <class K>
+using OwnedPoint = std::unique_ptr<InMemoryDatapoint<K>>;
+using BoolPoint = OwnedPoint<zel::datapoint::BoolDatapoint>;
+using LongPoint = OwnedPoint<zel::datapoint::LongDatapoint>;
+using FloatPoint = OwnedPoint<zel::datapoint::FloatDatapoint>;
+
 // Configured as the own module's element of the item.
 template <class K>
-std::unique_ptr<InMemoryDatapoint<K>> makeDatapoint(std::int32_t itemId, std::int32_t index = 0)
+OwnedPoint<K> makeDatapoint(std::int32_t itemId, std::int32_t index = 0)
 {
     return std::make_unique<InMemoryDatapoint<K>>(std::make_shared<zel::datapoint::DbDatapointConfig>(
         DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, index)));
 }
 
-inline std::unique_ptr<InMemoryDatapoint<zel::datapoint::LongDatapoint>> makeLongDatapoint(std::int32_t itemId)
-{
-    return makeDatapoint<zel::datapoint::LongDatapoint>(itemId);
-}
-inline std::unique_ptr<InMemoryDatapoint<zel::datapoint::BoolDatapoint>> makeBoolDatapoint(std::int32_t itemId)
-{
-    return makeDatapoint<zel::datapoint::BoolDatapoint>(itemId);
-}
-inline std::unique_ptr<InMemoryDatapoint<zel::datapoint::FloatDatapoint>> makeFloatDatapoint(std::int32_t itemId)
+inline LongPoint makeLongDatapoint(std::int32_t itemId) { return makeDatapoint<zel::datapoint::LongDatapoint>(itemId); }
+inline BoolPoint makeBoolDatapoint(std::int32_t itemId) { return makeDatapoint<zel::datapoint::BoolDatapoint>(itemId); }
+inline FloatPoint makeFloatDatapoint(std::int32_t itemId)
 {
     return makeDatapoint<zel::datapoint::FloatDatapoint>(itemId);
 }
