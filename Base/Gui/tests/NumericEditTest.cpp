@@ -186,9 +186,7 @@ TEST_F(NumericEditTest, EscapeRestoresTheItemsValueAndKeepsTheFocus)
     EXPECT_FALSE(edit.isEditing());
     EXPECT_TRUE(edit.hasFocus());
     EXPECT_EQ(menu->getFocusedControl(), &edit);
-    ZelString html;
-    edit.produceHtml(html, 0);
-    EXPECT_NE(std::string(html.c_str()).find(">321<"), std::string::npos);
+    EXPECT_NE(htmlOf(edit).find(">321<"), std::string::npos);
     EXPECT_EQ(longItem(db, kLong), 321);
 }
 

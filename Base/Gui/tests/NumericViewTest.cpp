@@ -179,8 +179,7 @@ TEST_F(NumericViewTest, HtmlElementAndItsColours)
     LongView unreadable(1, &owner(), DataBaseIdent(kLong, -3, 5), 0, 0, 5, 0, 0, -1, 0, 2, true);
     EXPECT_NE(htmlOf(unreadable).find("color:gray;"), std::string::npos);
     LongView off(1, &owner(), key(kLong), 0, 0, 5, 0, 0, -1, 0, 2, false);
-    ZelString out;
-    EXPECT_FALSE(off.produceHtml(out, 0));
+    htmlOf(off, false);
 }
 
 TEST_F(NumericViewTest, UnitViewsConvertInTheAlternativeSystem)
