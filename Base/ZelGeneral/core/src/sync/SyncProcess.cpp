@@ -5,6 +5,7 @@
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_sync.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelMutexBase.h"
 #include "ZelGeneral/mail/SyncMails.h"
 
 namespace {
@@ -52,22 +53,11 @@ std::int32_t validGroup(std::int32_t index)
     return checkGroup(index) ? index : 0;
 }
 
-class StatisticsLock {
-public:
-    explicit StatisticsLock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~StatisticsLock() { m_mutex.unlock(); }
-    StatisticsLock(const StatisticsLock&) = delete;
-    StatisticsLock& operator=(const StatisticsLock&) = delete;
-
-private:
-    ZelMutex& m_mutex;
-};
-
 // A copy of the figures, taken under their lock.
 template <class Times>
 Times copyLocked(ZelMutex& mutex, const Times& times)
 {
-    StatisticsLock lock(mutex);
+    MutexLock lock(mutex);
     return times;
 }
 
@@ -158,7 +148,7 @@ void SyncProcess::triggerPostRunSync(std::int32_t index)
 
 void SyncProcess::record(Times& times, std::uint32_t elapsed, bool warmedUp)
 {
-    StatisticsLock lock(m_statisticsMutex);
+    MutexLock lock(m_statisticsMutex);
     times.last = elapsed;
     if (warmedUp && elapsed > times.max) {
         times.max = elapsed;
