@@ -1,6 +1,6 @@
 #include "IoFsm/VoDecStatus.h"
 
-#include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoSignalParent.h"
 
 VoDecStatus::VoDecStatus(const Checks& checks, const std::vector<VoDecStatusField>& parts, std::int32_t net,
                          std::int32_t moduleNumber, DataBaseAccess database)

@@ -4,7 +4,6 @@
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
