@@ -8,17 +8,11 @@
 
 namespace decinit {
 
-bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
-             long needed)
-{
-    return voFillsFrame({source, lines.read, lines.room, needed}, buffer, length, toBuffer);
-}
-
 long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
                     long needed, std::uint8_t message, int firstByte, const std::int32_t* values, const int* order,
                     int count)
 {
-    if (!canPack(source, lines, buffer, length, toBuffer, needed)) {
+    if (!voFillsFrame({source, lines.read, lines.room, needed}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = message;
@@ -68,7 +62,8 @@ VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber,
 template <class Decoder>
 long VoDecInitAin<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(Decoder::kLayout.source, Decoder::kLayout.ainLines, buffer, length, toBuffer, kLength)) {
+    const DecInitCheckLines lines = Decoder::kLayout.ainLines;
+    if (!voFillsFrame({Decoder::kLayout.source, lines.read, lines.room, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = Decoder::kLayout.analogEnablesMessage;

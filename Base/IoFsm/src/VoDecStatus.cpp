@@ -1,15 +1,14 @@
 #include "IoFsm/VoDecStatus.h"
 
-#include "IoFsm/VoIoModuleParts.h"
-#include "ZelBasic/DebugInfo.h"
+#include "IoFsm/VoSignalParent.h"
 
 VoDecStatus::VoDecStatus(const Checks& checks, const std::vector<VoDecStatusField>& parts, std::int32_t net,
                          std::int32_t moduleNumber, DataBaseAccess database)
-    : m_checks(checks), m_length(0), m_database(database), m_values(parts.size(), 0)
+    : m_checks{checks.source, checks.packLine, checks.shortLine, 0}, m_database(database), m_values(parts.size(), 0)
 {
     for (const VoDecStatusField& part : parts) {
         m_bytes.push_back(part.bytes);
-        m_length += part.bytes;
+        m_checks.length += part.bytes;
         m_idents.emplace_back(modulestatus::itemOnNet(part.item, net), DataBaseIdent::kOwnUnit,
                               voElement(moduleNumber));
     }
@@ -19,12 +18,7 @@ VoDecStatus::~VoDecStatus() = default;
 
 long VoDecStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer) {
-        DebugInfo::reportAssert(m_checks.source, m_checks.packLine);
-        return 0;
-    }
-    if (buffer == nullptr || length < m_length) {
-        DebugInfo::reportAssertValue(m_checks.source, m_checks.shortLine, static_cast<std::int32_t>(length));
+    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
     const unsigned char* bytes = buffer;
@@ -37,5 +31,5 @@ long VoDecStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
         m_values[k] = value;
         m_database.setDWord(m_idents[k], value);
     }
-    return m_length;
+    return m_checks.length;
 }

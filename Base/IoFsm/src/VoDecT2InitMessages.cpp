@@ -75,7 +75,7 @@ void VoDecT2InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::i
 
 long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(DecT2Init::kLayout.source, {240, 256}, buffer, length, toBuffer, kLength)) {
+    if (!voFillsFrame({DecT2Init::kLayout.source, 256, 240, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = dect2::kPinModesMessage;
@@ -106,7 +106,7 @@ VoDecT2InitKEYB::VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bo
 
 long VoDecT2InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(DecT2Init::kLayout.source, {330, 350}, buffer, length, toBuffer, kLength)) {
+    if (!voFillsFrame({DecT2Init::kLayout.source, 350, 330, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = dect2::kKeyboardMessage;
@@ -138,7 +138,7 @@ VoDecT2InitDout::VoDecT2InitDout(std::int32_t net, std::int32_t moduleNumber, ze
 
 long VoDecT2InitDout::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(DecT2Init::kLayout.source, {406, 423}, buffer, length, toBuffer, kLength)) {
+    if (!voFillsFrame({DecT2Init::kLayout.source, 423, 406, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = dect2::kOutputModesMessage;
@@ -162,7 +162,7 @@ VoDecT2InitSend2::VoDecT2InitSend2(std::int32_t net, std::int32_t moduleNumber, 
 
 long VoDecT2InitSend2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(DecT2Init::kLayout.source, {506, 523}, buffer, length, toBuffer, kLength)) {
+    if (!voFillsFrame({DecT2Init::kLayout.source, 523, 506, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     // The record's modes 1..5: the counters and encoders, the keyboard, the

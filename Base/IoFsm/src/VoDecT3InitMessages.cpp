@@ -59,7 +59,7 @@ void VoDecT3InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::i
 long VoDecT3InitDin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
     const long needed = getLength();
-    if (!decinit::canPack(DecT3Init::kLayout.source, {211, 234}, buffer, length, toBuffer, needed)) {
+    if (!voFillsFrame({DecT3Init::kLayout.source, 234, 211, needed}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = m_messageType;
@@ -79,7 +79,7 @@ VoDecT3InitKEYB::VoDecT3InitKEYB(std::int32_t net, std::int32_t moduleNumber, ze
 
 long VoDecT3InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(DecT3Init::kLayout.source, {257, 270}, buffer, length, toBuffer, kLength)) {
+    if (!voFillsFrame({DecT3Init::kLayout.source, 270, 257, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = dect3::kKeyboardMessage;
@@ -97,7 +97,7 @@ VoDecT3InitSend2::VoDecT3InitSend2(std::int32_t net, std::int32_t moduleNumber, 
 
 long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(DecT3Init::kLayout.source, {347, 361}, buffer, length, toBuffer, kLength)) {
+    if (!voFillsFrame({DecT3Init::kLayout.source, 361, 347, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     // The record's modes 1..4: the keyboard, the analog groups, the digital

@@ -4,8 +4,10 @@
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
 #include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -43,12 +45,7 @@ VoIoDccmInit::VoIoDccmInit(std::int32_t net, std::int32_t moduleNumber, zel::io:
 
 long VoIoDccmInit::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoIoDccmInit", 93);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoDccmInit", 62, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoIoDccmInit", 93, 62, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = buffer[1] = buffer[2] = 0;
@@ -157,16 +154,10 @@ VoIoDccmStatus::VoIoDccmStatus(DataBaseAccess database)
 
 long VoIoDccmStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer) {
-        DebugInfo::reportAssert("VoIoDccmStatus", 39);
+    if (!voTakesFrame({"VoIoDccmStatus", 39, 34, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoDccmStatus", 34, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    m_status = static_cast<std::uint32_t>(buffer[0]) | (static_cast<std::uint32_t>(buffer[1]) << 8) |
-               (static_cast<std::uint32_t>(buffer[2]) << 16) | (static_cast<std::uint32_t>(buffer[3] & 0x7F) << 24);
+    m_status = zel::bytes::load32(buffer) & 0x7FFFFFFFu;
     m_database.setDWord(m_ident, m_status);
     return kLength;
 }
@@ -195,12 +186,7 @@ VoIoDccmDigout::~VoIoDccmDigout() = default;
 
 long VoIoDccmDigout::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoIoDccmDigout", 70);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoDccmDigout", 50, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoIoDccmDigout", 70, 50, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 0;

@@ -8,7 +8,6 @@
 #include "ProportionalOutputRecord.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 
 std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
                            std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line)
@@ -30,13 +29,6 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
     }
     return raw;
 }
-
-std::int32_t voElement(std::int32_t moduleNumber)
-{
-    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
-}
-
-std::int32_t voOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
 
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
 

@@ -1,9 +1,9 @@
 #include "IoFsm/VoMuModule.h"
 
 #include "Base/iotable/IoTable.h"
-#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoMu.h"
 #include "IoFsm/VoSdeMu.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/MuTypeTable.h"

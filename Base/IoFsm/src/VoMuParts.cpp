@@ -2,7 +2,7 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
-#include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 

@@ -3,7 +3,7 @@
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
-#include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
@@ -72,12 +72,7 @@ VoResResolver::VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::i
 
 long VoResResolver::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer) {
-        DebugInfo::reportAssert("VoResResolver", 127);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoResResolver", 67, static_cast<std::int32_t>(length));
+    if (!voTakesFrame({"VoResResolver", 127, 67, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     for (int i = 0; i < resolver::kFrameResolvers; ++i) {
@@ -200,12 +195,7 @@ VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
 
 long VoResInit::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoResInit", 102);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoResInit", 69, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoResInit", 102, 69, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     // The four two-bit settings are 2, the four values 0 and the fifth
@@ -227,12 +217,7 @@ long VoResInit::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 long VoResInitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert("VoResInit", 140);
-        return 0;
-    }
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoResInit", 124, static_cast<std::int32_t>(length));
+    if (!voFillsFrame({"VoResInit", 140, 124, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     for (long i = 0; i < kLength; ++i) {

@@ -5,6 +5,13 @@
 
 std::int32_t voOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
 
+std::int32_t voElement(std::int32_t moduleNumber)
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
+}
+
+std::int32_t voOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
+
 IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
 {
     IoSignalParent parent;

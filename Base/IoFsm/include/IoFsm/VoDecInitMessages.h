@@ -44,14 +44,9 @@ struct DecInitCheckLines {
 
 namespace decinit {
 
-// Whether the message may be packed: the store direction with enough room;
-// otherwise the failed check under the source.
-bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
-             long needed);
-
 // Packs a parameter message: the type in byte 0, then the low bytes of the
 // count values from the byte given on, value order[i] at place i. Answers
-// the length, or 0 where the message may not be packed (canPack).
+// the length, or 0 where the message may not be packed (voFillsFrame).
 long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
                     long needed, std::uint8_t message, int firstByte, const std::int32_t* values, const int* order,
                     int count);

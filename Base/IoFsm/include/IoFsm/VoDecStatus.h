@@ -13,6 +13,7 @@
 
 #include "Base/ModuleStatusItems.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
@@ -41,9 +42,9 @@ public:
     std::uint32_t value(std::size_t k) const { return m_values[k]; }
 
 private:
-    Checks m_checks;
+    // The checks of a frame, with the length of all parts.
+    VoPartChecks m_checks;
     std::vector<int> m_bytes;
-    long m_length;
     DataBaseAccess m_database;
     std::vector<DataBaseIdent> m_idents;
     std::vector<std::uint32_t> m_values;

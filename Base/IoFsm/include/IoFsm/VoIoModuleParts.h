@@ -37,9 +37,6 @@ class IIoTable;
 }
 } // namespace zel
 
-// A module's element of the per-module items.
-std::int32_t voElement(std::int32_t moduleNumber);
-std::int32_t voOwnModuleNumber();
 // The units whose signals a module's outputs take: those of the decoders
 // (getDecOutputUnits).
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);

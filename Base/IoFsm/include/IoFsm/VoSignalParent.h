@@ -16,6 +16,9 @@ class IIoTable;
 
 // The program's own unit index.
 std::int32_t voOwnIndex();
+// A module's element of the per-module items.
+std::int32_t voElement(std::int32_t moduleNumber);
+std::int32_t voOwnModuleNumber();
 // The signal parent of the module's channels on the unit.
 IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber);
 // The same on the program's own unit.
