@@ -1,6 +1,6 @@
 #include "Operator/OpPanelJogInputAssembly.h"
 
-#include "Misc/OwnItems.h"
+#include "DrillControl/OwnUnitItems.h"
 #include "RBInterface/RigDataPointIds.h"
 
 std::unique_ptr<rb::drillfsm::JogInputManagerOnlyOpPanel> OpPanelJogInputAssembly::build()
@@ -8,9 +8,9 @@ std::unique_ptr<rb::drillfsm::JogInputManagerOnlyOpPanel> OpPanelJogInputAssembl
     m_pLever = std::make_unique<RBLever>(kJogLever);
     m_pJogInput = std::make_unique<rb::drillfsm::JogInputOpPanelLeverForwardTowardsRock>(
         m_pLever.get(), m_pFastTraverseCurrent, m_upwardsItemId);
-    const kalder::misc::OwnItems items(m_pDatapointServer);
-    zel::datapoint::BoolDatapoint* const sequenceActive = items.bools(DBI_AUTOMATION_SEQUENCE_ACTIVE);
-    zel::datapoint::BoolDatapoint* const automationAllowed = items.bools(DBI_INP_V_AUTOMATION_ALLOWED);
+    rb::drillControl::OwnUnitItems items(*m_pDatapointServer);
+    zel::datapoint::BoolDatapoint* const sequenceActive = &items.boolPoint(DBI_AUTOMATION_SEQUENCE_ACTIVE);
+    zel::datapoint::BoolDatapoint* const automationAllowed = &items.boolPoint(DBI_INP_V_AUTOMATION_ALLOWED);
     return std::make_unique<rb::drillfsm::JogInputManagerOnlyOpPanel>(
         m_pEventService, m_pJogInput.get(), false, false, false, automationAllowed, sequenceActive, nullptr);
 }

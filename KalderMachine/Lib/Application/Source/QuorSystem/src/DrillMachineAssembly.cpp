@@ -3,10 +3,10 @@
 // functions.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
+#include "DrillControl/OwnUnitItems.h"
 #include "IREDESLogs/EventToMailTransformer.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
-#include "Misc/OwnItems.h"
 #include "QuorSystem/MailToEventTransformerProcess.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -85,17 +85,17 @@ void DrillMachineAssembly::build(zel::activecxt::ActiveSyncContext& context, zel
 
 zel::datapoint::BoolDatapoint* DrillMachineAssembly::boolPoint(std::int32_t id)
 {
-    return kalder::misc::OwnItems(m_pDatapoints).bools(id);
+    return &rb::drillControl::OwnUnitItems(*m_pDatapoints).boolPoint(id);
 }
 
 zel::datapoint::LongDatapoint* DrillMachineAssembly::longPoint(std::int32_t id)
 {
-    return kalder::misc::OwnItems(m_pDatapoints).longs(id);
+    return &rb::drillControl::OwnUnitItems(*m_pDatapoints).longPoint(id);
 }
 
 zel::datapoint::FloatDatapoint* DrillMachineAssembly::floatPoint(std::int32_t id)
 {
-    return kalder::misc::OwnItems(m_pDatapoints).floats(id);
+    return &rb::drillControl::OwnUnitItems(*m_pDatapoints).floatPoint(id);
 }
 
 void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "DrillControl/OwnUnitItems.h"
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/RBLever.h"
-#include "Misc/OwnItems.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "Stingers/Fsm/KMInclinometerAlarms.h"
 #include "Stingers/Fsm/ModeAwareStingerInput.h"
@@ -19,7 +19,6 @@
 #include "Stingers/PwmStinger/StingerForcedOutput.h"
 #include "Stingers/PwmStinger/StingerPressurized.h"
 #include "Stingers/StingerGroupHandler.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace kalder {
 namespace stinger {
@@ -31,17 +30,6 @@ constexpr std::int32_t kStingerDbLoadingParameters = -88;
 constexpr int kStingerGroupValveUser = 5;
 constexpr std::int32_t kRigInclinometerEvent = 140;
 constexpr std::int32_t kDerrickInclinometerEvent = 20005;  // EV_DERRICK_ANGLE_WARNING
-
-// The datapoints of the own module's element of the items.
-class StingerItems : public misc::OwnItems {
-public:
-    using OwnItems::OwnItems;
-    zel::datapoint::FloatVectorDatapoint* floatVector(std::int32_t id) const
-    {
-        return &server()->getFloatVectorDatapoint(
-            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-    }
-};
 
 struct LevelItems {
     std::array<std::int32_t, 4> outputs;
@@ -98,29 +86,29 @@ const LevelItems kTopStingerItems = {
 };
 
 // The four chains of a level, built step by step for all four stingers.
-std::array<StingerPressurized*, 4> buildStingerChains(StingerControlParts& parts, StingerItems& items,
-                                                      zel::events::IEventService* eventService,
-                                                      const LevelItems& level)
+std::array<StingerPressurized*, 4> buildStingerChains(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
+                                                      zel::events::IEventService* eventService, const LevelItems& level)
 {
     std::array<PwmStinger*, 4> stingers{};
     std::array<StingerForcedOutput*, 4> forced{};
     std::array<StingerControl*, 4> controls{};
     std::array<StingerPressurized*, 4> pressurized{};
     for (int i = 0; i < 4; ++i) {
-        stingers[i] = parts.keep(new PwmStinger(items.longs(level.outputs[i]), items.floats(level.pressures[i])));
+        stingers[i] =
+            parts.keep(new PwmStinger(&items.longPoint(level.outputs[i]), &items.floatPoint(level.pressures[i])));
     }
     for (int i = 0; i < 4; ++i) {
-        forced[i] = parts.keep(new StingerForcedOutput(items.bools(DBI_STINGERS_FORCED_OUTPUT), stingers[i]));
+        forced[i] = parts.keep(new StingerForcedOutput(&items.boolPoint(DBI_STINGERS_FORCED_OUTPUT), stingers[i]));
     }
     for (int i = 0; i < 4; ++i) {
         controls[i] =
-            parts.keep(new StingerControl(items.bools(DBI_EMERGENCY_STOP_ACTIVATED), forced[i], eventService));
+            parts.keep(new StingerControl(&items.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), forced[i], eventService));
     }
     for (int i = 0; i < 4; ++i) {
         pressurized[i] = parts.keep(new StingerPressurized(
-            controls[i], i, items.floats(level.contactLostPressure), items.floats(level.contactOkPressure),
-            items.floats(DBI_ACTIVE_STINGER_PRESSURE_BAR), items.longs(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT),
-            items.longs(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT)));
+            controls[i], i, &items.floatPoint(level.contactLostPressure), &items.floatPoint(level.contactOkPressure),
+            &items.floatPoint(DBI_ACTIVE_STINGER_PRESSURE_BAR), &items.longPoint(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT),
+            &items.longPoint(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT)));
     }
     return pressurized;
 }
@@ -131,34 +119,36 @@ boost::intrusive_ptr<zel::events::Event> levelEvent(bool base, boost::intrusive_
     return base ? baseEvent : topEvent;
 }
 
-StingerGroupHandler* buildStingerGroup(StingerControlParts& parts, StingerItems& items,
-                                       zel::events::IEventService* eventService,
-                                       zel::time::ITimerService* timerService, IAuxValve* auxValve,
-                                       IPressureOutputControl* outputControl, IStingerMoveSurveillance* surveillance,
+StingerGroupHandler* buildStingerGroup(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
+                                       zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
+                                       IAuxValve* auxValve, IPressureOutputControl* outputControl,
+                                       IStingerMoveSurveillance* surveillance,
                                        km::diagnostics::IExternalConditionsKM* externalConditions,
                                        const LevelItems& level, bool base)
 {
     return parts.keep(new StingerGroupHandler(
         eventService, timerService, auxValve, surveillance, outputControl, externalConditions,
-        items.longs(level.inMinCurrent), items.longs(level.inMaxCurrent), items.longs(level.outMinCurrent),
-        items.longs(level.outMaxCurrent), items.longs(level.autoPressCurrent), items.floats(level.activePressure),
-        items.floats(level.contactOkPressure), items.bools(level.groupContact),
-        items.floats(DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK), kStingerGroupValveUser,
+        &items.longPoint(level.inMinCurrent), &items.longPoint(level.inMaxCurrent),
+        &items.longPoint(level.outMinCurrent), &items.longPoint(level.outMaxCurrent),
+        &items.longPoint(level.autoPressCurrent), &items.floatPoint(level.activePressure),
+        &items.floatPoint(level.contactOkPressure), &items.boolPoint(level.groupContact),
+        &items.floatPoint(DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK), kStingerGroupValveUser,
         levelEvent(base, EvBaseStingersRockContact::prototype(), EvTopStingersRockContact::prototype()),
         levelEvent(base, EvBaseStingerRockContactLost::prototype(), EvTopStingerRockContactLost::prototype()),
-        levelEvent(base, EvBaseStingersDrillPressureContact::prototype(), EvTopStingersDrillPressureContact::prototype()),
+        levelEvent(base, EvBaseStingersDrillPressureContact::prototype(),
+                   EvTopStingersDrillPressureContact::prototype()),
         levelEvent(base, EvBaseStingersLastRequestOutputPressureContact::prototype(),
-              EvTopStingersLastRequestOutputPressureContact::prototype())));
+                   EvTopStingersLastRequestOutputPressureContact::prototype())));
 }
 
-StingerActiveConfiguration* buildActiveConfiguration(StingerControlParts& parts, StingerItems& items,
+StingerActiveConfiguration* buildActiveConfiguration(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
                                                      IStingerGroupHandler* active, IStingerGroupHandler* passive,
                                                      const LevelItems& level)
 {
     return parts.keep(new StingerActiveConfiguration(
-        active, passive, items.bools(level.activeEnabled[0]), items.bools(level.activeEnabled[1]),
-        items.bools(level.activeEnabled[2]), items.bools(level.activeEnabled[3]), items.bools(level.changeable),
-        items.bools(kStingerDbLoadingParameters)));
+        active, passive, &items.boolPoint(level.activeEnabled[0]), &items.boolPoint(level.activeEnabled[1]),
+        &items.boolPoint(level.activeEnabled[2]), &items.boolPoint(level.activeEnabled[3]),
+        &items.boolPoint(level.changeable), &items.boolPoint(kStingerDbLoadingParameters)));
 }
 
 } // namespace
@@ -176,31 +166,36 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
         // Kept for the life of the program.
         parts = new StingerControlParts();
     }
-    StingerItems items(datapointServer);
+    rb::drillControl::OwnUnitItems items(*datapointServer);
     const double period = static_cast<double>(executionPeriodMs);
 
     auto* fsm = parts->keep(new PwmStingerManagerFsm(ticks));
     auto* regulator = parts->keep(new PressureRegulator(
-        items.longs(DBI_OUT_R_PRESSURE_CTRL_STINGERS), items.bools(DBI_STINGERS_FORCED_OUTPUT),
-        items.longs(DBI_PRESSURE_REG_MIN_CURRENT), items.floats(DBI_PRESSURE_REG_MIN_PRESSURE),
-        items.longs(DBI_PRESSURE_REG_MAX_CURRENT), items.floats(DBI_PRESSURE_REG_MAX_PRESSURE),
-        items.floats(DBI_PRESSURE_REG_REQUESTED_PRESSURE), items.longs(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT),
-        eventService, period));
-    auto* topOutput = parts->keep(new PressureOutputControl(
-        regulator, items.floats(DBI_TOP_STINGER_IN_DOWN_PRESSURE), items.floats(DBI_TOP_STINGER_OUT_UP_PRESSURE),
-        items.floats(DBI_TOP_STINGER_IN_DOWN_PRESSURE_NOINTERLOCK),
-        items.floats(DBI_TOP_STINGER_OUT_UP_PRESSURE_NOINTERLOCK), items.floats(DBI_ACTIVE_TOP_STINGER_PRESSURE),
-        items.longs(DBI_TOP_STINGER_RAMP_TIME_BAR_PER_SECOND)));
-    auto* surveillance = parts->keep(new StingerMoveSurveillance(
-        flowSensor, items.floats(DBI_STINGER_MOVE_FLOW_LIMIT), items.floats(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT),
-        items.floats(DBI_STINGER_MOVE_ALARM_VOLUME_VALUE), period));
+        &items.longPoint(DBI_OUT_R_PRESSURE_CTRL_STINGERS), &items.boolPoint(DBI_STINGERS_FORCED_OUTPUT),
+        &items.longPoint(DBI_PRESSURE_REG_MIN_CURRENT), &items.floatPoint(DBI_PRESSURE_REG_MIN_PRESSURE),
+        &items.longPoint(DBI_PRESSURE_REG_MAX_CURRENT), &items.floatPoint(DBI_PRESSURE_REG_MAX_PRESSURE),
+        &items.floatPoint(DBI_PRESSURE_REG_REQUESTED_PRESSURE),
+        &items.longPoint(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT), eventService, period));
+    auto* topOutput =
+        parts->keep(new PressureOutputControl(regulator, &items.floatPoint(DBI_TOP_STINGER_IN_DOWN_PRESSURE),
+                                              &items.floatPoint(DBI_TOP_STINGER_OUT_UP_PRESSURE),
+                                              &items.floatPoint(DBI_TOP_STINGER_IN_DOWN_PRESSURE_NOINTERLOCK),
+                                              &items.floatPoint(DBI_TOP_STINGER_OUT_UP_PRESSURE_NOINTERLOCK),
+                                              &items.floatPoint(DBI_ACTIVE_TOP_STINGER_PRESSURE),
+                                              &items.longPoint(DBI_TOP_STINGER_RAMP_TIME_BAR_PER_SECOND)));
+    auto* surveillance =
+        parts->keep(new StingerMoveSurveillance(flowSensor, &items.floatPoint(DBI_STINGER_MOVE_FLOW_LIMIT),
+                                                &items.floatPoint(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT),
+                                                &items.floatPoint(DBI_STINGER_MOVE_ALARM_VOLUME_VALUE), period));
 
     const auto baseStingers = buildStingerChains(*parts, items, eventService, kBaseStingerItems);
-    auto* baseOutput = parts->keep(new PressureOutputControl(
-        regulator, items.floats(DBI_BASE_STINGER_IN_UP_PRESSURE), items.floats(DBI_BASE_STINGER_OUT_DOWN_PRESSURE),
-        items.floats(DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK),
-        items.floats(DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK), items.floats(DBI_ACTIVE_BASE_STINGER_PRESSURE),
-        items.longs(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND)));
+    auto* baseOutput =
+        parts->keep(new PressureOutputControl(regulator, &items.floatPoint(DBI_BASE_STINGER_IN_UP_PRESSURE),
+                                              &items.floatPoint(DBI_BASE_STINGER_OUT_DOWN_PRESSURE),
+                                              &items.floatPoint(DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK),
+                                              &items.floatPoint(DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK),
+                                              &items.floatPoint(DBI_ACTIVE_BASE_STINGER_PRESSURE),
+                                              &items.longPoint(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND)));
     auto* baseActive = buildStingerGroup(*parts, items, eventService, timerService, auxValve, baseOutput, surveillance,
                                          externalConditions, kBaseStingerItems, true);
     for (StingerPressurized* stinger : baseStingers) {
@@ -231,29 +226,35 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
     topConfiguration->setPartner(baseConfiguration);
 
     auto* rigInclinometer = parts->keep(new KMInclinometerAlarms(
-        eventService, items.floats(DBI_INP_V_INCLINATION_X), items.floats(DBI_INP_V_INCLINATION_Y),
-        items.floats(DBI_RIG_ANGLE_START_VALUE_X), items.floats(DBI_RIG_ANGLE_START_VALUE_Y),
-        items.longs(DBI_RIG_INC_ALARM_ANGLE), items.floatVector(DBI_RIG_ANGLE_DIFF),
-        items.bools(DBI_TRIG_SET_RIG_INC_START_VALUES), kRigInclinometerEvent, false, false, ticks));
+        eventService, &items.floatPoint(DBI_INP_V_INCLINATION_X), &items.floatPoint(DBI_INP_V_INCLINATION_Y),
+        &items.floatPoint(DBI_RIG_ANGLE_START_VALUE_X), &items.floatPoint(DBI_RIG_ANGLE_START_VALUE_Y),
+        &items.longPoint(DBI_RIG_INC_ALARM_ANGLE), &items.floatVector(DBI_RIG_ANGLE_DIFF),
+        &items.boolPoint(DBI_TRIG_SET_RIG_INC_START_VALUES), kRigInclinometerEvent, false, false, ticks));
     auto* derrickInclinometer = parts->keep(new KMInclinometerAlarms(
-        eventService, items.floats(DBI_INP_V_DERRICK_INCLINATION_X), items.floats(DBI_INP_V_DERRICK_INCLINATION_Y),
-        items.floats(DBI_DERRICK_ANGLE_START_VALUE_X), items.floats(DBI_DERRICK_ANGLE_START_VALUE_Y),
-        items.longs(DBI_DERRICK_INC_ALARM_ANGLE), items.floatVector(DBI_DERRICK_ANGLE_DIFF),
-        items.bools(DBI_TRIG_SET_DERRICK_INC_START_VALUES), kDerrickInclinometerEvent, true, true, ticks));
+        eventService, &items.floatPoint(DBI_INP_V_DERRICK_INCLINATION_X),
+        &items.floatPoint(DBI_INP_V_DERRICK_INCLINATION_Y), &items.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_X),
+        &items.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_Y), &items.longPoint(DBI_DERRICK_INC_ALARM_ANGLE),
+        &items.floatVector(DBI_DERRICK_ANGLE_DIFF), &items.boolPoint(DBI_TRIG_SET_DERRICK_INC_START_VALUES),
+        kDerrickInclinometerEvent, true, true, ticks));
 
     const std::array<zel::datapoint::LongDatapoint*, 8> rawPressures = {
-        items.longs(DBI_INP_R_BASE_FRONT_LEFT_STINGER_PRESSURE), items.longs(DBI_INP_R_BASE_FRONT_RIGHT_STINGER_PRESSURE),
-        items.longs(DBI_INP_R_BASE_REAR_LEFT_STINGER_PRESSURE),  items.longs(DBI_INP_R_BASE_REAR_RIGHT_STINGER_PRESSURE),
-        items.longs(DBI_INP_R_TOP_FRONT_LEFT_STINGER_PRESSURE),  items.longs(DBI_INP_R_TOP_FRONT_RIGHT_STINGER_PRESSURE),
-        items.longs(DBI_INP_R_TOP_REAR_LEFT_STINGER_PRESSURE),   items.longs(DBI_INP_R_TOP_REAR_RIGHT_STINGER_PRESSURE)};
+        &items.longPoint(DBI_INP_R_BASE_FRONT_LEFT_STINGER_PRESSURE),
+        &items.longPoint(DBI_INP_R_BASE_FRONT_RIGHT_STINGER_PRESSURE),
+        &items.longPoint(DBI_INP_R_BASE_REAR_LEFT_STINGER_PRESSURE),
+        &items.longPoint(DBI_INP_R_BASE_REAR_RIGHT_STINGER_PRESSURE),
+        &items.longPoint(DBI_INP_R_TOP_FRONT_LEFT_STINGER_PRESSURE),
+        &items.longPoint(DBI_INP_R_TOP_FRONT_RIGHT_STINGER_PRESSURE),
+        &items.longPoint(DBI_INP_R_TOP_REAR_LEFT_STINGER_PRESSURE),
+        &items.longPoint(DBI_INP_R_TOP_REAR_RIGHT_STINGER_PRESSURE)};
     auto* data = parts->keep(new PwmStingerManagerData(
         fsm, eventService, eventReport, baseActive, basePassive, topActive, topPassive, baseInput, topInput,
         inputActive, surveillance, topConfiguration, baseConfiguration, rigInclinometer, derrickInclinometer,
-        drillCommandBroker, items.longs(DBI_STINGERS_STATE_ID), rawPressures, items.bools(DBI_DISABLE_STINGER_INTERLOCK),
-        items.bools(DBI_STINGERS_FORCED_OUTPUT), items.bools(DBI_EMERGENCY_STOP_ACTIVATED),
-        items.bools(DBI_HAS_ANY_STINGER_ROCK_CONTACT), items.bools(DBI_DOWNREAMING_ACTIVE),
-        items.bools(DBI_RB_SECOND_FUNCTION_PRESSED), items.floats(DBI_STINGER_PROCENT_OF_DRILL_PRESSURE_KEY),
-        items.bools(DBI_STINGERS_SAVE_DEVLOG), items.longs(DBI_CURRENT_MENU), movingMechanics, keyLed));
+        drillCommandBroker, &items.longPoint(DBI_STINGERS_STATE_ID), rawPressures,
+        &items.boolPoint(DBI_DISABLE_STINGER_INTERLOCK), &items.boolPoint(DBI_STINGERS_FORCED_OUTPUT),
+        &items.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), &items.boolPoint(DBI_HAS_ANY_STINGER_ROCK_CONTACT),
+        &items.boolPoint(DBI_DOWNREAMING_ACTIVE), &items.boolPoint(DBI_RB_SECOND_FUNCTION_PRESSED),
+        &items.floatPoint(DBI_STINGER_PROCENT_OF_DRILL_PRESSURE_KEY), &items.boolPoint(DBI_STINGERS_SAVE_DEVLOG),
+        &items.longPoint(DBI_CURRENT_MENU), movingMechanics, keyLed));
     fsm->build(data);
     return parts->keep(new PwmStingerManager(data));
 }

@@ -1,7 +1,7 @@
 #include "Wrenches/WrenchControl.h"
 
+#include "DrillControl/OwnUnitItems.h"
 #include "KMInterface/KMItemIds.h"
-#include "Misc/OwnItems.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -42,64 +42,66 @@ WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMe
     zel::assert::assertNotNull(m_pDatapointServer, "WrenchControl::m_pDatapointServer", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pAuxValve, "WrenchControl::m_pAuxValve", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pFlags, "WrenchControl::m_pFlags", __FILE__, __LINE__);
-    const misc::OwnItems items(m_pDatapointServer);
+    rb::drillControl::OwnUnitItems items(*m_pDatapointServer);
 
-    m_pOpenInterlockedPoint = items.bools(DBI_WRENCH_OPEN_INTERLOCKED);
-    m_pDrillDirectionPoint = items.bools(DBI_KM_DRILL_DIRECTION_UPWARDS);
-    m_pChute60mmUpPoint = items.bools(DBI_INP_V_MUCK_SHUTE_60_MM_UP);
-    m_pInterlockDisabledPoint = items.bools(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP);
+    m_pOpenInterlockedPoint = &items.boolPoint(DBI_WRENCH_OPEN_INTERLOCKED);
+    m_pDrillDirectionPoint = &items.boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS);
+    m_pChute60mmUpPoint = &items.boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP);
+    m_pInterlockDisabledPoint = &items.boolPoint(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP);
     for (zel::datapoint::BoolDatapoint* point :
          {m_pChute60mmUpPoint, m_pInterlockDisabledPoint, m_pOpenInterlockedPoint, m_pDrillDirectionPoint}) {
         point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     }
 
-    m_pLock = std::make_unique<WrenchLock>(items.bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_LOCK),
-                                           items.bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_UNLOCK),
-                                           items.bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_LOCKED),
-                                           items.bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_UNLOCKED), commonData);
+    m_pLock = std::make_unique<WrenchLock>(&items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_LOCK),
+                                           &items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_UNLOCK),
+                                           &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_UPPER_LOCKED),
+                                           &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_UPPER_UNLOCKED), commonData);
     m_pLowerFront =
-        std::make_unique<WrenchPart>(items.bools(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_FRONT_CLOSE),
-                                     items.bools(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_FRONT_OPEN),
-                                     items.bools(DBI_INP_V_WORKTABLE_WRENCH_LOWER_FRONT_CLOSED),
-                                     items.bools(DBI_INP_V_WORKTABLE_WRENCH_LOWER_FRONT_OPENED), commonData);
-    m_pLowerRear = std::make_unique<WrenchPart>(items.bools(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_REAR_CLOSE),
-                                                items.bools(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_REAR_OPEN),
-                                                items.bools(DBI_INP_V_WORKTABLE_WRENCH_LOWER_REAR_CLOSED),
-                                                items.bools(DBI_INP_V_WORKTABLE_WRENCH_LOWER_REAR_OPENED), commonData);
-    zel::datapoint::BoolDatapoint* const ignoreOpenSensor = items.bools(DBI_IGNORE_WRENCH_OPEN_SENSOR_WHEN_OPENING);
+        std::make_unique<WrenchPart>(&items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_FRONT_CLOSE),
+                                     &items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_FRONT_OPEN),
+                                     &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_LOWER_FRONT_CLOSED),
+                                     &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_LOWER_FRONT_OPENED), commonData);
+    m_pLowerRear =
+        std::make_unique<WrenchPart>(&items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_REAR_CLOSE),
+                                     &items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_REAR_OPEN),
+                                     &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_LOWER_REAR_CLOSED),
+                                     &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_LOWER_REAR_OPENED), commonData);
+    zel::datapoint::BoolDatapoint* const ignoreOpenSensor =
+        &items.boolPoint(DBI_IGNORE_WRENCH_OPEN_SENSOR_WHEN_OPENING);
     zel::datapoint::BoolDatapoint* const requireLocked =
-        items.bools(DBI_REQUIRE_UPPER_WRENCH_LOCKED_TO_CONSIDER_IT_CLOSED);
-    zel::datapoint::BoolDatapoint* const frontClosed = items.bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_FRONT_CLOSED);
-    zel::datapoint::BoolDatapoint* const rearClosed = items.bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_REAR_CLOSED);
+        &items.boolPoint(DBI_REQUIRE_UPPER_WRENCH_LOCKED_TO_CONSIDER_IT_CLOSED);
+    zel::datapoint::BoolDatapoint* const frontClosed = &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_UPPER_FRONT_CLOSED);
+    zel::datapoint::BoolDatapoint* const rearClosed = &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_UPPER_REAR_CLOSED);
     m_pUpperFront = std::make_unique<LockableWrenchPart>(
-        LockableWrenchPart::Points{items.bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_CLOSE),
-                                   items.bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN), frontClosed,
-                                   items.bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_FRONT_OPENED), rearClosed,
+        LockableWrenchPart::Points{&items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_CLOSE),
+                                   &items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN), frontClosed,
+                                   &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_UPPER_FRONT_OPENED), rearClosed,
                                    ignoreOpenSensor, requireLocked},
         m_pLock.get(), kFrontLockUser, commonData);
     m_pUpperRear = std::make_unique<LockableWrenchPart>(
-        LockableWrenchPart::Points{items.bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_REAR_CLOSE),
-                                   items.bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_REAR_OPEN), rearClosed,
-                                   items.bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_REAR_OPENED), frontClosed,
+        LockableWrenchPart::Points{&items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_REAR_CLOSE),
+                                   &items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_REAR_OPEN), rearClosed,
+                                   &items.boolPoint(DBI_INP_V_WORKTABLE_WRENCH_UPPER_REAR_OPENED), frontClosed,
                                    ignoreOpenSensor, requireLocked},
         m_pLock.get(), kRearLockUser, commonData);
 
     DriveheadWrenchPoints points;
-    points.current = items.longs(DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT);
-    points.normalCurrent = items.longs(DBI_DRIVEHEAD_NORMAL_ENGAGE_RETRACT_CURRENT);
-    points.position = items.floats(DBI_INP_V_DRIVEHEAD_WRENCH_POSITION);
-    points.fullyRetractedPos = items.floats(DBI_DRIVEHEAD_WRENCH_FULLY_RETRACTED_POS);
-    points.engagedPos = items.floats(DBI_DRIVEHEAD_WRENCH_ENGAGED_POS);
-    points.sensorsIgnored = items.bools(DBI_DRIVHEAD_WRENCH_MANUAL_CONTROL_SENSORS_IGNORED);
-    points.guiStatus = items.longs(DBI_DRIVEHEAD_WRENCH_GUI_STATUS);
+    points.current = &items.longPoint(DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT);
+    points.normalCurrent = &items.longPoint(DBI_DRIVEHEAD_NORMAL_ENGAGE_RETRACT_CURRENT);
+    points.position = &items.floatPoint(DBI_INP_V_DRIVEHEAD_WRENCH_POSITION);
+    points.fullyRetractedPos = &items.floatPoint(DBI_DRIVEHEAD_WRENCH_FULLY_RETRACTED_POS);
+    points.engagedPos = &items.floatPoint(DBI_DRIVEHEAD_WRENCH_ENGAGED_POS);
+    points.sensorsIgnored = &items.boolPoint(DBI_DRIVHEAD_WRENCH_MANUAL_CONTROL_SENSORS_IGNORED);
+    points.guiStatus = &items.longPoint(DBI_DRIVEHEAD_WRENCH_GUI_STATUS);
     if (withSeal) {
-        points.sealedCurrent = items.longs(DBI_DRIVEHEAD_SEALED_POSITION_ENGAGE_RETRACT_CURRENT);
-        points.retractedSealedPos = items.floats(DBI_DRIVEHEAD_WRENCH_RETRACTED_SEALED_POS);
-        points.tolerancePos = items.floats(DBI_DRIVEHEAD_WRENCH_FAULT_TOLERANCE_RS_POS);
+        points.sealedCurrent = &items.longPoint(DBI_DRIVEHEAD_SEALED_POSITION_ENGAGE_RETRACT_CURRENT);
+        points.retractedSealedPos = &items.floatPoint(DBI_DRIVEHEAD_WRENCH_RETRACTED_SEALED_POS);
+        points.tolerancePos = &items.floatPoint(DBI_DRIVEHEAD_WRENCH_FAULT_TOLERANCE_RS_POS);
         points.drillDirectionUpwards = m_pDrillDirectionPoint;
-        points.lockedDrillingOn = items.bools(DBI_DRI_LOCKED_DRILLING_ON);
-        points.sectorMin = items.longs(DBI_MIN_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR);
-        points.sectorMax = items.longs(DBI_MAX_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR);
+        points.lockedDrillingOn = &items.boolPoint(DBI_DRI_LOCKED_DRILLING_ON);
+        points.sectorMin = &items.longPoint(DBI_MIN_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR);
+        points.sectorMax = &items.longPoint(DBI_MAX_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR);
         m_pDriveheadWrench =
             std::make_unique<DriveheadWrenchWithSeal>(points, m_pEventService, commonData, m_pCrossheadPos);
     } else {
