@@ -58,13 +58,13 @@ void AbortReport::read(ZelMail& mail)
     m_eventId = mail.getLong();
 }
 
-void PumpOrder::write(ZelMail& mail) const
+void PumpMessage::write(ZelMail& mail) const
 {
     mail.putShort(m_code);
     mail.putLong(m_firstValue);
 }
 
-void PumpOrder::read(ZelMail& mail)
+void PumpMessage::read(ZelMail& mail)
 {
     m_code = mail.getShort();
     m_firstValue = mail.getLong();
@@ -72,15 +72,13 @@ void PumpOrder::read(ZelMail& mail)
 
 void PumpReport::write(ZelMail& mail) const
 {
-    mail.putShort(m_code);
-    mail.putLong(m_firstValue);
+    PumpMessage::write(mail);
     mail.putLong(m_secondValue);
 }
 
 void PumpReport::read(ZelMail& mail)
 {
-    m_code = mail.getShort();
-    m_firstValue = mail.getLong();
+    PumpMessage::read(mail);
     m_secondValue = mail.getLong();
 }
 

@@ -109,12 +109,9 @@ private:
     std::int16_t m_spare = 0;
 };
 
-class PumpOrder : public Message {
+// What a pump order and its report both carry: the code and the first value.
+class PumpMessage : public Message {
 public:
-    static constexpr std::int32_t kMessageId = -32732;
-
-    PumpOrder() : Message(kMessageId) {}
-
     void write(ZelMail& mail) const override;
     void read(ZelMail& mail) override;
 
@@ -122,32 +119,36 @@ public:
     void setFirstValue(std::int32_t value) { m_firstValue = value; }
     std::int16_t getCode() const { return m_code; }
     void setCode(std::int16_t code) { m_code = code; }
+
+protected:
+    explicit PumpMessage(std::int32_t messageId) : Message(messageId) {}
 
 private:
     std::int32_t m_firstValue = -100000;
     std::int16_t m_code = -16001;
 };
 
-class PumpReport : public Message {
+class PumpOrder : public PumpMessage {
+public:
+    static constexpr std::int32_t kMessageId = -32732;
+
+    PumpOrder() : PumpMessage(kMessageId) {}
+};
+
+class PumpReport : public PumpMessage {
 public:
     static constexpr std::int32_t kMessageId = -32731;
 
-    PumpReport() : Message(kMessageId) {}
+    PumpReport() : PumpMessage(kMessageId) {}
 
     void write(ZelMail& mail) const override;
     void read(ZelMail& mail) override;
 
     std::int32_t getSecondValue() const { return m_secondValue; }
     void setSecondValue(std::int32_t value) { m_secondValue = value; }
-    std::int32_t getFirstValue() const { return m_firstValue; }
-    void setFirstValue(std::int32_t value) { m_firstValue = value; }
-    std::int16_t getCode() const { return m_code; }
-    void setCode(std::int16_t code) { m_code = code; }
 
 private:
     std::int32_t m_secondValue = -1;
-    std::int32_t m_firstValue = -100000;
-    std::int16_t m_code = -16001;
 };
 
 // The state of one cylinder in a move report; the positioning gives the
