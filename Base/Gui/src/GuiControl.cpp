@@ -5,8 +5,10 @@
 
 #include "Gfx/Gfx.h"
 #include "Gui/ControlContainer.h"
+#include "Gui/GuiInterface.h"
 #include "Gui/GuiMails.h"
 #include "Gui/GuiToolkit.h"
+#include "Gui/MenuHandler.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 
@@ -411,6 +413,31 @@ void GuiControl::drawAccessLevelLabel()
     int height = 0;
     gfxGetTextExtent(label, length, &width, &height);
     drawText(label, length, alignedLeft(m_align, m_x, m_width) - width, m_y, false);
+}
+
+bool GuiControl::requestScreenKeyboard(long menuId, const ScreenKeyboardMail& request,
+                                       const std::function<bool(Menu*)>& accept)
+{
+    m_savedEditBackColor = m_editBackColor;
+    m_editBackColor = 4;
+    redraw();
+    MenuHandler* handler = GuiInterface::hasGuiProcess() ? GuiInterface::getMenuHandler() : nullptr;
+    if (handler != nullptr && handler->hasMenu(menuId) && m_owner != nullptr &&
+        (!accept || accept(handler->findMenu(menuId)))) {
+        gui::postToProcess(m_owner->getProcessIdent(), request);
+        return true;
+    }
+    m_editBackColor = m_savedEditBackColor;
+    m_savedEditBackColor = -1;
+    return false;
+}
+
+void GuiControl::restoreEditBackColor()
+{
+    if (m_savedEditBackColor != -1) {
+        m_editBackColor = m_savedEditBackColor;
+        m_savedEditBackColor = -1;
+    }
 }
 
 void GuiControl::setX(int x)

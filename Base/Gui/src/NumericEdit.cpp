@@ -4,11 +4,8 @@
 
 #include "Gfx/Gfx.h"
 #include "Gui/Draw.h"
-#include "Gui/GuiInterface.h"
 #include "Gui/GuiMails.h"
-#include "Gui/MenuHandler.h"
 #include "Gui/NumericScreenKeyboardMenu.h"
-#include "ZelGeneral/process/ZelProcessBase.h"
 
 NumericEdit::NumericEdit(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
                          int digits, int decimals, int exponent, int qualifierItemId, int align, int font,
@@ -39,10 +36,7 @@ void NumericEdit::focusOut()
     m_editing = false;
     m_typing = false;
     readValue();
-    if (m_savedEditBackColor != -1) {
-        m_editBackColor = m_savedEditBackColor;
-        m_savedEditBackColor = -1;
-    }
+    restoreEditBackColor();
 }
 
 void NumericEdit::commit()
@@ -245,22 +239,19 @@ void NumericEdit::onMouseDown(int, int)
     if (!m_useScreenKeyboard) {
         return;
     }
-    m_savedEditBackColor = m_editBackColor;
-    m_editBackColor = 4;
-    redraw();
-    MenuHandler* handler = GuiInterface::hasGuiProcess() ? GuiInterface::getMenuHandler() : nullptr;
-    auto* keyboard = handler != nullptr && handler->hasMenu(kKeyboardMenuId)
-                         ? dynamic_cast<NumericScreenKeyboardMenu*>(handler->findMenu(kKeyboardMenuId))
-                         : nullptr;
-    if (keyboard != nullptr && m_owner != nullptr) {
-        keyboard->setTarget(this);
-        gui::postToProcess(m_owner->getProcessIdent(),
-                           ScreenKeyboardMail(static_cast<std::int32_t>(kKeyboardMenuId), 0, 0, -1, 0));
+    const auto takeKeyboard = [this](Menu* menu) {
+        auto* keyboard = dynamic_cast<NumericScreenKeyboardMenu*>(menu);
+        if (keyboard != nullptr) {
+            keyboard->setTarget(this);
+        }
+        return keyboard != nullptr;
+    };
+    if (requestScreenKeyboard(kKeyboardMenuId,
+                              ScreenKeyboardMail(static_cast<std::int32_t>(kKeyboardMenuId), 0, 0, -1, 0),
+                              takeKeyboard)) {
         return;
     }
     // No keyboard menu in this program: the number is typed in place.
-    m_editBackColor = m_savedEditBackColor;
-    m_savedEditBackColor = -1;
     beginTyping();
     redraw();
 }

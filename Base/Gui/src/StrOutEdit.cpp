@@ -3,11 +3,8 @@
 #include "Gfx/Gfx.h"
 #include "Gui/Cp1252.h"
 #include "Gui/Draw.h"
-#include "Gui/GuiInterface.h"
 #include "Gui/GuiMails.h"
-#include "Gui/MenuHandler.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/process/ZelProcessBase.h"
 
 namespace {
 const char* const kStrOutEditFile = "Base/Gui/Source/Gui/StrOutEdit";
@@ -36,10 +33,7 @@ void StrOutEdit::focusOut()
     m_focused = false;
     m_editing = false;
     updateText();
-    if (m_savedEditBackColor != -1) {
-        m_editBackColor = m_savedEditBackColor;
-        m_savedEditBackColor = -1;
-    }
+    restoreEditBackColor();
 }
 
 int StrOutEdit::charWidth(long i)
@@ -108,22 +102,13 @@ void StrOutEdit::beginEdit(int itemId, bool insertMode)
 
 void StrOutEdit::openScreenKeyboard()
 {
-    m_savedEditBackColor = m_editBackColor;
-    m_editBackColor = 4;
-    redraw();
-    MenuHandler* handler = GuiInterface::hasGuiProcess() ? GuiInterface::getMenuHandler() : nullptr;
-    if (handler != nullptr && handler->hasMenu(kKeyboardMenuId) && m_owner != nullptr) {
-        // The GUI process writes the request into the keyboard's items and
-        // opens it; the field keeps its highlight until it loses the focus.
-        gui::postToProcess(m_owner->getProcessIdent(),
-                           ScreenKeyboardMail(static_cast<std::int32_t>(kKeyboardMenuId), m_valueIdent.id,
-                                              m_maxLength, -1, 0));
-        return;
+    // The GUI process writes the request into the keyboard's items and opens
+    // it; the field keeps its highlight until it loses the focus.
+    if (!requestScreenKeyboard(kKeyboardMenuId, ScreenKeyboardMail(static_cast<std::int32_t>(kKeyboardMenuId),
+                                                                   m_valueIdent.id, m_maxLength, -1, 0))) {
+        // No keyboard menu in this program: the text is edited in place.
+        startEditing(false);
     }
-    // No keyboard menu in this program: the text is edited in place.
-    m_editBackColor = m_savedEditBackColor;
-    m_savedEditBackColor = -1;
-    startEditing(false);
 }
 
 void StrOutEdit::onMouseDown(int, int)

@@ -12,6 +12,7 @@
 #ifndef GUI_GUICONTROL_H
 #define GUI_GUICONTROL_H
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 class ZelProcessBase;
 class Menu;
 class ControlContainer;
+class ScreenKeyboardMail;
 
 class GuiControl : public HtmlProducer {
 public:
@@ -143,6 +145,16 @@ public:
     double m_jogExponent = 2.0;
 
 protected:
+    // The screen keyboard menu for an edit field: posts the request to the
+    // GUI process when the program has the menu (and accept, when given,
+    // takes it), the field's edit background 4 while the menu is open;
+    // false otherwise, the colour as it was: the field is edited in place.
+    bool requestScreenKeyboard(long menuId, const ScreenKeyboardMail& request,
+                               const std::function<bool(Menu*)>& accept = {});
+    // At the loss of the focus: the edit background the keyboard's request
+    // kept, if it kept one other than -1.
+    void restoreEditBackColor();
+
     bool m_prepared = false;
     int m_valueType = -1;
     ControlContainer* m_container = nullptr;
@@ -155,6 +167,7 @@ protected:
     bool m_indexFixed = false;
     int m_backColor = 1;
     int m_editBackColor = -1;
+    int m_savedEditBackColor = -1;
     int m_maskIndex = 0;
     // A show or enable condition: its item (localised) and the item's
     // module type; it holds while the item's value is (equal) or is not

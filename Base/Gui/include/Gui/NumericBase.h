@@ -90,7 +90,6 @@ protected:
     int m_exponent;
     int m_digits;
     int m_cursor = 1;
-    int m_savedEditBackColor = -1;
 };
 
 #endif

@@ -59,7 +59,6 @@ protected:
     int m_firstVisible = 0;
     int m_lastVisible = 1;
     bool m_useScreenKeyboard = false;
-    int m_savedEditBackColor = -1;
 };
 
 class PassPhraseEdit : public StrOutEdit {
