@@ -71,44 +71,19 @@ void GuardTable::report(const GuardTableItem& guard, bool state)
     }
 }
 
+// The input bit follows the input. While the guard is enabled each change is
+// reported, and told to the guard's users while the conditions are not met.
 void GuardTable::updateState(GuardTableItem& guard, bool input)
 {
-    switch (guard.state) {
-    case 0:
-        if (input) {
-            guard.state = 1;
-            if (guard.enabled) {
-                onGuardChanged(guard, true);
-                report(guard, true);
-            }
+    if (guard.state < 0 || guard.state > 3 || ((guard.state & 1) != 0) == input) {
+        return;
+    }
+    guard.state ^= 1;
+    if (guard.enabled) {
+        if ((guard.state & 2) == 0) {
+            onGuardChanged(guard, input);
         }
-        break;
-    case 1:
-        if (!input) {
-            guard.state = 0;
-            if (guard.enabled) {
-                onGuardChanged(guard, false);
-                report(guard, false);
-            }
-        }
-        break;
-    case 2:
-        if (input) {
-            guard.state = 3;
-            if (guard.enabled) {
-                report(guard, true);
-            }
-        }
-        break;
-    case 3:
-        if (!input) {
-            guard.state = 2;
-            if (guard.enabled) {
-                report(guard, false);
-            }
-        }
-        break;
-    default: break;
+        report(guard, input);
     }
 }
 

@@ -2,6 +2,7 @@
 // with database orders; their event reports are taken from a listener.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "Alloc/DrainPumpFSM.h"
@@ -39,6 +40,17 @@ constexpr std::int32_t kLongItem = DBI_MOVE_SELECTED_LINK;
 constexpr std::int32_t kFloatItem = DBI_MOVE_CALIB_CYL_REFERENCE_VEL;
 constexpr std::int32_t kBoolItem = DBI_MOVE_CALIBRATE_OUTPUT;
 constexpr std::int32_t kEnableItem = DBI_MOVE_CALIBRATE_REGULATOR;
+
+// A table that records what it tells the guard's users: (guard item, active).
+class ChangeRecordingTable : public GuardTable {
+public:
+    ChangeRecordingTable() : GuardTable(&ManualTickCount::ticks) {}
+    void onGuardChanged(const GuardTableItem& guard, bool active) override
+    {
+        changes.emplace_back(guard.guardItem, active);
+    }
+    std::vector<std::pair<std::int32_t, bool>> changes;
+};
 
 class GuardTableTest : public ::testing::Test {
 protected:
@@ -98,6 +110,30 @@ TEST_F(GuardTableTest, IgnoredGuardsStillReportTheirInput)
     db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), false);
     table.checkGuards();
     EXPECT_EQ(0, table.findGuard(kLongItem)->state);
+}
+
+TEST_F(GuardTableTest, InputChangesReachTheUsersOnlyWhileTheConditionsAreNotMet)
+{
+    using Changes = std::vector<std::pair<std::int32_t, bool>>;
+    ChangeRecordingTable recording;
+    recording.addGuard(GuardTableItem(kLongItem, -100, -1));
+    recording.handleOrder(longOrder(kLongItem, 1));
+    recording.handleOrder(longOrder(kLongItem, 1));
+    recording.handleOrder(longOrder(kLongItem, 0));
+    EXPECT_EQ((Changes{{kLongItem, true}, {kLongItem, false}}), recording.changes);
+    EXPECT_EQ((std::vector<Report>{{-100, true}, {-100, false}}), takeReports());
+
+    // Conditions met: the input is reported but not told; losing them with
+    // the input on tells it as on.
+    recording.changes.clear();
+    db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), true);
+    recording.checkGuards();
+    recording.handleOrder(longOrder(kLongItem, 1));
+    EXPECT_TRUE(recording.changes.empty());
+    EXPECT_EQ((std::vector<Report>{{-100, true}}), takeReports());
+    db.setBool(DataBaseIdent::own(DBI_COMMON_IGNORE_GUARDS), false);
+    recording.checkGuards();
+    EXPECT_EQ((Changes{{kLongItem, true}}), recording.changes);
 }
 
 TEST_F(GuardTableTest, AnEnableItemOffForMoreThan500msDisablesTheGuard)
