@@ -155,62 +155,42 @@ const DataBaseTableItem* EvrHandler::findElement(const EvrMessage& request, Data
     return nullptr;
 }
 
+namespace {
+
+// Hands v to set when it lies within the limits; a NaN never does.
+template <class T, class Bound, class Set>
+bool setWithin(T v, Bound low, Bound high, Set set)
+{
+    if (std::isnan(static_cast<double>(v)) || v < low || v > high) {
+        return false;
+    }
+    set(v);
+    return true;
+}
+
+} // namespace
+
 bool EvrHandler::writeValue(const DataBaseTableItem& item, const DataBaseIdent& key, const EvrMessage& request)
 {
     const double low = item.minValue;
     const double high = item.maxValue;
     switch (item.type) {
-    case 0: {
-        const std::int32_t v = request.getLongValue();
-        if (v < low || v > high) {
-            return false;
-        }
-        m_database.setLong(key, v);
-        return true;
-    }
-    case 1: {
-        const float v = request.getFloatValue();
-        if (std::isnan(v) || v < static_cast<float>(low) || v > static_cast<float>(high)) {
-            return false;
-        }
-        m_database.setFloat(key, v);
-        return true;
-    }
+    case 0: return setWithin(request.getLongValue(), low, high, [&](std::int32_t v) { m_database.setLong(key, v); });
+    case 1:
+        // The limits as floats, as the value is.
+        return setWithin(request.getFloatValue(), static_cast<float>(low), static_cast<float>(high),
+                         [&](float v) { m_database.setFloat(key, v); });
     case 2: {
         unsigned char bytes[8];
         request.getValueBytes(bytes);
-        if (bytes[0] < low || bytes[0] > high) {
-            return false;
-        }
-        m_database.setBool(key, bytes[0] != 0);
-        return true;
+        return setWithin(bytes[0], low, high, [&](unsigned char v) { m_database.setBool(key, v != 0); });
     }
     case 3: m_database.setString(key, request.getText()); return true;
     case 4: m_database.setStringUC(key, request.getTextUC()); return true;
-    case 5: {
-        const std::uint16_t v = request.getWordValue();
-        if (v < low || v > high) {
-            return false;
-        }
-        m_database.setWord(key, v);
-        return true;
-    }
-    case 6: {
-        const std::uint32_t v = request.getDWordValue();
-        if (v < low || v > high) {
-            return false;
-        }
-        m_database.setDWord(key, v);
-        return true;
-    }
-    case 7: {
-        const double v = request.getDoubleValue();
-        if (std::isnan(v) || v < low || v > high) {
-            return false;
-        }
-        m_database.setDouble(key, v);
-        return true;
-    }
+    case 5: return setWithin(request.getWordValue(), low, high, [&](std::uint16_t v) { m_database.setWord(key, v); });
+    case 6:
+        return setWithin(request.getDWordValue(), low, high, [&](std::uint32_t v) { m_database.setDWord(key, v); });
+    case 7: return setWithin(request.getDoubleValue(), low, high, [&](double v) { m_database.setDouble(key, v); });
     default: return false;
     }
 }

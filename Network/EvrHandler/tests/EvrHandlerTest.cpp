@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "Base/Mail/ReportMail.h"
@@ -139,6 +141,36 @@ TEST_F(EvrHandlerTest, WritesAreTakenAsTheItemsTypeWithinItsLimits)
     outside.setQualifier(2);
     outside.setLongValue(1);
     EXPECT_FALSE(ask<EvrDbRespMsg>(outside, kWriteReplyMail).boolValue);
+}
+
+TEST_F(EvrHandlerTest, EachNumericTypeIsWrittenOnlyWithinItsLimits)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::int32_t item;
+        std::function<void(EvrMessage&)> set;
+        bool accepted;
+    } cases[] = {
+        {"float at its top", kFloat, [](EvrMessage& m) { m.setFloatValue(10.0f); }, true},
+        {"float above", kFloat, [](EvrMessage& m) { m.setFloatValue(10.001f); }, false},
+        {"float at its bottom", kFloat, [](EvrMessage& m) { m.setFloatValue(-10.0f); }, true},
+        {"float NaN", kFloat, [nan](EvrMessage& m) { m.setFloatValue(nan); }, false},
+        {"bool 1", kBool, [](EvrMessage& m) { m.setBoolValue(true); }, true},
+        {"bool byte 2", kBool, [](EvrMessage& m) { m.setLongValue(2); }, false},
+        {"word at its top", kWord, [](EvrMessage& m) { m.setWordValue(1000); }, true},
+        {"word above", kWord, [](EvrMessage& m) { m.setWordValue(1001); }, false},
+        {"double NaN", kDouble, [](EvrMessage& m) { m.setDoubleValue(std::numeric_limits<double>::quiet_NaN()); },
+         false},
+    };
+    for (const Case& c : cases) {
+        EvrMessage message = write(c.item, 0);
+        c.set(message);
+        EXPECT_EQ(c.accepted, ask<EvrDbRespMsg>(message, kWriteReplyMail).boolValue) << c.what;
+    }
+    EXPECT_FLOAT_EQ(-10.0f, static_cast<float>(ask<EvrDbRespMsg>(read(kFloat), kValueReplyMail).realValue));
+    EXPECT_TRUE(ask<EvrDbRespMsg>(read(kBool), kValueReplyMail).boolValue);
+    EXPECT_EQ(1000, ask<EvrDbRespMsg>(read(kWord), kValueReplyMail).wordValue);
 }
 
 TEST_F(EvrHandlerTest, UnknownItemsAreAnsweredWithTheNotFoundValues)
