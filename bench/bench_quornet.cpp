@@ -79,9 +79,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace quornetbench {
 
@@ -138,8 +137,6 @@ constexpr int kEnetRoundTrips = 5000;
 constexpr int kServiceRoundTrips = 500;
 constexpr std::uint32_t kPacketsPerRun = 200 * kAckEvery;
 constexpr std::uint32_t kServicePacketId = 7;
-
-std::string g_program;
 
 // The framework's text output goes to the standard error, one line each,
 // away from the benchmark's table.
@@ -207,19 +204,11 @@ void measureAcknowledgedRuns(benchmark::State& state, std::uint32_t sent, std::u
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * perRun);
 }
 
-pid_t spawnPeer(std::vector<std::string> words)
+// This program as the other side: the words after "--quornet-peer".
+pid_t spawnPeer(std::vector<std::string> words, const posix_spawn_file_actions_t* actions = nullptr)
 {
-    words.insert(words.begin(), {g_program, "--quornet-peer"});
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, g_program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        return -1;
-    }
-    return pid;
+    words.insert(words.begin(), "--quornet-peer");
+    return spawnOwnProgram(std::move(words), actions);
 }
 
 int uniquePort(int offset)
@@ -735,12 +724,8 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input[0], 0);
         posix_spawn_file_actions_addclose(&actions, input[1]);
-        std::string program = g_program;
-        std::string option = "--quornet-peer";
-        std::string mode = "node";
-        std::string port = std::to_string(basePort);
-        char* argv[] = {program.data(), option.data(), mode.data(), port.data(), nullptr};
-        const bool spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
+        m_pid = spawnPeer({"node", std::to_string(basePort)}, &actions);
+        const bool spawned = m_pid != -1;
         posix_spawn_file_actions_destroy(&actions);
         close(input[0]);
         if (!spawned) {
@@ -895,9 +880,6 @@ BENCHMARK(BM_EventThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    char path[4096];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    g_program.assign(path, length > 0 ? static_cast<std::size_t>(length) : 0);
     if (enet_initialize() != 0) {
         std::fputs("ENet did not initialise\n", stderr);
         return 1;

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <spawn.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -24,8 +23,6 @@
 
 #include "BenchChild.h"
 #include "BenchLatency.h"
-
-extern char** environ;
 
 namespace {
 
@@ -97,19 +94,13 @@ int runPeer(const std::string& mode, const std::string& net)
 
 // ---- this process's side of the bus ------------------------------------------
 
-std::string g_program;
-
 class BusPair {
 public:
     explicit BusPair(const char* mode)
     {
         m_net = "bench" + std::to_string(++s_serial);
-        std::string program = g_program;
-        std::string net = m_net;
-        char* argv[] = {program.data(), const_cast<char*>("--trevo-peer"), const_cast<char*>(mode), net.data(),
-                        nullptr};
-        if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            m_pid = -1;
+        m_pid = spawnOwnProgram({"--trevo-peer", mode, m_net});
+        if (m_pid == -1) {
             return;
         }
         m_handle = TrevoConnect(m_net.c_str());
@@ -354,9 +345,6 @@ BENCHMARK(BM_TrevoThroughput)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    char path[4096];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    g_program.assign(path, length > 0 ? static_cast<std::size_t>(length) : 0);
     if (argc == 4 && std::strcmp(argv[1], "--trevo-peer") == 0) {
         return runPeer(argv[2], argv[3]);
     }
