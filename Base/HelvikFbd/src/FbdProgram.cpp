@@ -13,23 +13,14 @@ bool fbdProgramIdBelow(const std::pair<std::uint16_t, FbdBlock*>& entry, std::ui
 
 } // namespace
 
-FbdNetwork::FbdNetwork(std::uint16_t id) : m_id(id)
+FbdNetwork::FbdNetwork(std::uint16_t id) : m_id(id), m_blocks(kInitialBlocks)
 {
-    m_blocks.reserve(kInitialBlocks);
     m_byId.reserve(kInitialBlocks);
-}
-
-FbdNetwork::~FbdNetwork()
-{
-    for (FbdBlock* block : m_blocks) {
-        delete block;
-    }
 }
 
 void FbdNetwork::addBlock(std::unique_ptr<FbdBlock> block)
 {
-    m_blocks.push_back(block.get());
-    FbdBlock* owned = block.release();
+    FbdBlock* owned = m_blocks.add(std::move(block));
     owned->setOrderIndex(static_cast<std::uint16_t>(m_blocks.size()));
     const auto at = std::lower_bound(m_byId.begin(), m_byId.end(), owned->getId(), fbdProgramIdBelow);
     if (at != m_byId.end() && at->first == owned->getId()) {
@@ -45,31 +36,6 @@ FbdBlock* FbdNetwork::find(std::uint16_t id) const
     return at != m_byId.end() && at->first == id ? at->second : nullptr;
 }
 
-void FbdNetwork::execute()
-{
-    for (FbdBlock* block : m_blocks) {
-        block->execute();
-    }
-}
-
-FbdProgram::FbdProgram(std::uint16_t id) : m_id(id)
-{
-    m_networks.reserve(kInitialNetworks);
-}
-
-FbdProgram::~FbdProgram()
-{
-    for (FbdNetwork* network : m_networks) {
-        delete network;
-    }
-}
-
-void FbdProgram::addNetwork(std::unique_ptr<FbdNetwork> network)
-{
-    m_networks.push_back(network.get());
-    network.release();
-}
-
 FbdNetwork* FbdProgram::findNetwork(std::uint16_t id) const
 {
     for (FbdNetwork* network : m_networks) {
@@ -78,13 +44,6 @@ FbdNetwork* FbdProgram::findNetwork(std::uint16_t id) const
         }
     }
     return nullptr;
-}
-
-void FbdProgram::execute()
-{
-    for (FbdNetwork* network : m_networks) {
-        network->execute();
-    }
 }
 
 } // namespace helvikfbd
