@@ -7,35 +7,32 @@
 
 namespace helvikfbd {
 
+namespace {
+
+template <class Block, class... Args>
+std::unique_ptr<FbdBlock> make(Args&... args)
+{
+    return std::unique_ptr<FbdBlock>(new Block(args...));
+}
+
+} // namespace
+
 std::unique_ptr<FbdBlock> FbdBlockFactory::create(std::uint16_t typeCode) const
 {
     switch (typeCode) {
-    case InputReadBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new InputReadBlock(m_binding.inputs));
-    case OutputWriteBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new OutputWriteBlock(m_binding.outputs));
-    case ConstantBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new ConstantBlock());
-    case SelectBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new SelectBlock());
-    case SaturatingAddBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new SaturatingAddBlock());
-    case ConstantArrayBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new ConstantArrayBlock());
-    case LookupTableBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new LookupTableBlock());
-    case AddBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new AddBlock());
-    case ShiftRightBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new ShiftRightBlock());
-    case ShiftLeftBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new ShiftLeftBlock());
-    case MultiplyQ15Block::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new MultiplyQ15Block());
-    case NegateBlock::kTypeCode:
-        return std::unique_ptr<FbdBlock>(new NegateBlock());
-    default:
-        return nullptr;
+    case InputReadBlock::kTypeCode: return make<InputReadBlock>(m_binding.inputs);
+    case OutputWriteBlock::kTypeCode: return make<OutputWriteBlock>(m_binding.outputs);
+    case ConstantBlock::kTypeCode: return make<ConstantBlock>();
+    case SelectBlock::kTypeCode: return make<SelectBlock>();
+    case SaturatingAddBlock::kTypeCode: return make<SaturatingAddBlock>();
+    case ConstantArrayBlock::kTypeCode: return make<ConstantArrayBlock>();
+    case LookupTableBlock::kTypeCode: return make<LookupTableBlock>();
+    case AddBlock::kTypeCode: return make<AddBlock>();
+    case ShiftRightBlock::kTypeCode: return make<ShiftRightBlock>();
+    case ShiftLeftBlock::kTypeCode: return make<ShiftLeftBlock>();
+    case MultiplyQ15Block::kTypeCode: return make<MultiplyQ15Block>();
+    case NegateBlock::kTypeCode: return make<NegateBlock>();
+    default: return nullptr;
     }
 }
 
