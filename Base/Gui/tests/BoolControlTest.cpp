@@ -9,15 +9,6 @@ namespace {
 
 using namespace bench;
 
-int extentWidth(const char16_t* text, int font)
-{
-    selectFont(font);
-    const ZelStringUC s(text);
-    int w = 0, h = 0;
-    gfxGetTextExtentW(reinterpret_cast<const std::uint16_t*>(s.c_str()), static_cast<int>(s.getLength()), &w, &h);
-    return w;
-}
-
 // Records the check boxes that report to it, with their state then.
 class BoxListener : public TestControl {
 public:
@@ -42,16 +33,16 @@ TEST_F(BoolControlTest, ViewShowsTheTextsOrTheDigit)
     BoolView digit(1, &owner(), key(kBool), 10, 40, -1, 0, 2, true, true);
     show({&text, &digit});
     changed(kBool);
-    EXPECT_EQ(text.getWidth(), extentWidth(u"Yes", 0));
+    EXPECT_EQ(text.getWidth(), textWidth(u"Yes", 0));
     EXPECT_EQ(htmlOf(text),
               "<h3 style= \"position:absolute; left:10px; top:10px; text-align: left; color:black; \">Yes</h3>");
     EXPECT_EQ(htmlOf(digit),
               "<h3 style= \"position:absolute; left:10px; top:40px; text-align: left; color:black; \">1</h3>");
     db.setBool(key(kBool), false);
     tick();
-    EXPECT_EQ(text.getWidth(), extentWidth(u"No", 0));  // each draw fits the text shown
+    EXPECT_EQ(text.getWidth(), textWidth(u"No", 0));  // each draw fits the text shown
     text.activate(false);
-    EXPECT_EQ(text.getWidth(), extentWidth(u"Yes", 0));  // activation: the wider of the two
+    EXPECT_EQ(text.getWidth(), textWidth(u"Yes", 0));  // activation: the wider of the two
     EXPECT_FALSE(text.isSelectable(false));
     BoolView unreadable(1, &owner(), DataBaseIdent(kBool, -3, 3), 10, 70, -1, 0, 2, true, true);
     EXPECT_NE(htmlOf(unreadable).find("color:gray;"), std::string::npos);

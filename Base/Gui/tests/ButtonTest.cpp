@@ -15,23 +15,6 @@ using namespace bench;
 
 ZelStringUC uc(const char16_t* text) { return ZelStringUC(text); }
 
-int widthOf(const char16_t* text, int font)
-{
-    selectFont(font);
-    int w = 0, h = 0;
-    const ZelStringUC s(text);
-    gfxGetTextExtentW(reinterpret_cast<const std::uint16_t*>(s.c_str()), static_cast<int>(s.getLength()), &w, &h);
-    return w;
-}
-
-int cellHeight(int font)
-{
-    selectFont(font);
-    int w = 0, h = 0;
-    gfxGetTextExtent("A", 1, &w, &h);
-    return h;
-}
-
 std::vector<std::string> lines(const Button& button)
 {
     std::vector<std::string> out;
@@ -75,7 +58,7 @@ TEST_F(ButtonTest, FaceIsRaisedUntilFocused)
 TEST_F(ButtonTest, CaptionLinesBreaksAndMarks)
 {
     const int font = 0;
-    const int th = cellHeight(font);
+    const int th = lineHeight(font);
     struct Case {
         const char16_t* caption;
         int width;
@@ -83,15 +66,15 @@ TEST_F(ButtonTest, CaptionLinesBreaksAndMarks)
         std::vector<std::string> expected;
         int reports;
     };
-    const int alpha = widthOf(u"Alpha ", font);
-    const int whole = widthOf(u"Alpha Beta", font);
+    const int alpha = textWidth(u"Alpha ", font);
+    const int whole = textWidth(u"Alpha Beta", font);
     const Case cases[] = {
         {u"Alpha Beta", whole + 5, 3 * th, {"Alpha Beta"}, 0},       // more than 4 pixels to spare
         {u"Alpha Beta", whole + 4, 3 * th, {"Alpha ", "Beta"}, 0},   // 4: broken
         {u"Alpha Beta", alpha, 3 * th, {"Alpha ", "Beta"}, 0},
-        {u"Alphabetical", widthOf(u"Alpha", font), 3 * th, {"Al >>"}, 1},  // no break: cut
+        {u"Alphabetical", textWidth(u"Alpha", font), 3 * th, {"Al >>"}, 1},  // no break: cut
         {u"Alpha Beta Alp", alpha, 2 * th + 4, {"Alp >>"}, 2},     // three lines, room for one
-        {u"Alpha", widthOf(u"Alpha", font) + 20, th + 4, {}, 1},   // not taller than the text + 4
+        {u"Alpha", textWidth(u"Alpha", font) + 20, th + 4, {}, 1},   // not taller than the text + 4
     };
     for (const Case& c : cases) {
         Button button(1, &owner(), 10, 10, c.width, c.height, uc(c.caption), font, false);

@@ -40,15 +40,6 @@ public:
     std::int32_t getModuleNumberBySecondName(const ZelString&) const override { return -1; }
 };
 
-int choiceWidth(const char16_t* text)
-{
-    selectFont(0);
-    const ZelStringUC s(text);
-    int w = 0, h = 0;
-    gfxGetTextExtentW(reinterpret_cast<const std::uint16_t*>(s.c_str()), static_cast<int>(s.getLength()), &w, &h);
-    return w;
-}
-
 // Records the combo boxes that report to it, with their index then.
 class ChoiceListener : public TestControl {
 public:
@@ -89,7 +80,7 @@ protected:
 TEST_F(ChoiceControlTest, RadioRowsAndColumns)
 {
     const std::vector<ZelStringUC> texts = {ZelStringUC(u"Alpha"), ZelStringUC(u"Beta"), ZelStringUC(u"Gamma")};
-    const int a = choiceWidth(u"Alpha"), b = choiceWidth(u"Beta"), c = choiceWidth(u"Gamma");
+    const int a = textWidth(u"Alpha", 0), b = textWidth(u"Beta", 0), c = textWidth(u"Gamma", 0);
     RadioButtonGroup row(1, &owner(), key(kLong), texts, 100, 50, 20, -1, 1);
     EXPECT_EQ(row.getWidth(), a + b + c + 3 * 35);
     EXPECT_EQ(row.getButton(1).getX(), 105 + a + 35);

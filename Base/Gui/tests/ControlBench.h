@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Gfx/Gfx.h"
 #include "HeadlessGui.h"
 #include "TestControls.h"
 #include "Gui/GuiControl.h"
@@ -48,6 +50,25 @@ constexpr int kLayout = -408;  // long
 constexpr int kOwnerProcess = 10051;
 
 inline DataBaseIdent key(int id) { return DataBaseIdent::own(id); }
+
+// The width of the 16-bit text in the font, as the controls measure it.
+inline int textWidth(const char16_t* text, int font)
+{
+    selectFont(font);
+    const ZelStringUC s(text);
+    int w = 0, h = 0;
+    gfxGetTextExtentW(reinterpret_cast<const std::uint16_t*>(s.c_str()), static_cast<int>(s.getLength()), &w, &h);
+    return w;
+}
+
+// The height of a line of the font.
+inline int lineHeight(int font)
+{
+    selectFont(font);
+    int w = 0, h = 0;
+    gfxGetTextExtent("A", 1, &w, &h);
+    return h;
+}
 
 // The HTML element the control produces, and whether it says it produced
 // one.

@@ -15,23 +15,6 @@ namespace {
 
 using namespace bench;
 
-int lineHeight(int font)
-{
-    selectFont(font);
-    int w = 0, h = 0;
-    gfxGetTextExtent("A", 1, &w, &h);
-    return h;
-}
-
-int wideWidth(const char16_t* text, int font)
-{
-    selectFont(font);
-    const ZelStringUC s(text);
-    int w = 0, h = 0;
-    gfxGetTextExtentW(reinterpret_cast<const std::uint16_t*>(s.c_str()), static_cast<int>(s.getLength()), &w, &h);
-    return w;
-}
-
 std::string elementOf(GuiControl& control)
 {
     ZelString out("unchanged");
@@ -105,11 +88,11 @@ TEST_F(TextControlTest, WrapsAfterBlanksElseInHalves)
         int width;
         int lines;
     };
-    const int twoWords = wideWidth(u"Alpha Beta ", 0);
+    const int twoWords = textWidth(u"Alpha Beta ", 0);
     const Case cases[] = {
         {"Alpha Beta Gamma", twoWords, 2},
-        {"Alpha Beta Gamma", wideWidth(u"Alpha Beta Gamma", 0), 1},
-        {"AAAAAAAA", wideWidth(u"AAAA", 0), 2},  // no blank: halves
+        {"Alpha Beta Gamma", textWidth(u"Alpha Beta Gamma", 0), 1},
+        {"AAAAAAAA", textWidth(u"AAAA", 0), 2},  // no blank: halves
         {"Abc", 1, 3},  // narrower than any character: one a line, no empty line after
     };
     for (const Case& c : cases) {
