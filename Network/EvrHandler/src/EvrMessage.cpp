@@ -84,6 +84,24 @@ bool getFlagEvrMessage(ZelMail& mail) { return mail.getShort() > 0; }
 
 } // namespace
 
+void EvrMessage::writeText(ZelMail& mail) const
+{
+    if (m_isTextUC) {
+        mail.putObject(m_textUC);
+    } else {
+        mail.putObject(m_text);
+    }
+}
+
+void EvrMessage::readText(ZelMail& mail)
+{
+    if (m_isTextUC) {
+        mail.getObject(m_textUC);
+    } else {
+        mail.getObject(m_text);
+    }
+}
+
 void EvrMessage::write(ZelMail& mail) const
 {
     const bool known = m_requestType >= kMachineIdentity && m_requestType <= kRemoteKey;
@@ -106,13 +124,7 @@ void EvrMessage::write(ZelMail& mail) const
         case 1: mail.putDouble(getFloatValue()); break;
         case 2: mail.putShort(getBoolValue() ? 1 : 0); break;
         case 3:
-        case 4:
-            if (m_isTextUC) {
-                mail.putObject(m_textUC);
-            } else {
-                mail.putObject(m_text);
-            }
-            break;
+        case 4: writeText(mail); break;
         case 5: mail.putWord(getWordValue()); break;
         case 6: mail.putDWord(getDWordValue()); break;
         case 7: mail.putDouble(getDoubleValue()); break;
@@ -140,11 +152,7 @@ void EvrMessage::write(ZelMail& mail) const
         mail.putShort(static_cast<std::int16_t>(m_boom));
         putFlagEvrMessage(mail, m_state);
         putFlagEvrMessage(mail, m_isTextUC);
-        if (m_isTextUC) {
-            mail.putObject(m_textUC);
-        } else {
-            mail.putObject(m_text);
-        }
+        writeText(mail);
         break;
     case kEventRaise:
         mail.putLong(m_eventId);
@@ -176,13 +184,7 @@ void EvrMessage::read(ZelMail& mail)
         case 1: setFloatValue(static_cast<float>(mail.getDouble())); break;
         case 2: setBoolValue(mail.getShort() > 0); break;
         case 3:
-        case 4:
-            if (m_isTextUC) {
-                mail.getObject(m_textUC);
-            } else {
-                mail.getObject(m_text);
-            }
-            break;
+        case 4: readText(mail); break;
         case 5: setWordValue(mail.getWord()); break;
         case 6: setDWordValue(mail.getDWord()); break;
         case 7: setDoubleValue(mail.getDouble()); break;
@@ -219,11 +221,7 @@ void EvrMessage::read(ZelMail& mail)
         m_boom = mail.getShort();
         m_state = getFlagEvrMessage(mail);
         m_isTextUC = getFlagEvrMessage(mail);
-        if (m_isTextUC) {
-            mail.getObject(m_textUC);
-        } else {
-            mail.getObject(m_text);
-        }
+        readText(mail);
         break;
     case kEventRaise:
         m_eventId = mail.getLong();

@@ -59,6 +59,31 @@ TEST(EvrMessagesTest, RequestsComeBackWithTheirFields)
     EXPECT_EQ(9, roundTrip(key, EvrMessage(kRequestMail)).getKeyCode());
 }
 
+TEST(EvrMessagesTest, TextsComeBackInTheWidthTheirFlagNames)
+{
+    for (const std::int32_t type : {kParameterWrite, kEventReport}) {
+        for (const bool wide : {false, true}) {
+            EvrMessage message(kRequestMail);
+            message.setRequestType(type);
+            message.setValueType(wide ? 4 : 3);
+            if (wide) {
+                message.setTextUC(ZelStringUC(u"\u00e5r"));
+            } else {
+                message.setText("bore");
+            }
+            const EvrMessage back = roundTrip(message, EvrMessage(kRequestMail));
+            EXPECT_EQ(wide, back.isTextUC()) << type;
+            if (wide) {
+                EXPECT_TRUE(back.getTextUC() == ZelStringUC(u"\u00e5r")) << type;
+                EXPECT_TRUE(back.getText().isEmpty()) << type;
+            } else {
+                EXPECT_STREQ("bore", back.getText().c_str()) << type;
+                EXPECT_EQ(0, back.getTextUC().getLength()) << type;
+            }
+        }
+    }
+}
+
 TEST(EvrMessagesTest, SettersRefuseValuesOutsideTheirRanges)
 {
     EvrMessage message(kRequestMail);

@@ -151,6 +151,9 @@ private:
     void putValue(const T& value);
     template <class T>
     T valueAs() const;
+    // The text in the width the 16-bit flag names.
+    void writeText(ZelMail& mail) const;
+    void readText(ZelMail& mail);
 
     std::int32_t m_keyCode;
     std::int32_t m_requestType;
