@@ -29,22 +29,16 @@ using zel::quornet::service::PacketPtr;
 
 class LinkedServicePeer;
 
-class LinkChannel : public zel::quornet::service::IConfigurableChannel {
+// A channel whose packets go to the link's one outbox, in the order of
+// sending across the channels.
+class LinkChannel : public peertest::FakeChannel {
 public:
-    zel::quornet::service::ChannelId getId() const override { return id; }
-    std::uint32_t getFlags() const override { return flags; }
-    std::uint32_t getPriority() const override { return priority; }
     std::uint32_t send(const PacketPtr& packet, std::uint32_t) override
     {
         outbox->push_back(packet);
         return 1;
     }
-    void setFlags(std::uint32_t value) override { flags = value; }
-    void setPriority(std::uint32_t value) override { priority = value; }
 
-    zel::quornet::service::ChannelId id = zel::quornet::service::CHANNEL_0;
-    std::uint32_t flags = 0;
-    std::uint32_t priority = 0;
     std::vector<PacketPtr>* outbox = nullptr;
 };
 
