@@ -1,7 +1,7 @@
 // Test helpers of the signal logging: the module (application module 3),
 // the logging items and a few test items in the program's item table, a
-// manual millisecond clock and local time, a recorder of failed checks and
-// a process that keeps the mails it receives.
+// manual millisecond clock and local time, a recorder of failed checks, a
+// process that keeps the mails it receives and the change orders of unit 0.
 #ifndef SIGNALLOGGER_TESTS_SIGNALLOGGERTESTSUPPORT_H
 #define SIGNALLOGGER_TESTS_SIGNALLOGGERTESTSUPPORT_H
 
@@ -173,12 +173,22 @@ inline MailRecorder& recorderOf(std::int32_t id)
     return *recorder;
 }
 
-// The order that sets the bool item of unit 0.
-inline DbParamOrder boolOrder(std::int32_t id, bool value)
+// The orders that set an item of unit 0: of the value kind, a long, a bool.
+inline DbParamOrder unitZeroOrder(std::int32_t id, std::int32_t kind, std::uint32_t value)
 {
     DbParamOrder order;
-    order.initShort(id, 0, value ? 1u : 0u, 0, 2, 0, 1);
+    order.initShort(id, 0, value, 0, kind, 0, 1);
     return order;
+}
+
+inline DbParamOrder longOrder(std::int32_t id, std::int32_t value)
+{
+    return unitZeroOrder(id, 0, static_cast<std::uint32_t>(value));
+}
+
+inline DbParamOrder boolOrder(std::int32_t id, bool value)
+{
+    return unitZeroOrder(id, 2, value ? 1u : 0u);
 }
 
 } // namespace siltest

@@ -29,13 +29,6 @@ public:
     std::vector<std::string> logged;
 };
 
-DbParamOrder longOrder(std::int32_t id, std::int32_t value)
-{
-    DbParamOrder order;
-    order.initShort(id, 0, static_cast<std::uint32_t>(value), 0, 0, 0, 1);
-    return order;
-}
-
 class SignalLoggersTest : public ::testing::Test, protected MachineReady {
 protected:
     SignalLoggersTest() { ensureMachine(); }
