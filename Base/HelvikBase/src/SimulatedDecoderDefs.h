@@ -19,11 +19,11 @@ SimulatedDecoder<Decoder>::SimulatedDecoder(const char* source, std::int32_t pos
       m_pinValues(),
       m_keyboard(),
       m_status(),
-      m_silentWhenStopped(!Decoder::kSilentFlag),
       m_source(source),
       m_analogLine(analogLine),
       m_outputWatch(&ModuleClock::ticks)
 {
+    setSilentWhenStopped(!Decoder::kSilentFlag);
 }
 
 template <class Decoder>
@@ -47,12 +47,6 @@ void SimulatedDecoder<Decoder>::checkOutputs()
         clearOutputs();
         publishOutputs();
     }
-}
-
-template <class Decoder>
-bool SimulatedDecoder<Decoder>::silent() const
-{
-    return m_silentWhenStopped && getState() == kStopped;
 }
 
 template <class Decoder>
@@ -128,7 +122,7 @@ void SimulatedDecoder<Decoder>::configureTiming(const CanMail& init)
     }
     m_keyboard.configure(init);
     if (Decoder::kSilentFlag) {
-        m_silentWhenStopped = (init.data[2] & 0x80) != 0;
+        takeSilentFlag(init.data[2]);
     }
     setSupervisionTime(init.data[7]);
 }

@@ -26,9 +26,8 @@
 //            the analog groups, the description's bits the pin values and
 //            the status; the decoder takes the other messages (configure)
 //
-// A decoder is silent while stopped (state 4) when its silent-when-stopped
-// flag is set; a decoder without the flag is silent whenever stopped. The
-// setters run on other threads and take the module lock; an analog index
+// A decoder without the silent-when-stopped flag is silent whenever
+// stopped (SyncSupervisedModule.h). The setters run on other threads and take the module lock; an analog index
 // beyond the groups is a failed check at the decoder's analog line.
 #ifndef HELVIKBASE_SIMULATEDDECODER_H
 #define HELVIKBASE_SIMULATEDDECODER_H
@@ -85,9 +84,7 @@ private:
     void handleInit(const CanMail& init);
     void configureTiming(const CanMail& init);
     void request(std::uint8_t bits);
-    bool silent() const;
 
-    bool m_silentWhenStopped;
     const char* m_source;
     std::int32_t m_analogLine;
     ZelStopWatch m_outputWatch;
