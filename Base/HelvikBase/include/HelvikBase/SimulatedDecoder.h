@@ -27,8 +27,9 @@
 //            the status; the decoder takes the other messages (configure)
 //
 // A decoder without the silent-when-stopped flag is silent whenever
-// stopped (SyncSupervisedModule.h). The setters run on other threads and take the module lock; an analog index
-// beyond the groups is a failed check at the decoder's analog line.
+// stopped (SyncSupervisedModule.h). The setters run on other threads and
+// take the module lock; an analog index beyond the groups is a failed
+// check at the decoder's analog line.
 #ifndef HELVIKBASE_SIMULATEDDECODER_H
 #define HELVIKBASE_SIMULATEDDECODER_H
 
