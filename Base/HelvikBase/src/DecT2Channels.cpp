@@ -346,3 +346,33 @@ std::int32_t DecT2Out::analogValue(int index) const
     }
     return m_analog[index];
 }
+
+void DecT2CountersAndEncoders::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    for (DecT2Counter& counter : counters) {
+        counter.start(net, moduleNumber);
+    }
+    for (DecT2Encoder& encoder : encoders) {
+        encoder.start(net, moduleNumber);
+    }
+}
+
+void DecT2CountersAndEncoders::configure(const CanMail& init)
+{
+    for (DecT2Counter& counter : counters) {
+        counter.configure(init);
+    }
+    for (DecT2Encoder& encoder : encoders) {
+        encoder.configure(init);
+    }
+}
+
+void DecT2CountersAndEncoders::sendOnTrigger(std::int32_t trigger)
+{
+    for (DecT2Counter& counter : counters) {
+        counter.sendOnTrigger(trigger);
+    }
+    for (DecT2Encoder& encoder : encoders) {
+        encoder.sendOnTrigger(trigger);
+    }
+}

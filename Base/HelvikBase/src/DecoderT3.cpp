@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "Base/iomodules/DecT3Layout.h"
-#include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
-#include "ZelBasic/DebugInfo.h"
+#include "SimulatedDecoderDefs.h"
+
+template class SimulatedDecoder<DecT3Decoder>;
 
 namespace {
 
@@ -16,122 +16,38 @@ constexpr std::int32_t kDecoderT3AnalogLine = 282;
 } // namespace
 
 DecoderT3::DecoderT3()
-    : SyncSupervisedModule(kDecoderT3Source, kDecoderT3PostLine, m_heartbeat),
-      m_heartbeat(),
-      m_digital(),
-      m_analog(),
-      m_encoder(),
-      m_keyboard(),
-      m_status(),
+    : SimulatedDecoder(kDecoderT3Source, kDecoderT3PostLine, kDecoderT3AnalogLine),
       m_digitalOut(),
-      m_analogOut(),
-      m_outputWatch(&ModuleClock::ticks)
+      m_analogOut()
 {
 }
 
-void DecoderT3::start(std::uint16_t net, std::int32_t unitIndex)
+void DecoderT3::configure(const CanMail& init)
 {
-    createTask("Net%1ld_DecoderT3_process_%1ld", net, kTypeCode, unitIndex, kPriority);
-    const std::int32_t module = getModuleNumber();
-    m_heartbeat.start(net, module);
-    m_digital.start(net, module);
-    m_analog.start(net, module);
-    m_encoder.start(net, module);
-    m_keyboard.start(net, module);
-    m_status.start(net, module);
-}
-
-void DecoderT3::checkOutputs()
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    if (takeRunOut(m_outputWatch)) {
-        m_digitalOut.clear();
-        m_analogOut.clear();
-        publishOutputs();
-    }
-}
-
-void DecoderT3::handle(const CanMail& mail)
-{
-    switch (mail.functionCode) {
-    case 0:
-        if (takeFirstNmt()) {
-            registerFunction(4);
-        }
-        break;
-    case 1:
-        if (getState() != kStopped) {
-            m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
-            m_analog.sendOnTrigger(InputTransmission::kSyncTrigger);
-            m_encoder.sendOnTrigger(InputTransmission::kSyncTrigger);
-            m_keyboard.sendOnTrigger(InputTransmission::kSyncTrigger);
-            sendBetweenSyncPauses([this] { m_status.sendOnTrigger(InputTransmission::kSyncTrigger); });
-        }
-        syncHandled();
-        break;
-    case 4:
-        m_outputWatch.startWithTimeout(kOutputWatchdogMs, true);
-        if (mail.data[0] == 0) {
-            m_digitalOut.receive(mail);
-            publishOutputs();
-        } else if (mail.data[0] == 1) {
-            m_analogOut.receive(mail);
-            publishOutputs();
-        }
-        break;
-    case 10:
-        handleInit(mail);
-        break;
-    default:
-        break;
-    }
-}
-
-void DecoderT3::handleInit(const CanMail& init)
-{
-    switch (init.data[0]) {
-    case 0:
-        m_analog.configure(init);
-        break;
-    case 1:
+    if (init.data[0] == dect3::kSecondModesMessage) {
         m_digital.configure(init);
-        m_encoder.configure(init);
-        break;
-    case 2:
-        m_digital.configure(init);
-        break;
-    case 3:
+    } else if (init.data[0] == dect3::kKeyboardMessage) {
         m_keyboard.configure(init);
-        break;
-    case 6:
-    case 7:
-        m_digital.configure(init);
-        m_analog.configure(init);
-        m_encoder.configure(init);
-        m_status.configure(init);
-        if (init.data[0] == 6) {
-            m_heartbeat.applyPeriod(init.data[6]);
-        }
-        m_keyboard.configure(init);
-        setSupervisionTime(init.data[7]);
-        break;
-    case 8:
-        if (getState() != kStopped) {
-            if ((init.data[1] & 0x01) != 0) {
-                m_digital.sendOnTrigger(InputTransmission::kRequestTrigger);
-                m_keyboard.sendOnTrigger(InputTransmission::kRequestTrigger);
-            }
-            if ((init.data[1] & 0x02) != 0) {
-                m_analog.sendOnTrigger(InputTransmission::kRequestTrigger);
-            }
-            if ((init.data[1] & 0x08) != 0) {
-                m_status.sendOnTrigger(InputTransmission::kRequestTrigger);
-            }
-        }
-        break;
-    default:
-        break;
     }
+}
+
+bool DecoderT3::takeOutputs(const CanMail& frame)
+{
+    if (frame.data[0] == dect3::kDigitalOutType) {
+        m_digitalOut.receive(frame);
+        return true;
+    }
+    if (frame.data[0] == dect3::kLedFeedType) {
+        m_analogOut.receive(frame);
+        return true;
+    }
+    return false;
+}
+
+void DecoderT3::clearOutputs()
+{
+    m_digitalOut.clear();
+    m_analogOut.clear();
 }
 
 void DecoderT3::publishOutputs()
@@ -151,42 +67,14 @@ void DecoderT3::publishOutputs()
     }
 }
 
-void DecoderT3::setDigitalInput(std::int32_t bit, std::int32_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_digital.setValue(bit, value);
-}
-
-void DecoderT3::setKey(std::int32_t bit, bool value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_keyboard.setKey(bit, value);
-}
-
-void DecoderT3::setAnalogInput(std::int32_t index, std::int32_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    if (index < 0 || index >= 4 * DecT3AnalogIn::kChannels) {
-        DebugInfo::reportAssertValue(kDecoderT3Source, kDecoderT3AnalogLine, index);
-        return;
-    }
-    m_analog[index / DecT3AnalogIn::kChannels].setValue(index % DecT3AnalogIn::kChannels, value);
-}
-
 void DecoderT3::setEncoderByPin(std::int32_t pin, std::int32_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
     if (pin == 20 || pin == 21) {
-        m_encoder.setValue(0, value);
+        m_pinValues.setValue(0, value);
     } else if (pin == 1 || pin == 2) {
-        m_encoder.setValue(1, value);
+        m_pinValues.setValue(1, value);
     } else if (pin == 6 || pin == 7) {
-        m_encoder.setValue(2, value);
+        m_pinValues.setValue(2, value);
     }
-}
-
-void DecoderT3::setStatusByte(std::int32_t position, std::uint8_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_status.setByte(position, value);
 }

@@ -14,6 +14,7 @@ namespace {
 
 const char kIoT2Source[] = "HelvikBase/Source/IoT2";
 constexpr std::int32_t kIoT2PostLine = 146;
+constexpr std::int32_t kIoT2AnalogLine = 201;
 
 constexpr std::uint16_t kIoT2Nmt = 0;
 constexpr std::uint16_t kIoT2Sync = 1;
@@ -34,7 +35,6 @@ IoT2::IoT2(zel::events::IEventDispatcher* dispatcher)
       m_digital(dispatcher),
       m_moduleStatus(),
       m_dispatcher(dispatcher),
-      m_silentWhenStopped(false),
       m_watchdog1(&ModuleClock::ticks),
       m_watchdog2(&ModuleClock::ticks)
 {
@@ -131,7 +131,7 @@ void IoT2::handleCommand(const CanMail& command)
         m_digital.configure(command);
         m_encoder.configure(command);
         setSupervisionTime(command.data[4]);
-        m_silentWhenStopped = (command.data[6] & 0x80) != 0;
+        takeSilentFlag(command.data[6]);
         break;
     case 8:
         m_encoder.configure(command);
@@ -150,11 +150,6 @@ void IoT2::handleCommand(const CanMail& command)
     default:
         break;
     }
-}
-
-bool IoT2::silent() const
-{
-    return m_silentWhenStopped && getState() == kStopped;
 }
 
 void IoT2::checkOutputs()
@@ -198,7 +193,7 @@ void IoT2::setAnalogInput(std::int32_t channel, std::int32_t value)
     } else if (channel >= IoT2AnalogIn::kChannels && channel < 2 * IoT2AnalogIn::kChannels) {
         m_analog[1].setValue(channel - IoT2AnalogIn::kChannels, value);
     } else {
-        DebugInfo::reportAssertValue(kIoT2Source, __LINE__, channel);
+        DebugInfo::reportAssertValue(kIoT2Source, kIoT2AnalogLine, channel);
     }
 }
 

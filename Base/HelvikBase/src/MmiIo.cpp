@@ -14,11 +14,12 @@ constexpr std::int32_t kMmiIoPostLine = 180;
 } // namespace
 
 MmiIo::MmiIo()
-    : SdoIoModule(kMmiIoSource, kMmiIoPostLine, {1, 50, 120, 210, 4, 90}, kInitObject, kInitSize, 2),
+    : SdoIoModule(kMmiIoSource, kMmiIoPostLine, {1, 50, 120, 210, 4, 90}, kInitObject, kInitSize),
       m_out1(),
       m_out2(),
       m_analog()
 {
+    setOutputBlocks({&m_out1, &m_out2});
 }
 
 void MmiIo::start(std::uint16_t net, std::int32_t unitIndex)
@@ -44,24 +45,6 @@ void MmiIo::sendOnSync()
     m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
     m_analog.sendOnTrigger(InputTransmission::kSyncTrigger);
     sendStatusOnSync();
-}
-
-void MmiIo::takeOutputs(int block, const CanMail& frame)
-{
-    if (block == 0) {
-        m_out1.receive(frame);
-    } else {
-        m_out2.receive(frame);
-    }
-}
-
-void MmiIo::clearOutputs(int block)
-{
-    if (block == 0) {
-        m_out1.clear();
-    } else {
-        m_out2.clear();
-    }
 }
 
 void MmiIo::publishOutputs(int block)

@@ -14,8 +14,7 @@ constexpr std::uint16_t kMuDisplayFunction = 8;
 OperatorUnit::OperatorUnit(const char* source, std::int32_t postLine, std::int32_t typeCode)
     : SyncSupervisedModule(source, postLine, m_heartbeat),
       m_typeCode(typeCode),
-      m_heartbeat(),
-      m_silentWhenStopped(false)
+      m_heartbeat()
 {
 }
 
@@ -39,7 +38,7 @@ void OperatorUnit::handle(const CanMail& mail)
         if (!nmtSeen()) {
             break;
         }
-        if (!(m_silentWhenStopped && getState() == kStopped)) {
+        if (!silent()) {
             sendInputs();
         }
         syncHandled();
@@ -53,7 +52,7 @@ void OperatorUnit::handle(const CanMail& mail)
     case kCommandFunction:
         if (mail.data[0] == 0) {
             setSupervisionTime(mail.data[3]);
-            m_silentWhenStopped = (mail.data[5] & 0x80) != 0;
+            takeSilentFlag(mail.data[5]);
             printText("%s got Init Send Message", name());
         } else if (mail.data[0] == 1) {
             printText("%s got Init Sync Message", name());

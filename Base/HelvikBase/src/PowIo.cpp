@@ -11,10 +11,11 @@ constexpr std::int32_t kPowIoPostLine = 176;
 } // namespace
 
 PowIo::PowIo()
-    : SdoIoModule(kPowIoSource, kPowIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize, 2),
+    : SdoIoModule(kPowIoSource, kPowIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize),
       m_out1(),
       m_out2()
 {
+    setOutputBlocks({&m_out1, &m_out2});
 }
 
 void PowIo::start(std::uint16_t net, std::int32_t unitIndex)
@@ -34,24 +35,6 @@ void PowIo::sendOnSync()
 {
     m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
     sendStatusOnSync();
-}
-
-void PowIo::takeOutputs(int block, const CanMail& frame)
-{
-    if (block == 0) {
-        m_out1.receive(frame);
-    } else {
-        m_out2.receive(frame);
-    }
-}
-
-void PowIo::clearOutputs(int block)
-{
-    if (block == 0) {
-        m_out1.clear();
-    } else {
-        m_out2.clearAll();
-    }
 }
 
 void PowIo::publishOutputs(int block)

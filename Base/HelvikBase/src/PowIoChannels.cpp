@@ -85,9 +85,9 @@ void PowIoOut2::receive(const CanMail& frame)
     m_hBridge = out.hBridgeNotNegative ? out.hBridgeMagnitude : -out.hBridgeMagnitude;
 }
 
-void PowIoOut2::clearAll()
+void PowIoOut2::clear()
 {
-    clear();
+    PowIoOutputs::clear();
     m_hBridge = 0;
 }
 

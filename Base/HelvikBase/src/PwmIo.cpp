@@ -13,10 +13,11 @@ constexpr std::int32_t kPwmIoPostLine = 176;
 } // namespace
 
 PwmIo::PwmIo()
-    : SdoIoModule(kPwmIoSource, kPwmIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize, 1),
+    : SdoIoModule(kPwmIoSource, kPwmIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize),
       m_analog(),
       m_out()
 {
+    setOutputBlocks({&m_out});
 }
 
 void PwmIo::start(std::uint16_t net, std::int32_t unitIndex)
@@ -39,16 +40,6 @@ void PwmIo::sendOnSync()
     m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
     m_analog.sendOnTrigger(InputTransmission::kSyncTrigger);
     sendStatusOnSync();
-}
-
-void PwmIo::takeOutputs(int, const CanMail& frame)
-{
-    m_out.receive(frame);
-}
-
-void PwmIo::clearOutputs(int)
-{
-    m_out.clear();
 }
 
 void PwmIo::publishOutputs(int)

@@ -15,8 +15,7 @@ Resolver::Resolver()
       m_values(),
       m_pair(),
       m_analog(),
-      m_status(),
-      m_silentWhenStopped(false)
+      m_status()
 {
     setSupervisionTime(kSupervisionTime);
 }
@@ -44,7 +43,7 @@ void Resolver::handle(const CanMail& mail)
         if (!nmtSeen()) {
             break;
         }
-        if (!(m_silentWhenStopped && getState() == kStopped)) {
+        if (!silent()) {
             m_analog.send();
             m_values.send();
             m_pair.send();
@@ -53,7 +52,7 @@ void Resolver::handle(const CanMail& mail)
         syncHandled();
         break;
     case 10:
-        m_silentWhenStopped = (mail.data[0] & 0x80) != 0;
+        takeSilentFlag(mail.data[0]);
         break;
     default:
         break;

@@ -17,7 +17,7 @@ constexpr std::uint16_t kSdoModuleOutputs2 = 6;
 
 SdoConfiguredModule::SdoConfiguredModule(const char* source, std::int32_t postLine,
                                          std::initializer_list<std::uint8_t> moduleStatus, std::uint16_t initObject,
-                                         std::int32_t initSize, int outputBlocks)
+                                         std::int32_t initSize)
     : HeartbeatCanModule(source, postLine, m_heartbeat),
       m_heartbeat(),
       m_moduleStatus(),
@@ -27,7 +27,8 @@ SdoConfiguredModule::SdoConfiguredModule(const char* source, std::int32_t postLi
                        std::lock_guard<ZelMutex> guard(lock());
                        applyInitData(record, length);
                    }),
-      m_outputBlocks(outputBlocks),
+      m_outputBlocks(0),
+      m_blocks(),
       m_watches{ZelStopWatch(&ModuleClock::ticks), ZelStopWatch(&ModuleClock::ticks)}
 {
     m_moduleStatus.functionCode = 9;
@@ -35,6 +36,16 @@ SdoConfiguredModule::SdoConfiguredModule(const char* source, std::int32_t postLi
     int at = 0;
     for (std::uint8_t byte : moduleStatus) {
         m_moduleStatus.data[at++] = byte;
+    }
+}
+
+void SdoConfiguredModule::setOutputBlocks(std::initializer_list<SdoOutputBlock*> blocks)
+{
+    m_outputBlocks = 0;
+    for (SdoOutputBlock* block : blocks) {
+        if (m_outputBlocks < 2) {
+            m_blocks[m_outputBlocks++] = block;
+        }
     }
 }
 
@@ -63,7 +74,7 @@ void SdoConfiguredModule::afterPass()
     std::lock_guard<ZelMutex> guard(lock());
     for (int block = 0; block < m_outputBlocks; ++block) {
         if (takeRunOut(m_watches[block])) {
-            clearOutputs(block);
+            m_blocks[block]->clear();
             publishOutputs(block);
         }
     }
@@ -90,7 +101,7 @@ void SdoConfiguredModule::handle(const CanMail& mail)
     case kSdoModuleOutputs2: {
         const int block = mail.functionCode == kSdoModuleOutputs1 ? 0 : 1;
         m_watches[block].startWithTimeout(kOutputWatchdogMs, true);
-        takeOutputs(block, mail);
+        m_blocks[block]->receive(mail);
         publishOutputs(block);
         break;
     }

@@ -12,7 +12,8 @@ constexpr std::int32_t kSyncSupervisionUnitMs = 10;
 SyncSupervisedModule::SyncSupervisedModule(const char* source, std::int32_t postLine, ModuleHeartbeat& heartbeat)
     : HeartbeatCanModule(source, postLine, heartbeat),
       m_supervision(false),
-      m_supervisionWatch(&ModuleClock::ticks)
+      m_supervisionWatch(&ModuleClock::ticks),
+      m_silentWhenStopped(false)
 {
 }
 

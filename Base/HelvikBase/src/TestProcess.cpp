@@ -13,6 +13,7 @@
 #include "HelvikBase/IoType.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
@@ -50,6 +51,24 @@ std::int32_t positionIn(const std::int32_t (&codes)[N], std::int32_t code)
 bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
 {
     return value >= low && value <= high;
+}
+
+// An order for the input's override value (read by value), override or
+// variation; false for an order of its value.
+template <typename T>
+bool takeInputSetting(SimulatedValueInput<T>& input, const DbParamOrder& order, T (DbParamOrder::*value)() const)
+{
+    const std::int32_t id = order.getDataBaseIdent().id;
+    if (id == input.getOverrideValueIdent().id) {
+        input.setOverrideValue((order.*value)());
+    } else if (id == input.getOverrideIdent().id) {
+        input.setOverride(order.getBool());
+    } else if (id == input.getVariationIdent().id) {
+        input.setVariation(order.getBool());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // The status byte at the position of the module, when there is one.
@@ -213,26 +232,14 @@ bool TestProcess::dispatchOnNet(Net& net, const DbParamOrder& order)
     const std::int32_t id = order.getDataBaseIdent().id;
     SimulatedAinItem* analog = nullptr;
     if (net.getInputs().findAnalogInputByDbId(id, analog)) {
-        if (id == analog->getOverrideValueIdent().id) {
-            analog->setOverrideValue(order.getLong());
-        } else if (id == analog->getOverrideIdent().id) {
-            analog->setOverride(order.getBool());
-        } else if (id == analog->getVariationIdent().id) {
-            analog->setVariation(order.getBool());
-        } else {
+        if (!takeInputSetting(*analog, order, &DbParamOrder::getLong)) {
             routeAnalog(net, *analog);
         }
         return true;
     }
     SimulatedDiginItem* digital = nullptr;
     if (net.getInputs().findDigitalInputByDbId(id, digital)) {
-        if (id == digital->getOverrideValueIdent().id) {
-            digital->setOverrideValue(order.getBool());
-        } else if (id == digital->getOverrideIdent().id) {
-            digital->setOverride(order.getBool());
-        } else if (id == digital->getVariationIdent().id) {
-            digital->setVariation(order.getBool());
-        } else {
+        if (!takeInputSetting(*digital, order, &DbParamOrder::getBool)) {
             routeDigital(net, *digital, order.getBool());
         }
         return true;

@@ -154,6 +154,15 @@ TEST_F(DecoderTest, DecT2SendsItsChannelsAndTakesOutputsAndSerialFrames)
     EXPECT_EQ("3D8: 10 01", bus.next());
     decoder.setSerialInput(3, bytes, 1);
     EXPECT_EQ("", bus.next(300));
+
+    // With the silent flag of the modes message a stopped DecT2 answers
+    // neither SYNC nor requests; the heartbeat goes on with 4.
+    bus.send(kDecT2Init, {7, 0xAA, 0x80});
+    decoder.setState(4);
+    advanceModuleClock(101);
+    bus.send(0x80);
+    bus.send(kDecT2Init, {8, 0x1F});
+    EXPECT_EQ((std::vector<std::string>{"758: 04"}), bus.drain());
 }
 
 TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)

@@ -103,12 +103,16 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
     EXPECT_EQ(0x110, valve->getValue());
     bus.send(kPowIoOutput2, {0, 0, 0, 0, 0, 0x10, 0, 0});
     ASSERT_TRUE(helviktest::eventually([&] { return bridge->getValue() == 0; }));
+    bus.send(kPowIoOutput2, {0x10, 0x01, 0, 0, 0, 0xE0, 0x7F, 0});
+    ASSERT_TRUE(helviktest::eventually([&] { return bridge->getValue() == -1023; }));
 
-    // 500 ms without output frame 1: its outputs fall to 0.
+    // 500 ms without output frames: the outputs of both blocks and the
+    // H-bridge fall to 0.
     advanceModuleClock(501);
     bus.send(kPowIoRequests, {1});
     ASSERT_FALSE(bus.next().empty());
     ASSERT_TRUE(helviktest::eventually([&] { return !heater->getValue() && pump->getValue() == 0; }));
+    ASSERT_TRUE(helviktest::eventually([&] { return valve->getValue() == 0 && bridge->getValue() == 0; }));
     ASSERT_EQ(1u, checks.count());
     EXPECT_TRUE(checks.contains("PowIoChannels(12)"));
 }

@@ -108,6 +108,17 @@ TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
     EXPECT_TRUE(helviktest::eventually([&] { return speed->getValue() == 42; }));
     tool.setLong(stray->getValueIdent(), 7);
     EXPECT_TRUE(helviktest::eventually([&] { return printed.count("Connector error2, testprocess.cpp") >= 1; }));
+
+    // The inputs' own items: the override, the override value, the variation.
+    tool.setBool(pressure->getOverrideIdent(), true);
+    tool.setLong(pressure->getOverrideValueIdent(), 300);
+    EXPECT_TRUE(helviktest::eventually([&] { return pressure->getValue() == 300; }));
+    tool.setBool(button->getOverrideIdent(), true);
+    EXPECT_TRUE(helviktest::eventually([&] { return button->isOverride() && !button->getValue(); }));
+    tool.setBool(button->getOverrideValueIdent(), true);
+    EXPECT_TRUE(helviktest::eventually([&] { return button->getValue(); }));
+    tool.setBool(pressure->getVariationIdent(), true);
+    EXPECT_TRUE(helviktest::eventually([&] { return pressure->isVariation(); }));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 //   DecT2AnalogIn   fc 3, 8 bytes: group, low bytes 0-4, bits 8-9 pairs
 //   DecT2Counter    fc 3: id (4, 5, 6), 16-bit values low byte first
 //   DecT2Encoder    fc 3: id (7, 8), 16-bit values low byte first
+//   DecT2CountersAndEncoders  all five of them
 //   DecT2Keyboard   fc 5, 6 bytes: 00, 35 key bits
 //   DecT2Status     fc 9, 4 bytes: 00 78 major minor
 //   DecT2SCom       fc 7: count x 16 + port, up to 7 bytes; takes fc 8
@@ -89,6 +90,17 @@ class DecT2Encoder : public DecT2PinValues {
 public:
     // Id 7 or 8 (dect2::kEncoders).
     explicit DecT2Encoder(std::int32_t id);
+};
+
+// The counters and the encoders of a decoder, started, configured and
+// sent together, the counters first.
+struct DecT2CountersAndEncoders {
+    DecT2Counter counters[3] = {DecT2Counter(4), DecT2Counter(5), DecT2Counter(6)};
+    DecT2Encoder encoders[2] = {DecT2Encoder(7), DecT2Encoder(8)};
+
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
 };
 
 class DecT2Keyboard : public DecKeyboard<dect2::kKeys> {

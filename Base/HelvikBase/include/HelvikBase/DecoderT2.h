@@ -22,60 +22,64 @@
 // the selector 0 or 2 in the low nibble of data[0], to port 1 (connector
 // 42) for 1 or 3; the bytes land in the net's serial item of the port.
 //
-// The setters run on other threads and take the module lock.
+// It runs as every SimulatedDecoder does; the setters run on other threads
+// and take the module lock.
 #ifndef HELVIKBASE_DECODERT2_H
 #define HELVIKBASE_DECODERT2_H
 
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
-#include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/DecT2Channels.h"
-#include "HelvikBase/HeartbeatProducer.h"
-#include "HelvikBase/SyncSupervisedModule.h"
-#include "Hw/ZelStopWatch.h"
+#include "HelvikBase/SimulatedDecoder.h"
 
-class DecoderT2 : public SyncSupervisedModule {
+// What SimulatedDecoder needs to know of the DecT2.
+struct DecT2Decoder {
+    using DigitalIn = DecT2DigitalIn;
+    using AnalogIn = DecT2AnalogIn;
+    using PinValues = DecT2CountersAndEncoders;
+    using Keyboard = DecT2Keyboard;
+    using Status = DecT2Status;
+    static constexpr std::int32_t kModuleType = dect2::kModuleType;
+    static constexpr const char* kTaskName = "Net%1ld_DecoderT2_process_%1ld";
+    static constexpr int kAnalogGroups = dect2::kAnalogGroups;
+    static constexpr std::uint16_t kOutputFunction = dect2::kOutputFunction;
+    static constexpr std::uint16_t kMessageFunction = dect2::kMessageFunction;
+    static constexpr std::uint16_t kRegisteredFunctions[] = {dect2::kOutputFunction, 6, dect2::kSerialOutFunction};
+    static constexpr std::uint8_t kAnalogEnablesMessage = dect2::kAnalogEnablesMessage;
+    static constexpr std::uint8_t kPinModesMessage = dect2::kPinModesMessage;
+    static constexpr std::uint8_t kPeriodsMessage = dect2::kPeriodsMessage;
+    static constexpr std::uint8_t kModesMessage = dect2::kModesMessage;
+    static constexpr std::uint8_t kPinValuesRequest = 0x08;
+    static constexpr std::uint8_t kStatusRequest = 0x10;
+    static constexpr bool kSilentFlag = true;
+};
+
+class DecoderT2 : public SimulatedDecoder<DecT2Decoder> {
 public:
-    static constexpr std::int32_t kTypeCode = dect2::kModuleType;
-    static constexpr std::int32_t kPriority = 41;
-    static constexpr std::int32_t kOutputWatchdogMs = 500;
     static constexpr std::int32_t kFirstSerialConnector = dect2::kSerialChannels[0];
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
 
     DecoderT2();
 
+    // The decoder's channels and both serial ports.
     void start(std::uint16_t net, std::int32_t unitIndex);
 
-    void setDigitalInput(std::int32_t bit, std::int32_t value);
-    void setKey(std::int32_t bit, bool value);
-    void setAnalogInput(std::int32_t index, std::int32_t value);
     void setCounter(std::int32_t index, std::int32_t value);
     void setEncoder(std::int32_t index, std::int32_t value);
-    void setStatusByte(std::int32_t position, std::uint8_t value);
     // Port 1 sends through serial connector 43, port 2 through 42.
     void setSerialInput(std::int32_t port, const std::uint8_t* data, std::uint8_t length);
 
 private:
-    void handle(const CanMail& mail) override;
-    void checkOutputs() override;
-    void handleInit(const CanMail& init);
-    void request(std::uint8_t bits);
-    void receiveSerial(const CanMail& frame);
-    void publishOutputs();
-    bool silent() const;
+    void configure(const CanMail& init) override;
+    bool takeOutputs(const CanMail& frame) override;
+    void clearOutputs() override;
+    void publishOutputs() override;
+    // The serial frames (fc 8).
+    void handleOther(const CanMail& frame) override;
 
-    HeartbeatProducer m_heartbeat;
-    DecT2DigitalIn m_digital;
-    AnalogInputGroups<DecT2AnalogIn, 2> m_analog;
-    DecT2Counter m_counters[3];
-    DecT2Encoder m_encoders[2];
-    DecT2Keyboard m_keyboard;
-    DecT2Status m_status;
     DecT2SCom m_serial[2];
     DecT2Out m_out;
-    bool m_silentWhenStopped;
-    ZelStopWatch m_outputWatch;
 };
 
 #endif

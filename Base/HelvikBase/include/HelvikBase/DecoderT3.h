@@ -11,52 +11,55 @@
 // messages: 0 analog enables, 1 and 2 digital modes, 3 keyboard, 6 and 7
 // periods and modes of every channel (and the supervision time, data[7]),
 // 8 request (data[1] bit 0 digital inputs and keyboard, bit 1 analog, bit
-// 3 status).
+// 3 status). It runs as every SimulatedDecoder does.
 #ifndef HELVIKBASE_DECODERT3_H
 #define HELVIKBASE_DECODERT3_H
 
 #include <cstdint>
 
 #include "Base/iomodules/DecT3Layout.h"
-#include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/DecT3Channels.h"
-#include "HelvikBase/HeartbeatProducer.h"
-#include "HelvikBase/SyncSupervisedModule.h"
-#include "Hw/ZelStopWatch.h"
+#include "HelvikBase/SimulatedDecoder.h"
 
-class DecoderT3 : public SyncSupervisedModule {
+// What SimulatedDecoder needs to know of the DecT3; its encoder is not
+// sent on request, and a stopped DecT3 is always silent.
+struct DecT3Decoder {
+    using DigitalIn = DecT3DigitalIn;
+    using AnalogIn = DecT3AnalogIn;
+    using PinValues = DecT3Encoder;
+    using Keyboard = DecT3Keyboard;
+    using Status = DecT3Status;
+    static constexpr std::int32_t kModuleType = dect3::kModuleType;
+    static constexpr const char* kTaskName = "Net%1ld_DecoderT3_process_%1ld";
+    static constexpr int kAnalogGroups = dect3::kAnalogGroups;
+    static constexpr std::uint16_t kOutputFunction = dect3::kOutputFunction;
+    static constexpr std::uint16_t kMessageFunction = dect3::kMessageFunction;
+    static constexpr std::uint16_t kRegisteredFunctions[] = {dect3::kOutputFunction};
+    static constexpr std::uint8_t kAnalogEnablesMessage = dect3::kAnalogEnablesMessage;
+    static constexpr std::uint8_t kPinModesMessage = dect3::kFirstModesMessage;
+    static constexpr std::uint8_t kPeriodsMessage = dect3::kPeriodsMessage;
+    static constexpr std::uint8_t kModesMessage = dect3::kModesMessage;
+    static constexpr std::uint8_t kPinValuesRequest = 0;
+    static constexpr std::uint8_t kStatusRequest = 0x08;
+    static constexpr bool kSilentFlag = false;
+};
+
+class DecoderT3 : public SimulatedDecoder<DecT3Decoder> {
 public:
-    static constexpr std::int32_t kTypeCode = dect3::kModuleType;
-    static constexpr std::int32_t kPriority = 41;
-    static constexpr std::int32_t kOutputWatchdogMs = 500;
-
     DecoderT3();
 
-    void start(std::uint16_t net, std::int32_t unitIndex);
-
-    void setDigitalInput(std::int32_t bit, std::int32_t value);
-    void setKey(std::int32_t bit, bool value);
-    void setAnalogInput(std::int32_t index, std::int32_t value);
     // The pin is the input item's channel index: 20, 21 feed encoder value
     // 0; 1, 2 value 1; 6, 7 value 2; other pins nothing.
     void setEncoderByPin(std::int32_t pin, std::int32_t value);
-    void setStatusByte(std::int32_t position, std::uint8_t value);
 
 private:
-    void handle(const CanMail& mail) override;
-    void checkOutputs() override;
-    void handleInit(const CanMail& init);
-    void publishOutputs();
+    void configure(const CanMail& init) override;
+    bool takeOutputs(const CanMail& frame) override;
+    void clearOutputs() override;
+    void publishOutputs() override;
 
-    HeartbeatProducer m_heartbeat;
-    DecT3DigitalIn m_digital;
-    AnalogInputGroups<DecT3AnalogIn, 4> m_analog;
-    DecT3Encoder m_encoder;
-    DecT3Keyboard m_keyboard;
-    DecT3Status m_status;
     DecT3DigitalOut m_digitalOut;
     DecT3AnalogOut m_analogOut;
-    ZelStopWatch m_outputWatch;
 };
 
 #endif

@@ -76,7 +76,6 @@ private:
     void handleCommand(const CanMail& command);
     void onSync();
     void checkOutputs() override;
-    bool silent() const;
     void writeOutputs1();
     void writeOutputs2();
 
@@ -90,7 +89,6 @@ private:
     IoT2DigitalIn1 m_digital;
     CanMail m_moduleStatus;
     zel::events::IEventDispatcher* m_dispatcher;
-    bool m_silentWhenStopped;
     ZelStopWatch m_watchdog1;
     ZelStopWatch m_watchdog2;
 };

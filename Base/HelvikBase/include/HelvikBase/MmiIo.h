@@ -38,8 +38,6 @@ public:
 protected:
     void applyInitData(const std::uint8_t* record, std::int32_t length) override;
     void sendOnSync() override;
-    void takeOutputs(int block, const CanMail& frame) override;
-    void clearOutputs(int block) override;
     void publishOutputs(int block) override;
 
 private:

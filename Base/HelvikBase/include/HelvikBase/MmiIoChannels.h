@@ -21,6 +21,7 @@
 #include "HelvikBase/DigitalInputFrame.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoModuleOutputs.h"
+#include "HelvikBase/SdoOutputBlock.h"
 #include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
@@ -44,13 +45,13 @@ private:
     int channels() const { return group() == mmiio::kCounterGroup ? mmiio::kCounterGroupInputs : mmiio::kGroupInputs; }
 };
 
-class MmiIoOut1 {
+class MmiIoOut1 : public SdoOutputBlock {
 public:
     static constexpr int kOutputs = mmiio::kDigitalOutputs;
 
     void configure(const std::uint8_t* record);
-    void receive(const CanMail& frame);
-    void clear();
+    void receive(const CanMail& frame) override;
+    void clear() override;
     bool isUsed(int index) const { return m_used[index]; }
     bool digital(int index) const { return m_values[index]; }
 
@@ -65,7 +66,7 @@ public:
 
     MmiIoOut2() : SdoModuleOutputs(kOutputs) {}
     void configure(const std::uint8_t* record);
-    void receive(const CanMail& frame);
+    void receive(const CanMail& frame) override;
 };
 
 class MmiIoStatus : public StatusFrame {

@@ -63,7 +63,6 @@ private:
 
     std::int32_t m_typeCode;
     PeriodicCanMail m_heartbeat;
-    bool m_silentWhenStopped;
 };
 
 // The frames every operator unit has, the status, joystick, keys and LEDs,

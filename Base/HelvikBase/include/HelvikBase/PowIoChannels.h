@@ -15,6 +15,7 @@
 
 #include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/DigitalInputFrame.h"
+#include "HelvikBase/SdoOutputBlock.h"
 #include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
@@ -25,7 +26,7 @@ public:
 };
 
 // The outputs of one output frame with their modes.
-class PowIoOutputs {
+class PowIoOutputs : public SdoOutputBlock {
 public:
     bool isDigital(int index) const { return m_modes[index] == 2; }
     bool isAnalog(int index) const { return m_modes[index] >= 3 && m_modes[index] <= m_lastAnalogMode; }
@@ -33,7 +34,7 @@ public:
     // check answering 0.
     bool digital(int index) const;
     std::int32_t analog(int index) const;
-    void clear();
+    void clear() override;
 
 protected:
     PowIoOutputs(int count, std::int32_t lastAnalogMode) : m_count(count), m_lastAnalogMode(lastAnalogMode) {}
@@ -50,7 +51,7 @@ public:
 
     PowIoOut1() : PowIoOutputs(kOutputs, 3) {}
     void configure(const std::uint8_t* record);
-    void receive(const CanMail& frame);
+    void receive(const CanMail& frame) override;
 };
 
 class PowIoOut2 : public PowIoOutputs {
@@ -59,8 +60,9 @@ public:
 
     PowIoOut2() : PowIoOutputs(kOutputs, 6) {}
     void configure(const std::uint8_t* record);
-    void receive(const CanMail& frame);
-    void clearAll();
+    void receive(const CanMail& frame) override;
+    // The H-bridge value as well.
+    void clear() override;
     bool hasHBridge() const { return m_hBridgeMode > 0; }
     // 0 with a failed check when there is no H-bridge.
     std::int32_t hBridgeValue() const;

@@ -41,7 +41,7 @@ public:
 
     PwmIoOut() : SdoModuleOutputs(kOutputs) {}
     void configure(const std::uint8_t* record);
-    void receive(const CanMail& frame);
+    void receive(const CanMail& frame) override;
 };
 
 class PwmIoStatus : public StatusFrame {

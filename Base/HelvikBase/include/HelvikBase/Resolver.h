@@ -40,7 +40,6 @@ private:
     ResolverEncoderPair m_pair;
     ResolverAnalogIn m_analog;
     ResolverStatus m_status;
-    bool m_silentWhenStopped;
 };
 
 #endif

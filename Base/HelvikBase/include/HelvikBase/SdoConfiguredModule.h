@@ -5,7 +5,8 @@
 // (the type's input frames, then the heartbeat). Requests, data[0]: 0 the
 // status frame after 20 ms (request mode), 1 the module status frame, 2
 // the module information after 20 ms. Each output frame restarts the
-// 500 ms watchdog of its block; an expired watchdog clears the block and
+// 500 ms watchdog of its block and goes to the block, which the module
+// then publishes; an expired watchdog clears the block and the module
 // publishes it once. It runs the heartbeat module's loop
 // (HeartbeatCanModule.h); a disconnected module drops every frame.
 //
@@ -21,6 +22,7 @@
 #include "HelvikBase/InitRecordServer.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/HeartbeatCanModule.h"
+#include "HelvikBase/SdoOutputBlock.h"
 #include "Hw/ZelStopWatch.h"
 
 class SdoConfiguredModule : public HeartbeatCanModule {
@@ -33,9 +35,13 @@ public:
 
 protected:
     // The module status frame's bytes; the init object and its buffer
-    // size; one output block (fc 4) or two (fc 4 and 6).
+    // size.
     SdoConfiguredModule(const char* source, std::int32_t postLine, std::initializer_list<std::uint8_t> moduleStatus,
-                        std::uint16_t initObject, std::int32_t initSize, int outputBlocks);
+                        std::uint16_t initObject, std::int32_t initSize);
+
+    // One output block (fc 4) or two (fc 4 and 6), members of the derived
+    // module: set once they are built, before the module starts.
+    void setOutputBlocks(std::initializer_list<SdoOutputBlock*> blocks);
 
     // Creates the task and sends the first heartbeat; the frames and the
     // SDO server follow.
@@ -46,9 +52,7 @@ protected:
     // The input frames of a SYNC (pauses included).
     virtual void sendOnSync() = 0;
     virtual void sendStatus(std::int32_t trigger) = 0;
-    // Output block 0 (fc 4) or 1 (fc 6): take the frame, clear, publish.
-    virtual void takeOutputs(int block, const CanMail& frame) = 0;
-    virtual void clearOutputs(int block) = 0;
+    // Output block 0 (fc 4) or 1 (fc 6) to the net's items.
     virtual void publishOutputs(int block) = 0;
 
     HeartbeatProducer& heartbeat() { return m_heartbeat; }
@@ -63,6 +67,7 @@ private:
     CanMail m_moduleInformation;
     InitRecordServer m_initServer;
     int m_outputBlocks;
+    SdoOutputBlock* m_blocks[2];
     ZelStopWatch m_watches[2];
 };
 

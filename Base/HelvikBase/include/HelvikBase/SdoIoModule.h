@@ -31,8 +31,8 @@ public:
 
 protected:
     SdoIoModule(const char* source, std::int32_t postLine, std::initializer_list<std::uint8_t> moduleStatus,
-                std::uint16_t initObject, std::int32_t initSize, int outputBlocks)
-        : SdoConfiguredModule(source, postLine, moduleStatus, initObject, initSize, outputBlocks)
+                std::uint16_t initObject, std::int32_t initSize)
+        : SdoConfiguredModule(source, postLine, moduleStatus, initObject, initSize)
     {
     }
 

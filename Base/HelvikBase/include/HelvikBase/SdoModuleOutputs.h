@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "HelvikBase/SdoOutputBlock.h"
+
 class Outputs;
 
-class SdoModuleOutputs {
+class SdoModuleOutputs : public SdoOutputBlock {
 public:
     explicit SdoModuleOutputs(int count) : m_values(static_cast<std::size_t>(count), 0), m_modes(m_values) {}
 
@@ -26,7 +28,7 @@ public:
     std::int32_t analog(int index) const;
     void setMode(int index, std::int32_t mode) { m_modes[static_cast<std::size_t>(index)] = mode; }
     void setValue(int index, std::int32_t value) { m_values[static_cast<std::size_t>(index)] = value; }
-    void clear();
+    void clear() override;
     // Writes every output of a digital or analog mode to the net's item of
     // its connector code (a missing item is skipped).
     void publish(Outputs& outputs, std::int32_t moduleNumber, const std::int32_t* codes) const;

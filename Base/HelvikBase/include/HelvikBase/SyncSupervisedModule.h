@@ -10,6 +10,10 @@
 // ends its SYNC handling with syncHandled: the heartbeat check, then the
 // supervision watch restarts for the supervision time (units of 10 ms)
 // when one is set.
+//
+// A module is silent while stopped (state 4) with its silent-when-stopped
+// flag set (off at the start); its command messages carry the flag in bit
+// 7 of a byte.
 #ifndef HELVIKBASE_SYNCSUPERVISEDMODULE_H
 #define HELVIKBASE_SYNCSUPERVISEDMODULE_H
 
@@ -30,12 +34,18 @@ protected:
 
     void syncHandled();
 
+    bool silent() const { return m_silentWhenStopped && getState() == kStopped; }
+    void setSilentWhenStopped(bool on) { m_silentWhenStopped = on; }
+    // The flag from bit 7 of the byte.
+    void takeSilentFlag(std::uint8_t flags) { m_silentWhenStopped = (flags & 0x80) != 0; }
+
 private:
     void beforeRun() override;
     void afterPass() override;
 
     bool m_supervision;
     ZelStopWatch m_supervisionWatch;
+    bool m_silentWhenStopped;
 };
 
 #endif

@@ -82,6 +82,24 @@ struct AgreementRig : fsmtest::DecoderModuleRig<Module> {
         return mails;
     }
 
+    // App writes its outputs; what it sent before is passed over.
+    void writeOutputs()
+    {
+        this->sent.clear();
+        this->module->writeOutputs();
+    }
+    // The frames App sent with the function code, taken by the simulated
+    // output block in their order; their count.
+    template <typename Block>
+    std::size_t deliver(std::uint16_t functionCode, Block& block) const
+    {
+        const std::vector<CanMail> mails = sentMails(functionCode);
+        for (const CanMail& mail : mails) {
+            block.receive(mail);
+        }
+        return mails.size();
+    }
+
     fsmtest::RecordingSdoDownload download;
 };
 

@@ -37,11 +37,8 @@ TEST(DecT2AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
         pair.io.output(kOutBool).setBool(on, 0, false, false);
         pair.io.output(kOutBool).setBool(!on, 1, false, false);
         pair.io.output(kOutBool).setBool(on, 2, false, false);
-        pair.sent.clear();
-        app.writeOutputs();
-        for (const CanMail& frame : pair.sentMails(dect2::kOutputFunction)) {
-            out.receive(frame);
-        }
+        pair.writeOutputs();
+        pair.deliver(dect2::kOutputFunction, out);
         EXPECT_EQ(on, out.digital(0));
         EXPECT_EQ(!on, out.digital(25));
         EXPECT_EQ(on, out.digital(30)) << "configured by App as a digital output";

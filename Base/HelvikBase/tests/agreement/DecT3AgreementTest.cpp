@@ -24,7 +24,7 @@ TEST(DecT3AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
     pair.digitalOut(VoDecT3DigitalOut, 279, 1); // output 55
     pair.digitalOut(VoDecT3DigitalOut, 281, 2); // LED feed switch 2
     pair.analogOut(VoDecT3AnalogOut, 282, 0);   // LED feed duty 1
-    VoDecT3& app = pair.make();
+    pair.make();
 
     DecT3DigitalOut digital;
     DecT3AnalogOut led;
@@ -33,14 +33,9 @@ TEST(DecT3AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
         pair.io.output(kOutBool).setBool(!on, 1, false, false);
         pair.io.output(kOutBool).setBool(on, 2, false, false);
         pair.io.output(kOutFloatA).setFloat(on ? 77.0F : 250.0F, 0, false, false);
-        pair.sent.clear();
-        app.writeOutputs();
-        const std::vector<CanMail> frames = pair.sentMails(dect3::kOutputFunction);
-        EXPECT_EQ(2U, frames.size()) << "digital outputs and LED feeds";
-        for (const CanMail& frame : frames) {
-            digital.receive(frame);
-            led.receive(frame);
-        }
+        pair.writeOutputs();
+        EXPECT_EQ(2U, pair.deliver(dect3::kOutputFunction, digital)) << "digital outputs and LED feeds";
+        pair.deliver(dect3::kOutputFunction, led);
         EXPECT_EQ(on, digital.digital(0));
         EXPECT_EQ(!on, digital.digital(55));
         EXPECT_FALSE(digital.digital(1));

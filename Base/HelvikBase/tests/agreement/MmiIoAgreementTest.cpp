@@ -23,7 +23,7 @@ TEST(MmiIoAgreementTest, TheSimulatedModuleTakesAppsModesAndOutputs)
     pair.analogOut(VoMmiIoTruePWM, 315, 0);        // PWM 1
     pair.analogOut(VoMmiIoCurrentPWM, 336, 1);     // PWM 4
     pair.digitalOut(VoMmiIoDigitalOut, 339, 2);    // PWM 3 as a digital output
-    VoMmiIo& app = pair.makeApp();
+    pair.makeApp();
     const std::vector<std::uint8_t> record = pair.downloadedRecord(MmiIo::kInitObject, MmiIo::kInitSize);
 
     MmiIoOut1 out1;
@@ -59,14 +59,9 @@ TEST(MmiIoAgreementTest, TheSimulatedModuleTakesAppsModesAndOutputs)
         pair.io.output(kOutBool).setBool(c.pwm3, 2, false, false);
         pair.io.output(kOutFloatA).setFloat(c.pwm1, 0, false, false);
         pair.io.output(kOutFloatA).setFloat(c.pwm4, 1, false, false);
-        pair.sent.clear();
-        app.writeOutputs();
-        const std::vector<CanMail> frames1 = pair.sentMails(mmiio::kOut1Function);
-        const std::vector<CanMail> frames2 = pair.sentMails(mmiio::kOut2Function);
-        ASSERT_EQ(1U, frames1.size());
-        ASSERT_EQ(1U, frames2.size());
-        out1.receive(frames1[0]);
-        out2.receive(frames2[0]);
+        pair.writeOutputs();
+        ASSERT_EQ(1U, pair.deliver(mmiio::kOut1Function, out1));
+        ASSERT_EQ(1U, pair.deliver(mmiio::kOut2Function, out2));
         EXPECT_EQ(c.dio1, out1.digital(0));
         EXPECT_EQ(c.edio2, out1.digital(23));
         EXPECT_EQ(c.pwm3, out2.digital(2));

@@ -23,7 +23,7 @@ TEST(PowIoAgreementTest, TheSimulatedModuleTakesAppsModesAndOutputs)
     pair.analogOut(VoPowIoTruePWM, 292, 2);       // PWM 4
     pair.analogOut(VoPowIoHBridge_2_7_A, 286, 3); // H-bridge
     pair.digitalIn(VoPowIoDigitalIn, 301, 0);     // POUT 2
-    VoPowIo& app = pair.makeApp();
+    pair.makeApp();
     const std::vector<std::uint8_t> record = pair.downloadedRecord(PowIo::kInitObject, PowIo::kInitSize);
 
     PowIoOut1 out1;
@@ -62,14 +62,9 @@ TEST(PowIoAgreementTest, TheSimulatedModuleTakesAppsModesAndOutputs)
         pair.io.output(kOutFloatA).setFloat(c.pwm1, 1, false, false);
         pair.io.output(kOutFloatA).setFloat(c.pwm4, 2, false, false);
         pair.io.output(kOutFloatA).setFloat(c.hBridge, 3, false, false);
-        pair.sent.clear();
-        app.writeOutputs();
-        const std::vector<CanMail> frames1 = pair.sentMails(powio::kOut1Function);
-        const std::vector<CanMail> frames2 = pair.sentMails(powio::kOut2Function);
-        ASSERT_EQ(1U, frames1.size());
-        ASSERT_EQ(1U, frames2.size());
-        out1.receive(frames1[0]);
-        out2.receive(frames2[0]);
+        pair.writeOutputs();
+        ASSERT_EQ(1U, pair.deliver(powio::kOut1Function, out1));
+        ASSERT_EQ(1U, pair.deliver(powio::kOut2Function, out2));
         EXPECT_EQ(c.powerSeen, out1.analog(0)) << c.power;
         EXPECT_EQ(c.pout8, out1.digital(7));
         EXPECT_EQ(c.pwm1Seen, out2.analog(0)) << c.pwm1;

@@ -22,7 +22,7 @@ TEST(PwmIoAgreementTest, TheSimulatedModuleTakesAppsModesAndEachBlocksOutputs)
     pair.digitalOut(VoPwmIoDigitalOut, 299, 0);     // OUT 5, block 1
     pair.digitalIn(VoPwmIoPWMAsDigitalIn, 319, 0);  // OUT 9
     pair.analogIn(VoPwmIoVoltageAnalogIn, 311, 0);  // AIN 5
-    VoPwmIo& app = pair.makeApp();
+    pair.makeApp();
     const std::vector<std::uint8_t> record = pair.downloadedRecord(PwmIo::kInitObject, PwmIo::kInitSize);
 
     PwmIoOut out;
@@ -50,13 +50,8 @@ TEST(PwmIoAgreementTest, TheSimulatedModuleTakesAppsModesAndEachBlocksOutputs)
         pair.io.output(kOutFloatA).setFloat(c.out1, 0, false, false);
         pair.io.output(kOutFloatA).setFloat(c.out16, 1, false, false);
         pair.io.output(kOutBool).setBool(c.out5, 0, false, false);
-        pair.sent.clear();
-        app.writeOutputs();
-        const std::vector<CanMail> frames = pair.sentMails(pwmio::kOutFunction);
-        EXPECT_EQ(3U, frames.size()) << "blocks 0, 1 and 3 are bound";
-        for (const CanMail& frame : frames) {
-            out.receive(frame);
-        }
+        pair.writeOutputs();
+        EXPECT_EQ(3U, pair.deliver(pwmio::kOutFunction, out)) << "blocks 0, 1 and 3 are bound";
         EXPECT_EQ(c.out1Seen, out.analog(0)) << c.out1;
         EXPECT_EQ(c.out16Seen, out.analog(15)) << c.out16;
         EXPECT_EQ(c.out5, out.digital(4));
