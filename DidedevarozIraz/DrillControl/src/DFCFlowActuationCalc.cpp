@@ -1,7 +1,5 @@
 #include "DrillControl/DFCFlowActuationCalc.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace rb {
 namespace drillControl {
 namespace drillFeedControl {
@@ -27,21 +25,9 @@ DFCFlowActuationCalc::DFCFlowActuationCalc(zel::datapoint::FloatDatapoint& rodEn
         m_table.setX(kFlowCalibX[i], i);
         m_table.setY(kFlowCalibY[i], i);
     }
-    m_dpRodEndArea.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpCapEndArea.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpReamingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.add({&m_dpRodEndArea, &m_dpCapEndArea, &m_dpReamingOn});
     for (std::int32_t i = 0; i < kPoints; ++i) {
-        m_dpCalibTable.getElement(i).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-DFCFlowActuationCalc::~DFCFlowActuationCalc()
-{
-    m_dpRodEndArea.unsubscribe(this);
-    m_dpCapEndArea.unsubscribe(this);
-    m_dpReamingOn.unsubscribe(this);
-    for (std::int32_t i = 0; i < kPoints; ++i) {
-        m_dpCalibTable.getElement(i).unsubscribe(this);
+        m_followed.follow(m_dpCalibTable.getElement(i));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "DrillControl/FastTraverseCurrent.h"
 
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace rb {
@@ -22,20 +21,10 @@ FastTraverseCurrent::FastTraverseCurrent(bool useUpwardsMax, zel::datapoint::IDa
       m_minDp(traverseCurrentPoint(server, DBI_DRI_TRAVERSE_FLOW_MIN_CURRENT)),
       m_maxDp(traverseCurrentPoint(server, DBI_DRI_TRAVERSE_FLOW_MAX_CURRENT))
 {
-    m_minDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_maxDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.add({&m_minDp, &m_maxDp});
     if (m_useUpwardsMax) {
         m_maxUpwardsDp = &traverseCurrentPoint(server, DBI_DRI_TRAVERSE_FLOW_MAX_CURRENT_UPWARDS);
-        m_maxUpwardsDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-FastTraverseCurrent::~FastTraverseCurrent()
-{
-    m_minDp.unsubscribe(this);
-    m_maxDp.unsubscribe(this);
-    if (m_maxUpwardsDp != nullptr) {
-        m_maxUpwardsDp->unsubscribe(this);
+        m_followed.follow(*m_maxUpwardsDp);
     }
 }
 

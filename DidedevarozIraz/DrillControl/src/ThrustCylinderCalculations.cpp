@@ -1,7 +1,7 @@
 #include "DrillControl/ThrustCylinderCalculations.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -28,18 +28,8 @@ ThrustCylinderCalculations::ThrustCylinderCalculations(
     assertNotNull(m_dpAreaCapSideStep2, "OldThrustCylinderCalculations::m_dpAreaCapSideStep2", __FILE__, __LINE__);
     assertNotNull(m_dpCrossheadPosAtAreaChange, "OldThrustCylinderCalculations::m_dpCrossheadPosAtAreaChange",
                   __FILE__, __LINE__);
-    for (zel::datapoint::FloatDatapoint* dp : {m_dpAreaRodSide, m_dpAreaCapSide, m_dpAreaRodSideStep2,
-                                               m_dpAreaCapSideStep2, m_dpCrossheadPosAtAreaChange}) {
-        dp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-ThrustCylinderCalculations::~ThrustCylinderCalculations()
-{
-    for (zel::datapoint::FloatDatapoint* dp : {m_dpAreaRodSide, m_dpAreaCapSide, m_dpAreaRodSideStep2,
-                                               m_dpAreaCapSideStep2, m_dpCrossheadPosAtAreaChange}) {
-        dp->unsubscribe(this);
-    }
+    m_followed.add({m_dpAreaRodSide, m_dpAreaCapSide, m_dpAreaRodSideStep2, m_dpAreaCapSideStep2,
+                    m_dpCrossheadPosAtAreaChange});
 }
 
 double ThrustCylinderCalculations::calcBitForce(double capPressure, double rodPressure, double, double compensation)

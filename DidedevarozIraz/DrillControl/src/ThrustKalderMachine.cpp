@@ -1,7 +1,5 @@
 #include "DrillControl/ThrustKalderMachine.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace rb {
 namespace drillControl {
 
@@ -24,12 +22,7 @@ ThrustKalderMachine::ThrustKalderMachine(
       m_flowAtTraverse(flowAtTraverse),
       m_forcedOutputDp(forcedOutput)
 {
-    m_forcedOutputDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-ThrustKalderMachine::~ThrustKalderMachine()
-{
-    m_forcedOutputDp.unsubscribe(this);
+    m_followed.follow(m_forcedOutputDp);
 }
 
 long ThrustKalderMachine::traverse(long current)
