@@ -4,7 +4,7 @@
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -34,25 +34,12 @@ AntiJamHandler::AntiJamHandler(zel::events::IEventService* eventService, const Z
 {
     zel::assert::assertNotNull(m_pEventService, "AntiJamHandler::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dp.torqueLimitRampDownReady, "m_dpTorqueLimitRampDownReady", __FILE__, __LINE__);
-    forEachSubscribed([this](zel::datapoint::Datapoint& point) {
-        point.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    });
-}
-
-AntiJamHandler::~AntiJamHandler()
-{
-    forEachSubscribed([this](zel::datapoint::Datapoint& point) { point.unsubscribe(this); });
-}
-
-template <class F>
-void AntiJamHandler::forEachSubscribed(F f)
-{
     zel::datapoint::Datapoint* points[] = {m_dp.antiJamOn,        m_dp.antiJamLevel,     m_dp.feedMaxStopTime,
                                            m_dp.backOffTime,      m_dp.maxRetries,       m_dp.antiJamDwellTime,
                                            m_dp.torqueLimitDwellTime, m_dp.actualTorque, m_dp.torqueLimitRampDownReady};
     for (zel::datapoint::Datapoint* point : points) {
         if (point != nullptr) {
-            f(*point);
+            m_followed.follow(*point);
         }
     }
 }

@@ -7,7 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -51,14 +51,7 @@ DrillFeedControlFsmData::DrillFeedControlFsmData(
     if (m_lengthSensorUsed) {
         zel::assert::assertNotNull(penetrationRateCalculation, "DrillFeedControl::m_pPenetrationRateCalculation",
                                    __FILE__, __LINE__);
-        m_dpLengthSensorOk.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-DrillFeedControlFsmData::~DrillFeedControlFsmData()
-{
-    if (m_lengthSensorUsed) {
-        m_dpLengthSensorOk.unsubscribe(this);
+        m_followed.follow(m_dpLengthSensorOk);
     }
 }
 
