@@ -25,9 +25,12 @@ DFCFlowActuationCalc::DFCFlowActuationCalc(zel::datapoint::FloatDatapoint& rodEn
         m_table.setX(kFlowCalibX[i], i);
         m_table.setY(kFlowCalibY[i], i);
     }
-    m_followed.add({&m_dpRodEndArea, &m_dpCapEndArea, &m_dpReamingOn});
+    m_followed.copy(m_dpRodEndArea, m_rodEndArea);
+    m_followed.copy(m_dpCapEndArea, m_capEndArea);
+    m_followed.copy(m_dpReamingOn, m_reaming);
     for (std::int32_t i = 0; i < kPoints; ++i) {
-        m_followed.follow(m_dpCalibTable.getElement(i));
+        m_followed.follow(m_dpCalibTable.getElement(i),
+                          [this, i]() { m_table.setX(m_dpCalibTable.getElement(i).get(), i); });
     }
 }
 
@@ -41,19 +44,7 @@ double DFCFlowActuationCalc::calculateFlowActuation(double penetrationRate)
 
 void DFCFlowActuationCalc::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_dpRodEndArea) {
-        m_rodEndArea = m_dpRodEndArea.get();
-    } else if (&datapoint == &m_dpCapEndArea) {
-        m_capEndArea = m_dpCapEndArea.get();
-    } else if (&datapoint == &m_dpReamingOn) {
-        m_reaming = m_dpReamingOn.get();
-    } else {
-        for (std::int32_t i = 0; i < kPoints; ++i) {
-            if (&datapoint == &m_dpCalibTable.getElement(i)) {
-                m_table.setX(m_dpCalibTable.getElement(i).get(), i);
-            }
-        }
-    }
+    m_followed.refresh(datapoint);
 }
 
 } // namespace drillFeedControl

@@ -51,15 +51,13 @@ DrillFeedControlFsmData::DrillFeedControlFsmData(
     if (m_lengthSensorUsed) {
         zel::assert::assertNotNull(penetrationRateCalculation, "DrillFeedControl::m_pPenetrationRateCalculation",
                                    __FILE__, __LINE__);
-        m_followed.follow(m_dpLengthSensorOk);
+        m_followed.copy(m_dpLengthSensorOk, m_lengthSensorOk);
     }
 }
 
 void DrillFeedControlFsmData::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_dpLengthSensorOk) {
-        m_lengthSensorOk = m_dpLengthSensorOk.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 bool DrillFeedControlFsmData::wrongPhase(bool mustBeActive, std::int32_t line) const

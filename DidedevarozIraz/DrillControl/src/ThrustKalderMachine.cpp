@@ -22,7 +22,7 @@ ThrustKalderMachine::ThrustKalderMachine(
       m_flowAtTraverse(flowAtTraverse),
       m_forcedOutputDp(forcedOutput)
 {
-    m_followed.follow(m_forcedOutputDp);
+    m_followed.copy(m_forcedOutputDp, m_forcedOutput);
 }
 
 long ThrustKalderMachine::traverse(long current)
@@ -97,9 +97,7 @@ void ThrustKalderMachine::feed(long pressure, long flow, bool downwards)
 
 void ThrustKalderMachine::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_forcedOutputDp) {
-        m_forcedOutput = m_forcedOutputDp.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 void ThrustKalderMachine::updateThrustOn()

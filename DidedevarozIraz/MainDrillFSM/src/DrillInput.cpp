@@ -16,7 +16,7 @@ DrillInputManual::DrillInputManual(IRBLever& lever, zel::datapoint::BoolDatapoin
       m_previousCommand(DrillCmd_None)
 {
     if (m_useAutoDrilling) {
-        m_followed.follow(m_dpAutoDrillingEnabled);
+        m_followed.copy(m_dpAutoDrillingEnabled, m_autoDrillingEnabled);
     }
 }
 
@@ -61,9 +61,7 @@ int DrillInputManual::commandOf(int position)
 
 void DrillInputManual::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_dpAutoDrillingEnabled) {
-        m_autoDrillingEnabled = m_dpAutoDrillingEnabled.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 DrillInputFeedInverted::DrillInputFeedInverted(IRBLever& lever, zel::datapoint::BoolDatapoint& autoDrillingEnabled,
