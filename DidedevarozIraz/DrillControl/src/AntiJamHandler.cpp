@@ -4,7 +4,7 @@
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -34,51 +34,31 @@ AntiJamHandler::AntiJamHandler(zel::events::IEventService* eventService, const Z
 {
     zel::assert::assertNotNull(m_pEventService, "AntiJamHandler::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dp.torqueLimitRampDownReady, "m_dpTorqueLimitRampDownReady", __FILE__, __LINE__);
-    forEachSubscribed([this](zel::datapoint::Datapoint& point) {
-        point.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    });
-}
-
-AntiJamHandler::~AntiJamHandler()
-{
-    forEachSubscribed([this](zel::datapoint::Datapoint& point) { point.unsubscribe(this); });
-}
-
-template <class F>
-void AntiJamHandler::forEachSubscribed(F f)
-{
-    zel::datapoint::Datapoint* points[] = {m_dp.antiJamOn,        m_dp.antiJamLevel,     m_dp.feedMaxStopTime,
-                                           m_dp.backOffTime,      m_dp.maxRetries,       m_dp.antiJamDwellTime,
-                                           m_dp.torqueLimitDwellTime, m_dp.actualTorque, m_dp.torqueLimitRampDownReady};
-    for (zel::datapoint::Datapoint* point : points) {
+    // The items that are there are followed, each change taken over.
+    auto copy = [this](auto* point, auto& field) {
         if (point != nullptr) {
-            f(*point);
+            m_followed.copy(*point, field);
         }
+    };
+    copy(m_dp.antiJamOn, m_antiJamOn);
+    if (m_dp.antiJamLevel != nullptr) {
+        m_followed.follow(*m_dp.antiJamLevel, [this]() {
+            m_antiJamLevelPercent = m_dp.antiJamLevel->get();
+            m_antiJamTorqueLevel = m_antiJamLevelPercent * m_maxTorque / 100.0;
+        });
     }
+    copy(m_dp.feedMaxStopTime, m_feedMaxStopTime);
+    copy(m_dp.backOffTime, m_backOffTime);
+    copy(m_dp.maxRetries, m_maxRetries);
+    copy(m_dp.antiJamDwellTime, m_antiJamDwellTime);
+    copy(m_dp.torqueLimitDwellTime, m_torqueLimitDwellTime);
+    copy(m_dp.actualTorque, m_actualTorque);
+    copy(m_dp.torqueLimitRampDownReady, m_rampDownReadyTorque);
 }
 
 void AntiJamHandler::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_dp.antiJamOn) {
-        m_antiJamOn = m_dp.antiJamOn->get();
-    } else if (&datapoint == m_dp.antiJamLevel) {
-        m_antiJamLevelPercent = m_dp.antiJamLevel->get();
-        m_antiJamTorqueLevel = m_antiJamLevelPercent * m_maxTorque / 100.0;
-    } else if (&datapoint == m_dp.feedMaxStopTime) {
-        m_feedMaxStopTime = m_dp.feedMaxStopTime->get();
-    } else if (&datapoint == m_dp.backOffTime) {
-        m_backOffTime = m_dp.backOffTime->get();
-    } else if (&datapoint == m_dp.maxRetries) {
-        m_maxRetries = m_dp.maxRetries->get();
-    } else if (&datapoint == m_dp.antiJamDwellTime) {
-        m_antiJamDwellTime = m_dp.antiJamDwellTime->get();
-    } else if (&datapoint == m_dp.torqueLimitDwellTime) {
-        m_torqueLimitDwellTime = m_dp.torqueLimitDwellTime->get();
-    } else if (&datapoint == m_dp.actualTorque) {
-        m_actualTorque = m_dp.actualTorque->get();
-    } else if (&datapoint == m_dp.torqueLimitRampDownReady) {
-        m_rampDownReadyTorque = m_dp.torqueLimitRampDownReady->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 int AntiJamHandler::stepSupervision(int state, double torque, double level, ZelStopWatch& watch, double dwellTimeS)

@@ -5,7 +5,7 @@
 
 #include "QuorSystem/RBSystemEvents.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
@@ -66,12 +66,11 @@ public:
         assertNotNull(m_pDebugLogger, "AutomaticRodCounter::Impl::m_pDebugLogger", __FILE__, __LINE__);
         m_pEventService->addEventHandler(this);
         m_pEventService->subscribe(&m_subscription);
-        m_enable.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_followed.follow(m_enable);
     }
 
     ~Impl() override
     {
-        m_enable.unsubscribe(this);
         m_pEventService->unsubscribe(&m_subscription);
         m_pEventService->removeEventHandler(this);
     }
@@ -140,6 +139,7 @@ private:
     bool m_enabled = false;
     bool m_lastGrowing = false;
     zel::events::MultiEventSubscription<RodCounterEvents> m_subscription;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 AutomaticRodCounter::AutomaticRodCounter(zel::events::IEventService* pEventService, ICrossheadPos* pCrossheadPos,

@@ -5,7 +5,6 @@
 
 #include "DrillControl/PilotReamPair.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace rb {
@@ -59,14 +58,7 @@ BitForceControlParam::BitForceControlParam(bool optionFitted, bool displayInTons
       m_dpGreenLine(
           server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_GREEN_LINE_FORCE))))
 {
-    forEachPoint([this](zel::datapoint::Datapoint& point) {
-        point.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    });
-}
-
-BitForceControlParam::~BitForceControlParam()
-{
-    forEachPoint([this](zel::datapoint::Datapoint& point) { point.unsubscribe(this); });
+    forEachPoint([this](zel::datapoint::Datapoint& point) { m_followed.follow(point); });
 }
 
 template <class F>

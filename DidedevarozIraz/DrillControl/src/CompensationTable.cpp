@@ -9,7 +9,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -85,16 +85,7 @@ CompensationTable::CompensationTable(ICrossheadPos* pCrossheadPos, IDrillDirecti
     }
     m_downwardsCurve = buildCurve(downPos, downComp, true);
     m_upwardsCurve = buildCurve(upPos, upComp, false);
-    m_dpTrigSaveCompTableDataToDevLog->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpCompTableInUse->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-CompensationTable::~CompensationTable()
-{
-    if (m_dpCompTableInUse != nullptr) {
-        m_dpCompTableInUse->unsubscribe(this);
-        m_dpTrigSaveCompTableDataToDevLog->unsubscribe(this);
-    }
+    m_followed.add({m_dpTrigSaveCompTableDataToDevLog, m_dpCompTableInUse});
 }
 
 double CompensationTable::getCompensation()

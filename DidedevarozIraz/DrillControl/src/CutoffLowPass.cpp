@@ -1,18 +1,14 @@
 #include "DrillControl/CutoffLowPass.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace rb {
 namespace drillControl {
 
 CutoffLowPass::CutoffLowPass(zel::datapoint::FloatDatapoint& cutoff, std::uint32_t order)
     : m_cutoff(cutoff), m_lowPass(order)
 {
-    m_cutoff.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(m_cutoff);
     applyCutoff();
 }
-
-CutoffLowPass::~CutoffLowPass() { m_cutoff.unsubscribe(this); }
 
 void CutoffLowPass::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {

@@ -1,7 +1,5 @@
 #include "DrillControl/DFCFlowActuationCalc.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace rb {
 namespace drillControl {
 namespace drillFeedControl {
@@ -27,21 +25,12 @@ DFCFlowActuationCalc::DFCFlowActuationCalc(zel::datapoint::FloatDatapoint& rodEn
         m_table.setX(kFlowCalibX[i], i);
         m_table.setY(kFlowCalibY[i], i);
     }
-    m_dpRodEndArea.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpCapEndArea.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpReamingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.copy(m_dpRodEndArea, m_rodEndArea);
+    m_followed.copy(m_dpCapEndArea, m_capEndArea);
+    m_followed.copy(m_dpReamingOn, m_reaming);
     for (std::int32_t i = 0; i < kPoints; ++i) {
-        m_dpCalibTable.getElement(i).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-DFCFlowActuationCalc::~DFCFlowActuationCalc()
-{
-    m_dpRodEndArea.unsubscribe(this);
-    m_dpCapEndArea.unsubscribe(this);
-    m_dpReamingOn.unsubscribe(this);
-    for (std::int32_t i = 0; i < kPoints; ++i) {
-        m_dpCalibTable.getElement(i).unsubscribe(this);
+        m_followed.follow(m_dpCalibTable.getElement(i),
+                          [this, i]() { m_table.setX(m_dpCalibTable.getElement(i).get(), i); });
     }
 }
 
@@ -55,19 +44,7 @@ double DFCFlowActuationCalc::calculateFlowActuation(double penetrationRate)
 
 void DFCFlowActuationCalc::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_dpRodEndArea) {
-        m_rodEndArea = m_dpRodEndArea.get();
-    } else if (&datapoint == &m_dpCapEndArea) {
-        m_capEndArea = m_dpCapEndArea.get();
-    } else if (&datapoint == &m_dpReamingOn) {
-        m_reaming = m_dpReamingOn.get();
-    } else {
-        for (std::int32_t i = 0; i < kPoints; ++i) {
-            if (&datapoint == &m_dpCalibTable.getElement(i)) {
-                m_table.setX(m_dpCalibTable.getElement(i).get(), i);
-            }
-        }
-    }
+    m_followed.refresh(datapoint);
 }
 
 } // namespace drillFeedControl

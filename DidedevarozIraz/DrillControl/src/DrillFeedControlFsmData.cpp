@@ -7,7 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -51,22 +51,13 @@ DrillFeedControlFsmData::DrillFeedControlFsmData(
     if (m_lengthSensorUsed) {
         zel::assert::assertNotNull(penetrationRateCalculation, "DrillFeedControl::m_pPenetrationRateCalculation",
                                    __FILE__, __LINE__);
-        m_dpLengthSensorOk.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-DrillFeedControlFsmData::~DrillFeedControlFsmData()
-{
-    if (m_lengthSensorUsed) {
-        m_dpLengthSensorOk.unsubscribe(this);
+        m_followed.copy(m_dpLengthSensorOk, m_lengthSensorOk);
     }
 }
 
 void DrillFeedControlFsmData::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_dpLengthSensorOk) {
-        m_lengthSensorOk = m_dpLengthSensorOk.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 bool DrillFeedControlFsmData::wrongPhase(bool mustBeActive, std::int32_t line) const

@@ -1,7 +1,6 @@
 #include "DrillControl/DrillFeedSupervision.h"
 
 #include "DrillControl/PilotReamPair.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 DrillFeedSupervision::DrillFeedSupervision(std::unique_ptr<IDrillFeedSupervisionParam> param,
                                            ZelStopWatch::TickSource ticks)
@@ -42,19 +41,9 @@ DFUserMaxPenetrationRateSupervision::DFUserMaxPenetrationRateSupervision(
     : m_dpMaxRate(maxRate), m_dpTimeOverMax(timeOverMax), m_dpReamingOn(reamingOn)
 {
     for (std::int32_t j = 0; j < 2; ++j) {
-        m_dpMaxRate.getElement(j).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-        m_dpTimeOverMax.getElement(j).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_followed.add({&m_dpMaxRate.getElement(j), &m_dpTimeOverMax.getElement(j)});
     }
-    m_dpReamingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-DFUserMaxPenetrationRateSupervision::~DFUserMaxPenetrationRateSupervision()
-{
-    for (std::int32_t j = 0; j < 2; ++j) {
-        m_dpMaxRate.getElement(j).unsubscribe(this);
-        m_dpTimeOverMax.getElement(j).unsubscribe(this);
-    }
-    m_dpReamingOn.unsubscribe(this);
+    m_followed.follow(m_dpReamingOn);
 }
 
 void DFUserMaxPenetrationRateSupervision::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -1,7 +1,6 @@
 #include "DrillControl/FastTraverseCurrent.h"
 
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace rb {
@@ -22,32 +21,17 @@ FastTraverseCurrent::FastTraverseCurrent(bool useUpwardsMax, zel::datapoint::IDa
       m_minDp(traverseCurrentPoint(server, DBI_DRI_TRAVERSE_FLOW_MIN_CURRENT)),
       m_maxDp(traverseCurrentPoint(server, DBI_DRI_TRAVERSE_FLOW_MAX_CURRENT))
 {
-    m_minDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_maxDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.copy(m_minDp, m_minCurrent);
+    m_followed.copy(m_maxDp, m_maxCurrent);
     if (m_useUpwardsMax) {
         m_maxUpwardsDp = &traverseCurrentPoint(server, DBI_DRI_TRAVERSE_FLOW_MAX_CURRENT_UPWARDS);
-        m_maxUpwardsDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-FastTraverseCurrent::~FastTraverseCurrent()
-{
-    m_minDp.unsubscribe(this);
-    m_maxDp.unsubscribe(this);
-    if (m_maxUpwardsDp != nullptr) {
-        m_maxUpwardsDp->unsubscribe(this);
+        m_followed.copy(*m_maxUpwardsDp, m_maxCurrentUpwards);
     }
 }
 
 void FastTraverseCurrent::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_minDp) {
-        m_minCurrent = m_minDp.get();
-    } else if (&datapoint == &m_maxDp) {
-        m_maxCurrent = m_maxDp.get();
-    } else if (m_maxUpwardsDp != nullptr && &datapoint == m_maxUpwardsDp) {
-        m_maxCurrentUpwards = m_maxUpwardsDp->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 } // namespace drillControl

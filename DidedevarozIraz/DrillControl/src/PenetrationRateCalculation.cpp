@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -74,8 +74,7 @@ PenetrationRateCalculation::PenetrationRateCalculation(
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
     m_pTimerService->scheduleCyclicTimer(m_timerEvent, m_updateTimeDp.get());
-    m_positionCutoffDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_updateTimeDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.add({&m_positionCutoffDp, &m_updateTimeDp});
     applyPositionCutoff();
     if (readPosition()) {
         m_previousPos = m_currentPos;
@@ -84,8 +83,6 @@ PenetrationRateCalculation::PenetrationRateCalculation(
 
 PenetrationRateCalculation::~PenetrationRateCalculation()
 {
-    m_updateTimeDp.unsubscribe(this);
-    m_positionCutoffDp.unsubscribe(this);
     m_pTimerService->cancelTimer(m_timerEvent);
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace rb {
 namespace drillControl {
 namespace drillFeedControl {
@@ -98,20 +96,9 @@ FeedPilotReamRegulator::FeedPilotReamRegulator(RBPidRegulator& pilot, RBPidRegul
 {
     for (zel::datapoint::FloatVectorDatapoint* vector :
          {&m_dpGain, &m_dpIntegralTime, &m_dpDerivativeTime, &m_dpMinActuation, &m_dpMaxActuation}) {
-        vector->getElement(0).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-        vector->getElement(1).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_followed.add({&vector->getElement(0), &vector->getElement(1)});
     }
-    m_dpReamingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-FeedPilotReamRegulator::~FeedPilotReamRegulator()
-{
-    for (zel::datapoint::FloatVectorDatapoint* vector :
-         {&m_dpGain, &m_dpIntegralTime, &m_dpDerivativeTime, &m_dpMinActuation, &m_dpMaxActuation}) {
-        vector->getElement(0).unsubscribe(this);
-        vector->getElement(1).unsubscribe(this);
-    }
-    m_dpReamingOn.unsubscribe(this);
+    m_followed.follow(m_dpReamingOn);
 }
 
 bool FeedPilotReamRegulator::isElementOf(zel::datapoint::Datapoint& datapoint,

@@ -1,7 +1,7 @@
 #include "DrillControl/ThrustCylinderCalculations.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace drillControl {
@@ -28,18 +28,11 @@ ThrustCylinderCalculations::ThrustCylinderCalculations(
     assertNotNull(m_dpAreaCapSideStep2, "OldThrustCylinderCalculations::m_dpAreaCapSideStep2", __FILE__, __LINE__);
     assertNotNull(m_dpCrossheadPosAtAreaChange, "OldThrustCylinderCalculations::m_dpCrossheadPosAtAreaChange",
                   __FILE__, __LINE__);
-    for (zel::datapoint::FloatDatapoint* dp : {m_dpAreaRodSide, m_dpAreaCapSide, m_dpAreaRodSideStep2,
-                                               m_dpAreaCapSideStep2, m_dpCrossheadPosAtAreaChange}) {
-        dp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-ThrustCylinderCalculations::~ThrustCylinderCalculations()
-{
-    for (zel::datapoint::FloatDatapoint* dp : {m_dpAreaRodSide, m_dpAreaCapSide, m_dpAreaRodSideStep2,
-                                               m_dpAreaCapSideStep2, m_dpCrossheadPosAtAreaChange}) {
-        dp->unsubscribe(this);
-    }
+    m_followed.copy(*m_dpAreaRodSide, m_areaRod);
+    m_followed.copy(*m_dpAreaCapSide, m_areaCap);
+    m_followed.copy(*m_dpAreaRodSideStep2, m_areaRodStep2);
+    m_followed.copy(*m_dpAreaCapSideStep2, m_areaCapStep2);
+    m_followed.copy(*m_dpCrossheadPosAtAreaChange, m_posAtAreaChange);
 }
 
 double ThrustCylinderCalculations::calcBitForce(double capPressure, double rodPressure, double, double compensation)
@@ -81,17 +74,7 @@ double ThrustCylinderCalculations::calcRodPressure(double force)
 
 void ThrustCylinderCalculations::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_dpAreaRodSide) {
-        m_areaRod = m_dpAreaRodSide->get();
-    } else if (&datapoint == m_dpAreaCapSide) {
-        m_areaCap = m_dpAreaCapSide->get();
-    } else if (&datapoint == m_dpAreaRodSideStep2) {
-        m_areaRodStep2 = m_dpAreaRodSideStep2->get();
-    } else if (&datapoint == m_dpAreaCapSideStep2) {
-        m_areaCapStep2 = m_dpAreaCapSideStep2->get();
-    } else if (&datapoint == m_dpCrossheadPosAtAreaChange) {
-        m_posAtAreaChange = m_dpCrossheadPosAtAreaChange->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 bool ThrustCylinderCalculations::isStep2() const

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb {
@@ -22,14 +21,7 @@ ThrustFastTraverseForceLimiting::ThrustFastTraverseForceLimiting(IThrust& thrust
       m_dpMaximumForce(maximumForce),
       m_useNetForce(useNetForce)
 {
-    m_dpLimitingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpMaximumForce.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-ThrustFastTraverseForceLimiting::~ThrustFastTraverseForceLimiting()
-{
-    m_dpLimitingOn.unsubscribe(this);
-    m_dpMaximumForce.unsubscribe(this);
+    m_followed.add({&m_dpLimitingOn, &m_dpMaximumForce});
 }
 
 long ThrustFastTraverseForceLimiting::traverse(long current)
@@ -88,8 +80,7 @@ ThrustRampFastTraverse::ThrustRampFastTraverse(zel::events::IEventService& event
       m_dpDecreaseRampTime(decreaseRampTime),
       m_sampleTimeMs(sampleTimeMs)
 {
-    m_dpIncreaseRampTime.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dpDecreaseRampTime.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.add({&m_dpIncreaseRampTime, &m_dpDecreaseRampTime});
     m_eventService.addEventHandler(this);
     m_eventService.subscribe(&m_subscription);
 }
@@ -98,8 +89,6 @@ ThrustRampFastTraverse::~ThrustRampFastTraverse()
 {
     m_eventService.unsubscribe(&m_subscription);
     m_eventService.removeEventHandler(this);
-    m_dpIncreaseRampTime.unsubscribe(this);
-    m_dpDecreaseRampTime.unsubscribe(this);
 }
 
 int ThrustRampFastTraverse::stepOf(double rampTimeMs, bool forward) const

@@ -1,7 +1,5 @@
 #include "DrillControl/ThrustKalderMachine.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace rb {
 namespace drillControl {
 
@@ -24,12 +22,7 @@ ThrustKalderMachine::ThrustKalderMachine(
       m_flowAtTraverse(flowAtTraverse),
       m_forcedOutputDp(forcedOutput)
 {
-    m_forcedOutputDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-ThrustKalderMachine::~ThrustKalderMachine()
-{
-    m_forcedOutputDp.unsubscribe(this);
+    m_followed.copy(m_forcedOutputDp, m_forcedOutput);
 }
 
 long ThrustKalderMachine::traverse(long current)
@@ -104,9 +97,7 @@ void ThrustKalderMachine::feed(long pressure, long flow, bool downwards)
 
 void ThrustKalderMachine::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_forcedOutputDp) {
-        m_forcedOutput = m_forcedOutputDp.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 void ThrustKalderMachine::updateThrustOn()

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb {
 namespace gearbox {
@@ -39,18 +39,7 @@ MechGearboxBase::MechGearboxBase(const char* owner, zel::datapoint::BoolDatapoin
 
 void MechGearboxBase::subscribeItems()
 {
-    m_gear1Sensor.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_gear2Sensor.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_ratio1Dp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_ratio2Dp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-void MechGearboxBase::unsubscribeItems()
-{
-    m_gear1Sensor.unsubscribe(this);
-    m_gear2Sensor.unsubscribe(this);
-    m_ratio1Dp.unsubscribe(this);
-    m_ratio2Dp.unsubscribe(this);
+    m_followed.add({&m_gear1Sensor, &m_gear2Sensor, &m_ratio1Dp, &m_ratio2Dp});
 }
 
 double MechGearboxBase::getRatio() const

@@ -26,7 +26,6 @@ MechGearboxForElectricDrive::MechGearboxForElectricDrive(
 
 MechGearboxForElectricDrive::~MechGearboxForElectricDrive()
 {
-    unsubscribeItems();
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
 }

@@ -26,7 +26,6 @@ MechGearboxForHydDrive::MechGearboxForHydDrive(zel::datapoint::LongDatapoint& sh
 
 MechGearboxForHydDrive::~MechGearboxForHydDrive()
 {
-    unsubscribeItems();
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
 }

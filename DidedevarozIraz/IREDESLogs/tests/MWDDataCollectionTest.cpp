@@ -339,30 +339,29 @@ TEST_F(MWDDataCollectionTest,
   AbortOrder recover;
   recover.setStatus(AbortOrder::kRecover);
 
-  sendFrom(*s_other, abort);
-  cycle();
-  EXPECT_EQ((std::vector<std::int32_t>{AbortOrder::kAbort}),
-            abortReports(*s_other));
-  EXPECT_STREQ("MWDWaitForHLMUpdateState", s_process->getFsm().getStateName());
-
-  sendFrom(*s_controller, abort);
-  cycle();
-  EXPECT_EQ((std::vector<std::int32_t>{AbortOrder::kAbort}),
-            abortReports(*s_controller));
-  EXPECT_STREQ("MWDOffState", s_process->getFsm().getStateName());
-
-  sendFrom(*s_other, recover);
-  cycle();
-  EXPECT_EQ((std::vector<std::int32_t>{AbortOrder::kRecover}),
-            abortReports(*s_other));
-  EXPECT_STREQ("MWDOffState", s_process->getFsm().getStateName());
-
-  // On again in the sub-state it was last in.
-  sendFrom(*s_controller, recover);
-  cycle();
-  EXPECT_EQ((std::vector<std::int32_t>{AbortOrder::kRecover}),
-            abortReports(*s_controller));
-  EXPECT_STREQ("MWDWaitForHLMUpdateState", s_process->getFsm().getStateName());
+  // Each order in turn, answered to its sender; the recover from the
+  // controller is on again in the sub-state it was last in.
+  struct Step {
+    rigc::test::RecordingMailSink *from;
+    const AbortOrder *order;
+    const char *state;
+  };
+  const Step steps[] = {
+      {s_other, &abort, "MWDWaitForHLMUpdateState"},
+      {s_controller, &abort, "MWDOffState"},
+      {s_other, &recover, "MWDOffState"},
+      {s_controller, &recover, "MWDWaitForHLMUpdateState"},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.from == s_controller ? "from the controller"
+                                           : "from another process");
+    SCOPED_TRACE(step.order->getStatus());
+    sendFrom(*step.from, *step.order);
+    cycle();
+    EXPECT_EQ((std::vector<std::int32_t>{step.order->getStatus()}),
+              abortReports(*step.from));
+    EXPECT_STREQ(step.state, s_process->getFsm().getStateName());
+  }
 
   // Recover while the item is off stays off.
   setBool(DBI_RB_MWD_ACTIVE, false);

@@ -3,7 +3,6 @@
 #include "MainDrillFSM/DrillCommands.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillfsm {
@@ -17,14 +16,7 @@ DrillInputManual::DrillInputManual(IRBLever& lever, zel::datapoint::BoolDatapoin
       m_previousCommand(DrillCmd_None)
 {
     if (m_useAutoDrilling) {
-        m_dpAutoDrillingEnabled.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-DrillInputManual::~DrillInputManual()
-{
-    if (m_useAutoDrilling) {
-        m_dpAutoDrillingEnabled.unsubscribe(this);
+        m_followed.copy(m_dpAutoDrillingEnabled, m_autoDrillingEnabled);
     }
 }
 
@@ -69,9 +61,7 @@ int DrillInputManual::commandOf(int position)
 
 void DrillInputManual::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_dpAutoDrillingEnabled) {
-        m_autoDrillingEnabled = m_dpAutoDrillingEnabled.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 DrillInputFeedInverted::DrillInputFeedInverted(IRBLever& lever, zel::datapoint::BoolDatapoint& autoDrillingEnabled,

@@ -1,9 +1,5 @@
 #include "MainDrillFSM/FeedValveCurrents.h"
 
-#include <initializer_list>
-
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 FeedValveCurrents::FeedValveCurrents(zel::datapoint::LongDatapoint& pressureMin,
                                      zel::datapoint::LongDatapoint& pressureMax,
                                      zel::datapoint::LongDatapoint& flowMin, zel::datapoint::LongDatapoint& flowMax,
@@ -15,16 +11,7 @@ FeedValveCurrents::FeedValveCurrents(zel::datapoint::LongDatapoint& pressureMin,
       m_pressure(initial),
       m_flow(initial)
 {
-    for (zel::datapoint::LongDatapoint* point : {&m_dpPressureMin, &m_dpPressureMax, &m_dpFlowMin, &m_dpFlowMax}) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-FeedValveCurrents::~FeedValveCurrents()
-{
-    for (zel::datapoint::LongDatapoint* point : {&m_dpPressureMin, &m_dpPressureMax, &m_dpFlowMin, &m_dpFlowMax}) {
-        point->unsubscribe(this);
-    }
+    m_followed.add({&m_dpPressureMin, &m_dpPressureMax, &m_dpFlowMin, &m_dpFlowMax});
 }
 
 void FeedValveCurrents::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -1,7 +1,7 @@
 #include "PeripheralDevices/WrenchOverrides.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 WrenchOverrides::WrenchOverrides(zel::events::IEventService* eventService, rb::IEventReport* eventReport,
@@ -17,12 +17,11 @@ WrenchOverrides::WrenchOverrides(zel::events::IEventService* eventService, rb::I
                                "WrenchOverrides::m_dpOverrideWrenchSensorsUntilNextMakeOrBreak", __FILE__, __LINE__);
     m_pEventService->addEventHandler(this);
     m_pEventService->subscribe(&m_subscription);
-    m_dpOverrideWrenchSensorsUntilNextMakeOrBreak->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(*m_dpOverrideWrenchSensorsUntilNextMakeOrBreak);
 }
 
 WrenchOverrides::~WrenchOverrides()
 {
-    m_dpOverrideWrenchSensorsUntilNextMakeOrBreak->unsubscribe(this);
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(this);
 }

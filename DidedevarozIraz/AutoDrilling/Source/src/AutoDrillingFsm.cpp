@@ -57,6 +57,16 @@ Action* addAction(AutoDrillingFsm& fsm, AutoDrillingStateBase* state, AutoDrilli
     return action;
 }
 
+// A step of the sequence: its action, and on to the next state once the
+// action is done.
+template <class Action>
+Action* addStep(AutoDrillingFsm& fsm, AutoDrillingStateBase* step, zel::fsm::IState* next, const char* name,
+                AutoDrillingFsmData* data)
+{
+    addTransition<EvDone>(fsm, step, next, name);
+    return addAction<Action>(fsm, step, data);
+}
+
 } // namespace
 
 AutoDrillingFsm::AutoDrillingFsm() : Fsm(ZelString("AutoDrillingFsm"), 200) {}
@@ -146,23 +156,19 @@ void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
     addTransition<EvContinueDrill>(f, pCheck, pRegulated,
                                    "CheckStartConditions -> DrillWithRegulatorsAtNormalSettings (EvContinueDrill)");
 
-    addTransition<EvDone>(f, pStartRotation, pFastTraverse, "StartRotation -> WaitForRotation (EvDone)");
-    addAction<SStartRotationAction>(f, pStartRotation, d);
+    addStep<SStartRotationAction>(f, pStartRotation, pFastTraverse, "StartRotation -> WaitForRotation (EvDone)", d);
 
     addTransition<EvDFCBitforceActive>(f, pNetForceReset, pRampDownFailed,
                                        "pSNetForceReset -> pSRampDownRotationAtFailed (EvDFCBitforceActive)");
 
-    addTransition<EvDone>(f, pFastTraverse, pStartFeed, "pSFastTraverse -> pSStartFeed (EvDone)");
-    addAction<SFastTraverseAction>(f, pFastTraverse, d);
+    addStep<SFastTraverseAction>(f, pFastTraverse, pStartFeed, "pSFastTraverse -> pSStartFeed (EvDone)", d);
 
-    addTransition<EvDone>(f, pStartFeed, pWaitBefore, "StartFeed -> Wait (EvDone)");
-    addAction<SStartFeedAction>(f, pStartFeed, d);
+    addStep<SStartFeedAction>(f, pStartFeed, pWaitBefore, "StartFeed -> Wait (EvDone)", d);
 
-    addTransition<EvDone>(f, pWaitBefore, pStartReset, "Wait -> StartNetForceReset (EvDone)");
-    addAction<SWaitAction>(f, pWaitBefore, d);
+    addStep<SWaitAction>(f, pWaitBefore, pStartReset, "Wait -> StartNetForceReset (EvDone)", d);
 
-    addTransition<EvDone>(f, pStartReset, pWaitForReset, "StartNetForceReset -> WaitForNetForceReset (EvDone)");
-    pStartReset->setResetAction(addAction<SStartNetForceResetAction>(f, pStartReset, d));
+    pStartReset->setResetAction(addStep<SStartNetForceResetAction>(
+        f, pStartReset, pWaitForReset, "StartNetForceReset -> WaitForNetForceReset (EvDone)", d));
     addAction<SStartNetForceResetTimeoutAction>(f, pStartReset, d);
 
     addTransition<EvExecute>(f, pWaitForReset, pWaitForReset,
@@ -171,8 +177,7 @@ void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
                                                      "WaitForNetForceReset -> Delay (EvNetForceResetDone)");
     addAction<SWaitForNetForceResetTimeoutAction>(f, pWaitForReset, d);
 
-    addTransition<EvDone>(f, pDelay, pWaitForRock, "Delay -> WaitForRockContact (rb::EvDone)");
-    addAction<SDelayAction>(f, pDelay, d);
+    addStep<SDelayAction>(f, pDelay, pWaitForRock, "Delay -> WaitForRockContact (rb::EvDone)", d);
 
     addTransition<EvDFCBitforceActive>(f, pWaitForRock, pIncreaseRpm,
                                        "WaitForRockContact -> IncreaseRpmToDrillSpeed (EvDFCBitforceActive)");
@@ -180,40 +185,35 @@ void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
 
     addTransition<EvNoRockContact>(f, pIncreaseRpm, pDecreaseRpm,
                                    "SIncreaseRpmToDrillSpeed -> DecreaseRpmToStartDrillingSpeed (EvNoRockContact)");
-    addTransition<EvDone>(f, pIncreaseRpm, pRampUpFeed,
-                          "SIncreaseRpmToDrillSpeed -> pSRampUpFeedAboveVoidDetection (EvDone)");
-    addAction<SIncreaseRpmToDrillSpeedAction>(f, pIncreaseRpm, d);
+    addStep<SIncreaseRpmToDrillSpeedAction>(f, pIncreaseRpm, pRampUpFeed,
+                                            "SIncreaseRpmToDrillSpeed -> pSRampUpFeedAboveVoidDetection (EvDone)", d);
 
-    addTransition<EvDone>(f, pRampUpFeed, pRegulated, "RampUpFeed -> DrillWithRegulatorsAtNormalSettings (EvDone)");
-    addAction<SRampUpFeedAboveVoidDetectionAction>(f, pRampUpFeed, d);
+    addStep<SRampUpFeedAboveVoidDetectionAction>(f, pRampUpFeed, pRegulated,
+                                                 "RampUpFeed -> DrillWithRegulatorsAtNormalSettings (EvDone)", d);
 
     addTransition<EvNoRockContact>(
         f, pRegulated, pDecreaseRpm,
         "DrillWithRegulatorAtNormalSetting -> DecreaseRpmToStartDrillingSpeed (EvNoRockContact)");
     addAction<SDrillWithRegulatorsAtNormalSettingsAction>(f, pRegulated, d);
 
-    addTransition<EvDone>(f, pDecreaseRpm, pWaitForRock,
-                          "SDecreaseRpmToStartDrillingSpeed -> WaitForRockContact (EvDone)");
-    addAction<SDecreaseRpmToStartDrillingSpeedAction>(f, pDecreaseRpm, d);
+    addStep<SDecreaseRpmToStartDrillingSpeedAction>(
+        f, pDecreaseRpm, pWaitForRock, "SDecreaseRpmToStartDrillingSpeed -> WaitForRockContact (EvDone)", d);
 
-    addTransition<EvDone>(f, pStopFeed, pStartBackOff, "StopFeed -> StartBackOffFromRock (EvDone)");
-    addAction<SStopFeedAction>(f, pStopFeed, d);
-    addTransition<EvDone>(f, pStartBackOff, pBackOff, "StartBackOffFromRock -> BackOffAndRampDownRotation (EvDone)");
-    addAction<SStartBackOffFromRockAction>(f, pStartBackOff, d);
-    addTransition<EvDone>(f, pBackOff, pStopDrilling, "BackOffAndRampDown -> StopDrilling (EvDone)");
-    addAction<SBackOffAndRampDownRotationAction>(f, pBackOff, d);
-    addTransition<EvDone>(f, pStopDrilling, pFinishedOk, "StopDrilling -> DrillFinishedOk (EvDone)");
-    addAction<SStopDrillingAction>(f, pStopDrilling, d);
+    addStep<SStopFeedAction>(f, pStopFeed, pStartBackOff, "StopFeed -> StartBackOffFromRock (EvDone)", d);
+    addStep<SStartBackOffFromRockAction>(f, pStartBackOff, pBackOff,
+                                         "StartBackOffFromRock -> BackOffAndRampDownRotation (EvDone)", d);
+    addStep<SBackOffAndRampDownRotationAction>(f, pBackOff, pStopDrilling,
+                                               "BackOffAndRampDown -> StopDrilling (EvDone)", d);
+    addStep<SStopDrillingAction>(f, pStopDrilling, pFinishedOk, "StopDrilling -> DrillFinishedOk (EvDone)", d);
 
     addTransition<EvQuit>(f, pFinishedOk, pFailed, "DrillFinishedOk -> DrillFailed (EvQuit)");
     addTransition<rb::EvQuitAutoSequence>(f, pFinishedOk, pFailed,
                                           "DrillFinishedOk -> DrillFailed (EvQuitAutoSequence)");
     addTransition<EvDone>(f, pFinishedOk, pIdle, "DrillFinishedOk -> Idle (EvDone)");
 
-    addTransition<EvDone>(f, pRampDownFailed, pStopFailed, "RampDownRotationAtFailed -> StopDrillingAtFailed (EvDone)");
-    addAction<SRampDownRotationAtFailedAction>(f, pRampDownFailed, d);
-    addTransition<EvDone>(f, pStopFailed, pFailed, "StopDrillingAtFailed -> DrillFailed (EvDone)");
-    addAction<SStopDrillingAtFailedAction>(f, pStopFailed, d);
+    addStep<SRampDownRotationAtFailedAction>(f, pRampDownFailed, pStopFailed,
+                                             "RampDownRotationAtFailed -> StopDrillingAtFailed (EvDone)", d);
+    addStep<SStopDrillingAtFailedAction>(f, pStopFailed, pFailed, "StopDrillingAtFailed -> DrillFailed (EvDone)", d);
 
     addTransition<EvQuit>(f, pFailed, pIdle, "DrillFailed -> Idle (EvQuit)");
     addTransition<rb::EvQuitAutoSequence>(f, pFailed, pIdle, "DrillFailed -> Idle (EvQuitAutoSequence)");

@@ -18,6 +18,7 @@
 
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -71,7 +72,6 @@ public:
     // with its present value delivered at once.
     AntiJamHandler(zel::events::IEventService* eventService, const ZelStopWatch& torqueLimitWatch,
                    const ZelStopWatch& antiJamWatch, const Datapoints& datapoints, double backOffFlowPercent);
-    ~AntiJamHandler() override;
     AntiJamHandler(const AntiJamHandler&) = delete;
     AntiJamHandler& operator=(const AntiJamHandler&) = delete;
 
@@ -101,8 +101,6 @@ public:
 private:
     // One step of a supervision state over the level.
     static int stepSupervision(int state, double torque, double level, ZelStopWatch& watch, double dwellTimeS);
-    template <class F>
-    void forEachSubscribed(F f);
 
     zel::events::IEventService* m_pEventService;
     ZelStopWatch m_torqueLimitWatch;
@@ -126,6 +124,7 @@ private:
     double m_torqueLimitDwellTime = 0.0;
     std::int32_t m_antiJamLevelPercent = 0;
     double m_feedMaxStopTime = 0.0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

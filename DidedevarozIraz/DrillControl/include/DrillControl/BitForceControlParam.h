@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "ZelGeneral/datapoint/IDatapointServer.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 
 namespace rb {
@@ -46,7 +47,6 @@ public:
     // The datapoints come from the server, which owns them; they are
     // subscribed with their present values delivered at once.
     BitForceControlParam(bool optionFitted, bool displayInTons, zel::datapoint::IDatapointServer& server);
-    ~BitForceControlParam() override;
     BitForceControlParam(const BitForceControlParam&) = delete;
     BitForceControlParam& operator=(const BitForceControlParam&) = delete;
 
@@ -111,6 +111,7 @@ private:
     std::int32_t m_symbolStatus = 0;
     bool m_parametersLoaded = false;
     bool m_rotationControlSuppressed = false;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillFeedControl

@@ -21,6 +21,7 @@
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Tools/LinearApproximationCurve.h"
 #include "ZelBasic/ZelVector.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
@@ -44,7 +45,6 @@ public:
                       zel::datapoint::DoubleVectorDatapoint* dpvCompensationDataUpwardsDrillingTable,
                       zel::datapoint::BoolDatapoint* dpTrigSaveCompTableDataToDevLog,
                       zel::datapoint::BoolDatapoint* dpCompTableInUse);
-    ~CompensationTable() override;
     CompensationTable(const CompensationTable&) = delete;
     CompensationTable& operator=(const CompensationTable&) = delete;
 
@@ -76,6 +76,7 @@ private:
     bool m_tableInUse = false;
     std::unique_ptr<LinearApproximationCurve> m_downwardsCurve;
     std::unique_ptr<LinearApproximationCurve> m_upwardsCurve;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace compensationTable

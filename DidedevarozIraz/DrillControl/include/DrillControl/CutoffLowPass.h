@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Signal/ButterworthLowPass.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -17,7 +18,6 @@ class CutoffLowPass : public zel::datapoint::IDatapointSubscriber {
 public:
     // The cut-off datapoint is not owned.
     CutoffLowPass(zel::datapoint::FloatDatapoint& cutoff, std::uint32_t order);
-    ~CutoffLowPass() override;
     CutoffLowPass(const CutoffLowPass&) = delete;
     CutoffLowPass& operator=(const CutoffLowPass&) = delete;
 
@@ -30,6 +30,7 @@ private:
 
     zel::datapoint::FloatDatapoint& m_cutoff;
     rigc::signal::ButterworthLowPass m_lowPass;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

@@ -11,6 +11,7 @@
 #define DRILLCONTROL_DFCFLOWACTUATIONCALC_H
 
 #include "QuorSystem/RBCalibTable.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
@@ -33,7 +34,6 @@ public:
     // present value delivered at once.
     DFCFlowActuationCalc(zel::datapoint::FloatDatapoint& rodEndArea, zel::datapoint::FloatDatapoint& capEndArea,
                          zel::datapoint::LongDatapoint& reamingOn, zel::datapoint::FloatVectorDatapoint& calibTable);
-    ~DFCFlowActuationCalc() override;
     DFCFlowActuationCalc(const DFCFlowActuationCalc&) = delete;
     DFCFlowActuationCalc& operator=(const DFCFlowActuationCalc&) = delete;
 
@@ -51,6 +51,7 @@ private:
     double m_rodEndArea = 0.0;
     double m_capEndArea = 0.0;
     int m_reaming = 0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillFeedControl

@@ -21,6 +21,7 @@
 #include "DrillControl/PenetrationRateControlFSM.h"
 #include "DrillControl/SetpointRamp.h"
 #include "MainDrillFSM/IPenetrationRateCalculation.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
@@ -43,7 +44,6 @@ public:
                             zel::datapoint::BoolDatapoint& lengthSensorOk, zel::datapoint::LongDatapoint& stateDebug,
                             ruDedu::tools::IDebugLogger& debugLogger, IDeveloperLogStoreBase* developerLog,
                             ZelStopWatch::TickSource ticks = nullptr);
-    ~DrillFeedControlFsmData() override;
     DrillFeedControlFsmData(const DrillFeedControlFsmData&) = delete;
     DrillFeedControlFsmData& operator=(const DrillFeedControlFsmData&) = delete;
 
@@ -143,6 +143,7 @@ private:
     IDeveloperLogStoreBase* m_pDeveloperLog;
     SetpointRamp m_flowRamp;
     int m_stateIndex = 0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillFeedControl

@@ -18,6 +18,7 @@
 
 #include "DrillControl/BitForceControlParam.h"
 #include "Hw/ZelStopWatch.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
@@ -75,7 +76,6 @@ public:
     DFUserMaxPenetrationRateSupervision(zel::datapoint::FloatVectorDatapoint& maxRate,
                                         zel::datapoint::LongVectorDatapoint& timeOverMax,
                                         zel::datapoint::LongDatapoint& reamingOn);
-    ~DFUserMaxPenetrationRateSupervision() override;
     DFUserMaxPenetrationRateSupervision(const DFUserMaxPenetrationRateSupervision&) = delete;
     DFUserMaxPenetrationRateSupervision& operator=(const DFUserMaxPenetrationRateSupervision&) = delete;
 
@@ -92,6 +92,7 @@ private:
     double m_maxRate[3] = {2.0, 2.0, 2.0};
     std::int32_t m_timeOverMax[3] = {2000, 2000, 2000};
     std::int32_t m_modeIndex = 0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include "MainDrillFSM/IFastTraverseCurrent.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 
 namespace rb {
@@ -14,7 +15,6 @@ namespace drillControl {
 class FastTraverseCurrent : public IFastTraverseCurrent, public zel::datapoint::IDatapointSubscriber {
 public:
     FastTraverseCurrent(bool useUpwardsMax, zel::datapoint::IDatapointServer& server);
-    ~FastTraverseCurrent() override;
     FastTraverseCurrent(const FastTraverseCurrent&) = delete;
     FastTraverseCurrent& operator=(const FastTraverseCurrent&) = delete;
 
@@ -35,6 +35,7 @@ private:
     long m_minCurrent = 0;
     long m_maxCurrent = 0;
     long m_maxCurrentUpwards = 0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

@@ -28,6 +28,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -127,6 +128,7 @@ private:
     boost::intrusive_ptr<EvTimerExpired> m_timerEvent;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<Events> m_subscription;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

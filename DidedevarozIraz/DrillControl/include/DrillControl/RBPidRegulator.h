@@ -23,6 +23,7 @@
 
 #include <cstdint>
 
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
@@ -108,7 +109,6 @@ public:
                            zel::datapoint::FloatVectorDatapoint& gain,
                            zel::datapoint::FloatVectorDatapoint& integralTime,
                            zel::datapoint::FloatVectorDatapoint& derivativeTime);
-    ~FeedPilotReamRegulator() override;
     FeedPilotReamRegulator(const FeedPilotReamRegulator&) = delete;
     FeedPilotReamRegulator& operator=(const FeedPilotReamRegulator&) = delete;
 
@@ -145,6 +145,7 @@ private:
     zel::datapoint::FloatVectorDatapoint& m_dpMaxActuation;
     zel::datapoint::LongDatapoint& m_dpReamingOn;
     int m_modeIndex = 0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillFeedControl

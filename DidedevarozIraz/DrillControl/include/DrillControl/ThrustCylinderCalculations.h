@@ -12,6 +12,7 @@
 
 #include "MainDrillFSM/IThrustCylinderCalculations.h"
 #include "PeripheralDevices/CrossheadPos.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -28,7 +29,6 @@ public:
                                zel::datapoint::FloatDatapoint* dpAreaCapSideStep2,
                                zel::datapoint::FloatDatapoint* dpCrossheadPosAtAreaChange, bool useStep2Areas,
                                bool hasStep2Areas);
-    ~ThrustCylinderCalculations() override;
     ThrustCylinderCalculations(const ThrustCylinderCalculations&) = delete;
     ThrustCylinderCalculations& operator=(const ThrustCylinderCalculations&) = delete;
 
@@ -61,6 +61,7 @@ private:
     double m_areaRodStep2 = 0.0;
     double m_areaCapStep2 = 0.0;
     double m_posAtAreaChange = 0.0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

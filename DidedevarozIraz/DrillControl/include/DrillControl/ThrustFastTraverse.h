@@ -24,6 +24,7 @@
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
@@ -61,7 +62,6 @@ public:
     ThrustFastTraverseForceLimiting(IThrust& thrust, IEventReport& eventReport, const IRBDrillInput& drillInput,
                                     IRotationDirection& rotationDirection, zel::datapoint::BoolDatapoint& limitingOn,
                                     zel::datapoint::FloatDatapoint& maximumForce, bool useNetForce);
-    ~ThrustFastTraverseForceLimiting() override;
     ThrustFastTraverseForceLimiting(const ThrustFastTraverseForceLimiting&) = delete;
     ThrustFastTraverseForceLimiting& operator=(const ThrustFastTraverseForceLimiting&) = delete;
 
@@ -84,6 +84,7 @@ private:
     bool m_limited = false;
     bool m_useNetForce;
     bool m_rearm = true;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 class ThrustRampFastTraverse : public FastTraverseThrustWrapper,
@@ -127,6 +128,7 @@ private:
     int m_decreaseStep = 40;
     bool m_rampActive = false;
     int m_targetCurrent = 0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "DrillControl/IThrust.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -33,7 +34,6 @@ public:
                         zel::datapoint::BoolDatapoint& pressureToFeed, zel::datapoint::BoolDatapoint& traverseLoad,
                         zel::datapoint::BoolDatapoint& guiThrustOn, zel::datapoint::LongDatapoint& flowAtTraverse,
                         zel::datapoint::BoolDatapoint& forcedOutput);
-    ~ThrustKalderMachine() override;
     ThrustKalderMachine(const ThrustKalderMachine&) = delete;
     ThrustKalderMachine& operator=(const ThrustKalderMachine&) = delete;
 
@@ -71,6 +71,7 @@ private:
     bool m_flowActive = false;
     bool m_traverseActive = false;
     bool m_forcedOutput = false;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

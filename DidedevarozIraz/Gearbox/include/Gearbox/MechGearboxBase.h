@@ -11,6 +11,7 @@
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -41,9 +42,8 @@ protected:
     ~MechGearboxBase() override = default;
 
     // Follows the sensors and the ratio items, once the gearbox is built;
-    // it leaves them before it goes.
+    // it leaves them when it goes.
     void subscribeItems();
-    void unsubscribeItems();
     // A gear sensor's report: engaged or not, and whether that sensor has
     // reported before.
     virtual void onGearSensor(long gear, bool engaged, bool reportedBefore) = 0;
@@ -65,6 +65,7 @@ private:
     bool m_gear2Received = false;
     bool m_ratio1Received = false;
     bool m_ratio2Received = false;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace gearbox

@@ -34,6 +34,7 @@
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "MainDrillFSM/IRBLever.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -56,7 +57,6 @@ public:
     // Nothing is owned. With the option set the input follows the auto
     // drilling enabled datapoint.
     DrillInputManual(IRBLever& lever, zel::datapoint::BoolDatapoint& autoDrillingEnabled, bool useAutoDrilling);
-    ~DrillInputManual() override;
     DrillInputManual(const DrillInputManual&) = delete;
     DrillInputManual& operator=(const DrillInputManual&) = delete;
 
@@ -81,6 +81,7 @@ private:
     bool m_autoDrillingEnabled = false;
     int m_command;
     int m_previousCommand;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 class DrillInputFeedInverted : public DrillInputManual {

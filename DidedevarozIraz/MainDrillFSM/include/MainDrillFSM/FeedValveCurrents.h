@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -23,7 +24,6 @@ public:
     // The datapoints are not owned; both ranges hold initial until notified.
     FeedValveCurrents(zel::datapoint::LongDatapoint& pressureMin, zel::datapoint::LongDatapoint& pressureMax,
                       zel::datapoint::LongDatapoint& flowMin, zel::datapoint::LongDatapoint& flowMax, Range initial);
-    ~FeedValveCurrents() override;
     FeedValveCurrents(const FeedValveCurrents&) = delete;
     FeedValveCurrents& operator=(const FeedValveCurrents&) = delete;
 
@@ -44,6 +44,7 @@ private:
     zel::datapoint::LongDatapoint& m_dpFlowMax;
     Range m_pressure;
     Range m_flow;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 #endif

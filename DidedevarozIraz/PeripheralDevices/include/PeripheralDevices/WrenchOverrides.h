@@ -11,6 +11,7 @@
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -52,6 +53,7 @@ private:
     std::int32_t m_eventId;
     bool m_overrideActive = false;
     zel::events::MultiEventSubscription<WrenchOverrideEvents> m_subscription;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 #endif
