@@ -7,17 +7,6 @@
 #include "ZelBasic/DebugInfo.h"
 #include "IoT2ItemArrays.h"
 
-namespace {
-
-bool ioT2Option(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
-                std::uint32_t bit)
-{
-    BitMask128 options;
-    return table.getChannelOptions(type, channel, options, parent) && (options.getWord(2) & bit) != 0;
-}
-
-} // namespace
-
 VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DiginItem, kInputs>(database)), m_used(false)
@@ -67,8 +56,7 @@ VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoIoT2Encoder, iot2::kEncoderChannels[i], entry, parent)) {
             m_encoders[i].configure(process, entry);
-            m_counts[i].isSigned = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 1);
-            m_counts[i].extended = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 4);
+            m_counts[i].takeOptions(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent);
             m_used = true;
         }
     }

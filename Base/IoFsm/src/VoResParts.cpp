@@ -108,11 +108,7 @@ VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io:
     AnalogInputDbTableItem entry;
     if (table.findAnalogInput(VoReEncoder, resolver::kEncoderChannel, entry, parent)) {
         m_item.configure(process, entry);
-        BitMask128 options;
-        if (table.getChannelOptions(VoReEncoder, resolver::kEncoderChannel, options, parent)) {
-            m_count.isSigned = (options.getWord(2) & 1U) != 0;
-            m_count.extended = (options.getWord(2) & 4U) != 0;
-        }
+        m_count.takeOptions(table, VoReEncoder, resolver::kEncoderChannel, parent);
         m_used = true;
     }
 }
