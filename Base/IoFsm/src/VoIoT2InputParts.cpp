@@ -9,7 +9,7 @@
 
 VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, kInputs>(database)), m_used(false)
+    : VoInputGroup({"VoIoT2DigIn", -1, 67, kLength}, database)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
@@ -22,8 +22,7 @@ VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::I
 
 long VoIoT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoT2DigIn", 67, static_cast<std::int32_t>(length));
+    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
     for (int i = 0; i < kInputs; ++i) {
@@ -31,20 +30,6 @@ long VoIoT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
         m_items[i].update();
     }
     return kLength;
-}
-
-void VoIoT2Digin::setStatus(bool ok)
-{
-    for (DiginItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
-
-void VoIoT2Digin::onParameterChange(DbParamOrder& order)
-{
-    for (DiginItem& item : m_items) {
-        item.onParameterChange(order);
-    }
 }
 
 VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
@@ -114,7 +99,8 @@ void VoIoT2EncoderBase::onParameterChange(DbParamOrder& order)
 
 VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                      const ProcessIdent& process, std::uint8_t messageNumber, DataBaseAccess database)
-    : m_messageNumber(messageNumber), m_items(iot2items::make<AinItem, kInputs>(database)), m_used(false), m_twelveBitFirst(false)
+    : VoInputGroup({"VoIoT2Ain", -1, 87, kLength}, database), m_messageNumber(messageNumber),
+      m_twelveBitFirst(false)
 {
     if (messageNumber > 1) {
         DebugInfo::reportAssertValue("VoIoT2Ain", 38, messageNumber);
@@ -141,8 +127,7 @@ VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
 
 long VoIoT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoT2Ain", 87, static_cast<std::int32_t>(length));
+    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
     const std::int32_t first = buffer[0] | ((buffer[6] & 0x0F) << 8);
@@ -159,18 +144,4 @@ long VoIoT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
         m_items[i].update();
     }
     return kLength;
-}
-
-void VoIoT2Ain::setStatus(bool ok)
-{
-    for (AinItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
-
-void VoIoT2Ain::onParameterChange(DbParamOrder& order)
-{
-    for (AinItem& item : m_items) {
-        item.onParameterChange(order);
-    }
 }

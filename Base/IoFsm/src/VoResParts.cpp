@@ -127,10 +127,10 @@ long VoResEncoder::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                    DataBaseAccess database)
-    : m_items(iot2items::make<AinItem, kChannels>(database))
+    : VoInputGroup({"VoResAin", -1, 48, kLength}, database)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
-    for (int i = 0; i < kChannels; ++i) {
+    for (int i = 0; i < kInputs; ++i) {
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoReAnalogIn, resolver::kFirstAnalogChannel + i, entry, parent)) {
             m_items[i].configure(process, entry);
@@ -140,29 +140,14 @@ VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTabl
 
 long VoResAin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoResAin", 48, static_cast<std::int32_t>(length));
+    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
-    for (int i = 0; i < kChannels; ++i) {
+    for (int i = 0; i < kInputs; ++i) {
         m_items[i].setRaw(splitTenBitValue(buffer, i));
         m_items[i].update();
     }
     return kLength;
-}
-
-void VoResAin::setStatus(bool ok)
-{
-    for (AinItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
-
-void VoResAin::onParameterChange(DbParamOrder& order)
-{
-    for (AinItem& item : m_items) {
-        item.onParameterChange(order);
-    }
 }
 
 VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)

@@ -23,6 +23,7 @@
 #include "Base/iomodules/ResolverLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoEncoderCount.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -84,19 +85,13 @@ private:
     bool m_used;
 };
 
-class VoResAin : public PDOBase {
+class VoResAin : public VoInputGroup<AinItem, resolver::kAnalogInputs> {
 public:
-    static constexpr int kChannels = resolver::kAnalogInputs;
     static constexpr long kLength = resolver::kAnalogInLength;
 
     VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
              DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void setStatus(bool ok);
-    void onParameterChange(DbParamOrder& order);
-
-private:
-    std::array<AinItem, kChannels> m_items;
 };
 
 class VoResInit : public PDOBase {
