@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
@@ -64,7 +65,11 @@ protected:
     // False (with the failed check) when the buffer is missing, shorter
     // than length or the part has no element.
     bool usable(const unsigned char* buffer, long length, long needed, std::int32_t line) const;
-    long refuse(std::int32_t line) const;
+    // Whether an output part may pack (fills) or an input part unpack
+    // (takes) the buffer: the frame checks (VoFrameChecks.h), and then
+    // usable at the short-buffer line.
+    bool fills(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer) const;
+    bool takes(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer) const;
     DataBaseIdent ident(std::int32_t id, std::int32_t offset = 0) const;
     // Reads the unit's dword item (element offset on) into value; value
     // stays when the item cannot be read.
