@@ -8,7 +8,6 @@
 #include "IoFsm/VoSignalParent.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
-#include "ZelBasic/DebugInfo.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ long VoIoDccmInit::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoIoDccmDigIn::VoIoDccmDigIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                              const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, dccm::kDigitalInputs>(database)), m_used(false)
+    : VoInputGroup({"VoIoDccmDigIn", -1, 50, kLength}, database)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < dccm::kDigitalInputs; ++i) {
@@ -77,8 +76,7 @@ VoIoDccmDigIn::~VoIoDccmDigIn() = default;
 
 long VoIoDccmDigIn::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoDccmDigIn", 50, static_cast<std::int32_t>(length));
+    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
     for (int i = 0; i < dccm::kDigitalInputs; ++i) {
@@ -89,23 +87,9 @@ long VoIoDccmDigIn::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-void VoIoDccmDigIn::onParameterChange(DbParamOrder& order)
-{
-    for (DiginItem& item : m_items) {
-        item.onParameterChange(order);
-    }
-}
-
-void VoIoDccmDigIn::setStatus(bool ok)
-{
-    for (DiginItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
-
 VoIoDccmAIn::VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<AinItem, dccm::kAnalogInputs>(database)), m_used(false)
+    : VoInputGroup({"VoIoDccmAIn", -1, 47, kLength}, database)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < dccm::kAnalogInputs; ++i) {
@@ -121,8 +105,7 @@ VoIoDccmAIn::~VoIoDccmAIn() = default;
 
 long VoIoDccmAIn::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoDccmAIn", 47, static_cast<std::int32_t>(length));
+    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
     for (int i = 0; i < dccm::kAnalogInputs; ++i) {
@@ -131,20 +114,6 @@ long VoIoDccmAIn::serialize(unsigned char* buffer, long length, bool toBuffer)
         item.update();
     }
     return kLength;
-}
-
-void VoIoDccmAIn::onParameterChange(DbParamOrder& order)
-{
-    for (AinItem& item : m_items) {
-        item.onParameterChange(order);
-    }
-}
-
-void VoIoDccmAIn::setStatus(bool ok)
-{
-    for (AinItem& item : m_items) {
-        item.setStatus(ok);
-    }
 }
 
 VoIoDccmStatus::VoIoDccmStatus(DataBaseAccess database)
