@@ -15,14 +15,8 @@ constexpr std::int32_t kResHalfRange = 18000;
 } // namespace
 
 VoResStatus::VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database),
-      m_part1(modulestatus::itemOnNet(modulestatus::kResolverItems[0], net), DataBaseIdent::kOwnUnit,
-              voElement(moduleNumber)),
-      m_part2(modulestatus::itemOnNet(modulestatus::kResolverItems[1], net), DataBaseIdent::kOwnUnit,
-              voElement(moduleNumber))
+    : VoStatusParts({modulestatus::kResolverItems[0], modulestatus::kResolverItems[1]}, net, moduleNumber, database)
 {
-    initExclusions(net == 1, voElement(moduleNumber),
-                   voOwnModuleNumber());
 }
 
 long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -40,8 +34,7 @@ long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (length == 7) {
         m_statusPart2 |= static_cast<std::uint32_t>(buffer[6]) << 24;
     }
-    m_database.setDWord(m_part1, m_statusPart1);
-    m_database.setDWord(m_part2, m_statusPart2);
+    write();
     return length;
 }
 

@@ -268,27 +268,11 @@ protected:
     }
 };
 
-// The status frame of the MMI and PWM I/O modules over their interpreter:
-// the status word in bytes 1..4 and the status byte 5, each into its item
-// (by net 0 or 1). A refused short frame writes the last words again where
-// the module says so.
+// The status frame of a module over its interpreter, with the
+// interpreter's exclusions read for the module: status parts 1 and 2 are
+// written each into its item (by net 0 or 1) of the module's element.
 template <class Interpreter>
-class VoStatusWords : public PDOBase, public Interpreter {
-public:
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override
-    {
-        if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
-            if (m_rewritesOnShort && !toBuffer) {
-                write();
-            }
-            return 0;
-        }
-        this->m_statusPart1 = zel::bytes::load32(buffer + 1);
-        this->m_statusPart2 = buffer[5];
-        write();
-        return m_checks.length;
-    }
-
+class VoStatusParts : public PDOBase, public Interpreter {
 protected:
     // The items of status parts 1 and 2 (ModuleStatusItems.h).
     struct Items {
@@ -296,27 +280,60 @@ protected:
         modulestatus::StatusItem part2;
     };
 
-    VoStatusWords(const VoPartChecks& checks, bool rewritesOnShort, const Items& items, std::int32_t net,
-                  std::int32_t moduleNumber, DataBaseAccess database)
-        : m_checks(checks), m_rewritesOnShort(rewritesOnShort), m_database(database),
+    VoStatusParts(const Items& items, std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+        : m_database(database),
           m_part1(modulestatus::itemOnNet(items.part1, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
           m_part2(modulestatus::itemOnNet(items.part2, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber))
     {
         this->initExclusions(net == 1, voElement(moduleNumber), voOwnModuleNumber());
     }
 
-private:
     void write()
     {
         m_database.setDWord(m_part1, this->m_statusPart1);
         m_database.setDWord(m_part2, this->m_statusPart2);
     }
 
-    VoPartChecks m_checks;
-    bool m_rewritesOnShort;
     DataBaseAccess m_database;
+
+private:
     DataBaseIdent m_part1;
     DataBaseIdent m_part2;
+};
+
+// The status frame of the MMI and PWM I/O modules: the status word in
+// bytes 1..4 and the status byte 5. A refused short frame writes the last
+// words again where the module says so.
+template <class Interpreter>
+class VoStatusWords : public VoStatusParts<Interpreter> {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override
+    {
+        if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
+            if (m_rewritesOnShort && !toBuffer) {
+                this->write();
+            }
+            return 0;
+        }
+        this->m_statusPart1 = zel::bytes::load32(buffer + 1);
+        this->m_statusPart2 = buffer[5];
+        this->write();
+        return m_checks.length;
+    }
+
+protected:
+    using Items = typename VoStatusParts<Interpreter>::Items;
+
+    VoStatusWords(const VoPartChecks& checks, bool rewritesOnShort, const Items& items, std::int32_t net,
+                  std::int32_t moduleNumber, DataBaseAccess database)
+        : VoStatusParts<Interpreter>(items, net, moduleNumber, database), m_checks(checks),
+          m_rewritesOnShort(rewritesOnShort)
+    {
+    }
+
+private:
+    VoPartChecks m_checks;
+    bool m_rewritesOnShort;
 };
 
 // N output channels of an output part, an analog and a digital item each:

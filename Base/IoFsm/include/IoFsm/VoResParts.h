@@ -25,7 +25,6 @@
 #include "IoFsm/VoEncoderCount.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 class DbParamOrder;
@@ -36,15 +35,10 @@ class IIoTable;
 }
 } // namespace zel
 
-class VoResStatus : public PDOBase, public VoResStatusInterpreter {
+class VoResStatus : public VoStatusParts<VoResStatusInterpreter> {
 public:
     VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1;
-    DataBaseIdent m_part2;
 };
 
 class VoResResolver : public PDOBase {
