@@ -78,50 +78,5 @@ long VoDecInitAin<Decoder>::serialize(unsigned char* buffer, long length, bool t
     return kLength;
 }
 
-template <class Decoder>
-VoDecInitSend<Decoder>::VoDecInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    using Record = typename Decoder::Record;
-    static constexpr std::int32_t Record::*kFields[7] = {&Record::m_lSend1, &Record::m_lSend2, &Record::m_lSend3,
-                                                         &Record::m_lSend4, &Record::m_lSend5, &Record::m_lSend6,
-                                                         &Record::m_lSend7};
-    decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), kFields, m_send);
-}
-
-template <class Decoder>
-long VoDecInitSend<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    // The record's periods 1..5 are those of the digital inputs, the analog
-    // groups, the keyboard, the counters and encoders and the status, in
-    // byte order.
-    const int order[7] = {0, 1, 2, 3, 4, 5, 6};
-    const DecInitLayout& layout = Decoder::kLayout;
-    return decinit::packParameters(layout.source, layout.sendLines, buffer, length, toBuffer, kLength,
-                                   layout.periodsMessage, layout.firstPeriodByte, m_send, order, 7);
-}
-
-template <class Decoder>
-VoDecInitSync<Decoder>::VoDecInitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    using Record = typename Decoder::Record;
-    static constexpr std::int32_t Record::*kFields[6] = {&Record::m_lSyncA1, &Record::m_lSyncA2, &Record::m_lSyncA3,
-                                                         &Record::m_lSyncB1, &Record::m_lSyncB2, &Record::m_lSyncB3};
-    decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), kFields, m_sync);
-}
-
-template <class Decoder>
-long VoDecInitSync<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    // Parameters 1, 4, 2, 5, 3, 6.
-    const int order[6] = {0, 3, 1, 4, 2, 5};
-    const DecInitLayout& layout = Decoder::kLayout;
-    return decinit::packParameters(layout.source, layout.syncLines, buffer, length, toBuffer, kLength,
-                                   layout.syncMessage, 1, m_sync, order, 6);
-}
-
 template class VoDecInitAin<DecT2Init>;
 template class VoDecInitAin<DecT3Init>;
-template class VoDecInitSend<DecT2Init>;
-template class VoDecInitSend<DecT3Init>;
-template class VoDecInitSync<DecT2Init>;
-template class VoDecInitSync<DecT3Init>;

@@ -179,22 +179,6 @@ long VoDecT2InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     return kLength;
 }
 
-VoDecT2InitSync2::VoDecT2InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    static constexpr std::int32_t DecT2InitItem::*kFields[5] = {&DecT2InitItem::m_lSync2A, &DecT2InitItem::m_lSync2B,
-                                                                &DecT2InitItem::m_lSync2C, &DecT2InitItem::m_lSync2D,
-                                                                &DecT2InitItem::m_lSync2E};
-    decinit::takeFields(decinit::record<DecT2Init>(table, net, moduleNumber), kFields, m_sync2);
-}
-
-long VoDecT2InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    // Parameters 1, 3, 2, 4, 5.
-    const int order[5] = {0, 2, 1, 3, 4};
-    return decinit::packParameters(DecT2Init::kLayout.source, {599, 614}, buffer, length, toBuffer, kLength,
-                                   dect2::kSecondSyncMessage, 1, m_sync2, order, 5);
-}
-
 VoDecT2InitMessages::VoDecT2InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master,
                                          zel::io::IIoTable& table)
     : m_ain(net, moduleNumber, master, table), m_din(net, moduleNumber, master, table),

@@ -109,20 +109,6 @@ long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     return kLength;
 }
 
-VoDecT3InitSync2::VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    static constexpr std::int32_t DecT3InitItem::*kFields[3] = {&DecT3InitItem::m_lSync2A, &DecT3InitItem::m_lSync2B,
-                                                                &DecT3InitItem::m_lSync2C};
-    decinit::takeFields(decinit::record<DecT3Init>(table, net, moduleNumber), kFields, m_sync2);
-}
-
-long VoDecT3InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    const int order[3] = {0, 1, 2};
-    return decinit::packParameters(DecT3Init::kLayout.source, {433, 446}, buffer, length, toBuffer, kLength,
-                                   dect3::kSecondSyncMessage, 1, m_sync2, order, 3);
-}
-
 VoDecT3InitMessages::VoDecT3InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master,
                                          zel::io::IIoTable& table)
     : m_ain(net, moduleNumber, master, table), m_din1(net, moduleNumber, master, table, dect3::kFirstModesMessage),

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
@@ -81,16 +82,12 @@ private:
     std::int32_t m_modes[4];
 };
 
-class VoDecT3InitSync2 : public PDOBase {
-public:
-    static constexpr long kLength = 4;
+// The second-sync parameters 1..3.
+inline constexpr DecInitParameterForm<DecT3InitItem, 3> kDecT3Sync2Form{
+    dect3::kSecondSyncMessage, 4, {433, 446}, 1,
+    {&DecT3InitItem::m_lSync2A, &DecT3InitItem::m_lSync2B, &DecT3InitItem::m_lSync2C}, {0, 1, 2}};
 
-    VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_sync2[3];
-};
+using VoDecT3InitSync2 = VoDecInitParameters<DecT3Init, kDecT3Sync2Form>;
 
 class VoDecT3InitMessages {
 public:
