@@ -2,7 +2,7 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 

@@ -9,7 +9,7 @@
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ProportionalOutputRecord.h"

@@ -6,7 +6,7 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 
 VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)

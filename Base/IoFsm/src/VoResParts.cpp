@@ -5,7 +5,7 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "Base/ModuleStatusItems.h"
@@ -21,6 +20,7 @@
 #include "Base/io/DigoutItem.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IoTypes.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
@@ -148,7 +148,7 @@ struct VoReportForms {
 template <class Item, std::size_t N>
 class VoItems {
 public:
-    explicit VoItems(const DataBaseAccess& database) : m_items(make(database, std::make_index_sequence<N>())) {}
+    explicit VoItems(const DataBaseAccess& database) : m_items(iot2items::make<Item, N>(database)) {}
 
     Item& operator[](std::size_t at) { return m_items[at]; }
     const Item& operator[](std::size_t at) const { return m_items[at]; }
@@ -156,12 +156,6 @@ public:
     typename std::array<Item, N>::iterator end() { return m_items.end(); }
 
 private:
-    template <std::size_t... I>
-    static std::array<Item, N> make(const DataBaseAccess& database, std::index_sequence<I...>)
-    {
-        return {{((void)I, Item(database))...}};
-    }
-
     std::array<Item, N> m_items;
 };
 
