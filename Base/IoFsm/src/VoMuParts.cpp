@@ -98,16 +98,16 @@ long VoMuInitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-VoMuLeds::VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoMuPart("VoMuLeds", net, moduleNumber, database), m_leds(0)
-{
-}
-
-void VoMuLeds::load()
+void VoMuLedFrame::load()
 {
     if (hasElement()) {
         readDWord(kMuLedData, 0, m_leds);
     }
+}
+
+VoMuLeds::VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : VoMuLedFrame("VoMuLeds", net, moduleNumber, database)
+{
 }
 
 long VoMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -123,15 +123,8 @@ long VoMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoSdeMuLeds::VoSdeMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoMuPart("VoSdeMuLeds", net, moduleNumber, database), m_leds(0)
+    : VoMuLedFrame("VoSdeMuLeds", net, moduleNumber, database)
 {
-}
-
-void VoSdeMuLeds::load()
-{
-    if (hasElement()) {
-        readDWord(kMuLedData, 0, m_leds);
-    }
 }
 
 long VoSdeMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -150,17 +143,17 @@ long VoSdeMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoMu3Leds::VoMu3Leds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoMuPart("VoMu3Leds", net, moduleNumber, database), m_leds(0), m_secondLeds(0), m_flags(0),
-      m_shutdownTime(0), m_blocked(false)
+    : VoMuLedFrame("VoMu3Leds", net, moduleNumber, database), m_secondLeds(0), m_flags(0), m_shutdownTime(0),
+      m_blocked(false)
 {
 }
 
 void VoMu3Leds::load()
 {
+    VoMuLedFrame::load();
     if (!hasElement()) {
         return;
     }
-    readDWord(kMuLedData, 0, m_leds);
     readDWord(kMuLedData, 4, m_secondLeds);
     bool ok = false;
     const bool ready = m_database.getBool(ident(kMuVehicleReady), ok);
