@@ -76,15 +76,7 @@ VoIoDccmDigIn::~VoIoDccmDigIn() = default;
 
 long VoIoDccmDigIn::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
-        return 0;
-    }
-    for (int i = 0; i < dccm::kDigitalInputs; ++i) {
-        DiginItem& item = m_items[static_cast<std::size_t>(i)];
-        item.setRaw(frameBit(buffer, i));
-        item.update();
-    }
-    return kLength;
+    return unpackUpdating(buffer, length, toBuffer, &frameBit);
 }
 
 VoIoDccmAIn::VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
@@ -105,15 +97,7 @@ VoIoDccmAIn::~VoIoDccmAIn() = default;
 
 long VoIoDccmAIn::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
-        return 0;
-    }
-    for (int i = 0; i < dccm::kAnalogInputs; ++i) {
-        AinItem& item = m_items[static_cast<std::size_t>(i)];
-        item.setRaw(splitTenBitValue(buffer, i));
-        item.update();
-    }
-    return kLength;
+    return unpackUpdating(buffer, length, toBuffer, &splitTenBitValue);
 }
 
 VoIoDccmStatus::VoIoDccmStatus(DataBaseAccess database)

@@ -1,5 +1,6 @@
 #include "IoFsm/VoIoT2InputParts.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
@@ -22,14 +23,9 @@ VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::I
 
 long VoIoT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
-        return 0;
-    }
-    for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(((buffer[1 + i / 8] >> (i % 8)) & 1) != 0);
-        m_items[i].update();
-    }
-    return kLength;
+    // Input i in bit i of bytes 1 on.
+    return unpackUpdating(buffer, length, toBuffer,
+                          [](const unsigned char* frame, int i) { return frameBit(frame, 8 + i); });
 }
 
 VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

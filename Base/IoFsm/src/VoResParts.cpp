@@ -1,6 +1,7 @@
 #include "IoFsm/VoResParts.h"
 
 #include "Base/ModuleStatusItems.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
@@ -133,14 +134,7 @@ VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTabl
 
 long VoResAin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
-        return 0;
-    }
-    for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(splitTenBitValue(buffer, i));
-        m_items[i].update();
-    }
-    return kLength;
+    return unpackUpdating(buffer, length, toBuffer, &splitTenBitValue);
 }
 
 VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)

@@ -188,6 +188,22 @@ public:
 protected:
     VoInputGroup(const VoPartChecks& checks, DataBaseAccess database) : m_checks(checks), m_items(database) {}
 
+    // Unpacks a frame the checks take: item i takes rawOf(buffer, i) and is
+    // updated at once. Answers the checks' length, or 0 where they refuse
+    // the frame.
+    template <class RawOf>
+    long unpackUpdating(const unsigned char* buffer, long length, bool toBuffer, RawOf rawOf)
+    {
+        if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
+            return 0;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            m_items[i].setRaw(rawOf(buffer, static_cast<int>(i)));
+            m_items[i].update();
+        }
+        return m_checks.length;
+    }
+
     VoPartChecks m_checks;
     VoItems<Item, N> m_items;
     bool m_used = false;
