@@ -4,7 +4,8 @@
 // update, parameter changes and read status together), the digital input
 // frame (input i in frame bit i) and the output channels (an analog and a
 // digital item each). The word reports and the polls serve the IoT2
-// module too, the input groups the IoT2, DCCM and resolver input parts.
+// module too, the input groups the IoT2, DCCM and resolver input parts,
+// the status parts (VoStatusParts) the IoT2 and resolver status.
 #ifndef IOFSM_VOIOMODULEPARTS_H
 #define IOFSM_VOIOMODULEPARTS_H
 
