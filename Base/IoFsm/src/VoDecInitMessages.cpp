@@ -22,6 +22,17 @@ long packParameters(const char* source, DecInitCheckLines lines, unsigned char* 
     return needed;
 }
 
+void forEachParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, bool master,
+                   const char* source, std::int32_t netLine, const std::function<void(const IoSignalParent&)>& take)
+{
+    if (!voNetOk(source, netLine, net)) {
+        return;
+    }
+    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
+        take(voIoParent(table, unit, net, moduleNumber));
+    }
+}
+
 } // namespace decinit
 
 namespace {
@@ -46,17 +57,15 @@ VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber,
                                     zel::io::IIoTable& table)
     : m_used{}
 {
-    if (!voNetOk(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net)) {
-        return;
-    }
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
-        for (int j = 0; j < kChannels; ++j) {
-            const std::int32_t channel = Decoder::kLayout.firstAnalogChannel + j;
-            m_used[j] = m_used[j] || table.hasPoint(Decoder::kLayout.analogIn, channel, parent) ||
-                        table.hasPoint(Decoder::kLayout.leverAxis, channel, parent);
-        }
-    }
+    const DecInitLayout& layout = Decoder::kLayout;
+    decinit::forEachParent(table, net, moduleNumber, master, layout.source, layout.ainNetLine,
+                           [&](const IoSignalParent& parent) {
+                               for (int j = 0; j < kChannels; ++j) {
+                                   const std::int32_t channel = layout.firstAnalogChannel + j;
+                                   m_used[j] = m_used[j] || table.hasPoint(layout.analogIn, channel, parent) ||
+                                               table.hasPoint(layout.leverAxis, channel, parent);
+                               }
+                           });
 }
 
 template <class Decoder>

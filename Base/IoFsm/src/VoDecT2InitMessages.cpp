@@ -5,25 +5,18 @@
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 
 VoDecT2InitDin::VoDecT2InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_modes{}
 {
-    if (!voNetOk(DecT2Init::kLayout.source, 138, net)) {
-        return;
-    }
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        evaluate(table, net, moduleNumber, unit);
-    }
+    decinit::forEachParent(table, net, moduleNumber, master, DecT2Init::kLayout.source, 138,
+                           [&](const IoSignalParent& parent) { evaluate(table, parent); });
 }
 
-void VoDecT2InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                              std::int32_t unit)
+void VoDecT2InitDin::evaluate(zel::io::IIoTable& table, const IoSignalParent& parent)
 {
-    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (int i = 0; i < dect2::kPins; ++i) {
         const std::int32_t channel = dect2::digitalInputChannel(i);
         std::uint8_t& code = m_modes[i];
@@ -88,17 +81,16 @@ long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
 VoDecT2InitKEYB::VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_keyboard(decinit::record<DecT2Init>(table, net, moduleNumber).m_lKeyboard), m_keys{}
 {
-    if (!voNetOk(DecT2Init::kLayout.source, 295, net)) {
-        return;
-    }
     bool anyKey = false;
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
-        for (int i = 0; i < 5; ++i) {
-            m_keys[i] = m_keys[i] || table.hasPoint(VoDecT2DigitalIn, dect2::digitalInputChannel(dect2::kPins + i), parent);
-            anyKey = anyKey || m_keys[i];
-        }
-    }
+    decinit::forEachParent(table, net, moduleNumber, master, DecT2Init::kLayout.source, 295,
+                           [&](const IoSignalParent& parent) {
+                               for (int i = 0; i < 5; ++i) {
+                                   m_keys[i] = m_keys[i] || table.hasPoint(VoDecT2DigitalIn,
+                                                                           dect2::digitalInputChannel(dect2::kPins + i),
+                                                                           parent);
+                                   anyKey = anyKey || m_keys[i];
+                               }
+                           });
     if (m_keyboard != 0 && anyKey) {
         DebugInfo::reportAssertValue(DecT2Init::kLayout.source, 305, m_keyboard);
     }

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 
 #include "Base/iomodules/DecT2Layout.h"
@@ -53,6 +54,12 @@ namespace decinit {
 long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
                     long needed, std::uint8_t message, int firstByte, const std::int32_t* values, const int* order,
                     int count);
+
+// Calls take with the signal parent of the module on each unit of
+// getIoT2UnitIndexes; a net other than 0 and 1 is a failed check under the
+// source at the line (voNetOk) and takes nothing.
+void forEachParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, bool master,
+                   const char* source, std::int32_t netLine, const std::function<void(const IoSignalParent&)>& take);
 
 // The module's record, its defaults when the table has none.
 template <class Decoder>

@@ -46,7 +46,8 @@ public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
 private:
-    void evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit);
+    // The modes of the channels the table binds for the parent.
+    void evaluate(zel::io::IIoTable& table, const IoSignalParent& parent);
 
     std::uint8_t m_modes[12];
 };

@@ -52,7 +52,8 @@ public:
     long getLength() const { return m_messageType == 1 ? 7 : 4; }
 
 private:
-    void evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit);
+    // The modes of the channels the table binds for the parent.
+    void evaluate(zel::io::IIoTable& table, const IoSignalParent& parent);
 
     std::uint8_t m_messageType;
     int m_count;
