@@ -3,23 +3,24 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/LeverAxisT2.h"
 #include "IoFsm/VoSignalParent.h"
+#include "ZelBasic/DebugInfo.h"
 
-VoDecAinGroup::VoDecAinGroup(int inputs, IoType leverType, IoType analogType, std::int32_t net,
-                             std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
-                             zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : m_channels(static_cast<std::size_t>(inputs), -1), m_hasItems(false), m_group(group)
+VoDecAinGroup::VoDecAinGroup(const VoDecAinKind& kind, std::int32_t net, std::int32_t moduleNumber,
+                             std::int32_t firstChannel, std::uint8_t group, zel::io::IIoTable& table,
+                             const ProcessIdent& process, DataBaseAccess database)
+    : m_kind(kind), m_channels(static_cast<std::size_t>(kind.inputs), -1), m_hasItems(false), m_group(group)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
-    for (int i = 0; i < inputs; ++i) {
+    for (int i = 0; i < kind.inputs; ++i) {
         const std::int32_t channel = firstChannel + i;
         LeverAxisDbTableItem lever;
         AnalogInputDbTableItem entry;
-        if (table.findLeverAxis(leverType, channel, lever, parent)) {
+        if (table.findLeverAxis(kind.leverType, channel, lever, parent)) {
             m_items.push_back(std::make_unique<LeverAxisT2>(database));
             m_items.back()->configure(process, lever);
         } else {
             m_items.push_back(std::make_unique<AinItem>(database));
-            if (!table.findAnalogInput(analogType, channel, entry, parent)) {
+            if (!table.findAnalogInput(kind.analogType, channel, entry, parent)) {
                 continue;
             }
             m_items.back()->configure(process, entry);
@@ -30,6 +31,20 @@ VoDecAinGroup::VoDecAinGroup(int inputs, IoType leverType, IoType analogType, st
 }
 
 VoDecAinGroup::~VoDecAinGroup() = default;
+
+long VoDecAinGroup::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (buffer == nullptr || length < m_kind.length) {
+        DebugInfo::reportAssertValue(m_kind.source, m_kind.shortLine, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    if (toBuffer) {
+        pack(buffer);
+    } else {
+        unpack(buffer);
+    }
+    return m_kind.length;
+}
 
 void VoDecAinGroup::update()
 {

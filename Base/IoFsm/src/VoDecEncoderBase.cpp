@@ -2,7 +2,7 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -42,11 +42,7 @@ VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t m
             continue;
         }
         m_items[i].configure(process, entry);
-        BitMask128 options;
-        if (table.getChannelOptions(type, channels[i], options, parent)) {
-            m_channels[i].isSigned = (options.getWord(2) & 1U) != 0;
-            m_channels[i].extended = (options.getWord(2) & 4U) != 0;
-        }
+        m_channels[i].takeOptions(table, type, channels[i], parent);
         m_hasItems = true;
     }
 }

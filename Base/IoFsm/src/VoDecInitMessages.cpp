@@ -22,6 +22,17 @@ long packParameters(const char* source, DecInitCheckLines lines, unsigned char* 
     return needed;
 }
 
+void forEachParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, bool master,
+                   const char* source, std::int32_t netLine, const std::function<void(const IoSignalParent&)>& take)
+{
+    if (!voNetOk(source, netLine, net)) {
+        return;
+    }
+    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
+        take(voIoParent(table, unit, net, moduleNumber));
+    }
+}
+
 } // namespace decinit
 
 namespace {
@@ -46,17 +57,15 @@ VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber,
                                     zel::io::IIoTable& table)
     : m_used{}
 {
-    if (!voNetOk(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net)) {
-        return;
-    }
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
-        for (int j = 0; j < kChannels; ++j) {
-            const std::int32_t channel = Decoder::kLayout.firstAnalogChannel + j;
-            m_used[j] = m_used[j] || table.hasPoint(Decoder::kLayout.analogIn, channel, parent) ||
-                        table.hasPoint(Decoder::kLayout.leverAxis, channel, parent);
-        }
-    }
+    const DecInitLayout& layout = Decoder::kLayout;
+    decinit::forEachParent(table, net, moduleNumber, master, layout.source, layout.ainNetLine,
+                           [&](const IoSignalParent& parent) {
+                               for (int j = 0; j < kChannels; ++j) {
+                                   const std::int32_t channel = layout.firstAnalogChannel + j;
+                                   m_used[j] = m_used[j] || table.hasPoint(layout.analogIn, channel, parent) ||
+                                               table.hasPoint(layout.leverAxis, channel, parent);
+                               }
+                           });
 }
 
 template <class Decoder>
@@ -78,50 +87,5 @@ long VoDecInitAin<Decoder>::serialize(unsigned char* buffer, long length, bool t
     return kLength;
 }
 
-template <class Decoder>
-VoDecInitSend<Decoder>::VoDecInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    using Record = typename Decoder::Record;
-    static constexpr std::int32_t Record::*kFields[7] = {&Record::m_lSend1, &Record::m_lSend2, &Record::m_lSend3,
-                                                         &Record::m_lSend4, &Record::m_lSend5, &Record::m_lSend6,
-                                                         &Record::m_lSend7};
-    decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), kFields, m_send);
-}
-
-template <class Decoder>
-long VoDecInitSend<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    // The record's periods 1..5 are those of the digital inputs, the analog
-    // groups, the keyboard, the counters and encoders and the status, in
-    // byte order.
-    const int order[7] = {0, 1, 2, 3, 4, 5, 6};
-    const DecInitLayout& layout = Decoder::kLayout;
-    return decinit::packParameters(layout.source, layout.sendLines, buffer, length, toBuffer, kLength,
-                                   layout.periodsMessage, layout.firstPeriodByte, m_send, order, 7);
-}
-
-template <class Decoder>
-VoDecInitSync<Decoder>::VoDecInitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    using Record = typename Decoder::Record;
-    static constexpr std::int32_t Record::*kFields[6] = {&Record::m_lSyncA1, &Record::m_lSyncA2, &Record::m_lSyncA3,
-                                                         &Record::m_lSyncB1, &Record::m_lSyncB2, &Record::m_lSyncB3};
-    decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), kFields, m_sync);
-}
-
-template <class Decoder>
-long VoDecInitSync<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    // Parameters 1, 4, 2, 5, 3, 6.
-    const int order[6] = {0, 3, 1, 4, 2, 5};
-    const DecInitLayout& layout = Decoder::kLayout;
-    return decinit::packParameters(layout.source, layout.syncLines, buffer, length, toBuffer, kLength,
-                                   layout.syncMessage, 1, m_sync, order, 6);
-}
-
 template class VoDecInitAin<DecT2Init>;
 template class VoDecInitAin<DecT3Init>;
-template class VoDecInitSend<DecT2Init>;
-template class VoDecInitSend<DecT3Init>;
-template class VoDecInitSync<DecT2Init>;
-template class VoDecInitSync<DecT3Init>;

@@ -8,7 +8,7 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoDecT3Parts.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {

@@ -5,25 +5,18 @@
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 
 VoDecT2InitDin::VoDecT2InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_modes{}
 {
-    if (!voNetOk(DecT2Init::kLayout.source, 138, net)) {
-        return;
-    }
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        evaluate(table, net, moduleNumber, unit);
-    }
+    decinit::forEachParent(table, net, moduleNumber, master, DecT2Init::kLayout.source, 138,
+                           [&](const IoSignalParent& parent) { evaluate(table, parent); });
 }
 
-void VoDecT2InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                              std::int32_t unit)
+void VoDecT2InitDin::evaluate(zel::io::IIoTable& table, const IoSignalParent& parent)
 {
-    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (int i = 0; i < dect2::kPins; ++i) {
         const std::int32_t channel = dect2::digitalInputChannel(i);
         std::uint8_t& code = m_modes[i];
@@ -88,17 +81,16 @@ long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
 VoDecT2InitKEYB::VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
     : m_keyboard(decinit::record<DecT2Init>(table, net, moduleNumber).m_lKeyboard), m_keys{}
 {
-    if (!voNetOk(DecT2Init::kLayout.source, 295, net)) {
-        return;
-    }
     bool anyKey = false;
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
-        for (int i = 0; i < 5; ++i) {
-            m_keys[i] = m_keys[i] || table.hasPoint(VoDecT2DigitalIn, dect2::digitalInputChannel(dect2::kPins + i), parent);
-            anyKey = anyKey || m_keys[i];
-        }
-    }
+    decinit::forEachParent(table, net, moduleNumber, master, DecT2Init::kLayout.source, 295,
+                           [&](const IoSignalParent& parent) {
+                               for (int i = 0; i < 5; ++i) {
+                                   m_keys[i] = m_keys[i] || table.hasPoint(VoDecT2DigitalIn,
+                                                                           dect2::digitalInputChannel(dect2::kPins + i),
+                                                                           parent);
+                                   anyKey = anyKey || m_keys[i];
+                               }
+                           });
     if (m_keyboard != 0 && anyKey) {
         DebugInfo::reportAssertValue(DecT2Init::kLayout.source, 305, m_keyboard);
     }
@@ -177,22 +169,6 @@ long VoDecT2InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
             static_cast<unsigned char>(buffer[kinds[i]->modeByte] | ((m_modes[i] & 3) << kinds[i]->modeShift));
     }
     return kLength;
-}
-
-VoDecT2InitSync2::VoDecT2InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    static constexpr std::int32_t DecT2InitItem::*kFields[5] = {&DecT2InitItem::m_lSync2A, &DecT2InitItem::m_lSync2B,
-                                                                &DecT2InitItem::m_lSync2C, &DecT2InitItem::m_lSync2D,
-                                                                &DecT2InitItem::m_lSync2E};
-    decinit::takeFields(decinit::record<DecT2Init>(table, net, moduleNumber), kFields, m_sync2);
-}
-
-long VoDecT2InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    // Parameters 1, 3, 2, 4, 5.
-    const int order[5] = {0, 2, 1, 3, 4};
-    return decinit::packParameters(DecT2Init::kLayout.source, {599, 614}, buffer, length, toBuffer, kLength,
-                                   dect2::kSecondSyncMessage, 1, m_sync2, order, 5);
 }
 
 VoDecT2InitMessages::VoDecT2InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master,

@@ -9,9 +9,8 @@
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ProportionalOutputRecord.h"
 
@@ -31,36 +30,32 @@ constexpr VoDecDigitalFrame kDecT2DoutFrame{dect2::kDigitalOutType, VoDecT2DOut:
 
 VoDecT2Ain::VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : VoDecAinGroup(kInputs, VoDecT2LeverAxis, VoDecT2AnalogIn, net, moduleNumber, firstChannel, group, table,
-                    process, database)
+    : VoDecAinGroup({kInputs, VoDecT2LeverAxis, VoDecT2AnalogIn, "VoDecT2Ain", 65, kLength}, net, moduleNumber,
+                    firstChannel, group, table, process, database)
 {
 }
 
 VoDecT2Ain::~VoDecT2Ain() = default;
 
-long VoDecT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
+void VoDecT2Ain::pack(unsigned char* buffer)
 {
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT2Ain", 65, static_cast<std::int32_t>(length));
-        return 0;
+    std::memset(buffer, 0, kLength);
+    buffer[0] = group();
+    for (int i = 0; i < kInputs; ++i) {
+        const std::int32_t raw = item(i).getRaw() & 0x3FF;
+        buffer[1 + i] = static_cast<unsigned char>(raw & 0xFF);
+        const int byte = i < 4 ? 6 : 7;
+        const int shift = i < 4 ? 2 * i : 0;
+        buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((raw >> 8) << shift));
     }
-    if (toBuffer) {
-        std::memset(buffer, 0, kLength);
-        buffer[0] = group();
-        for (int i = 0; i < kInputs; ++i) {
-            const std::int32_t raw = item(i).getRaw() & 0x3FF;
-            buffer[1 + i] = static_cast<unsigned char>(raw & 0xFF);
-            const int byte = i < 4 ? 6 : 7;
-            const int shift = i < 4 ? 2 * i : 0;
-            buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((raw >> 8) << shift));
-        }
-        return kLength;
-    }
+}
+
+void VoDecT2Ain::unpack(const unsigned char* buffer)
+{
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t high = i < 4 ? (buffer[6] >> (2 * i)) & 3 : buffer[7] & 3;
         item(i).setRaw(buffer[1 + i] | (high << 8));
     }
-    return kLength;
 }
 
 VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

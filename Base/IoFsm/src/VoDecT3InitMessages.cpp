@@ -1,13 +1,9 @@
 #include "IoFsm/VoDecT3InitMessages.h"
 
-#include <vector>
-
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/VoIoT2InitMessages.h"
-#include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 
 VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
@@ -23,18 +19,12 @@ VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool
         m_count = dect3::kDigitalInputs - dect3::kFirstSharedDigitalInput;
         m_firstChannel = dect3::kSharedDigitalInChannel;
     }
-    if (!voNetOk(DecT3Init::kLayout.source, 131, net)) {
-        return;
-    }
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        evaluate(table, net, moduleNumber, unit);
-    }
+    decinit::forEachParent(table, net, moduleNumber, master, DecT3Init::kLayout.source, 131,
+                           [&](const IoSignalParent& parent) { evaluate(table, parent); });
 }
 
-void VoDecT3InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                              std::int32_t unit)
+void VoDecT3InitDin::evaluate(zel::io::IIoTable& table, const IoSignalParent& parent)
 {
-    const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
     for (int k = 0; k < m_count; ++k) {
         const std::int32_t channel = m_firstChannel + k;
         if (table.hasPoint(VoDecT3DigitalIn, channel, parent)) {
@@ -107,20 +97,6 @@ long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
         ((m_modes[0] & 3) << dect3::kKeyboardTiming.modeShift) | ((m_modes[1] & 3) << dect3::kAnalogInTiming.modeShift) |
         ((m_modes[2] & 3) << dect3::kDigitalInTiming.modeShift) | ((m_modes[3] & 3) << dect3::kEncoderTiming.modeShift));
     return kLength;
-}
-
-VoDecT3InitSync2::VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    static constexpr std::int32_t DecT3InitItem::*kFields[3] = {&DecT3InitItem::m_lSync2A, &DecT3InitItem::m_lSync2B,
-                                                                &DecT3InitItem::m_lSync2C};
-    decinit::takeFields(decinit::record<DecT3Init>(table, net, moduleNumber), kFields, m_sync2);
-}
-
-long VoDecT3InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    const int order[3] = {0, 1, 2};
-    return decinit::packParameters(DecT3Init::kLayout.source, {433, 446}, buffer, length, toBuffer, kLength,
-                                   dect3::kSecondSyncMessage, 1, m_sync2, order, 3);
 }
 
 VoDecT3InitMessages::VoDecT3InitMessages(std::int32_t net, std::int32_t moduleNumber, bool master,

@@ -8,8 +8,7 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
-#include "ZelBasic/DebugInfo.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ZelList.h"
 #include "ProportionalOutputRecord.h"
 
@@ -51,33 +50,29 @@ std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master)
 
 VoDecT3Ain::VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : VoDecAinGroup(kInputs, VoDecT3LeverAxis, VoDecT3AnalogIn, net, moduleNumber, firstChannel, group, table,
-                    process, database)
+    : VoDecAinGroup({kInputs, VoDecT3LeverAxis, VoDecT3AnalogIn, "VoDecT3Ain", 74, kLength}, net, moduleNumber,
+                    firstChannel, group, table, process, database)
 {
 }
 
 VoDecT3Ain::~VoDecT3Ain() = default;
 
-long VoDecT3Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
+void VoDecT3Ain::pack(unsigned char* buffer)
 {
-    if (buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoDecT3Ain", 74, static_cast<std::int32_t>(length));
-        return 0;
+    dect3::AnalogIn in;
+    in.group = group();
+    for (int i = 0; i < kInputs; ++i) {
+        in.values[i] = item(i).getRaw();
     }
-    if (toBuffer) {
-        dect3::AnalogIn in;
-        in.group = group();
-        for (int i = 0; i < kInputs; ++i) {
-            in.values[i] = item(i).getRaw();
-        }
-        dect3::putAnalogIn(in, buffer);
-        return kLength;
-    }
+    dect3::putAnalogIn(in, buffer);
+}
+
+void VoDecT3Ain::unpack(const unsigned char* buffer)
+{
     const dect3::AnalogIn in = dect3::analogInOf(buffer);
     for (int i = 0; i < kInputs; ++i) {
         item(i).setRaw(in.values[i]);
     }
-    return kLength;
 }
 
 VoDecT3Digin::VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

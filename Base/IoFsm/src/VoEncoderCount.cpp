@@ -1,5 +1,7 @@
 #include "IoFsm/VoEncoderCount.h"
 
+#include "Base/iotable/IIoTable.h"
+
 std::int32_t VoEncoderCount::decode(std::uint16_t sample)
 {
     const std::int16_t value = static_cast<std::int16_t>(sample);
@@ -17,4 +19,14 @@ std::int32_t VoEncoderCount::decode(std::uint16_t sample)
     }
     previous = value;
     return value + turns * 65536;
+}
+
+void VoEncoderCount::takeOptions(zel::io::IIoTable& table, IoType type, std::int32_t channel,
+                                 const IoSignalParent& parent)
+{
+    BitMask128 options;
+    if (table.getChannelOptions(type, channel, options, parent)) {
+        isSigned = (options.getWord(2) & 1U) != 0;
+        extended = (options.getWord(2) & 4U) != 0;
+    }
 }

@@ -6,9 +6,8 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
-#include "ZelBasic/DebugInfo.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ long VoIoDccmInit::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoIoDccmDigIn::VoIoDccmDigIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                              const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, dccm::kDigitalInputs>(database)), m_used(false)
+    : VoInputGroup({"VoIoDccmDigIn", -1, 50, kLength}, database)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < dccm::kDigitalInputs; ++i) {
@@ -77,35 +76,12 @@ VoIoDccmDigIn::~VoIoDccmDigIn() = default;
 
 long VoIoDccmDigIn::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoDccmDigIn", 50, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    for (int i = 0; i < dccm::kDigitalInputs; ++i) {
-        DiginItem& item = m_items[static_cast<std::size_t>(i)];
-        item.setRaw(frameBit(buffer, i));
-        item.update();
-    }
-    return kLength;
-}
-
-void VoIoDccmDigIn::onParameterChange(DbParamOrder& order)
-{
-    for (DiginItem& item : m_items) {
-        item.onParameterChange(order);
-    }
-}
-
-void VoIoDccmDigIn::setStatus(bool ok)
-{
-    for (DiginItem& item : m_items) {
-        item.setStatus(ok);
-    }
+    return unpackUpdating(buffer, length, toBuffer, &frameBit);
 }
 
 VoIoDccmAIn::VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<AinItem, dccm::kAnalogInputs>(database)), m_used(false)
+    : VoInputGroup({"VoIoDccmAIn", -1, 47, kLength}, database)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < dccm::kAnalogInputs; ++i) {
@@ -121,30 +97,7 @@ VoIoDccmAIn::~VoIoDccmAIn() = default;
 
 long VoIoDccmAIn::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoDccmAIn", 47, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    for (int i = 0; i < dccm::kAnalogInputs; ++i) {
-        AinItem& item = m_items[static_cast<std::size_t>(i)];
-        item.setRaw(splitTenBitValue(buffer, i));
-        item.update();
-    }
-    return kLength;
-}
-
-void VoIoDccmAIn::onParameterChange(DbParamOrder& order)
-{
-    for (AinItem& item : m_items) {
-        item.onParameterChange(order);
-    }
-}
-
-void VoIoDccmAIn::setStatus(bool ok)
-{
-    for (AinItem& item : m_items) {
-        item.setStatus(ok);
-    }
+    return unpackUpdating(buffer, length, toBuffer, &splitTenBitValue);
 }
 
 VoIoDccmStatus::VoIoDccmStatus(DataBaseAccess database)

@@ -1,26 +1,16 @@
 #include "IoFsm/VoIoT2InputParts.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
-#include "IoT2ItemArrays.h"
-
-namespace {
-
-bool ioT2Option(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
-                std::uint32_t bit)
-{
-    BitMask128 options;
-    return table.getChannelOptions(type, channel, options, parent) && (options.getWord(2) & bit) != 0;
-}
-
-} // namespace
+#include "IoFsm/IoT2ItemArrays.h"
 
 VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, kInputs>(database)), m_used(false)
+    : VoInputGroup({"VoIoT2DigIn", -1, 67, kLength}, database)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
@@ -33,29 +23,9 @@ VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::I
 
 long VoIoT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoT2DigIn", 67, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(((buffer[1 + i / 8] >> (i % 8)) & 1) != 0);
-        m_items[i].update();
-    }
-    return kLength;
-}
-
-void VoIoT2Digin::setStatus(bool ok)
-{
-    for (DiginItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
-
-void VoIoT2Digin::onParameterChange(DbParamOrder& order)
-{
-    for (DiginItem& item : m_items) {
-        item.onParameterChange(order);
-    }
+    // Input i in bit i of bytes 1 on.
+    return unpackUpdating(buffer, length, toBuffer,
+                          [](const unsigned char* frame, int i) { return frameBit(frame, 8 + i); });
 }
 
 VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
@@ -67,8 +37,7 @@ VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoIoT2Encoder, iot2::kEncoderChannels[i], entry, parent)) {
             m_encoders[i].configure(process, entry);
-            m_counts[i].isSigned = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 1);
-            m_counts[i].extended = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 4);
+            m_counts[i].takeOptions(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent);
             m_used = true;
         }
     }
@@ -126,7 +95,8 @@ void VoIoT2EncoderBase::onParameterChange(DbParamOrder& order)
 
 VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                      const ProcessIdent& process, std::uint8_t messageNumber, DataBaseAccess database)
-    : m_messageNumber(messageNumber), m_items(iot2items::make<AinItem, kInputs>(database)), m_used(false), m_twelveBitFirst(false)
+    : VoInputGroup({"VoIoT2Ain", -1, 87, kLength}, database), m_messageNumber(messageNumber),
+      m_twelveBitFirst(false)
 {
     if (messageNumber > 1) {
         DebugInfo::reportAssertValue("VoIoT2Ain", 38, messageNumber);
@@ -153,8 +123,7 @@ VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
 
 long VoIoT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoIoT2Ain", 87, static_cast<std::int32_t>(length));
+    if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
     const std::int32_t first = buffer[0] | ((buffer[6] & 0x0F) << 8);
@@ -171,18 +140,4 @@ long VoIoT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
         m_items[i].update();
     }
     return kLength;
-}
-
-void VoIoT2Ain::setStatus(bool ok)
-{
-    for (AinItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
-
-void VoIoT2Ain::onParameterChange(DbParamOrder& order)
-{
-    for (AinItem& item : m_items) {
-        item.onParameterChange(order);
-    }
 }

@@ -8,7 +8,7 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 
 namespace {
 
@@ -46,6 +46,23 @@ std::uint32_t ioT2PinBits(int channel, bool pinA, bool pinB)
 }
 
 } // namespace
+
+void VoIoT2PinPair::update()
+{
+    pinA.update();
+    pinB.update();
+}
+
+void VoIoT2PinPair::setSupervision(bool on)
+{
+    pinA.setSupervision(on);
+    pinB.setSupervision(on);
+}
+
+std::uint32_t VoIoT2PinPair::bits(int k) const
+{
+    return ioT2PinBits(k, pinA.isConfigured() && pinA.value(), pinB.isConfigured() && pinB.value());
+}
 
 VoIoT2OutBase::VoIoT2OutBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                              const ProcessIdent& process, const std::vector<std::int32_t>& unitIndexes,
@@ -88,17 +105,8 @@ void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& 
             m_used = true;
         }
     }
-    OutputDbTableItem entry;
-    if ((!channel.pinA.isConfigured() || own) &&
-        table.findOutput(VoIoT2DigitalOut, iot2::kPwmOutputs[module].pinA, entry, parent)) {
-        channel.pinA.configure(m_process, entry, unit);
-        m_used = true;
-    }
-    if ((!channel.pinB.isConfigured() || own) &&
-        table.findOutput(VoIoT2DigitalOut, iot2::kPwmOutputs[module].pinB, entry, parent)) {
-        channel.pinB.configure(m_process, entry, unit);
-        m_used = true;
-    }
+    bindPair(table, parent, unit, own, VoIoT2DigitalOut, iot2::kPwmOutputs[module].pinA,
+             iot2::kPwmOutputs[module].pinB, channel);
 }
 
 void VoIoT2OutBase::bindPair(zel::io::IIoTable& table, const IoSignalParent& parent, std::int32_t unit, bool own,
@@ -119,8 +127,7 @@ void VoIoT2OutBase::prepare()
 {
     for (int k = 0; k < m_count; ++k) {
         m_channels[k].analog.update();
-        m_channels[k].pinA.update();
-        m_channels[k].pinB.update();
+        m_channels[k].update();
     }
 }
 
@@ -128,8 +135,7 @@ void VoIoT2OutBase::setSupervision(bool on)
 {
     for (int k = 0; k < m_count; ++k) {
         m_channels[k].analog.setSupervision(on);
-        m_channels[k].pinA.setSupervision(on);
-        m_channels[k].pinB.setSupervision(on);
+        m_channels[k].setSupervision(on);
     }
 }
 
@@ -171,8 +177,7 @@ std::uint32_t VoIoT2OutBase::codeChannels(unsigned char* valueBytes, std::uint32
         channel.coded = coded;
         valueBytes[k] = static_cast<unsigned char>(coded & 0xFF);
         highBits[k] = static_cast<std::uint32_t>(coded >> 8) & 3U;
-        pins |= ioT2PinBits(k, channel.pinA.isConfigured() && channel.pinA.value(),
-                        channel.pinB.isConfigured() && channel.pinB.value());
+        pins |= channel.bits(k);
     }
     return pins;
 }
@@ -229,12 +234,10 @@ void VoIoT2Out2::prepare()
 {
     VoIoT2OutBase::prepare();
     for (VoIoT2PinPair& pair : m_dio) {
-        pair.pinA.update();
-        pair.pinB.update();
+        pair.update();
     }
     for (VoIoT2PinPair& pair : m_lowSide) {
-        pair.pinA.update();
-        pair.pinB.update();
+        pair.update();
     }
 }
 
@@ -242,12 +245,10 @@ void VoIoT2Out2::setSupervision(bool on)
 {
     VoIoT2OutBase::setSupervision(on);
     for (VoIoT2PinPair& pair : m_dio) {
-        pair.pinA.setSupervision(on);
-        pair.pinB.setSupervision(on);
+        pair.setSupervision(on);
     }
     for (VoIoT2PinPair& pair : m_lowSide) {
-        pair.pinA.setSupervision(on);
-        pair.pinB.setSupervision(on);
+        pair.setSupervision(on);
     }
 }
 
@@ -277,13 +278,11 @@ long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
     buffer[4] = static_cast<unsigned char>(pins & 0x3F);
     std::uint32_t dio = 0;
     for (int j = 0; j < 5; ++j) {
-        dio |= ioT2PinBits(j, m_dio[j].pinA.isConfigured() && m_dio[j].pinA.value(),
-                       m_dio[j].pinB.isConfigured() && m_dio[j].pinB.value());
+        dio |= m_dio[j].bits(j);
     }
     std::uint32_t lowSide = 0;
     for (int j = 0; j < 2; ++j) {
-        lowSide |= ioT2PinBits(j, m_lowSide[j].pinA.isConfigured() && m_lowSide[j].pinA.value(),
-                           m_lowSide[j].pinB.isConfigured() && m_lowSide[j].pinB.value());
+        lowSide |= m_lowSide[j].bits(j);
     }
     buffer[5] = static_cast<unsigned char>(dio & 0xFF);
     buffer[6] = static_cast<unsigned char>((dio >> 8) & 0x03);

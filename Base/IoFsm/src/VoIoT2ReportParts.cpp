@@ -10,15 +10,9 @@ const VoPartChecks kIoT2StatusChecks{"VoIoT2Status", 57, 52, VoIoT2Status::kLeng
 } // namespace
 
 VoIoT2Status::VoIoT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database),
-      m_part1(modulestatus::itemOnNet(modulestatus::kIoT2Items[0], net), DataBaseIdent::kOwnUnit,
-              voElement(moduleNumber)),
-      m_part2(modulestatus::itemOnNet(modulestatus::kIoT2Items[1], net), DataBaseIdent::kOwnUnit,
-              voElement(moduleNumber)),
-      m_triggerStates(0),
-      m_firstStateItems{-1, -1, -1, -1}, m_secondStateItems{-1, -1, -1, -1}
+    : VoStatusParts({modulestatus::kIoT2Items[0], modulestatus::kIoT2Items[1]}, net, moduleNumber, database),
+      m_triggerStates(0), m_firstStateItems{-1, -1, -1, -1}, m_secondStateItems{-1, -1, -1, -1}
 {
-    initExclusions(net == 1, voElement(moduleNumber), voOwnModuleNumber());
 }
 
 long VoIoT2Status::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -29,8 +23,7 @@ long VoIoT2Status::serialize(unsigned char* buffer, long length, bool toBuffer)
     m_statusPart1 = zel::bytes::load32(buffer + 1);
     m_statusPart2 = buffer[5];
     m_triggerStates = buffer[6];
-    m_database.setDWord(m_part1, m_statusPart1);
-    m_database.setDWord(m_part2, m_statusPart2);
+    write();
     for (int i = 0; i < kTriggers; ++i) {
         if (m_firstStateItems[i] != -1) {
             m_database.setBool(DataBaseIdent(m_firstStateItems[i], DataBaseIdent::kOwnUnit, 0),

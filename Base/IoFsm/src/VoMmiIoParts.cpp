@@ -8,13 +8,6 @@
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoFsm/VoSignalParent.h"
 
-namespace {
-
-constexpr std::uint32_t kMmiIoSignedCounterOption = 1U;   // option bit 64
-constexpr std::uint32_t kMmiIoExtendedCounterOption = 4U; // option bit 66
-
-} // namespace
-
 VoMmiIoOut1::VoMmiIoOut1(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
     : m_items(database), m_used(false)
@@ -134,11 +127,7 @@ VoMmiIoEnc::VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
     } else if (table.findAnalogInput(VoMmiIoEncoder, edio1, entry, parent)) {
         m_counter.configure(process, entry);
         m_used = true;
-        BitMask128 options;
-        if (table.getChannelOptions(VoMmiIoEncoder, edio1, options, parent)) {
-            m_count.isSigned = (options.getWord(2) & kMmiIoSignedCounterOption) != 0;
-            m_count.extended = (options.getWord(2) & kMmiIoExtendedCounterOption) != 0;
-        }
+        m_count.takeOptions(table, VoMmiIoEncoder, edio1, parent);
     }
 }
 

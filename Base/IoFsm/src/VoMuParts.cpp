@@ -2,6 +2,7 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
@@ -25,10 +26,14 @@ bool VoMuPart::usable(const unsigned char* buffer, long length, long needed, std
     return true;
 }
 
-long VoMuPart::refuse(std::int32_t line) const
+bool VoMuPart::fills(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer) const
 {
-    DebugInfo::reportAssert(m_source, line);
-    return 0;
+    return voFillsFrame(checks, buffer, length, toBuffer) && usable(buffer, length, checks.length, checks.shortLine);
+}
+
+bool VoMuPart::takes(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer) const
+{
+    return voTakesFrame(checks, buffer, length, toBuffer) && usable(buffer, length, checks.length, checks.shortLine);
 }
 
 DataBaseIdent VoMuPart::ident(std::int32_t id, std::int32_t offset) const
@@ -64,10 +69,7 @@ VoMuInitSend::VoMuInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io:
 
 long VoMuInitSend::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        return refuse(45);
-    }
-    if (!usable(buffer, length, kLength, 48)) {
+    if (!fills({m_source, 45, 48, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 0x00;
@@ -86,10 +88,7 @@ VoMuInitSync::VoMuInitSync(std::int32_t net, std::int32_t moduleNumber, DataBase
 
 long VoMuInitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        return refuse(30);
-    }
-    if (!usable(buffer, length, kLength, 33)) {
+    if (!fills({m_source, 30, 33, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     const unsigned char frame[kLength] = {0x01, 0, 1, 0, 1, 0};
@@ -99,24 +98,21 @@ long VoMuInitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-VoMuLeds::VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoMuPart("VoMuLeds", net, moduleNumber, database), m_leds(0)
-{
-}
-
-void VoMuLeds::load()
+void VoMuLedFrame::load()
 {
     if (hasElement()) {
         readDWord(kMuLedData, 0, m_leds);
     }
 }
 
+VoMuLeds::VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : VoMuLedFrame("VoMuLeds", net, moduleNumber, database)
+{
+}
+
 long VoMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        return refuse(40);
-    }
-    if (!usable(buffer, length, kLength, 43)) {
+    if (!fills({m_source, 40, 43, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 0x00;
@@ -127,15 +123,8 @@ long VoMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoSdeMuLeds::VoSdeMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoMuPart("VoSdeMuLeds", net, moduleNumber, database), m_leds(0)
+    : VoMuLedFrame("VoSdeMuLeds", net, moduleNumber, database)
 {
-}
-
-void VoSdeMuLeds::load()
-{
-    if (hasElement()) {
-        readDWord(kMuLedData, 0, m_leds);
-    }
 }
 
 long VoSdeMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -154,17 +143,17 @@ long VoSdeMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoMu3Leds::VoMu3Leds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoMuPart("VoMu3Leds", net, moduleNumber, database), m_leds(0), m_secondLeds(0), m_flags(0),
-      m_shutdownTime(0), m_blocked(false)
+    : VoMuLedFrame("VoMu3Leds", net, moduleNumber, database), m_secondLeds(0), m_flags(0), m_shutdownTime(0),
+      m_blocked(false)
 {
 }
 
 void VoMu3Leds::load()
 {
+    VoMuLedFrame::load();
     if (!hasElement()) {
         return;
     }
-    readDWord(kMuLedData, 0, m_leds);
     readDWord(kMuLedData, 4, m_secondLeds);
     bool ok = false;
     const bool ready = m_database.getBool(ident(kMuVehicleReady), ok);
@@ -177,10 +166,7 @@ void VoMu3Leds::load()
 
 long VoMu3Leds::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        return refuse(50);
-    }
-    if (!usable(buffer, length, kLength, 53)) {
+    if (!fills({m_source, 50, 53, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = 0x00;
@@ -198,10 +184,7 @@ VoMuStatus::VoMuStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAcce
 
 long VoMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer) {
-        return refuse(36);
-    }
-    if (!usable(buffer, length, kLength, 39)) {
+    if (!takes({m_source, 36, 39, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     m_database.setDWord(ident(kMuStatusStatus), zel::bytes::load32(buffer));
@@ -219,10 +202,7 @@ VoSafeMuStatus::VoSafeMuStatus(std::int32_t net, std::int32_t moduleNumber, Data
 
 long VoSafeMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer) {
-        return refuse(35);
-    }
-    if (!usable(buffer, length, kLength, 38)) {
+    if (!takes({m_source, 35, 38, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
     m_database.setDWord(ident(kSafeMuStatus1), zel::bytes::load32(buffer));

@@ -1,11 +1,12 @@
 #include "IoFsm/VoResParts.h"
 
 #include "Base/ModuleStatusItems.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoT2ItemArrays.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -15,14 +16,8 @@ constexpr std::int32_t kResHalfRange = 18000;
 } // namespace
 
 VoResStatus::VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : m_database(database),
-      m_part1(modulestatus::itemOnNet(modulestatus::kResolverItems[0], net), DataBaseIdent::kOwnUnit,
-              voElement(moduleNumber)),
-      m_part2(modulestatus::itemOnNet(modulestatus::kResolverItems[1], net), DataBaseIdent::kOwnUnit,
-              voElement(moduleNumber))
+    : VoStatusParts({modulestatus::kResolverItems[0], modulestatus::kResolverItems[1]}, net, moduleNumber, database)
 {
-    initExclusions(net == 1, voElement(moduleNumber),
-                   voOwnModuleNumber());
 }
 
 long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
@@ -40,8 +35,7 @@ long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (length == 7) {
         m_statusPart2 |= static_cast<std::uint32_t>(buffer[6]) << 24;
     }
-    m_database.setDWord(m_part1, m_statusPart1);
-    m_database.setDWord(m_part2, m_statusPart2);
+    write();
     return length;
 }
 
@@ -108,11 +102,7 @@ VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io:
     AnalogInputDbTableItem entry;
     if (table.findAnalogInput(VoReEncoder, resolver::kEncoderChannel, entry, parent)) {
         m_item.configure(process, entry);
-        BitMask128 options;
-        if (table.getChannelOptions(VoReEncoder, resolver::kEncoderChannel, options, parent)) {
-            m_count.isSigned = (options.getWord(2) & 1U) != 0;
-            m_count.extended = (options.getWord(2) & 4U) != 0;
-        }
+        m_count.takeOptions(table, VoReEncoder, resolver::kEncoderChannel, parent);
         m_used = true;
     }
 }
@@ -131,10 +121,10 @@ long VoResEncoder::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                    DataBaseAccess database)
-    : m_items(iot2items::make<AinItem, kChannels>(database))
+    : VoInputGroup({"VoResAin", -1, 48, kLength}, database)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
-    for (int i = 0; i < kChannels; ++i) {
+    for (int i = 0; i < kInputs; ++i) {
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoReAnalogIn, resolver::kFirstAnalogChannel + i, entry, parent)) {
             m_items[i].configure(process, entry);
@@ -144,29 +134,7 @@ VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTabl
 
 long VoResAin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (toBuffer || buffer == nullptr || length < kLength) {
-        DebugInfo::reportAssertValue("VoResAin", 48, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    for (int i = 0; i < kChannels; ++i) {
-        m_items[i].setRaw(splitTenBitValue(buffer, i));
-        m_items[i].update();
-    }
-    return kLength;
-}
-
-void VoResAin::setStatus(bool ok)
-{
-    for (AinItem& item : m_items) {
-        item.setStatus(ok);
-    }
-}
-
-void VoResAin::onParameterChange(DbParamOrder& order)
-{
-    for (AinItem& item : m_items) {
-        item.onParameterChange(order);
-    }
+    return unpackUpdating(buffer, length, toBuffer, &splitTenBitValue);
 }
 
 VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)

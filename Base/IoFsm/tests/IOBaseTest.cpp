@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Base/iotable/CanConnectMessage.h"
-#include "Base/iotable/ModuleInitItems.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
@@ -95,11 +94,7 @@ TEST(IOBaseTest, SerialDispatchFlagsOfTheInputPacketTypes)
 TEST(IOBaseTest, FreezeFollowsTheCommonInitRecordAndStopsTheWrites)
 {
     FsmFixture f;
-    CommonInitItem keepRunning;
-    keepRunning.m_lNet = 1;
-    keepRunning.m_lModule = 171;
-    keepRunning.m_bStopOnEmergency = false;
-    f.table.addCommonInit(keepRunning);
+    f.keepRunningOnEmergencyStop(1, 171);
     RecordingModule frozen(1, 170, f.table);
     RecordingModule running(1, 171, f.table);
     EXPECT_TRUE(frozen.isFreezeOnEmergencyStop());

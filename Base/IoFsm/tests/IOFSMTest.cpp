@@ -4,7 +4,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/IoSyncPerformance.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -290,11 +289,7 @@ TEST(IOFSMTest, AnOutputTimeOutFreezesStopsBothNetsOnceAndTheCycleGoesOn)
     published.idents.clear();
     FsmFixture f;
     FailedChecks checks;
-    CommonInitItem keepRunning;
-    keepRunning.m_lNet = 0;
-    keepRunning.m_lModule = 171;
-    keepRunning.m_bStopOnEmergency = false;
-    f.table.addCommonInit(keepRunning);
+    f.keepRunningOnEmergencyStop(0, 171);
     IOFSM& fsm = f.make();
     RecordingModule& central = f.add(0, 171);
     RecordingModule& failing = f.add(1, 170);

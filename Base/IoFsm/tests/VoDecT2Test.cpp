@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "IoFsm/VoDecT2.h"
-#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/IoModuleRigs.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "support/PrintCapture.h"
 
@@ -11,11 +11,6 @@ namespace {
 
 using namespace fsmtest;
 using namespace iotest;
-
-// A decoder T2, net 1 module 161 unless told.
-struct DecT2ModuleRig : DecoderModuleRig<VoDecT2> {
-    DecT2ModuleRig() : DecoderModuleRig<VoDecT2>(161, {-59, -60}) {}
-};
 
 TEST(VoDecT2Test, AnalogGroupsUpdateOnceBothHaveArrived)
 {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "IoFsm/VoDecT3.h"
-#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/IoModuleRigs.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
@@ -11,11 +11,6 @@ namespace {
 using namespace fsmtest;
 using namespace iotest;
 typedef DecFrame DecT3Frame;
-
-// A decoder T3, net 1 module 191 unless told.
-struct DecT3ModuleRig : DecoderModuleRig<VoDecT3> {
-    DecT3ModuleRig() : DecoderModuleRig<VoDecT3>(191, {-61, -62, -63, -64}) {}
-};
 
 TEST(VoDecT3Test, AnalogGroupsTakeTheirHighBitsFromByte7AndByte0)
 {

@@ -11,7 +11,7 @@
 #include "IoFsm/LeverAxisT2.h"
 #include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
-#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/IoModuleRigs.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
@@ -31,9 +31,7 @@ struct DecStatusStep {
 struct DecT2Kind {
     typedef VoDecT2Status Status;
     static constexpr std::int32_t kModule = 161;
-    struct Rig : DecoderModuleRig<VoDecT2> {
-        Rig() : DecoderModuleRig<VoDecT2>(kModule, {-59, -60}) {}
-    };
+    typedef DecT2ModuleRig Rig;
     static constexpr std::size_t kInitLengths[8] = {3, 7, 3, 8, 8, 3, 7, 6};
     static constexpr std::size_t kCheckedInit = 7;
     static DecFrame checkedInitFrame() { return {0x0A, 0, 0x01, 0, 0x01, 0x16}; }
@@ -69,9 +67,7 @@ struct DecT2Kind {
 struct DecT3Kind {
     typedef VoDecT3Status Status;
     static constexpr std::int32_t kModule = 191;
-    struct Rig : DecoderModuleRig<VoDecT3> {
-        Rig() : DecoderModuleRig<VoDecT3>(kModule, {-61, -62, -63, -64}) {}
-    };
+    typedef DecT3ModuleRig Rig;
     static constexpr std::size_t kInitLengths[8] = {4, 7, 4, 2, 8, 2, 7, 4};
     static constexpr std::size_t kCheckedInit = 4;
     static DecFrame checkedInitFrame() { return {0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}; }

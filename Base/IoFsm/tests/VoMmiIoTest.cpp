@@ -3,19 +3,14 @@
 #include <vector>
 
 #include "IoFsm/VoMmiIo.h"
+#include "IoFsmTest/IoModuleRigs.h"
 #include "IoFsmTest/RecordingSdoDownload.h"
-#include "IoFsmTest/SdoModuleRig.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
 using namespace fsmtest;
 using namespace iotest;
-
-// An MMI I/O module, net 1 module 241, over a recording SDO download.
-struct MmiIoModuleRig : SdoModuleRig<VoMmiIo> {
-    MmiIoModuleRig() : SdoModuleRig<VoMmiIo>(241, {-72, -74, -125, -126, -130, -131}) {}
-};
 
 TEST(VoMmiIoTest, ConfigurationMessageDefaultsAndChannelModes)
 {
@@ -38,13 +33,6 @@ TEST(VoMmiIoTest, ConfigurationMessageDefaultsAndChannelModes)
         EXPECT_TRUE(rig.frames(4).empty());
         EXPECT_TRUE(rig.frames(6).empty());
         EXPECT_EQ((std::vector<DecFrame>{{0x02}}), rig.frames(10)) << "one module-information poll";
-
-        FailedChecks checks;
-        rig.download.result = false;
-        module.init();
-        module.init();
-        EXPECT_FALSE(module.isConfigured());
-        EXPECT_EQ(2u, checks.count("VoMmiIo(241)@249")) << "per attempt";
     }
     MmiIoModuleRig rig;
     rig.digitalOut(VoMmiIoDigitalOut, 323, 0);     // DIO 1

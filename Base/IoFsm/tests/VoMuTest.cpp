@@ -273,12 +273,14 @@ TEST(VoMuTest, PartsOffTheMainNetHaveNoElementAndOneWayPartsRefuseTheOtherWay)
     EXPECT_EQ(0, offNet.serialize(frame, 6, false));
     EXPECT_EQ(0, rig.io.readLong(kMuLeverData, 1));
 
-    checks.clear();
     VoMuStatus status(0, MuModuleRig::kModule, rig.io.access());
     VoMuLeds leds(0, MuModuleRig::kModule, rig.io.access());
+    VoMuLeds offNetLeds(1, MuModuleRig::kModule, rig.io.access());
+    checks.clear();
     EXPECT_EQ(0, status.serialize(frame, 8, true));
     EXPECT_EQ(0, leds.serialize(frame, 8, false));
-    EXPECT_EQ(2U, checks.count());
+    EXPECT_EQ(0, offNetLeds.serialize(frame, 8, true));
+    EXPECT_EQ(std::vector<std::string>({"VoMuStatus@36", "VoMuLeds@40", "VoMuLeds(8)@43"}), checks.texts());
 
     // The two-way parts encode what they decoded.
     VoSdeMuTramLevers tram(0, MuModuleRig::kModule, rig.io.access());

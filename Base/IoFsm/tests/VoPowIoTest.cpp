@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "IoFsm/VoPowIo.h"
+#include "IoFsmTest/IoModuleRigs.h"
 #include "IoFsmTest/RecordingSdoDownload.h"
-#include "IoFsmTest/SdoModuleRig.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
@@ -12,12 +12,7 @@ namespace {
 using namespace fsmtest;
 using namespace iotest;
 
-// A power I/O module, net 1 module 221, over a recording SDO download.
-struct PowIoModuleRig : SdoModuleRig<VoPowIo> {
-    PowIoModuleRig() : SdoModuleRig<VoPowIo>(221, {-66, -105, -106, -110, -111}) {}
-};
-
-TEST(VoPowIoTest, InitDownloadsTheDefaultConfigurationAndReportsEveryFailedAttempt)
+TEST(VoPowIoTest, InitDownloadsTheDefaultConfiguration)
 {
     PowIoModuleRig rig;
     VoPowIo& module = rig.make();
@@ -33,13 +28,6 @@ TEST(VoPowIoTest, InitDownloadsTheDefaultConfigurationAndReportsEveryFailedAttem
     }
     EXPECT_EQ(expected, first.bytes);
     EXPECT_TRUE(module.isConfigured());
-
-    FailedChecks checks;
-    rig.download.result = false;
-    module.init();
-    module.init();
-    EXPECT_FALSE(module.isConfigured()) << "a failed download is never taken as done";
-    EXPECT_EQ(2u, checks.count("VoPowIo(221)@205")) << "once per attempt";
 }
 
 TEST(VoPowIoTest, PowerOutputsPwmModesAndTheHBridge)

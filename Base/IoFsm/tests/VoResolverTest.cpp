@@ -180,7 +180,9 @@ TEST(VoResolverTest, StatusBytesOutOfTheirWindowsFailTheEncoderAndAnalogInputs)
     FailedChecks checks;
     rig.receive(9, {0, 0, 0, 0, 0});
     rig.receive(1, {0});
+    rig.receive(7, {0xFF, 0});
     EXPECT_TRUE(checks.contains("VoResStatus(5)@63"));
+    EXPECT_TRUE(checks.contains("VoResAin(2)@48"));
     EXPECT_TRUE(checks.contains("VOResolver(1)@80"));
 }
 

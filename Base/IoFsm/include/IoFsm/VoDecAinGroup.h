@@ -3,8 +3,10 @@
 // the own unit index. A channel with a lever-axis entry gets a LeverAxisT2,
 // any other an AinItem, configured when the channel has an analog-input
 // entry; configured items are found by their channel. The group passes the
-// module's per-cycle calls to all its items. Packing stays with the
-// decoder's own group, whose layouts differ.
+// module's per-cycle calls to all its items. The group refuses a missing
+// or short frame either way (a failed check with the length, answering 0);
+// packing and unpacking the frame stay with the decoder's own group, whose
+// layouts differ.
 #ifndef IOFSM_VODECAINGROUP_H
 #define IOFSM_VODECAINGROUP_H
 
@@ -27,9 +29,22 @@ class IIoTable;
 }
 } // namespace zel
 
+// A decoder's analog group: its inputs, their point types, and where a
+// missing or short frame of the length is reported.
+struct VoDecAinKind {
+    int inputs;
+    IoType leverType;
+    IoType analogType;
+    const char* source;
+    std::int32_t shortLine;
+    long length;
+};
+
 class VoDecAinGroup : public PDOBase {
 public:
     ~VoDecAinGroup() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
     void update();
     // The neutral-switch step of the lever axes.
@@ -46,14 +61,18 @@ public:
     AinBase& item(int input) { return *m_items[static_cast<std::size_t>(input)]; }
 
 protected:
-    VoDecAinGroup(int inputs, IoType leverType, IoType analogType, std::int32_t net, std::int32_t moduleNumber,
-                  std::int32_t firstChannel, std::uint8_t group, zel::io::IIoTable& table,
-                  const ProcessIdent& process, DataBaseAccess database);
+    VoDecAinGroup(const VoDecAinKind& kind, std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                  std::uint8_t group, zel::io::IIoTable& table, const ProcessIdent& process,
+                  DataBaseAccess database);
 
     int inputs() const { return static_cast<int>(m_items.size()); }
     std::uint8_t group() const { return m_group; }
+    // The items' raw values into a frame of the kind's length, and back.
+    virtual void pack(unsigned char* buffer) = 0;
+    virtual void unpack(const unsigned char* buffer) = 0;
 
 private:
+    VoDecAinKind m_kind;
     std::vector<std::unique_ptr<AinBase>> m_items;
     std::vector<std::int32_t> m_channels;
     bool m_hasItems;

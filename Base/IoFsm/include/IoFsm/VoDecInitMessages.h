@@ -1,8 +1,9 @@
 // What the initialisation messages of the decoders T2 and T3 share
 // (VoDecT2InitMessages.h, VoDecT3InitMessages.h): the packing checks, the
-// channel parents, the module's record, and the three messages of the same
-// content, written once over the decoder's description (DecT2Init,
-// DecT3Init):
+// channel parents, the module's record, the messages of the record's
+// parameters (VoDecInitParameters over a form of the message), and the
+// three messages of the same content, written once over the decoder's
+// description (DecT2Init, DecT3Init):
 //
 //     VoDecInitAin<D>   00, one bit a used analog channel from byte 1 on
 //                       (an analog input or a lever axis bound)
@@ -10,13 +11,16 @@
 //     VoDecInitSync<D>  09, sync parameters 1, 4, 2, 5, 3, 6 of the record
 //
 // A description gives the record and how the table finds it, and the
-// decoder's layout (DecInitLayout). Packing with toBuffer false, or into less room than the message
-// needs, is a failed check under the source that answers 0.
+// decoder's layout (DecInitLayout). Packing with toBuffer false, or into
+// less room than the message needs, is a failed check under the source
+// that answers 0.
 #ifndef IOFSM_VODECINITMESSAGES_H
 #define IOFSM_VODECINITMESSAGES_H
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <type_traits>
 
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iomodules/DecT3Layout.h"
@@ -50,6 +54,12 @@ namespace decinit {
 long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
                     long needed, std::uint8_t message, int firstByte, const std::int32_t* values, const int* order,
                     int count);
+
+// Calls take with the signal parent of the module on each unit of
+// getIoT2UnitIndexes; a net other than 0 and 1 is a failed check under the
+// source at the line (voNetOk) and takes nothing.
+void forEachParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, bool master,
+                   const char* source, std::int32_t netLine, const std::function<void(const IoSignalParent&)>& take);
 
 // The module's record, its defaults when the table has none.
 template <class Decoder>
@@ -124,35 +134,66 @@ private:
     bool m_used[kChannels];
 };
 
-template <class Decoder>
-class VoDecInitSend : public PDOBase {
-public:
-    static constexpr long kLength = 8;
-
-    VoDecInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_send[7];
-};
-
-template <class Decoder>
-class VoDecInitSync : public PDOBase {
-public:
-    static constexpr long kLength = 7;
-
-    VoDecInitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_sync[6];
-};
-
 extern template class VoDecInitAin<DecT2Init>;
 extern template class VoDecInitAin<DecT3Init>;
-extern template class VoDecInitSend<DecT2Init>;
-extern template class VoDecInitSend<DecT3Init>;
-extern template class VoDecInitSync<DecT2Init>;
-extern template class VoDecInitSync<DecT3Init>;
+
+// The form of a message of a record's parameters: the message type and
+// length, the failed-check lines, and the record's fields packed as low
+// bytes from the first byte on, field order[i] at place i
+// (decinit::packParameters).
+template <class Record, std::size_t N>
+struct DecInitParameterForm {
+    std::uint8_t message;
+    long length;
+    DecInitCheckLines lines;
+    int firstByte;
+    std::int32_t Record::*fields[N];
+    int order[N];
+};
+
+// A message of the decoder's record by its form.
+template <class Decoder, const auto& Form>
+class VoDecInitParameters : public PDOBase {
+public:
+    static constexpr long kLength = Form.length;
+
+    VoDecInitParameters(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
+    {
+        decinit::takeFields(decinit::record<Decoder>(table, net, moduleNumber), Form.fields, m_values);
+    }
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override
+    {
+        return decinit::packParameters(Decoder::kLayout.source, Form.lines, buffer, length, toBuffer, kLength,
+                                       Form.message, Form.firstByte, m_values, Form.order,
+                                       static_cast<int>(kCount));
+    }
+
+private:
+    static constexpr std::size_t kCount = std::extent<decltype(Form.fields)>::value;
+
+    std::int32_t m_values[kCount];
+};
+
+// The send parameters 1..7 in byte order: the periods of the digital
+// inputs, the analog groups, the keyboard, the counters and encoders and
+// the status, then parameters 6 and 7.
+template <class D, class R = typename D::Record>
+inline constexpr DecInitParameterForm<R, 7> kDecInitSendForm{
+    D::kLayout.periodsMessage, 8, D::kLayout.sendLines, D::kLayout.firstPeriodByte,
+    {&R::m_lSend1, &R::m_lSend2, &R::m_lSend3, &R::m_lSend4, &R::m_lSend5, &R::m_lSend6, &R::m_lSend7},
+    {0, 1, 2, 3, 4, 5, 6}};
+
+// The sync parameters 1, 4, 2, 5, 3, 6.
+template <class D, class R = typename D::Record>
+inline constexpr DecInitParameterForm<R, 6> kDecInitSyncForm{
+    D::kLayout.syncMessage, 7, D::kLayout.syncLines, 1,
+    {&R::m_lSyncA1, &R::m_lSyncA2, &R::m_lSyncA3, &R::m_lSyncB1, &R::m_lSyncB2, &R::m_lSyncB3},
+    {0, 3, 1, 4, 2, 5}};
+
+template <class Decoder>
+using VoDecInitSend = VoDecInitParameters<Decoder, kDecInitSendForm<Decoder>>;
+template <class Decoder>
+using VoDecInitSync = VoDecInitParameters<Decoder, kDecInitSyncForm<Decoder>>;
 
 #endif

@@ -23,6 +23,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/iomodules/DecT2Layout.h"
+#include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
 
@@ -44,7 +46,8 @@ public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
 private:
-    void evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit);
+    // The modes of the channels the table binds for the parent.
+    void evaluate(zel::io::IIoTable& table, const IoSignalParent& parent);
 
     std::uint8_t m_modes[12];
 };
@@ -87,16 +90,14 @@ private:
     bool m_flag;
 };
 
-class VoDecT2InitSync2 : public PDOBase {
-public:
-    static constexpr long kLength = 6;
+// The second-sync parameters 1, 3, 2, 4, 5.
+inline constexpr DecInitParameterForm<DecT2InitItem, 5> kDecT2Sync2Form{
+    dect2::kSecondSyncMessage, 6, {599, 614}, 1,
+    {&DecT2InitItem::m_lSync2A, &DecT2InitItem::m_lSync2B, &DecT2InitItem::m_lSync2C, &DecT2InitItem::m_lSync2D,
+     &DecT2InitItem::m_lSync2E},
+    {0, 2, 1, 3, 4}};
 
-    VoDecT2InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_sync2[5];
-};
+using VoDecT2InitSync2 = VoDecInitParameters<DecT2Init, kDecT2Sync2Form>;
 
 class VoDecT2InitMessages {
 public:

@@ -44,7 +44,9 @@ public:
                zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
     ~VoDecT2Ain() override;
 
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+private:
+    void pack(unsigned char* buffer) override;
+    void unpack(const unsigned char* buffer) override;
 };
 
 class VoDecT2Digin : public VoDecDiginGroup<dect2::kDigitalInputs> {

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
@@ -51,7 +52,8 @@ public:
     long getLength() const { return m_messageType == 1 ? 7 : 4; }
 
 private:
-    void evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit);
+    // The modes of the channels the table binds for the parent.
+    void evaluate(zel::io::IIoTable& table, const IoSignalParent& parent);
 
     std::uint8_t m_messageType;
     int m_count;
@@ -81,16 +83,12 @@ private:
     std::int32_t m_modes[4];
 };
 
-class VoDecT3InitSync2 : public PDOBase {
-public:
-    static constexpr long kLength = 4;
+// The second-sync parameters 1..3.
+inline constexpr DecInitParameterForm<DecT3InitItem, 3> kDecT3Sync2Form{
+    dect3::kSecondSyncMessage, 4, {433, 446}, 1,
+    {&DecT3InitItem::m_lSync2A, &DecT3InitItem::m_lSync2B, &DecT3InitItem::m_lSync2C}, {0, 1, 2}};
 
-    VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_sync2[3];
-};
+using VoDecT3InitSync2 = VoDecInitParameters<DecT3Init, kDecT3Sync2Form>;
 
 class VoDecT3InitMessages {
 public:

@@ -51,7 +51,9 @@ public:
                zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
     ~VoDecT3Ain() override;
 
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+private:
+    void pack(unsigned char* buffer) override;
+    void unpack(const unsigned char* buffer) override;
 };
 
 class VoDecT3Digin : public VoDecDiginGroup<dect3::kDigitalInputs> {

@@ -13,6 +13,14 @@
 
 #include <cstdint>
 
+#include "Base/iotable/IoTypes.h"
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
 struct VoEncoderCount {
     bool isSigned = false;
     bool extended = false;
@@ -22,6 +30,9 @@ struct VoEncoderCount {
     // The count of the sample; an extended count takes it as the previous
     // one.
     std::int32_t decode(std::uint16_t sample);
+    // Signed and extended from the options of the channel (bits 64 and 66),
+    // where it has any; otherwise they stay.
+    void takeOptions(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent);
 };
 
 #endif

@@ -23,11 +23,10 @@
 #include "Base/io/DigoutItem.h"
 #include "Base/iomodules/DccmLayout.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-
-class DbParamOrder;
 
 namespace zel {
 namespace io {
@@ -46,37 +45,23 @@ private:
     std::uint8_t m_value;
 };
 
-class VoIoDccmDigIn : public PDOBase {
+class VoIoDccmDigIn : public VoInputGroup<DiginItem, dccm::kDigitalInputs> {
 public:
     static constexpr long kLength = dccm::kDigitalLength;
     VoIoDccmDigIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                   const ProcessIdent& process, DataBaseAccess database);
     ~VoIoDccmDigIn() override;
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool isUsed() const { return m_used; }
-
-private:
-    std::array<DiginItem, dccm::kDigitalInputs> m_items;
-    bool m_used;
 };
 
-class VoIoDccmAIn : public PDOBase {
+class VoIoDccmAIn : public VoInputGroup<AinItem, dccm::kAnalogInputs> {
 public:
     static constexpr long kLength = dccm::kAnalogLength;
     VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                 DataBaseAccess database);
     ~VoIoDccmAIn() override;
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool isUsed() const { return m_used; }
     std::int32_t getRaw(int input) const { return m_items[static_cast<std::size_t>(input)].getRaw(); }
-
-private:
-    std::array<AinItem, dccm::kAnalogInputs> m_items;
-    bool m_used;
 };
 
 class VoIoDccmStatus : public PDOBase {

@@ -4,14 +4,14 @@
 // update, parameter changes and read status together), the digital input
 // frame (input i in frame bit i) and the output channels (an analog and a
 // digital item each). The word reports and the polls serve the IoT2
-// module too.
+// module too, the input groups the IoT2, DCCM and resolver input parts,
+// the status parts (VoStatusParts) the IoT2 and resolver status.
 #ifndef IOFSM_VOIOMODULEPARTS_H
 #define IOFSM_VOIOMODULEPARTS_H
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "Base/ModuleStatusItems.h"
@@ -21,6 +21,7 @@
 #include "Base/io/DigoutItem.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IoTypes.h"
+#include "IoFsm/IoT2ItemArrays.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
@@ -148,7 +149,7 @@ struct VoReportForms {
 template <class Item, std::size_t N>
 class VoItems {
 public:
-    explicit VoItems(const DataBaseAccess& database) : m_items(make(database, std::make_index_sequence<N>())) {}
+    explicit VoItems(const DataBaseAccess& database) : m_items(iot2items::make<Item, N>(database)) {}
 
     Item& operator[](std::size_t at) { return m_items[at]; }
     const Item& operator[](std::size_t at) const { return m_items[at]; }
@@ -156,12 +157,6 @@ public:
     typename std::array<Item, N>::iterator end() { return m_items.end(); }
 
 private:
-    template <std::size_t... I>
-    static std::array<Item, N> make(const DataBaseAccess& database, std::index_sequence<I...>)
-    {
-        return {{((void)I, Item(database))...}};
-    }
-
     std::array<Item, N> m_items;
 };
 
@@ -193,6 +188,22 @@ public:
 
 protected:
     VoInputGroup(const VoPartChecks& checks, DataBaseAccess database) : m_checks(checks), m_items(database) {}
+
+    // Unpacks a frame the checks take: item i takes rawOf(buffer, i) and is
+    // updated at once. Answers the checks' length, or 0 where they refuse
+    // the frame.
+    template <class RawOf>
+    long unpackUpdating(const unsigned char* buffer, long length, bool toBuffer, RawOf rawOf)
+    {
+        if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
+            return 0;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            m_items[i].setRaw(rawOf(buffer, static_cast<int>(i)));
+            m_items[i].update();
+        }
+        return m_checks.length;
+    }
 
     VoPartChecks m_checks;
     VoItems<Item, N> m_items;
@@ -268,27 +279,11 @@ protected:
     }
 };
 
-// The status frame of the MMI and PWM I/O modules over their interpreter:
-// the status word in bytes 1..4 and the status byte 5, each into its item
-// (by net 0 or 1). A refused short frame writes the last words again where
-// the module says so.
+// The status frame of a module over its interpreter, with the
+// interpreter's exclusions read for the module: status parts 1 and 2 are
+// written each into its item (by net 0 or 1) of the module's element.
 template <class Interpreter>
-class VoStatusWords : public PDOBase, public Interpreter {
-public:
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override
-    {
-        if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
-            if (m_rewritesOnShort && !toBuffer) {
-                write();
-            }
-            return 0;
-        }
-        this->m_statusPart1 = zel::bytes::load32(buffer + 1);
-        this->m_statusPart2 = buffer[5];
-        write();
-        return m_checks.length;
-    }
-
+class VoStatusParts : public PDOBase, public Interpreter {
 protected:
     // The items of status parts 1 and 2 (ModuleStatusItems.h).
     struct Items {
@@ -296,27 +291,60 @@ protected:
         modulestatus::StatusItem part2;
     };
 
-    VoStatusWords(const VoPartChecks& checks, bool rewritesOnShort, const Items& items, std::int32_t net,
-                  std::int32_t moduleNumber, DataBaseAccess database)
-        : m_checks(checks), m_rewritesOnShort(rewritesOnShort), m_database(database),
+    VoStatusParts(const Items& items, std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+        : m_database(database),
           m_part1(modulestatus::itemOnNet(items.part1, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
           m_part2(modulestatus::itemOnNet(items.part2, net), DataBaseIdent::kOwnUnit, voElement(moduleNumber))
     {
         this->initExclusions(net == 1, voElement(moduleNumber), voOwnModuleNumber());
     }
 
-private:
     void write()
     {
         m_database.setDWord(m_part1, this->m_statusPart1);
         m_database.setDWord(m_part2, this->m_statusPart2);
     }
 
-    VoPartChecks m_checks;
-    bool m_rewritesOnShort;
     DataBaseAccess m_database;
+
+private:
     DataBaseIdent m_part1;
     DataBaseIdent m_part2;
+};
+
+// The status frame of the MMI and PWM I/O modules: the status word in
+// bytes 1..4 and the status byte 5. A refused short frame writes the last
+// words again where the module says so.
+template <class Interpreter>
+class VoStatusWords : public VoStatusParts<Interpreter> {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override
+    {
+        if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
+            if (m_rewritesOnShort && !toBuffer) {
+                this->write();
+            }
+            return 0;
+        }
+        this->m_statusPart1 = zel::bytes::load32(buffer + 1);
+        this->m_statusPart2 = buffer[5];
+        this->write();
+        return m_checks.length;
+    }
+
+protected:
+    using Items = typename VoStatusParts<Interpreter>::Items;
+
+    VoStatusWords(const VoPartChecks& checks, bool rewritesOnShort, const Items& items, std::int32_t net,
+                  std::int32_t moduleNumber, DataBaseAccess database)
+        : VoStatusParts<Interpreter>(items, net, moduleNumber, database), m_checks(checks),
+          m_rewritesOnShort(rewritesOnShort)
+    {
+    }
+
+private:
+    VoPartChecks m_checks;
+    bool m_rewritesOnShort;
 };
 
 // N output channels of an output part, an analog and a digital item each:

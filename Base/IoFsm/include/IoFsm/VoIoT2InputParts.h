@@ -21,6 +21,7 @@
 #include "Base/io/DiginItem.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoEncoderCount.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -32,22 +33,13 @@ class IIoTable;
 }
 } // namespace zel
 
-class VoIoT2Digin : public PDOBase {
+class VoIoT2Digin : public VoInputGroup<DiginItem, iot2::kDigitalInputs> {
 public:
-    static constexpr int kInputs = iot2::kDigitalInputs;
     static constexpr long kLength = iot2::kDigitalInLength;
 
     VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                 DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    bool isUsed() const { return m_used; }
-    void setStatus(bool ok);
-    void onParameterChange(DbParamOrder& order);
-    DiginItem& item(int index) { return m_items[index]; }
-
-private:
-    std::array<DiginItem, kInputs> m_items;
-    bool m_used;
 };
 
 class VoIoT2EncoderBase : public PDOBase {
@@ -72,9 +64,8 @@ private:
     bool m_used;
 };
 
-class VoIoT2Ain : public PDOBase {
+class VoIoT2Ain : public VoInputGroup<AinItem, iot2::kGroupChannels> {
 public:
-    static constexpr int kInputs = iot2::kGroupChannels;
     static constexpr long kLength = iot2::kAnalogInLength;
 
     // Message 0 or 1; another number is a failed check and takes the
@@ -82,16 +73,10 @@ public:
     VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
               std::uint8_t messageNumber, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    bool isUsed() const { return m_used; }
     bool isTwelveBitFirst() const { return m_twelveBitFirst; }
-    void setStatus(bool ok);
-    void onParameterChange(DbParamOrder& order);
-    AinItem& item(int index) { return m_items[index]; }
 
 private:
     std::uint8_t m_messageNumber;
-    std::array<AinItem, kInputs> m_items;
-    bool m_used;
     bool m_twelveBitFirst;
 };
 

@@ -48,22 +48,29 @@ enum PWM_TYPE_SINGLE {
     REGREF_TRUE_PWM = 8,
 };
 
-// One PWM channel: the analog item, the pin items, the kind and the last
-// coded value.
-struct VoIoT2PwmChannel {
-    explicit VoIoT2PwmChannel(const DataBaseAccess& database) : analog(database), pinA(database), pinB(database) {}
-    AoutItem analog;
-    DigoutItem pinA;
-    DigoutItem pinB;
-    PWM_TYPE_SINGLE kind = PWM_BOTH_PINS;
-    std::int32_t coded = 0;
-};
-
-// A pin pair that is only digital outputs (DIO and low-side pairs).
+// The digital output items of a pin pair: those of a PWM channel, a DIO
+// or a low-side pair.
 struct VoIoT2PinPair {
     explicit VoIoT2PinPair(const DataBaseAccess& database) : pinA(database), pinB(database) {}
+    // Pin A first; a stale supervised output throws
+    // zel::iofsm::IoOutTimeoutException.
+    void update();
+    void setSupervision(bool on);
+    // The bits of the bound pins that are on, as pair k of a frame: pin A
+    // bit 2k, pin B bit 2k + 1.
+    std::uint32_t bits(int k) const;
+
     DigoutItem pinA;
     DigoutItem pinB;
+};
+
+// One PWM channel: the pin items, the analog item, the kind and the last
+// coded value.
+struct VoIoT2PwmChannel : VoIoT2PinPair {
+    explicit VoIoT2PwmChannel(const DataBaseAccess& database) : VoIoT2PinPair(database), analog(database) {}
+    AoutItem analog;
+    PWM_TYPE_SINGLE kind = PWM_BOTH_PINS;
+    std::int32_t coded = 0;
 };
 
 class VoIoT2OutBase : public PDOBase {

@@ -23,7 +23,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-class VoIoT2Status : public PDOBase, public VoIoT2StatusInterpreter {
+class VoIoT2Status : public VoStatusParts<VoIoT2StatusInterpreter> {
 public:
     static constexpr long kLength = 7;
 
@@ -38,9 +38,6 @@ public:
 private:
     static constexpr int kTriggers = 4;
 
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1;
-    DataBaseIdent m_part2;
     std::uint8_t m_triggerStates;
     std::int32_t m_firstStateItems[kTriggers];
     std::int32_t m_secondStateItems[kTriggers];

@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoFrameChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
@@ -64,7 +65,11 @@ protected:
     // False (with the failed check) when the buffer is missing, shorter
     // than length or the part has no element.
     bool usable(const unsigned char* buffer, long length, long needed, std::int32_t line) const;
-    long refuse(std::int32_t line) const;
+    // Whether an output part may pack (fills) or an input part unpack
+    // (takes) the buffer: the frame checks (VoFrameChecks.h), and then
+    // usable at the short-buffer line.
+    bool fills(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer) const;
+    bool takes(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer) const;
     DataBaseIdent ident(std::int32_t id, std::int32_t offset = 0) const;
     // Reads the unit's dword item (element offset on) into value; value
     // stays when the item cannot be read.
@@ -96,42 +101,46 @@ public:
 };
 
 // The LED frames: load reads the items, encoding then packs what was read.
-class VoMuLeds : public VoMuPart {
+// Every LED frame carries the unit's LED item.
+class VoMuLedFrame : public VoMuPart {
+public:
+    void load();
+
+protected:
+    using VoMuPart::VoMuPart;
+
+    std::uint32_t m_leds = 0;
+};
+
+class VoMuLeds : public VoMuLedFrame {
 public:
     static constexpr long kLength = 4;
     VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
-    void load();
     // The unit's LED traffic is never blocked.
     bool isBlocked() const { return false; }
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::uint32_t m_leds;
 };
 
-class VoSdeMuLeds : public VoMuPart {
+class VoSdeMuLeds : public VoMuLedFrame {
 public:
     static constexpr long kLength = 2;
     VoSdeMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
-    void load();
     // Decoding writes the five LED bits back into the item.
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::uint32_t m_leds;
 };
 
-class VoMu3Leds : public VoMuPart {
+class VoMu3Leds : public VoMuLedFrame {
 public:
     static constexpr long kLength = 8;
     VoMu3Leds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+    // The LED item, then the second LED item, the flags, the shutdown time
+    // and whether the traffic is blocked.
     void load();
     // Whether the LED traffic to the unit is blocked (read by load).
     bool isBlocked() const { return m_blocked; }
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
 private:
-    std::uint32_t m_leds;
     std::uint32_t m_secondLeds;
     std::uint8_t m_flags;
     std::uint8_t m_shutdownTime;

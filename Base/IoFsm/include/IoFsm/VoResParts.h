@@ -23,8 +23,8 @@
 #include "Base/iomodules/ResolverLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoEncoderCount.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 class DbParamOrder;
@@ -35,15 +35,10 @@ class IIoTable;
 }
 } // namespace zel
 
-class VoResStatus : public PDOBase, public VoResStatusInterpreter {
+class VoResStatus : public VoStatusParts<VoResStatusInterpreter> {
 public:
     VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1;
-    DataBaseIdent m_part2;
 };
 
 class VoResResolver : public PDOBase {
@@ -84,19 +79,13 @@ private:
     bool m_used;
 };
 
-class VoResAin : public PDOBase {
+class VoResAin : public VoInputGroup<AinItem, resolver::kAnalogInputs> {
 public:
-    static constexpr int kChannels = resolver::kAnalogInputs;
     static constexpr long kLength = resolver::kAnalogInLength;
 
     VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
              DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void setStatus(bool ok);
-    void onParameterChange(DbParamOrder& order);
-
-private:
-    std::array<AinItem, kChannels> m_items;
 };
 
 class VoResInit : public PDOBase {

@@ -184,17 +184,29 @@ TEST(AoutItemTest, FeedbackIsWrittenInTheKindOfItsItem)
     }
 }
 
+// An analog output on kOutFloatA with its ramp, at the cycle interval and
+// with the ramp-up and ramp-down times given; the interval is set back
+// after the test.
+struct RampFixture : IoItemFixture {
+    RampFixture(std::int32_t cycleMs, std::int32_t upMs, std::int32_t downMs) : item(access())
+    {
+        zel::io::setCycleIntervalMs(cycleMs);
+        item.configure(process, analogOut(kOutFloatA), kOwnIndex);
+        item.configureRamp(analogOut(kOutFloatA), kOwnIndex);
+        db->setLong(upMs, DataBaseIdent(kRampUp, kOwnIndex, 0));
+        db->setLong(downMs, DataBaseIdent(kRampDown, kOwnIndex, 0));
+    }
+    ~RampFixture() { zel::io::setCycleIntervalMs(zel::io::kDefaultCycleIntervalMs); }
+
+    AoutItem item;
+};
+
 // The ramp steps by the cycle's real interval: 1000 ms up at 200 ms a cycle
 // is five steps.
 TEST(AoutItemTest, RampStepsByTheCurrentCycleInterval)
 {
-    IoItemFixture f;
-    zel::io::setCycleIntervalMs(200);
-    AoutItem item(f.access());
-    item.configure(f.process, analogOut(kOutFloatA), kOwnIndex);
-    item.configureRamp(analogOut(kOutFloatA), kOwnIndex);
-    f.db->setLong(1000, DataBaseIdent(kRampUp, kOwnIndex, 0));
-    f.db->setLong(400, DataBaseIdent(kRampDown, kOwnIndex, 0));
+    RampFixture f(200, 1000, 400);
+    AoutItem& item = f.item;
     f.output(kOutFloatA).setFloat(100.0F, 0, false, false);
     std::vector<double> outputs;
     for (int cycle = 0; cycle < 6; ++cycle) {
@@ -214,13 +226,8 @@ TEST(AoutItemTest, RampStepsByTheCurrentCycleInterval)
 
 TEST(AoutItemTest, ASignChangeRampsToZeroFirstAndZeroTimesJump)
 {
-    IoItemFixture f;
-    zel::io::setCycleIntervalMs(100);
-    AoutItem item(f.access());
-    item.configure(f.process, analogOut(kOutFloatA), kOwnIndex);
-    item.configureRamp(analogOut(kOutFloatA), kOwnIndex);
-    f.db->setLong(0, DataBaseIdent(kRampUp, kOwnIndex, 0));
-    f.db->setLong(200, DataBaseIdent(kRampDown, kOwnIndex, 0));
+    RampFixture f(100, 0, 200);
+    AoutItem& item = f.item;
     f.output(kOutFloatA).setFloat(40.0F, 0, false, false);
     item.update();
     EXPECT_DOUBLE_EQ(40.0, item.value()) << "no ramp-up time: at once";
@@ -233,7 +240,6 @@ TEST(AoutItemTest, ASignChangeRampsToZeroFirstAndZeroTimesJump)
     EXPECT_DOUBLE_EQ(-40.0, item.value());
     EXPECT_EQ(40, item.absInt());
     EXPECT_EQ(-40, item.intValue());
-    zel::io::setCycleIntervalMs(zel::io::kDefaultCycleIntervalMs);
 }
 
 } // namespace

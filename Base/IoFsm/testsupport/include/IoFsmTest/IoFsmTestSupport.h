@@ -13,6 +13,7 @@
 #include "Base/io/IOBase.h"
 #include "Base/io/IoOutTimeoutException.h"
 #include "Base/iotable/IoTableImpl.h"
+#include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/IIoCan.h"
 #include "IoFsm/IOFSM.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -165,6 +166,16 @@ public:
     {
         fsmNow() += timer.last();
         fsm->onTick();
+    }
+    // The module's common init record: it does not freeze on an emergency
+    // stop.
+    void keepRunningOnEmergencyStop(std::int32_t net, std::int32_t module)
+    {
+        CommonInitItem keepRunning;
+        keepRunning.m_lNet = net;
+        keepRunning.m_lModule = module;
+        keepRunning.m_bStopOnEmergency = false;
+        table.addCommonInit(keepRunning);
     }
     // Start, then through the init state into idle.
     void toIdle()

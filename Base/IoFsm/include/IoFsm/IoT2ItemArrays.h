@@ -1,7 +1,7 @@
 // Fixed arrays of I/O items (or of structs of them) that all work on one
 // database; the items are built in place, never copied.
-#ifndef IOFSM_SRC_IOT2ITEMARRAYS_H
-#define IOFSM_SRC_IOT2ITEMARRAYS_H
+#ifndef IOFSM_IOT2ITEMARRAYS_H
+#define IOFSM_IOT2ITEMARRAYS_H
 
 #include <array>
 #include <cstddef>
