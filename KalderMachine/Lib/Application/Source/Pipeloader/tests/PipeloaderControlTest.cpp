@@ -14,6 +14,7 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/SettableCommonData.h"
 #include "KMEvents/KMModeEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -22,16 +23,7 @@ namespace {
 
 using namespace kalder::pipeloader;
 using Report = rb::test::RecordingEventReport;
-
-class SettableCommonData : public IMovingMechanicsCommonDataSupplier {
-public:
-    bool isEmergencyStopActivated() const override { return emergencyStop.load(); }
-    bool isForcedOutput() const override { return forced.load(); }
-    bool isDrillingMode() const override { return true; }
-    bool isAuxiliarySystemRunning() const override { return true; }
-    std::atomic<bool> emergencyStop{false};
-    std::atomic<bool> forced{false};
-};
+using misctest::SettableCommonData;
 
 class RecordingAuxValve : public ::IAuxValve {
 public:

@@ -47,6 +47,7 @@ protected:
         for (std::int32_t id : enabled) {
             rig.setBool(id, true);
         }
+        usage.drillingMode = false;
         rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
         rig.setBool(DBI_STINGERS_FORCED_OUTPUT, false);
         rig.setBool(DBI_DISABLE_STINGER_INTERLOCK, false);
@@ -71,7 +72,7 @@ protected:
     stingertest::FakeFlowSensor flow;
     stingertest::RecordingBroker broker;
     stingertest::RecordingKeyLed keyLed;
-    stingertest::SetUsageConditions usage;
+    misctest::SettableCommonData usage;
     rb::test::RecordingEventReport reports;
     kmtest::MachineCycleRig rig;
     kalder::stinger::StingerControlParts* parts = nullptr;

@@ -19,7 +19,7 @@
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "MiscTest/MachineCycleRig.h"
-#include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "MiscTest/SettableCommonData.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -178,17 +178,6 @@ public:
     std::map<long, bool> leds;
 };
 
-class SetUsageConditions : public IMovingMechanicsCommonDataSupplier {
-public:
-    bool isEmergencyStopActivated() const override { return false; }
-    bool isForcedOutput() const override { return forced; }
-    bool isDrillingMode() const override { return drilling; }
-    bool isAuxiliarySystemRunning() const override { return auxiliaryRunning; }
-    bool forced = false;
-    bool drilling = false;
-    bool auxiliaryRunning = true;
-};
-
 // The shared instance of an event of the machine by its name in the
 // transition table.
 boost::intrusive_ptr<zel::events::Event> stingerEventNamed(const std::string& name);
@@ -230,7 +219,7 @@ public:
     LoggingInclinometer derrickInclinometer{"derrick", log};
     RecordingBroker broker;
     RecordingKeyLed keyLed;
-    SetUsageConditions usage;
+    misctest::SettableCommonData usage;
     rb::test::RecordingEventReport reports;
     std::unique_ptr<kalder::stinger::PwmStingerManagerFsm> fsm;
     std::unique_ptr<kalder::stinger::PwmStingerManagerData> data;

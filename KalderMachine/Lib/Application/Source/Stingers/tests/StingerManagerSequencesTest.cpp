@@ -263,10 +263,10 @@ TEST_F(StingerManagerSequencesTest, AnEmergencyStopHoldsUntilItIsReleased)
     rig.rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
     EXPECT_EQ("SStingerUsageConditionsOk", rig.state());
     EXPECT_EQ(1, rig.stateId());
-    rig.rig.onContext([&] { rig.usage.auxiliaryRunning = false; });
+    rig.rig.onContext([&] { rig.usage.auxRunning = false; });
     rig.execute();
     EXPECT_EQ("SStingerUsageConditionsOk", rig.state());
-    rig.rig.onContext([&] { rig.usage.auxiliaryRunning = true; });
+    rig.rig.onContext([&] { rig.usage.auxRunning = true; });
     rig.execute();
     EXPECT_EQ("SBaseOutDown", rig.state());
 }

@@ -13,6 +13,7 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/SettableCommonData.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "Wrenches/WrenchControl.h"
@@ -21,18 +22,7 @@ namespace wrenchtest {
 
 using namespace kalder::wrenches;
 using Report = rb::test::RecordingEventReport;
-
-class SettableCommonData : public IMovingMechanicsCommonDataSupplier {
-public:
-    bool isEmergencyStopActivated() const override { return emergencyStop.load(); }
-    bool isForcedOutput() const override { return forced.load(); }
-    bool isDrillingMode() const override { return drillingMode.load(); }
-    bool isAuxiliarySystemRunning() const override { return auxRunning.load(); }
-    std::atomic<bool> emergencyStop{false};
-    std::atomic<bool> forced{false};
-    std::atomic<bool> drillingMode{true};
-    std::atomic<bool> auxRunning{true};
-};
+using misctest::SettableCommonData;
 
 // Whether user 0 is held, and the calls for other users.
 class RecordingAuxValve : public ::IAuxValve {
