@@ -4,7 +4,6 @@
 // position events and valve user 3.
 #include "Pipeloader/PipeloaderControl.h"
 
-#include <atomic>
 #include <cstdarg>
 #include <functional>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/OneUserAuxValve.h"
 #include "MiscTest/SettableCommonData.h"
 #include "KMEvents/KMModeEvents.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -24,16 +24,6 @@ namespace {
 using namespace kalder::pipeloader;
 using Report = rb::test::RecordingEventReport;
 using misctest::SettableCommonData;
-
-class RecordingAuxValve : public ::IAuxValve {
-public:
-    void request(long user) override { m_held = user == PipeloaderControl::kValveUser; }
-    void release(long user) override { m_held = m_held && user != PipeloaderControl::kValveUser; }
-    bool held() const { return m_held.load(); }
-
-private:
-    std::atomic<bool> m_held{false};
-};
 
 class SilentLogger : public ruDedu::tools::IDebugLogger {
 public:
@@ -118,7 +108,7 @@ protected:
     std::int32_t zoom() { return rig.getLong(DBI_OUT_R_PIPELOADER_ZOOM); }
 
     SettableCommonData common;
-    RecordingAuxValve valve;
+    misctest::OneUserAuxValve valve{PipeloaderControl::kValveUser};
     SilentLogger logger;
     SettableInput input;
     Report report;

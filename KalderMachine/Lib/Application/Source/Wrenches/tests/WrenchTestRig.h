@@ -13,6 +13,7 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/OneUserAuxValve.h"
 #include "MiscTest/SettableCommonData.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -23,27 +24,6 @@ namespace wrenchtest {
 using namespace kalder::wrenches;
 using Report = rb::test::RecordingEventReport;
 using misctest::SettableCommonData;
-
-// Whether user 0 is held, and the calls for other users.
-class RecordingAuxValve : public ::IAuxValve {
-public:
-    void request(long user) override { record(user, true); }
-    void release(long user) override { record(user, false); }
-    bool held() const { return m_held.load(); }
-    int foreignCalls() const { return m_foreign.load(); }
-
-private:
-    void record(long user, bool held)
-    {
-        if (user == WrenchControl::kAuxValveUser) {
-            m_held = held;
-        } else {
-            ++m_foreign;
-        }
-    }
-    std::atomic<bool> m_held{false};
-    std::atomic<int> m_foreign{0};
-};
 
 class FixedCrosshead : public ICrossheadPos {
 public:
@@ -113,7 +93,7 @@ protected:
     }
 
     SettableCommonData common;
-    RecordingAuxValve valve;
+    misctest::OneUserAuxValve valve{WrenchControl::kAuxValveUser};
     FixedCrosshead crosshead;
     Report report;
     WrenchCommandFlags flags;
