@@ -71,7 +71,7 @@ protected:
     stingertest::FakeExternalConditions conditions;
     stingertest::FakeFlowSensor flow;
     stingertest::RecordingBroker broker;
-    stingertest::RecordingKeyLed keyLed;
+    misctest::RecordingKeyLeds keyLed;
     misctest::SettableCommonData usage;
     rb::test::RecordingEventReport reports;
     kmtest::MachineCycleRig rig;

@@ -1,5 +1,6 @@
 #include "StingerManagerRig.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "Stingers/PwmStingerManager.h"

@@ -9,16 +9,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DrillTest/RecordingEventReport.h"
-#include "Gearbox/IKeyLed.h"
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/RecordingKeyLeds.h"
 #include "MiscTest/SettableCommonData.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "QuorSystem/MotorControlEvents.h"
@@ -170,14 +169,6 @@ public:
     std::vector<int> commands;
 };
 
-class RecordingKeyLed : public rb::gearbox::IKeyLed {
-public:
-    void ledOn(long key) override { leds[key] = true; }
-    void ledOff(long key) override { leds[key] = false; }
-    void setLed(long key, long value) override { leds[key] = value != 0; }
-    std::map<long, bool> leds;
-};
-
 // The shared instance of an event of the machine by its name in the
 // transition table.
 boost::intrusive_ptr<zel::events::Event> stingerEventNamed(const std::string& name);
@@ -218,7 +209,7 @@ public:
     LoggingInclinometer rigInclinometer{"rig", log};
     LoggingInclinometer derrickInclinometer{"derrick", log};
     RecordingBroker broker;
-    RecordingKeyLed keyLed;
+    misctest::RecordingKeyLeds keyLed;
     misctest::SettableCommonData usage;
     rb::test::RecordingEventReport reports;
     std::unique_ptr<kalder::stinger::PwmStingerManagerFsm> fsm;

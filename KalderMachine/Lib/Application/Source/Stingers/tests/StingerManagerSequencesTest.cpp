@@ -354,12 +354,12 @@ TEST_F(StingerManagerSequencesTest, TheItemsBecomeFlagsAndEvents)
 TEST_F(StingerManagerSequencesTest, TheAutoStingerButtonTogglesItsLedOnlyWhileEnabled)
 {
     rig.rig.publish(kalder::stinger::EvStingerAutoButtonPressed::prototype());
-    EXPECT_TRUE(rig.keyLed.leds[71]);
+    EXPECT_TRUE(rig.keyLed.state(71) > 0);
     rig.rig.publish(kalder::stinger::EvStingerAutoButtonPressed::prototype());
-    EXPECT_FALSE(rig.keyLed.leds[71]);
+    EXPECT_FALSE(rig.keyLed.state(71) > 0);
     rig.rig.onContext([&] { rig.data->setAutoButtonEnabled(false); });
     rig.rig.publish(kalder::stinger::EvStingerAutoButtonPressed::prototype());
-    EXPECT_FALSE(rig.keyLed.leds[71]);
+    EXPECT_FALSE(rig.keyLed.state(71) > 0);
 }
 
 TEST_F(StingerManagerSequencesTest, TheInterlockButtonIsKeptBeforeTheMachineSeesIt)
