@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "KMInterface/KMItemIds.h"
+#include "MiscTest/SettableFlowSensor.h"
 #include "MiscTest/SubscribedHandler.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "StingerManagerRig.h"
@@ -69,7 +70,7 @@ protected:
     // The fakes outlive the context and everything built on it.
     stingertest::RecordingAuxValve valve;
     stingertest::FakeExternalConditions conditions;
-    stingertest::FakeFlowSensor flow;
+    misctest::SettableFlowSensor flow;
     stingertest::RecordingBroker broker;
     misctest::RecordingKeyLeds keyLed;
     misctest::SettableCommonData usage;

@@ -21,7 +21,6 @@
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/IExternalConditionsKM.h"
-#include "KMEvents/IFlowSensor.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/IStingerGroupHandler.h"
 #include "Stingers/PwmStinger/IStingerPressurized.h"
@@ -53,14 +52,6 @@ public:
     }
     std::atomic<bool> autoPressActive{false};
     std::atomic<int> calls{0};
-};
-
-class FakeFlowSensor : public IFlowSensor {
-public:
-    float getFlow() override { return flow.load(); }
-    float getFlowPercent() override { return 0.0F; }
-    float getVolumePerCycle() override { return 0.0F; }
-    std::atomic<float> flow{0.0F};
 };
 
 class FakeMoveSurveillance : public kalder::stinger::IStingerMoveSurveillance {
