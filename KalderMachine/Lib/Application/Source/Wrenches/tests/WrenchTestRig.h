@@ -5,7 +5,6 @@
 #ifndef WRENCHES_TESTS_WRENCHTESTRIG_H
 #define WRENCHES_TESTS_WRENCHTESTRIG_H
 
-#include <atomic>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "MiscTest/OneUserAuxValve.h"
 #include "MiscTest/SettableCommonData.h"
+#include "MiscTest/SettableCrosshead.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "Wrenches/WrenchControl.h"
@@ -24,15 +24,6 @@ namespace wrenchtest {
 using namespace kalder::wrenches;
 using Report = rb::test::RecordingEventReport;
 using misctest::SettableCommonData;
-
-class FixedCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return position.load(); }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return true; }
-    std::atomic<double> position{0.0};
-};
-
 
 inline const std::int32_t kWrenchBools[] = {
     DBI_KM_DRILL_DIRECTION_UPWARDS, DBI_INP_V_MUCK_SHUTE_60_MM_UP, DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP,
@@ -94,7 +85,7 @@ protected:
 
     SettableCommonData common;
     misctest::OneUserAuxValve valve{WrenchControl::kAuxValveUser};
-    FixedCrosshead crosshead;
+    misctest::SettableCrosshead crosshead;
     Report report;
     WrenchCommandFlags flags;
     kmtest::MachineCycleRig rig;
