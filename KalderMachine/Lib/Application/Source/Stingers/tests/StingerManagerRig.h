@@ -22,9 +22,9 @@
 #include "KMEvents/KMButtonEvents.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "StingerTestSupport.h"
 #include "Stingers/Fsm/IKMInclinometerAlarms.h"
 #include "Stingers/Fsm/IStingerActiveConfiguration.h"
-#include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 #include "Stingers/Fsm/PwmStingerManagerFsm.h"
 #include "Stingers/Fsm/StingerInput.h"
@@ -153,13 +153,6 @@ private:
     CallLog& m_log;
 };
 
-class SetSurveillance : public kalder::stinger::IStingerMoveSurveillance {
-public:
-    bool isMoving() override { return false; }
-    bool isVolumeExceeded() override { return exceeded; }
-    bool exceeded = false;
-};
-
 class RecordingBroker : public IDrillCommandBroker {
 public:
     int peekCommand() override { return commands.empty() ? -1 : commands.front(); }
@@ -203,7 +196,7 @@ public:
     SetLever baseLever;
     SetLever topLever;
     kalder::stinger::StingerInputActive inputActive;
-    SetSurveillance surveillance;
+    FakeMoveSurveillance surveillance;
     LoggingConfiguration topConfiguration{"topconfig", log};
     LoggingConfiguration baseConfiguration{"baseconfig", log};
     LoggingInclinometer rigInclinometer{"rig", log};

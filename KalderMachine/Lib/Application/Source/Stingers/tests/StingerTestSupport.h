@@ -57,8 +57,9 @@ public:
 class FakeMoveSurveillance : public kalder::stinger::IStingerMoveSurveillance {
 public:
     bool isMoving() override { return moving; }
-    bool isVolumeExceeded() override { return false; }
+    bool isVolumeExceeded() override { return exceeded; }
     bool moving = false;
+    bool exceeded = false;
 };
 
 // A stinger whose pressure, contact and level the test sets; it takes every
