@@ -1,6 +1,7 @@
 #include "HelvikRig/ECMCustomIo.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 #include "HelvikRig/J1939Ids.h"
@@ -17,6 +18,62 @@ constexpr std::int32_t kEcmSlowMessages[] = {J1939_EFL_P1, J1939_IC1, J1939_LFE1
 constexpr std::int32_t kEcmAfterTreatmentMessages[] = {J1939_AT1S, J1939_DPFC1};
 constexpr std::int32_t kEcmDefMessages[] = {J1939_AT1T1I, J1939_DEF_WARNINGS, J1939_DEF_RESTRICTIONS, J1939_SERVICE,
                                             J1939_PREHEAT};
+
+// A signal the engine sends: its message and parameter, the name of its
+// control variable and that variable's value, minimum and maximum (see
+// J1939CanMailSimBuilder::addSignal), in the order the variables are made.
+struct EcmSignal {
+    std::int32_t message;
+    std::uint16_t parameter;
+    const char* name;
+    double value;
+    double minimum;
+    double maximum;
+};
+
+constexpr EcmSignal kEcmEngineSignals[] = {
+    {J1939_EEC2, j1939id::kPercentLoad, "Percent load", 0, 0, 0},
+    {J1939_EEC1, j1939id::kEngineSpeed, "Engine rpm", 0, 0, 0},
+    {J1939_EEC2, j1939id::kPedalPosition, "Pedal position", 0, 0, 0},
+    {J1939_ET1, j1939id::kCoolantTemperature, "Engine water temp", 0, 0, 0},
+    {J1939_ET1, j1939id::kFuelTemperature, "Engine fuel temp", 0, 0, 0},
+    {J1939_ET1, j1939id::kOilTemperature, "Engine oil temp", 0, 0, 0},
+    {J1939_EFL_P1, j1939id::kFuelPressure, "Fuel pressure(bar)", 0, 0, 0},
+    {J1939_EFL_P1, j1939id::kOilPressure, "Engine oil pressure(bar)", 0, 0, 0},
+    {J1939_IC1, j1939id::kBoostPressure, "Boost pressure(bar)", 0, 0, 0},
+    {J1939_IC1, j1939id::kIntakeManifoldTemperature, "Intake manifold temp(deg)", 0, 0, 0},
+    {J1939_LFE1, j1939id::kFuelRate, "FuelRate (l/hour)", 0, 0, 0},
+    {J1939_HOURS, j1939id::kEngineHours, "Tot engine hours", 0, 0, 0},
+    {J1939_VEP1, j1939id::kBatteryVoltage, "Battery voltage", 25, 0, 0},
+};
+
+constexpr EcmSignal kEcmAfterTreatmentSignals[] = {
+    {J1939_AT1S, j1939id::kSoot, "Soot", 0, 0, 0},
+    {J1939_AT1S, j1939id::kAsh, "Ash", 0, 0, 0},
+    {J1939_DPFC1, j1939id::kRegenerationStatus, "Reg. status", 0, 0, 0},
+    {J1939_DPFC1, j1939id::kRegenerationInhibit, "Reg. inhibit", 0, 0, 0},
+    {J1939_DPFC1, j1939id::kHighExhaustTemperature, "High exhaust temp", 0, 0, 1},
+    {J1939_DPFC1, j1939id::kFilterStatus, "Filter status (0,1,2,3", 0, 0, 0},
+};
+
+// After the DEF level, which goes on its own CAN id (kEcmDefLevelId).
+constexpr EcmSignal kEcmDefSignals[] = {
+    {J1939_DEF_WARNINGS, j1939id::kDefRestriction, "DEF restriction (0,1,2,3)", 0, 0, 3},
+    {J1939_DEF_WARNINGS, j1939id::kDefWarning, "DEF (0,1,2,3)", 0, 0, 3},
+    {J1939_DEF_RESTRICTIONS, j1939id::kDefQualityRestriction, "DEF quality restriction (0,1,2,3)", 0, 0, 0},
+    {J1939_DEF_RESTRICTIONS, j1939id::kDefTamperingRestriction, "DEF tampering restriction (0,1,2,3)", 0, 0, 0},
+    {J1939_PREHEAT, j1939id::kPreHeatActive, "Pre heat active", 0, 0, 0},
+    {J1939_SERVICE, j1939id::kAshLoadFilterExchange, "Ash load filter exchange", 0, 0, 0},
+    {J1939_SERVICE, j1939id::kEngineOilExchange, "Engine oil exchange", 0, 0, 0},
+};
+
+template <std::size_t N>
+void addEcmSignals(J1939CanMailSimBuilder& builder, const EcmSignal (&signals)[N])
+{
+    for (const EcmSignal& signal : signals) {
+        builder.addSignal(signal.message, signal.parameter, signal.name, signal.value, signal.minimum, signal.maximum);
+    }
+}
 
 DDCanMail ecmFrame(std::uint32_t id, std::initializer_list<std::uint8_t> bytes)
 {
@@ -80,39 +137,14 @@ ECMCustomIo::ECMCustomIo(std::uint16_t net, const BitMask128& machineTypes, std:
       m_autoSend("Auto send faults", 0)
 {
     m_noFaultFrame = ecmFrame(kEcmDm1Id, {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00});
-    using namespace j1939id;
-    m_builder.addSignal(J1939_EEC2, kPercentLoad, "Percent load", 0, 0, 0);
-    m_builder.addSignal(J1939_EEC1, kEngineSpeed, "Engine rpm", 0, 0, 0);
-    m_builder.addSignal(J1939_EEC2, kPedalPosition, "Pedal position", 0, 0, 0);
-    m_builder.addSignal(J1939_ET1, kCoolantTemperature, "Engine water temp", 0, 0, 0);
-    m_builder.addSignal(J1939_ET1, kFuelTemperature, "Engine fuel temp", 0, 0, 0);
-    m_builder.addSignal(J1939_ET1, kOilTemperature, "Engine oil temp", 0, 0, 0);
-    m_builder.addSignal(J1939_EFL_P1, kFuelPressure, "Fuel pressure(bar)", 0, 0, 0);
-    m_builder.addSignal(J1939_EFL_P1, kOilPressure, "Engine oil pressure(bar)", 0, 0, 0);
-    m_builder.addSignal(J1939_IC1, kBoostPressure, "Boost pressure(bar)", 0, 0, 0);
-    m_builder.addSignal(J1939_IC1, kIntakeManifoldTemperature, "Intake manifold temp(deg)", 0, 0, 0);
-    m_builder.addSignal(J1939_LFE1, kFuelRate, "FuelRate (l/hour)", 0, 0, 0);
-    m_builder.addSignal(J1939_HOURS, kEngineHours, "Tot engine hours", 0, 0, 0);
-    m_builder.addSignal(J1939_VEP1, kBatteryVoltage, "Battery voltage", 25, 0, 0);
+    addEcmSignals(m_builder, kEcmEngineSignals);
     if (m_afterTreatment) {
-        m_builder.addSignal(J1939_AT1S, kSoot, "Soot", 0, 0, 0);
-        m_builder.addSignal(J1939_AT1S, kAsh, "Ash", 0, 0, 0);
-        m_builder.addSignal(J1939_DPFC1, kRegenerationStatus, "Reg. status", 0, 0, 0);
-        m_builder.addSignal(J1939_DPFC1, kRegenerationInhibit, "Reg. inhibit", 0, 0, 0);
-        m_builder.addSignal(J1939_DPFC1, kHighExhaustTemperature, "High exhaust temp", 0, 0, 1);
-        m_builder.addSignal(J1939_DPFC1, kFilterStatus, "Filter status (0,1,2,3", 0, 0, 0);
+        addEcmSignals(m_builder, kEcmAfterTreatmentSignals);
     }
     if (m_def) {
-        m_builder.addSignalWithId(kEcmDefLevelId, J1939_AT1T1I, kDefLevel, "Diesel exhaust fluid(DEF) level", 0, 0, 0);
-        m_builder.addSignal(J1939_DEF_WARNINGS, kDefRestriction, "DEF restriction (0,1,2,3)", 0, 0, 3);
-        m_builder.addSignal(J1939_DEF_WARNINGS, kDefWarning, "DEF (0,1,2,3)", 0, 0, 3);
-        m_builder.addSignal(J1939_DEF_RESTRICTIONS, kDefQualityRestriction, "DEF quality restriction (0,1,2,3)", 0, 0,
-                            0);
-        m_builder.addSignal(J1939_DEF_RESTRICTIONS, kDefTamperingRestriction, "DEF tampering restriction (0,1,2,3)",
-                            0, 0, 0);
-        m_builder.addSignal(J1939_PREHEAT, kPreHeatActive, "Pre heat active", 0, 0, 0);
-        m_builder.addSignal(J1939_SERVICE, kAshLoadFilterExchange, "Ash load filter exchange", 0, 0, 0);
-        m_builder.addSignal(J1939_SERVICE, kEngineOilExchange, "Engine oil exchange", 0, 0, 0);
+        m_builder.addSignalWithId(kEcmDefLevelId, J1939_AT1T1I, j1939id::kDefLevel, "Diesel exhaust fluid(DEF) level",
+                                  0, 0, 0);
+        addEcmSignals(m_builder, kEcmDefSignals);
     }
     m_builder.registerControls(*this);
     for (std::int32_t slot = 0; slot < kSlots; ++slot) {

@@ -11,6 +11,7 @@
 #include "KMDiagnostics/CollisionProtection.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/SettableCrosshead.h"
 
 namespace {
 
@@ -40,14 +41,6 @@ public:
     std::atomic<bool> away{false};
     std::atomic<bool> atCenter{true};
     std::atomic<double> lastTolerance{0.0};
-};
-
-class SettableCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return position.load(); }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return true; }
-    std::atomic<double> position{0.0};
 };
 
 class CollisionProtectionTest : public ::testing::Test {
@@ -98,7 +91,7 @@ protected:
     }
 
     SettableArm arm;
-    SettableCrosshead crosshead;
+    misctest::SettableCrosshead crosshead;
     Report report;
     kmtest::MachineCycleRig rig;
     CollisionProtection* protection = nullptr;

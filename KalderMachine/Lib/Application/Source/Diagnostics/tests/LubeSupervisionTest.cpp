@@ -1,7 +1,6 @@
 // The lubrication supervision on a real sync context with the machine's
 // items: the pressure and level supervision of the boom frame variant, the
 // flow supervision and the lube pump start.
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "KMDiagnostics/LubePumpControl.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/SettableFlowSensor.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
@@ -84,14 +84,6 @@ public:
     void start(std::int32_t timeout) override { calls.push_back(timeout == 0 ? "start0" : "start"); }
     void stop() override { calls.push_back("stop"); }
     std::vector<const char*> calls;
-};
-
-class SettableLubeFlow : public IFlowSensor {
-public:
-    float getFlow() override { return flow.load(); }
-    float getFlowPercent() override { return 0.0F; }
-    float getVolumePerCycle() override { return 0.0F; }
-    std::atomic<float> flow{100.0F};
 };
 
 } // namespace
@@ -234,6 +226,7 @@ class LubeFlowTest : public ::testing::Test {
 protected:
     LubeFlowTest()
     {
+        sensor.flow = 100.0F;
         kmtest::presetItems({{DBI_MIN_LUBE_OIL_FLOW_AT_LOW_TEMP, 2.0},
                              {DBI_MIN_LUBE_OIL_FLOW_AT_HIGH_TEMP, 10.0},
                              {DBI_CHECK_LUBE_OIL_FLOW_DIVISION_TEMP, 50},
@@ -257,7 +250,7 @@ protected:
         return report.count(Report::stateReport(LubeFlowSensorControl::EV_LUBE_STARTUP_FLOW, state));
     }
 
-    SettableLubeFlow sensor;
+    misctest::SettableFlowSensor sensor;
     Report report;
     kmtest::MachineCycleRig rig;
     LubeFlowSensorControl* control = nullptr;

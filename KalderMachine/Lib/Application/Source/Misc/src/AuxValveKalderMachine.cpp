@@ -55,14 +55,6 @@ AuxValveKalderMachine::AuxValveKalderMachine(ZelStopWatch::TickSource ticks)
     }
 }
 
-AuxValveKalderMachine::~AuxValveKalderMachine()
-{
-    if (m_initialised) {
-        m_pEventService->unsubscribe(&m_subscription);
-        m_pEventService->removeEventHandler(this);
-    }
-}
-
 void AuxValveKalderMachine::init(std::int32_t startDelayMs, PressureCtrl* pressureCtrl,
                                  zel::events::IEventService* eventService)
 {
@@ -71,8 +63,7 @@ void AuxValveKalderMachine::init(std::int32_t startDelayMs, PressureCtrl* pressu
     m_pEventService = eventService;
     zel::assert::assertNotNull(m_pPressureCtrl, "AuxValveKalderMachine::m_pPressureCtrl", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventService, "AuxValveKalderMachine::m_pEventService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
     m_initialised = true;
 }
 

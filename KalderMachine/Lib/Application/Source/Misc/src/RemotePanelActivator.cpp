@@ -24,14 +24,7 @@ RemotePanelActivator::RemotePanelActivator(zel::events::IEventService* eventServ
                                            rb::gearbox::IKeyLed* keyLed, long led)
     : m_impl(eventService, leverStatus, remoteActivated, keyLed, led)
 {
-    m_impl.pEventService->addEventHandler(&m_impl);
-    m_impl.pEventService->subscribe(&m_impl.m_subscription);
-}
-
-RemotePanelActivator::~RemotePanelActivator()
-{
-    m_impl.pEventService->unsubscribe(&m_impl.m_subscription);
-    m_impl.pEventService->removeEventHandler(&m_impl);
+    m_eventEntry.enter(m_impl.pEventService, &m_impl);
 }
 
 void RemotePanelActivator::Impl::handle(const kalder::misc::EvRemotePanelAllocationButtonPressed&)

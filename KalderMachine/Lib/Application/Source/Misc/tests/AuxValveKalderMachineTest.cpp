@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "KMInterface/KMItemIds.h"
+#include "MiscTest/DbParamOrderForwarder.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "PeripheralDevices/PressureCtrl.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "ZelGeneral/database/DbParamOrderMailHandler.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
@@ -31,14 +31,7 @@ const std::int32_t kAuxTestForcedItems[] = {DBI_DRI_FORCED_OUTPUT,        DBI_MO
                                             DBI_WRENCH_FORCED_OUTPUT,     DBI_KM_COMMON_FORCED_OUTPUT};
 
 // The drill context's part: every database order goes to the valve.
-class AuxValveOrders : public DbParamOrderMailHandler {
-public:
-    explicit AuxValveOrders(AuxValveKalderMachine& valve) : m_valve(valve) {}
-    void handle(const DbParamOrderMailEvent& event) override { m_valve.onDbParamOrder(event.getMessage()); }
-
-private:
-    AuxValveKalderMachine& m_valve;
-};
+using AuxValveOrders = misctest::DbParamOrderForwarder<AuxValveKalderMachine>;
 
 class AuxValveTest : public ::testing::Test {
 protected:
@@ -66,20 +59,11 @@ protected:
             made->init(5000, pressure, rig.events());
             return made;
         });
-        orders = rig.make<AuxValveOrders>([this] {
-            auto* made = new AuxValveOrders(*valve);
-            rig.mails()->addMailHandler(made);
-            return made;
-        });
+        rig.make<AuxValveOrders>([this] { return new AuxValveOrders(rig.mails(), *valve); });
         rig.onContext([this] { valve->subscribeItems(rig.ident()); });
         rig.setCycle([this] { valve->update(); });
         rig.cycle();
     }
-    ~AuxValveTest() override
-    {
-        rig.onContext([this] { rig.mails()->removeMailHandler(orders); });
-    }
-
     bool circuit() { return rig.getBool(DBI_OUT_R_AUX_HYD_CURCUIT); }
     std::int32_t pressureOut() { return rig.getLong(DBI_OUT_R_PRESSURE_CTRL_AUX); }
     void onContext(const std::function<void()>& f) { rig.onContext(f); }
@@ -98,7 +82,6 @@ protected:
     kmtest::MachineCycleRig rig;
     PressureCtrl* pressure = nullptr;
     AuxValveKalderMachine* valve = nullptr;
-    AuxValveOrders* orders = nullptr;
 };
 
 } // namespace

@@ -1,12 +1,11 @@
 // The crane external control on a real sync context with the machine's
 // items and the machine's warning lights: user 19 with source 1, served
 // only for an input change while the auxiliary system runs.
-#include <atomic>
-
 #include <gtest/gtest.h>
 
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/OneUserAuxValve.h"
 #include "Misc/CraneExternalControl.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -16,14 +15,6 @@ namespace {
 
 using namespace kalder::misc;
 using namespace kalder::warninglights;
-
-class CraneValve : public ::IAuxValve {
-public:
-    void request(long user) override { user == CraneExternalControl::kAuxValveUser ? held = true : ++foreign; }
-    void release(long user) override { user == CraneExternalControl::kAuxValveUser ? held = false : ++foreign; }
-    std::atomic<bool> held{false};
-    std::atomic<int> foreign{0};
-};
 
 class CraneExternalControlTest : public ::testing::Test {
 protected:
@@ -51,9 +42,9 @@ protected:
         }
         rig.cycle();
     }
-    bool served() { return valve.held.load() && flash->isActive() && lights->isRequested(1); }
+    bool served() { return valve.held() && flash->isActive() && lights->isRequested(1); }
 
-    CraneValve valve;
+    misctest::OneUserAuxValve valve{CraneExternalControl::kAuxValveUser};
     kmtest::MachineCycleRig rig;
     misctest::RigWarningLights warning{rig};
     FlashWarningLights* flash = warning.flash;
@@ -65,14 +56,14 @@ protected:
 TEST_F(CraneExternalControlTest, ServedOnlyForAChangeWhileTheSystemRuns)
 {
     external(true);
-    EXPECT_FALSE(valve.held.load());
+    EXPECT_FALSE(valve.held());
     EXPECT_FALSE(flash->isActive());
     aux(true);
-    EXPECT_FALSE(valve.held.load()) << "not served until the input toggles";
+    EXPECT_FALSE(valve.held()) << "not served until the input toggles";
     external(false);
     external(true);
     EXPECT_TRUE(served());
-    EXPECT_EQ(0, valve.foreign.load());
+    EXPECT_EQ(0, valve.foreignCalls());
 }
 
 TEST_F(CraneExternalControlTest, TheAuxiliaryStopGivesBothUp)
@@ -81,10 +72,10 @@ TEST_F(CraneExternalControlTest, TheAuxiliaryStopGivesBothUp)
     external(true);
     ASSERT_TRUE(served());
     aux(false);
-    EXPECT_FALSE(valve.held.load());
+    EXPECT_FALSE(valve.held());
     EXPECT_FALSE(flash->isActive());
     aux(true);
-    EXPECT_FALSE(valve.held.load()) << "not served again until the input toggles";
+    EXPECT_FALSE(valve.held()) << "not served again until the input toggles";
 }
 
 TEST_F(CraneExternalControlTest, SwitchedOffInEitherState)
@@ -92,7 +83,7 @@ TEST_F(CraneExternalControlTest, SwitchedOffInEitherState)
     aux(true);
     external(true);
     external(false);
-    EXPECT_FALSE(valve.held.load());
+    EXPECT_FALSE(valve.held());
     EXPECT_FALSE(flash->isActive());
     EXPECT_FALSE(lights->isRequested(1));
 }

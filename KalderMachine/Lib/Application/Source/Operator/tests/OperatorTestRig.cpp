@@ -4,18 +4,11 @@
 
 #include "Alloc/RigCommonAllocationMail.h"
 #include "Base/Mail/StatusBarMail.h"
+#include "MiscTest/ConfigItemWriter.h"
 
 namespace optest {
 
 namespace {
-
-// Writes an option of a machine configuration as a loaded file would.
-struct OptionWriter : KMConf1 {
-    static void set(KMConf1& options, int index, std::int32_t value)
-    {
-        (options.*(&OptionWriter::item))(index).value = value;
-    }
-};
 
 rigc::test::RecordingMailSink& sinkOf(std::int32_t processId)
 {
@@ -157,7 +150,7 @@ OperatorMachine::~OperatorMachine()
 void OperatorMachine::buildMachine(std::int32_t waterSystem)
 {
     conf = std::make_unique<kalder::KMConf>();
-    OptionWriter::set(conf->options(), KMConf1::USE_WATER_SYSTEM, waterSystem);
+    misctest::setConfigItem(conf->options(), KMConf1::USE_WATER_SYSTEM, waterSystem);
     leverStatus = rig.make<ruDedu::LeverStatus>([this] { return new ruDedu::LeverStatus(*rig.datapoints()); });
     dataObj = rig.make<km::allockey::KMAllocKeyDataObj>([this] {
         return new km::allockey::KMAllocKeyDataObj(

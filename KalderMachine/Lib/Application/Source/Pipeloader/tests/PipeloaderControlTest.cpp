@@ -4,7 +4,6 @@
 // position events and valve user 3.
 #include "Pipeloader/PipeloaderControl.h"
 
-#include <atomic>
 #include <cstdarg>
 #include <functional>
 #include <mutex>
@@ -14,6 +13,8 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/OneUserAuxValve.h"
+#include "MiscTest/SettableCommonData.h"
 #include "KMEvents/KMModeEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -22,26 +23,7 @@ namespace {
 
 using namespace kalder::pipeloader;
 using Report = rb::test::RecordingEventReport;
-
-class SettableCommonData : public IMovingMechanicsCommonDataSupplier {
-public:
-    bool isEmergencyStopActivated() const override { return emergencyStop.load(); }
-    bool isForcedOutput() const override { return forced.load(); }
-    bool isDrillingMode() const override { return true; }
-    bool isAuxiliarySystemRunning() const override { return true; }
-    std::atomic<bool> emergencyStop{false};
-    std::atomic<bool> forced{false};
-};
-
-class RecordingAuxValve : public ::IAuxValve {
-public:
-    void request(long user) override { m_held = user == PipeloaderControl::kValveUser; }
-    void release(long user) override { m_held = m_held && user != PipeloaderControl::kValveUser; }
-    bool held() const { return m_held.load(); }
-
-private:
-    std::atomic<bool> m_held{false};
-};
+using misctest::SettableCommonData;
 
 class SilentLogger : public ruDedu::tools::IDebugLogger {
 public:
@@ -126,7 +108,7 @@ protected:
     std::int32_t zoom() { return rig.getLong(DBI_OUT_R_PIPELOADER_ZOOM); }
 
     SettableCommonData common;
-    RecordingAuxValve valve;
+    misctest::OneUserAuxValve valve{PipeloaderControl::kValveUser};
     SilentLogger logger;
     SettableInput input;
     Report report;

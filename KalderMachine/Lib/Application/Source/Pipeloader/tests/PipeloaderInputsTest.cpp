@@ -9,15 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/mpl/vector.hpp>
+
 #include "AutoShutDown/OperatorActivityEvents.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/SubscribedHandler.h"
 #include "Pipeloader/KMPipeloaderInputEventSender.h"
 #include "Pipeloader/PipeloaderInputBuilder.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
-#include "ZelGeneral/event/SingleEventHandler.h"
 
 namespace {
 
@@ -197,7 +198,9 @@ TEST_F(PipeloaderInputsTest, TheSenderPublishesOnChangesOnly)
 {
     build(true);
     // Received as a member of the pipe loader's input event family.
-    struct Received : zel::events::SingleEventHandler<rb::pipeloader::PipeloaderInputEvents> {
+    struct Received : kmtest::SubscribedHandler<boost::mpl::vector<rb::pipeloader::PipeloaderInputEvents>> {
+        using SubscribedHandler::SubscribedHandler;
+        using EventHandler::handle;
         void handle(const rb::pipeloader::PipeloaderInputEvents& family) override
         {
             const auto* event = dynamic_cast<const rb::pipeloader::EvPipeloaderInputChanged*>(&family);
@@ -214,14 +217,8 @@ TEST_F(PipeloaderInputsTest, TheSenderPublishesOnChangesOnly)
         }
         std::mutex lock;
         std::vector<bool> neutral;
-        zel::events::MultiEventSubscription<boost::mpl::vector<rb::pipeloader::PipeloaderInputEvents>> subscription;
     };
-    auto* received = rig.make<Received>([this] {
-        auto* handler = new Received();
-        rig.events()->addEventHandler(handler);
-        rig.events()->subscribe(&handler->subscription);
-        return handler;
-    });
+    auto* received = rig.make<Received>([this] { return new Received(rig.events()); });
     auto* sender = rig.make<KMPipeloaderInputEventSender>(
         [this] { return new KMPipeloaderInputEventSender(rig.events(), builder->getSelector(), false, true); });
     rig.setCycle([sender] { sender->update(); });
@@ -240,8 +237,4 @@ TEST_F(PipeloaderInputsTest, TheSenderPublishesOnChangesOnly)
     lever.z = 0;
     rig.cycle(2);
     EXPECT_EQ((std::vector<bool>{false, false, true}), received->seen());
-    rig.onContext([&] {
-        rig.events()->unsubscribe(&received->subscription);
-        rig.events()->removeEventHandler(received);
-    });
 }

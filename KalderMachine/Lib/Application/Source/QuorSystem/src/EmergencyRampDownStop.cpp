@@ -8,14 +8,7 @@ EmergencyRampDownStop::EmergencyRampDownStop(zel::events::IEventService* eventSe
 {
     ZEL_ASSERT_NOT_NULL(m_pEventService);
     ZEL_ASSERT_NOT_NULL(m_pDrillCommandBroker);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-EmergencyRampDownStop::~EmergencyRampDownStop()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
 void EmergencyRampDownStop::handle(const rb::drillfsm::EvStopDrillingWithEmergencyRampDown&)

@@ -6,23 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "KMInterface/KMItemIds.h"
+#include "MiscTest/DbParamOrderForwarder.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/database/DbParamOrderMailHandler.h"
 
 namespace {
 
 // DBI_DB_LOADING_PARAMETERS of the base items.
 constexpr std::int32_t kCalcTestLoading = -88;
 
-class CalculatorOrders : public DbParamOrderMailHandler {
-public:
-    explicit CalculatorOrders(DbItemCalculator& calculator) : m_calculator(calculator) {}
-    void handle(const DbParamOrderMailEvent& event) override { m_calculator.onDbParamOrder(event.getMessage()); }
-
-private:
-    DbItemCalculator& m_calculator;
-};
+using CalculatorOrders = misctest::DbParamOrderForwarder<DbItemCalculator>;
 
 class DbItemCalculatorTest : public ::testing::Test {
 protected:
@@ -45,18 +38,9 @@ protected:
                              {DBI_DRILL_DIRECTION_TYPE, 0},
                              {kCalcTestLoading, true}});
         calculator = rig.make<DbItemCalculator>([] { return new DbItemCalculator(); });
-        orders = rig.make<CalculatorOrders>([this] {
-            auto* made = new CalculatorOrders(*calculator);
-            rig.mails()->addMailHandler(made);
-            return made;
-        });
+        rig.make<CalculatorOrders>([this] { return new CalculatorOrders(rig.mails(), *calculator); });
         rig.onContext([this] { calculator->init(rig.ident()); });
     }
-    ~DbItemCalculatorTest() override
-    {
-        rig.onContext([this] { rig.mails()->removeMailHandler(orders); });
-    }
-
     // The write, then the cycles that carry the orders and their write-backs.
     void setFloat(std::int32_t id, double value)
     {
@@ -78,7 +62,6 @@ protected:
     DataBaseAccess& db = kmtest::machineDatabase();
     kmtest::MachineCycleRig rig;
     DbItemCalculator* calculator = nullptr;
-    CalculatorOrders* orders = nullptr;
 };
 
 TEST_F(DbItemCalculatorTest, AForceOf100KnIsAbout81AndAHalfBar)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Hw/os_shell_tasks.h"
+#include "MiscTest/ConfigItemWriter.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -71,20 +72,6 @@ private:
     std::vector<std::string> m_texts;
 };
 
-struct OptionWriter : KMConf1 {
-    static void set(KMConf1& options, int index, std::int32_t value)
-    {
-        (options.*(&OptionWriter::item))(index).value = value;
-    }
-};
-
-struct DisplayWriter : SystemConfiguration {
-    static void set(SystemConfiguration& system, int index, std::int32_t value)
-    {
-        (system.*(&DisplayWriter::item))(index).value = value;
-    }
-};
-
 // The program's database with the machine's items for two displays (eight
 // lever elements), and the two processes in the process map.
 DataBaseAccess& leverDatabase()
@@ -121,9 +108,9 @@ protected:
 
     void start(bool secondPanel, bool useMwd)
     {
-        OptionWriter::set(conf.options(), KMConf1::USE_MWD, useMwd ? 1 : 0);
-        DisplayWriter::set(system, SystemConfiguration::DISP_1, 1);
-        DisplayWriter::set(system, SystemConfiguration::DISP_2, secondPanel ? 1 : 0);
+        misctest::setConfigItem(conf.options(), KMConf1::USE_MWD, useMwd ? 1 : 0);
+        misctest::setConfigItem(system, SystemConfiguration::DISP_1, 1);
+        misctest::setConfigItem(system, SystemConfiguration::DISP_2, secondPanel ? 1 : 0);
         process = new LeverProcess(conf, system);
         OSH_start();
         settle();

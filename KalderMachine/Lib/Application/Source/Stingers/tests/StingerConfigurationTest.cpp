@@ -7,6 +7,7 @@
 
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/SettableFlowSensor.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "Stingers/Fsm/StingerActiveConfiguration.h"
@@ -203,7 +204,7 @@ protected:
     }
 
     kmtest::MachineCycleRig rig;
-    stingertest::FakeFlowSensor flow;
+    misctest::SettableFlowSensor flow;
     kalder::stinger::StingerMoveSurveillance* surveillance = nullptr;
 };
 

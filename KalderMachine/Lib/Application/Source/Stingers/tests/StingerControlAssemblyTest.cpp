@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "KMInterface/KMItemIds.h"
+#include "MiscTest/SettableFlowSensor.h"
 #include "MiscTest/SubscribedHandler.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "StingerManagerRig.h"
@@ -47,6 +48,7 @@ protected:
         for (std::int32_t id : enabled) {
             rig.setBool(id, true);
         }
+        usage.drillingMode = false;
         rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
         rig.setBool(DBI_STINGERS_FORCED_OUTPUT, false);
         rig.setBool(DBI_DISABLE_STINGER_INTERLOCK, false);
@@ -68,10 +70,10 @@ protected:
     // The fakes outlive the context and everything built on it.
     stingertest::RecordingAuxValve valve;
     stingertest::FakeExternalConditions conditions;
-    stingertest::FakeFlowSensor flow;
+    misctest::SettableFlowSensor flow;
     stingertest::RecordingBroker broker;
-    stingertest::RecordingKeyLed keyLed;
-    stingertest::SetUsageConditions usage;
+    misctest::RecordingKeyLeds keyLed;
+    misctest::SettableCommonData usage;
     rb::test::RecordingEventReport reports;
     kmtest::MachineCycleRig rig;
     kalder::stinger::StingerControlParts* parts = nullptr;

@@ -108,8 +108,8 @@ TEST_F(StingerManagerGuardsTest, TheUsageConditionsAndTheDrillingModeGateTheStin
         bool leverActive = false;
         rig.rig.onContext([&] {
             rig.usage.forced = c.forced;
-            rig.usage.drilling = c.drilling;
-            rig.usage.auxiliaryRunning = c.auxiliaryRunning;
+            rig.usage.drillingMode = c.drilling;
+            rig.usage.auxRunning = c.auxiliaryRunning;
             met = rig.data->areUsageConditionsMet();
             leverActive = rig.data->isInputActive({5, 0, 0.5}, 6, 1, 0);
         });

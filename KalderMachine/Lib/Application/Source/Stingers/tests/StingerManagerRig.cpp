@@ -1,5 +1,6 @@
 #include "StingerManagerRig.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "Stingers/PwmStingerManager.h"
@@ -95,7 +96,9 @@ void StingerManagerRig::start(bool build)
         group->stored = 0.0;
     }
     baseLever.state = topLever.state = kalder::stinger::StingerInputState{4, 0, 0.0};
-    usage = SetUsageConditions();
+    usage.forced = false;
+    usage.drillingMode = false;
+    usage.auxRunning = true;
     surveillance.exceeded = false;
     broker.commands.clear();
     const std::int32_t watched[] = {DBI_DISABLE_STINGER_INTERLOCK, DBI_STINGERS_FORCED_OUTPUT,

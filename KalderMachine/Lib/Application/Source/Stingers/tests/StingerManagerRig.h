@@ -9,23 +9,22 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DrillTest/RecordingEventReport.h"
-#include "Gearbox/IKeyLed.h"
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "MiscTest/MachineCycleRig.h"
-#include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "MiscTest/RecordingKeyLeds.h"
+#include "MiscTest/SettableCommonData.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "StingerTestSupport.h"
 #include "Stingers/Fsm/IKMInclinometerAlarms.h"
 #include "Stingers/Fsm/IStingerActiveConfiguration.h"
-#include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 #include "Stingers/Fsm/PwmStingerManagerFsm.h"
 #include "Stingers/Fsm/StingerInput.h"
@@ -154,13 +153,6 @@ private:
     CallLog& m_log;
 };
 
-class SetSurveillance : public kalder::stinger::IStingerMoveSurveillance {
-public:
-    bool isMoving() override { return false; }
-    bool isVolumeExceeded() override { return exceeded; }
-    bool exceeded = false;
-};
-
 class RecordingBroker : public IDrillCommandBroker {
 public:
     int peekCommand() override { return commands.empty() ? -1 : commands.front(); }
@@ -168,25 +160,6 @@ public:
     void postCommand(int command) override { commands.push_back(command); }
     bool hasCommand() override { return !commands.empty(); }
     std::vector<int> commands;
-};
-
-class RecordingKeyLed : public rb::gearbox::IKeyLed {
-public:
-    void ledOn(long key) override { leds[key] = true; }
-    void ledOff(long key) override { leds[key] = false; }
-    void setLed(long key, long value) override { leds[key] = value != 0; }
-    std::map<long, bool> leds;
-};
-
-class SetUsageConditions : public IMovingMechanicsCommonDataSupplier {
-public:
-    bool isEmergencyStopActivated() const override { return false; }
-    bool isForcedOutput() const override { return forced; }
-    bool isDrillingMode() const override { return drilling; }
-    bool isAuxiliarySystemRunning() const override { return auxiliaryRunning; }
-    bool forced = false;
-    bool drilling = false;
-    bool auxiliaryRunning = true;
 };
 
 // The shared instance of an event of the machine by its name in the
@@ -223,14 +196,14 @@ public:
     SetLever baseLever;
     SetLever topLever;
     kalder::stinger::StingerInputActive inputActive;
-    SetSurveillance surveillance;
+    FakeMoveSurveillance surveillance;
     LoggingConfiguration topConfiguration{"topconfig", log};
     LoggingConfiguration baseConfiguration{"baseconfig", log};
     LoggingInclinometer rigInclinometer{"rig", log};
     LoggingInclinometer derrickInclinometer{"derrick", log};
     RecordingBroker broker;
-    RecordingKeyLed keyLed;
-    SetUsageConditions usage;
+    misctest::RecordingKeyLeds keyLed;
+    misctest::SettableCommonData usage;
     rb::test::RecordingEventReport reports;
     std::unique_ptr<kalder::stinger::PwmStingerManagerFsm> fsm;
     std::unique_ptr<kalder::stinger::PwmStingerManagerData> data;

@@ -263,10 +263,10 @@ TEST_F(StingerManagerSequencesTest, AnEmergencyStopHoldsUntilItIsReleased)
     rig.rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
     EXPECT_EQ("SStingerUsageConditionsOk", rig.state());
     EXPECT_EQ(1, rig.stateId());
-    rig.rig.onContext([&] { rig.usage.auxiliaryRunning = false; });
+    rig.rig.onContext([&] { rig.usage.auxRunning = false; });
     rig.execute();
     EXPECT_EQ("SStingerUsageConditionsOk", rig.state());
-    rig.rig.onContext([&] { rig.usage.auxiliaryRunning = true; });
+    rig.rig.onContext([&] { rig.usage.auxRunning = true; });
     rig.execute();
     EXPECT_EQ("SBaseOutDown", rig.state());
 }
@@ -354,12 +354,12 @@ TEST_F(StingerManagerSequencesTest, TheItemsBecomeFlagsAndEvents)
 TEST_F(StingerManagerSequencesTest, TheAutoStingerButtonTogglesItsLedOnlyWhileEnabled)
 {
     rig.rig.publish(kalder::stinger::EvStingerAutoButtonPressed::prototype());
-    EXPECT_TRUE(rig.keyLed.leds[71]);
+    EXPECT_TRUE(rig.keyLed.state(71) > 0);
     rig.rig.publish(kalder::stinger::EvStingerAutoButtonPressed::prototype());
-    EXPECT_FALSE(rig.keyLed.leds[71]);
+    EXPECT_FALSE(rig.keyLed.state(71) > 0);
     rig.rig.onContext([&] { rig.data->setAutoButtonEnabled(false); });
     rig.rig.publish(kalder::stinger::EvStingerAutoButtonPressed::prototype());
-    EXPECT_FALSE(rig.keyLed.leds[71]);
+    EXPECT_FALSE(rig.keyLed.state(71) > 0);
 }
 
 TEST_F(StingerManagerSequencesTest, TheInterlockButtonIsKeptBeforeTheMachineSeesIt)

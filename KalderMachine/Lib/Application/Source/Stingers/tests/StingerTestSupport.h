@@ -21,7 +21,6 @@
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/IExternalConditionsKM.h"
-#include "KMEvents/IFlowSensor.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/IStingerGroupHandler.h"
 #include "Stingers/PwmStinger/IStingerPressurized.h"
@@ -55,19 +54,12 @@ public:
     std::atomic<int> calls{0};
 };
 
-class FakeFlowSensor : public IFlowSensor {
-public:
-    float getFlow() override { return flow.load(); }
-    float getFlowPercent() override { return 0.0F; }
-    float getVolumePerCycle() override { return 0.0F; }
-    std::atomic<float> flow{0.0F};
-};
-
 class FakeMoveSurveillance : public kalder::stinger::IStingerMoveSurveillance {
 public:
     bool isMoving() override { return moving; }
-    bool isVolumeExceeded() override { return false; }
+    bool isVolumeExceeded() override { return exceeded; }
     bool moving = false;
+    bool exceeded = false;
 };
 
 // A stinger whose pressure, contact and level the test sets; it takes every

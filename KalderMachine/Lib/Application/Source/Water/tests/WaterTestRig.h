@@ -13,10 +13,10 @@
 
 #include "DrillTest/RecordingEventReport.h"
 #include "KMInterface/KMItemIds.h"
-#include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "Misc/LoadValve.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "MiscTest/RecordingKeyLeds.h"
+#include "MiscTest/SettableCommonData.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "Water/WaterEventIds.h"
@@ -26,16 +26,6 @@
 
 namespace watertest {
 
-class SettableMovingMechanics : public IMovingMechanicsCommonDataSupplier {
-public:
-    bool isEmergencyStopActivated() const override { return false; }
-    bool isForcedOutput() const override { return forced.load(); }
-    bool isDrillingMode() const override { return false; }
-    bool isAuxiliarySystemRunning() const override { return auxRunning.load(); }
-    std::atomic<bool> forced{false};
-    std::atomic<bool> auxRunning{false};
-};
-
 using misctest::RecordingKeyLeds;
 
 class WaterRigTest : public ::testing::Test {
@@ -44,6 +34,9 @@ protected:
 
     WaterRigTest()
     {
+        // Not drilling, the auxiliary system not started (auxiliaryReady).
+        mechanics.drillingMode = false;
+        mechanics.auxRunning = false;
         defaults();
         loadValve = rig.make<LoadValve>([this] {
             return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
@@ -131,7 +124,7 @@ protected:
         rig.advance(5001);
     }
 
-    SettableMovingMechanics mechanics;
+    misctest::SettableCommonData mechanics;
     RecordingKeyLeds leds;
     Report report;
     kmtest::MachineCycleRig rig;

@@ -5,7 +5,6 @@
 #ifndef WRENCHES_TESTS_WRENCHTESTRIG_H
 #define WRENCHES_TESTS_WRENCHTESTRIG_H
 
-#include <atomic>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,9 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/OneUserAuxValve.h"
+#include "MiscTest/SettableCommonData.h"
+#include "MiscTest/SettableCrosshead.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "Wrenches/WrenchControl.h"
@@ -21,48 +23,7 @@ namespace wrenchtest {
 
 using namespace kalder::wrenches;
 using Report = rb::test::RecordingEventReport;
-
-class SettableCommonData : public IMovingMechanicsCommonDataSupplier {
-public:
-    bool isEmergencyStopActivated() const override { return emergencyStop.load(); }
-    bool isForcedOutput() const override { return forced.load(); }
-    bool isDrillingMode() const override { return drillingMode.load(); }
-    bool isAuxiliarySystemRunning() const override { return auxRunning.load(); }
-    std::atomic<bool> emergencyStop{false};
-    std::atomic<bool> forced{false};
-    std::atomic<bool> drillingMode{true};
-    std::atomic<bool> auxRunning{true};
-};
-
-// Whether user 0 is held, and the calls for other users.
-class RecordingAuxValve : public ::IAuxValve {
-public:
-    void request(long user) override { record(user, true); }
-    void release(long user) override { record(user, false); }
-    bool held() const { return m_held.load(); }
-    int foreignCalls() const { return m_foreign.load(); }
-
-private:
-    void record(long user, bool held)
-    {
-        if (user == WrenchControl::kAuxValveUser) {
-            m_held = held;
-        } else {
-            ++m_foreign;
-        }
-    }
-    std::atomic<bool> m_held{false};
-    std::atomic<int> m_foreign{0};
-};
-
-class FixedCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return position.load(); }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return true; }
-    std::atomic<double> position{0.0};
-};
-
+using misctest::SettableCommonData;
 
 inline const std::int32_t kWrenchBools[] = {
     DBI_KM_DRILL_DIRECTION_UPWARDS, DBI_INP_V_MUCK_SHUTE_60_MM_UP, DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP,
@@ -123,8 +84,8 @@ protected:
     }
 
     SettableCommonData common;
-    RecordingAuxValve valve;
-    FixedCrosshead crosshead;
+    misctest::OneUserAuxValve valve{WrenchControl::kAuxValveUser};
+    misctest::SettableCrosshead crosshead;
     Report report;
     WrenchCommandFlags flags;
     kmtest::MachineCycleRig rig;

@@ -19,10 +19,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
@@ -131,7 +131,7 @@ private:
     bool m_drilling = false;
     InternalEventHandler m_handler;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<HandledEvents> m_eventEntry;
+    zel::events::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 
 } // namespace diagnostics

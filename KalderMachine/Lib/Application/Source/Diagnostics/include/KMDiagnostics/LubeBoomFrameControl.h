@@ -19,8 +19,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
-#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
@@ -143,7 +143,7 @@ private:
     bool m_levelErrorArmed = false;
     InternalEventHandler m_handler;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<TimerEvents> m_eventEntry;
+    zel::events::EventServiceEntry<TimerEvents> m_eventEntry;
 };
 
 } // namespace diagnostics

@@ -16,7 +16,7 @@
 #include "KMDiagnostics/OilLeakageSupervisorKM.h"
 #include "KMEvents/KMModeEvents.h"
 #include "KMEvents/StingerButtonEvents.h"
-#include "Misc/EventServiceEntry.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -72,7 +72,7 @@ private:
     std::int32_t m_mode = 0;
     zel::events::IEventService* m_pEventService;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<OilLeakageModeEvents> m_eventEntry;
+    zel::events::EventServiceEntry<OilLeakageModeEvents> m_eventEntry;
 };
 
 } // namespace diagnostics

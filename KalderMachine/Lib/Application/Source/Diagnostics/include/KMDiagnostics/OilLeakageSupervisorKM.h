@@ -23,8 +23,8 @@
 
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
-#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
@@ -102,7 +102,7 @@ private:
     zel::time::ITimerService* m_pTimerService;
     rb::IEventReport* m_pEventReport;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<OilLeakageSupervisorEvents> m_eventEntry;
+    zel::events::EventServiceEntry<OilLeakageSupervisorEvents> m_eventEntry;
 };
 
 } // namespace diagnostics

@@ -14,9 +14,9 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/ExternalAirKey.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -64,7 +64,7 @@ private:
     rb::gearbox::IKeyLed* m_pKeyLed;
     ExternalAirKey m_key;
     InternalEventHandler m_handler;
-    kalder::misc::EventServiceEntry<AirControlEvents> m_eventEntry;
+    zel::events::EventServiceEntry<AirControlEvents> m_eventEntry;
 };
 
 } // namespace misc

@@ -20,9 +20,9 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/ExternalAirKey.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
@@ -120,7 +120,7 @@ private:
     ExternalAirKey m_key;
     InternalEventHandler m_handler;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<AirControlWatermistEvents> m_eventEntry;
+    zel::events::EventServiceEntry<AirControlWatermistEvents> m_eventEntry;
 };
 
 } // namespace misc

@@ -44,11 +44,11 @@
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IAuxValve.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 class PressureCtrl;
 
@@ -67,7 +67,7 @@ public:
     AuxValveKalderMachine();
     // The start delay measured on the given tick source.
     explicit AuxValveKalderMachine(ZelStopWatch::TickSource ticks);
-    ~AuxValveKalderMachine() override;
+    ~AuxValveKalderMachine() override = default;
     AuxValveKalderMachine(const AuxValveKalderMachine&) = delete;
     AuxValveKalderMachine& operator=(const AuxValveKalderMachine&) = delete;
 
@@ -116,8 +116,8 @@ private:
     bool m_outputOn = false;
     zel::events::IEventService* m_pEventService = nullptr;
     ZelStopWatch m_startDelay;
-    zel::events::MultiEventSubscription<AuxValveEvents> m_subscription;
     DataBaseAccess m_db;
+    zel::events::EventServiceEntry<AuxValveEvents> m_eventEntry;
 };
 
 #endif

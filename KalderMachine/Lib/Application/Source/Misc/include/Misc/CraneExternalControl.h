@@ -11,9 +11,9 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/WarningLights.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -52,7 +52,7 @@ private:
     bool m_auxRunning = false;
     zel::events::IEventService* m_pEventService;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<CraneExternalControlEvents> m_eventEntry;
+    zel::events::EventServiceEntry<CraneExternalControlEvents> m_eventEntry;
 };
 
 } // namespace misc

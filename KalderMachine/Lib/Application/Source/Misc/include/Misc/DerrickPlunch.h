@@ -21,9 +21,9 @@
 #include "Gearbox/IAuxValve.h"
 #include "Misc/AuxValveSolenoidPair.h"
 #include "KMEvents/KMButtonEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -78,7 +78,7 @@ private:
     bool m_derrickTilting = false;
     bool m_enabled = false;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<DerrickPlunchEvents> m_eventEntry;
+    zel::events::EventServiceEntry<DerrickPlunchEvents> m_eventEntry;
 };
 
 } // namespace misc

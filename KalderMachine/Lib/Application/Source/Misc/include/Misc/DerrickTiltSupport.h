@@ -15,8 +15,8 @@
 #include "Gearbox/IAuxValve.h"
 #include "Misc/AuxValveSolenoidPair.h"
 #include "KMEvents/KMButtonEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -53,7 +53,7 @@ private:
     AuxValveSolenoidPair m_solenoids;
     IAuxValve* m_pAuxValve;
     zel::events::IEventService* m_pEventService;
-    kalder::misc::EventServiceEntry<DerrickTiltSupportEvents> m_eventEntry;
+    zel::events::EventServiceEntry<DerrickTiltSupportEvents> m_eventEntry;
 };
 
 } // namespace misc

@@ -22,7 +22,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/IFlowSensor.h"
-#include "Misc/EventServiceEntry.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
@@ -84,7 +84,7 @@ private:
     float m_previousAnalogValue = 0.0F;
     zel::events::IEventService* m_pEventService;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<FlowSensorEvents> m_eventEntry;
+    zel::events::EventServiceEntry<FlowSensorEvents> m_eventEntry;
 };
 
 #endif

@@ -30,9 +30,9 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Misc/CompressorEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
@@ -119,7 +119,7 @@ private:
     InternalEventHandler m_handler;
     std::vector<zel::fsm::IState*> m_states;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<CompressorHandledEvents> m_eventEntry;
+    zel::events::EventServiceEntry<CompressorHandledEvents> m_eventEntry;
 };
 
 } // namespace misc

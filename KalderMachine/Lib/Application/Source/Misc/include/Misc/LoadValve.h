@@ -22,9 +22,9 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Hw/ZelStopWatch.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -80,7 +80,7 @@ private:
     ZelStopWatch m_startDelay;
     zel::events::IEventService* m_pEventService;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<LoadValveEvents> m_eventEntry;
+    zel::events::EventServiceEntry<LoadValveEvents> m_eventEntry;
 };
 
 #endif

@@ -10,10 +10,10 @@
 #include "MainDrillFSM/LeverStatus.h"
 #include "Misc/IRemotePanelActivator.h"
 #include "KMEvents/KMExternalMiscEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 class RemotePanelActivator : public IRemotePanelActivator {
 public:
@@ -21,7 +21,7 @@ public:
     // the member's name. The drill context passes LED 63.
     RemotePanelActivator(zel::events::IEventService* eventService, ruDedu::ILeverStatus* leverStatus,
                          zel::datapoint::BoolDatapoint* remoteActivated, rb::gearbox::IKeyLed* keyLed, long led);
-    ~RemotePanelActivator() override;
+    ~RemotePanelActivator() override = default;
     RemotePanelActivator(const RemotePanelActivator&) = delete;
     RemotePanelActivator& operator=(const RemotePanelActivator&) = delete;
 
@@ -42,10 +42,10 @@ private:
         zel::datapoint::BoolDatapoint* m_dpActiavateRemotePanel;
         rb::gearbox::IKeyLed* m_pKeyLed;
         long m_led;
-        zel::events::MultiEventSubscription<Events> m_subscription;
     };
 
     Impl m_impl;
+    zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
 #endif

@@ -14,8 +14,8 @@
 
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
-#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
@@ -87,7 +87,7 @@ private:
     InternalEventHandler m_handler;
     zel::events::IEventService* m_pEventService;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<HandledEvents> m_eventEntry;
+    zel::events::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 
 } // namespace misc

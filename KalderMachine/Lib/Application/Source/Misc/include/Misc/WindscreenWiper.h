@@ -19,7 +19,7 @@
 #include "Gearbox/IKeyLed.h"
 #include "Hw/ZelStopWatch.h"
 #include "KMEvents/KMButtonEvents.h"
-#include "Misc/EventServiceEntry.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -81,7 +81,7 @@ public:
 private:
     zel::events::IEventService* m_pEventService;
     InternalEventHandler m_handler;
-    kalder::misc::EventServiceEntry<WiperKeyEvents> m_eventEntry;
+    zel::events::EventServiceEntry<WiperKeyEvents> m_eventEntry;
 };
 
 #endif

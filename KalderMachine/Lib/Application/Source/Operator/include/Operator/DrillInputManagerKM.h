@@ -13,7 +13,7 @@
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "KMEvents/KMModeEvents.h"
-#include "Misc/EventServiceEntry.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
 
@@ -41,7 +41,7 @@ public:
 private:
     zel::events::IEventService* m_pEventService;
     bool m_drillingMode = false;
-    kalder::misc::EventServiceEntry<KMDrillingModeEvents> m_eventEntry;
+    zel::events::EventServiceEntry<KMDrillingModeEvents> m_eventEntry;
 };
 
 class DrillInputIdle : public IDrillInput {

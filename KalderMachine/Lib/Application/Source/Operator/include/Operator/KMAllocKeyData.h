@@ -17,9 +17,9 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/EventServiceEntry.h"
 #include "Operator/KMAllocKeyFsmData.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/event/EventHandler.h"
 
@@ -66,7 +66,7 @@ private:
 
     zel::events::IEventService* m_pEventService;
     InternalEventHandler m_handler;
-    kalder::misc::EventServiceEntry<KMAllocKeyDataEvents> m_eventEntry;
+    zel::events::EventServiceEntry<KMAllocKeyDataEvents> m_eventEntry;
 };
 
 } // namespace allockey

@@ -9,10 +9,10 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "MotorControlFSM/IMotorResources.h"
 #include "KMEvents/KMModeEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -68,7 +68,7 @@ private:
     bool m_emergencyStop = false;
     bool m_drillingMode = false;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<MovingMechanicsModeEvents> m_eventEntry;
+    zel::events::EventServiceEntry<MovingMechanicsModeEvents> m_eventEntry;
 };
 
 #endif

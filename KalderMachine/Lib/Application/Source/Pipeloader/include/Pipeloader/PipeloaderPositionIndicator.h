@@ -14,10 +14,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -82,7 +82,7 @@ private:
     bool m_emergencyMode = false;
     bool m_systemUp = false;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<PipeloaderIndicatorEvents> m_eventEntry;
+    zel::events::EventServiceEntry<PipeloaderIndicatorEvents> m_eventEntry;
 };
 
 } // namespace pipeloader

@@ -12,18 +12,19 @@
 
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
-#include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/event/EventHandler.h"
 
-class EmergencyRampDownStop
-    : public zel::events::EventHandler<boost::mpl::vector<rb::drillfsm::EvStopDrillingWithEmergencyRampDown>> {
+using EmergencyRampDownStopEvents = boost::mpl::vector<rb::drillfsm::EvStopDrillingWithEmergencyRampDown>;
+
+class EmergencyRampDownStop : public zel::events::EventHandler<EmergencyRampDownStopEvents> {
 public:
     static constexpr int kQuickStopCommand = 0;
 
     // Nothing is owned; neither may be null (AssertNotNullFailure).
     EmergencyRampDownStop(zel::events::IEventService* eventService, IDrillCommandBroker* drillCommandBroker);
-    ~EmergencyRampDownStop() override;
+    ~EmergencyRampDownStop() override = default;
     EmergencyRampDownStop(const EmergencyRampDownStop&) = delete;
     EmergencyRampDownStop& operator=(const EmergencyRampDownStop&) = delete;
 
@@ -33,8 +34,7 @@ public:
 private:
     zel::events::IEventService* m_pEventService;
     IDrillCommandBroker* m_pDrillCommandBroker;
-    zel::events::MultiEventSubscription<boost::mpl::vector<rb::drillfsm::EvStopDrillingWithEmergencyRampDown>>
-        m_subscription;
+    zel::events::EventServiceEntry<EmergencyRampDownStopEvents> m_eventEntry;
 };
 
 #endif

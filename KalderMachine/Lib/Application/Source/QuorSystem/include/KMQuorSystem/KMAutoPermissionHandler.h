@@ -10,7 +10,7 @@
 
 #include "AutoDrilling/IAutoPermissionHandler.h"
 #include "KMEvents/KMModeEvents.h"
-#include "Misc/EventServiceEntry.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -46,7 +46,7 @@ private:
     zel::events::IEventService* m_pEventService;
     bool m_drillingMode = false;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<KMAutoPermissionModeEvents> m_eventEntry;
+    zel::events::EventServiceEntry<KMAutoPermissionModeEvents> m_eventEntry;
 };
 
 #endif

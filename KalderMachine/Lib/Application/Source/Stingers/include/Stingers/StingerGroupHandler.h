@@ -22,12 +22,12 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
-#include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/IExternalConditionsKM.h"
 #include "Stingers/IStingerGroupHandler.h"
 #include "Stingers/StingerEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
@@ -156,7 +156,7 @@ private:
     bool m_warningActive = false;
     bool m_highWarningArmed = true;
     bool m_highWarningActive = false;
-    kalder::misc::EventServiceEntry<StingerGroupEvents> m_eventEntry;
+    zel::events::EventServiceEntry<StingerGroupEvents> m_eventEntry;
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 

@@ -19,10 +19,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
-#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/AutoEvents.h"
 #include "Water/IWaterBailing.h"
 #include "Water/WaterEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
@@ -102,7 +102,7 @@ private:
     std::int32_t m_flowKeyState = 0;
     InternalEventHandler m_handler;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<WaterBailingEvents> m_eventEntry;
+    zel::events::EventServiceEntry<WaterBailingEvents> m_eventEntry;
 };
 
 } // namespace water

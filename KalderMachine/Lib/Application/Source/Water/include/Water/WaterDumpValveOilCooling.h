@@ -12,10 +12,10 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Water/IWaterComponent.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -78,7 +78,7 @@ private:
     float m_startTemp = 0.0F;
     float m_stopTemp = 0.0F;
     bool m_active = false;
-    kalder::misc::EventServiceEntry<OilCoolingEvents> m_eventEntry;
+    zel::events::EventServiceEntry<OilCoolingEvents> m_eventEntry;
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 

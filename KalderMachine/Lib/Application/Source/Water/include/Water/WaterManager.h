@@ -16,11 +16,11 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "Water/IWaterComponent.h"
 #include "Water/WaterPumpFsmData.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
@@ -79,7 +79,7 @@ private:
     bool m_dumpValveBefore = false;
     bool m_muckChuteBefore = false;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<WaterManagerEvents> m_eventEntry;
+    zel::events::EventServiceEntry<WaterManagerEvents> m_eventEntry;
 };
 
 } // namespace water

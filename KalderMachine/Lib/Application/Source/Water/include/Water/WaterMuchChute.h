@@ -15,10 +15,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Water/IWaterComponent.h"
 #include "Water/WaterEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -89,7 +89,7 @@ private:
     // What the valve output was last set to.
     bool m_waterOn = false;
     InternalEventHandler m_handler;
-    kalder::misc::EventServiceEntry<WaterMuchChuteEvents> m_eventEntry;
+    zel::events::EventServiceEntry<WaterMuchChuteEvents> m_eventEntry;
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 

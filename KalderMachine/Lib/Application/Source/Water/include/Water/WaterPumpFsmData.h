@@ -23,13 +23,13 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IKeyLed.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/ILoadValve.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "QuorSystem/AutoEvents.h"
 #include "QuorSystem/IEventReport.h"
 #include "Water/IWaterComponent.h"
 #include "Water/WaterEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
@@ -164,7 +164,7 @@ private:
     bool m_highPressureTimerArmed = false;
     std::int32_t m_buttonState = 0;
     InternalEventHandler m_handler;
-    kalder::misc::EventServiceEntry<WaterPumpDataEvents> m_eventEntry;
+    zel::events::EventServiceEntry<WaterPumpDataEvents> m_eventEntry;
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 

@@ -22,10 +22,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "MainDrillFSM/DrillFsmEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Wrenches/WrenchInterfaces.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -148,7 +148,7 @@ private:
     bool m_jam = false;
     zel::events::IEventService* pEventService;
     const ICrossheadPos* m_pCrossheadPos;
-    kalder::misc::EventServiceEntry<DriveheadWrenchSealEvents> m_eventEntry;
+    zel::events::EventServiceEntry<DriveheadWrenchSealEvents> m_eventEntry;
 };
 
 } // namespace wrenches

@@ -16,31 +16,19 @@
 #ifndef MISCTEST_SUBSCRIBEDHANDLER_H
 #define MISCTEST_SUBSCRIBEDHANDLER_H
 
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace kmtest {
 
 template <class Events>
 class SubscribedHandler : public zel::events::EventHandler<Events> {
 public:
-    explicit SubscribedHandler(zel::events::IEventService* events) : m_events(events)
-    {
-        m_events->addEventHandler(this);
-        m_events->subscribe(&m_subscription);
-    }
-    ~SubscribedHandler() override
-    {
-        m_events->unsubscribe(&m_subscription);
-        m_events->removeEventHandler(this);
-    }
-    SubscribedHandler(const SubscribedHandler&) = delete;
-    SubscribedHandler& operator=(const SubscribedHandler&) = delete;
+    explicit SubscribedHandler(zel::events::IEventService* events) { m_entry.enter(events, this); }
 
 private:
-    zel::events::IEventService* m_events;
-    zel::events::MultiEventSubscription<Events> m_subscription;
+    zel::events::EventServiceEntry<Events> m_entry;
 };
 
 } // namespace kmtest

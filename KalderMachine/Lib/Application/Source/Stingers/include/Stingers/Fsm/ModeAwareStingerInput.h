@@ -9,8 +9,8 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeEvents.h"
-#include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/StingerInput.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
 
@@ -52,7 +52,7 @@ private:
     IStingerInput* m_pInput;
     bool m_enabled = false;
     ModeHandler m_handler;
-    kalder::misc::EventServiceEntry<StingerModeEvents> m_eventEntry;
+    zel::events::EventServiceEntry<StingerModeEvents> m_eventEntry;
 };
 
 } // namespace stinger

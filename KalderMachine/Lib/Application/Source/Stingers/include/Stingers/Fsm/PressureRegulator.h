@@ -17,9 +17,9 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/EventServiceEntry.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/StingerEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -86,7 +86,7 @@ private:
     double m_maxAllowedCurrent = 0.0;
     bool m_rampRunning = false;
     ExecuteHandler m_handler;
-    kalder::misc::EventServiceEntry<ExecuteEvents> m_eventEntry;
+    zel::events::EventServiceEntry<ExecuteEvents> m_eventEntry;
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 

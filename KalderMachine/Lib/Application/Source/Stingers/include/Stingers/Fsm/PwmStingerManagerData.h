@@ -31,7 +31,6 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
-#include "Misc/EventServiceEntry.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "KMEvents/KMButtonEvents.h"
@@ -42,6 +41,7 @@
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/Fsm/StingerInput.h"
 #include "Stingers/StingerEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -243,7 +243,7 @@ private:
     bool m_interlockButtonPushed = false;
     InternalEventHandler m_handler;
     std::array<PressureSensorCheck, 8> m_pressureChecks;
-    kalder::misc::EventServiceEntry<PwmStingerManagerDataEvents> m_eventEntry;
+    zel::events::EventServiceEntry<PwmStingerManagerDataEvents> m_eventEntry;
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 

@@ -10,9 +10,9 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Misc/EventServiceEntry.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "Stingers/PwmStinger/StingerForcedOutput.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -52,7 +52,7 @@ private:
     bool m_emergency = false;
     bool m_auxSystemRunning = false;
     zel::datapoint::FollowedDatapoints m_watch{this};
-    kalder::misc::EventServiceEntry<StingerControlEvents> m_eventEntry;
+    zel::events::EventServiceEntry<StingerControlEvents> m_eventEntry;
 };
 
 } // namespace stinger
