@@ -188,12 +188,12 @@ std::int32_t HwModulePerformance::getWlanControllerCount(WLANInterfaceType type)
     return type >= 0 && type < WLAN_TYPE_COUNT ? m_wlan[type] : 0;
 }
 
-const char* HwModulePerformance::getEthernetTypeName(EthernetInterfaceType type)
+const char* HwModulePerformance::getEthernetTypeName(std::int32_t type)
 {
     return type >= 0 && type < ETH_TYPE_COUNT ? kEthernetNames[type] : "";
 }
 
-const char* HwModulePerformance::getWlanTypeName(WLANInterfaceType type)
+const char* HwModulePerformance::getWlanTypeName(std::int32_t type)
 {
     return type >= 0 && type < WLAN_TYPE_COUNT ? kWlanNames[type] : "";
 }
