@@ -83,19 +83,10 @@ struct HwModulePerformance::RawValues {
 
 HwModulePerformance* HwModulePerformance::instance()
 {
-    HwModulePerformance* performance = s_hwModulePerformance.load(std::memory_order_acquire);
-    if (performance != nullptr) {
-        return performance;
-    }
-    lockSingletonMutex();
-    performance = s_hwModulePerformance.load(std::memory_order_acquire);
-    if (performance == nullptr) {
+    return createOnce(s_hwModulePerformance, [] {
         const ZelString path = OSH_makeApplicationPath("MOD_PERF.TXT");
-        performance = new HwModulePerformance(path.c_str(), [] { return HwModuleInfo::instance()->getPartType(); });
-        s_hwModulePerformance.store(performance, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return performance;
+        return new HwModulePerformance(path.c_str(), [] { return HwModuleInfo::instance()->getPartType(); });
+    });
 }
 
 void HwModulePerformance::resetForTesting()
