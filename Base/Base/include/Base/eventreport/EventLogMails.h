@@ -17,6 +17,7 @@
 
 #include "Base/eventreport/EventEntry.h"
 #include "ZelGeneral/mail/Message.h"
+#include "ZelGeneral/mail/SyncMails.h"
 
 namespace zel {
 namespace eventreport {
@@ -65,13 +66,11 @@ private:
     EventEntry m_entry;
 };
 
-class EndOfLogMail : public Message {
+class EndOfLogMail : public EmptyMail {
 public:
     static constexpr std::int32_t kMessageId = -118;
 
-    EndOfLogMail() : Message(kMessageId) {}
-    void write(ZelMail&) const override {}
-    void read(ZelMail&) override {}
+    EndOfLogMail() : EmptyMail(kMessageId) {}
 };
 
 } // namespace eventreport
