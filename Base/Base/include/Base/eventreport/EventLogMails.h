@@ -45,6 +45,11 @@ protected:
     LogRequestMail(std::int32_t messageId, std::int32_t type, std::int32_t count, std::int32_t fromId);
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     std::int32_t m_fromId;
     std::int32_t m_count;
     std::int32_t m_type;
