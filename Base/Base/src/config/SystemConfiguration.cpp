@@ -106,18 +106,20 @@ SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
         addItem(BOOM_1 + b, name, -1, 1, b == 0 ? 1 : 0);
         m_units.insert(b, BOOM_1 + b);
     }
-    addItems(CENTRAL_RES_1, 4, "CENTRAL_RES_%d");
-    addItems(CENTRAL_MU_1, 1, "CENTRAL_MU_%d");
-    addItems(CENTRAL_MUT2_1, 2, "CENTRAL_MUT2_%d");
-    addItems(CENTRAL_POWIO_1, 8, "CENTRAL_POWIO_%d");
-    addItems(CENTRAL_PWMIO_1, 8, "CENTRAL_PWMIO_%d");
+    // The central modules' items in this order, "<names>1" up, one per
+    // unit from the kind's first.
     const struct {
-        std::int32_t unit;
         std::int32_t index;
         std::int32_t count;
-    } central[] = {{kResolverUnit, CENTRAL_RES_1, 4}, {kMuUnit, CENTRAL_MU_1, 1}, {kMuT2Unit, CENTRAL_MUT2_1, 2},
-                   {kPowIoUnit, CENTRAL_POWIO_1, 8}, {kPwmIoUnit, CENTRAL_PWMIO_1, 8}};
+        const char* names;
+        std::int32_t unit;
+    } central[] = {{CENTRAL_RES_1, 4, "CENTRAL_RES_%d", kResolverUnit},
+                   {CENTRAL_MU_1, 1, "CENTRAL_MU_%d", kMuUnit},
+                   {CENTRAL_MUT2_1, 2, "CENTRAL_MUT2_%d", kMuT2Unit},
+                   {CENTRAL_POWIO_1, 8, "CENTRAL_POWIO_%d", kPowIoUnit},
+                   {CENTRAL_PWMIO_1, 8, "CENTRAL_PWMIO_%d", kPwmIoUnit}};
     for (const auto& group : central) {
+        addItems(group.index, group.count, group.names);
         for (std::int32_t p = 0; p < group.count; ++p) {
             m_units.insert(group.unit + p, group.index + p);
         }
