@@ -1,5 +1,7 @@
 #include "Base/ModuleStatusWords.h"
 
+#include "ZelBasic/DebugInfo.h"
+
 namespace modulestatus {
 
 void readWord(DataBaseAccess& db, const StatusItem& item, bool local, std::int32_t parentIndex, std::int32_t ownIndex,
@@ -29,6 +31,17 @@ bool takeExclusion(const ModuleRef& module, std::int32_t connector, std::initial
         }
     }
     return false;
+}
+
+bool channelReadable(const ZelVector<bool>& excluded, long channel, long size, bool ignoreExclusion,
+                     const char* file, std::int32_t line)
+{
+    const bool isExcluded = excluded[channel - 1];
+    if (channel < 1 || channel > size) {
+        DebugInfo::reportAssert(file, line);
+        return false;
+    }
+    return !isExcluded || ignoreExclusion;
 }
 
 } // namespace modulestatus

@@ -1,7 +1,6 @@
 #include "Base/VoIoT2StatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
-#include "ZelBasic/DebugInfo.h"
 
 using namespace modulestatus;
 
@@ -14,18 +13,6 @@ constexpr std::int32_t kGroupELine = 159;
 constexpr std::int32_t kGroupFLine = 177;
 constexpr std::int32_t kGroupCLine = 201;
 constexpr std::int32_t kGroupDLine = 225;
-
-// The channel's exclusion flag (the vector reports a channel out of its
-// range), then the range check of the operation.
-bool inRange(const ZelVector<bool>& excluded, long channel, long size, std::int32_t line, bool& isExcluded)
-{
-    isExcluded = excluded[channel - 1];
-    if (channel < 1 || channel > size) {
-        DebugInfo::reportAssert(__FILE__, line);
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -62,27 +49,22 @@ void VoIoT2StatusInterpreter::initExclusions(bool local, std::int32_t unit, std:
 
 std::uint32_t VoIoT2StatusInterpreter::getPinABit(long channel, bool ignoreExclusion) const
 {
-    bool excluded = false;
-    if (!inRange(m_pinAExcluded, channel, kPinChannels, kPinALine, excluded) || (excluded && !ignoreExclusion)) {
-        return 0;
-    }
-    return bit(m_statusPart1, static_cast<int>(2 * (channel - 1)));
+    return channelReadable(m_pinAExcluded, channel, kPinChannels, ignoreExclusion, __FILE__, kPinALine)
+               ? bit(m_statusPart1, static_cast<int>(2 * (channel - 1)))
+               : 0;
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getPinBBit(long channel, bool ignoreExclusion) const
 {
-    bool excluded = false;
-    if (!inRange(m_pinBExcluded, channel, kPinChannels, kPinBLine, excluded) || (excluded && !ignoreExclusion)) {
-        return 0;
-    }
-    return bit(m_statusPart1, static_cast<int>(2 * channel - 1));
+    return channelReadable(m_pinBExcluded, channel, kPinChannels, ignoreExclusion, __FILE__, kPinBLine)
+               ? bit(m_statusPart1, static_cast<int>(2 * channel - 1))
+               : 0;
 }
 
 std::uint32_t VoIoT2StatusInterpreter::groupCdBit(const ZelVector<bool>& excluded, long channel,
                                                   bool ignoreExclusion, int firstBit, std::int32_t line) const
 {
-    bool isExcluded = false;
-    if (!inRange(excluded, channel, kGroupCdChannels, line, isExcluded) || (isExcluded && !ignoreExclusion)) {
+    if (!channelReadable(excluded, channel, kGroupCdChannels, ignoreExclusion, __FILE__, line)) {
         return 0;
     }
     if (channel == kGroupCdChannels) {
@@ -103,20 +85,14 @@ std::uint32_t VoIoT2StatusInterpreter::getGroupDBit(long channel, bool ignoreExc
 
 std::uint32_t VoIoT2StatusInterpreter::getGroupEBit(long channel, bool ignoreExclusion) const
 {
-    bool excluded = false;
-    if (!inRange(m_groupEExcluded, channel, kGroupEfChannels, kGroupELine, excluded) ||
-        (excluded && !ignoreExclusion)) {
-        return 0;
-    }
-    return bit(m_statusPart1, static_cast<int>(16 + 2 * (channel - 1)));
+    return channelReadable(m_groupEExcluded, channel, kGroupEfChannels, ignoreExclusion, __FILE__, kGroupELine)
+               ? bit(m_statusPart1, static_cast<int>(16 + 2 * (channel - 1)))
+               : 0;
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getGroupFBit(long channel, bool ignoreExclusion) const
 {
-    bool excluded = false;
-    if (!inRange(m_groupFExcluded, channel, kGroupEfChannels, kGroupFLine, excluded) ||
-        (excluded && !ignoreExclusion)) {
-        return 0;
-    }
-    return bit(m_statusPart1, static_cast<int>(17 + 2 * (channel - 1)));
+    return channelReadable(m_groupFExcluded, channel, kGroupEfChannels, ignoreExclusion, __FILE__, kGroupFLine)
+               ? bit(m_statusPart1, static_cast<int>(17 + 2 * (channel - 1)))
+               : 0;
 }

@@ -1,7 +1,6 @@
 #include "Base/VoPowIoStatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
-#include "ZelBasic/DebugInfo.h"
 
 using namespace modulestatus;
 
@@ -50,22 +49,16 @@ void VoPowIoStatusInterpreter::update(bool local, std::int32_t parentIndex, std:
 
 std::uint32_t VoPowIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    const bool excluded = m_firstExcluded[channel - 1];
-    if (channel < 1 || channel > kFirstChannels) {
-        DebugInfo::reportAssert(__FILE__, kFirstLine);
-        return 0;
-    }
-    return excluded ? 0 : twoBits(m_status, static_cast<int>(2 * (channel - 1)));
+    return channelReadable(m_firstExcluded, channel, kFirstChannels, false, __FILE__, kFirstLine)
+               ? twoBits(m_status, static_cast<int>(2 * (channel - 1)))
+               : 0;
 }
 
 std::uint32_t VoPowIoStatusInterpreter::getSecondGroupState(long channel) const
 {
-    const bool excluded = m_secondExcluded[channel - 1];
-    if (channel < 1 || channel > kSecondChannels) {
-        DebugInfo::reportAssert(__FILE__, kSecondLine);
-        return 0;
-    }
-    return excluded ? 0 : twoBits(m_status, static_cast<int>(14 + 2 * channel));
+    return channelReadable(m_secondExcluded, channel, kSecondChannels, false, __FILE__, kSecondLine)
+               ? twoBits(m_status, static_cast<int>(14 + 2 * channel))
+               : 0;
 }
 
 bool VoPowIoStatusInterpreter::isBit24Set() const

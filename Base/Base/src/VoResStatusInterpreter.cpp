@@ -1,7 +1,6 @@
 #include "Base/VoResStatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
-#include "ZelBasic/DebugInfo.h"
 
 using namespace modulestatus;
 
@@ -36,12 +35,7 @@ void VoResStatusInterpreter::update(bool local, std::int32_t parentIndex, std::i
 
 std::uint32_t VoResStatusInterpreter::getChannelBit(long channel) const
 {
-    const bool excluded = m_excluded[channel - 1];
-    if (channel < 1 || channel > kChannels) {
-        DebugInfo::reportAssert(__FILE__, kResChannelLine);
-        return 0;
-    }
-    if (excluded) {
+    if (!channelReadable(m_excluded, channel, kChannels, false, __FILE__, kResChannelLine)) {
         return 0;
     }
     return channel == kChannels ? bit(m_statusPart2, 24) : bit(m_statusPart1, static_cast<int>(channel - 1));

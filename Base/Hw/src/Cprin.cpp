@@ -125,6 +125,16 @@ bool writeCell(Console& c, int column, int row, unsigned char code)
     return changed;
 }
 
+// The text from one screen position on; whether it changed the screen.
+bool writeText(Console& c, int column, int row, const char* text)
+{
+    bool changed = false;
+    for (int i = 0; text[i] != '\0'; ++i) {
+        changed = writeCell(c, column + i, row, static_cast<unsigned char>(text[i])) || changed;
+    }
+    return changed;
+}
+
 void clearScreen(Console& c)
 {
     if (!c.outputOn) {
@@ -169,6 +179,21 @@ unsigned char ledBit(int led)
 {
     static const unsigned char bits[3] = {0x80, 0x40, 0x20};
     return led >= 0 && led < 3 ? bits[led] : 0;
+}
+
+// The LEDs become change(leds, the LED's bit) and are drawn again; an LED
+// that does not exist changes nothing.
+template <class Change>
+void changeLed(int led, Change change)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    const unsigned char bit = ledBit(led);
+    if (bit == 0) {
+        return;
+    }
+    c.leds = static_cast<unsigned char>(change(c.leds, bit));
+    drawLeds(c);
 }
 
 } // namespace
@@ -228,10 +253,7 @@ int Cprin_createWindow(int left, int top, int right, int bottom, const char* tit
         writeCell(c, left, row, kVertical);
         writeCell(c, right, row, kVertical);
     }
-    const char* text = title != nullptr ? title : "";
-    for (int i = 0; text[i] != '\0'; ++i) {
-        writeCell(c, left + 2 + i, top, static_cast<unsigned char>(text[i]));
-    }
+    writeText(c, left + 2, top, title != nullptr ? title : "");
     ++c.windowCount;
     endUpdate(c);
     return index;
@@ -277,10 +299,7 @@ bool Cprin_writeString(int window, int column, int row, const char* text)
     if (!c.outputOn || text == nullptr || !windowOrigin(c, window, left, top)) {
         return false;
     }
-    bool changed = false;
-    for (int i = 0; text[i] != '\0'; ++i) {
-        changed = writeCell(c, left + column + i, top + row, static_cast<unsigned char>(text[i])) || changed;
-    }
+    const bool changed = writeText(c, left + column, top + row, text);
     endUpdate(c);
     return changed;
 }
@@ -295,9 +314,7 @@ void Cprin_printLine(const char* text)
         return;
     }
     clearScreen(c);
-    for (int i = 0; line[i] != '\0'; ++i) {
-        writeCell(c, i, c.plainLine, static_cast<unsigned char>(line[i]));
-    }
+    writeText(c, 0, c.plainLine, line);
     ++c.plainLine;
     endUpdate(c);
 }
@@ -324,26 +341,12 @@ int Cprin_getLineLength()
 
 void Cprin_setLed(int led, bool on)
 {
-    Console& c = console();
-    std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    const unsigned char bit = ledBit(led);
-    if (bit == 0) {
-        return;
-    }
-    c.leds = static_cast<unsigned char>(on ? (c.leds | bit) : (c.leds & ~bit));
-    drawLeds(c);
+    changeLed(led, [on](unsigned char leds, unsigned char bit) { return on ? (leds | bit) : (leds & ~bit); });
 }
 
 void Cprin_toggleLed(int led)
 {
-    Console& c = console();
-    std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    const unsigned char bit = ledBit(led);
-    if (bit == 0) {
-        return;
-    }
-    c.leds = static_cast<unsigned char>(c.leds ^ bit);
-    drawLeds(c);
+    changeLed(led, [](unsigned char leds, unsigned char bit) { return leds ^ bit; });
 }
 
 void Cprin_present()

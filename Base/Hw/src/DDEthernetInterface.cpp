@@ -6,10 +6,7 @@ namespace zel {
 namespace network {
 
 DDEthernetInterface::DDEthernetInterface(std::int32_t controllerType, std::int32_t instance)
-    : DDNetworkPort(controllerType, instance,
-                    controllerType >= 0 && controllerType < ETH_TYPE_COUNT
-                        ? HwModulePerformance::getEthernetTypeName(static_cast<EthernetInterfaceType>(controllerType))
-                        : "")
+    : DDNetworkPort(controllerType, instance, HwModulePerformance::getEthernetTypeName(controllerType))
 {
     routes().addTail(DDRoute());
 }

@@ -6,10 +6,7 @@ namespace zel {
 namespace network {
 
 DDWLANInterface::DDWLANInterface(std::int32_t controllerType, std::int32_t instance)
-    : DDNetworkPort(controllerType, instance,
-                    controllerType >= 0 && controllerType < WLAN_TYPE_COUNT
-                        ? HwModulePerformance::getWlanTypeName(static_cast<WLANInterfaceType>(controllerType))
-                        : "")
+    : DDNetworkPort(controllerType, instance, HwModulePerformance::getWlanTypeName(controllerType))
 {
 }
 

@@ -35,18 +35,7 @@ IHwModuleInfo::~IHwModuleInfo() = default;
 
 HwModuleInfo* HwModuleInfo::instance()
 {
-    HwModuleInfo* info = s_hwModuleInfo.load(std::memory_order_acquire);
-    if (info != nullptr) {
-        return info;
-    }
-    lockSingletonMutex();
-    info = s_hwModuleInfo.load(std::memory_order_acquire);
-    if (info == nullptr) {
-        info = new HwModuleInfo(OSH_makeApplicationPath("MOD_INFO.TXT").c_str());
-        s_hwModuleInfo.store(info, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return info;
+    return createOnce(s_hwModuleInfo, [] { return new HwModuleInfo(OSH_makeApplicationPath("MOD_INFO.TXT").c_str()); });
 }
 
 void HwModuleInfo::resetForTesting()

@@ -83,19 +83,10 @@ struct HwModulePerformance::RawValues {
 
 HwModulePerformance* HwModulePerformance::instance()
 {
-    HwModulePerformance* performance = s_hwModulePerformance.load(std::memory_order_acquire);
-    if (performance != nullptr) {
-        return performance;
-    }
-    lockSingletonMutex();
-    performance = s_hwModulePerformance.load(std::memory_order_acquire);
-    if (performance == nullptr) {
+    return createOnce(s_hwModulePerformance, [] {
         const ZelString path = OSH_makeApplicationPath("MOD_PERF.TXT");
-        performance = new HwModulePerformance(path.c_str(), [] { return HwModuleInfo::instance()->getPartType(); });
-        s_hwModulePerformance.store(performance, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return performance;
+        return new HwModulePerformance(path.c_str(), [] { return HwModuleInfo::instance()->getPartType(); });
+    });
 }
 
 void HwModulePerformance::resetForTesting()
@@ -188,12 +179,12 @@ std::int32_t HwModulePerformance::getWlanControllerCount(WLANInterfaceType type)
     return type >= 0 && type < WLAN_TYPE_COUNT ? m_wlan[type] : 0;
 }
 
-const char* HwModulePerformance::getEthernetTypeName(EthernetInterfaceType type)
+const char* HwModulePerformance::getEthernetTypeName(std::int32_t type)
 {
     return type >= 0 && type < ETH_TYPE_COUNT ? kEthernetNames[type] : "";
 }
 
-const char* HwModulePerformance::getWlanTypeName(WLANInterfaceType type)
+const char* HwModulePerformance::getWlanTypeName(std::int32_t type)
 {
     return type >= 0 && type < WLAN_TYPE_COUNT ? kWlanNames[type] : "";
 }

@@ -8,6 +8,7 @@
 
 #include "Hw/os_shell_sync.h"
 #include "ShellChecks.h"
+#include "WaitResult.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace zel {
@@ -114,15 +115,15 @@ void MailBox::reportLimit(std::int32_t line, std::int32_t nameLine, std::int32_t
     DebugInfo::reportAssertFormatted(checks::kMailbox, ownerLine, "%s", m_owner.c_str());
 }
 
-WaitResult MailBox::awaitLocked(bool forMail, std::uint32_t milliseconds)
+bool MailBox::awaitLocked(bool forMail, std::uint32_t milliseconds, std::int32_t failedWait)
 {
     pthread_cond_t& condition = forMail ? m_mailWaiting : m_slotFree;
     const auto reached = [this, forMail] { return forMail ? m_count > 0 : m_count < m_slotCount; };
     if (reached()) {
-        return WaitResult::Obtained;
+        return true;
     }
     if (milliseconds == 0) {
-        return WaitResult::TimedOut;
+        return false;
     }
     const bool forever = milliseconds == OSH_INFINITE;
     const timespec deadline = forever ? timespec{} : monotonicDeadline(milliseconds);
@@ -130,13 +131,14 @@ WaitResult MailBox::awaitLocked(bool forMail, std::uint32_t milliseconds)
         const int rc = forever ? pthread_cond_wait(&condition, &m_lock)
                                : pthread_cond_timedwait(&condition, &m_lock, &deadline);
         if (rc == ETIMEDOUT) {
-            return reached() ? WaitResult::Obtained : WaitResult::TimedOut;
+            return reached();
         }
         if (rc != 0) {
-            return WaitResult::Failed;
+            reportMailBoxError(failedWait);
+            return false;
         }
     }
-    return WaitResult::Obtained;
+    return true;
 }
 
 bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
@@ -150,11 +152,7 @@ bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
     bool exceeded = false;
     {
         Locked locked(m_lock);
-        const WaitResult waited = awaitLocked(false, milliseconds);
-        if (waited != WaitResult::Obtained) {
-            if (waited == WaitResult::Failed) {
-                reportMailBoxError(checks::kSendWait);
-            }
+        if (!awaitLocked(false, milliseconds, checks::kSendWait)) {
             return false;
         }
         const std::int32_t i = m_writeIndex;
@@ -197,11 +195,7 @@ bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
     bool below = false;
     {
         Locked locked(m_lock);
-        const WaitResult waited = awaitLocked(true, milliseconds);
-        if (waited != WaitResult::Obtained) {
-            if (waited == WaitResult::Failed) {
-                reportMailBoxError(checks::kReceiveWait);
-            }
+        if (!awaitLocked(true, milliseconds, checks::kReceiveWait)) {
             return false;
         }
         const std::int32_t i = m_readIndex;

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstddef>
 
-#include "WaitResult.h"
 #include "ZelBasic/ZelString.h"
 
 namespace zel {
@@ -56,8 +55,9 @@ public:
 
 private:
     // With the lock held: waits until a mail is waiting (forMail) or a slot
-    // is free, at most the time-out.
-    WaitResult awaitLocked(bool forMail, std::uint32_t milliseconds);
+    // is free, at most the time-out; whether it came. A wait that fails is
+    // the mailbox's failed check under the line.
+    bool awaitLocked(bool forMail, std::uint32_t milliseconds, std::int32_t failedWait);
     void reportLimit(std::int32_t line, std::int32_t nameLine, std::int32_t ownerLine,
                      const char* text);
 

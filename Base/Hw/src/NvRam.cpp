@@ -52,18 +52,7 @@ std::uint32_t journalChecksum(const JournalHeader& header, const unsigned char* 
 
 NvRam* NvRam::instance()
 {
-    NvRam* nvRam = s_nvRam.load(std::memory_order_acquire);
-    if (nvRam != nullptr) {
-        return nvRam;
-    }
-    lockSingletonMutex();
-    nvRam = s_nvRam.load(std::memory_order_acquire);
-    if (nvRam == nullptr) {
-        nvRam = new NvRam(DDNVRam::instance()->getDevice(0));
-        s_nvRam.store(nvRam, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return nvRam;
+    return createOnce(s_nvRam, [] { return new NvRam(DDNVRam::instance()->getDevice(0)); });
 }
 
 void NvRam::setMaxItems(std::int32_t count)

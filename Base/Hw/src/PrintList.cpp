@@ -18,18 +18,7 @@ std::atomic<PrintList*> s_list{nullptr};
 
 PrintList* PrintList::instance()
 {
-    PrintList* list = s_list.load(std::memory_order_acquire);
-    if (list != nullptr) {
-        return list;
-    }
-    lockSingletonMutex();
-    list = s_list.load(std::memory_order_acquire);
-    if (list == nullptr) {
-        list = new PrintList(*ZelConsole::instance());
-        s_list.store(list, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return list;
+    return createOnce(s_list, [] { return new PrintList(*ZelConsole::instance()); });
 }
 
 PrintList::PrintList(ZelConsole& console) : m_console(console), m_mutex("Print")

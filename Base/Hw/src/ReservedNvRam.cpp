@@ -29,19 +29,10 @@ ReservedNvRamImple::ReservedNvRamImple(FlushingMemoryDevice* device, std::unique
 
 ReservedNvRamImple* ReservedNvRamImple::instance()
 {
-    ReservedNvRamImple* imple = s_imple.load(std::memory_order_acquire);
-    if (imple != nullptr) {
-        return imple;
-    }
-    lockSingletonMutex();
-    imple = s_imple.load(std::memory_order_acquire);
-    if (imple == nullptr) {
-        imple = new ReservedNvRamImple(DDNVRam::instance()->getDevice(1),
-                                       std::make_unique<ZelMutex>("ReservedNvRamImple"));
-        s_imple.store(imple, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return imple;
+    return createOnce(s_imple, [] {
+        return new ReservedNvRamImple(DDNVRam::instance()->getDevice(1),
+                                      std::make_unique<ZelMutex>("ReservedNvRamImple"));
+    });
 }
 
 std::int32_t ReservedNvRamImple::allocate(std::int32_t elementSize, std::int32_t elementCount,

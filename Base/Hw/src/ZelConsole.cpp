@@ -50,18 +50,7 @@ void ZelConsole::showPostedLines(std::int32_t maxWaitMs)
 
 ZelConsole* ZelConsole::instance()
 {
-    ZelConsole* console = s_console.load(std::memory_order_acquire);
-    if (console != nullptr) {
-        return console;
-    }
-    lockSingletonMutex();
-    console = s_console.load(std::memory_order_acquire);
-    if (console == nullptr) {
-        console = new ZelConsole(true);
-        s_console.store(console, std::memory_order_release);
-    }
-    unlockSingletonMutex();
-    return console;
+    return createOnce(s_console, [] { return new ZelConsole(true); });
 }
 
 ZelConsole::ZelConsole(bool createTask)

@@ -30,6 +30,27 @@ bool eventually(const std::function<bool()>& condition)
     return true;
 }
 
+// Starts count waiters on the event, runs release once all of them wait and
+// answers how many of them the event released.
+int releasedWaiters(zel::os::ManualResetEvent& event, int count, const std::function<void()>& release)
+{
+    std::atomic<int> released{0};
+    std::vector<std::thread> waiters;
+    for (int i = 0; i < count; ++i) {
+        waiters.emplace_back([&] {
+            if (event.wait(10000) == zel::os::WaitResult::Obtained) {
+                ++released;
+            }
+        });
+    }
+    EXPECT_TRUE(eventually([&] { return event.waiting() == count; }));
+    release();
+    for (auto& t : waiters) {
+        t.join();
+    }
+    return released.load();
+}
+
 TEST(OsShellSync, CriticalSectionAndMutexAreRecursiveAndExclusive)
 {
     OSH_CriticalSection cs = nullptr;
@@ -141,43 +162,19 @@ TEST(OsShellSync, SetThenResetStillReleasesTheWaiters)
 {
     zel::os::ManualResetEvent event;
     ASSERT_TRUE(event.init());
-    std::atomic<int> released{0};
-    std::vector<std::thread> waiters;
-    for (int i = 0; i < 3; ++i) {
-        waiters.emplace_back([&] {
-            if (event.wait(10000) == zel::os::WaitResult::Obtained) {
-                ++released;
-            }
-        });
-    }
-    ASSERT_TRUE(eventually([&] { return event.waiting() == 3; }));
-    event.set();
-    event.reset();
-    for (auto& t : waiters) {
-        t.join();
-    }
-    EXPECT_EQ(released.load(), 3);
+    EXPECT_EQ(releasedWaiters(event, 3,
+                              [&event] {
+                                  event.set();
+                                  event.reset();
+                              }),
+              3);
 }
 
 TEST(OsShellSync, PulseWakesExactlyTheCurrentWaiters)
 {
     zel::os::ManualResetEvent event;
     ASSERT_TRUE(event.init());
-    std::atomic<int> released{0};
-    std::vector<std::thread> waiters;
-    for (int i = 0; i < 4; ++i) {
-        waiters.emplace_back([&] {
-            if (event.wait(10000) == zel::os::WaitResult::Obtained) {
-                ++released;
-            }
-        });
-    }
-    ASSERT_TRUE(eventually([&] { return event.waiting() == 4; }));
-    event.pulse();
-    for (auto& t : waiters) {
-        t.join();
-    }
-    EXPECT_EQ(released.load(), 4);
+    EXPECT_EQ(releasedWaiters(event, 4, [&event] { event.pulse(); }), 4);
     // Nothing is left signalled for a later waiter.
     EXPECT_EQ(event.wait(0), zel::os::WaitResult::TimedOut);
     EXPECT_EQ(event.wait(20), zel::os::WaitResult::TimedOut);

@@ -1,6 +1,6 @@
 // Helpers of the module status interpreters: reading one status word, or
 // the six report words, from their central or local database items, taking a channel's exclusion from the
-// I/O table, and the bits of a word.
+// I/O table, the check of a channel before its bits are read, and the bits of a word.
 //
 // A status word's key: the local item id for a local module, the central
 // one otherwise; index = parent index for a local module and 0 for a
@@ -13,6 +13,7 @@
 
 #include "Base/IChannelOptionsLookup.h"
 #include "Base/ModuleStatusItems.h"
+#include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace modulestatus {
@@ -59,6 +60,13 @@ struct ModuleRef {
 // answers true. None bound: excluded unchanged, false.
 bool takeExclusion(const ModuleRef& module, std::int32_t connector, std::initializer_list<std::int32_t> kinds,
                    std::uint64_t maskValue, bool& excluded);
+
+// Whether a channel's bits are read: the channel's exclusion flag is taken
+// first (the vector reports a channel outside it), then the channel checked
+// against 1..size (outside: a failed check under the file and line, false);
+// an excluded channel is not read unless its exclusion is ignored.
+bool channelReadable(const ZelVector<bool>& excluded, long channel, long size, bool ignoreExclusion,
+                     const char* file, std::int32_t line);
 
 inline std::uint32_t bit(std::uint32_t word, int position)
 {

@@ -1,6 +1,7 @@
 #include "Base/Mail/AllocMail.h"
 
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 void AllocMail::setOperator(std::int32_t number)
@@ -19,26 +20,13 @@ void AllocMail::setOperator(std::int32_t number)
     }
 }
 
-void AllocMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void AllocMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_operatorIndex);
-    mail.putLong(m_unit);
-    mail.putBool(m_allocate);
-    mail.putLong(m_kind);
-    mail.putLong(m_operatorGroup);
-    mail.putBool(m_takeOver);
-    mail.putBool(m_spare);
-    mail.putLong(m_operatorNumber);
+    fields(self.m_operatorIndex, self.m_unit, self.m_allocate, self.m_kind, self.m_operatorGroup, self.m_takeOver,
+           self.m_spare, self.m_operatorNumber);
 }
 
-void AllocMail::read(ZelMail& mail)
-{
-    m_operatorIndex = mail.getLong();
-    m_unit = mail.getLong();
-    m_allocate = mail.getBool();
-    m_kind = mail.getLong();
-    m_operatorGroup = mail.getLong();
-    m_takeOver = mail.getBool();
-    m_spare = mail.getBool();
-    m_operatorNumber = mail.getLong();
-}
+void AllocMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void AllocMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

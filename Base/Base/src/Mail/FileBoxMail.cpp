@@ -1,17 +1,14 @@
 #include "Base/Mail/FileBoxMail.h"
 
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-void FileBoxMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void FileBoxMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_fileBoxNumber);
-    mail.putLong(m_secondValue);
-    m_file.writeToMail(mail);
+    fields(self.m_fileBoxNumber, self.m_secondValue, self.m_file);
 }
 
-void FileBoxMail::read(ZelMail& mail)
-{
-    m_fileBoxNumber = mail.getLong();
-    m_secondValue = mail.getLong();
-    m_file.readFromMail(mail);
-}
+void FileBoxMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void FileBoxMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

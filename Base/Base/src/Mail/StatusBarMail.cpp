@@ -1,17 +1,14 @@
 #include "Base/Mail/StatusBarMail.h"
 
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-void StatusBarMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void StatusBarMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_value);
-    mail.putLong(m_symbol);
-    mail.putLong(m_symbolState);
+    fields(self.m_value, self.m_symbol, self.m_symbolState);
 }
 
-void StatusBarMail::read(ZelMail& mail)
-{
-    m_value = mail.getLong();
-    m_symbol = mail.getLong();
-    m_symbolState = mail.getLong();
-}
+void StatusBarMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void StatusBarMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

@@ -9,6 +9,7 @@
 #include "Base/assertlog/AssertLogProcess.h"
 #include "Base/assertlog/AssertLogSql.h"
 #include "Base/assertlog/DebugAssertSender.h"
+#include "Base/logfileservice/LogServiceContext.h"
 #include "Base/logfileservice/OfferLogFiles.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -20,8 +21,6 @@
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
-#include "ZelGeneral/event/MailEventFactory.h"
-#include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/process/MailServer.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::assertlog::AssertLogFileService>)
@@ -95,15 +94,10 @@ void AssertLogProcessFactory::createAssertLogService()
                                                        m_serviceCreated, true);
     }
     IAssertLog* log = createAssertLog();
-    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
-        std::make_shared<AssertLogStringEvent::Creator>(2));
-    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
-        std::make_shared<AssertLogLoadSaveEvent::Creator>(2));
-    zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
-        ZelString("AssertLog"), 1000, DataBaseIdent::own(DataBaseIdent::kNoId));
     const ProcessIdent ident(DebugAssertSender::processIdForModule());
-    auto* context = new zel::activecxt::ActiveContext("Assert Log", ident, 3, 16384, 200, group, true);
-    context->start();
+    zel::activecxt::ActiveContext* context =
+        zel::logfileservice::startLogContext<AssertLogStringEvent, AssertLogLoadSaveEvent>("AssertLog", "Assert Log",
+                                                                                          ident, 3, 200);
 
     ZelString version;
     ILogHeaderSource::installed().getVersion(currentModuleNumber(), version);

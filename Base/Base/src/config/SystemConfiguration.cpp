@@ -12,6 +12,12 @@ namespace {
 constexpr const char* kSystemConfigurationSource = "Base\\Base\\Source\\SystemConfiguration";
 constexpr long kUnitMapCapacity = 40;
 constexpr std::int32_t kBooms = PresenceConfiguration::kBooms;
+// The central modules of each kind the configuration has items for.
+constexpr std::int32_t kCentralResolvers = 4;
+constexpr std::int32_t kCentralMus = 1;
+constexpr std::int32_t kCentralMuT2s = 2;
+constexpr std::int32_t kCentralPowIos = 8;
+constexpr std::int32_t kCentralPwmIos = 8;
 
 // Module types of the module information.
 enum ModuleType {
@@ -106,18 +112,20 @@ SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
         addItem(BOOM_1 + b, name, -1, 1, b == 0 ? 1 : 0);
         m_units.insert(b, BOOM_1 + b);
     }
-    addItems(CENTRAL_RES_1, 4, "CENTRAL_RES_%d");
-    addItems(CENTRAL_MU_1, 1, "CENTRAL_MU_%d");
-    addItems(CENTRAL_MUT2_1, 2, "CENTRAL_MUT2_%d");
-    addItems(CENTRAL_POWIO_1, 8, "CENTRAL_POWIO_%d");
-    addItems(CENTRAL_PWMIO_1, 8, "CENTRAL_PWMIO_%d");
+    // The central modules' items in this order, "<names>1" up, one per
+    // unit from the kind's first.
     const struct {
-        std::int32_t unit;
         std::int32_t index;
         std::int32_t count;
-    } central[] = {{kResolverUnit, CENTRAL_RES_1, 4}, {kMuUnit, CENTRAL_MU_1, 1}, {kMuT2Unit, CENTRAL_MUT2_1, 2},
-                   {kPowIoUnit, CENTRAL_POWIO_1, 8}, {kPwmIoUnit, CENTRAL_PWMIO_1, 8}};
+        const char* names;
+        std::int32_t unit;
+    } central[] = {{CENTRAL_RES_1, kCentralResolvers, "CENTRAL_RES_%d", kResolverUnit},
+                   {CENTRAL_MU_1, kCentralMus, "CENTRAL_MU_%d", kMuUnit},
+                   {CENTRAL_MUT2_1, kCentralMuT2s, "CENTRAL_MUT2_%d", kMuT2Unit},
+                   {CENTRAL_POWIO_1, kCentralPowIos, "CENTRAL_POWIO_%d", kPowIoUnit},
+                   {CENTRAL_PWMIO_1, kCentralPwmIos, "CENTRAL_PWMIO_%d", kPwmIoUnit}};
     for (const auto& group : central) {
+        addItems(group.index, group.count, group.names);
         for (std::int32_t p = 0; p < group.count; ++p) {
             m_units.insert(group.unit + p, group.index + p);
         }
@@ -229,27 +237,27 @@ std::int32_t SystemConfiguration::getConfiguredBoomUnits(ZelList<HwUnitNo>& list
 
 std::int32_t SystemConfiguration::getActiveCentralResolvers(ZelList<std::int32_t>& list) const
 {
-    return listPresent(CENTRAL_RES_1, 4, list);
+    return listPresent(CENTRAL_RES_1, kCentralResolvers, list);
 }
 
 std::int32_t SystemConfiguration::getActiveCentralMu(ZelList<std::int32_t>& list) const
 {
-    return listPresent(CENTRAL_MU_1, 1, list);
+    return listPresent(CENTRAL_MU_1, kCentralMus, list);
 }
 
 std::int32_t SystemConfiguration::getActiveCentralMuT2(ZelList<std::int32_t>& list) const
 {
-    return listPresent(CENTRAL_MUT2_1, 2, list);
+    return listPresent(CENTRAL_MUT2_1, kCentralMuT2s, list);
 }
 
 std::int32_t SystemConfiguration::getActiveCentralPowIo(ZelList<std::int32_t>& list) const
 {
-    return listPresent(CENTRAL_POWIO_1, 8, list);
+    return listPresent(CENTRAL_POWIO_1, kCentralPowIos, list);
 }
 
 std::int32_t SystemConfiguration::getActiveCentralPwmIo(ZelList<std::int32_t>& list) const
 {
-    return listPresent(CENTRAL_PWMIO_1, 8, list);
+    return listPresent(CENTRAL_PWMIO_1, kCentralPwmIos, list);
 }
 
 std::int32_t SystemConfiguration::getActiveCentralIoT2(ZelList<std::int32_t>& list) const

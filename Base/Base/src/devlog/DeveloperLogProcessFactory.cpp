@@ -11,6 +11,7 @@
 #include "Base/devlog/DeveloperLogMailHandler.h"
 #include "Base/devlog/DeveloperLogProcess.h"
 #include "Base/devlog/DeveloperLogSql.h"
+#include "Base/logfileservice/LogServiceContext.h"
 #include "Base/logfileservice/OfferLogFiles.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
@@ -23,8 +24,6 @@
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
 #include "ZelGeneral/devlog/DeveloperLogStore.h"
-#include "ZelGeneral/event/MailEventFactory.h"
-#include "ZelGeneral/log/SingletonLogService.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::devlog::DeveloperLogFileService>)
 
@@ -109,15 +108,10 @@ void DeveloperLogProcessFactory::createDeveloperLogService(const ZelVector<long>
         return;
     }
     m_numberOfLogs = static_cast<std::int32_t>(capacities.getSize());
-    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
-        std::make_shared<DevLogEntryEvent::Creator>(2));
-    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
-        std::make_shared<DevLogLoadSaveEvent::Creator>(2));
-    zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
-        ZelString("DeveloperLog"), 1000, DataBaseIdent::own(DataBaseIdent::kNoId));
     const ProcessIdent ident(DeveloperLogProcess::processIdForModule(), 0, currentModuleIndex());
-    auto* context = new zel::activecxt::ActiveContext("DeveloperLog", ident, 3, 16384, 200, group, true);
-    context->start();
+    zel::activecxt::ActiveContext* context =
+        zel::logfileservice::startLogContext<DevLogEntryEvent, DevLogLoadSaveEvent>("DeveloperLog", "DeveloperLog",
+                                                                                   ident, 3, 200);
     context->getMailService()->addMailHandler(new DeveloperLogMailHandler(log, ident));
     zel::logfileservice::offerLogFiles<DeveloperLogFileService>(log, context);
     installDeveloperLogStore(ident);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "Base/eventreport/OrderedRange.h"
 #include "Hw/LocalTimeRecord.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/PrintHooks.h"
@@ -143,45 +144,32 @@ bool DFTTEventHandler::getReadRange(std::int32_t type, std::int32_t& count, std:
                                     std::int32_t& first, bool& backwards)
 {
     std::lock_guard<zel::thread::CriticalSection> lock(m_lock);
-    backwards = count < 0;
-    count = count < 0 ? -count : count;
+    backwards = eventreport::takeDirection(count);
     const auto n = static_cast<std::int32_t>(m_entries.size());
     if (n == 0) {
         count = 0;
         return true;
     }
-    switch (type) {
-    case 0:
-        count = n;
-        first = 0;
-        return true;
-    case 1:
-        count = std::min(count, n);
-        first = 0;
-        return true;
-    case 2:
-        count = std::min(count, n);
-        first = n - count;
-        return true;
-    case 3: {
-        if ((backwards && entryId == m_entries.front().m_entryId) ||
-            (!backwards && entryId == m_entries.back().m_entryId)) {
-            count = 0;
-            return true;
-        }
-        auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                  [&](const DFTTEventEntry& entry) { return entry.m_entryId == entryId; });
-        if (found == m_entries.end()) {
-            return false;
-        }
-        const auto index = static_cast<std::int32_t>(found - m_entries.begin());
-        first = backwards ? index - 1 : index + 1;
-        count = std::min(count, n - first);
+    if (eventreport::orderedRange(type, n, count, first)) {
         return true;
     }
-    default:
+    if (type != 3) {
         return false;
     }
+    if ((backwards && entryId == m_entries.front().m_entryId) ||
+        (!backwards && entryId == m_entries.back().m_entryId)) {
+        count = 0;
+        return true;
+    }
+    auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                              [&](const DFTTEventEntry& entry) { return entry.m_entryId == entryId; });
+    if (found == m_entries.end()) {
+        return false;
+    }
+    const auto index = static_cast<std::int32_t>(found - m_entries.begin());
+    first = backwards ? index - 1 : index + 1;
+    count = std::min(count, n - first);
+    return true;
 }
 
 bool DFTTEventHandler::getEntry(DFTTEventEntry& entry, std::int32_t index)

@@ -10,6 +10,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
@@ -19,11 +20,9 @@ namespace dftteventreport {
 namespace {
 
 // The monitor reset: a bare mail.
-class DfttMonitorResetMail : public Message {
+class DfttMonitorResetMail : public EmptyMail {
 public:
-    DfttMonitorResetMail() : Message(kMonitorResetMailId) {}
-    void write(ZelMail&) const override {}
-    void read(ZelMail&) override {}
+    DfttMonitorResetMail() : EmptyMail(kMonitorResetMailId) {}
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/eventreport/OrderedRange.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
 
@@ -86,35 +87,22 @@ bool EventLogInSQL::getEntry(EventEntry& entry, std::int32_t index)
 bool EventLogInSQL::getRange(std::int32_t type, std::int32_t& count, std::int32_t fromId, std::int32_t& start,
                              bool& reverse)
 {
-    reverse = count < 0;
-    count = count < 0 ? -count : count;
+    reverse = takeDirection(count);
     const std::int32_t n = m_count;
-    switch (type) {
-    case 0:
-        count = n;
-        start = 0;
-        return true;
-    case 1:
-        count = std::min(count, n);
-        start = 0;
-        return true;
-    case 2:
-        count = std::min(count, n);
-        start = n - count;
-        return true;
-    case 3: {
-        const std::int64_t next = static_cast<std::int64_t>(fromId) + (reverse ? -1 : 1);
-        if (next >= m_firstEntryId && next < static_cast<std::int64_t>(m_firstEntryId) + n) {
-            start = static_cast<std::int32_t>(next - m_firstEntryId);
-            count = std::min(count, n - start);
-        } else {
-            count = 0;
-        }
+    if (orderedRange(type, n, count, start)) {
         return true;
     }
-    default:
+    if (type != 3) {
         return false;
     }
+    const std::int64_t next = static_cast<std::int64_t>(fromId) + (reverse ? -1 : 1);
+    if (next >= m_firstEntryId && next < static_cast<std::int64_t>(m_firstEntryId) + n) {
+        start = static_cast<std::int32_t>(next - m_firstEntryId);
+        count = std::min(count, n - start);
+    } else {
+        count = 0;
+    }
+    return true;
 }
 
 void EventLogInSQL::clear()

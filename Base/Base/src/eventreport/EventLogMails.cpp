@@ -1,6 +1,7 @@
 #include "Base/eventreport/EventLogMails.h"
 
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace zel {
@@ -18,19 +19,15 @@ LogRequestMail::LogRequestMail(std::int32_t messageId, std::int32_t type, std::i
 {
 }
 
-void LogRequestMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void LogRequestMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_fromId);
-    mail.putLong(m_count);
-    mail.putLong(m_type);
+    fields(self.m_fromId, self.m_count, self.m_type);
 }
 
-void LogRequestMail::read(ZelMail& mail)
-{
-    m_fromId = mail.getLong();
-    m_count = mail.getLong();
-    m_type = mail.getLong();
-}
+void LogRequestMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void LogRequestMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }
 
 void LogRequestMail::getPacing(std::int32_t& pause, std::int32_t& interval) const
 {

@@ -1,6 +1,7 @@
 #include "Base/io/IoFsmControlMail.h"
 
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 IoFsmControlMail::IoFsmControlMail()
@@ -65,22 +66,12 @@ bool IoFsmControlMail::getAlive() const
     return m_alive != 0;
 }
 
-void IoFsmControlMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void IoFsmControlMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_command);
-    mail.putLong(m_interval);
-    mail.putLong(m_shareA);
-    mail.putLong(m_shareB);
-    mail.putByte(m_alive);
-    mail.putByte(m_supervision);
+    fields(self.m_command, self.m_interval, self.m_shareA, self.m_shareB, self.m_alive, self.m_supervision);
 }
 
-void IoFsmControlMail::read(ZelMail& mail)
-{
-    m_command = mail.getLong();
-    m_interval = mail.getLong();
-    m_shareA = mail.getLong();
-    m_shareB = mail.getLong();
-    m_alive = mail.getByte();
-    m_supervision = mail.getByte();
-}
+void IoFsmControlMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void IoFsmControlMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

@@ -137,52 +137,7 @@ IoSignalParent& IoTableImpl::makeParent(std::int32_t net, std::int32_t moduleNum
     return parent;
 }
 
-void IoTableImpl::addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                               std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                               std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
-                               std::int32_t linkedObject, std::int32_t factorItem, std::int32_t deadZone,
-                               std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
-                               std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
-                               std::int32_t qualifier, std::int32_t calibQualifier, std::int32_t factorQualifier,
-                               bool oneSided, std::int32_t lowerReached, std::int32_t upperReached,
-                               std::int32_t minDeflection)
-{
-    m_leverAxes.addTail(LeverAxisDbTableItem::makeFull(
-        tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, zeroZone, linkedObject,
-        factorItem, deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier,
-        calibQualifier, factorQualifier, oneSided, lowerReached, upperReached, minDeflection));
-}
-
-void IoTableImpl::addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                               std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                               std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
-                               std::int32_t resolveId, std::int32_t deadZone, std::int32_t deadZoneQualifier,
-                               std::int32_t calibMode, std::int32_t calibrated, std::int32_t upperLimit,
-                               std::int32_t lowerLimit, std::int32_t status, std::int32_t qualifier,
-                               std::int32_t calibQualifier, bool oneSided, std::int32_t lowerReached,
-                               std::int32_t upperReached, std::int32_t minDeflection)
-{
-    m_leverAxes.addTail(LeverAxisDbTableItem::makeStandard(
-        tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, zeroZone, resolveId, deadZone,
-        deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier, calibQualifier,
-        oneSided, lowerReached, upperReached, minDeflection));
-}
-
 void IoTableImpl::addLeverAxis(const LeverAxisDbTableItem& item) { m_leverAxes.addTail(item); }
-
-void IoTableImpl::addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                               std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                               std::int32_t deflection, std::int32_t zero, std::int32_t deadZone,
-                               std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
-                               std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
-                               std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
-                               std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection)
-{
-    m_leverAxes.addTail(LeverAxisDbTableItem::makeShort(
-        tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, deadZone, deadZoneQualifier,
-        calibMode, calibrated, upperLimit, lowerLimit, status, qualifier, calibQualifier, oneSided, lowerReached,
-        upperReached, minDeflection));
-}
 
 void IoTableImpl::addDecoderInit(const DecoderInitItem& item) { m_decoderInits.addTail(item); }
 void IoTableImpl::addDecT2Init(const DecT2InitItem& item) { m_decT2Inits.addTail(item); }
@@ -315,18 +270,6 @@ void IoTableImpl::addIoObjectB(IOBase* object, BitMask128 machineTypes, BitMask1
 
 void IoTableImpl::addAnalogInput(const AnalogInputDbTableItem& item) { m_analogInputs.addTail(item); }
 
-void IoTableImpl::addAnalogInput(std::int32_t tableId, std::int32_t raw, std::int32_t gain, std::int32_t offset,
-                                 std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier)
-{
-    m_analogInputs.addTail(AnalogInputDbTableItem(tableId, raw, gain, offset, value, ok, filter, qualifier));
-}
-
-void IoTableImpl::addAnalogInput(std::int32_t tableId, std::int32_t raw, IDbLinearScaling* scaling,
-                                 std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier)
-{
-    m_analogInputs.addTail(AnalogInputDbTableItem(tableId, raw, scaling, value, ok, filter, qualifier));
-}
-
 void IoTableImpl::addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
                                    std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs)
 {
@@ -385,12 +328,6 @@ void IoTableImpl::addPoint(IoType channelType, std::int32_t tableId, std::int32_
 }
 
 void IoTableImpl::addDigitalInput(const DigitalInputDbTableItem& item) { m_digitalInputs.addTail(item); }
-
-void IoTableImpl::addDigitalInput(std::int32_t tableId, std::int32_t raw, std::int32_t invert, std::int32_t value,
-                                  std::int32_t ok, std::int32_t qualifier)
-{
-    m_digitalInputs.addTail(DigitalInputDbTableItem(tableId, raw, invert, value, ok, qualifier));
-}
 
 OutputDbTableItem* IoTableImpl::addOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,
                                           std::int32_t qualifier, std::int32_t force)

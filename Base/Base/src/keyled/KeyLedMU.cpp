@@ -246,11 +246,7 @@ void KeyLedMU::bindLedItem(std::int32_t, std::int32_t, std::int32_t) {}
 void KeyLedMU::setKeyMap(IKeyMapBase* keyMap)
 {
     std::lock_guard<ZelMutex> lock(m_mutex);
-    if (m_keyMap != nullptr) {
-        DebugInfo::reportAssert(kKeyLedMUSource, __LINE__);
-        return;
-    }
-    m_keyMap = keyMap;
+    keepFirstKeyMap(m_keyMap, keyMap, kKeyLedMUSource, __LINE__);
 }
 
 void KeyLedMU::setPanelLed(std::int32_t code, std::int32_t panel, std::int32_t state, bool write)
@@ -281,13 +277,7 @@ void KeyLedMU::panelLedOff(std::int32_t code, std::int32_t panel) { setPanelLed(
 
 void KeyLedMU::panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel)
 {
-    std::int32_t state = kOff;
-    if (speed >= 0 && speed <= 2) {
-        state = speed + 1;
-    } else {
-        DebugInfo::reportAssertValue(kKeyLedMUSource, __LINE__, speed);
-    }
-    setPanelLed(code, panel, state, false);
+    setPanelLed(code, panel, flashState(speed, kKeyLedMUSource, __LINE__), false);
 }
 
 void KeyLedMU::writeLed(std::int32_t position, std::int32_t module, bool on)

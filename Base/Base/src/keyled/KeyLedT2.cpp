@@ -27,12 +27,6 @@ std::int32_t ledCountOf(std::int32_t panelType)
 
 } // namespace
 
-bool KeyLedBase::setText(const ZelStringUC&, std::int32_t, std::int32_t, std::int32_t, std::int32_t panel)
-{
-    DebugInfo::reportAssertValue("Base\\Base\\Source\\KeyLedBase", __LINE__, panel);
-    return false;
-}
-
 KeyLedT2::KeyLedT2(const ZelList<std::int32_t>& panels, const IOpPanel& opPanel, ZelDataBase* database)
     : m_mutex("KeyLedT2"), m_keyMap(nullptr), m_opPanel(opPanel), m_database(database)
 {
@@ -143,12 +137,7 @@ void KeyLedT2::panelLedOff(std::int32_t code, std::int32_t panel) { setSteady(co
 
 void KeyLedT2::panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel)
 {
-    std::int32_t state = kOff;
-    if (speed >= 0 && speed <= 2) {
-        state = speed + 1;
-    } else {
-        DebugInfo::reportAssertValue(kKeyLedT2Source, __LINE__, speed);
-    }
+    const std::int32_t state = flashState(speed, kKeyLedT2Source, __LINE__);
     std::lock_guard<ZelMutex> lock(m_mutex);
     std::int32_t position = 0;
     std::int32_t module = -1;
@@ -191,11 +180,7 @@ void KeyLedT2::bindLedItem(std::int32_t table, std::int32_t itemId, std::int32_t
 void KeyLedT2::setKeyMap(IKeyMapBase* keyMap)
 {
     std::lock_guard<ZelMutex> lock(m_mutex);
-    if (m_keyMap != nullptr) {
-        DebugInfo::reportAssert(kKeyLedT2Source, __LINE__);
-        return;
-    }
-    m_keyMap = keyMap;
+    keepFirstKeyMap(m_keyMap, keyMap, kKeyLedT2Source, __LINE__);
 }
 
 std::int32_t KeyLedT2::getLedState(std::int32_t table, std::int32_t moduleNumber, std::int32_t position) const

@@ -172,6 +172,27 @@ void LoadSaveGuiProcess::writeStatus(std::int32_t result, bool load)
     setBool(load ? kLoadFinished : kSaveFinished, true);
 }
 
+void LoadSaveGuiProcess::beginSave()
+{
+    if (m_batch) {
+        setBool(kBatchSaveFinished, false);
+    } else {
+        markStart(false);
+    }
+}
+
+void LoadSaveGuiProcess::endSave(bool everyResult)
+{
+    if (!m_batch) {
+        writeStatus(m_lastResult, false);
+        return;
+    }
+    setBool(kBatchSaveFinished, true);
+    if (everyResult || m_lastResult != 0) {
+        m_batchResult = m_lastResult;
+    }
+}
+
 ProcessIdentRecord LoadSaveGuiProcess::buildTarget(const LoadSaveDbData& data, bool button)
 {
     DataBaseAccess database(m_database);
@@ -248,23 +269,12 @@ void LoadSaveGuiProcess::handleButton(const CmdButtonMail& mail)
         writeStatus(m_lastResult, true);
         break;
     case 1:
-        if (m_batch) {
-            setBool(kBatchSaveFinished, false);
-        } else {
-            markStart(false);
-        }
+        beginSave();
         m_lastResult = 1;
         if (m_configuration.isCentralUnitAlive(module)) {
             m_lastResult = m_transfer.save(module, target, button, noFile);
         }
-        if (m_batch) {
-            setBool(kBatchSaveFinished, true);
-            if (m_lastResult != 0) {
-                m_batchResult = m_lastResult;
-            }
-        } else {
-            writeStatus(m_lastResult, false);
-        }
+        endSave(false);
         if (module != kCciModule) {
             passOnToCci(mail, true);
         }
@@ -273,18 +283,9 @@ void LoadSaveGuiProcess::handleButton(const CmdButtonMail& mail)
         m_lastResult = m_transfer.clear(module, target, button);
         break;
     case 4:
-        if (m_batch) {
-            setBool(kBatchSaveFinished, false);
-        } else {
-            markStart(false);
-        }
+        beginSave();
         m_lastResult = askWorker(1, button, target, noFile);
-        if (m_batch) {
-            setBool(kBatchSaveFinished, true);
-            m_batchResult = m_lastResult;
-        } else {
-            writeStatus(m_lastResult, false);
-        }
+        endSave(true);
         if (module != kCciModule) {
             passOnToCci(mail, false);
         }

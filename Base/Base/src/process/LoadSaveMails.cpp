@@ -11,7 +11,3 @@ void LoadSaveControlMail::read(ZelMail& mail)
 {
     m_control = mail.getLong();
 }
-
-void FileListNotificationMail::write(ZelMail&) const {}
-
-void FileListNotificationMail::read(ZelMail&) {}

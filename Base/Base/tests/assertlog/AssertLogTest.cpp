@@ -83,6 +83,22 @@ AssertEventListener& assertEventListener()
     return *listener;
 }
 
+// Stores an assert of the text and line as its mail brings it.
+void addAssert(zel::assertlog::IAssertLog& log, const std::string& text, std::int32_t line, bool announce)
+{
+    ZelMail mail = assertMail(text, line);
+    log.storeItem(log.makeItem(mail), announce);
+}
+
+// The log's listing, written to the RAM file "ASSERT.LOG".
+std::string listingOf(zel::assertlog::IAssertLog& log)
+{
+    logtest::removeRamFiles({"ASSERT.LOG"});
+    ZelRamFile file(ZelString("ASSERT.LOG"));
+    EXPECT_TRUE(log.writeLogToFile(file));
+    return logtest::ramFileText("ASSERT.LOG");
+}
+
 class SqlAssertLog {
 public:
     explicit SqlAssertLog(long capacity = 10000)
@@ -90,18 +106,8 @@ public:
           log(&table, &writer, capacity, ManualTickCount::ticks)
     {
     }
-    void add(const std::string& text, std::int32_t line, bool announce = true)
-    {
-        ZelMail mail = assertMail(text, line);
-        log.storeItem(log.makeItem(mail), announce);
-    }
-    std::string text()
-    {
-        logtest::removeRamFiles({"ASSERT.LOG"});
-        ZelRamFile file(ZelString("ASSERT.LOG"));
-        EXPECT_TRUE(log.writeLogToFile(file));
-        return logtest::ramFileText("ASSERT.LOG");
-    }
+    void add(const std::string& text, std::int32_t line, bool announce = true) { addAssert(log, text, line, announce); }
+    std::string text() { return listingOf(log); }
 
     SQLite db;
     AssertLogDbRecordFormatter formatter;
@@ -122,6 +128,16 @@ std::string assertLogHeader(const std::string& title, const std::string& created
     return logtest::titleLine(title) + logtest::serialLine() + "!!Created: " + created + "\r\n" +
            logtest::versionLine() + logtest::closingLine();
 }
+
+// The ring's files on the test's disks, on module 0 at 2026-03-03 07:05:09.
+class AssertLogBinTest : public ::testing::Test {
+protected:
+    logtest::OnModule module{0, 0};
+    InstalledLocalClock clock{2026, 3, 3, 7, 5, 9};
+    TestDisks disks;
+    devlogtest::TestDiskFiles files{disks};
+    AssertLogFileWriter writer;
+};
 
 } // namespace
 
@@ -288,61 +304,40 @@ TEST(AssertLogSqlTest, TheExportExtendsTheDestinationPathAndMatchesItsFixture)
     EXPECT_FALSE(logtest::ramFileExists("03070509.ASS"));
 }
 
-TEST(AssertLogBinTest, TheRingListsTheAssertsOldestFirst)
+TEST_F(AssertLogBinTest, TheRingListsTheAssertsOldestFirst)
 {
-    logtest::OnModule module(0, 0);
-    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
-    TestDisks disks;
-    devlogtest::TestDiskFiles files(disks);
-    AssertLogFileWriter writer;
     {
         AssertLogBin asserts(&writer, 100, ManualTickCount::ticks, &files, &disks);
         for (int i = 1; i <= 12; ++i) {
-            ZelMail mail = assertMail("Ring.cpp", i);
-            asserts.storeItem(asserts.makeItem(mail), false);
+            addAssert(asserts, "Ring.cpp", i, false);
         }
         EXPECT_EQ(11u * 256u, disks.read(4, "BINARY_STORAGE/ASSERT_LOG/0.BIN").size());
     }
     AssertLogBin asserts(&writer, 100, ManualTickCount::ticks, &files, &disks);
-    logtest::removeRamFiles({"ASSERT.LOG"});
-    ZelRamFile file(ZelString("ASSERT.LOG"));
-    ASSERT_TRUE(asserts.writeLogToFile(file));
-    const std::string text = logtest::ramFileText("ASSERT.LOG");
+    const std::string text = listingOf(asserts);
     const std::string header = assertLogHeader("App no. 1 Assert Log", "2026-03-03 07:05:09");
     EXPECT_EQ(header.size(), text.find("2026-03-03 07:05:09 Ring.cpp line 1\r\n2026-03-03 07:05:09 Ring.cpp line 2\r\n"));
     const std::string last = "2026-03-03 07:05:09 Ring.cpp line 12\r\n";
     EXPECT_EQ(text.size() - last.size(), text.find(last));
     asserts.clearLog();
-    logtest::removeRamFiles({"ASSERT.LOG"});
-    ASSERT_TRUE(asserts.writeLogToFile(file));
-    EXPECT_EQ(header, logtest::ramFileText("ASSERT.LOG"));
+    EXPECT_EQ(header, listingOf(asserts));
 }
 
 // The ring files of a program killed with SIGKILL give the same asserts to
 // the next start, which goes on where the killed one stopped.
-TEST(AssertLogBinTest, TheRingSurvivesAKilledProgram)
+TEST_F(AssertLogBinTest, TheRingSurvivesAKilledProgram)
 {
-    logtest::OnModule module(0, 0);
-    InstalledLocalClock clock(2026, 3, 3, 7, 5, 9);
-    TestDisks disks;
-    devlogtest::TestDiskFiles files(disks);
-    AssertLogFileWriter writer;
     ASSERT_TRUE(logtest::killedAfter([&] {
         AssertLogBin asserts(&writer, 20, ManualTickCount::ticks, &files, &disks);
         for (int i = 1; i <= 40; ++i) {
-            ZelMail mail = assertMail("Killed.cpp", i);
-            asserts.storeItem(asserts.makeItem(mail), false);
+            addAssert(asserts, "Killed.cpp", i, false);
         }
     }));
 
     // 3 records a file in 11 files: after 40 asserts the ring holds 10 to 40.
     AssertLogBin asserts(&writer, 20, ManualTickCount::ticks, &files, &disks);
-    ZelMail mail = assertMail("Restarted.cpp", 1);
-    asserts.storeItem(asserts.makeItem(mail), false);
-    logtest::removeRamFiles({"ASSERT.LOG"});
-    ZelRamFile file(ZelString("ASSERT.LOG"));
-    ASSERT_TRUE(asserts.writeLogToFile(file));
-    const std::string text = logtest::ramFileText("ASSERT.LOG");
+    addAssert(asserts, "Restarted.cpp", 1, false);
+    const std::string text = listingOf(asserts);
     const std::string header = assertLogHeader("App no. 1 Assert Log", "2026-03-03 07:05:09");
     EXPECT_EQ(header.size(), text.find("2026-03-03 07:05:09 Killed.cpp line 10\r\n")) << text;
     const std::string last = "2026-03-03 07:05:09 Killed.cpp line 40\r\n"

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,17 @@ struct RecordingHandler : IDFTTEventHandler {
 
 using Reports = std::vector<std::string>;
 
+// A monitor's database, settings and handler, and the status it is given
+// (owned until then), kept for the test to change.
+class ModuleMonitorTest : public ::testing::Test {
+protected:
+    FakeDataBase db;
+    ModuleMonitorSettings settings;
+    RecordingHandler handler;
+    std::unique_ptr<FakeStatus> owned = std::make_unique<FakeStatus>();
+    FakeStatus& status = *owned;
+};
+
 } // namespace
 
 TEST(AlarmControlTest, DelayHysteresisAndWindow)
@@ -130,14 +142,9 @@ TEST(AlarmControlTest, DelayHysteresisAndWindow)
     EXPECT_NE(checks.files()[0].find("AlarmControl.cpp"), std::string::npos);
 }
 
-TEST(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)
+TEST_F(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)
 {
     ManualTickCount::set(1000);
-    FakeDataBase db;
-    ModuleMonitorSettings settings;
-    RecordingHandler handler;
-    auto owned = std::make_unique<FakeStatus>();
-    FakeStatus& status = *owned;
     ModuleMonitorBase monitor(db, std::move(owned), settings, handler, true, &ManualTickCount::ticks);
     monitor.initialize();
     monitor.subscribe(-288);
@@ -185,14 +192,9 @@ TEST(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)
     EXPECT_FALSE(handled) << "only database orders are taken";
 }
 
-TEST(ModuleMonitorTest, FlagAndChannelAlarmsReportOnceAndAgainAfterAReset)
+TEST_F(ModuleMonitorTest, FlagAndChannelAlarmsReportOnceAndAgainAfterAReset)
 {
     ManualTickCount::set(0);
-    FakeDataBase db;
-    ModuleMonitorSettings settings;
-    RecordingHandler handler;
-    auto owned = std::make_unique<FakeStatus>();
-    FakeStatus& status = *owned;
     ModuleMonitorMmiIo monitor(db, std::move(owned), settings, handler, &ManualTickCount::ticks);
     monitor.initialize();
     monitor.subscribe(-288);

@@ -65,6 +65,16 @@ struct BitCase {
     std::uint32_t expected;
 };
 
+// A case's set-up: both status words of the interpreter.
+template <class Interpreter>
+std::function<void()> setWords(Interpreter& interpreter, std::uint32_t part1, std::uint32_t part2)
+{
+    return [&interpreter, part1, part2] {
+        interpreter.m_statusPart1 = part1;
+        interpreter.m_statusPart2 = part2;
+    };
+}
+
 void runBitCases(const std::vector<BitCase>& cases)
 {
     for (const BitCase& c : cases) {
@@ -78,12 +88,7 @@ void runBitCases(const std::vector<BitCase>& cases)
 TEST(ModuleStatusInterpreterTest, MmiBitsAndFlags)
 {
     VoMmiIoStatusInterpreter mmi;
-    auto words = [&](std::uint32_t part1, std::uint32_t part2) {
-        return [&mmi, part1, part2] {
-            mmi.m_statusPart1 = part1;
-            mmi.m_statusPart2 = part2;
-        };
-    };
+    const auto words = [&mmi](std::uint32_t part1, std::uint32_t part2) { return setWords(mmi, part1, part2); };
     runBitCases({
         {"two-bit 1 reads 2", words(0x2, 0), [&] { return mmi.getTwoBitState(1); }, 2},
         {"two-bit 4 in bits 6, 7", words(0xC0, 0), [&] { return mmi.getTwoBitState(4); }, 3},
@@ -139,12 +144,7 @@ TEST(ModuleStatusInterpreterTest, PwmPowResAndDecoderBits)
 TEST(ModuleStatusInterpreterTest, IoT2PinsAndGroups)
 {
     VoIoT2StatusInterpreter iot2;
-    auto words = [&](std::uint32_t part1, std::uint32_t part2) {
-        return [&iot2, part1, part2] {
-            iot2.m_statusPart1 = part1;
-            iot2.m_statusPart2 = part2;
-        };
-    };
+    const auto words = [&iot2](std::uint32_t part1, std::uint32_t part2) { return setWords(iot2, part1, part2); };
     runBitCases({
         {"pin a 1 is bit 0", words(1, 0), [&] { return iot2.getPinABit(1, false); }, 1},
         {"pin a 8 is bit 14", words(1U << 14, 0), [&] { return iot2.getPinABit(8, false); }, 1},

@@ -102,6 +102,16 @@ protected:
 
     static Node& node(int module) { return *(*nodes)[static_cast<std::size_t>(module)]; }
     static PeerProcess& client() { return node(0).process; }
+    // The handle of the client's open of the file ("<module> <name>") in
+    // the mode; 0 when the open failed.
+    static int openOnClient(const std::string& file, int mode)
+    {
+        std::istringstream opened(client().ask("open " + file + " " + std::to_string(mode), "open"));
+        std::string word;
+        int handle = 0;
+        opened >> word >> handle;
+        return handle;
+    }
 
     static std::vector<std::unique_ptr<Node>>* nodes;
 };
@@ -146,10 +156,7 @@ TEST_F(RemoteFileNetworkTest, OneFileGoesToSeveralNodes)
 
 TEST_F(RemoteFileNetworkTest, HandlesWriteAndReadOnTheServingNode)
 {
-    std::istringstream opened(client().ask("open 1 HELLO.TXT 6", "open"));
-    std::string word;
-    int handle = 0;
-    opened >> word >> handle;
+    int handle = openOnClient("1 HELLO.TXT", 6);
     ASSERT_NE(0, handle);
     EXPECT_EQ("write 5", client().ask("write " + std::to_string(handle) + " hello", "write"));
     EXPECT_EQ("served 1", node(1).process.ask("served", "served"));
@@ -157,8 +164,7 @@ TEST_F(RemoteFileNetworkTest, HandlesWriteAndReadOnTheServingNode)
     EXPECT_EQ("served 0", node(1).process.ask("served", "served"));
     EXPECT_EQ("hello", peertest::readBytes(node(1).find("HELLO.TXT")));
 
-    std::istringstream reading(client().ask("open 1 HELLO.TXT 5", "open"));
-    reading >> word >> handle;
+    handle = openOnClient("1 HELLO.TXT", 5);
     ASSERT_NE(0, handle);
     const std::string read = client().ask("read " + std::to_string(handle) + " 100", "read");
     EXPECT_EQ(0u, read.rfind("read 5 ", 0)) << read;
@@ -244,13 +250,11 @@ TEST_F(RemoteFileNetworkTest, ALogExportLandsInTheFolderOfTheOtherNode)
 TEST_F(RemoteFileNetworkTest, AKilledServingNodeTimesOut)
 {
     writeBytes(node(2).slotDisk / "LATE.TXT", "late");
-    std::istringstream opened(client().ask("open 2 LATE.TXT 5", "open"));
-    std::string word;
-    int handle = 0;
-    opened >> word >> handle;
+    const int handle = openOnClient("2 LATE.TXT", 5);
     ASSERT_NE(0, handle);
     node(2).process.kill();
 
+    std::string word;
     std::istringstream read(client().ask("read " + std::to_string(handle) + " 10", "read"));
     int count = -1;
     long long ms = 0;
@@ -270,10 +274,7 @@ TEST_F(RemoteFileNetworkTest, AKilledServingNodeTimesOut)
 
 TEST_F(RemoteFileNetworkTest, AKilledClientLeavesNoFileOpen)
 {
-    std::istringstream opened(client().ask("open 1 HELLO.TXT 5", "open"));
-    std::string word;
-    int handle = 0;
-    opened >> word >> handle;
+    const int handle = openOnClient("1 HELLO.TXT", 5);
     ASSERT_NE(0, handle);
     EXPECT_EQ("served 1", node(1).process.ask("served", "served"));
     client().kill();

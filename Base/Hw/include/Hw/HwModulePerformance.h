@@ -62,9 +62,10 @@ public:
     const ZelString& getCfPartNumber() const { return m_cfPartNumber; }
     const ZelString& getKeyInterfaceType() const { return m_keyInterfaceType; }
 
-    // The name of the Ethernet or WLAN controller type (as in the file).
-    static const char* getEthernetTypeName(EthernetInterfaceType type);
-    static const char* getWlanTypeName(WLANInterfaceType type);
+    // The name of the Ethernet or WLAN controller type (as in the file); ""
+    // for a number that is no type.
+    static const char* getEthernetTypeName(std::int32_t type);
+    static const char* getWlanTypeName(std::int32_t type);
 
     // For tests only: forgets the program's description, so that the next
     // instance() reads the file again. Not thread-safe.

@@ -48,6 +48,11 @@ public:
     void read(ZelMail& mail) override;
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     bool m_spare = false;
     std::int32_t m_operatorIndex = -1;
     std::int32_t m_unit = -1;

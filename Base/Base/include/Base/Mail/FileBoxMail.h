@@ -32,6 +32,11 @@ public:
     void read(ZelMail& mail) override;
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     std::int32_t m_secondValue = -1;
     std::int32_t m_fileBoxNumber = -1;
     ZelFileInfo m_file;

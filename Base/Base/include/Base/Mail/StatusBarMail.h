@@ -28,6 +28,11 @@ public:
     void read(ZelMail& mail) override;
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     std::int32_t m_symbolState = 8;
     std::int32_t m_symbol = 0;
     std::int32_t m_value = 0;

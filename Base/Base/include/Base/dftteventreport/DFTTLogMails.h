@@ -17,6 +17,7 @@
 #include "Base/dftteventreport/DFTTEventEntry.h"
 #include "Base/eventreport/EventLogMails.h"
 #include "ZelGeneral/mail/Message.h"
+#include "ZelGeneral/mail/SyncMails.h"
 
 namespace zel {
 namespace dftteventreport {
@@ -51,13 +52,11 @@ private:
     DFTTEventEntry m_entry;
 };
 
-class DFTTEndOfLogMail : public Message {
+class DFTTEndOfLogMail : public EmptyMail {
 public:
     static constexpr std::int32_t kMessageId = -155;
 
-    DFTTEndOfLogMail() : Message(kMessageId) {}
-    void write(ZelMail&) const override {}
-    void read(ZelMail&) override {}
+    DFTTEndOfLogMail() : EmptyMail(kMessageId) {}
 };
 
 } // namespace dftteventreport

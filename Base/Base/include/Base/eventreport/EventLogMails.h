@@ -17,6 +17,7 @@
 
 #include "Base/eventreport/EventEntry.h"
 #include "ZelGeneral/mail/Message.h"
+#include "ZelGeneral/mail/SyncMails.h"
 
 namespace zel {
 namespace eventreport {
@@ -44,6 +45,11 @@ protected:
     LogRequestMail(std::int32_t messageId, std::int32_t type, std::int32_t count, std::int32_t fromId);
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     std::int32_t m_fromId;
     std::int32_t m_count;
     std::int32_t m_type;
@@ -65,13 +71,11 @@ private:
     EventEntry m_entry;
 };
 
-class EndOfLogMail : public Message {
+class EndOfLogMail : public EmptyMail {
 public:
     static constexpr std::int32_t kMessageId = -118;
 
-    EndOfLogMail() : Message(kMessageId) {}
-    void write(ZelMail&) const override {}
-    void read(ZelMail&) override {}
+    EndOfLogMail() : EmptyMail(kMessageId) {}
 };
 
 } // namespace eventreport

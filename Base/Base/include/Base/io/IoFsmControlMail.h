@@ -47,6 +47,11 @@ public:
     void read(ZelMail& mail) override;
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     std::int32_t m_command;
     std::int32_t m_interval;
     std::int32_t m_shareA;

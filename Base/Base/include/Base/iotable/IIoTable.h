@@ -58,7 +58,8 @@ public:
     // module; the unit stays.
     virtual IoSignalParent& makeParent(std::int32_t net, std::int32_t moduleNumber, IoSignalParent& parent) = 0;
     // Lever axes with the full and the standard argument lists of
-    // LeverAxisDbTableItem.
+    // LeverAxisDbTableItem. Each argument form of a record keeps the record
+    // made of its arguments.
     virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
                               std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
                               std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
@@ -67,7 +68,13 @@ public:
                               std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
                               std::int32_t qualifier, std::int32_t calibQualifier, std::int32_t factorQualifier,
                               bool oneSided, std::int32_t lowerReached, std::int32_t upperReached,
-                              std::int32_t minDeflection) = 0;
+                              std::int32_t minDeflection)
+    {
+        addLeverAxis(LeverAxisDbTableItem::makeFull(
+            tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, zeroZone, linkedObject,
+            factorItem, deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier,
+            calibQualifier, factorQualifier, oneSided, lowerReached, upperReached, minDeflection));
+    }
     virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
                               std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
                               std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
@@ -75,7 +82,13 @@ public:
                               std::int32_t calibMode, std::int32_t calibrated, std::int32_t upperLimit,
                               std::int32_t lowerLimit, std::int32_t status, std::int32_t qualifier,
                               std::int32_t calibQualifier, bool oneSided, std::int32_t lowerReached,
-                              std::int32_t upperReached, std::int32_t minDeflection) = 0;
+                              std::int32_t upperReached, std::int32_t minDeflection)
+    {
+        addLeverAxis(LeverAxisDbTableItem::makeStandard(
+            tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, zeroZone, resolveId, deadZone,
+            deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier, calibQualifier,
+            oneSided, lowerReached, upperReached, minDeflection));
+    }
     // The encoder link of a point: value = the link's fourth value, info the
     // rest; false without a point or link, and (failed check) for a
     // connector or link key the encoder maps lack.
@@ -152,9 +165,15 @@ public:
     virtual void addIoObjectB(IOBase* object, BitMask128 machineTypes, BitMask128 units, BitMask128 configs) = 0;
     virtual void addAnalogInput(const AnalogInputDbTableItem& item) = 0;
     virtual void addAnalogInput(std::int32_t tableId, std::int32_t raw, std::int32_t gain, std::int32_t offset,
-                                std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier) = 0;
+                                std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier)
+    {
+        addAnalogInput(AnalogInputDbTableItem(tableId, raw, gain, offset, value, ok, filter, qualifier));
+    }
     virtual void addAnalogInput(std::int32_t tableId, std::int32_t raw, IDbLinearScaling* scaling,
-                                std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier) = 0;
+                                std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier)
+    {
+        addAnalogInput(AnalogInputDbTableItem(tableId, raw, scaling, value, ok, filter, qualifier));
+    }
     virtual void addLeverAxis(const LeverAxisDbTableItem& item) = 0;
     // A lever axis with the short argument list of LeverAxisDbTableItem.
     virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
@@ -164,7 +183,13 @@ public:
                               std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
                               std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
                               std::int32_t lowerReached, std::int32_t upperReached,
-                              std::int32_t minDeflection) = 0;
+                              std::int32_t minDeflection)
+    {
+        addLeverAxis(LeverAxisDbTableItem::makeShort(
+            tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, deadZone, deadZoneQualifier,
+            calibMode, calibrated, upperLimit, lowerLimit, status, qualifier, calibQualifier, oneSided, lowerReached,
+            upperReached, minDeflection));
+    }
     // A serial channel on port number portNumber (counted from 1).
     virtual void addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
                                   std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs) = 0;
@@ -221,7 +246,10 @@ public:
                           std::int32_t attribute3) = 0;
     virtual void addDigitalInput(const DigitalInputDbTableItem& item) = 0;
     virtual void addDigitalInput(std::int32_t tableId, std::int32_t raw, std::int32_t invert, std::int32_t value,
-                                 std::int32_t ok, std::int32_t qualifier) = 0;
+                                 std::int32_t ok, std::int32_t qualifier)
+    {
+        addDigitalInput(DigitalInputDbTableItem(tableId, raw, invert, value, ok, qualifier));
+    }
     // The stored record, with the table's supervision default and output
     // max age.
     virtual OutputDbTableItem* addOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,

@@ -62,21 +62,6 @@ public:
     IoSignalParent& makeParentForUnitModule(std::int32_t net, std::int32_t moduleNumber,
                                             std::int32_t unitModuleNumber, IoSignalParent& parent) override;
     IoSignalParent& makeParent(std::int32_t net, std::int32_t moduleNumber, IoSignalParent& parent) override;
-    void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                      std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                      std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone, std::int32_t linkedObject,
-                      std::int32_t factorItem, std::int32_t deadZone, std::int32_t deadZoneQualifier,
-                      std::int32_t calibMode, std::int32_t calibrated, std::int32_t upperLimit,
-                      std::int32_t lowerLimit, std::int32_t status, std::int32_t qualifier,
-                      std::int32_t calibQualifier, std::int32_t factorQualifier, bool oneSided,
-                      std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection) override;
-    void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                      std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                      std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone, std::int32_t resolveId,
-                      std::int32_t deadZone, std::int32_t deadZoneQualifier, std::int32_t calibMode,
-                      std::int32_t calibrated, std::int32_t upperLimit, std::int32_t lowerLimit,
-                      std::int32_t status, std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
-                      std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection) override;
     bool findLinkA(IoType type, std::int32_t connector, std::int32_t& value, IoLinkInfo& info,
                    const IoSignalParent& parent) override;
     std::int32_t getAttribute1ByIdent(DataBaseIdent ident) override;
@@ -130,19 +115,12 @@ public:
     std::int32_t countIoObjectsB(std::int32_t net) override;
     void addIoObject(IOBase* object, BitMask128 machineTypes, BitMask128 units, BitMask128 configs) override;
     void addIoObjectB(IOBase* object, BitMask128 machineTypes, BitMask128 units, BitMask128 configs) override;
+    // The argument forms of the records are the interface's.
+    using IIoTable::addAnalogInput;
+    using IIoTable::addDigitalInput;
+    using IIoTable::addLeverAxis;
     void addAnalogInput(const AnalogInputDbTableItem& item) override;
-    void addAnalogInput(std::int32_t tableId, std::int32_t raw, std::int32_t gain, std::int32_t offset,
-                        std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier) override;
-    void addAnalogInput(std::int32_t tableId, std::int32_t raw, IDbLinearScaling* scaling, std::int32_t value,
-                        std::int32_t ok, std::int32_t filter, std::int32_t qualifier) override;
     void addLeverAxis(const LeverAxisDbTableItem& item) override;
-    void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                      std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                      std::int32_t deflection, std::int32_t zero, std::int32_t deadZone,
-                      std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
-                      std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
-                      std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
-                      std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection) override;
     void addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
                           std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs) override;
     void addTrigger(const IoTriggerItem& item) override;
@@ -181,8 +159,6 @@ public:
                   BitMask128 channelOptions, const IoPointLink* linkA, const IoPointLink* linkB,
                   std::int32_t attribute1, std::int32_t attribute2, std::int32_t attribute3) override;
     void addDigitalInput(const DigitalInputDbTableItem& item) override;
-    void addDigitalInput(std::int32_t tableId, std::int32_t raw, std::int32_t invert, std::int32_t value,
-                         std::int32_t ok, std::int32_t qualifier) override;
     OutputDbTableItem* addOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,
                                  std::int32_t qualifier, std::int32_t force) override;
     OutputAnalogDbTableItem* addAnalogOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,

@@ -35,6 +35,14 @@ public:
     virtual void panelLedOn(std::int32_t code, std::int32_t panel) = 0;
     virtual void panelLedOff(std::int32_t code, std::int32_t panel) = 0;
     virtual void panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel) = 0;
+
+protected:
+    // The state of an LED flashing at the speed; a speed outside 0..2 is a
+    // failed check with the speed under the source and line, and kOff.
+    static std::int32_t flashState(std::int32_t speed, const char* source, int line);
+    // setKeyMap's rule: the first key map is kept; another call is a failed
+    // check under the source and line and changes nothing.
+    static void keepFirstKeyMap(IKeyMapBase*& kept, IKeyMapBase* keyMap, const char* source, int line);
 };
 
 #endif

@@ -88,6 +88,11 @@ private:
                            const ZelFileInfo& file);
     void markStart(bool load);
     void writeStatus(std::int32_t result, bool load);
+    // A button's save: inside a batch the batch's finished item, else the
+    // save status as for any save. endSave takes the last result into the
+    // batch's result when it failed, or whatever it is with everyResult.
+    void beginSave();
+    void endSave(bool everyResult);
     void passOnToCci(const CmdButtonMail& mail, bool askAlive);
     bool passOnItem(std::int32_t button);
     void popup(std::int32_t kind);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ZelGeneral/mail/Message.h"
+#include "ZelGeneral/mail/SyncMails.h"
 
 class LoadSaveControlMail : public Message {
 public:
@@ -25,14 +26,11 @@ private:
     std::int32_t m_control;
 };
 
-class FileListNotificationMail : public Message {
+class FileListNotificationMail : public EmptyMail {
 public:
     static constexpr std::int32_t kMessageId = -138;
 
-    FileListNotificationMail() : Message(kMessageId) {}
-
-    void write(ZelMail& mail) const override;
-    void read(ZelMail& mail) override;
+    FileListNotificationMail() : EmptyMail(kMessageId) {}
 };
 
 #endif

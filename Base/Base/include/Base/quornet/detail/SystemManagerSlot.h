@@ -34,22 +34,14 @@ public:
             return made;
         }
         m_settings.check();
-        lockSingletonMutex();
-        try {
-            if (m_made.load() == nullptr) {
-                if (m_settings.useDummy()) {
-                    m_manager = std::make_unique<Dummy>();
-                } else {
-                    m_manager = makeReal(static_cast<const SystemManagerSettings&>(m_settings));
-                }
-                m_made.store(m_manager.get());
+        return createOnce(m_made, [this, &makeReal]() -> Manager* {
+            if (m_settings.useDummy()) {
+                m_manager = std::make_unique<Dummy>();
+            } else {
+                m_manager = makeReal(static_cast<const SystemManagerSettings&>(m_settings));
             }
-        } catch (...) {
-            unlockSingletonMutex();
-            throw;
-        }
-        unlockSingletonMutex();
-        return m_made.load();
+            return m_manager.get();
+        });
     }
 
 private:

@@ -1,0 +1,48 @@
+// The read ranges every log kept oldest first answers alike: its n entries
+// have the indexes 0..n-1, and a reader's count gives by its sign the
+// direction of the walk.
+#ifndef BASE_EVENTREPORT_ORDEREDRANGE_H
+#define BASE_EVENTREPORT_ORDEREDRANGE_H
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zel {
+namespace eventreport {
+
+// Whether the walk goes backwards (a negative count); the count is left as
+// its size.
+inline bool takeDirection(std::int32_t& count)
+{
+    const bool backwards = count < 0;
+    count = count < 0 ? -count : count;
+    return backwards;
+}
+
+// Types 0 (every entry), 1 (the first count entries) and 2 (the last count
+// entries): the count and the first index set, true. Any other type: false,
+// both left as they are.
+inline bool orderedRange(std::int32_t type, std::int32_t n, std::int32_t& count, std::int32_t& start)
+{
+    switch (type) {
+    case 0:
+        count = n;
+        start = 0;
+        return true;
+    case 1:
+        count = std::min(count, n);
+        start = 0;
+        return true;
+    case 2:
+        count = std::min(count, n);
+        start = n - count;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace eventreport
+} // namespace zel
+
+#endif
