@@ -77,8 +77,8 @@ public:
     // getDirectorySize: the bytes of the files, and the bytes rounded to
     // allocation blocks; a figure beyond 32 bits is answered as the largest
     // 32-bit value.
-    // listFileNamesRecursive: the names matching the pattern's file-name part
-    // in the pattern's directory and every folder below, as paths relative to
+    // listFileNamesRecursive: the names matching the pattern's file name in
+    // the pattern's directory and every folder below, as paths relative to
     // the disk ("." and ".." left out).
     // listFileInfosRecursive: one copy of the pattern info per name; false
     // when the names could not be listed.
