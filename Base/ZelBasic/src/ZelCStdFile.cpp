@@ -8,6 +8,17 @@ namespace {
 const char* const kZelCStdFileSource = "ZelCStdFile.cpp";
 const char* const kModeStrings[] = {"rt", "wt", "r+t", "at", "rb", "wb", "r+b", "ab"};
 const std::int32_t kLineBufferSize = 300;
+
+// Whether write or read has items to move: not without a stream (a failed
+// check on the line) nor for no items.
+bool hasItemsToMove(std::FILE* stream, std::int32_t itemSize, std::int32_t itemCount, std::int32_t line)
+{
+    if (stream == nullptr) {
+        DebugInfo::reportAssert(kZelCStdFileSource, line);
+        return false;
+    }
+    return itemSize > 0 && itemCount > 0;
+}
 } // namespace
 
 ZelCStdFile::ZelCStdFile(const ZelString& path) : m_stream(nullptr), m_path(path), m_mode(0) {}
@@ -45,11 +56,7 @@ void ZelCStdFile::close()
 
 std::int32_t ZelCStdFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (m_stream == nullptr) {
-        DebugInfo::reportAssert(kZelCStdFileSource, 70);
-        return 0;
-    }
-    if (itemSize <= 0 || itemCount <= 0) {
+    if (!hasItemsToMove(m_stream, itemSize, itemCount, 70)) {
         return 0;
     }
     const std::size_t items = std::fwrite(data, static_cast<std::size_t>(itemSize),
@@ -59,11 +66,7 @@ std::int32_t ZelCStdFile::write(const void* data, std::int32_t itemSize, std::in
 
 std::int32_t ZelCStdFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (m_stream == nullptr) {
-        DebugInfo::reportAssert(kZelCStdFileSource, 82);
-        return 0;
-    }
-    if (itemSize <= 0 || itemCount <= 0) {
+    if (!hasItemsToMove(m_stream, itemSize, itemCount, 82)) {
         return 0;
     }
     const std::size_t items = std::fread(buffer, static_cast<std::size_t>(itemSize),

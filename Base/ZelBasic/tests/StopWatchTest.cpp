@@ -1,4 +1,5 @@
 #include "ZelBasicTest/ManualClocks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/PerformanceCounter.h"
 #include "ZelBasic/StopWatch.h"
@@ -114,12 +115,8 @@ TEST_F(StopWatchTest, TicksGoingBackwardsAddNothing)
 
 TEST(StopWatchImplTest, NullProviderThrows)
 {
-    try {
-        zel::time::detail::StopWatchImpl impl(nullptr, 1, 0);
-        FAIL() << "a null provider must throw";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("'pTimeProvider' must not be null.")) << e.what();
-    }
+    const std::string text = failuretest::thrownText([] { zel::time::detail::StopWatchImpl impl(nullptr, 1, 0); });
+    EXPECT_NE(std::string::npos, text.find("'pTimeProvider' must not be null.")) << text;
 }
 
 TEST(StopWatchDefaultTest, HeapWatchOverThePerformanceCounter)

@@ -1,4 +1,5 @@
 #include "ZelBasicTest/ManualClocks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Duration.h"
 #include "ZelBasic/NotSupportedOperationException.h"
@@ -31,12 +32,9 @@ TEST(TimeStampTest, DefaultAndZeroRate)
     EXPECT_EQ(1u, none.getTicksPerSecond());
     EXPECT_EQ(0, none.getBase());
 
-    try {
-        TimeStamp(0, 0, 0);
-        FAIL() << "a rate of 0 must throw";
-    } catch (const zel::assert::AssertNotEqualFailure<std::uint32_t>& e) {
-        EXPECT_TRUE(endsWith(e.what(), "'ticksPerSecond' must not be equal to 0.")) << e.what();
-    }
+    const std::string text =
+        failuretest::thrownText<zel::assert::AssertNotEqualFailure<std::uint32_t>>([] { TimeStamp(0, 0, 0); });
+    EXPECT_TRUE(endsWith(text, "'ticksPerSecond' must not be equal to 0.")) << text;
 }
 
 TEST(TimeStampTest, DifferenceAccountsForTheBase)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ZelBasicTest/FailedChecks.h"
 
@@ -87,6 +89,7 @@ TEST_F(ZelCStdFileTest, MisuseIsReportedAndKeepsState)
     char buffer[8];
     EXPECT_EQ(file.write("x", 1, 1), 0);
     EXPECT_EQ(file.read(buffer, 1, 1), 0);
+    EXPECT_EQ((std::vector<std::string>{"ZelCStdFile.cpp@70", "ZelCStdFile.cpp@82"}), capture.texts());
     EXPECT_FALSE(file.readChar(c));
     EXPECT_FALSE(file.writeChar('x'));
     EXPECT_FALSE(file.readLine(buffer, 8, false));
@@ -102,6 +105,8 @@ TEST_F(ZelCStdFileTest, MisuseIsReportedAndKeepsState)
     EXPECT_FALSE(file.open(ZelText::TextRead));
     EXPECT_TRUE(file.isOpen());
     EXPECT_EQ(file.getMode(), ZelText::BinaryWrite);
+    EXPECT_EQ(file.write("x", 0, 1), 0);
+    EXPECT_EQ(file.write("x", 1, 0), 0);
     EXPECT_EQ(capture.reports().size(), closedReports + 2);
 }
 

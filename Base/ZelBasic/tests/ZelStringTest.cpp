@@ -235,21 +235,21 @@ TEST_F(ZelStringTest, Trim)
 
 TEST_F(ZelStringTest, Replace)
 {
-    ZelString s("a\\b\\c");
-    s.replace(ZelString("\\"), ZelString("/"));
-    EXPECT_STREQ(s, "a/b/c");
-    ZelString t("aXbX");
-    t.replace(ZelString("X"), ZelString("XX"));
-    EXPECT_STREQ(t, "aXXbXX");
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {{"a\\b\\c", "\\", "/", "a/b/c"}, {"aXbX", "X", "XX", "aXXbXX"}, {"abab", "ab", "", ""},
+                 {"abc", "", "x", "abc"}};
+    for (const auto& c : cases) {
+        ZelString s(c.text);
+        s.replace(ZelString(c.from), ZelString(c.to));
+        EXPECT_STREQ(s, c.expected) << c.text << " " << c.from << " " << c.to;
+    }
     ZelString u("a.b.c");
     u.replace('.', '-');
     EXPECT_STREQ(u, "a-b-c");
-    ZelString v("abab");
-    v.replace(ZelString("ab"), ZelString(""));
-    EXPECT_STREQ(v, "");
-    ZelString w("abc");
-    w.replace(ZelString(""), ZelString("x"));
-    EXPECT_STREQ(w, "abc");
 }
 
 TEST_F(ZelStringTest, FindAndFindChar)

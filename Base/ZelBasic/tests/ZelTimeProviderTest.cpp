@@ -12,14 +12,17 @@
 
 namespace {
 
+// Year, month, day, hour, minute, second, milliseconds and day of the week.
+std::vector<int> fieldsOf(const ZelSystemTime& t)
+{
+    return {t.year, t.month, t.day, t.hour, t.minute, t.second, t.milliseconds, t.dayOfWeek};
+}
+
 TEST(ZelSystemTimeTest, CalendarFieldsAreTakenAsGiven)
 {
-    const ZelSystemTime t(2026, 12, 31, 23, 58, 57, 999);
     EXPECT_EQ((std::vector<int>{2026, 12, 31, 23, 58, 57, 999, 0}),
-              (std::vector<int>{t.year, t.month, t.day, t.hour, t.minute, t.second, t.milliseconds, t.dayOfWeek}));
-    const ZelSystemTime midnight(2026, 1, 2);
-    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}),
-              (std::vector<int>{midnight.hour, midnight.minute, midnight.second, midnight.milliseconds}));
+              fieldsOf(ZelSystemTime(2026, 12, 31, 23, 58, 57, 999)));
+    EXPECT_EQ((std::vector<int>{2026, 1, 2, 0, 0, 0, 0, 0}), fieldsOf(ZelSystemTime(2026, 1, 2)));
 }
 
 TEST(ZelSystemTimeTest, EmptyTimeConvertsToZero)
@@ -39,14 +42,7 @@ TEST(ZelSystemTimeTest, LocalTimeRoundTripFillsTheDayOfWeek)
     const std::int64_t seconds = t.toTime();
     ZelSystemTime back;
     back.setTime(seconds);
-    EXPECT_EQ(2026, back.year);
-    EXPECT_EQ(12, back.month);
-    EXPECT_EQ(16, back.day);
-    EXPECT_EQ(3, back.dayOfWeek);
-    EXPECT_EQ(10, back.hour);
-    EXPECT_EQ(20, back.minute);
-    EXPECT_EQ(30, back.second);
-    EXPECT_EQ(0, back.milliseconds);
+    EXPECT_EQ((std::vector<int>{2026, 12, 16, 10, 20, 30, 0, 3}), fieldsOf(back));
 
     ZelSystemTime nextDay = ZelSystemTime(2026, 12, 17, 10, 20, 30);
     EXPECT_EQ(seconds + 86400, nextDay.toTime());

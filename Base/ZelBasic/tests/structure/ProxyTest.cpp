@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+
+#include "ZelBasicTest/ThrownFailure.h"
 
 namespace {
 
@@ -46,16 +47,6 @@ protected:
     }
 };
 
-std::string failureOf(const std::function<void()>& use)
-{
-    try {
-        use();
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        return e.what();
-    }
-    return "";
-}
-
 } // namespace
 
 TEST(ProxyTest, AProxyWithASubjectForwardsAndNeverAsksTheHook)
@@ -75,10 +66,10 @@ TEST(ProxyTest, AProxyWithASubjectForwardsAndNeverAsksTheHook)
 TEST(ProxyTest, WithoutASubjectEveryUseFailsAndAsksTheHookAgain)
 {
     CounterProxy proxy(nullptr);
-    const std::string changing = failureOf([&] { proxy.add(1); });
+    const std::string changing = failuretest::thrownText([&] { proxy.add(1); });
     EXPECT_NE(changing.find("ProxyImpl(44):"), std::string::npos) << changing;
     EXPECT_NE(changing.find("'m_pRealSubject' must not be null."), std::string::npos) << changing;
-    const std::string reading = failureOf([&] { proxy.value(); });
+    const std::string reading = failuretest::thrownText([&] { proxy.value(); });
     EXPECT_NE(reading.find("ProxyImpl(59):"), std::string::npos) << reading;
     EXPECT_EQ(proxy.hookCalls, 2);
 

@@ -3,13 +3,10 @@
 #include "ZelGeneral/mail/MailFields.h"
 
 CanFtpClientMail::CanFtpClientMail()
-    : Message(kMessageId),
-      m_command(0),
+    : CanFtpCommandMail(kMessageId),
       m_modules(),
       m_owner(),
       m_parameter(-1),
-      m_optionA(0),
-      m_optionB(0),
       m_secondFile(),
       m_firstFile()
 {

@@ -3,14 +3,11 @@
 #include "ZelGeneral/mail/MailFields.h"
 
 CanFtpServerMail::CanFtpServerMail()
-    : Message(kMessageId),
-      m_command(0),
+    : CanFtpCommandMail(kMessageId),
       m_clientModule(0),
       m_ownerProcess(kDefaultOwner),
       m_firstParameter(-1),
       m_secondParameter(-1),
-      m_optionA(0),
-      m_optionB(0),
       m_file()
 {
 }

@@ -53,10 +53,18 @@ CanOpenFileTransfer::CanOpenFileTransfer(const CanOpenFileTransferParts& parts)
 {
 }
 
-ICanOpenProxy* CanOpenFileTransfer::proxy(const char* source, int line) const
+ICanOpenProxy* CanOpenFileTransfer::stringTransferProxy(const char* source, std::initializer_list<StringItem> items,
+                                                        int proxyLine) const
 {
+    DataBaseAccess database(m_database);
+    for (const StringItem& item : items) {
+        if (database.getType(itemKey(item.itemId)) != DB_KIND_STRING) {
+            DebugInfo::reportAssertValue(source, item.line, item.itemId);
+            return nullptr;
+        }
+    }
     if (m_proxy == nullptr) {
-        DebugInfo::reportAssert(source, line);
+        DebugInfo::reportAssert(source, proxyLine);
     }
     return m_proxy;
 }
@@ -77,16 +85,6 @@ CanOpenBroadcastDictionaryItem* CanOpenFileTransfer::lookUpBroadcast(std::int32_
                                                                      int line) const
 {
     return reportedIfMissing(m_dictionary->getBroadcastEntry(itemId), itemId, source, line);
-}
-
-bool CanOpenFileTransfer::isStringItem(std::int32_t itemId, const char* source, int line) const
-{
-    DataBaseAccess database(m_database);
-    if (database.getType(itemKey(itemId)) == DB_KIND_STRING) {
-        return true;
-    }
-    DebugInfo::reportAssertValue(source, line, itemId);
-    return false;
 }
 
 bool CanOpenFileTransfer::freeTemporaryFile(const char* suffix, ZelFileInfo& file) const

@@ -36,11 +36,10 @@ bool ICanOpenBroadcastFile::broadcast(const ZelString& file, const ZelList<std::
     if (m_download == nullptr) {
         return false;
     }
-    if (!isStringItem(m_broadcast->getDataItemId(), kICanOpenBroadcastFileSource, kBroadcastFileNotStringLine) ||
-        !isStringItem(m_download->getDataItemId(), kICanOpenBroadcastFileSource, kDownloadNotStringLine)) {
-        return false;
-    }
-    ICanOpenProxy* runner = proxy(kICanOpenBroadcastFileSource, kBroadcastFileNoProxyLine);
+    ICanOpenProxy* runner = stringTransferProxy(kICanOpenBroadcastFileSource,
+                                                {{m_broadcast->getDataItemId(), kBroadcastFileNotStringLine},
+                                                 {m_download->getDataItemId(), kDownloadNotStringLine}},
+                                                kBroadcastFileNoProxyLine);
     return runner != nullptr && runner->broadcastFile(*m_broadcast, *m_download, file, modules, otherFile);
 }
 

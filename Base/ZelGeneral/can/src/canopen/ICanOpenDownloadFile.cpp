@@ -49,11 +49,10 @@ bool ICanOpenDownloadFile::download(const ZelString& destinationFile, std::int32
         DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoFirstLine);
         return false;
     }
-    if (!isStringItem(m_first->getDataItemId(), kICanOpenDownloadFileSource, kFirstNotStringLine) ||
-        !isStringItem(m_second->getDataItemId(), kICanOpenDownloadFileSource, kSecondNotStringLine)) {
-        return false;
-    }
-    ICanOpenProxy* runner = proxy(kICanOpenDownloadFileSource, kDownloadFileNoProxyLine);
+    ICanOpenProxy* runner = stringTransferProxy(
+        kICanOpenDownloadFileSource,
+        {{m_first->getDataItemId(), kFirstNotStringLine}, {m_second->getDataItemId(), kSecondNotStringLine}},
+        kDownloadFileNoProxyLine);
     return runner != nullptr &&
            runner->downloadFile(*m_first, *m_second, module, destinationFile, sourceFile, timeoutMs);
 }
@@ -65,10 +64,9 @@ bool ICanOpenDownloadFile::downloadData(const std::uint8_t* bytes, std::uint32_t
         DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoEntryLine);
         return false;
     }
-    if (!isStringItem(m_first->getDataItemId(), kICanOpenDownloadFileSource, kDownloadFileDataNotStringLine)) {
-        return false;
-    }
-    ICanOpenProxy* runner = proxy(kICanOpenDownloadFileSource, kDownloadFileNoProxyLine);
+    ICanOpenProxy* runner = stringTransferProxy(
+        kICanOpenDownloadFileSource, {{m_first->getDataItemId(), kDownloadFileDataNotStringLine}},
+        kDownloadFileNoProxyLine);
     if (runner == nullptr) {
         return false;
     }

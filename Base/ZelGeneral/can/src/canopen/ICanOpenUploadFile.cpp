@@ -49,11 +49,10 @@ bool ICanOpenUploadFile::upload(const ZelString& destinationFile, std::int32_t m
     if (m_upload == nullptr) {
         return false;
     }
-    if (!isStringItem(m_upload->getControlItemId(), kICanOpenUploadFileSource, kControlNotStringLine) ||
-        !isStringItem(m_download->getDataItemId(), kICanOpenUploadFileSource, kUploadFileDataNotStringLine)) {
-        return false;
-    }
-    ICanOpenProxy* runner = proxy(kICanOpenUploadFileSource, kUploadFileNoProxyLine);
+    ICanOpenProxy* runner = stringTransferProxy(kICanOpenUploadFileSource,
+                                                {{m_upload->getControlItemId(), kControlNotStringLine},
+                                                 {m_download->getDataItemId(), kUploadFileDataNotStringLine}},
+                                                kUploadFileNoProxyLine);
     return runner != nullptr && runner->uploadFile(*m_upload, *m_download, module, destinationFile, sourceFile);
 }
 
@@ -63,10 +62,9 @@ std::int32_t ICanOpenUploadFile::uploadData(std::uint8_t* buffer, std::uint32_t 
         DebugInfo::reportAssert(kICanOpenUploadFileSource, kNoUploadLine);
         return -1;
     }
-    if (!isStringItem(m_upload->getControlItemId(), kICanOpenUploadFileSource, kDataControlNotStringLine)) {
-        return -1;
-    }
-    ICanOpenProxy* runner = proxy(kICanOpenUploadFileSource, kUploadFileNoProxyLine);
+    ICanOpenProxy* runner = stringTransferProxy(
+        kICanOpenUploadFileSource, {{m_upload->getControlItemId(), kDataControlNotStringLine}},
+        kUploadFileNoProxyLine);
     if (runner == nullptr) {
         return -1;
     }

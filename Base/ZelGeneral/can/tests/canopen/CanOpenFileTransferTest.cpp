@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenClientDictionary.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
 #include "ZelGeneral/canopen/ICanOpenBroadcastFile.h"
@@ -293,9 +294,37 @@ TEST_F(CanOpenFileTransferTest, WithoutAProxyTransfersFail)
     CanOpenFileTransferParts parts = m_parts;
     parts.proxy = nullptr;
     ICanOpenDownloadFile transfer(kNameData, kFileData, parts);
+    FailedChecks checks;
     EXPECT_FALSE(transfer.download(ZelString("DST"), 20, ZelString("SRC")));
     const std::uint8_t byte = 1;
     EXPECT_FALSE(ICanOpenDownloadFile(kFileData, parts).downloadData(&byte, 1, 20));
+    EXPECT_EQ((std::vector<std::string>{"ICanOpenDownloadFile@190", "ICanOpenDownloadFile@190"}), checks.texts());
+}
+
+TEST_F(CanOpenFileTransferTest, AnItemThatIsNoStringIsReportedWithItsIdUnderItsTransfersLine)
+{
+    const std::uint8_t byte = 1;
+    std::uint8_t buffer[4] = {};
+    ZelList<std::int32_t> modules;
+    modules.addTail(20);
+    FailedChecks checks;
+    EXPECT_FALSE(ICanOpenDownloadFile(kLongData, kFileData, m_parts).download(ZelString("D"), 20, ZelString("S")));
+    EXPECT_FALSE(ICanOpenDownloadFile(kNameData, kLongData, m_parts).download(ZelString("D"), 20, ZelString("S")));
+    EXPECT_FALSE(ICanOpenDownloadFile(kLongData, m_parts).downloadData(&byte, 1, 20));
+    EXPECT_FALSE(ICanOpenUploadFile(kLongData, kNameData, m_parts).upload(ZelString("L"), 20, ZelString("R")));
+    EXPECT_FALSE(ICanOpenUploadFile(kUploadControl, kLongData, m_parts).upload(ZelString("L"), 20, ZelString("R")));
+    EXPECT_EQ(-1, ICanOpenUploadFile(kLongData, m_parts).uploadData(buffer, sizeof buffer, 20));
+    EXPECT_FALSE(
+        ICanOpenBroadcastFile(kLongData, kNameData, m_parts).broadcast(ZelString("F"), modules, ZelString("G")));
+    EXPECT_FALSE(
+        ICanOpenBroadcastFile(kBroadcastData, kLongData, m_parts).broadcast(ZelString("F"), modules, ZelString("G")));
+    const std::vector<std::string> expected = {
+        "ICanOpenDownloadFile(-505)@105", "ICanOpenDownloadFile(-505)@106",  "ICanOpenDownloadFile(-505)@184",
+        "ICanOpenUploadFile(-505)@72",    "ICanOpenUploadFile(-505)@73",     "ICanOpenUploadFile(-505)@144",
+        "ICanOpenBroadcastFile(-505)@63", "ICanOpenBroadcastFile(-505)@64",
+    };
+    EXPECT_EQ(expected, checks.texts());
+    EXPECT_TRUE(m_proxy.calls.empty());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "process/ProcessTestSupport.h"
@@ -116,12 +117,9 @@ TEST(CrashDumpTest, ProviderHandsOutTheDummyUntilInstalledAndOnlyOnce)
     EXPECT_EQ(2000u, memory.areas[0].size());
 
     RamMemory second;
-    try {
-        provider.install(&second);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNullFailure& failure) {
-        EXPECT_NE(std::string::npos, std::string(failure.what()).find("Double creation"));
-    }
+    const std::string again =
+        failuretest::thrownText<zel::assert::AssertNullFailure>([&] { provider.install(&second); });
+    EXPECT_NE(std::string::npos, again.find("Double creation")) << again;
     EXPECT_TRUE(second.areas.empty());
     provider.get()->write("kept", 4);
     EXPECT_EQ('k', memory.areas[0][0]);

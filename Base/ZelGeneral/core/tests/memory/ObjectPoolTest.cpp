@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/CriticalSection.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/util/NoLock.h"
 
 namespace {
@@ -114,12 +115,8 @@ TEST(ObjectPoolTest, RefusedCheckInsLeaveThePoolAsItWas)
 
 TEST(ObjectPoolTest, InitialSizeAboveMaxSizeIsRefused)
 {
-    try {
-        makePool(2, 3);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertLessEqualFailure<unsigned>& e) {
-        EXPECT_EQ("initialSize", e.getVariableName());
-    }
+    EXPECT_EQ("initialSize",
+              failuretest::thrownVariable<zel::assert::AssertLessEqualFailure<unsigned>>([&] { makePool(2, 3); }));
 }
 
 TEST(ObjectPoolTest, ListenersToldBeforeTheItemsRanOutWaitForTheOthersNextTime)

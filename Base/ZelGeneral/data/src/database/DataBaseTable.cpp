@@ -115,26 +115,29 @@ const DataBaseTableItem* DataBaseTable::find(std::int32_t id) const
     return nullptr;
 }
 
-bool DataBaseTable::getMinValue(const std::int32_t& id, double& value)
+template <class Field, class Out>
+bool DataBaseTable::readField(std::int32_t id, Field DataBaseTableItem::*field, Out& out,
+                              std::int32_t missingLine) const
 {
     const DataBaseTableItem* row = find(id);
     if (row == nullptr) {
-        DebugInfo::reportAssertValue(kDataBaseTableSource, 505, id);
+        if (missingLine != 0) {
+            DebugInfo::reportAssertValue(kDataBaseTableSource, missingLine, id);
+        }
         return false;
     }
-    value = row->minValue;
+    out = row->*field;
     return true;
+}
+
+bool DataBaseTable::getMinValue(const std::int32_t& id, double& value)
+{
+    return readField(id, &DataBaseTableItem::minValue, value, 505);
 }
 
 bool DataBaseTable::getMaxValue(const std::int32_t& id, double& value)
 {
-    const DataBaseTableItem* row = find(id);
-    if (row == nullptr) {
-        DebugInfo::reportAssertValue(kDataBaseTableSource, 523, id);
-        return false;
-    }
-    value = row->maxValue;
-    return true;
+    return readField(id, &DataBaseTableItem::maxValue, value, 523);
 }
 
 bool DataBaseTable::serialize(ZelText& stream, bool store)
@@ -190,12 +193,7 @@ void DataBaseTable::dumpToFile()
 
 bool DataBaseTable::getItemType(const std::int32_t& id, std::int32_t& type)
 {
-    const DataBaseTableItem* row = find(id);
-    if (row == nullptr) {
-        return false;
-    }
-    type = row->type;
-    return true;
+    return readField(id, &DataBaseTableItem::type, type);
 }
 
 std::int32_t DataBaseTable::getCheckSum()
@@ -233,12 +231,7 @@ bool DataBaseTable::findId(const ZelString& name, std::int32_t& id)
 
 bool DataBaseTable::getName(const std::int32_t& id, ZelString& name)
 {
-    const DataBaseTableItem* row = find(id);
-    if (row == nullptr) {
-        return false;
-    }
-    name = row->name;
-    return true;
+    return readField(id, &DataBaseTableItem::name, name);
 }
 
 void DataBaseTable::addItem(const DataBaseTableItem& row)
@@ -280,11 +273,5 @@ bool DataBaseTable::findItem(std::int32_t id, DataBaseTableItem& row) const
 
 bool DataBaseTable::getItemNumberOfItems(std::int32_t id, std::int32_t& numberOfItems) const
 {
-    const DataBaseTableItem* found = find(id);
-    if (found == nullptr) {
-        DebugInfo::reportAssertValue(kDataBaseTableSource, 675, id);
-        return false;
-    }
-    numberOfItems = found->numberOfItems;
-    return true;
+    return readField(id, &DataBaseTableItem::numberOfItems, numberOfItems, 675);
 }

@@ -48,28 +48,14 @@ void AbstractCyclicLogGroup::onDatapointAdded(zel::datapoint::Datapoint* datapoi
 template <class K>
 void AbstractCyclicLogGroup::addDatapoint(K& datapoint)
 {
-    std::unique_ptr<ICyclicSampler> sampler(new CyclicSampler<K>(datapoint, m_timeStamps, m_size, m_recordingLock));
-    addSampler(sampler.get());
-    ICyclicSampler* const added = sampler.release();
-    std::lock_guard<zel::thread::CriticalSection> guard(m_recordingLock);
-    m_samplerMap[&datapoint] = added;
+    addMappedSampler(m_samplerMap, m_recordingLock, &datapoint,
+                     std::unique_ptr<ICyclicSampler>(
+                         new CyclicSampler<K>(datapoint, m_timeStamps, m_size, m_recordingLock)));
 }
 
 void AbstractCyclicLogGroup::onDatapointRemoved(zel::datapoint::Datapoint* datapoint)
 {
-    ICyclicSampler* sampler = nullptr;
-    {
-        std::lock_guard<zel::thread::CriticalSection> guard(m_recordingLock);
-        const auto found = m_samplerMap.find(datapoint);
-        if (found == m_samplerMap.end()) {
-            return;
-        }
-        sampler = found->second;
-        m_samplerMap.erase(found);
-        sampler->stop();
-    }
-    removeSampler(sampler);
-    delete sampler;
+    removeMappedSampler(m_samplerMap, m_recordingLock, datapoint, [](ICyclicSampler* sampler) { sampler->stop(); });
 }
 
 // Every sampler of the group is a cyclic one.

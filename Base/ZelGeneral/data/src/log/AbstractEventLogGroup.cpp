@@ -40,29 +40,15 @@ void AbstractEventLogGroup::onDatapointAdded(zel::datapoint::Datapoint* datapoin
 template <class K>
 void AbstractEventLogGroup::addDatapoint(K& datapoint)
 {
-    std::unique_ptr<ISampler> sampler(new EventSampler<K>(datapoint, m_size, m_pTimeStampProvider));
-    addSampler(sampler.get());
-    ISampler* const added = sampler.release();
-    std::lock_guard<zel::thread::CriticalSection> guard(m_mapLock);
-    m_samplerMap[&datapoint] = added;
+    addMappedSampler(m_samplerMap, m_mapLock, &datapoint,
+                     std::unique_ptr<ISampler>(new EventSampler<K>(datapoint, m_size, m_pTimeStampProvider)));
 }
 
 // The sampler is stopped (unsubscribed) before it is deleted, and
 // unsubscribing waits for a notification that is running.
 void AbstractEventLogGroup::onDatapointRemoved(zel::datapoint::Datapoint* datapoint)
 {
-    ISampler* sampler = nullptr;
-    {
-        std::lock_guard<zel::thread::CriticalSection> guard(m_mapLock);
-        const auto found = m_samplerMap.find(datapoint);
-        if (found == m_samplerMap.end()) {
-            return;
-        }
-        sampler = found->second;
-        m_samplerMap.erase(found);
-    }
-    removeSampler(sampler);
-    delete sampler;
+    removeMappedSampler(m_samplerMap, m_mapLock, datapoint, [](ISampler*) {});
 }
 
 } // namespace detail

@@ -15,6 +15,7 @@
 #include "ZelBasic/SerializationException.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/activecxt/ACEventServiceImpl.h"
 #include "ZelGeneral/activecxt/ACEventServiceProxy.h"
 #include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
@@ -268,16 +269,7 @@ TEST_F(ACEventServiceProxyTest, AnArchiveWithoutTheDispatcherIsRefused)
 
 TEST_F(ACEventServiceProxyTest, BothConstructorArgumentsAreRequired)
 {
-    try {
-        ACEventServiceProxy proxy(nullptr, &factory);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_EQ("pEventService", e.getVariableName());
-    }
-    try {
-        ACEventServiceProxy proxy(&service, nullptr);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_EQ("pEventDispatcherProxyFactory", e.getVariableName());
-    }
+    EXPECT_EQ("pEventService", failuretest::thrownVariable([&] { ACEventServiceProxy proxy(nullptr, &factory); }));
+    EXPECT_EQ("pEventDispatcherProxyFactory",
+              failuretest::thrownVariable([&] { ACEventServiceProxy proxy(&service, nullptr); }));
 }

@@ -9,6 +9,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/database/DbItem.h"
 #include "database/ItemTestSupport.h"
 #include "support/PrintCapture.h"
@@ -326,18 +327,12 @@ TEST_F(DbItemTest, StringVectorsAreNotSupported)
 TEST_F(DbItemTest, NullServicesAreRefusedAtConstruction)
 {
     const DataBaseTableItem row = numeric(0, 1, 0.0, 0.0, 1.0);
-    try {
-        DbItemImpl item(row, 2, false, true, false, &memory, &clock, nullptr, &mails);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("'m_pCanService' must not be null."));
-    }
-    try {
-        DbItemImpl item(row, 2, false, true, false, &memory, &clock, &frames, nullptr);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("'m_pMailServer' must not be null."));
-    }
+    const std::string noFrames = failuretest::thrownText(
+        [&] { DbItemImpl item(row, 2, false, true, false, &memory, &clock, nullptr, &mails); });
+    EXPECT_NE(std::string::npos, noFrames.find("'m_pCanService' must not be null.")) << noFrames;
+    const std::string noMails = failuretest::thrownText(
+        [&] { DbItemImpl item(row, 2, false, true, false, &memory, &clock, &frames, nullptr); });
+    EXPECT_NE(std::string::npos, noMails.find("'m_pMailServer' must not be null.")) << noMails;
 }
 
 TEST_F(DbItemTest, TextsAreCutToTheirLengthAndStampedFromTheLastElement)

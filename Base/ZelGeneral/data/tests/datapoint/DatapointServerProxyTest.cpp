@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datapoint/EventDatapointServerProxy.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
 #include "datapoint/ServerTestSupport.h"
@@ -25,16 +26,6 @@ protected:
     QueuedEventService service;
     std::unique_ptr<EventDatapointServerProxy<>> proxy;
 };
-
-std::string failureText(const std::function<void()>& use)
-{
-    try {
-        use();
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        return e.what();
-    }
-    return "";
-}
 
 } // namespace
 
@@ -72,15 +63,15 @@ TEST_F(DatapointServerProxyTest, ProxiesAreFoundUnderTheRealDatapointsKey)
 TEST_F(DatapointServerProxyTest, AKeyWithAProxyOfAnotherKindFails)
 {
     proxy->getLongDatapoint(DatapointConfig(ZelString("Same"), 0));
-    const std::string scalar = failureText([&] { proxy->getFloatDatapoint(DatapointConfig(ZelString("Same"), 0)); });
+    const std::string scalar = failuretest::thrownText([&] { proxy->getFloatDatapoint(DatapointConfig(ZelString("Same"), 0)); });
     EXPECT_NE(scalar.find("DatapointServerProxy(171):"), std::string::npos) << scalar;
     EXPECT_NE(scalar.find("'pProxyDp' must not be null."), std::string::npos) << scalar;
     const std::string vector =
-        failureText([&] { proxy->getLongVectorDatapoint(VectorDatapointConfig(ZelString("Same"))); });
-    EXPECT_EQ(vector, "") << "other discriminator, other key";
+        failuretest::thrownText([&] { proxy->getLongVectorDatapoint(VectorDatapointConfig(ZelString("Same"))); });
+    EXPECT_EQ(vector, failuretest::kNoFailure) << "other discriminator, other key";
     proxy->getLongDatapoint(DatapointConfig(ZelString("Vec"), -1));
     const std::string clash =
-        failureText([&] { proxy->getLongVectorDatapoint(VectorDatapointConfig(ZelString("Vec"))); });
+        failuretest::thrownText([&] { proxy->getLongVectorDatapoint(VectorDatapointConfig(ZelString("Vec"))); });
     EXPECT_NE(clash.find("DatapointServerProxy(201):"), std::string::npos) << clash;
 }
 
@@ -129,10 +120,6 @@ TEST(DatapointServerProxyFactoryTest, NullServersAndServicesAreRefused)
     FakeServer real;
     QueuedEventService service;
     EXPECT_THROW(createEventDatapointServerProxy(nullptr, &service), zel::assert::AssertNotNullFailure);
-    try {
-        createEventDatapointServerProxy(&real, nullptr);
-        FAIL();
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_NE(std::string(e.what()).find("EventDatapointServerProxy(210):"), std::string::npos) << e.what();
-    }
+    const std::string text = failuretest::thrownText([&] { createEventDatapointServerProxy(&real, nullptr); });
+    EXPECT_NE(text.find("EventDatapointServerProxy(210):"), std::string::npos) << text;
 }

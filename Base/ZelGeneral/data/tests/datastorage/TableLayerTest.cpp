@@ -9,6 +9,7 @@
 
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/DbColumn.h"
 #include "ZelGeneral/datastorage/SQLite.h"
@@ -306,19 +307,11 @@ TEST(TableLayerTest, AFailedCompileIsReportedOnEachInsertUntilOneSucceeds)
 TEST(TableLayerTest, NullDatabaseOrFactoryIsRefused)
 {
     SQLite db(SQLite::kInMemoryPath, false, 0, false);
-    try {
-        SampleTable table(nullptr);
-        FAIL();
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_NE(std::string(e.what()).find("'AbstractTableDAO::m_pDb' must not be null."), std::string::npos);
-    }
-    try {
-        SampleTable table(&db, nullptr);
-        FAIL();
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_NE(std::string(e.what()).find("'AbstractTableDAO::m_pSQLStmtFactory' must not be null."),
-                  std::string::npos);
-    }
+    const std::string noDatabase = failuretest::thrownText([&] { SampleTable table(nullptr); });
+    EXPECT_NE(noDatabase.find("'AbstractTableDAO::m_pDb' must not be null."), std::string::npos) << noDatabase;
+    const std::string noFactory = failuretest::thrownText([&] { SampleTable table(&db, nullptr); });
+    EXPECT_NE(noFactory.find("'AbstractTableDAO::m_pSQLStmtFactory' must not be null."), std::string::npos)
+        << noFactory;
 }
 
 TEST(TableLayerTest, ReopeningReleasesTheHeldStatementsFirst)

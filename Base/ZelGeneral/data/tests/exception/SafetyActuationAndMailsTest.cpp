@@ -4,6 +4,7 @@
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/database/OutputTimeoutMail.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
@@ -28,12 +29,9 @@ TEST(SafetyActuationConfigurationTest, AllowedCombinationsAnswerTheirFlags)
 TEST(SafetyActuationConfigurationTest, CatchingWithoutSecondFlagIsRefused)
 {
     FailedChecks checks;
-    try {
-        SafetyActuationConfiguration refused(true, false);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertEqualFailure<bool>& failure) {
-        EXPECT_NE(std::string::npos, std::string(failure.what()).find("Not allowed combination"));
-    }
+    const std::string text = failuretest::thrownText<zel::assert::AssertEqualFailure<bool>>(
+        [] { SafetyActuationConfiguration refused(true, false); });
+    EXPECT_NE(std::string::npos, text.find("Not allowed combination")) << text;
     EXPECT_EQ(1u, checks.count());
 }
 

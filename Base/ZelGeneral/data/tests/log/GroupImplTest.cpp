@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 #include "log/TestDatapoints.h"
@@ -74,13 +75,10 @@ TEST(GroupImplTest, GetElementOutsideTheListFails)
     group.add(&a);
     EXPECT_EQ(&a, group.getElement(0));
     for (std::int32_t index : {-1, 1}) {
-        try {
-            group.getElement(index);
-            FAIL() << index;
-        } catch (const zel::assert::AssertIndexWithinBoundsFailure<long>& e) {
-            EXPECT_NE(std::string::npos, std::string(e.what()).find("GroupImpl(96):")) << e.what();
-            EXPECT_NE(std::string::npos, std::string(e.what()).find("'index'")) << e.what();
-        }
+        const std::string text = failuretest::thrownText<zel::assert::AssertIndexWithinBoundsFailure<long>>(
+            [&] { group.getElement(index); });
+        EXPECT_NE(std::string::npos, text.find("GroupImpl(96):")) << index << ": " << text;
+        EXPECT_NE(std::string::npos, text.find("'index'")) << index << ": " << text;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/UnknownVisitorException.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datapoint/DatapointException.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 
@@ -139,13 +140,9 @@ TEST_F(LogVectorDatapointTest, ElementsAreNamedAfterTheVectorAndIndex)
     EXPECT_EQ(vector.getElement(2).getConfig().getName(), ZelString("Levels_2"));
     EXPECT_EQ(&vector.getElement(0), &vector.getElement(0));
     EXPECT_EQ(&vector.getLogConfig(), &vector.getConfig());
-    try {
-        vector.getElement(3);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertIndexWithinBoundsFailure<long>& e) {
-        const std::string text(e.what());
-        EXPECT_NE(text.find("LogDatapoint(112):"), std::string::npos) << text;
-    }
+    const std::string text =
+        failuretest::thrownText<zel::assert::AssertIndexWithinBoundsFailure<long>>([&] { vector.getElement(3); });
+    EXPECT_NE(text.find("LogDatapoint(112):"), std::string::npos) << text;
     EXPECT_THROW(vector.subscribe(DatapointSubscription(&recorder)), zel::exception::NotSupportedOperationException);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 
@@ -93,16 +94,10 @@ TEST(CommandEventTest, ClonesShareASharedCommandAndPlainOnesStayTheCallers)
 
 TEST(CommandEventTest, NullCommandIsRefused)
 {
-    try {
-        CommandEvent event(std::shared_ptr<ICommand>(), nullptr);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& failure) {
-        EXPECT_NE(std::string::npos, std::string(failure.what()).find("spCmd.get()"));
-    }
-    try {
-        CommandEvent event(static_cast<ICommand*>(nullptr), nullptr);
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& failure) {
-        EXPECT_NE(std::string::npos, std::string(failure.what()).find("pCmd"));
-    }
+    const std::string shared =
+        failuretest::thrownText([] { CommandEvent event(std::shared_ptr<ICommand>(), nullptr); });
+    EXPECT_NE(std::string::npos, shared.find("spCmd.get()")) << shared;
+    const std::string plain =
+        failuretest::thrownText([] { CommandEvent event(static_cast<ICommand*>(nullptr), nullptr); });
+    EXPECT_NE(std::string::npos, plain.find("pCmd")) << plain;
 }

@@ -13,6 +13,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventDispatcherCall.h"
 #include "ZelGeneral/event/EventDispatcherRegistry.h"
@@ -210,12 +211,7 @@ TEST_F(ProviderTest, EveryArgumentIsRequired)
         {"pEDRegistry", [&] { RemoteEventDispatcherProvider(registry, &factory, &service, call, manager, nullptr); }},
     };
     for (const auto& c : cases) {
-        try {
-            c.second();
-            ADD_FAILURE() << "no exception for " << c.first;
-        } catch (const zel::assert::AssertNotNullFailure& e) {
-            EXPECT_EQ(c.first, e.getVariableName());
-        }
+        EXPECT_EQ(c.first, failuretest::thrownVariable(c.second));
     }
     EXPECT_EQ(0u, service.handlerCount());
     EXPECT_TRUE(manager->log.empty());

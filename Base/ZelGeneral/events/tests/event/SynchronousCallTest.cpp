@@ -11,6 +11,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/BaseException.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/EventDispatcherCall.h"
 #include "ZelGeneral/event/NullEventDispatcher.h"
 #include "ZelGeneral/event/detail/EventDispatcherProxyFactory.h"
@@ -265,19 +266,11 @@ TEST_F(SynchronousCallTest, RequestIdsOfOnePairCountUpAcrossInstances)
 TEST_F(SynchronousCallTest, ReplyNeedsAWrappedRequestAndAReply)
 {
     EventDispatcherCall call(&service, &factory, &pool);
-    try {
-        call.reply(EventDispatcherRequestEvent(ProcessIdent(1)), new EventDispatcherReplyEvent());
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_EQ("pRequestEvent", e.getVariableName());
-    }
+    EXPECT_EQ("pRequestEvent", failuretest::thrownVariable([&] {
+                  call.reply(EventDispatcherRequestEvent(ProcessIdent(1)), new EventDispatcherReplyEvent());
+              }));
     EventDispatcherRequestD request(EventDispatcherRequestEvent(ProcessIdent(1)));
-    try {
-        call.reply(request, new EventDispatcherReplyEvent());
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_EQ("replyTo", e.getVariableName());
-    }
+    EXPECT_EQ("replyTo", failuretest::thrownVariable([&] { call.reply(request, new EventDispatcherReplyEvent()); }));
     request.setReplyTo(boost::shared_ptr<IEventDispatcher>(new NullEventDispatcher()));
     EXPECT_THROW(call.reply(request, new EventDispatcherRequestEvent()), zel::exception::BaseException);
 }

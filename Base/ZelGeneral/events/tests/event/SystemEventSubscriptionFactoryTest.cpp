@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/event/NullEventSubscriptionFilter.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
@@ -43,12 +44,8 @@ std::string nameOfNullArgument(const boost::shared_ptr<IEventSubscription>& type
                                const boost::intrusive_ptr<Domain>& domain,
                                const boost::shared_ptr<zel::events::IEventSubscriptionFilter>& filter)
 {
-    try {
-        SystemEventSubscriptionFactory::instance()->create(types, domain, filter, Qos());
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        return e.getVariableName();
-    }
-    return "nothing thrown";
+    return failuretest::thrownVariable(
+        [&] { SystemEventSubscriptionFactory::instance()->create(types, domain, filter, Qos()); });
 }
 
 } // namespace

@@ -5,20 +5,21 @@
 
 namespace {
 
-// The open sequence shared by both kinds: plainOpen opens the plain kind,
-// close closes it; info is the file's own description.
-template <class File>
+// The open sequence shared by both kinds: Plain is the plain kind the file
+// derives from, whose open opens the file without its text layer; info is
+// the file's own description.
+template <class Plain, class File>
 bool openUnicode(File& file, int mode, ZelFileInfo& info, const char* source, int badModeLine)
 {
     switch (mode) {
     case ZelText::TextRead:
-        if (!file.plainOpen(mode)) {
+        if (!file.Plain::open(mode)) {
             return false;
         }
         file.beginRead(info);
         return true;
     case ZelText::TextWrite:
-        if (!file.plainOpen(mode)) {
+        if (!file.Plain::open(mode)) {
             return false;
         }
         file.beginWrite(info, true);
@@ -28,7 +29,7 @@ bool openUnicode(File& file, int mode, ZelFileInfo& info, const char* source, in
         if (existed) {
             file.close();
         }
-        if (!file.plainOpen(mode)) {
+        if (!file.Plain::open(mode)) {
             return false;
         }
         file.beginWrite(info, !existed);
@@ -37,7 +38,7 @@ bool openUnicode(File& file, int mode, ZelFileInfo& info, const char* source, in
     case ZelText::BinaryRead:
     case ZelText::BinaryWrite:
     case ZelText::BinaryAppend:
-        return file.plainOpen(mode);
+        return file.Plain::open(mode);
     default:
         DebugInfo::reportAssert(source, badModeLine);
         return false;
@@ -103,15 +104,7 @@ ZelDiskFileUC::~ZelDiskFileUC() = default;
 
 bool ZelDiskFileUC::open(int mode)
 {
-    struct Plain {
-        ZelDiskFileUC& file;
-        bool plainOpen(int m) { return file.ZelDiskFile::open(m); }
-        bool open(int m) { return file.open(m); }
-        void close() { file.close(); }
-        void beginRead(ZelFileInfo& info) { file.beginRead(info); }
-        void beginWrite(ZelFileInfo& info, bool mark) { file.beginWrite(info, mark); }
-    } plain{*this};
-    return openUnicode(plain, mode, m_fileInfo, "ZelDiskFileUC", 67);
+    return openUnicode<ZelDiskFile>(*this, mode, m_fileInfo, "ZelDiskFileUC", 67);
 }
 
 std::int32_t ZelDiskFileUC::readBytes(void* buffer, std::int32_t length)
@@ -140,15 +133,7 @@ ZelRamFileUC::~ZelRamFileUC() = default;
 
 bool ZelRamFileUC::open(int mode)
 {
-    struct Plain {
-        ZelRamFileUC& file;
-        bool plainOpen(int m) { return file.ZelRamFile::open(m); }
-        bool open(int m) { return file.open(m); }
-        void close() { file.close(); }
-        void beginRead(ZelFileInfo& info) { file.beginRead(info); }
-        void beginWrite(ZelFileInfo& info, bool mark) { file.beginWrite(info, mark); }
-    } plain{*this};
-    return openUnicode(plain, mode, m_fileInfo, "ZelRamFileUC", 122);
+    return openUnicode<ZelRamFile>(*this, mode, m_fileInfo, "ZelRamFileUC", 122);
 }
 
 std::int32_t ZelRamFileUC::readBytes(void* buffer, std::int32_t length)

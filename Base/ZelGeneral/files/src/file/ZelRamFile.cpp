@@ -179,58 +179,38 @@ void ZelRamFile::close()
     m_openMode = 0;
 }
 
-bool ZelRamFile::openForCall(int reportLine, bool& opened)
+template <class Result, class Figure>
+Result ZelRamFile::withOpenFile(int reportLine, Result failed, Figure figure)
 {
-    opened = false;
     if (m_index != -1) {
-        return true;
+        return figure();
     }
     if (!open(TextRead)) {
         DebugInfo::reportAssertFormatted(kZelRamFileSource, reportLine, "%s", m_fileInfo.getName().c_str());
-        return false;
+        return failed;
     }
-    opened = true;
-    return true;
+    const Result result = figure();
+    close();
+    return result;
 }
 
 std::uint32_t ZelRamFile::getSize()
 {
-    bool opened = false;
-    if (!openForCall(222, opened)) {
-        return 0;
-    }
-    std::uint32_t size = static_cast<std::uint32_t>(RamDisk::instance()->getSize(m_index));
-    if (opened) {
-        close();
-    }
-    return size;
+    return withOpenFile(222, std::uint32_t{0},
+                        [this] { return static_cast<std::uint32_t>(RamDisk::instance()->getSize(m_index)); });
 }
 
 bool ZelRamFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    bool opened = false;
-    if (!openForCall(302, opened)) {
-        return false;
-    }
-    bool read = RamDisk::instance()->getTimes(m_index, creation, lastAccess, lastWrite);
-    if (opened) {
-        close();
-    }
-    return read;
+    return withOpenFile(302, false,
+                        [&] { return RamDisk::instance()->getTimes(m_index, creation, lastAccess, lastWrite); });
 }
 
 bool ZelRamFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
                              const ZelSystemTime* lastWrite)
 {
-    bool opened = false;
-    if (!openForCall(324, opened)) {
-        return false;
-    }
-    bool set = RamDisk::instance()->setTimes(m_index, creation, lastAccess, lastWrite);
-    if (opened) {
-        close();
-    }
-    return set;
+    return withOpenFile(324, false,
+                        [&] { return RamDisk::instance()->setTimes(m_index, creation, lastAccess, lastWrite); });
 }
 
 bool ZelRamFile::supportsCompression()

@@ -220,6 +220,11 @@ TEST(ZelRamFile, NamesModesAndTimes)
     EXPECT_FALSE(file.isReadable());
     EXPECT_EQ(file.getSize(), 0u);
     EXPECT_TRUE(checks.has("ZelRamFile", 222));
+    EXPECT_FALSE(file.getFileTime(&creation, nullptr, nullptr));
+    EXPECT_TRUE(checks.has("ZelRamFile", 302));
+    EXPECT_FALSE(file.setFileTime(&creation, nullptr, nullptr));
+    EXPECT_TRUE(checks.has("ZelRamFile", 324));
+    EXPECT_FALSE(file.isReadable()) << "a figure of a missing file leaves it missing";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #define ZELGENERAL_CANOPEN_CANOPENFILETRANSFER_H
 
 #include <cstdint>
+#include <initializer_list>
 
 class ZelDataBase;
 class ZelFileInfo;
@@ -47,19 +48,25 @@ public:
 protected:
     ~CanOpenFileTransfer() = default;
 
-    // Null (a failed check under the source and line) when none is
-    // installed.
-    ICanOpenProxy* proxy(const char* source, int line) const;
+    // A database item a transfer carries, which must be a string item, and
+    // the line of its failed check.
+    struct StringItem {
+        std::int32_t itemId;
+        int line;
+    };
+
+    // The proxy that runs a transfer of the items. Null when an item is not
+    // a string item (a failed check with its id under the source and its
+    // line; the items after it are not looked at) or when no proxy is
+    // installed (a failed check under the source and proxyLine).
+    ICanOpenProxy* stringTransferProxy(const char* source, std::initializer_list<StringItem> items,
+                                       int proxyLine) const;
 
     // Client dictionary lookups; a failure reports a failed check with the
     // item id under the source and line and answers null.
     CanOpenClientDictionaryItem* lookUpDownload(std::int32_t itemId, const char* source, int line) const;
     CanOpenClientDictionaryItem* lookUpUpload(std::int32_t itemId, const char* source, int line) const;
     CanOpenBroadcastDictionaryItem* lookUpBroadcast(std::int32_t itemId, const char* source, int line) const;
-
-    // True when the database item is a string item; otherwise a failed
-    // check with the item id under the source and line.
-    bool isStringItem(std::int32_t itemId, const char* source, int line) const;
 
     // A RAM-disk file named from the tick count followed by the suffix,
     // or that name followed by 0, 1 or 2, that does not exist yet; false

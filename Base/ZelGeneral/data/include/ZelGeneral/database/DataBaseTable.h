@@ -55,6 +55,10 @@ public:
 
 private:
     const DataBaseTableItem* find(std::int32_t id) const;
+    // The field of the row with that id into out. An unknown id: false,
+    // with a failed check with the id on missingLine unless that is 0.
+    template <class Field, class Out>
+    bool readField(std::int32_t id, Field DataBaseTableItem::*field, Out& out, std::int32_t missingLine = 0) const;
 
     ZelList<DataBaseTableItem> m_items;
     ZelList<std::int32_t> m_moduleLocalPlaces;

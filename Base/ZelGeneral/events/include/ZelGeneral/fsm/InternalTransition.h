@@ -5,8 +5,6 @@
 #ifndef ZELGENERAL_FSM_INTERNALTRANSITION_H
 #define ZELGENERAL_FSM_INTERNALTRANSITION_H
 
-#include <type_traits>
-
 #include "ZelGeneral/fsm/AbstractGuardedTransition.h"
 #include "ZelGeneral/fsm/IFsm.h"
 #include "ZelGeneral/fsm/ITransition.h"
@@ -20,15 +18,8 @@ class InternalTransition : public AbstractGuardedTransition<IInternalTransition,
     using Base = AbstractGuardedTransition<IInternalTransition, Ev, n, Fsm, Filter>;
 
 public:
-    template <int m = n, std::enable_if_t<m == 0, int> = 0>
-    InternalTransition(const ZelString& name, Fsm* pFsm) : Base(name, pFsm)
-    {
-    }
-
-    template <int m = n, std::enable_if_t<m == 1, int> = 0>
-    InternalTransition(const ZelString& guardName, const ZelString& name, Fsm* pFsm) : Base(guardName, name, pFsm)
-    {
-    }
+    // (name, owner), or (guard name, name, owner) with the built-in guard.
+    using Base::Base;
 };
 
 } // namespace fsm

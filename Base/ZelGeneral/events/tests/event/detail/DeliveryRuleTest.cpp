@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "event/TestEvents.h"
 #include "event/detail/RegistryTestSupport.h"
@@ -81,19 +82,11 @@ TEST(DeliveryRuleTest, TypeIsTestedBeforeTheFilterAndTheFilterLast)
 TEST(DeliveryRuleTest, CheckedAccessorsNameTheEmptyPointer)
 {
     const boost::shared_ptr<zel::events::IEventSubscription> none;
-    const auto nameOf = [](auto call) {
-        try {
-            call();
-        } catch (const zel::assert::AssertNotNullFailure& e) {
-            return e.getVariableName();
-        }
-        return std::string("no exception");
-    };
-    EXPECT_EQ("pSub", nameOf([&] { zel::events::detail::getDomain(none); }));
-    EXPECT_EQ("pSub", nameOf([&] { zel::events::detail::getFilter(none); }));
-    EXPECT_EQ("pSub", nameOf([&] { zel::events::detail::getQos(none); }));
-    EXPECT_EQ("pSub", nameOf([&] { zel::events::detail::isQosEnabled(none); }));
-    EXPECT_EQ("spSub", nameOf([&] { zel::events::detail::setQosEnabled(none, true); }));
+    EXPECT_EQ("pSub", failuretest::thrownVariable([&] { zel::events::detail::getDomain(none); }));
+    EXPECT_EQ("pSub", failuretest::thrownVariable([&] { zel::events::detail::getFilter(none); }));
+    EXPECT_EQ("pSub", failuretest::thrownVariable([&] { zel::events::detail::getQos(none); }));
+    EXPECT_EQ("pSub", failuretest::thrownVariable([&] { zel::events::detail::isQosEnabled(none); }));
+    EXPECT_EQ("spSub", failuretest::thrownVariable([&] { zel::events::detail::setQosEnabled(none, true); }));
 
     const boost::shared_ptr<zel::events::IEventSubscription> sub = subscription({typeid(EvA)}, machineDomain(), {3, 2});
     zel::events::detail::setQosEnabled(sub, true);

@@ -10,6 +10,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/UnregisteredTypeException.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/NullEventSubscriptionFilter.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/detail/DomainEventSubscription.h"
@@ -72,18 +73,12 @@ TEST_F(DomainEventSubscriptionTest, KeepsItsOwnDomainFilterAndQos)
 
 TEST_F(DomainEventSubscriptionTest, RefusesAMissingSubscriptionOrFilter)
 {
-    try {
-        DomainEventSubscription(types, zel::events::machineDomain(), nullptr, Qos());
-        FAIL() << "no failure";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_EQ("spEventSubscriptionFilter", e.getVariableName());
-    }
-    try {
-        DomainEventSubscription(nullptr, zel::events::machineDomain(), zel::events::nullFilter(), Qos());
-        FAIL() << "no failure";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_EQ("spEventSubscription", e.getVariableName());
-    }
+    EXPECT_EQ("spEventSubscriptionFilter", failuretest::thrownVariable([&] {
+                  DomainEventSubscription(types, zel::events::machineDomain(), nullptr, Qos());
+              }));
+    EXPECT_EQ("spEventSubscription", failuretest::thrownVariable([&] {
+                  DomainEventSubscription(nullptr, zel::events::machineDomain(), zel::events::nullFilter(), Qos());
+              }));
 }
 
 TEST_F(DomainEventSubscriptionTest, TravelsWithDomainFilterQosAndKeys)

@@ -11,6 +11,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/NullEventDispatcher.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/detail/EventSubscriptionInfoFactory.h"
@@ -55,12 +56,8 @@ TEST(SubscriptionRecordTest, DispatcherIdentityIsTheNodeAndTheObject)
     EXPECT_NE(UniqueEventDispatcher(a, guid(1)), UniqueEventDispatcher(a, guid(2)));
     EXPECT_EQ(a, UniqueEventDispatcher(a, guid(1)).getDispatcher());
 
-    try {
-        UniqueEventDispatcher(boost::shared_ptr<IEventDispatcher>(), guid(1));
-        FAIL() << "no exception";
-    } catch (const zel::assert::AssertNotNullFailure& e) {
-        EXPECT_EQ("spEventDispatcher", e.getVariableName());
-    }
+    EXPECT_EQ("spEventDispatcher", failuretest::thrownVariable(
+                                       [&] { UniqueEventDispatcher(boost::shared_ptr<IEventDispatcher>(), guid(1)); }));
 }
 
 TEST(SubscriptionRecordTest, DispatcherIdentityReadBackIsTheSameIdentity)
@@ -87,14 +84,7 @@ TEST(SubscriptionRecordTest, RecordsOfOneSubscriptionAreTheSameWhateverTheirDisp
 
 TEST(SubscriptionRecordTest, RecordChecksItsArguments)
 {
-    const auto failure = [](auto make) {
-        try {
-            make();
-        } catch (const zel::assert::AssertionFailure& e) {
-            return std::string(e.what());
-        }
-        return std::string("no exception");
-    };
+    const auto failure = [](auto make) { return failuretest::thrownText<zel::assert::AssertionFailure>(make); };
     const boost::uuids::uuid nil = boost::uuids::uuid();
     EXPECT_NE(std::string::npos, failure([&] { EventSubscriptionInfo(nil, anySubscription(), nullDispatcher()); })
                                      .find("'nodeGuid' must not be equal to"));

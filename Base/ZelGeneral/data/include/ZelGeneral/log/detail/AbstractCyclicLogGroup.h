@@ -19,7 +19,6 @@
 #define ZELGENERAL_LOG_DETAIL_ABSTRACTCYCLICLOGGROUP_H
 
 #include <cstdint>
-#include <map>
 
 #include <boost/shared_ptr.hpp>
 
@@ -61,7 +60,7 @@ private:
 
     std::int32_t m_size;
     TimeStampRing m_timeStamps;
-    std::map<zel::datapoint::Datapoint*, ICyclicSampler*> m_samplerMap;
+    SamplerMap<ICyclicSampler> m_samplerMap;
     zel::thread::CriticalSection m_recordingLock;
 };
 

@@ -18,7 +18,6 @@
 #define ZELGENERAL_LOG_DETAIL_ABSTRACTEVENTLOGGROUP_H
 
 #include <cstdint>
-#include <map>
 
 #include <boost/shared_ptr.hpp>
 
@@ -56,7 +55,7 @@ private:
 
     std::int32_t m_size;
     zel::time::ITimeStampProvider* m_pTimeStampProvider;
-    std::map<zel::datapoint::Datapoint*, ISampler*> m_samplerMap;
+    SamplerMap<ISampler> m_samplerMap;
     zel::thread::CriticalSection m_mapLock;
 };
 

@@ -18,6 +18,9 @@
 #define ZELGENERAL_LOG_DETAIL_ABSTRACTLOGGROUP_H
 
 #include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "ZelBasic/CriticalSection.h"
@@ -47,6 +50,46 @@ protected:
     // deletes it. An unknown sampler is ignored.
     void removeSampler(ISampler* sampler);
     const std::vector<ISampler*>& getSamplers() const { return m_samplers; }
+
+    // The samplers of the datapoints by datapoint, beside the sampler
+    // vector; a concrete group keeps it under a lock of its own.
+    template <class Sampler>
+    using SamplerMap = std::map<zel::datapoint::Datapoint*, Sampler*>;
+
+    // Appends the new sampler (addSampler), then enters it under its
+    // datapoint with the map's lock held. A sampler whose start failed is
+    // deleted and the exception passes.
+    template <class Sampler>
+    void addMappedSampler(SamplerMap<Sampler>& map, zel::thread::CriticalSection& mapLock,
+                          zel::datapoint::Datapoint* datapoint, std::unique_ptr<Sampler> sampler)
+    {
+        addSampler(sampler.get());
+        Sampler* const added = sampler.release();
+        std::lock_guard<zel::thread::CriticalSection> guard(mapLock);
+        map[datapoint] = added;
+    }
+
+    // Takes the datapoint's sampler out of the map with the map's lock held,
+    // where whileLocked(sampler) runs too, then out of the sampler vector
+    // (removeSampler), and deletes it. Nothing for a datapoint without one.
+    template <class Sampler, class WhileLocked>
+    void removeMappedSampler(SamplerMap<Sampler>& map, zel::thread::CriticalSection& mapLock,
+                             zel::datapoint::Datapoint* datapoint, WhileLocked whileLocked)
+    {
+        Sampler* sampler = nullptr;
+        {
+            std::lock_guard<zel::thread::CriticalSection> guard(mapLock);
+            const auto found = map.find(datapoint);
+            if (found == map.end()) {
+                return;
+            }
+            sampler = found->second;
+            map.erase(found);
+            whileLocked(sampler);
+        }
+        removeSampler(sampler);
+        delete sampler;
+    }
 
     virtual void onStart() {}
     virtual void onStop() {}

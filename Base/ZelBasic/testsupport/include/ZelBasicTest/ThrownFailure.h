@@ -1,0 +1,47 @@
+// What a call that must fail a check throws, to be compared in one line:
+//
+//     EXPECT_EQ("pEventService", thrownVariable([&] { ACEventServiceProxy proxy(nullptr, &factory); }));
+//     EXPECT_NE(std::string::npos, thrownText([&] { proxy.add(1); }).find("'m_pRealSubject' must not be null."));
+//
+// The failure type defaults to the null check; a call that throws none
+// answers kNoFailure, a failure of another type goes on to the test.
+#ifndef ZELBASICTEST_THROWNFAILURE_H
+#define ZELBASICTEST_THROWNFAILURE_H
+
+#include <string>
+
+#include "ZelBasic/AssertionFailure.h"
+
+namespace failuretest {
+
+inline const std::string kNoFailure = "no exception";
+
+// read(failure) of the failure the call threw.
+template <class Failure, class Call, class Read>
+std::string thrownPart(Call call, Read read)
+{
+    try {
+        call();
+    } catch (const Failure& failure) {
+        return read(failure);
+    }
+    return kNoFailure;
+}
+
+// The text of the failure the call threw.
+template <class Failure = zel::assert::AssertNotNullFailure, class Call>
+std::string thrownText(Call call)
+{
+    return thrownPart<Failure>(call, [](const Failure& failure) { return std::string(failure.what()); });
+}
+
+// The name of the variable whose check the call failed.
+template <class Failure = zel::assert::AssertNotNullFailure, class Call>
+std::string thrownVariable(Call call)
+{
+    return thrownPart<Failure>(call, [](const Failure& failure) { return failure.getVariableName(); });
+}
+
+} // namespace failuretest
+
+#endif
