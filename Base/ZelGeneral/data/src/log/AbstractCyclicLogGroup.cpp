@@ -61,9 +61,10 @@ void AbstractCyclicLogGroup::onDatapointRemoved(zel::datapoint::Datapoint* datap
 // Every sampler of the group is a cyclic one.
 std::vector<ICyclicSampler*> AbstractCyclicLogGroup::cyclicSamplers() const
 {
+    const std::vector<ISampler*> all = getSamplers();
     std::vector<ICyclicSampler*> samplers;
-    samplers.reserve(getSamplers().size());
-    for (ISampler* sampler : getSamplers()) {
+    samplers.reserve(all.size());
+    for (ISampler* sampler : all) {
         samplers.push_back(static_cast<ICyclicSampler*>(sampler));
     }
     return samplers;

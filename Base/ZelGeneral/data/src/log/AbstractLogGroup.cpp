@@ -72,6 +72,12 @@ bool AbstractLogGroup::isStarted() const
     return m_started;
 }
 
+std::vector<ISampler*> AbstractLogGroup::getSamplers() const
+{
+    std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
+    return m_samplers;
+}
+
 void AbstractLogGroup::addSampler(ISampler* sampler)
 {
     std::lock_guard<zel::thread::CriticalSection> guard(m_lock);

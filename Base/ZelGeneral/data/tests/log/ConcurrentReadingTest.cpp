@@ -1,8 +1,12 @@
 // A reader that makes an iterator while a change or a sampling step is half
 // recorded: it waits for the recording to end and pairs every value with the
-// time of its own change or step.
+// time of its own change or step. A reader that makes its iterators while
+// datapoints are being added (a log file writer while a context adds its
+// datapoints) reads the samplers there were when it began.
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -93,6 +97,38 @@ TEST(ConcurrentReadingTest, ASyncGroupReaderWaitsForTheStepBeingRecorded)
         service.deliver(*zel::activecxt::PostRunExecuteEvent::prototype());
     });
     EXPECT_EQ((Entries{{2, "A", "long:2"}, {3, "A", "long:3"}}), read);
+}
+
+// Many additions, each of which may move the group's sampler vector, while
+// a second thread makes iterators of both kinds without pause; before, the
+// reader walked the vector as it was being moved (caught by the address
+// sanitizer).
+TEST(ConcurrentReadingTest, IteratorsAreMadeWhileDatapointsAreAdded)
+{
+    ManualTimeStamps clock;
+    for (int round = 0; round < 20; ++round) {
+        std::deque<grouptest::TestLong> datapoints;
+        zel::log::detail::EventLogGroup group(zel::log::detail::EventLogGroupConfig("Events", 2), &clock);
+        group.start();
+        std::atomic<bool> adding{true};
+        std::thread reader([&] {
+            while (adding) {
+                group.createStreamIterator();
+                group.createSnapshotIterator();
+            }
+        });
+        for (int i = 0; i < 64; ++i) {
+            datapoints.emplace_back("D" + std::to_string(i));
+            group.add(&datapoints.back());
+        }
+        adding = false;
+        reader.join();
+        clock.set(1);
+        for (grouptest::TestLong& datapoint : datapoints) {
+            datapoint.set(1);
+        }
+        EXPECT_EQ(64u, grouptest::readAll(*group.createSnapshotIterator()).size());
+    }
 }
 
 } // namespace

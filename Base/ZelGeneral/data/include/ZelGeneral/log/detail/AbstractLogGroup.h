@@ -12,8 +12,11 @@
 // The group lock "AbstractLogGroup" guards the sampler vector and the
 // started flag; the hooks run after it has been released. Sampler start
 // and stop run under it and must not call back into the group. The
-// iterators of the concrete groups read the sampler vector without it, so
-// an iterator is not made while a datapoint is being added or removed.
+// iterators of the concrete groups work on a copy of the sampler vector
+// taken under it, so a datapoint may be added while an iterator is made
+// (a file writer's task reads while a context adds its datapoints); a
+// sampler is deleted with its datapoint, so an iterator is not made while
+// a datapoint is being removed.
 #ifndef ZELGENERAL_LOG_DETAIL_ABSTRACTLOGGROUP_H
 #define ZELGENERAL_LOG_DETAIL_ABSTRACTLOGGROUP_H
 
@@ -49,7 +52,8 @@ protected:
     // Takes the sampler out, stopped when the group is started; the caller
     // deletes it. An unknown sampler is ignored.
     void removeSampler(ISampler* sampler);
-    const std::vector<ISampler*>& getSamplers() const { return m_samplers; }
+    // A copy of the sampler vector, taken under the group lock.
+    std::vector<ISampler*> getSamplers() const;
 
     // The samplers of the datapoints by datapoint, beside the sampler
     // vector; a concrete group keeps it under a lock of its own.
@@ -97,7 +101,7 @@ protected:
 private:
     std::vector<ISampler*> m_samplers;
     std::atomic<bool> m_started;
-    zel::thread::CriticalSection m_lock;
+    mutable zel::thread::CriticalSection m_lock;
 };
 
 } // namespace detail
