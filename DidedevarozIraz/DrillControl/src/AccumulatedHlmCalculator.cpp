@@ -4,7 +4,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -26,9 +25,9 @@ AccumulatedHlmCalculator::AccumulatedHlmCalculator(zel::events::IEventService* p
       m_handler(this)
 {
     zel::assert::assertNotNull(pEventService, "AccumulatedHlmCalculator::pEventService", __FILE__, __LINE__);
-    m_loadingDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_reamingDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_holeLengthDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(m_loadingDp);
+    m_followed.copy(m_reamingDp, m_reamingMode);
+    m_followed.follow(m_holeLengthDp);
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
 }
@@ -37,9 +36,6 @@ AccumulatedHlmCalculator::~AccumulatedHlmCalculator()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
-    m_holeLengthDp.unsubscribe(this);
-    m_reamingDp.unsubscribe(this);
-    m_loadingDp.unsubscribe(this);
 }
 
 void AccumulatedHlmCalculator::onSystemUp()
@@ -58,14 +54,13 @@ void AccumulatedHlmCalculator::takeReference()
 
 void AccumulatedHlmCalculator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
+    m_followed.refresh(datapoint);
     if (&datapoint == &m_loadingDp) {
         const bool loading = m_loadingDp.get();
         if (m_loading && !loading) {
             takeReference();
         }
         m_loading = loading;
-    } else if (&datapoint == &m_reamingDp) {
-        m_reamingMode = m_reamingDp.get();
     } else if (&datapoint == &m_holeLengthDp) {
         if (!m_systemUp || m_loading) {
             return;

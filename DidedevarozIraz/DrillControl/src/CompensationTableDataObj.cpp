@@ -2,7 +2,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -50,10 +49,9 @@ CompensationTableDataObj::CompensationTableDataObj(
         m_meanPositions[i] = 0.0;
         m_meanCompensations[i] = 0.0;
     }
-    m_thrustOnDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_emergencyStopDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_upperLimitDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_lowerLimitDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.copy(*m_thrustOnDp, m_thrustOn);
+    m_followed.copy(*m_emergencyStopDp, m_emergencyStopActivated);
+    m_followed.add({m_upperLimitDp, m_lowerLimitDp});
     if (isDownwards()) {
         m_nextBoundary = 2100.0;
         m_previousBoundary = 999999999.0;
@@ -63,19 +61,10 @@ CompensationTableDataObj::CompensationTableDataObj(
     }
 }
 
-CompensationTableDataObj::~CompensationTableDataObj()
-{
-    m_lowerLimitDp->unsubscribe(this);
-    m_upperLimitDp->unsubscribe(this);
-    m_emergencyStopDp->unsubscribe(this);
-    m_thrustOnDp->unsubscribe(this);
-}
-
 void CompensationTableDataObj::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_thrustOnDp) {
-        m_thrustOn = m_thrustOnDp->get();
-    } else if (&datapoint == m_upperLimitDp) {
+    m_followed.refresh(datapoint);
+    if (&datapoint == m_upperLimitDp) {
         m_upperLimit = m_upperLimitDp->get();
         if (isDownwards()) {
             m_previousBoundary = m_upperLimit;
@@ -87,8 +76,6 @@ void CompensationTableDataObj::onDatapointChanged(zel::datapoint::Datapoint& dat
             m_previousBoundary = m_lowerLimit;
             m_nextBoundary = static_cast<double>(m_lowerLimit) + m_step;
         }
-    } else if (&datapoint == m_emergencyStopDp) {
-        m_emergencyStopActivated = m_emergencyStopDp->get();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "DrillControl/DrillDirection.h"
 
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -15,16 +14,9 @@ DrillDirection::DrillDirection(zel::datapoint::LongDatapoint& reamingOn, zel::da
       m_upwards(upwards.get()),
       m_downreaming(downreaming.get())
 {
-    m_reamingOnDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_upwardsDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_downreamingDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-DrillDirection::~DrillDirection()
-{
-    m_reamingOnDp.unsubscribe(this);
-    m_upwardsDp.unsubscribe(this);
-    m_downreamingDp.unsubscribe(this);
+    m_followed.copy(m_reamingOnDp, m_reamingOn);
+    m_followed.copy(m_upwardsDp, m_upwards);
+    m_followed.copy(m_downreamingDp, m_downreaming);
 }
 
 bool DrillDirection::isFeedAdvancing() const
@@ -78,13 +70,7 @@ bool DrillDirection::isHoleLengthIncreasing() const
 
 void DrillDirection::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_reamingOnDp) {
-        m_reamingOn = m_reamingOnDp.get();
-    } else if (&datapoint == &m_upwardsDp) {
-        m_upwards = m_upwardsDp.get();
-    } else if (&datapoint == &m_downreamingDp) {
-        m_downreaming = m_downreamingDp.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 } // namespace drillControl

@@ -5,7 +5,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -41,8 +40,7 @@ HoleLengthMeasurement::HoleLengthMeasurement(
                   "HoleLengthMeasurement::m_dpHlmPosAtDeepestDrilledWithCurrentPipe", __FILE__, __LINE__);
     assertNotNull(m_dpHoleLengthM, "HoleLengthMeasurement::m_dpHoleLengthM", __FILE__, __LINE__);
     assertNotNull(m_dbLoading, "HoleLengthMeasurement::dbLoading", __FILE__, __LINE__);
-    m_dpHlmOn->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_dbLoading->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.add({m_dpHlmOn, m_dbLoading});
     m_pEventService->addEventHandler(this);
     m_pEventService->subscribe(&m_subscription);
 }
@@ -51,8 +49,6 @@ HoleLengthMeasurement::~HoleLengthMeasurement()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(this);
-    m_dbLoading->unsubscribe(this);
-    m_dpHlmOn->unsubscribe(this);
 }
 
 void HoleLengthMeasurement::update()

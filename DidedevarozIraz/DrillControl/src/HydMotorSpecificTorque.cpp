@@ -2,7 +2,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -18,14 +17,7 @@ HydMotorSpecificTorque::HydMotorSpecificTorque(bool threeGears, bool motor2Alone
       m_motor2(motor2)
 {
     zel::assert::assertNotNull(m_pGearControl, "HydMotorSpecificTorque::m_pGearControl", __FILE__, __LINE__);
-    m_motor1.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_motor2.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-HydMotorSpecificTorque::~HydMotorSpecificTorque()
-{
-    m_motor1.unsubscribe(this);
-    m_motor2.unsubscribe(this);
+    m_followed.add({&m_motor1, &m_motor2});
 }
 
 double HydMotorSpecificTorque::getSpecificTorque(long gear) const

@@ -8,7 +8,6 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb {
@@ -80,9 +79,7 @@ ManualDrillFeedControlData::ManualDrillFeedControlData(
     assertNotNull(eventService, "ManualDrillFeedControlData::m_pEventService", __FILE__, __LINE__);
     assertNotNull(eventReport, "ManualDrillFeedControlData::m_pEventReport", __FILE__, __LINE__);
     assertNotNull(drillCommandBroker, "ManualDrillFeedControlData::m_pDrillCommandBroker", __FILE__, __LINE__);
-    forEachPoint([this](zel::datapoint::Datapoint& point) {
-        point.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    });
+    forEachPoint([this](zel::datapoint::Datapoint& point) { m_followed.follow(point); });
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
     for (int i = 0; i < 100; ++i) {
@@ -94,7 +91,6 @@ ManualDrillFeedControlData::~ManualDrillFeedControlData()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
-    forEachPoint([this](zel::datapoint::Datapoint& point) { point.unsubscribe(this); });
 }
 
 template <class F>

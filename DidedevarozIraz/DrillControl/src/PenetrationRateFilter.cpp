@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -13,11 +12,9 @@ PenetrationRateLongTermFilter::PenetrationRateLongTermFilter(zel::datapoint::Flo
                                                              ZelStopWatch::TickSource ticks)
     : m_lowPass(cutoff, 2), m_meanTime(meanTime), m_stopWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
 {
-    m_meanTime.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_followed.follow(m_meanTime);
     buildMean();
 }
-
-PenetrationRateLongTermFilter::~PenetrationRateLongTermFilter() { m_meanTime.unsubscribe(this); }
 
 double PenetrationRateLongTermFilter::filter(double x)
 {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -15,12 +14,7 @@ VFDriveRpmAndTorqueCalculator::VFDriveRpmAndTorqueCalculator(zel::datapoint::Lon
                                                              zel::datapoint::FloatDatapoint& maxTorque)
     : m_rawRpm(rawRpm), m_rawTorque(rawTorque), m_maxTorqueDp(maxTorque)
 {
-    m_maxTorqueDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-VFDriveRpmAndTorqueCalculator::~VFDriveRpmAndTorqueCalculator()
-{
-    m_maxTorqueDp.unsubscribe(this);
+    m_followed.copy(m_maxTorqueDp, m_maxTorque);
 }
 
 double VFDriveRpmAndTorqueCalculator::calculateRpm(double gearRatio)
@@ -39,9 +33,7 @@ double VFDriveRpmAndTorqueCalculator::calculateTorque(double gearRatio)
 
 void VFDriveRpmAndTorqueCalculator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == &m_maxTorqueDp) {
-        m_maxTorque = m_maxTorqueDp.get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 } // namespace drives

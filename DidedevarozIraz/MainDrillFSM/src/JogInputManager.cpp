@@ -1,7 +1,6 @@
 #include "MainDrillFSM/JogInputManager.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace rb {
 namespace drillfsm {
@@ -17,8 +16,8 @@ JogInputManagerBaseClass::JogInputManagerBaseClass(zel::events::IEventService* e
 {
     zel::assert::assertNotNull(m_pEventService, "JogInputManagerBaseClass::m_pEventService", __FILE__, __LINE__);
     if (m_subscribeBlocks) {
-        m_pBlockA->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-        m_pBlockB->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_followed.copy(*m_pBlockA, m_blockedByA);
+        m_followed.copy(*m_pBlockB, m_blockedByB);
     }
     m_pGearEventHandler = std::make_unique<GearEventHandler>(*this);
     if (m_followGearChanges) {
@@ -33,19 +32,11 @@ JogInputManagerBaseClass::~JogInputManagerBaseClass()
         m_pEventService->unsubscribe(&m_gearSubscription);
         m_pEventService->removeEventHandler(m_pGearEventHandler.get());
     }
-    if (m_subscribeBlocks) {
-        m_pBlockA->unsubscribe(this);
-        m_pBlockB->unsubscribe(this);
-    }
 }
 
 void JogInputManagerBaseClass::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pBlockA) {
-        m_blockedByA = m_pBlockA->get();
-    } else if (&datapoint == m_pBlockB) {
-        m_blockedByB = m_pBlockB->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 void JogInputManagerBaseClass::onGearChangeEnded()
@@ -84,14 +75,7 @@ JogInputManagerOnlyOpPanel::JogInputManagerOnlyOpPanel(zel::events::IEventServic
     zel::assert::assertNotNull(m_pJogInputOpPanel, "JogInputManagerOnlyOpPanel::m_pJogInputOpPanel", __FILE__,
                                __LINE__);
     if (m_useTriggerMode) {
-        m_pTriggerMode->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
-}
-
-JogInputManagerOnlyOpPanel::~JogInputManagerOnlyOpPanel()
-{
-    if (m_useTriggerMode) {
-        m_pTriggerMode->unsubscribe(this);
+        m_followedTriggerMode.follow(*m_pTriggerMode);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 HeightPos::HeightPos(const ICrossheadPos* lengthSensor, bool useDirectionItem,
@@ -31,18 +30,11 @@ HeightPos::HeightPos(const ICrossheadPos* lengthSensor, const IChuckSensor* chuc
     followDirection();
 }
 
-HeightPos::~HeightPos()
-{
-    if (m_useDirectionItem) {
-        m_direction.unsubscribe(this);
-    }
-}
-
 void HeightPos::followDirection()
 {
     if (m_useDirectionItem) {
         m_addChuckPosition = m_direction.get() == 1;
-        m_direction.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_followed.follow(m_direction);
     }
 }
 

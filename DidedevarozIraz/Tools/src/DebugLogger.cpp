@@ -7,7 +7,6 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace ruDedu {
 namespace tools {
@@ -26,14 +25,7 @@ DebugLogger::DebugLogger(zel::datapoint::LongDatapoint* dpLogDestination)
     : m_dpLogDestination(dpLogDestination), m_destination(kDebugLoggerNone)
 {
     zel::assert::assertNotNull(m_dpLogDestination, "DebugLogger::m_dpLogDestination", __FILE__, __LINE__);
-    m_dpLogDestination->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-}
-
-DebugLogger::~DebugLogger()
-{
-    if (m_dpLogDestination != nullptr) {
-        m_dpLogDestination->unsubscribe(this);
-    }
+    m_followed.follow(*m_dpLogDestination);
 }
 
 void DebugLogger::onDatapointChanged(zel::datapoint::Datapoint& dp)

@@ -18,6 +18,7 @@
 
 #include "QuorSystem/RBSystemEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -73,6 +74,7 @@ private:
     double m_pilotingTotal = 0.0;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<boost::mpl::vector<EvSystemUpAndRunning>> m_subscription;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

@@ -25,6 +25,7 @@
 #include "QuorSystem/IEventReport.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/ZelVector.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -65,7 +66,6 @@ public:
                              zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::LongDatapoint* upperLimit,
                              zel::datapoint::LongDatapoint* lowerLimit,
                              zel::datapoint::BoolDatapoint* sequenceRunning);
-    ~CompensationTableDataObj() override;
     CompensationTableDataObj(const CompensationTableDataObj&) = delete;
     CompensationTableDataObj& operator=(const CompensationTableDataObj&) = delete;
 
@@ -116,6 +116,7 @@ private:
     double m_nextBoundary = 0.0;
     ZelVector<double> m_meanPositions;
     ZelVector<double> m_meanCompensations;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace compensationTableFsm

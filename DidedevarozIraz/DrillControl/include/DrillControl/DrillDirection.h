@@ -9,6 +9,7 @@
 #define DRILLCONTROL_DRILLDIRECTION_H
 
 #include "MainDrillFSM/IDrillDirection.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -19,7 +20,6 @@ class DrillDirection : public IDrillDirection, public zel::datapoint::IDatapoint
 public:
     DrillDirection(zel::datapoint::LongDatapoint& reamingOn, zel::datapoint::BoolDatapoint& upwards,
                    zel::datapoint::BoolDatapoint& downreaming);
-    ~DrillDirection() override;
     DrillDirection(const DrillDirection&) = delete;
     DrillDirection& operator=(const DrillDirection&) = delete;
 
@@ -45,6 +45,7 @@ private:
     bool m_upwards;
     bool m_downreaming;
     int m_feedDirection = 0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

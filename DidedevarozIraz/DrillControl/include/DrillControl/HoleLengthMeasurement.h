@@ -24,6 +24,7 @@
 #include "QuorSystem/RBSystemEvents.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -110,6 +111,7 @@ private:
     bool m_systemStarted = false;
     bool m_lastUpwards = false;
     zel::events::MultiEventSubscription<HoleLengthEvents> m_subscription;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

@@ -10,6 +10,7 @@
 
 #include "DrillControl/IHydMotorSpecificTorque.h"
 #include "Gearbox/IGearControl.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -21,7 +22,6 @@ public:
     // A null gear control throws zel::assert::AssertNotNullFailure.
     HydMotorSpecificTorque(bool threeGears, bool motor2AloneInGear2, gearbox::IGearControl* gearControl,
                            zel::datapoint::FloatDatapoint& motor1, zel::datapoint::FloatDatapoint& motor2);
-    ~HydMotorSpecificTorque() override;
     HydMotorSpecificTorque(const HydMotorSpecificTorque&) = delete;
     HydMotorSpecificTorque& operator=(const HydMotorSpecificTorque&) = delete;
 
@@ -41,6 +41,7 @@ private:
     double m_s2 = 0.0;
     bool m_motor1Received = false;
     bool m_motor2Received = false;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

@@ -29,6 +29,7 @@
 #include "RigCommon/MeanFilter.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -189,6 +190,7 @@ private:
     bool m_autoDrillingRunning = false;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<IntakeEvents> m_subscription;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillFeedControl

@@ -16,6 +16,7 @@
 #include "DrillControl/CutoffLowPass.h"
 #include "Hw/ZelStopWatch.h"
 #include "Signal/FirFilter.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -54,7 +55,6 @@ public:
     // tick source (null: the OS tick count).
     PenetrationRateLongTermFilter(zel::datapoint::FloatDatapoint& cutoff, zel::datapoint::LongDatapoint& meanTime,
                                   ZelStopWatch::TickSource ticks = nullptr);
-    ~PenetrationRateLongTermFilter() override;
     PenetrationRateLongTermFilter(const PenetrationRateLongTermFilter&) = delete;
     PenetrationRateLongTermFilter& operator=(const PenetrationRateLongTermFilter&) = delete;
 
@@ -74,6 +74,7 @@ private:
     std::unique_ptr<rigc::signal::FirFilter> m_mean;
     ZelStopWatch m_stopWatch;
     double m_longTermOutput = 0.0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drillControl

@@ -5,6 +5,7 @@
 #define DRILLCONTROL_VFDRIVERPMANDTORQUECALCULATOR_H
 
 #include "DrillControl/IGeneralDriveRpmAndTorqueCalculations.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -18,7 +19,6 @@ class VFDriveRpmAndTorqueCalculator : public zel::datapoint::IDatapointSubscribe
 public:
     VFDriveRpmAndTorqueCalculator(zel::datapoint::LongDatapoint& rawRpm, zel::datapoint::LongDatapoint& rawTorque,
                                   zel::datapoint::FloatDatapoint& maxTorque);
-    ~VFDriveRpmAndTorqueCalculator() override;
     VFDriveRpmAndTorqueCalculator(const VFDriveRpmAndTorqueCalculator&) = delete;
     VFDriveRpmAndTorqueCalculator& operator=(const VFDriveRpmAndTorqueCalculator&) = delete;
 
@@ -32,6 +32,7 @@ private:
     zel::datapoint::LongDatapoint& m_rawTorque;
     zel::datapoint::FloatDatapoint& m_maxTorqueDp;
     double m_maxTorque = 0.0;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace drives

@@ -22,6 +22,7 @@
 #include "MainDrillFSM/GearChangeEvents.h"
 #include "MainDrillFSM/JogInput.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -84,6 +85,7 @@ private:
     bool m_waitForNeutral = false;
     zel::events::MultiEventSubscription<GearEvents> m_gearSubscription;
     std::unique_ptr<GearEventHandler> m_pGearEventHandler;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 class JogInputManagerOnlyOpPanel : public IJogInputManager, public JogInputManagerBaseClass {
@@ -94,7 +96,6 @@ public:
                                bool subscribeBlocks, bool followGearChanges, bool useTriggerMode,
                                zel::datapoint::BoolDatapoint* blockA, zel::datapoint::BoolDatapoint* blockB,
                                zel::datapoint::BoolDatapoint* triggerMode);
-    ~JogInputManagerOnlyOpPanel() override;
 
     IJogInputPanel& getJogInputPanel() override;
     int getInputSource() override { return 1; }
@@ -105,6 +106,7 @@ private:
     JogInputOpPanel* m_pJogInputOpPanel;
     bool m_useTriggerMode;
     zel::datapoint::BoolDatapoint* m_pTriggerMode;
+    zel::datapoint::FollowedDatapoints m_followedTriggerMode{this};
 };
 
 } // namespace drillfsm

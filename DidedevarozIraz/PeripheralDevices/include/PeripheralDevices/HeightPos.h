@@ -12,6 +12,7 @@
 
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/IChuckSensor.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 
@@ -28,7 +29,6 @@ public:
     HeightPos(const ICrossheadPos* lengthSensor, bool useDirectionItem, zel::datapoint::LongDatapoint& direction);
     HeightPos(const ICrossheadPos* lengthSensor, const IChuckSensor* chuckSensor, bool useDirectionItem,
               zel::datapoint::LongDatapoint& direction);
-    ~HeightPos() override;
     HeightPos(const HeightPos&) = delete;
     HeightPos& operator=(const HeightPos&) = delete;
 
@@ -45,6 +45,7 @@ private:
     zel::datapoint::LongDatapoint& m_direction;
     bool m_withChuckSensor;
     bool m_addChuckPosition = false;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 class DummyHeightPos : public IHeightPos {

@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "Tools/IDebugLogger.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -41,7 +42,6 @@ public:
     // datapoint throws AssertNotNullFailure "DebugLogger::m_dpLogDestination".
     explicit DebugLogger(zel::datapoint::LongDatapoint* dpLogDestination);
     explicit DebugLogger(zel::datapoint::LongDatapoint& dpLogDestination) : DebugLogger(&dpLogDestination) {}
-    ~DebugLogger() override;
     DebugLogger(const DebugLogger&) = delete;
     DebugLogger& operator=(const DebugLogger&) = delete;
 
@@ -71,6 +71,7 @@ private:
 
     zel::datapoint::LongDatapoint* m_dpLogDestination;
     std::atomic<std::int32_t> m_destination;
+    zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
 } // namespace tools
