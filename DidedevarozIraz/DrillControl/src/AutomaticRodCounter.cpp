@@ -5,10 +5,10 @@
 
 #include "QuorSystem/RBSystemEvents.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -50,8 +50,7 @@ public:
          ruDedu::tools::IDebugLogger* pDebugLogger, zel::datapoint::BoolDatapoint& enable,
          zel::datapoint::LongDatapoint& rodCount, zel::datapoint::FloatDatapoint& lastPos,
          std::int32_t minimumDelta)
-        : m_pEventService(pEventService),
-          m_pCrossheadPos(pCrossheadPos),
+        : m_pCrossheadPos(pCrossheadPos),
           m_pDrillDirection(pDrillDirection),
           m_pDebugLogger(pDebugLogger),
           m_enable(enable),
@@ -64,15 +63,8 @@ public:
         assertNotNull(m_pCrossheadPos, "AutomaticRodCounter::Impl::m_pCrossheadPos", __FILE__, __LINE__);
         assertNotNull(m_pDrillDirection, "AutomaticRodCounter::Impl::m_pDrillDirection", __FILE__, __LINE__);
         assertNotNull(m_pDebugLogger, "AutomaticRodCounter::Impl::m_pDebugLogger", __FILE__, __LINE__);
-        m_pEventService->addEventHandler(this);
-        m_pEventService->subscribe(&m_subscription);
+        m_eventEntry.enter(pEventService, this);
         m_followed.follow(m_enable);
-    }
-
-    ~Impl() override
-    {
-        m_pEventService->unsubscribe(&m_subscription);
-        m_pEventService->removeEventHandler(this);
     }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override
@@ -128,7 +120,6 @@ private:
     void rememberDirection() { m_lastGrowing = m_pDrillDirection->isDrillStringGrowing(); }
     void rememberPosition() { m_lastPos.set(static_cast<float>(m_pCrossheadPos->getPosition())); }
 
-    zel::events::IEventService* m_pEventService;
     ICrossheadPos* m_pCrossheadPos;
     IDrillDirection* m_pDrillDirection;
     ruDedu::tools::IDebugLogger* m_pDebugLogger;
@@ -138,8 +129,8 @@ private:
     std::int32_t m_minimumDelta;
     bool m_enabled = false;
     bool m_lastGrowing = false;
-    zel::events::MultiEventSubscription<RodCounterEvents> m_subscription;
     zel::datapoint::FollowedDatapoints m_followed{this};
+    zel::events::EventServiceEntry<RodCounterEvents> m_eventEntry;
 };
 
 AutomaticRodCounter::AutomaticRodCounter(zel::events::IEventService* pEventService, ICrossheadPos* pCrossheadPos,

@@ -190,17 +190,9 @@ CompensationTableData::CompensationTableData(zel::fsm::IFsm* pFsm, zel::events::
                                              zel::time::ITimerService* pTimerService,
                                              CompensationTableDataObj* pDataObj)
     : CompensationTableFsmData(pFsm, pEventService, pTimerService, pDataObj),
-      m_pInputService(pEventService),
       m_pHandler(std::make_unique<InternalEventHandler>(this))
 {
-    m_pInputService->addEventHandler(m_pHandler.get());
-    m_pInputService->subscribe(&m_subscription);
-}
-
-CompensationTableData::~CompensationTableData()
-{
-    m_pInputService->unsubscribe(&m_subscription);
-    m_pInputService->removeEventHandler(m_pHandler.get());
+    m_eventEntry.enter(pEventService, m_pHandler.get());
 }
 
 void CompensationTableData::execute()

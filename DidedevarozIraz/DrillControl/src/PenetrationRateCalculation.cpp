@@ -71,8 +71,7 @@ PenetrationRateCalculation::PenetrationRateCalculation(
     assertNotNull(m_pFilterMmPerRev, "PenetrationRateCalculation::m_pFilterMmPerRev", __FILE__, __LINE__);
     assertNotNull(m_pLongTermFilterMmPerRev, "PenetrationRateCalculation::m_pLongTermFilterMmPerRev", __FILE__,
                   __LINE__);
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
     m_pTimerService->scheduleCyclicTimer(m_timerEvent, m_updateTimeDp.get());
     m_followed.add({&m_positionCutoffDp, &m_updateTimeDp});
     applyPositionCutoff();
@@ -84,8 +83,6 @@ PenetrationRateCalculation::PenetrationRateCalculation(
 PenetrationRateCalculation::~PenetrationRateCalculation()
 {
     m_pTimerService->cancelTimer(m_timerEvent);
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
 }
 
 bool PenetrationRateCalculation::readPosition()

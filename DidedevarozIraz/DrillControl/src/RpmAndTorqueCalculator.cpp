@@ -30,14 +30,7 @@ RpmAndTorqueCalculator::RpmAndTorqueCalculator(zel::events::IEventService* pEven
     zel::assert::assertNotNull(m_pDriveMotorEfficiency, "RpmAndTorqueCalculator::m_pDriveMotorEfficiency", __FILE__,
                                __LINE__);
     zel::assert::assertNotNull(m_pGearControl, "RpmAndTorqueCalculator::m_pGearControl", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-RpmAndTorqueCalculator::~RpmAndTorqueCalculator()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
 void RpmAndTorqueCalculator::calculate()

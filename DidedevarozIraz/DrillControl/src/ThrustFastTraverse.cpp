@@ -81,14 +81,7 @@ ThrustRampFastTraverse::ThrustRampFastTraverse(zel::events::IEventService& event
       m_sampleTimeMs(sampleTimeMs)
 {
     m_followed.add({&m_dpIncreaseRampTime, &m_dpDecreaseRampTime});
-    m_eventService.addEventHandler(this);
-    m_eventService.subscribe(&m_subscription);
-}
-
-ThrustRampFastTraverse::~ThrustRampFastTraverse()
-{
-    m_eventService.unsubscribe(&m_subscription);
-    m_eventService.removeEventHandler(this);
+    m_eventEntry.enter(&m_eventService, this);
 }
 
 int ThrustRampFastTraverse::stepOf(double rampTimeMs, bool forward) const

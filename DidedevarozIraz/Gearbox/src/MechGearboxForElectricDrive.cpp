@@ -18,16 +18,9 @@ MechGearboxForElectricDrive::MechGearboxForElectricDrive(
       m_gear2Output(gear2Output),
       m_handler(*this)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
     subscribeItems();
     m_pTimerService->scheduleTimer(EvInitializeTimerExpired::prototype(), kInitialReadMs);
-}
-
-MechGearboxForElectricDrive::~MechGearboxForElectricDrive()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
 }
 
 void MechGearboxForElectricDrive::shiftTo(long gear)

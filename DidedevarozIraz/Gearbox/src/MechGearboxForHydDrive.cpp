@@ -19,15 +19,8 @@ MechGearboxForHydDrive::MechGearboxForHydDrive(zel::datapoint::LongDatapoint& sh
       m_shiftOutput(shiftOutput),
       m_handler(*this)
 {
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, &m_handler);
     subscribeItems();
-}
-
-MechGearboxForHydDrive::~MechGearboxForHydDrive()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
 }
 
 void MechGearboxForHydDrive::shiftTo(long gear, std::int32_t output)

@@ -26,14 +26,7 @@ CrossheadPos::CrossheadPos(zel::events::IEventService* eventService, bool useLen
       m_laserRaw(laserRaw)
 {
     zel::assert::assertNotNull(m_pEventService, "CrossheadPos::m_pEventService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-CrossheadPos::~CrossheadPos()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
 void CrossheadPos::handle(const rb::EvSystemUpAndRunning&)

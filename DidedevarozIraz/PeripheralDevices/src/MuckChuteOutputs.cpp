@@ -18,14 +18,7 @@ MuckChuteOutputs::MuckChuteOutputs(IAuxValve* auxValve, zel::events::IEventServi
 {
     zel::assert::assertNotNull(m_pEventService, "AuxValve::pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pAuxValve, "MuckChuteOutputs::m_pAuxValve", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-MuckChuteOutputs::~MuckChuteOutputs()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
 void MuckChuteOutputs::subscribeItems(const ProcessIdent& process)

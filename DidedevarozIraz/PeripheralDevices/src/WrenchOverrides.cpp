@@ -15,15 +15,8 @@ WrenchOverrides::WrenchOverrides(zel::events::IEventService* eventService, rb::I
     zel::assert::assertNotNull(m_pEventReport, "WrenchOverrides::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpOverrideWrenchSensorsUntilNextMakeOrBreak,
                                "WrenchOverrides::m_dpOverrideWrenchSensorsUntilNextMakeOrBreak", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
     m_followed.follow(*m_dpOverrideWrenchSensorsUntilNextMakeOrBreak);
-}
-
-WrenchOverrides::~WrenchOverrides()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
 }
 
 void WrenchOverrides::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

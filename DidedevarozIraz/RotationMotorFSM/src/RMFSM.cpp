@@ -89,14 +89,7 @@ RMFSM::RMFSM(IGeneralDrive* drive, ThrustKalderMachine* thrust, rb::drillControl
     zel::assert::assertNotNull(m_pDrive, "RMFSM::m_pDrive", __FILE__, __LINE__);
     m_pParameters = std::make_unique<RotationParameters>(m_pTorqueParameters, m_pRotationDirection, m_pGearControl,
                                                          m_pEventService, quickStopRampTime);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-RMFSM::~RMFSM()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
 void RMFSM::setStates(std::unique_ptr<RMState> states[kStateCount], std::unique_ptr<IRMSpecificOperations> operations)

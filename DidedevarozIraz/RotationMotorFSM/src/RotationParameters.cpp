@@ -87,14 +87,7 @@ RotationParameters::RotationParameters(rb::drillControl::ITorqueParameters* torq
     m_values[DBI_DRI_ALTERNETIVE_MAKEUP_TORQUE] = 0.0;
     m_values[DBI_DRI_DRIVEHEAD_MAKEUP_TORQUE] = 0.0;
     m_values[DBI_DRILL_MAX_RUN_TORQUE_GEAR_3] = 0.0;
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-RotationParameters::~RotationParameters()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
 void RotationParameters::InternalEventHandler::handle(const rb::drillfsm::EvStopDrilling&)

@@ -11,14 +11,7 @@ AutoDrillingData::AutoDrillingData(AutoDrillingFsmData* fsmData, zel::events::IE
     zel::assert::assertNotNull(fsmData, "AutoDrillingData::m_pFsmData", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventService, "AutoDrillingData::m_pEventService", __FILE__, __LINE__);
     m_pInternalEventHandler = std::make_unique<InternalEventHandler>(fsmData);
-    m_pEventService->addEventHandler(m_pInternalEventHandler.get());
-    m_pEventService->subscribe(&m_subscription);
-}
-
-AutoDrillingData::~AutoDrillingData()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(m_pInternalEventHandler.get());
+    m_eventEntry.enter(m_pEventService, m_pInternalEventHandler.get());
 }
 
 void AutoDrillingData::execute()

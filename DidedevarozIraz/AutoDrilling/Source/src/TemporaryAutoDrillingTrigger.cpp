@@ -27,16 +27,9 @@ TemporaryAutoDrillingTrigger::TemporaryAutoDrillingTrigger(rb::IAutoPermissionHa
                                __LINE__);
     zel::assert::assertNotNull(m_pEventService, "TemporaryAutoTrigger::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventReport, "TemporaryAutoTrigger::m_pEventReport", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, this);
     m_followed.follow(*m_dpStartTrigger);
     m_followed.follow(*m_dpQuitTrigger);
-}
-
-TemporaryAutoDrillingTrigger::~TemporaryAutoDrillingTrigger()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
 }
 
 void TemporaryAutoDrillingTrigger::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -18,14 +18,7 @@ AutoShutDownData::AutoShutDownData(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbo
     : AutoShutDownDataObj(fsm, statusSymbol, items, services)
 {
     m_pInternalEventHandler = std::make_unique<InternalEventHandler>(this, inactivatedEventId);
-    eventService()->addEventHandler(m_pInternalEventHandler.get());
-    eventService()->subscribe(&m_subscription);
-}
-
-AutoShutDownData::~AutoShutDownData()
-{
-    eventService()->unsubscribe(&m_subscription);
-    eventService()->removeEventHandler(m_pInternalEventHandler.get());
+    m_eventEntry.enter(eventService(), m_pInternalEventHandler.get());
 }
 
 void AutoShutDownData::execute()

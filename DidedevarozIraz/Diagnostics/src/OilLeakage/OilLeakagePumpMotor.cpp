@@ -12,14 +12,7 @@ OilLeakagePumpMotor::OilLeakagePumpMotor(zel::events::IEventService* eventServic
 {
     zel::assert::assertNotNull(m_pEventService, "OilLeakagePumpMotor::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pSupervisor, "OilLeakagePumpMotor::m_pSupervisor", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-OilLeakagePumpMotor::~OilLeakagePumpMotor()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
+    m_eventEntry.enter(m_pEventService, this);
 }
 
 void OilLeakagePumpMotor::handle(const rb::motorcontrol::EvRotationSystemStarted&)

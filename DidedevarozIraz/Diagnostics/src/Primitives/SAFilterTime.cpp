@@ -28,8 +28,7 @@ SAFilterTime::SAFilterTime(ISensorAnalog* sensor, zel::time::ITimerService* time
     m_warning.event = new EvSensor_WarningTimerExpired();
     m_error.event = new EvSensor_ErrorTimerExpired();
     m_handler = std::make_unique<InternalEventHandler>(*this);
-    m_pEventService->addEventHandler(m_handler.get());
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, m_handler.get());
 }
 
 SAFilterTime::~SAFilterTime()
@@ -39,8 +38,6 @@ SAFilterTime::~SAFilterTime()
             m_pTimerService->cancelTimer(timer->event);
         }
     }
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(m_handler.get());
 }
 
 bool SAFilterTime::isWarning()

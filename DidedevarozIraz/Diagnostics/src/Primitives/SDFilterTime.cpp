@@ -24,8 +24,7 @@ SDFilterTime::SDFilterTime(ISensorDigital* condition, zel::time::ITimerService* 
     zel::assert::assertNotNull(m_pTimerService, "SDFilterTime::m_pTimerService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventService, "SDFilterTime::m_pEventService", __FILE__, __LINE__);
     m_handler = std::make_unique<InternalEventHandler>(*this);
-    m_pEventService->addEventHandler(m_handler.get());
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(m_pEventService, m_handler.get());
     m_timerEvent = new EvSensor_ErrorTimerExpired();
 }
 
@@ -34,8 +33,6 @@ SDFilterTime::~SDFilterTime()
     if (m_timerRunning) {
         m_pTimerService->cancelTimer(m_timerEvent);
     }
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(m_handler.get());
 }
 
 bool SDFilterTime::isActive()

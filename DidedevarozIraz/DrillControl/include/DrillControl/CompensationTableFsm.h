@@ -34,12 +34,12 @@
 
 #include "DrillControl/CompensationTableDataObj.h"
 #include "ZelBasic/CriticalSection.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 #include "ZelGeneral/fsm/Fsm.h"
 
@@ -161,7 +161,7 @@ public:
 
     CompensationTableData(zel::fsm::IFsm* pFsm, zel::events::IEventService* pEventService,
                           zel::time::ITimerService* pTimerService, CompensationTableDataObj* pDataObj);
-    ~CompensationTableData();
+    ~CompensationTableData() = default;
     CompensationTableData(const CompensationTableData&) = delete;
     CompensationTableData& operator=(const CompensationTableData&) = delete;
 
@@ -169,9 +169,8 @@ public:
     void execute();
 
 private:
-    zel::events::IEventService* m_pInputService;
-    zel::events::MultiEventSubscription<InputEvents> m_subscription;
     std::unique_ptr<InternalEventHandler> m_pHandler;
+    zel::events::EventServiceEntry<InputEvents> m_eventEntry;
 };
 
 class CompensationTableFsm : public zel::fsm::Fsm<zel::fsm::IFsm, zel::thread::CriticalSection> {

@@ -25,6 +25,7 @@
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
 #include "Signal/ButterworthLowPass.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
@@ -32,7 +33,6 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -127,8 +127,8 @@ private:
     DrillFeedChecker m_feedChecker;
     boost::intrusive_ptr<EvTimerExpired> m_timerEvent;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<Events> m_subscription;
     zel::datapoint::FollowedDatapoints m_followed{this};
+    zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
 } // namespace drillControl

@@ -17,10 +17,10 @@
 #include "DrillControl/ITorqueLoss.h"
 #include "Gearbox/IGearControl.h"
 #include "QuorSystem/RBSystemEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace drillControl {
@@ -36,7 +36,7 @@ public:
                            IDriveMotorEfficiencyManager* efficiency, gearbox::IGearControl* gearControl,
                            const ITorqueLoss* torqueLoss, zel::datapoint::FloatDatapoint& actualRpm,
                            zel::datapoint::FloatDatapoint& rpm, zel::datapoint::FloatDatapoint& torque);
-    ~RpmAndTorqueCalculator() override;
+    ~RpmAndTorqueCalculator() override = default;
     RpmAndTorqueCalculator(const RpmAndTorqueCalculator&) = delete;
     RpmAndTorqueCalculator& operator=(const RpmAndTorqueCalculator&) = delete;
 
@@ -60,7 +60,7 @@ private:
     bool m_breakInActive = false;
     double m_rpm = 0.0;
     double m_torque = 0.0;
-    zel::events::MultiEventSubscription<RpmAndTorqueEvents> m_subscription;
+    zel::events::EventServiceEntry<RpmAndTorqueEvents> m_eventEntry;
 };
 
 } // namespace rpmAndTorqueCalc

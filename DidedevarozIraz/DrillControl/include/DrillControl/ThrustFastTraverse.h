@@ -23,11 +23,11 @@
 #include "MainDrillFSM/RBDrillInput.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
 
 #include <boost/mpl/vector.hpp>
@@ -98,7 +98,7 @@ public:
                            const IFastTraverseCurrent& fastTraverseCurrent,
                            zel::datapoint::FloatDatapoint& increaseRampTime,
                            zel::datapoint::FloatDatapoint& decreaseRampTime, int sampleTimeMs);
-    ~ThrustRampFastTraverse() override;
+    ~ThrustRampFastTraverse() override = default;
     ThrustRampFastTraverse(const ThrustRampFastTraverse&) = delete;
     ThrustRampFastTraverse& operator=(const ThrustRampFastTraverse&) = delete;
 
@@ -119,7 +119,6 @@ private:
     const IFastTraverseCurrent& m_fastTraverseCurrent;
     zel::datapoint::FloatDatapoint& m_dpIncreaseRampTime;
     zel::datapoint::FloatDatapoint& m_dpDecreaseRampTime;
-    zel::events::MultiEventSubscription<boost::mpl::vector<zel::activecxt::RunExecuteEvent>> m_subscription;
     double m_increaseRampTimeMs = 80.0;
     double m_decreaseRampTimeMs = 80.0;
     int m_sampleTimeMs;
@@ -129,6 +128,7 @@ private:
     bool m_rampActive = false;
     int m_targetCurrent = 0;
     zel::datapoint::FollowedDatapoints m_followed{this};
+    zel::events::EventServiceEntry<boost::mpl::vector<zel::activecxt::RunExecuteEvent>> m_eventEntry;
 };
 
 } // namespace drillControl

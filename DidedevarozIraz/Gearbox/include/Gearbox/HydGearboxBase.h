@@ -13,13 +13,13 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IShiftableGearbox.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace gearbox {
@@ -69,19 +69,13 @@ class HydShiftTimer : public zel::events::EventHandler<boost::mpl::vector<Timer>
 public:
     HydShiftTimer(HydGearboxBase& gearbox, const char* owner, zel::events::IEventService* eventService,
                   zel::time::ITimerService* timerService)
-        : m_gearbox(gearbox), m_pEventService(eventService)
+        : m_gearbox(gearbox)
     {
-        zel::assert::assertNotNull(m_pEventService, (std::string(owner) + "::m_pEventService").c_str(), __FILE__,
+        zel::assert::assertNotNull(eventService, (std::string(owner) + "::m_pEventService").c_str(), __FILE__,
                                    __LINE__);
         zel::assert::assertNotNull(timerService, (std::string(owner) + "::m_pTimerService").c_str(), __FILE__,
                                    __LINE__);
-        m_pEventService->addEventHandler(this);
-        m_pEventService->subscribe(&m_subscription);
-    }
-    ~HydShiftTimer() override
-    {
-        m_pEventService->unsubscribe(&m_subscription);
-        m_pEventService->removeEventHandler(this);
+        m_eventEntry.enter(eventService, this);
     }
     HydShiftTimer(const HydShiftTimer&) = delete;
     HydShiftTimer& operator=(const HydShiftTimer&) = delete;
@@ -90,8 +84,7 @@ public:
 
 private:
     HydGearboxBase& m_gearbox;
-    zel::events::IEventService* m_pEventService;
-    zel::events::MultiEventSubscription<boost::mpl::vector<Timer>> m_subscription;
+    zel::events::EventServiceEntry<boost::mpl::vector<Timer>> m_eventEntry;
 };
 
 } // namespace gearbox

@@ -13,12 +13,12 @@
 #include "Gearbox/IAuxValve.h"
 #include "Gearbox/MechGearboxBase.h"
 #include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace gearbox {
@@ -45,7 +45,7 @@ public:
                                 zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
                                 IAuxValve* auxValve, IEventReport* eventReport);
     // Leaves the datapoints and the event service it registered with.
-    ~MechGearboxForElectricDrive() override;
+    ~MechGearboxForElectricDrive() override = default;
 
     void shiftToGear1() override { shiftTo(kGear1); }
     void shiftToGear2() override { shiftTo(kGear2); }
@@ -78,7 +78,7 @@ private:
     bool m_pendingGear1 = false;
     bool m_pendingGear2 = false;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<Events> m_subscription;
+    zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
 } // namespace gearbox

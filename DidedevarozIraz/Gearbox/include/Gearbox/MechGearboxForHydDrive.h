@@ -12,12 +12,12 @@
 #include "Gearbox/IAuxValve.h"
 #include "Gearbox/MechGearboxBase.h"
 #include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace gearbox {
@@ -40,7 +40,7 @@ public:
                            zel::datapoint::FloatDatapoint& ratio2, zel::events::IEventService* eventService,
                            zel::time::ITimerService* timerService, IAuxValve* auxValve, IEventReport* eventReport);
     // Leaves the datapoints and the event service it registered with.
-    ~MechGearboxForHydDrive() override;
+    ~MechGearboxForHydDrive() override = default;
 
     void shiftToGear1() override { shiftTo(kGear1, kShiftOutputGear1); }
     void shiftToGear2() override { shiftTo(kGear2, kShiftOutputGear2); }
@@ -67,7 +67,7 @@ private:
     bool m_gear2Engaged = false;
     bool m_shifting = false;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<Events> m_subscription;
+    zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
 } // namespace gearbox

@@ -10,10 +10,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "QuorSystem/RBSystemEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 class ICrossheadPos {
 public:
@@ -33,7 +33,7 @@ public:
     CrossheadPos(zel::events::IEventService* eventService, bool useLengthSensor, bool useLaser,
                  zel::datapoint::FloatDatapoint& lengthValue, zel::datapoint::LongDatapoint& lengthState,
                  zel::datapoint::FloatDatapoint& laserValue, zel::datapoint::LongDatapoint& laserRaw);
-    ~CrossheadPos() override;
+    ~CrossheadPos() override = default;
     CrossheadPos(const CrossheadPos&) = delete;
     CrossheadPos& operator=(const CrossheadPos&) = delete;
 
@@ -57,7 +57,7 @@ private:
     zel::datapoint::LongDatapoint& m_laserRaw;
     // The condition last reported (0 none).
     mutable int m_reportedCondition = 0;
-    zel::events::MultiEventSubscription<CrossheadPosEvents> m_subscription;
+    zel::events::EventServiceEntry<CrossheadPosEvents> m_eventEntry;
 };
 
 #endif

@@ -14,11 +14,11 @@
 
 #include "Gearbox/IAuxValve.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 class IMuckChuteOutputs {
 public:
@@ -41,7 +41,7 @@ public:
 
     // Neither may be null (zel::assert::AssertNotNullFailure).
     MuckChuteOutputs(IAuxValve* auxValve, zel::events::IEventService* eventService);
-    ~MuckChuteOutputs() override;
+    ~MuckChuteOutputs() override = default;
     MuckChuteOutputs(const MuckChuteOutputs&) = delete;
     MuckChuteOutputs& operator=(const MuckChuteOutputs&) = delete;
 
@@ -68,7 +68,7 @@ private:
     bool m_valveHeld = false;
     std::array<bool, 4> m_on{};
     DataBaseAccess m_db;
-    zel::events::MultiEventSubscription<MuckChuteEvents> m_subscription;
+    zel::events::EventServiceEntry<MuckChuteEvents> m_eventEntry;
 };
 
 #endif

@@ -10,12 +10,12 @@
 
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 class IWrenchOverrides {
 public:
@@ -35,7 +35,7 @@ public:
     // The services must not be null (zel::assert::AssertNotNullFailure).
     WrenchOverrides(zel::events::IEventService* eventService, rb::IEventReport* eventReport,
                     zel::datapoint::BoolDatapoint* overrideItem, long eventId);
-    ~WrenchOverrides() override;
+    ~WrenchOverrides() override = default;
     WrenchOverrides(const WrenchOverrides&) = delete;
     WrenchOverrides& operator=(const WrenchOverrides&) = delete;
 
@@ -52,8 +52,8 @@ private:
     zel::datapoint::BoolDatapoint* m_dpOverrideWrenchSensorsUntilNextMakeOrBreak;
     std::int32_t m_eventId;
     bool m_overrideActive = false;
-    zel::events::MultiEventSubscription<WrenchOverrideEvents> m_subscription;
     zel::datapoint::FollowedDatapoints m_followed{this};
+    zel::events::EventServiceEntry<WrenchOverrideEvents> m_eventEntry;
 };
 
 #endif

@@ -60,11 +60,11 @@
 #include "ZelBasic/ZelFsm.h"
 #include "ZelBasic/ZelMachineState.h"
 #include "ZelBasic/ZelState.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 class ThrustKalderMachine;
 class IMotorStatusBarMail;
@@ -112,8 +112,10 @@ protected:
     void superviseDriveMotor();
 };
 
-class RMFSM : public zel::events::EventHandler<
-                  boost::mpl::vector<rb::motorcontrol::EvRotationSystemStarted, rb::motorcontrol::EvRotationSystemStopped>> {
+using RMFSMEvents =
+    boost::mpl::vector<rb::motorcontrol::EvRotationSystemStarted, rb::motorcontrol::EvRotationSystemStopped>;
+
+class RMFSM : public zel::events::EventHandler<RMFSMEvents> {
 public:
     enum StateIndex {
         kRoot,
@@ -148,7 +150,7 @@ public:
           IRotationJogInput* jogInput, zel::events::IEventService* eventService, rb::IEventReport* eventReport,
           ruDedu::tools::IDebugLogger* debugLogger, rb::drillControl::IRotationDirection* rotationDirection, double quickStopRampTime,
           std::int32_t cycleTimeMs, ZelStopWatch::TickSource ticks);
-    ~RMFSM() override;
+    ~RMFSM() override = default;
     RMFSM(const RMFSM&) = delete;
     RMFSM& operator=(const RMFSM&) = delete;
 
@@ -244,9 +246,7 @@ private:
     double m_rememberedSpeed = 0.0;
     bool m_torqueRampDownActive = false;
     bool m_rotationSystemStarted = false;
-    zel::events::MultiEventSubscription<
-        boost::mpl::vector<rb::motorcontrol::EvRotationSystemStarted, rb::motorcontrol::EvRotationSystemStopped>>
-        m_subscription;
+    zel::events::EventServiceEntry<RMFSMEvents> m_eventEntry;
 };
 
 // Builds the machine with the hydraulic drive's operations and its states,

@@ -25,11 +25,11 @@
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "DrillControl/ITorqueParameters.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 class RotationParameters {
@@ -43,7 +43,7 @@ public:
     RotationParameters(rb::drillControl::ITorqueParameters* torqueParameters, rb::drillControl::IRotationDirection* rotationDirection,
                        rb::gearbox::IGearControl* gearControl, zel::events::IEventService* eventService,
                        double quickStopRampTime);
-    ~RotationParameters();
+    ~RotationParameters() = default;
     RotationParameters(const RotationParameters&) = delete;
     RotationParameters& operator=(const RotationParameters&) = delete;
 
@@ -87,8 +87,9 @@ public:
     std::int32_t getDriveMotorDelayedStartTime() const;
 
 private:
-    class InternalEventHandler
-        : public zel::events::EventHandler<boost::mpl::vector<rb::drillfsm::EvStopDrilling, rb::EvSystemUpAndRunning>> {
+    using Events = boost::mpl::vector<rb::drillfsm::EvStopDrilling, rb::EvSystemUpAndRunning>;
+
+    class InternalEventHandler : public zel::events::EventHandler<Events> {
     public:
         explicit InternalEventHandler(RotationParameters& owner) : m_owner(owner) {}
         void handle(const rb::drillfsm::EvStopDrilling& event) override;
@@ -118,8 +119,7 @@ private:
     bool m_loadingParameters = false;
     DataBaseAccess m_db;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<boost::mpl::vector<rb::drillfsm::EvStopDrilling, rb::EvSystemUpAndRunning>>
-        m_subscription;
+    zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
 #endif

@@ -24,8 +24,8 @@
 #include "DrillControl/DrillFeedControlEvents.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "QuorSystem/AutoEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace autoDrilling {
@@ -42,7 +42,7 @@ class AutoDrillingData {
 public:
     // Neither is owned; a null one throws AssertNotNullFailure naming it.
     AutoDrillingData(AutoDrillingFsmData* fsmData, zel::events::IEventService* eventService);
-    ~AutoDrillingData();
+    ~AutoDrillingData() = default;
     AutoDrillingData(const AutoDrillingData&) = delete;
     AutoDrillingData& operator=(const AutoDrillingData&) = delete;
 
@@ -85,7 +85,7 @@ public:
 private:
     zel::events::IEventService* m_pEventService;
     std::unique_ptr<InternalEventHandler> m_pInternalEventHandler;
-    zel::events::MultiEventSubscription<AutoDrillingReceivedEvents> m_subscription;
+    zel::events::EventServiceEntry<AutoDrillingReceivedEvents> m_eventEntry;
 };
 
 } // namespace autoDrilling

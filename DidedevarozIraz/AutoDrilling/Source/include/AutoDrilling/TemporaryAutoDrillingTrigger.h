@@ -20,12 +20,12 @@
 #include "QuorSystem/AutoEvents.h"
 #include "QuorSystem/IEventReport.h"
 #include "Tools/IDebugLogger.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace autoDrilling {
@@ -44,7 +44,7 @@ public:
                                  zel::datapoint::BoolDatapoint* startTrigger,
                                  zel::datapoint::BoolDatapoint* quitTrigger,
                                  ruDedu::tools::IDebugLogger* traceLogger = nullptr);
-    ~TemporaryAutoDrillingTrigger() override;
+    ~TemporaryAutoDrillingTrigger() override = default;
     TemporaryAutoDrillingTrigger(const TemporaryAutoDrillingTrigger&) = delete;
     TemporaryAutoDrillingTrigger& operator=(const TemporaryAutoDrillingTrigger&) = delete;
 
@@ -64,7 +64,6 @@ private:
     void reportAutoOn(bool on);
     void trace(const char* text);
 
-    zel::events::MultiEventSubscription<AutoDrillingTriggerEvents> m_subscription;
     rb::IAutoPermissionHandler* m_pAutoPermissionHandler;
     zel::events::IEventService* m_pEventService;
     rb::IEventReport* m_pEventReport;
@@ -74,6 +73,7 @@ private:
     bool m_bSequenceStarted = false;
     bool m_bStartRequested = false;
     zel::datapoint::FollowedDatapoints m_followed;
+    zel::events::EventServiceEntry<AutoDrillingTriggerEvents> m_eventEntry;
 };
 
 } // namespace autoDrilling

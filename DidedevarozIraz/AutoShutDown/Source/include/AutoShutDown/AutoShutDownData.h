@@ -27,8 +27,8 @@
 #include "AutoShutDown/AutoShutDownEvents.h"
 #include "AutoShutDown/OperatorActivityEvents.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace autoShutDown {
@@ -44,7 +44,7 @@ public:
     // The inputs are checked by the data object.
     AutoShutDownData(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol, const AutoShutDownItems& items,
                      const AutoShutDownServices& services, std::int32_t inactivatedEventId);
-    ~AutoShutDownData() override;
+    ~AutoShutDownData() override = default;
 
     // Once per cycle.
     void execute();
@@ -78,7 +78,7 @@ public:
 
 private:
     std::unique_ptr<InternalEventHandler> m_pInternalEventHandler;
-    zel::events::MultiEventSubscription<AutoShutDownReceivedEvents> m_subscription;
+    zel::events::EventServiceEntry<AutoShutDownReceivedEvents> m_eventEntry;
 };
 
 } // namespace autoShutDown

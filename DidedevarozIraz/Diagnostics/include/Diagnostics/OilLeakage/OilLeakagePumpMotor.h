@@ -11,9 +11,9 @@
 
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace diagnostics {
@@ -26,7 +26,7 @@ using OilLeakagePumpEvents =
 class OilLeakagePumpMotor : public zel::events::EventHandler<OilLeakagePumpEvents> {
 public:
     OilLeakagePumpMotor(zel::events::IEventService* eventService, IOilLeakageSupervisor* supervisor);
-    ~OilLeakagePumpMotor() override;
+    ~OilLeakagePumpMotor() override = default;
     OilLeakagePumpMotor(const OilLeakagePumpMotor&) = delete;
     OilLeakagePumpMotor& operator=(const OilLeakagePumpMotor&) = delete;
 
@@ -40,9 +40,9 @@ private:
 
     zel::events::IEventService* m_pEventService;
     IOilLeakageSupervisor* m_pSupervisor;
-    zel::events::MultiEventSubscription<OilLeakagePumpEvents> m_subscription;
     bool m_rotationRunning;
     bool m_auxiliaryRunning;
+    zel::events::EventServiceEntry<OilLeakagePumpEvents> m_eventEntry;
 };
 
 } // namespace oilLeakage

@@ -16,10 +16,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Diagnostics/Primitives/ISensorAnalog.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace diagnostics {
@@ -72,8 +72,8 @@ private:
     Timer m_error;
     bool m_warningHeld;
     std::unique_ptr<InternalEventHandler> m_handler;
-    zel::events::MultiEventSubscription<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>>
-        m_subscription;
+    zel::events::EventServiceEntry<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>>
+        m_eventEntry;
 };
 
 } // namespace diagnostics

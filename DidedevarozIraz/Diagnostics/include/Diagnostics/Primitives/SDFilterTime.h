@@ -17,10 +17,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Diagnostics/Primitives/ISensorDigital.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace diagnostics {
@@ -55,7 +55,7 @@ private:
     bool m_timerExpired;
     boost::intrusive_ptr<EvSensor_ErrorTimerExpired> m_timerEvent;
     std::unique_ptr<InternalEventHandler> m_handler;
-    zel::events::MultiEventSubscription<boost::mpl::vector<EvSensor_ErrorTimerExpired>> m_subscription;
+    zel::events::EventServiceEntry<boost::mpl::vector<EvSensor_ErrorTimerExpired>> m_eventEntry;
 };
 
 } // namespace diagnostics

@@ -60,14 +60,7 @@ PressureValveCalibrate::PressureValveCalibrate(
     m_followed.follow(m_maxAllowedTorque);
     m_followed.follow(m_makeupStopRampTime);
     m_followed.follow(m_dbLoading);
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-PressureValveCalibrate::~PressureValveCalibrate()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
+    m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
 void PressureValveCalibrate::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

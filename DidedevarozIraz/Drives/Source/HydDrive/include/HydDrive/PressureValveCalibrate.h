@@ -22,10 +22,10 @@
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "Tools/LinearApproximationCurve.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 class PressureValveCalibrate : public IPressureValveCharacteristic, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -48,7 +48,7 @@ public:
                            zel::datapoint::FloatVectorDatapoint& torquePoints,
                            zel::datapoint::FloatDatapoint& makeupTorque, zel::datapoint::BoolDatapoint& dbLoading,
                            int cycleTimeMs);
-    ~PressureValveCalibrate() override;
+    ~PressureValveCalibrate() override = default;
     PressureValveCalibrate(const PressureValveCalibrate&) = delete;
     PressureValveCalibrate& operator=(const PressureValveCalibrate&) = delete;
 
@@ -108,8 +108,8 @@ private:
     double m_rampValue = 0.0;
     double m_rampStep = 0.0;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<Events> m_subscription;
     zel::datapoint::FollowedDatapoints m_followed;
+    zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
 #endif
