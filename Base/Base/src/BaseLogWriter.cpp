@@ -5,8 +5,7 @@
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
-namespace zel {
-namespace logging {
+namespace zel::logging {
 
 namespace {
 
@@ -84,5 +83,4 @@ bool BaseLogWriter::writeHeader(ZelText& stream, const ZelString& logName, const
     return true;
 }
 
-} // namespace logging
-} // namespace zel
+} // namespace zel::logging

@@ -4,8 +4,7 @@
 
 #include "Hw/os_shell_sync.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 CountingSemaphore::~CountingSemaphore()
 {
@@ -64,5 +63,4 @@ bool CountingSemaphore::signal()
     return true;
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

@@ -11,8 +11,7 @@
 
 #include "WaitResult.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 class CountingSemaphore {
 public:
@@ -37,7 +36,6 @@ private:
     bool m_ready = false;
 };
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

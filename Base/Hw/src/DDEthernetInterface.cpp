@@ -2,8 +2,7 @@
 
 #include "Hw/HwModulePerformance.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 DDEthernetInterface::DDEthernetInterface(std::int32_t controllerType, std::int32_t instance)
     : DDNetworkPort(controllerType, instance, HwModulePerformance::getEthernetTypeName(controllerType))
@@ -11,5 +10,4 @@ DDEthernetInterface::DDEthernetInterface(std::int32_t controllerType, std::int32
     routes().addTail(DDRoute());
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

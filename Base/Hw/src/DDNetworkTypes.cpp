@@ -1,7 +1,6 @@
 #include "Hw/DDNetworkTypes.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 void copyRoutes(const DDRouteList& from, DDRouteList& to)
 {
@@ -11,5 +10,4 @@ void copyRoutes(const DDRouteList& from, DDRouteList& to)
     }
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

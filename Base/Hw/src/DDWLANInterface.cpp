@@ -2,8 +2,7 @@
 
 #include "Hw/HwModulePerformance.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 DDWLANInterface::DDWLANInterface(std::int32_t controllerType, std::int32_t instance)
     : DDNetworkPort(controllerType, instance, HwModulePerformance::getWlanTypeName(controllerType))
@@ -21,5 +20,4 @@ void DDWLANInterface::configure(const ZelString& firstText, std::int32_t firstVa
     m_lastValue = lastValue;
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

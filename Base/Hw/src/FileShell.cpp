@@ -3,8 +3,7 @@
 
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 FileShell* FileShell::instance()
 {
@@ -176,5 +175,4 @@ std::string FileShell::FSH_getNativePath(const char* path)
     return ::FSH_getNativePath(path);
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw

@@ -10,9 +10,7 @@
 
 #include "Hw/file_shell.h"
 
-namespace zel {
-namespace hw {
-namespace fsh {
+namespace zel::hw::fsh {
 
 namespace {
 
@@ -244,6 +242,4 @@ bool listEntries(const char* pattern, std::vector<Entry>& entries)
     return true;
 }
 
-} // namespace fsh
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw::fsh

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zel {
-namespace hw {
-namespace fsh {
+namespace zel::hw::fsh {
 
 // The native path of a framework name: '\' becomes '/', and every part that
 // does not exist as written takes the name of an existing entry that differs
@@ -59,8 +57,6 @@ bool statNoFollow(const char* native, struct stat& status);
 // Attribute bits of an entry from its status.
 std::uint16_t attributesOf(const std::string& name, const struct stat& status);
 
-} // namespace fsh
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw::fsh
 
 #endif

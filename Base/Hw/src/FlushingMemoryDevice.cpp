@@ -5,8 +5,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 
@@ -59,5 +58,4 @@ void FlushingMemoryDevice::flushRange(std::int64_t offset, std::int64_t length)
     }
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

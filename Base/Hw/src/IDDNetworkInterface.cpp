@@ -1,9 +1,7 @@
 #include "Hw/IDDNetworkInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 IDDNetworkInterface::~IDDNetworkInterface() = default;
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

@@ -1,7 +1,6 @@
 #include "LocalTimeFields.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 void toLocalTime(std::int64_t seconds, std::int32_t nanoseconds, OSH_LocalTime& time)
 {
@@ -45,5 +44,4 @@ bool fromLocalTime(const OSH_LocalTime& time, struct timespec& out)
     return true;
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw

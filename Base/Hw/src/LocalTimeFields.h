@@ -8,8 +8,7 @@
 
 #include "Hw/os_shell_time.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 // The record of the seconds and nanoseconds (milliseconds from the
 // nanoseconds); all fields 0 when the conversion refuses the seconds.
@@ -22,7 +21,6 @@ std::time_t localSeconds(const OSH_LocalTime& time);
 // are refused or the milliseconds are above 999.
 bool fromLocalTime(const OSH_LocalTime& time, struct timespec& out);
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

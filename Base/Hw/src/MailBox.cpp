@@ -11,8 +11,7 @@
 #include "WaitResult.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 namespace {
 std::atomic<bool> g_limitWarning{false};
@@ -243,5 +242,4 @@ int MailBox::formatInfo(char* buffer, std::size_t size)
     return static_cast<std::size_t>(length) < size ? length : static_cast<int>(size) - 1;
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

@@ -19,8 +19,7 @@
 
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 class MailBox {
 public:
@@ -80,7 +79,6 @@ private:
     bool m_ready = false;
 };
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

@@ -6,8 +6,7 @@
 
 #include "Hw/os_shell_sync.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 ManualResetEvent::~ManualResetEvent()
 {
@@ -124,5 +123,4 @@ bool ManualResetEvent::pulse()
     return signal([this] { m_signalled = false; });
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

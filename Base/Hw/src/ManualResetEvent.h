@@ -18,8 +18,7 @@
 
 #include "WaitResult.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 class ManualResetEvent {
 public:
@@ -53,7 +52,6 @@ private:
     std::atomic<std::int32_t> m_signalling{0};
 };
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

@@ -5,8 +5,7 @@
 #include "Hw/HwModulePerformance.h"
 #include "ZelBasic/CommandLine.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 namespace {
 constexpr std::size_t kModuleLineBuffer = 100;
@@ -60,5 +59,4 @@ bool ModuleFileReader::isSealed() const
     return m_hasChecksum && m_checksum == m_crc.getCrc();
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw

@@ -14,8 +14,7 @@
 
 class ZelCommandLine;
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 class ModuleFileReader {
 public:
@@ -45,7 +44,6 @@ private:
     std::uint32_t m_checksum;
 };
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 constexpr int kMaxClasses = 32;
@@ -68,5 +67,4 @@ void MultiSizeMemoryPool::free(void* block)
     m_handedOut.erase(found);
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

@@ -5,8 +5,7 @@
 
 #include <string>
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 // The name with every '\' replaced by '/'.
 inline std::string toNativePath(const std::string& name)
@@ -20,7 +19,6 @@ inline std::string toNativePath(const std::string& name)
     return native;
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <vector>
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 
@@ -50,5 +49,4 @@ bool NvRamBase::isZero(std::int32_t area)
     return size >= 0 && read(area, buffer.data()) && allZero(buffer);
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

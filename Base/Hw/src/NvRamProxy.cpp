@@ -6,8 +6,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 const char kNvRamProxySource[] = "NvRamProxy";
@@ -170,5 +169,4 @@ void NvRamProxy::clear()
     }
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

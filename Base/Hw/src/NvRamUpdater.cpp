@@ -7,8 +7,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 
@@ -116,5 +115,4 @@ void NvRamUpdater::carryOut(const NvRamUpdaterMail& order)
     ++m_carriedOut;
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

@@ -1,9 +1,7 @@
 #include "OsEventAdapter.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 IOsEvent::~IOsEvent() {}
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

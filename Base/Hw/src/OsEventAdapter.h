@@ -6,9 +6,7 @@
 #include "Hw/OsEvent.h"
 #include "Hw/OsEventPool.h"
 
-namespace zel {
-namespace thread {
-namespace detail {
+namespace zel::thread::detail {
 
 class OsEventAdapter : public IOsEvent {
 public:
@@ -27,8 +25,6 @@ private:
     OsEvent m_event;
 };
 
-} // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread::detail
 
 #endif

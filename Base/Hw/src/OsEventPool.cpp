@@ -7,8 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 IOsEventPool::~IOsEventPool() {}
 
@@ -121,5 +120,4 @@ SingletonOsEventPool::SingletonOsEventPool() : OsEventPool(1000, 2) {}
 
 SingletonOsEventPool::~SingletonOsEventPool() {}
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

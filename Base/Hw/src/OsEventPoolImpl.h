@@ -9,9 +9,7 @@
 #include "Hw/OsEventPool.h"
 #include "ZelBasic/CriticalSection.h"
 
-namespace zel {
-namespace thread {
-namespace detail {
+namespace zel::thread::detail {
 
 class OsEventPoolImpl {
 public:
@@ -32,8 +30,6 @@ private:
     mutable CriticalSection m_lock;
 };
 
-} // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread::detail
 
 #endif

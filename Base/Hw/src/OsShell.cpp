@@ -5,8 +5,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 OsShell* OsShell::instance()
 {
@@ -569,5 +568,4 @@ std::int32_t OsShell::OSH_getDataDiskError()
     return FSH_takeWriteError();
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw

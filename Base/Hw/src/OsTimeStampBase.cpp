@@ -3,8 +3,7 @@
 #include "ShellChecks.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 TimeStampBase::TimeStampBase(CounterSource counter, std::uint32_t ticksPerSecond,
                              CalendarSource calendar)
@@ -57,5 +56,4 @@ bool TimeStampBase::setTime(std::int32_t newSeconds, std::int32_t milliseconds)
     return true;
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

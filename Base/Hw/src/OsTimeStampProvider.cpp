@@ -2,8 +2,7 @@
 
 #include "Hw/os_shell_time.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 zel::time::TimeStamp OsTimeStampProvider::now()
 {
@@ -13,5 +12,4 @@ zel::time::TimeStamp OsTimeStampProvider::now()
 
 OsTimeStampProvider::~OsTimeStampProvider() {}
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

@@ -4,8 +4,7 @@
 
 #include "Hw/os_shell_sync.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 RecursiveMutex::~RecursiveMutex()
 {
@@ -55,5 +54,4 @@ bool RecursiveMutex::unlock()
     return pthread_mutex_unlock(&m_mutex) == 0;
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

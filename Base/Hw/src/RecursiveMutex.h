@@ -9,8 +9,7 @@
 
 #include "WaitResult.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 class RecursiveMutex {
 public:
@@ -30,7 +29,6 @@ private:
     bool m_ready = false;
 };
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

@@ -8,8 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 
@@ -212,5 +211,4 @@ void ReservedNvRam::clear()
     m_imple->clear();
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

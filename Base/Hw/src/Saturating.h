@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 inline std::int32_t saturate32(std::int64_t value)
 {
@@ -20,7 +19,6 @@ inline std::int32_t saturate32(std::int64_t value)
     return static_cast<std::int32_t>(value);
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

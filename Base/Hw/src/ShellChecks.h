@@ -7,9 +7,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace os {
-namespace checks {
+namespace zel::os::checks {
 
 constexpr const char* kShell = "os_shell_nt_shared";
 constexpr const char* kMailbox = "MailboxWindows";
@@ -87,8 +85,6 @@ constexpr std::int32_t kBelowLimitOwner = 105;
 // A failed check of the shell, filed under kShell on the given line.
 inline void reportShellCheck(std::int32_t line) { DebugInfo::reportAssert(kShell, line); }
 
-} // namespace checks
-} // namespace os
-} // namespace zel
+} // namespace zel::os::checks
 
 #endif

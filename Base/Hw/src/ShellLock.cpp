@@ -2,8 +2,7 @@
 
 #include <pthread.h>
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 namespace {
 pthread_mutex_t g_shellLock = PTHREAD_RECURSIVE_MUTEX_INITIALIZER_NP;
@@ -19,5 +18,4 @@ ShellLock::~ShellLock()
     pthread_mutex_unlock(&g_shellLock);
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

@@ -4,8 +4,7 @@
 #ifndef HW_SHELLLOCK_H
 #define HW_SHELLLOCK_H
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 class ShellLock {
 public:
@@ -15,7 +14,6 @@ public:
     ShellLock& operator=(const ShellLock&) = delete;
 };
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

@@ -2,8 +2,7 @@
 
 #include <atomic>
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 namespace {
 TaskEntry g_tasks[OSH_MAX_TASKS];
@@ -25,5 +24,4 @@ void appendTaskEntry()
     g_nextFree.fetch_add(1, std::memory_order_release);
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

@@ -12,8 +12,7 @@
 
 #include "Hw/os_shell_tasks.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 class ManualResetEvent;
 
@@ -37,7 +36,6 @@ std::int32_t nextFreeTaskIndex();
 // Publishes a filled entry at the next free index.
 void appendTaskEntry();
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

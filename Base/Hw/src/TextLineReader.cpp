@@ -2,8 +2,7 @@
 
 #include "NativePath.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 TextLineReader::TextLineReader(const std::string& name)
     : m_file(std::fopen(toNativePath(name).c_str(), "rb")), m_lastChar('\n')
@@ -53,5 +52,4 @@ bool TextLineReader::readLine(std::string& line, std::size_t bufferSize)
     return !line.empty();
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw

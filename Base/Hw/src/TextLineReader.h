@@ -8,8 +8,7 @@
 #include <cstdio>
 #include <string>
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 class TextLineReader {
 public:
@@ -37,7 +36,6 @@ private:
     int m_lastChar;
 };
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

@@ -1,7 +1,6 @@
 #include "WaitResult.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 timespec monotonicDeadline(std::uint32_t milliseconds)
 {
@@ -13,5 +12,4 @@ timespec monotonicDeadline(std::uint32_t milliseconds)
     return now;
 }
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os

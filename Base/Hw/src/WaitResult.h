@@ -6,15 +6,13 @@
 #include <cstdint>
 #include <ctime>
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 enum class WaitResult { Obtained, TimedOut, Failed };
 
 // The CLOCK_MONOTONIC time the given number of milliseconds from now.
 timespec monotonicDeadline(std::uint32_t milliseconds);
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

@@ -1,7 +1,6 @@
 #include "ProportionalOutputRecord.h"
 
-namespace zel {
-namespace iofsm {
+namespace zel::iofsm {
 
 bool findProportionalOutput(zel::io::IIoTable& table, IoType type, std::int32_t connector,
                             OutputAnalogDbTableItem& out, const IoSignalParent& parent)
@@ -14,5 +13,4 @@ bool findProportionalOutput(zel::io::IIoTable& table, IoType type, std::int32_t 
     return table.findAnalogOutput(type, connector, out, parent);
 }
 
-} // namespace iofsm
-} // namespace zel
+} // namespace zel::iofsm

@@ -9,13 +9,11 @@
 
 #include "Base/iotable/IIoTable.h"
 
-namespace zel {
-namespace iofsm {
+namespace zel::iofsm {
 
 bool findProportionalOutput(zel::io::IIoTable& table, IoType type, std::int32_t connector,
                             OutputAnalogDbTableItem& out, const IoSignalParent& parent);
 
-} // namespace iofsm
-} // namespace zel
+} // namespace zel::iofsm
 
 #endif

@@ -14,11 +14,9 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IoTypes.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // A signal type and the channel mode it gives.
 struct VoModeMatch {

@@ -10,8 +10,7 @@
 #include "ZelGeneral/fsm/IFsm.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace zel {
-namespace quornet {
+namespace zel::quornet {
 
 class HookState : public zel::fsm::State<zel::fsm::IFsm> {
 public:
@@ -41,7 +40,6 @@ private:
     Hook m_exit;
 };
 
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet
 
 #endif

@@ -1,8 +1,7 @@
 // The zel::assert failure exceptions.
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace assert {
+namespace zel::assert {
 
 AssertionFailure::AssertionFailure(const char* file, std::int32_t line, const char* message)
     : zel::exception::BaseException(file, line, "Assertion failure"),
@@ -41,5 +40,4 @@ bool assertNotNull(const void* pointer, const char* name, const char* file, std:
     throw AssertNotNullFailure(file, line, name);
 }
 
-} // namespace assert
-} // namespace zel
+} // namespace zel::assert

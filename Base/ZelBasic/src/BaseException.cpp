@@ -4,8 +4,7 @@
 #include <cstring>
 #include <new>
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 namespace {
 const char kEmpty[] = "";
@@ -83,5 +82,4 @@ const char* BaseException::what() const noexcept
     return m_description != nullptr ? m_description : m_message.c_str();
 }
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception

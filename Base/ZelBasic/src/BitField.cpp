@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace bytes {
+namespace zel::bytes {
 
 namespace {
 
@@ -73,5 +72,4 @@ std::int8_t signedFieldOfByte(unsigned char byte, int shift, unsigned char mask)
     return static_cast<std::int8_t>(result);
 }
 
-} // namespace bytes
-} // namespace zel
+} // namespace zel::bytes

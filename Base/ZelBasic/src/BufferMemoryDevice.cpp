@@ -4,8 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 const char* const kBufferMemoryDeviceSource = "BufferMemoryDevice.cpp";
@@ -74,5 +73,4 @@ std::int32_t BufferMemoryDevice::getSize() const
     return static_cast<std::int32_t>(static_cast<std::int64_t>(m_blockCount) * m_blockSize);
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

@@ -1,7 +1,6 @@
 #include "ZelBasic/ByteHash.h"
 
-namespace zel {
-namespace bytes {
+namespace zel::bytes {
 
 namespace {
 
@@ -89,5 +88,4 @@ std::uint32_t hashBytes(const void* data, std::int32_t length, std::uint32_t see
     return h;
 }
 
-} // namespace bytes
-} // namespace zel
+} // namespace zel::bytes

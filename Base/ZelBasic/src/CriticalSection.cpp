@@ -1,7 +1,6 @@
 #include "ZelBasic/CriticalSection.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 CriticalSection::CriticalSection(const char* /*name*/)
     : m_mutex(std::make_shared<std::recursive_mutex>())
@@ -10,5 +9,4 @@ CriticalSection::CriticalSection(const char* /*name*/)
 
 CriticalSection::~CriticalSection() = default;
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

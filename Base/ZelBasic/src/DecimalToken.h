@@ -4,8 +4,7 @@
 
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace detail {
+namespace zel::detail {
 
 // True with the value when the token is one or more decimal digits.
 inline bool readDecimalToken(const ZelString& token, long& value)
@@ -22,7 +21,6 @@ inline bool readDecimalToken(const ZelString& token, long& value)
     return token.toLong(&value, 10);
 }
 
-} // namespace detail
-} // namespace zel
+} // namespace zel::detail
 
 #endif

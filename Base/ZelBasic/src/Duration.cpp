@@ -2,8 +2,7 @@
 
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 void Duration::convert() const
 {
@@ -49,5 +48,4 @@ ZelString& Duration::toString(ZelString& out) const
     return out;
 }
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time

@@ -1,8 +1,7 @@
 // The plain framework exceptions.
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 void describePlain(const BaseException& self, const std::string& message, std::string& out)
 {
@@ -43,5 +42,4 @@ ZEL_PLAIN_EXCEPTION_IMPL(RequestTimeoutException, const char*, fromText, const s
 
 #undef ZEL_PLAIN_EXCEPTION_IMPL
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception

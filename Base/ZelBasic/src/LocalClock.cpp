@@ -4,8 +4,7 @@
 #include <chrono>
 #include <ctime>
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 ILocalClock::~ILocalClock() = default;
 
@@ -38,5 +37,4 @@ ILocalClock& localClock()
 
 void setLocalClock(ILocalClock* clock) { installedClock.store(clock, std::memory_order_release); }
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time

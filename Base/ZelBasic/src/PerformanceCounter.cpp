@@ -5,8 +5,7 @@
 #include <chrono>
 #include <ctime>
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 ITimeStampProvider::~ITimeStampProvider() = default;
 
@@ -48,5 +47,4 @@ void PerformanceCounter::setSource(ITimeStampProvider* source)
     m_source.store(source == this ? nullptr : source, std::memory_order_release);
 }
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time

@@ -8,9 +8,7 @@
 #include "ZelBasic/StackTraceDecorator.h"
 #include "ThreadBlockCache.h"
 
-namespace zel {
-namespace memory {
-namespace detail {
+namespace zel::memory::detail {
 
 namespace {
 std::uint32_t clampTo32(std::size_t value)
@@ -63,6 +61,4 @@ void releaseObject(void* object) noexcept
     }
 }
 
-} // namespace detail
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory::detail

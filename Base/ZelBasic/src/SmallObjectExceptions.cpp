@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-namespace zel {
-namespace memory {
-namespace detail {
+namespace zel::memory::detail {
 
 BadBlockSizeException::BadBlockSizeException(std::uint32_t requested, std::uint32_t maxBlockSize)
     : m_requested(requested), m_maxBlockSize(maxBlockSize), m_message()
@@ -26,6 +24,4 @@ const char* ooops::what() const noexcept
     return "SmallObject: Failed allocate from pool.";
 }
 
-} // namespace detail
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory::detail

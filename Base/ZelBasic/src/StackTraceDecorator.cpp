@@ -5,9 +5,7 @@
 #include <boost/stacktrace/frame.hpp>
 #include <boost/stacktrace/safe_dump_to.hpp>
 
-namespace zel {
-namespace exception {
-namespace detail {
+namespace zel::exception::detail {
 
 std::size_t captureStackTrace(void** frames, std::size_t maxFrames) noexcept
 {
@@ -39,6 +37,4 @@ std::string formatStackTrace(void* const* frames, std::size_t count)
     return text;
 }
 
-} // namespace detail
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception::detail

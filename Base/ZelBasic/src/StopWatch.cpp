@@ -2,8 +2,7 @@
 
 #include "ZelBasic/PerformanceCounter.h"
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 StopWatch::StopWatch(std::uint32_t milliseconds, std::uint16_t microseconds)
     : StopWatch(PerformanceCounter::instance(), milliseconds, microseconds)
@@ -15,5 +14,4 @@ StopWatch::StopWatch(ITimeStampProvider& provider, std::uint32_t milliseconds, s
 {
 }
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time

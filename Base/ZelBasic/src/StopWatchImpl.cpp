@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 IStopWatch::~IStopWatch() = default;
 
@@ -105,5 +104,4 @@ std::int64_t StopWatchImpl::getRemainingTime()
 bool StopWatchImpl::isRunning() { return m_running; }
 
 } // namespace detail
-} // namespace time
-} // namespace zel
+} // namespace zel::time

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <mutex>
 
-namespace zel {
-namespace memory {
-namespace detail {
+namespace zel::memory::detail {
 
 namespace {
 
@@ -207,6 +205,4 @@ bool keepCachedBlock(IMemoryPool* pool, void* block)
     return true;
 }
 
-} // namespace detail
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory::detail

@@ -7,9 +7,7 @@
 
 #include "ZelBasic/IMemoryPool.h"
 
-namespace zel {
-namespace memory {
-namespace detail {
+namespace zel::memory::detail {
 
 // A block of the pool for the calling thread: from its cache when it holds
 // one, else from the pool, which fills the empty cache with a batch of the
@@ -23,8 +21,6 @@ void* takeCachedBlock(IMemoryPool& pool, std::size_t blockSize);
 // the pool.
 bool keepCachedBlock(IMemoryPool* pool, void* block);
 
-} // namespace detail
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory::detail
 
 #endif

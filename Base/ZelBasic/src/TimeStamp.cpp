@@ -9,8 +9,7 @@
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/throw_exception.hpp>
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 TimeStamp::TimeStamp(std::uint64_t ticks, std::uint32_t ticksPerSecond, std::int32_t base)
     : m_ticks(ticks), m_ticksPerSecond(ticksPerSecond), m_base(base)
@@ -45,7 +44,6 @@ TimeStamp operator-(const TimeStamp& t1, const TimeStamp& t2)
     return result;
 }
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::time::TimeStamp)

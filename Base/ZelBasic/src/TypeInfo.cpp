@@ -4,8 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 namespace {
 const std::type_info* checked(const std::type_info* ti)
@@ -29,5 +28,4 @@ std::string TypeInfo::readableName() const
     return boost::core::demangle(m_info->name());
 }
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util

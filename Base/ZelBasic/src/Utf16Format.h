@@ -13,15 +13,13 @@
 
 #include <cstdarg>
 
-namespace zel {
-namespace text {
+namespace zel::text {
 
 // Writes at most capacity - 1 characters and a terminating 0 into out.
 // Returns the number of characters written, or -1 when the result does not
 // fit or the format is malformed (out then holds a partial text).
 long formatUtf16(char16_t* out, long capacity, const char16_t* format, va_list args);
 
-} // namespace text
-} // namespace zel
+} // namespace zel::text
 
 #endif

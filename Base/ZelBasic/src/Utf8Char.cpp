@@ -1,7 +1,6 @@
 #include "ZelBasic/Utf8Char.h"
 
-namespace zel {
-namespace bytes {
+namespace zel::bytes {
 
 std::int32_t utf8LengthFromLead(unsigned char lead)
 {
@@ -78,5 +77,4 @@ std::int32_t utf8EncodeChar(char16_t code, unsigned char* out, std::int32_t size
     return length;
 }
 
-} // namespace bytes
-} // namespace zel
+} // namespace zel::bytes

@@ -25,9 +25,7 @@ void ZelStdMutex::unlock()
     m_mutex.unlock();
 }
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 ILockingPolicy::~ILockingPolicy() = default;
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 

@@ -6,8 +6,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 namespace {
 
@@ -304,5 +303,4 @@ bool RBDiagnostics::checkGearAndRunningOnce()
     return !lubeVeto() && gearEngaged() && m_pDriveMotorDiagnostics->checkRunningOnce();
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

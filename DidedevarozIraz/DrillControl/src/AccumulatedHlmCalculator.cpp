@@ -5,8 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 AccumulatedHlmCalculator::AccumulatedHlmCalculator(zel::events::IEventService* pEventService,
                                                    zel::datapoint::BoolDatapoint& loading,
@@ -101,5 +100,4 @@ void AccumulatedHlmCalculator::add(double delta)
     addTo(m_total, m_totalDp, delta);
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

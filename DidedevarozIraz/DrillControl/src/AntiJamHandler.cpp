@@ -6,8 +6,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 AntiJamHandler::Datapoints AntiJamHandler::ownUnitDatapoints(OwnUnitItems& items)
 {
@@ -131,5 +130,4 @@ void AntiJamHandler::setGuiAntiJamOn(bool on)
     }
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -10,8 +10,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 using RodCounterEvents = boost::mpl::vector<EvBreakInProgress, EvMakeupProgress, EvSystemUpAndRunning>;
 
@@ -145,5 +144,4 @@ AutomaticRodCounter::AutomaticRodCounter(zel::events::IEventService* pEventServi
 
 AutomaticRodCounter::~AutomaticRodCounter() = default;
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

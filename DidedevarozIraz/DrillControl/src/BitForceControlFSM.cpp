@@ -6,9 +6,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 namespace {
 
@@ -324,6 +322,4 @@ void BitForceControlFSM::followRamp()
     }
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

@@ -7,9 +7,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 namespace {
 
@@ -229,6 +227,4 @@ void BitForceControlParam::writeForceLines()
     m_dpGreenLine.set(static_cast<float>(green));
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

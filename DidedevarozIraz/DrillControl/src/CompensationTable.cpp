@@ -11,9 +11,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace compensationTable {
+namespace rb::drillControl::compensationTable {
 
 namespace {
 
@@ -218,6 +216,4 @@ void CompensationTable::writeUsageDump()
     }
 }
 
-} // namespace compensationTable
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::compensationTable

@@ -3,9 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
-namespace compensationTableFsm {
+namespace rb::drillControl::compensationTableFsm {
 
 namespace {
 
@@ -178,6 +176,4 @@ void CompensationTableDataObj::storeMean(double meanPosition, double mean)
     m_pDebugLogger->print("Comp table: Storing mean values. %d, %2.0f, %2.3f", m_storedCount, meanPosition, mean);
 }
 
-} // namespace compensationTableFsm
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::compensationTableFsm

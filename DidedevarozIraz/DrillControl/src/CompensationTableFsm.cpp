@@ -7,9 +7,7 @@
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace rb {
-namespace drillControl {
-namespace compensationTableFsm {
+namespace rb::drillControl::compensationTableFsm {
 
 namespace {
 
@@ -274,6 +272,4 @@ void CompensationTableFsm::build(CompensationTableFsmData* pData)
     initialize();
 }
 
-} // namespace compensationTableFsm
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::compensationTableFsm

@@ -1,7 +1,6 @@
 #include "DrillControl/CutoffLowPass.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 CutoffLowPass::CutoffLowPass(zel::datapoint::FloatDatapoint& cutoff, std::uint32_t order)
     : m_cutoff(cutoff), m_lowPass(order)
@@ -23,5 +22,4 @@ void CutoffLowPass::applyCutoff()
     m_lowPass.preset(0.0);
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

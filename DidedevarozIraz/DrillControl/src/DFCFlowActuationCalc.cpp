@@ -1,8 +1,6 @@
 #include "DrillControl/DFCFlowActuationCalc.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 namespace {
 
@@ -47,6 +45,4 @@ void DFCFlowActuationCalc::onDatapointChanged(zel::datapoint::Datapoint& datapoi
     m_followed.refresh(datapoint);
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

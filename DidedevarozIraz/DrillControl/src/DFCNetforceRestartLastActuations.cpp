@@ -2,9 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 DFCNetforceRestartLastActuations::DFCNetforceRestartLastActuations(IBitForceControlFSM& bitForceControl,
                                                                    zel::datapoint::BoolDatapoint& activeDebug)
@@ -66,6 +64,4 @@ void DFCNetforceRestartLastActuations::clear()
     }
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

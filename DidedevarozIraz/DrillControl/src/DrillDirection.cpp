@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 DrillDirection::DrillDirection(zel::datapoint::LongDatapoint& reamingOn, zel::datapoint::BoolDatapoint& upwards,
                                zel::datapoint::BoolDatapoint& downreaming)
@@ -73,5 +72,4 @@ void DrillDirection::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     m_followed.refresh(datapoint);
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

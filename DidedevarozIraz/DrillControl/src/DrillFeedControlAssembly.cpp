@@ -4,9 +4,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/DeveloperLog.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 namespace {
 
@@ -121,6 +119,4 @@ IDrillFeedControlFsm* createDrillFeedControl(zel::datapoint::IDatapointServer& d
     return fsm;
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

@@ -1,8 +1,6 @@
 #include "DrillControl/DrillFeedControlDataCollaringPenrate.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 DrillFeedControlDataCollaringPenrate::DrillFeedControlDataCollaringPenrate(IPenetrationRateControlFSM& penRateControl,
                                                                            zel::datapoint::BoolDatapoint& activeDebug)
@@ -105,6 +103,4 @@ double DrillFeedControlDataCollaringPenrate::getStartActuation(double value, dou
     return result;
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

@@ -8,9 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 namespace {
 
@@ -290,6 +288,4 @@ void DrillFeedControlFsm::setDeveloperLogOn(bool on) { RB_DFC_FORWARD(setDevelop
 #undef RB_DFC_FORWARD
 #undef RB_DFC_QUERY
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

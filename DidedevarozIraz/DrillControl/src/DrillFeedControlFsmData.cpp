@@ -9,9 +9,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 DrillFeedControlFsmData::DrillFeedControlFsmData(
     zel::fsm::IFsm* pFsm, zel::events::IEventDispatcher* eventService, IBitForceControlFSM* bitForceControl,
@@ -339,6 +337,4 @@ bool DrillFeedControlFsmData::stepAboveDecFlowRamp()
     return true;
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

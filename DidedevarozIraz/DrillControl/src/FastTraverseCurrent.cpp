@@ -3,8 +3,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 namespace {
 
@@ -34,5 +33,4 @@ void FastTraverseCurrent::onDatapointChanged(zel::datapoint::Datapoint& datapoin
     m_followed.refresh(datapoint);
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -14,9 +14,7 @@
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 template <class Data>
 using DataHook = std::function<void(Data&)>;
@@ -74,8 +72,6 @@ zel::fsm::ExternalTransition<Ev, 0, Data>* transitionTo(const char* name, zel::f
     return new zel::fsm::ExternalTransition<Ev, 0, Data>(name, target, data);
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

@@ -6,8 +6,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 HoleLengthMeasurement::HoleLengthMeasurement(
     zel::events::IEventService* pEventService, IHeightPos* pHeightPos, ICrossheadPos* pCrossheadPos,
@@ -260,5 +259,4 @@ void HoleLengthMeasurement::setPipeDeepest(double value)
     m_dpHlmPosAtDeepestDrilledWithCurrentPipe->set(static_cast<float>(value));
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -5,10 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
-namespace rpmAndTorqueCalc {
-namespace drives {
+namespace rb::drillControl::rpmAndTorqueCalc::drives {
 
 HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecificTorque* specificTorque,
                                                                IDriveMotorEfficiencyUser* efficiency,
@@ -135,7 +132,4 @@ double HydDriveRpmAndTorqueCalculator::getEffectivePressure()
     return pressureDifference() * m_pDriveMotorEfficiency->getActiveEfficiency();
 }
 
-} // namespace drives
-} // namespace rpmAndTorqueCalc
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::rpmAndTorqueCalc::drives

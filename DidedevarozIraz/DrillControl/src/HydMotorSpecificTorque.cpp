@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 HydMotorSpecificTorque::HydMotorSpecificTorque(bool threeGears, bool motor2AloneInGear2,
                                                gearbox::IGearControl* gearControl,
@@ -49,5 +48,4 @@ void HydMotorSpecificTorque::onDatapointChanged(zel::datapoint::Datapoint& datap
     }
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -10,9 +10,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 namespace {
 
@@ -326,6 +324,4 @@ void ManualDrillFeedControlData::requestStopFeed()
     m_pDrillCommandBroker->postCommand(rb::drillfsm::DrillCmd_StopFeedLeaveRotationOn);
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

@@ -6,9 +6,7 @@
 #include "FeedControlStates.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 namespace {
 
@@ -115,6 +113,4 @@ void ManualDrillFeedControlHandler::build(ManualDrillFeedControlData* data)
     initialize();
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

@@ -5,8 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 namespace {
 
@@ -183,5 +182,4 @@ void PenetrationRateCalculation::applyPositionCutoff()
     m_positionFilter.preset(0.0);
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -4,9 +4,7 @@
 
 #include "ZelBasic/ZelString.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 namespace {
 
@@ -199,6 +197,4 @@ void PenetrationRateControlFSM::hysteresisStep(int sign)
     }
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

@@ -4,8 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 PenetrationRateLongTermFilter::PenetrationRateLongTermFilter(zel::datapoint::FloatDatapoint& cutoff,
                                                              zel::datapoint::LongDatapoint& meanTime,
@@ -56,5 +55,4 @@ void PenetrationRateLongTermFilter::buildMean()
     m_stopWatch.startWithTimeout(kSampleMs, true);
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -4,8 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 namespace {
 
@@ -61,5 +60,4 @@ double PenetrationRateMmPerRevSinglePulseSensor::compute(double, double rateMh)
     return 0.0;
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -2,8 +2,7 @@
 
 #include "RBInterface/RigDataPointIds.h"
 
-namespace rb {
-namespace pipeloader {
+namespace rb::pipeloader {
 
 namespace {
 
@@ -47,5 +46,4 @@ LeverPairAdaperHetronicSmall::LeverPairAdaperHetronicSmall()
                                    DataBaseIdent::own(DBI_REMOTE_IN_DK29));
 }
 
-} // namespace pipeloader
-} // namespace rb
+} // namespace rb::pipeloader

@@ -5,8 +5,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 PositionKalderMachine::PositionKalderMachine(const PositionItems& items, std::int32_t, std::int32_t,
                                              ICrossheadPos* pCrossheadPos, IDrillDirection* pDrillDirection,
@@ -136,5 +135,4 @@ bool PositionKalderMachine::isTiltBelowDrillingAngle()
     return below;
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

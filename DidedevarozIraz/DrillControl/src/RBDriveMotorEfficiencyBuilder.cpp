@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 RBDriveMotorEfficiencyBuilder::RBDriveMotorEfficiencyBuilder(const IConfiguration* pConf)
 {
@@ -31,5 +30,4 @@ RBDriveMotorEfficiencyBuilder::RBDriveMotorEfficiencyBuilder(const IConfiguratio
     m_efficiency = std::make_unique<DriveMotorEfficiency>(firstGear, higherGear);
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

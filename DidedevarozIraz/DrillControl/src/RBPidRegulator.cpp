@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 RBPidRegulator::RBPidRegulator(double cycleTimeMs)
 {
@@ -176,6 +174,4 @@ void FeedPilotReamRegulator::onDatapointChanged(zel::datapoint::Datapoint& datap
     }
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl

@@ -7,8 +7,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 namespace {
 
@@ -68,5 +67,4 @@ RBRpmAndTorqueCalculatorBuilder::RBRpmAndTorqueCalculatorBuilder(
 
 RBRpmAndTorqueCalculatorBuilder::~RBRpmAndTorqueCalculatorBuilder() = default;
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 RotationDirection::RotationDirection(IEventReport* eventReport, std::int32_t motorRunningItem,
                                      std::int32_t rotationSwitchItem, std::int32_t boxholeInputItem,
@@ -82,5 +81,4 @@ bool RotationDirection::isRotationInverted()
     return m_db.getBool(own(m_boxholeInputItem), ok) && readSwitch() == 1;
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -4,9 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace drillControl {
-namespace rpmAndTorqueCalc {
+namespace rb::drillControl::rpmAndTorqueCalc {
 
 RpmAndTorqueCalculator::RpmAndTorqueCalculator(zel::events::IEventService* pEventService,
                                                IGeneralDriveRpmAndTorqueCalculations* drive,
@@ -67,6 +65,4 @@ void RpmAndTorqueCalculator::handle(const EvBreakInProgress& event)
     m_pDriveMotorEfficiency->setMakeupOrBreakInActive(m_makeupActive || m_breakInActive);
 }
 
-} // namespace rpmAndTorqueCalc
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::rpmAndTorqueCalc

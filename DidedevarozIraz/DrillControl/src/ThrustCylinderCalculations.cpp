@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 ThrustCylinderCalculations::ThrustCylinderCalculations(
     ICrossheadPos* pCrossheadPos, zel::datapoint::FloatDatapoint* dpAreaRodSide,
@@ -83,5 +82,4 @@ bool ThrustCylinderCalculations::isStep2() const
            m_pCrossheadPos->getPosition() < m_posAtAreaChange;
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

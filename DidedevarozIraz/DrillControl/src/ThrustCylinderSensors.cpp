@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 void TwoStageSmoother::update(double x, double k)
 {
@@ -51,5 +50,4 @@ bool ThrustCylinderSensors::areSensorsOk()
     return cap > kRawMin && cap < kRawMax && rod > kRawMin && rod < kRawMax;
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

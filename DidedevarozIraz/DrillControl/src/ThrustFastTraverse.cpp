@@ -4,8 +4,7 @@
 
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 ThrustFastTraverseForceLimiting::ThrustFastTraverseForceLimiting(IThrust& thrust, IEventReport& eventReport,
                                                                  const IRBDrillInput& drillInput,
@@ -172,5 +171,4 @@ void ThrustRampFastTraverse::onDatapointChanged(zel::datapoint::Datapoint& datap
     }
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -1,7 +1,6 @@
 #include "DrillControl/ThrustKalderMachine.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 ThrustKalderMachine::ThrustKalderMachine(
     zel::datapoint::LongDatapoint& pressure, zel::datapoint::LongDatapoint& flow,
@@ -109,5 +108,4 @@ void ThrustKalderMachine::updateThrustOn()
     }
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 namespace {
 
@@ -32,5 +31,4 @@ int ThrustParam::toFlowCurrent(double percent) const
     return thrustCurrentOf(percent, flowRange());
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

@@ -4,10 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace drillControl {
-namespace rpmAndTorqueCalc {
-namespace drives {
+namespace rb::drillControl::rpmAndTorqueCalc::drives {
 
 VFDriveRpmAndTorqueCalculator::VFDriveRpmAndTorqueCalculator(zel::datapoint::LongDatapoint& rawRpm,
                                                              zel::datapoint::LongDatapoint& rawTorque,
@@ -36,7 +33,4 @@ void VFDriveRpmAndTorqueCalculator::onDatapointChanged(zel::datapoint::Datapoint
     m_followed.refresh(datapoint);
 }
 
-} // namespace drives
-} // namespace rpmAndTorqueCalc
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::rpmAndTorqueCalc::drives

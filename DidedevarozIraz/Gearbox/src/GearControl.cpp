@@ -8,8 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 namespace {
 
@@ -397,5 +396,4 @@ void GearControl::startShift(long gear)
     m_shifting = true;
 }
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox

@@ -1,7 +1,6 @@
 #include "Gearbox/HydCompactGearbox.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 HydCompactGearbox::HydCompactGearbox(zel::datapoint::BoolDatapoint& shiftOutput,
                                      zel::datapoint::LongDatapoint& gearMemory,
@@ -19,5 +18,4 @@ void HydCompactGearbox::writeOutputs(long gear)
     m_shiftOutput.set(gear == kGear2);
 }
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox

@@ -1,7 +1,6 @@
 #include "Gearbox/HydGearbox.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 HydGearbox::HydGearbox(zel::datapoint::BoolDatapoint& gear1Output, zel::datapoint::BoolDatapoint& gear2Output,
                        zel::datapoint::LongDatapoint& gearMemory, zel::events::IEventService* eventService,
@@ -20,5 +19,4 @@ void HydGearbox::writeOutputs(long gear)
     m_gear2Output.set(gear == kGear2);
 }
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 HydGearboxBase::HydGearboxBase(zel::datapoint::LongDatapoint& gearMemory, zel::time::ITimerService* timerService,
                                boost::intrusive_ptr<zel::events::Event> timerEvent)
@@ -53,5 +52,4 @@ void HydGearboxBase::onShiftTimeElapsed()
     }
 }
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox

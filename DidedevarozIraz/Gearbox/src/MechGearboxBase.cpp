@@ -5,8 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 namespace {
 
@@ -75,5 +74,4 @@ void MechGearboxBase::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox

@@ -3,8 +3,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 MechGearboxForElectricDrive::MechGearboxForElectricDrive(
     zel::datapoint::BoolDatapoint& gear1Output, zel::datapoint::BoolDatapoint& gear2Output,
@@ -87,5 +86,4 @@ void MechGearboxForElectricDrive::onInitializeTimeElapsed()
     }
 }
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox

@@ -3,8 +3,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 MechGearboxForHydDrive::MechGearboxForHydDrive(zel::datapoint::LongDatapoint& shiftOutput,
                                                zel::datapoint::BoolDatapoint& gear1Sensor,
@@ -70,5 +69,4 @@ void MechGearboxForHydDrive::onShiftTimeout()
     m_pEventReport->report(EV_GEAR_SHIFT_ERROR, ProcessIdent(-3));
 }
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox

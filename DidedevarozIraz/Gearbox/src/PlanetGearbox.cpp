@@ -1,7 +1,6 @@
 #include "Gearbox/PlanetGearbox.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 PlanetGearbox::PlanetGearbox(zel::datapoint::FloatDatapoint& ratio) : m_followed(this)
 {
@@ -16,5 +15,4 @@ void PlanetGearbox::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     m_followed.refresh(datapoint);
 }
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox

@@ -13,8 +13,7 @@ constexpr std::int32_t kSignalFullOutput = 1500;
 
 } // namespace
 
-namespace ruDedu {
-namespace helvik {
+namespace ruDedu::helvik {
 
 SimulateAnalogControlledAnalogSignal::SimulateAnalogControlledAnalogSignal(
     const Inputs& inputs, const Outputs& outputs, std::int32_t inputId, std::int32_t outputId,
@@ -125,5 +124,4 @@ void SimulateDigitalSignalsControlTwoDigitalSensors::update(Observable& observab
     }
 }
 
-} // namespace helvik
-} // namespace ruDedu
+} // namespace ruDedu::helvik

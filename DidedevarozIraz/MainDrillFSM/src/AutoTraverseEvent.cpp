@@ -2,10 +2,8 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(rb::autoTraverse::AutoTraverseEvent)
 
-namespace rb {
-namespace autoTraverse {
+namespace rb::autoTraverse {
 
 AutoTraverseEvent::~AutoTraverseEvent() = default;
 
-} // namespace autoTraverse
-} // namespace rb
+} // namespace rb::autoTraverse

@@ -4,8 +4,7 @@
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 DrillInputManual::DrillInputManual(IRBLever& lever, zel::datapoint::BoolDatapoint& autoDrillingEnabled,
                                    bool useAutoDrilling)
@@ -141,5 +140,4 @@ bool DrillInputManager::update()
     return valid;
 }
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm

@@ -4,8 +4,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 DrillInputBuilder::DrillInputBuilder(zel::events::IEventService* eventService, std::int32_t leverUnit,
                                      IConfiguration* conf, zel::datapoint::IDatapointServer* datapointServer,
@@ -29,5 +28,4 @@ DrillInputBuilder::DrillInputBuilder(zel::events::IEventService* eventService, s
         std::make_unique<DrillInputManager>(eventService, m_pManualDrillInput.get(), drillCommandBroker);
 }
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm

@@ -3,8 +3,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 bool FeedDirection::isDirectionSwitchOn() const
 {
@@ -13,5 +12,4 @@ bool FeedDirection::isDirectionSwitchOn() const
     return db.getLong(DataBaseIdent::own(DBI_SW_FEED_DIRECTION), ok) == 1;
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl

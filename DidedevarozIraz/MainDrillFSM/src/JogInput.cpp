@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 JogInputCommon::JogInputCommon(const rb::drillControl::IFastTraverseCurrent* fastTraverseCurrent)
     : m_pFastTraverseCurrent(fastTraverseCurrent)
@@ -192,5 +191,4 @@ int JogInputOpPanelLeverForwardTowardsRock::getJogCurrent()
     return inverted ? -current : current;
 }
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm

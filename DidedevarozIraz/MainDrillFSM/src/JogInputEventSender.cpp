@@ -3,8 +3,7 @@
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 JogInputEventSender::JogInputEventSender(zel::events::IEventService* eventService,
                                          IJogInputManager* jogInputManager, bool dispatch)
@@ -31,5 +30,4 @@ void JogInputEventSender::update()
     }
 }
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm

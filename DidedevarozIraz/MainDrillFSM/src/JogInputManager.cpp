@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 JogInputManagerBaseClass::JogInputManagerBaseClass(zel::events::IEventService* eventService, bool subscribeBlocks,
                                                    bool followGearChanges, zel::datapoint::BoolDatapoint* blockA,
@@ -94,5 +93,4 @@ void JogInputManagerOnlyOpPanel::onDatapointChanged(zel::datapoint::Datapoint& d
     JogInputManagerBaseClass::onDatapointChanged(datapoint);
 }
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm

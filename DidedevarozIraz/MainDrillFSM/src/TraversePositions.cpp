@@ -6,8 +6,7 @@
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace autoTraverse {
+namespace rb::autoTraverse {
 
 TraversePositions::TraversePositions(int capacity, zel::datapoint::FloatDatapoint& tolerance)
     : m_capacity(capacity > 0 ? capacity : 0), m_dpTolerance(tolerance), m_positions(m_capacity)
@@ -108,5 +107,4 @@ void TraversePositions::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace autoTraverse
-} // namespace rb
+} // namespace rb::autoTraverse

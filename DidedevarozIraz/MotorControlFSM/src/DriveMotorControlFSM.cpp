@@ -5,9 +5,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace motorcontrol {
-namespace drive {
+namespace rb::motorcontrol::drive {
 
 DriveMotorControlFSM::DriveMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
                                            rb::IEventReport* eventReport, zel::events::IEventService* eventService,
@@ -133,6 +131,4 @@ void DriveMotorControlFSM::stopMotor()
     m_startStage = 0;
 }
 
-} // namespace drive
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol::drive

@@ -2,9 +2,7 @@
 
 #include "RBInterface/RigEventIds.h"
 
-namespace rb {
-namespace motorcontrol {
-namespace drive {
+namespace rb::motorcontrol::drive {
 
 void DriveMotorOffState::onEntry()
 {
@@ -278,6 +276,4 @@ void DriveMotorErrorOffState::onStart()
     }
 }
 
-} // namespace drive
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol::drive

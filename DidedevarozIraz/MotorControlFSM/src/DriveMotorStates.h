@@ -4,9 +4,7 @@
 
 #include "MotorControlFSM/DriveMotorControlFSM.h"
 
-namespace rb {
-namespace motorcontrol {
-namespace drive {
+namespace rb::motorcontrol::drive {
 
 using Fsm = DriveMotorControlFSM;
 
@@ -148,8 +146,6 @@ public:
     explicit DriveMotorEmergencyState(Fsm& fsm) : FlagClearedEmergencyState(fsm, "DriveMotorEmergencyState") {}
 };
 
-} // namespace drive
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol::drive
 
 #endif

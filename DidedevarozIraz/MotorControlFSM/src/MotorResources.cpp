@@ -3,8 +3,7 @@
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace motorcontrol {
+namespace rb::motorcontrol {
 
 MotorResources::MotorResources(bool noSeparateFeedSystem, bool lubeSystemUsed, bool extraAuxMotorUsed,
                                zel::events::IEventService* eventService,
@@ -84,5 +83,4 @@ void MotorResources::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol

@@ -4,9 +4,7 @@
 #include "RMStates.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace application {
-namespace rotmotor {
+namespace rb::application::rotmotor {
 
 void RMState::link()
 {
@@ -244,6 +242,4 @@ std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail*, IGeneralDrive
     return fsm;
 }
 
-} // namespace rotmotor
-} // namespace application
-} // namespace rb
+} // namespace rb::application::rotmotor

@@ -6,9 +6,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "RMStates.h"
 
-namespace rb {
-namespace application {
-namespace rotmotor {
+namespace rb::application::rotmotor {
 
 namespace {
 
@@ -304,6 +302,4 @@ void RMBreakOutStopMainState::execute()
     }
 }
 
-} // namespace rotmotor
-} // namespace application
-} // namespace rb
+} // namespace rb::application::rotmotor

@@ -3,9 +3,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RotationMotorFSM/RpmStep.h"
 
-namespace rb {
-namespace application {
-namespace rotmotor {
+namespace rb::application::rotmotor {
 
 void endRotation(Fsm& fsm)
 {
@@ -403,6 +401,4 @@ void RMSpecificOperationsHydraulic::monitorTorqueRampDown(bool&)
     }
 }
 
-} // namespace rotmotor
-} // namespace application
-} // namespace rb
+} // namespace rb::application::rotmotor

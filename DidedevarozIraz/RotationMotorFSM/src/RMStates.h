@@ -4,9 +4,7 @@
 
 #include "RotationMotorFSM/RMFSM.h"
 
-namespace rb {
-namespace application {
-namespace rotmotor {
+namespace rb::application::rotmotor {
 
 using Fsm = RMFSM;
 
@@ -286,8 +284,6 @@ private:
     rb::gearbox::IGearControl& m_gearControl;
 };
 
-} // namespace rotmotor
-} // namespace application
-} // namespace rb
+} // namespace rb::application::rotmotor
 
 #endif

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace rb {
-namespace application {
-namespace rotmotor {
+namespace rb::application::rotmotor {
 
 namespace {
 
@@ -25,6 +23,4 @@ double rpmStepFactor(double rpm, double startRpm, double maxRpm, double pMin, do
                                 : segmentStepFactor(rpm, mid, maxRpm, pMid, pMax);
 }
 
-} // namespace rotmotor
-} // namespace application
-} // namespace rb
+} // namespace rb::application::rotmotor

@@ -8,8 +8,7 @@
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 
 namespace {
 
@@ -78,5 +77,4 @@ void DebugLogger::printXY(int x, int y, const char* format, ...)
     va_end(args);
 }
 
-} // namespace tools
-} // namespace ruDedu
+} // namespace ruDedu::tools

@@ -3,8 +3,7 @@
 #include "Hw/OsTimeStampProvider.h"
 #include "ZelBasic/Duration.h"
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 
 namespace {
 
@@ -37,5 +36,4 @@ bool PolledTimer::isExpired()
     return getElapsedMs() >= m_timeoutMs;
 }
 
-} // namespace tools
-} // namespace ruDedu
+} // namespace ruDedu::tools

@@ -3,8 +3,7 @@
 #include "Signal/FilterUtil.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rigc {
-namespace signal {
+namespace rigc::signal {
 
 namespace {
 
@@ -97,5 +96,4 @@ void ButterworthLowPass::designSecondOrder(double wc)
     }
 }
 
-} // namespace signal
-} // namespace rigc
+} // namespace rigc::signal

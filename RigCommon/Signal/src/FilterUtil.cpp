@@ -4,8 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rigc {
-namespace signal {
+namespace rigc::signal {
 
 double prewarp(const double& w)
 {
@@ -15,5 +14,4 @@ double prewarp(const double& w)
     return 4.0 * std::tan(w * M_PI / 2.0);
 }
 
-} // namespace signal
-} // namespace rigc
+} // namespace rigc::signal

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rigc {
-namespace signal {
+namespace rigc::signal {
 
 namespace {
 
@@ -54,5 +53,4 @@ void FirFilter::preset(const double& x)
     }
 }
 
-} // namespace signal
-} // namespace rigc
+} // namespace rigc::signal

@@ -20,8 +20,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
 
-namespace zel {
-namespace logging {
+namespace zel::logging {
 
 class ILogWriter {
 public:
@@ -48,7 +47,6 @@ public:
     static ZelString getClosingLine();
 };
 
-} // namespace logging
-} // namespace zel
+} // namespace zel::logging
 
 #endif

@@ -19,11 +19,9 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 
-namespace zel {
-namespace time {
+namespace zel::time {
 class ILocalClock;
-}
-} // namespace zel
+} // namespace zel::time
 
 class DualFileHandler {
 public:

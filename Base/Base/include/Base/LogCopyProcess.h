@@ -32,11 +32,9 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 class IOsShell;
-}
-} // namespace zel
+} // namespace zel::hw
 
 class LogCopyFunctions {
 public:

@@ -4,8 +4,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/file/ZelFile.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 namespace {
 
@@ -72,5 +71,4 @@ bool AssertLogBin::writeLogToFile(ZelFile& file)
     return result;
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

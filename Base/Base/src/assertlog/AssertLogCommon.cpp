@@ -19,8 +19,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 namespace {
 
@@ -134,5 +133,4 @@ bool AssertLogCommon::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destina
     return zel::logfileservice::copyToDestination(*local, destination, path);
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

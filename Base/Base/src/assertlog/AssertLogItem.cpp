@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 AssertLogItem::AssertLogItem() : m_file(""), m_line(0), m_tickCount(0), m_time("") {}
 
@@ -39,5 +38,4 @@ long AssertLogItem::serialize(unsigned char* buffer, long size, bool toBuffer)
     return used;
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

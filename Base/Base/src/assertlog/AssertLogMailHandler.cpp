@@ -5,8 +5,7 @@
 #include "Base/logfileservice/LoadSaveAnswer.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 AssertLogMailHandler::AssertLogMailHandler(IAssertLog* log, const ProcessIdent& context)
     : m_pAssertLog(log), m_context(context)
@@ -28,5 +27,4 @@ void AssertLogMailHandler::handle(const AssertLogLoadSaveEvent& event)
     checkRamLogCommand(order, __FILE__, __LINE__);
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

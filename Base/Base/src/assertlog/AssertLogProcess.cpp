@@ -15,8 +15,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 namespace {
 
@@ -100,5 +99,4 @@ void AssertLogProcess::serveSave(ZelMail& mail)
     }
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

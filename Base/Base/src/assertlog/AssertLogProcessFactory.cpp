@@ -25,8 +25,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::assertlog::AssertLogFileService>)
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 namespace {
 
@@ -111,5 +110,4 @@ void AssertLogProcessFactory::createAssertLogService()
     DebugInfo::setAssertSender(new DebugAssertSender(ident, *MailServer::instance()));
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

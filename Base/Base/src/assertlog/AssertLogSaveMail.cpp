@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 AssertLogSaveMail::AssertLogSaveMail()
     : Message(kMessageId), m_file(), m_key(DataBaseIdent::own(DataBaseIdent::kNoId))
@@ -27,5 +26,4 @@ void AssertLogSaveMail::read(ZelMail& mail)
     m_key = DataBaseIdent(id, unit, index);
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

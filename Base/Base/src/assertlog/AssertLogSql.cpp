@@ -4,8 +4,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/file/ZelFile.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 AssertLogSql::AssertLogSql(sql::AssertLogDbTable* table, IAssertLogWriter* writer, long capacity, TickSource ticks)
     : AssertLogCommon(ticks), m_pAssertLogDbTable(table), m_pAssertLogWriter(writer), m_capacity(capacity), m_count(0)
@@ -78,5 +77,4 @@ bool AssertLogSql::writeLogToFile(ZelFile& file)
     return result;
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

@@ -6,8 +6,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 namespace {
 
@@ -66,5 +65,4 @@ void DebugAssertSender::send(const char* file, std::int32_t line)
     }
 }
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

@@ -10,8 +10,7 @@
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
-namespace zel {
-namespace autolog {
+namespace zel::autolog {
 
 AutoLog::AutoLog(IMailDataExtract* extract, const ProcessIdent& context, MailStorageReciever::TickSource ticks,
                  zel::time::ILocalClock* clock)
@@ -50,5 +49,4 @@ bool AutoLog::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination)
     return zel::logfileservice::copyToDestination(*local, destination, path);
 }
 
-} // namespace autolog
-} // namespace zel
+} // namespace zel::autolog

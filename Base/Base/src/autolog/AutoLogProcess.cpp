@@ -9,8 +9,7 @@
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace autolog {
+namespace zel::autolog {
 
 std::int32_t AutoLogProcess::processIdForModule()
 {
@@ -80,5 +79,4 @@ std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const 
         order, [&](ZelRamFile& file) { return receiver.saveTo(file); }, [&] { receiver.clearLog(); });
 }
 
-} // namespace autolog
-} // namespace zel
+} // namespace zel::autolog

@@ -12,8 +12,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::autolog::AutoLogFileService>)
 
-namespace zel {
-namespace autolog {
+namespace zel::autolog {
 
 AutoLogServiceFactory::AutoLogServiceFactory() : m_created(false) {}
 
@@ -36,5 +35,4 @@ int AutoLogServiceFactory::create(IMailDataExtract* extract)
     return 0;
 }
 
-} // namespace autolog
-} // namespace zel
+} // namespace zel::autolog

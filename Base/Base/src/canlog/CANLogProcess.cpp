@@ -11,8 +11,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 CANLogProcess::CANLogProcess(ICanLogger& centralNet, ICanLogger& localNet, zel::hw::IOsShell* osShell)
     : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber), 3, 16384, 1000, "CANLogProcess",
@@ -93,5 +92,4 @@ void CANLogProcess::onLoadSave(ZelMail& mail)
     zel::logfileservice::answerLoadSave(*this, mail.getSender(), result);
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

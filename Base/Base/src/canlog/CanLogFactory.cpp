@@ -16,8 +16,7 @@
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/file/IDisk.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 namespace {
 
@@ -75,5 +74,4 @@ bool CanLogFactory::create(zel::events::IEventService& actorEvents, IMailServer&
     return true;
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

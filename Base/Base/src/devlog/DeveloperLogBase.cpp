@@ -14,8 +14,7 @@
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 DeveloperLogBase::DeveloperLogBase(IDeveloperLogWriter* writer) : m_pDeveloperLogWriter(writer), m_entryBlock()
 {
@@ -76,5 +75,4 @@ bool DeveloperLogBase::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destin
     return result;
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

@@ -9,8 +9,7 @@
 #include "ZelGeneral/devlog/DeveloperLogItemSerializer.h"
 #include "ZelGeneral/file/ZelFile.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 DeveloperLogBin::DeveloperLogBin(const ZelVector<long>& capacities, IDeveloperLogWriter* writer,
                                  IZelFileFactory* files, zel::hw::IOsShell* osShell)
@@ -80,5 +79,4 @@ bool DeveloperLogBin::writeLogToFile(long logNumber, ZelFile* file)
     return result;
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

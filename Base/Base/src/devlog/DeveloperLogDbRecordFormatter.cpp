@@ -5,8 +5,7 @@
 
 #include "Base/devlog/sql/DeveloperLogDbRecord.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 ZelString DeveloperLogDbRecordFormatter::formatLine(std::int32_t time, const char* dateTime, const char* info)
 {
@@ -27,5 +26,4 @@ ZelString& DeveloperLogDbRecordFormatter::format(const zel::datastorage::IDbReco
     return out;
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

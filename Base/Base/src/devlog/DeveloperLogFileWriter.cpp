@@ -2,12 +2,10 @@
 
 #include "ZelGeneral/file/ZelFile.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 IDeveloperLogWriter::~IDeveloperLogWriter() = default;
 
 bool DeveloperLogFileWriter::writeLine(ZelFile* file, const ZelString& line) { return file->writeLine(line, true); }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

@@ -5,8 +5,7 @@
 #include "Base/logfileservice/LoadSaveAnswer.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 DeveloperLogMailHandler::DeveloperLogMailHandler(IDeveloperLog* log, const ProcessIdent& context)
     : m_pDeveloperLog(log), m_context(context)
@@ -29,5 +28,4 @@ void DeveloperLogMailHandler::handle(const DevLogLoadSaveEvent& event)
     checkRamLogCommand(order, __FILE__, __LINE__);
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

@@ -12,8 +12,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 namespace {
 
@@ -91,5 +90,4 @@ void DeveloperLogProcess::processMails()
     }
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

@@ -27,8 +27,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::devlog::DeveloperLogFileService>)
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 namespace {
 
@@ -134,5 +133,4 @@ void DeveloperLogProcessFactory::writeStartupEntries(long count)
     }
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

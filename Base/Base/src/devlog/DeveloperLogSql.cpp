@@ -7,8 +7,7 @@
 #include "ZelGeneral/devlog/DeveloperLogItem.h"
 #include "ZelGeneral/file/ZelFile.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 DeveloperLogSql::DeveloperLogSql(const ZelVector<sql::DeveloperLogDbTable*>& tables, const ZelVector<long>& capacities,
                                  zel::datastorage::IDbRecordFormatter* formatter, IDeveloperLogWriter* writer)
@@ -106,5 +105,4 @@ bool DeveloperLogSql::writeLogToFile(long logNumber, ZelFile* file)
     return result;
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

@@ -2,8 +2,7 @@
 
 #include "Base/eventreport/StreamForm.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 DFTTEventEntry::DFTTEventEntry()
     : m_entryId(0), m_parentModule(0), m_hostUnit(0), m_childModule(0), m_latestTime(), m_firstTime(), m_eventId(0),
@@ -45,5 +44,4 @@ long DFTTEventEntry::serialize(ZelText& stream, bool store)
     return eventreport::serializeThroughBuffer<kSerializedSize>(*this, stream, store);
 }
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport

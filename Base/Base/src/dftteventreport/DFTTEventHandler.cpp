@@ -8,8 +8,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/PrintHooks.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 namespace {
 
@@ -235,5 +234,4 @@ void DFTTEventHandler::setLiveReporting(IDFTTLiveReporting* liveReporting)
     m_liveReporting = liveReporting;
 }
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 IDFTTEventLog::~IDFTTEventLog() = default;
 
@@ -75,5 +74,4 @@ void DFTTEventLogInSQL::clear()
     m_table.clearRecords();
 }
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport

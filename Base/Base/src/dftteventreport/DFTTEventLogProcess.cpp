@@ -14,8 +14,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 namespace {
 
@@ -191,5 +190,4 @@ void DFTTEventLogProcess::sendLatestEntry()
     send(liveReader(), entryMail);
 }
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport

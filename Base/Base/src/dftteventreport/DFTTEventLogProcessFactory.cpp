@@ -6,8 +6,7 @@
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 DFTTEventLogProcessFactory* DFTTEventLogProcessFactory::instance()
 {
@@ -54,5 +53,4 @@ void DFTTEventLogProcessFactory::createDFTTEventLogProcess(const modulemonitor::
     printHook("DFTT: Eventlog created\n");
 }
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport

@@ -6,8 +6,7 @@
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/SystemEventSubscriptionFactory.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 DFTTIoMonitorLogger::DFTTIoMonitorLogger(zel::events::IEventService& eventService, IDFTTEventHandler& handler)
     : m_pEventHandler(&handler)
@@ -36,5 +35,4 @@ void DFTTIoMonitorLogger::log(const zel::iomonitor::InputMonitorEvent& event, st
     m_pEventHandler->logIoMonitorEvent(info.time, source.childModule, source.parentModule, eventId);
 }
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport

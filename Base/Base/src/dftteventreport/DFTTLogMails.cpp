@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 DFTTLogRequestMail::DFTTLogRequestMail() : DFTTLogRequestMail(2, 0, 0) {}
 
@@ -31,5 +30,4 @@ void DFTTLogEntryMail::read(ZelMail& mail)
     mail.getObject(m_entry);
 }
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport

@@ -5,8 +5,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 namespace {
 
@@ -91,5 +90,4 @@ void EventMap::lookup(std::int32_t id, EventMapItem& item)
 
 void EventMap::addItem(const EventMapItem& item) { m_items.insert(item.id, item); }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

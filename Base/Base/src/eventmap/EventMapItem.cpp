@@ -1,7 +1,6 @@
 #include "Base/eventmap/EventMapItem.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 EventMapItem::EventMapItem()
     : itemIdent(DataBaseIdent::own(-1)),
@@ -52,5 +51,4 @@ EventMapItem::EventMapItem(std::int32_t id_, const ZelString& name_, std::int32_
     name = name_;
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

@@ -2,8 +2,7 @@
 
 #include "Base/eventreport/StreamForm.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 EventEntry::EventEntry() : EventEntry(EventStatus()) {}
 
@@ -30,5 +29,4 @@ long EventEntry::serialize(ZelText& stream, bool store)
     return serializeThroughBuffer<kSerializedSize>(*this, stream, store);
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 namespace {
 
@@ -155,5 +154,4 @@ void EventLogInNVRam::clear()
     m_nextEntryId = 0;
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

@@ -6,8 +6,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 IEventLog::~IEventLog() = default;
 
@@ -117,5 +116,4 @@ void EventLogInSQL::clear()
     m_table.clearRecords();
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

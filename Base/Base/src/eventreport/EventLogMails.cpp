@@ -4,8 +4,7 @@
 #include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 LogRequestMail::LogRequestMail() : LogRequestMail(2, 0, 0) {}
 
@@ -53,5 +52,4 @@ void LogEntryMail::read(ZelMail& mail)
     mail.getObject(m_entry);
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

@@ -13,8 +13,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 EventLogProcess::EventLogProcess(std::unique_ptr<IEventLog> store, IExportFileFactory* exportFiles,
                                  zel::hw::IOsShell* osShell)
@@ -182,5 +181,4 @@ void EventLogProcess::clearLog(ZelMail& mail)
     send(mail.getSender(), LoadSaveReplyMail());
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

@@ -12,8 +12,7 @@
 #include "ZelGeneral/datastorage/DbFactory.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 namespace {
 
@@ -92,5 +91,4 @@ EventLogProcess* EventLogProcessFactory::createEventLogProcess()
     return new EventLogProcess(std::move(store));
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/ZelStringUC.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 namespace {
 
@@ -68,5 +67,4 @@ void EventLogStorage::load(EventEntry& entry) const
     entry.m_state = bytes[72] != 0;
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

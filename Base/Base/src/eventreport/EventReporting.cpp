@@ -8,8 +8,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 namespace {
 
@@ -195,5 +194,4 @@ void reportEventStateWithType(std::int32_t eventId, bool state, std::int32_t typ
     send(eventId, state, type, true, source);
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

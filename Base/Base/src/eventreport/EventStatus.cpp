@@ -4,8 +4,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 EventStatus::EventStatus(const IEventMapLookup& eventMap, ZelDataBase* dataBase)
     : m_stringId(-1), m_text{}, m_useStringId(false), m_eventMap(&eventMap), m_dataBase(dataBase)
@@ -84,5 +83,4 @@ long EventStatus::serialize(ZelText& stream, bool store)
     return serializeThroughBuffer<kSerializedSize>(*this, stream, store);
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

@@ -4,8 +4,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 IExportFileFactory::~IExportFileFactory() = default;
 
@@ -18,5 +17,4 @@ std::shared_ptr<ZelFile> LocalExportFileFactory::create(const ZelFileInfo& file,
     return ZelFileFactory().create(file);
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

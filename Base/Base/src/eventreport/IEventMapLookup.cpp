@@ -2,8 +2,7 @@
 
 #include <atomic>
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 namespace {
 
@@ -30,5 +29,4 @@ void IEventMapLookup::install(const IEventMapLookup* lookup)
     s_installedEventMapLookup.store(lookup);
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 ILanguageConfiguration::~ILanguageConfiguration() = default;
 
@@ -82,5 +81,4 @@ LanguageItem LanguageConfigurationImpl::optionItem(const LanguageOptionItem& opt
     return item;
 }
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization

@@ -9,8 +9,7 @@
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/file/ZelFileUC.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 namespace {
 
@@ -152,5 +151,4 @@ void LanguageOptionImpl::load()
     m_isLoaded.store(true, std::memory_order_release);
 }
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization

@@ -4,8 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 LanguageOptionItem::LanguageOptionItem(const ZelString& optionId, const ZelString& optionFileName,
                                        const ZelStringUC& optionName, const ZelString& tags,
@@ -40,5 +39,4 @@ LanguageOptionItem::LanguageOptionItem(const ZelString& optionId, const ZelStrin
     }
 }
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization

@@ -5,8 +5,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/hw/HwModuleInfoProxy.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 namespace {
 
@@ -54,5 +53,4 @@ const IHwModuleInfo& GlobalHwModuleInfoProvider::getHwModuleInfo(std::int32_t mo
     return *found->second;
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw

@@ -2,8 +2,7 @@
 
 #include <atomic>
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 namespace {
 std::atomic<std::int32_t> g_ioCycleIntervalMs{kDefaultCycleIntervalMs};
@@ -13,5 +12,4 @@ std::int32_t getCycleIntervalMs() { return g_ioCycleIntervalMs.load(); }
 
 void setCycleIntervalMs(std::int32_t milliseconds) { g_ioCycleIntervalMs.store(milliseconds < 1 ? 1 : milliseconds); }
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io

@@ -2,8 +2,7 @@
 
 #include <string>
 
-namespace zel {
-namespace iofsm {
+namespace zel::iofsm {
 
 namespace {
 std::string ioOutTimeoutText(const DataBaseIdent& ident)
@@ -24,5 +23,4 @@ void IoOutTimeoutException::describe(std::string& out) const
     out += getMessage();
 }
 
-} // namespace iofsm
-} // namespace zel
+} // namespace zel::iofsm

@@ -9,8 +9,7 @@ BOOST_CLASS_EXPORT_IMPLEMENT(zel::iomonitor::DigitalInputMonitorNoEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::iomonitor::DigitalInputMonitorFlickeringErrorEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::iomonitor::IoMonitorResetEvent)
 
-namespace zel {
-namespace iomonitor {
+namespace zel::iomonitor {
 
 IoMonitorEvent::~IoMonitorEvent() = default;
 InputMonitorEvent::~InputMonitorEvent() = default;
@@ -21,5 +20,4 @@ DigitalInputMonitorNoEvent::~DigitalInputMonitorNoEvent() = default;
 DigitalInputMonitorFlickeringErrorEvent::~DigitalInputMonitorFlickeringErrorEvent() = default;
 IoMonitorResetEvent::~IoMonitorResetEvent() = default;
 
-} // namespace iomonitor
-} // namespace zel
+} // namespace zel::iomonitor

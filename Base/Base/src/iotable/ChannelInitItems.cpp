@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 namespace {
 
@@ -126,5 +125,4 @@ MmiIoInitItem::MmiIoInitItem(std::int32_t net, std::int32_t module)
 {
 }
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io

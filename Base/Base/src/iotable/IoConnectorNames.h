@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace io {
-namespace detail {
+namespace zel::io::detail {
 
 struct IoConnectorName {
     std::int32_t number;
@@ -17,8 +15,6 @@ struct IoConnectorName {
 
 const IoConnectorName* getIoConnectorNames();
 
-} // namespace detail
-} // namespace io
-} // namespace zel
+} // namespace zel::io::detail
 
 #endif

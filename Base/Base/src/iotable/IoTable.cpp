@@ -12,12 +12,10 @@ IoTable::IoTable()
 {
 }
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 GlobalIoTableProvider* GlobalIoTableProvider::instance() { return Singleton<GlobalIoTableProvider>::getInstance(); }
 
 IIoTable* GlobalIoTableProvider::getIoTable() { return IoTable::instance(); }
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io

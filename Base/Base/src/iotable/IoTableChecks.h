@@ -8,9 +8,7 @@
 #include "ZelBasic/BitMask128.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
-namespace zel {
-namespace io {
-namespace detail {
+namespace zel::io::detail {
 
 inline constexpr const char kNoParent[] = "An IO Signal must have a parent";
 inline constexpr const char kWrongUnit[] = "Wrong unit no";
@@ -32,8 +30,6 @@ inline BitMask128 unitBit(HwUnitNo unit)
 
 inline bool meets(const BitMask128& a, const BitMask128& b) { return !(a & b).isZero(); }
 
-} // namespace detail
-} // namespace io
-} // namespace zel
+} // namespace zel::io::detail
 
 #endif

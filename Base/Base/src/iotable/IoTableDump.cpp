@@ -14,8 +14,7 @@
 #include "ZelGeneral/file/ZelDiskFile.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 namespace {
 
@@ -191,5 +190,4 @@ bool IoTableImpl::dump(ZelText& out, bool aligned)
     return true;
 }
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io

@@ -9,8 +9,7 @@
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 using detail::checkUnit;
 using detail::meets;
@@ -359,5 +358,4 @@ bool IoTableImpl::isPointOnUnit(const IoTableItem& point, HwUnitNo unit)
     return existsOnUnit(point.m_machineTypeMask, point.m_unitMask, point.m_configMask, unit);
 }
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io

@@ -6,8 +6,7 @@
 #include "IoTableChecks.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 using detail::checkUnit;
 using detail::kNoParent;
@@ -362,5 +361,4 @@ bool IoTableImpl::collectModulePoints(std::int32_t net, std::int32_t moduleInsta
     return any;
 }
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io

@@ -7,8 +7,7 @@
 #include "ZelBasic/IModuleInfo.h"
 #include "iotable/IoConnectorNames.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 using detail::checkUnit;
 using detail::kWrongUnit;
@@ -104,5 +103,4 @@ const char* IoTableImpl::getModuleNameByIdent(DataBaseIdent ident)
     return m_moduleName.c_str();
 }
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io

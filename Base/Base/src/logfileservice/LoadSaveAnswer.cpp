@@ -5,8 +5,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 
-namespace zel {
-namespace logfileservice {
+namespace zel::logfileservice {
 
 void answerLoadSave(const ProcessIdent& from, const ProcessIdent& to, std::int32_t result)
 {
@@ -24,5 +23,4 @@ void answerLoadSave(ZelProcessBase& from, const ProcessIdent& to, std::int32_t r
     from.send(to, reply);
 }
 
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice

@@ -6,8 +6,7 @@
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
-namespace zel {
-namespace logfileservice {
+namespace zel::logfileservice {
 
 namespace service {
 ILogFileExporter::~ILogFileExporter() = default;
@@ -104,5 +103,4 @@ bool copyToDestination(ZelFile& local, const zel::remotefile::ZelRemoteFileInfo&
     return result;
 }
 
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice

@@ -9,10 +9,7 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::logfileservice::service::detail::ExportLogFilesCmd)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::logfileservice::service::detail::ExportLogFilesReply)
 
-namespace zel {
-namespace logfileservice {
-namespace service {
-namespace detail {
+namespace zel::logfileservice::service::detail {
 
 LogFileService::LogFileService(ILogFileExporter* exporter, zel::messaging::IMessageService* messageService)
     : m_pLogFileExporter(exporter), m_pMessageService(messageService)
@@ -44,7 +41,4 @@ void LogFileService::onExportLogFiles(const ExportLogFilesCmd& command, const ze
     m_pMessageService->reply(std::make_shared<ExportLogFilesReply>(), info, sender);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice::service::detail

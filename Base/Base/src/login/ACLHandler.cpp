@@ -17,8 +17,7 @@
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/timer/ZelTimer.h"
 
-namespace zel {
-namespace login {
+namespace zel::login {
 
 IOperatorIdFile::~IOperatorIdFile() = default;
 AccessLevelChangedEvent::~AccessLevelChangedEvent() = default;
@@ -410,5 +409,4 @@ void ACLHandler::logout(int)
     setAccessLevel(kDefaultLevel);
 }
 
-} // namespace login
-} // namespace zel
+} // namespace zel::login

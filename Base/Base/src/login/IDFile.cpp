@@ -15,8 +15,7 @@
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
 
-namespace zel {
-namespace login {
+namespace zel::login {
 
 namespace {
 
@@ -355,5 +354,4 @@ ZelDateTime IDFile::validThrough()
     return m_validThrough;
 }
 
-} // namespace login
-} // namespace zel
+} // namespace zel::login

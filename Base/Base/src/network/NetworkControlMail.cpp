@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace rir {
-namespace network {
+namespace rir::network {
 
 void NetworkControlMail::write(ZelMail& mail) const
 {
@@ -15,5 +14,4 @@ void NetworkControlMail::read(ZelMail& mail)
     m_command = mail.getByte();
 }
 
-} // namespace network
-} // namespace rir
+} // namespace rir::network

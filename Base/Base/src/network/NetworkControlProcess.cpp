@@ -11,8 +11,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/network/NetworkInterfaceManager.h"
 
-namespace rir {
-namespace network {
+namespace rir::network {
 
 using zel::network::EthernetInterfaceList;
 using zel::network::IEthernetInterface;
@@ -358,5 +357,4 @@ void NetworkControlProcess::handleChange(const DbParamOrder& order)
     }
 }
 
-} // namespace network
-} // namespace rir
+} // namespace rir::network

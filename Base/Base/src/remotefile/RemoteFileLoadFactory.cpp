@@ -8,8 +8,7 @@
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/remotefile/RemoteFileLoad.h"
 
-namespace rir {
-namespace remotefile {
+namespace rir::remotefile {
 
 namespace {
 std::atomic<RemoteFileLoadFactory*> g_remoteFileLoadFactory{nullptr};
@@ -94,5 +93,4 @@ RemoteFileLoadFactory::LoadPtr RemoteFileLoadFactory::load(bool network, std::in
     return std::make_shared<zel::remotefile::RemoteFileLoad>(network ? &m_networkFiles : &m_canFiles, options != 0);
 }
 
-} // namespace remotefile
-} // namespace rir
+} // namespace rir::remotefile

@@ -8,8 +8,7 @@
 #include "ZelGeneral/remotefile/CanFileHandlerProvider.h"
 #include "ZelGeneral/remotefile/RemoteFileHandlerProvider.h"
 
-namespace rir {
-namespace remotefile {
+namespace rir::remotefile {
 
 namespace {
 
@@ -56,5 +55,4 @@ RemoteFileLoadFactory* installSystemRemoteFileLoadFactory()
     return factory;
 }
 
-} // namespace remotefile
-} // namespace rir
+} // namespace rir::remotefile

@@ -4,8 +4,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/globalres/GlobalResource.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 SDORemoteMutexProvider* SDORemoteMutexProvider::instance() { return Singleton<SDORemoteMutexProvider>::getInstance(); }
 
@@ -32,5 +31,4 @@ ZelMutexBase* SDORemoteMutexProvider::getMutex(std::uint16_t net, std::int32_t m
     return m_owned.back().get();
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -8,8 +8,7 @@
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 namespace {
 
@@ -35,5 +34,4 @@ IRepublishFilter* newNodeRepublishFilter()
         [](const quornet::node::QuorNodeEvent& event) { return networkRepublishKeyOf(event.getNode()->getGuid()); });
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -25,11 +25,9 @@
 #include "Gui/GuiControl.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace login {
+namespace zel::login {
 class ACLHandler;
-}
-}  // namespace zel
+} // namespace zel::login
 
 class CodeEdit : public GuiControl {
 public:

@@ -20,11 +20,9 @@
 class GuiPopupMail;
 class ReportMail;
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 struct EventMapItem;
-}
-}  // namespace zel
+} // namespace zel::eventreport
 
 namespace gui {
 

@@ -21,11 +21,9 @@
 #include "Gui/ChoiceList.h"
 #include "ZelBasic/ZelStringUC.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 class ILanguageTable;
-}
-}  // namespace zel
+} // namespace zel::globalization
 
 class LanguageEdit : public DropDownList {
 public:

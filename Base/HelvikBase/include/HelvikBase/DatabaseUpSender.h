@@ -17,11 +17,9 @@
 
 class ICanAccess;
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 class IOsShell;
-}
-} // namespace zel
+} // namespace zel::hw
 
 class DatabaseUpSender : public Task {
 public:

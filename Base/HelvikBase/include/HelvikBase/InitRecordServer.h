@@ -22,11 +22,9 @@
 #include "ZelGeneral/canopen/ICanOpenServerActor.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 class CanOpenSDOServerTask;
-}
-} // namespace zel
+} // namespace zel::can_open
 
 class TextBufferActor : public zel::can_open::ICanOpenServerActor {
 public:

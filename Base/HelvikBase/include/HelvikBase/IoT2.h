@@ -43,11 +43,9 @@
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 class IEventDispatcher;
-}
-} // namespace zel
+} // namespace zel::events
 
 class IoT2 : public SyncSupervisedModule {
 public:

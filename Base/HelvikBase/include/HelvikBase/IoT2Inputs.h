@@ -40,11 +40,9 @@
 #include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 class IEventDispatcher;
-}
-} // namespace zel
+} // namespace zel::events
 
 class IoT2DigitalIn1 {
 public:

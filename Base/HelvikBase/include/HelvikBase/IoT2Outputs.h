@@ -38,11 +38,9 @@
 
 class Outputs;
 
-namespace zel {
-namespace events {
+namespace zel::events {
 class IEventDispatcher;
-}
-} // namespace zel
+} // namespace zel::events
 
 // One PWM-capable output of an IoT2.
 struct IoT2PwmOutput {

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 namespace {
 // Built during static initialisation, so the nets and observers that the
@@ -34,5 +33,4 @@ void EventDispatcherProxy::setTheRealEventDispatcher(zel::events::IEventDispatch
     m_pTheRealEventDispatcher = dispatcher;
 }
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

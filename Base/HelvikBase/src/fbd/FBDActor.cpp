@@ -5,8 +5,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 const std::int32_t fbdOutputChannelCodes[8] = {128, 0, 129, 1, 3, 130, 4, 131};
 
@@ -103,5 +102,4 @@ void FBDActor::writeOutputs()
     }
 }
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

@@ -4,8 +4,7 @@
 #include "HelvikBase/fbd/FbdSdoObjects.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 namespace {
 
@@ -38,5 +37,4 @@ void setUpFbdActors(zel::events::IEventService& eventService, zel::time::ITimerS
     }
 }
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

@@ -14,8 +14,7 @@
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 namespace {
 
@@ -118,5 +117,4 @@ void setUpFbdSdoObjects(std::uint16_t net, const std::vector<std::int32_t>& unit
     fbdUploadPreparatorsByNet()[net] = preparators;
 }
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

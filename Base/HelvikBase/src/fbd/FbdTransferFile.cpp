@@ -9,8 +9,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 namespace {
 
@@ -75,5 +74,4 @@ ZelFile* FbdTransferFile::select(std::int32_t dataItemId)
     return &m_selector.select(m_fileInfo);
 }
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

@@ -2,8 +2,7 @@
 
 #include "HelvikBase/fbd/HelvikFbdMessageEvents.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 FbdUploadListener::FbdUploadListener(std::uint16_t net, std::int32_t moduleNumber,
                                      zel::events::IEventDispatcher& receiver)
@@ -19,5 +18,4 @@ void FbdUploadListener::uploadMessage(const helvikfbd::FbdUploadMessage& message
     m_receiver.dispatch(event);
 }
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

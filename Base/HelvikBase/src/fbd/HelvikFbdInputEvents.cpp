@@ -1,11 +1,9 @@
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 HelvikFbdSingleInputSignalEvent::~HelvikFbdSingleInputSignalEvent() = default;
 HelvikFbdMultiInputSignalsEvent::~HelvikFbdMultiInputSignalsEvent() = default;
 HelvikFbdSetupEvent::~HelvikFbdSetupEvent() = default;
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

@@ -1,10 +1,8 @@
 #include "HelvikBase/fbd/HelvikFbdMessageEvents.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 HelvikFbdCommandEvent::~HelvikFbdCommandEvent() = default;
 HelvikFbdUploadMsgEvent::~HelvikFbdUploadMsgEvent() = default;
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

@@ -7,8 +7,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 namespace {
 const char kSDODownLoadFBDObserverSource[] = "HelvikBase/Source/fbd/SDODownLoadFBDObserver";
@@ -48,5 +47,4 @@ void SDODownLoadFBDObserver::transferDone(const zel::can_open::CanOpenServerDict
 
 void SDODownLoadFBDObserver::transferFailed(const zel::can_open::CanOpenServerDictionaryItem&) {}
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 SDOFBDVersionPreparator::SDOFBDVersionPreparator(const ZelFileInfo& file)
     : m_version(helvikfbd::serializeFbdVersion(helvikfbd::kFbdRuntimeVersion)), m_file(file)
@@ -20,5 +19,4 @@ void SDOFBDVersionPreparator::prepare(const zel::can_open::CanOpenServerDictiona
     file->close();
 }
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

@@ -4,8 +4,7 @@
 
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 SDOUpLoadFBDPreparator::SDOUpLoadFBDPreparator(std::uint16_t net, std::int32_t moduleNumber, const ZelFileInfo& file)
     : m_file(file), m_net(net), m_moduleNumber(moduleNumber), m_mutex("SDOUpLoadFBDPreparator")
@@ -41,5 +40,4 @@ void SDOUpLoadFBDPreparator::prepare(const zel::can_open::CanOpenServerDictionar
     file->close();
 }
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd

@@ -11,8 +11,7 @@
 #include "Hw/DDNetworkPort.h"
 #include "Hw/IDDEthernetInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class DDEthernetInterface : public DDNetworkPort<IDDEthernetInterface> {
 public:
@@ -26,7 +25,6 @@ public:
     DDEthernetStatistics getStatistics() const override { return DDEthernetStatistics(); }
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

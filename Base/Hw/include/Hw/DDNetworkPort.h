@@ -11,8 +11,7 @@
 #include "Hw/DDNetworkTypes.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 template <class Interface>
 class DDNetworkPort : public Interface {
@@ -52,7 +51,6 @@ private:
     DDRouteList m_routes;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

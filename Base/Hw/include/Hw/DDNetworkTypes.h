@@ -8,8 +8,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelVector.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 struct DDRoute {
     std::uint32_t destination = 0;
@@ -33,7 +32,6 @@ struct DDEthernetStatistics {
 // Copies the routes element by element (the target is emptied first).
 void copyRoutes(const DDRouteList& from, DDRouteList& to);
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

@@ -10,8 +10,7 @@
 #include "Hw/DDNetworkPort.h"
 #include "Hw/IDDWLANInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class DDWLANInterface : public DDNetworkPort<IDDWLANInterface> {
 public:
@@ -39,7 +38,6 @@ private:
     std::int32_t m_lastValue = 0;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

@@ -12,8 +12,7 @@
 
 #include "Hw/file_shell.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 class IFileShell {
 public:
@@ -101,7 +100,6 @@ public:
     std::string FSH_getNativePath(const char* path) override;
 };
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

@@ -7,8 +7,7 @@
 
 #include "ZelBasic/BufferMemoryDevice.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class FlushingMemoryDevice : public BufferMemoryDevice {
 public:
@@ -34,7 +33,6 @@ private:
     std::int64_t m_length;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -7,8 +7,7 @@
 #include "Hw/DDNetworkTypes.h"
 #include "Hw/IDDNetworkInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class IDDEthernetInterface : public IDDNetworkInterface {
 public:
@@ -16,7 +15,6 @@ public:
     virtual DDEthernetStatistics getStatistics() const = 0;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

@@ -8,8 +8,7 @@
 #include "Hw/DDNetworkTypes.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class IDDNetworkInterface {
 public:
@@ -26,7 +25,6 @@ public:
     virtual ~IDDNetworkInterface();
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

@@ -9,8 +9,7 @@
 #include "Hw/IDDNetworkInterface.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class IDDWLANInterface : public IDDNetworkInterface {
 public:
@@ -27,7 +26,6 @@ public:
     virtual std::int32_t getLastSettingValue() const = 0;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class IMemory {
 public:
@@ -42,7 +41,6 @@ public:
     virtual bool isZero(std::int32_t area) = 0;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

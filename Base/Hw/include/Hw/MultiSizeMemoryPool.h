@@ -16,8 +16,7 @@
 #include "ZelBasic/IMemoryPool.h"
 #include "ZelBasic/ZelMutexBase.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class MultiSizeMemoryPool : public IMemoryPool {
 public:
@@ -44,7 +43,6 @@ private:
     std::map<void*, int> m_handedOut;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -6,8 +6,7 @@
 
 #include "Hw/IMemory.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class NvRamBase : public IMemory {
 public:
@@ -17,7 +16,6 @@ public:
     bool isZero(std::int32_t area) override;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

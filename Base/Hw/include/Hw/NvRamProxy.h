@@ -14,8 +14,7 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelMutexBase.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class NvRamProxy : public IMemory {
 public:
@@ -71,7 +70,6 @@ private:
     ZelMap<std::int32_t, std::int32_t> m_areas;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -19,8 +19,7 @@
 #include "Hw/ProtectedQueue.h"
 #include "ZelBasic/ZelMutexBase.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class INvRamUpdater {
 public:
@@ -93,7 +92,6 @@ private:
     std::int32_t m_taskIndex;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

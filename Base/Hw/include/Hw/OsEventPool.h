@@ -16,8 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 // A pooled event (manual reset, with a true pulse).
 class IOsEvent {
@@ -76,7 +75,6 @@ public:
     ~SingletonOsEventPool() override;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

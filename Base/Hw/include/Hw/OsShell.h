@@ -18,8 +18,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 // OSH_reserved1 to OSH_reserved19 keep the places of services that only other
 // platforms have; here they have no effect and give the fixed results noted
@@ -294,7 +293,6 @@ public:
     std::int32_t OSH_getDataDiskError() override;
 };
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

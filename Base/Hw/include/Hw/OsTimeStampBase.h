@@ -12,8 +12,7 @@
 #include <cstdint>
 #include <mutex>
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 class TimeStampBase {
 public:
@@ -50,8 +49,7 @@ private:
     std::uint64_t m_baseCounter = 0;
 };
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 // The OS shell's process-wide origin (CLOCK_MONOTONIC nanoseconds, 10^9 ticks
 // per second), behind OSH_getTimeStamp and OSH_setLocalTime.

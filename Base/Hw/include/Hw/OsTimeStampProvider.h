@@ -7,8 +7,7 @@
 
 #include "ZelBasic/ITimeStampProvider.h"
 
-namespace zel {
-namespace os {
+namespace zel::os {
 
 class OsTimeStampProvider : public zel::time::ITimeStampProvider {
 public:
@@ -16,7 +15,6 @@ public:
     ~OsTimeStampProvider() override;
 };
 
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 #endif

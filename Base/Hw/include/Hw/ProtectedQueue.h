@@ -13,8 +13,7 @@
 
 #include "Hw/os_shell_sync.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 template <class T>
 class ProtectedQueue {
@@ -107,7 +106,6 @@ private:
     std::uint64_t m_taken = 0;
 };
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

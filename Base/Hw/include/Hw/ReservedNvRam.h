@@ -16,8 +16,7 @@
 #include "Hw/NvRamBase.h"
 #include "ZelBasic/ZelMutexBase.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 // The areas of one reserved device. Every operation runs under the mutex.
 // Bad area or element indexes are failed checks (false); the size queries
@@ -87,7 +86,6 @@ private:
     ReservedNvRamImple* m_imple;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

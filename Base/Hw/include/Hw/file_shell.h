@@ -53,8 +53,7 @@ struct FSH_FileInformation {
     std::int64_t lastWrite;
 };
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 // Receives the progress of a drive format in percent.
 class IFormatProgress {
@@ -64,8 +63,7 @@ public:
     virtual void update() = 0;
 };
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 // --- files and handles ------------------------------------------------------
 

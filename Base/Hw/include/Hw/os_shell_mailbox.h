@@ -23,11 +23,9 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace os {
+namespace zel::os {
 class MailBox;
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 class ZelText;
 

@@ -16,13 +16,11 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace os {
+namespace zel::os {
 class RecursiveMutex;
 class CountingSemaphore;
 class ManualResetEvent;
-} // namespace os
-} // namespace zel
+} // namespace zel::os
 
 typedef zel::os::RecursiveMutex* OSH_CriticalSection;
 typedef zel::os::RecursiveMutex* OSH_Mutex;

@@ -13,11 +13,9 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace time {
+namespace zel::time {
 class TimeStamp;
-}
-} // namespace zel
+} // namespace zel::time
 
 // Local calendar time, eight 16-bit fields in this order.
 struct OSH_LocalTime {

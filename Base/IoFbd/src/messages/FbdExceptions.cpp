@@ -1,7 +1,6 @@
 #include "IoFbd/messages/FbdExceptions.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 FbdException::FbdException(const char* file, std::int32_t line, const char* message)
     : zel::exception::BaseException(file, line, "Fbd exception"), m_text(message != nullptr ? message : "")
@@ -31,5 +30,4 @@ void ParseException::describe(std::string& out) const
     out.append(".");
 }
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

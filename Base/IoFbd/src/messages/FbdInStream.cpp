@@ -1,7 +1,6 @@
 #include "IoFbd/messages/FbdInStream.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 FbdInStream::~FbdInStream() = default;
 
@@ -37,5 +36,4 @@ std::int16_t FbdMemInStream::readByte()
     return -1;
 }
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

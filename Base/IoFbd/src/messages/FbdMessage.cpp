@@ -1,7 +1,6 @@
 #include "IoFbd/messages/FbdMessage.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 FbdMessage::FbdMessage(std::uint8_t type, const std::uint8_t* payload, std::size_t length) : m_bytes()
 {
@@ -13,5 +12,4 @@ FbdMessage::FbdMessage(std::uint8_t type, const std::uint8_t* payload, std::size
 
 FbdMessage::~FbdMessage() = default;
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 MessageEvent::MessageEvent(const FbdIoAddress& address, const boost::shared_ptr<FbdMessage>& spMsg)
     : Event(2, 0), m_address(address), m_spMsg(spMsg)
@@ -52,5 +51,4 @@ GlobalMessageEventFactory* globalMessageEventFactory()
     return Singleton<GlobalMessageEventFactory>::getInstance();
 }
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

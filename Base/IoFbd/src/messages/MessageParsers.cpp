@@ -2,8 +2,7 @@
 
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 IMessageParser::~IMessageParser() = default;
 IMessageParserRegistry::~IMessageParserRegistry() = default;
@@ -38,5 +37,4 @@ GlobalMsgParserRegistry* globalMsgParserRegistry() { return Singleton<GlobalMsgP
 
 GlobalMsgFactory* globalMsgFactory() { return Singleton<GlobalMsgFactory>::getInstance(); }
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

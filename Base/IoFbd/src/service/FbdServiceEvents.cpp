@@ -1,7 +1,6 @@
 #include "IoFbd/service/FbdServiceEvents.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 EnableUploadEvent::~EnableUploadEvent() = default;
 DisableUploadEvent::~DisableUploadEvent() = default;
@@ -41,5 +40,4 @@ FbdVersion VersionSlots::read() const
     return version;
 }
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

@@ -11,8 +11,7 @@
 #include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 namespace {
 
@@ -109,5 +108,4 @@ bool GlobalFunctionBlockDiagramService::checkVersion(const FbdIoAddress& address
     return fbdVersionEqual(event->getVersionSlots().read(), expected);
 }
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

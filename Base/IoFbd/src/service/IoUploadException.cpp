@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 IoUploadException::IoUploadException(const char* file, std::int32_t line, const FbdIoAddress& address,
                                      const char* message)
@@ -48,5 +47,4 @@ void IoDownloadException::describe(std::string& out) const
     out.append(text);
 }
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

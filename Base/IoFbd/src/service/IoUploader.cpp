@@ -8,9 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace zel {
-namespace iofbd {
-namespace detail {
+namespace zel::iofbd::detail {
 
 namespace {
 
@@ -106,6 +104,4 @@ void IoUploader::uploadMessages()
     }
 }
 
-} // namespace detail
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd::detail

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/canopen/ICanOpenUploadFile.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 std::int32_t SdoUploadAdapter::upload(const FbdIoAddress& address, std::uint8_t* buffer, std::size_t room)
 {
@@ -11,5 +10,4 @@ std::int32_t SdoUploadAdapter::upload(const FbdIoAddress& address, std::uint8_t*
     return file.uploadData(buffer, static_cast<std::uint32_t>(room), address.node);
 }
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd

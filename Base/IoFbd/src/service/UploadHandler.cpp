@@ -4,9 +4,7 @@
 
 #include "Hw/PrintList.h"
 
-namespace zel {
-namespace iofbd {
-namespace detail {
+namespace zel::iofbd::detail {
 
 UploadHandler::UploadHandler(IBlockUploader* blockUploader, zel::events::IEventService* events,
                              zel::time::ITimerService* timers, IMessageFactory* messageFactory,
@@ -73,6 +71,4 @@ void UploadHandler::handle(const EvUploadRequest& /*event*/)
     schedulePoll();
 }
 
-} // namespace detail
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd::detail

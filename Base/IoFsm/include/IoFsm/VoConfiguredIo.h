@@ -19,11 +19,9 @@
 
 class DbParamOrder;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 class ICanOpenSDOClientDownload;
-}
-} // namespace zel
+} // namespace zel::can_open
 
 class VoConfiguredIo : public VoPdoModule {
 public:

@@ -23,11 +23,9 @@
 class DbParamOrder;
 class IOBase;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // A decoder's analog group: its inputs, their point types, and where a
 // missing or short frame of the length is reported.

@@ -28,11 +28,9 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/PDOBase.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // A message of a decoder's initialisation and the room it is packed into.
 struct VoDecInitMessage {

@@ -28,11 +28,9 @@
 
 class DbParamOrder;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // The channel of input or output i in a decoder's layout.
 using VoDecChannelOf = std::int32_t (*)(int);

@@ -28,11 +28,9 @@
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 using VoDecT2InitAin = VoDecInitAin<DecT2Init>;
 using VoDecT2InitSend = VoDecInitSend<DecT2Init>;

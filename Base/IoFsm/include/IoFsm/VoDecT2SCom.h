@@ -25,11 +25,9 @@
 
 class IIoModuleOwner;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoDecT2SCom : public PDOBase, public IAsynchIO {
 public:

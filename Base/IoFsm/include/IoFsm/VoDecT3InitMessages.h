@@ -33,11 +33,9 @@
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 using VoDecT3InitAin = VoDecInitAin<DecT3Init>;
 using VoDecT3InitSend = VoDecInitSend<DecT3Init>;

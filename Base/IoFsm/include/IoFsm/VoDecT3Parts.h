@@ -32,11 +32,9 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // The unit indexes whose outputs a decoder module on this net carries, the
 // own one first (getDecOutputUnits).

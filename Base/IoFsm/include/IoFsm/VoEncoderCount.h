@@ -15,11 +15,9 @@
 
 #include "Base/iotable/IoTypes.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 struct VoEncoderCount {
     bool isSigned = false;

@@ -28,11 +28,9 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoIoDccmInit : public PDOBase {
 public:

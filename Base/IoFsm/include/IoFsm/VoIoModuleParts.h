@@ -32,11 +32,9 @@
 
 class DbParamOrder;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // The units whose signals a module's outputs take: those of the decoders
 // (getDecOutputUnits).

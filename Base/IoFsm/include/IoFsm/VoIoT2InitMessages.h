@@ -25,11 +25,9 @@
 
 #include "IoFsm/PDOBase.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // The unit indexes whose signals an IoT2 module of (net, master) carries:
 // on net 1 the own application module's; on net 0 with the master flag every

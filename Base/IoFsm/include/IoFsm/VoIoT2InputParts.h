@@ -27,11 +27,9 @@
 
 class DbParamOrder;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoIoT2Digin : public VoInputGroup<DiginItem, iot2::kDigitalInputs> {
 public:

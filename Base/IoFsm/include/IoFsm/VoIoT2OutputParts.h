@@ -30,11 +30,9 @@
 
 class VoIoT2StatusInterpreter;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 enum PWM_TYPE_SINGLE {
     PWM_BOTH_PINS = 0,

@@ -21,11 +21,9 @@
 #include "IoFsm/PDOBase.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoIoT2InitTrigger : public PDOBase {
 public:

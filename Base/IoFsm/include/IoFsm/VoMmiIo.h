@@ -28,11 +28,9 @@
 #include "IoFsm/VoReportingIo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 class ICanOpenSDOClientDownload;
-}
-} // namespace zel
+} // namespace zel::can_open
 
 class VoMmiIo : public VoReportingIo<VoMmiIo, VoMmiIoReports, VoMmiIoInit> {
 public:

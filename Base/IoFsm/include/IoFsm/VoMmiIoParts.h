@@ -36,11 +36,9 @@
 
 class DbParamOrder;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoMmiIoOut1 : public PDOBase {
 public:

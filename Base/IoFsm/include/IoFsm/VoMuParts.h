@@ -27,11 +27,9 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // The base items of the MU modules.
 enum VoMuItem : std::int32_t {

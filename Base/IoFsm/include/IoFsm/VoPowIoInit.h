@@ -20,11 +20,9 @@
 #include "Base/iotable/ChannelInitItems.h"
 #include "IoFsm/PDOBase.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoPowIoInit : public PDOBase {
 public:

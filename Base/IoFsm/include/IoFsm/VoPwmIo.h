@@ -29,11 +29,9 @@
 #include "IoFsm/VoReportingIo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 class ICanOpenSDOClientDownload;
-}
-} // namespace zel
+} // namespace zel::can_open
 
 class VoPwmIo : public VoReportingIo<VoPwmIo, VoPwmIoReports, VoPwmIoInit> {
 public:

@@ -25,11 +25,9 @@
 #include "Base/iotable/ChannelInitItems.h"
 #include "IoFsm/PDOBase.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoPwmIoInit : public PDOBase {
 public:

@@ -28,11 +28,9 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoPwmIoOut : public VoPwmOutputs<pwmio::kBlockOutputs> {
 public:

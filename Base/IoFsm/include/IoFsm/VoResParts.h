@@ -29,11 +29,9 @@
 
 class DbParamOrder;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class VoResStatus : public VoStatusParts<VoResStatusInterpreter> {
 public:

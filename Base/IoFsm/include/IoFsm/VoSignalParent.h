@@ -8,11 +8,9 @@
 
 #include "Base/iotable/IoTypes.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 // The program's own unit index.
 std::int32_t voOwnIndex();

@@ -5,8 +5,7 @@
 #include "QuorNet/enet/ENetPeerApi.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace enet {
+namespace zel::enet {
 
 ENetGlobalApi* ENetGlobalApi::instance()
 {
@@ -84,5 +83,4 @@ void ENetHostApi::collectHalfClosed(ENetHost* host, std::vector<ENetPeer*>& peer
     }
 }
 
-} // namespace enet
-} // namespace zel
+} // namespace zel::enet

@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace zel {
-namespace enet {
+namespace zel::enet {
 
 ENetHostWake::ENetHostWake() : m_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
@@ -47,5 +46,4 @@ void ENetHostWake::wait(ENetHost* host, std::uint32_t timeoutMs)
     }
 }
 
-} // namespace enet
-} // namespace zel
+} // namespace zel::enet

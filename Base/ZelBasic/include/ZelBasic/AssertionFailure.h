@@ -17,8 +17,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace assert {
+namespace zel::assert {
 
 namespace detail {
 
@@ -239,8 +238,7 @@ ZEL_POINTER_FAILURE(AssertNullFailure, "Assert null failure.", "' must be null."
 // name).
 bool assertNotNull(const void* pointer, const char* name, const char* file, std::int32_t line);
 
-} // namespace assert
-} // namespace zel
+} // namespace zel::assert
 
 // Throwing checks with the expression text as the variable name.
 #define ZEL_ASSERT_TRUE(cond)                                                                            \

@@ -10,8 +10,7 @@
 #include <exception>
 #include <string>
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class BaseException : public virtual std::exception {
 public:
@@ -44,7 +43,6 @@ private:
     mutable char* m_description;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

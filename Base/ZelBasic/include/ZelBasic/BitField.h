@@ -7,8 +7,7 @@
 // the lowest bit of byte 0, bit 8 the lowest of byte 1, and so on. Field
 // index i of width w covers the bits i x w .. i x w + w - 1, the first of
 // them the value's lowest bit.
-namespace zel {
-namespace bytes {
+namespace zel::bytes {
 
 // The value of field index of width bits (1 to 32). A width outside that
 // range is a failed check and reads 0.
@@ -28,7 +27,6 @@ void orIntoByte(unsigned char& byte, unsigned char value, int shift, unsigned ch
 // bits outside the mask are set as well (sign extension).
 std::int8_t signedFieldOfByte(unsigned char byte, int shift, unsigned char mask);
 
-} // namespace bytes
-} // namespace zel
+} // namespace zel::bytes
 
 #endif

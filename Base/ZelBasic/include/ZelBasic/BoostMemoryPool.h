@@ -13,8 +13,7 @@
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/IMemoryPool.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 // Every block is N bytes whatever size is asked for. The pool grows by
 // chunks: the first holds 32 blocks and each further one twice the blocks of
@@ -193,7 +192,6 @@ private:
     bool m_released = false;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

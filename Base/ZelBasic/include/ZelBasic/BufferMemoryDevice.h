@@ -13,8 +13,7 @@
 
 #include "ZelBasic/IMemoryDevice.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class BufferMemoryDevice : public IMemoryDevice {
 public:
@@ -45,7 +44,6 @@ private:
     bool m_ownsData;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace bytes {
+namespace zel::bytes {
 
 // The byte-string hash of keys (domain names, data-base idents, job ids):
 // h = seed; for each byte b, h = (h XOR table[b]) x 3, modulo 2^32. The
@@ -12,7 +11,6 @@ namespace bytes {
 // give the seed.
 std::uint32_t hashBytes(const void* data, std::int32_t length, std::uint32_t seed);
 
-} // namespace bytes
-} // namespace zel
+} // namespace zel::bytes
 
 #endif

@@ -6,8 +6,7 @@
 
 // Little-endian stores and loads of the values in mails, database items and
 // module data. Buffers need not be aligned.
-namespace zel {
-namespace bytes {
+namespace zel::bytes {
 
 inline void store16(unsigned char* buffer, std::uint16_t value)
 {
@@ -86,7 +85,6 @@ inline void storeBool(unsigned char* buffer, bool value) { buffer[0] = value ? 1
 
 inline void copy8(unsigned char* destination, const unsigned char* source) { std::memmove(destination, source, 8); }
 
-} // namespace bytes
-} // namespace zel
+} // namespace zel::bytes
 
 #endif

@@ -7,8 +7,7 @@
 
 #include "ZelBasic/LockingPolicy.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 // A recursive lock held through a shared pointer: copies share one lock and
 // the last copy deletes it. The name is accepted for the callers' benefit and
@@ -27,7 +26,6 @@ private:
     std::shared_ptr<std::recursive_mutex> m_mutex;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -7,8 +7,7 @@
 
 class ZelString;
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 // A time span (a TimeStamp difference) converted to whole milliseconds and
 // the nanoseconds beyond them, and its text form. The conversion is made
@@ -34,7 +33,6 @@ private:
     mutable std::int32_t m_nanoseconds = 0;
 };
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 #endif

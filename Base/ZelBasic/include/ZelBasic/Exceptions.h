@@ -9,8 +9,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 // Shared describe behaviour of the plain exceptions.
 void describePlain(const BaseException& self, const std::string& message, std::string& out);
@@ -39,7 +38,6 @@ ZEL_PLAIN_EXCEPTION_CLASS(RequestTimeoutException, const char*, const std::strin
 
 #undef ZEL_PLAIN_EXCEPTION_CLASS
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

@@ -8,8 +8,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class FileInaccessibleException : public virtual std::exception, public virtual BaseException {
 public:
@@ -23,7 +22,6 @@ private:
     std::string m_path;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

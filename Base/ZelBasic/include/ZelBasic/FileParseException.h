@@ -9,8 +9,7 @@
 
 #include "ZelBasic/ParseException.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class FileParseException : public ParseException {
 public:
@@ -30,7 +29,6 @@ private:
     std::int32_t m_secondPosition;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

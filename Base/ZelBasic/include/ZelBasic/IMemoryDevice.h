@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class IMemoryDevice {
 public:
@@ -24,7 +23,6 @@ public:
     virtual ~IMemoryDevice() = default;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -4,8 +4,7 @@
 
 #include <cstddef>
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class IMemoryPool {
 public:
@@ -39,7 +38,6 @@ public:
     virtual ~IMemoryPool() = default;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -2,8 +2,7 @@
 #ifndef ZELBASIC_IQUEUE_H
 #define ZELBASIC_IQUEUE_H
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 template <class T>
 class IQueue {
@@ -18,7 +17,6 @@ public:
     virtual bool isBounded() const = 0;
 };
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

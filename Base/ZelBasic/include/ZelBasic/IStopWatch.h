@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 // A stop watch over time stamps, in microseconds: it accumulates the time
 // of its running periods until reset or setTime, and tells whether that
@@ -32,7 +31,6 @@ public:
     virtual ~IStopWatch();
 };
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 #endif

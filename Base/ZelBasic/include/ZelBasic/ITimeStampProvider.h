@@ -3,8 +3,7 @@
 
 #include "ZelBasic/TimeStamp.h"
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 // A source of time stamps, for the services that take their clock as an
 // object (stop watches, active contexts, the timer service). Tests give a
@@ -15,7 +14,6 @@ public:
     virtual ~ITimeStampProvider();
 };
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 #endif

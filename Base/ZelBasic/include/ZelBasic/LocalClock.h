@@ -3,8 +3,7 @@
 
 #include "ZelBasic/ZelSystemTime.h"
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 // The source of the current local calendar time for the time-of-day and
 // date providers. The OS shell installs its local time at start-up; tests
@@ -23,7 +22,6 @@ ILocalClock& localClock();
 // system's local time.
 void setLocalClock(ILocalClock* clock);
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 #endif

@@ -6,8 +6,7 @@
 
 #include "ZelBasic/ScopedLock.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 // Lock object interface; virtual operations in slot order: lock, unlock,
 // virtual destructor.
@@ -18,8 +17,7 @@ public:
     virtual ~ILockingPolicy();
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 // Scoped lock over a locking policy (ScopedLock.h).
 class PolicyLock : public ScopedLock<zel::thread::ILockingPolicy> {

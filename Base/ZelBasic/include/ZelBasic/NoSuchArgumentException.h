@@ -7,8 +7,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class NoSuchArgumentException : public virtual std::exception, public virtual BaseException {
 public:
@@ -22,7 +21,6 @@ private:
     std::string m_argumentName;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class ParseException : public virtual std::exception, public virtual BaseException {
 public:
@@ -30,7 +29,6 @@ private:
     std::string m_parseMessage;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

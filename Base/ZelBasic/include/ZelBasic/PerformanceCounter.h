@@ -5,8 +5,7 @@
 
 #include <atomic>
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 // The process-wide time-stamp provider. Its time stamps come from the
 // installed source (the OS shell's time stamps, installed at start-up), or
@@ -32,7 +31,6 @@ private:
     std::atomic<ITimeStampProvider*> m_source{nullptr};
 };
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 #endif

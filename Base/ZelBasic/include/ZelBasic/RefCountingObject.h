@@ -9,8 +9,7 @@
 
 #include "ZelBasic/Atomic.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 struct SingleThread {
     static std::int32_t increment(std::int32_t& count) { return ++count; }
@@ -62,7 +61,6 @@ inline void intrusive_ptr_release(const RefCountingObject<P>* object)
     }
 }
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class SerializationException : public virtual std::exception, public virtual BaseException {
 public:
@@ -39,7 +38,6 @@ private:
     std::string m_typeName;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

@@ -29,8 +29,7 @@
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/IMemoryPool.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 constexpr std::size_t kBlockHeaderSize = sizeof(IMemoryPool*);
 
@@ -93,7 +92,6 @@ public:
     }
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <new>
 
-namespace zel {
-namespace memory {
-namespace detail {
+namespace zel::memory::detail {
 
 // An object that does not fit a block together with the block header.
 // what(): "SmallObject: Requested %u bytes, but max block size is %u bytes."
@@ -35,8 +33,6 @@ public:
     const char* what() const noexcept override;
 };
 
-} // namespace detail
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory::detail
 
 #endif

@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <string>
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 namespace detail {
 // Stores up to maxFrames return addresses of the calling thread's stack,
@@ -58,7 +57,6 @@ private:
     mutable bool m_textBuilt = false;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 // Measures elapsed time and time-outs in microseconds, with the resolution
 // of its time-stamp provider (by default the process-wide
@@ -25,7 +24,6 @@ public:
     StopWatch(ITimeStampProvider& provider, std::uint32_t milliseconds, std::uint16_t microseconds);
 };
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 #endif

@@ -7,9 +7,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace time {
-namespace detail {
+namespace zel::time::detail {
 
 // The state of a StopWatch, in ticks of its time-stamp provider. Times in
 // milliseconds and microseconds become ticks rounded to the nearest tick;
@@ -50,8 +48,6 @@ private:
     bool m_running = false;
 };
 
-} // namespace detail
-} // namespace time
-} // namespace zel
+} // namespace zel::time::detail
 
 #endif

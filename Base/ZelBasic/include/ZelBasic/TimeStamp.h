@@ -6,8 +6,7 @@
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/export.hpp>
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 // A monotonic tick count with its tick rate, as the OS shell's
 // performance-counter time delivers it; used for FSM traces, logs, stop
@@ -61,8 +60,7 @@ private:
     std::int32_t m_base = 0;
 };
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 BOOST_CLASS_EXPORT_KEY2(zel::time::TimeStamp, "zel::time::TimeStamp")
 

@@ -11,8 +11,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 class TypeInfo {
 public:
@@ -50,7 +49,6 @@ inline bool operator<(const TypeInfo& a, const TypeInfo& b)
     return a.get().before(b.get());
 }
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace behavior {
+namespace zel::behavior {
 
 class UnknownVisitorException : public virtual std::exception, public virtual zel::exception::BaseException {
 public:
@@ -26,7 +25,6 @@ private:
     std::string m_visitorName;
 };
 
-} // namespace behavior
-} // namespace zel
+} // namespace zel::behavior
 
 #endif

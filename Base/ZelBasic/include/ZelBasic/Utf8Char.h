@@ -5,8 +5,7 @@
 
 // UTF-8 coding of single 16-bit code units for the 16-bit strings (no
 // surrogate handling: a code unit of 0x800 and above takes three bytes).
-namespace zel {
-namespace bytes {
+namespace zel::bytes {
 
 // The length of the sequence that lead starts: 0xxxxxxx 1, 110xxxxx 2,
 // 1110xxxx 3, 11110xxx 4, 111110xx 5, 1111110x 6; a continuation byte
@@ -25,7 +24,6 @@ char16_t utf8DecodeChar(const unsigned char* bytes, std::int32_t available);
 // they do not fit into size bytes.
 std::int32_t utf8EncodeChar(char16_t code, unsigned char* out, std::int32_t size);
 
-} // namespace bytes
-} // namespace zel
+} // namespace zel::bytes
 
 #endif

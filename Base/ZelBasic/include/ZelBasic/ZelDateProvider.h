@@ -7,11 +7,9 @@
 
 class ZelString;
 
-namespace zel {
-namespace time {
+namespace zel::time {
 class ILocalClock;
-}
-} // namespace zel
+} // namespace zel::time
 
 class ZelDateProvider {
 public:

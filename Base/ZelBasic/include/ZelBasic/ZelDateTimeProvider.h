@@ -5,11 +5,9 @@
 
 class ZelString;
 
-namespace zel {
-namespace time {
+namespace zel::time {
 class ILocalClock;
-}
-} // namespace zel
+} // namespace zel::time
 
 // The current local date and time as parts, as text or as a ZelSystemTime.
 // Each call reads the clock anew.

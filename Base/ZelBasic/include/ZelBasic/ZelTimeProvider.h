@@ -5,11 +5,9 @@
 
 class ZelString;
 
-namespace zel {
-namespace time {
+namespace zel::time {
 class ILocalClock;
-}
-} // namespace zel
+} // namespace zel::time
 
 // The current local time of day as one integer hhmmss (hour x 10000 +
 // minute x 100 + second) and as text "hh:mm:ss".

@@ -7,20 +7,14 @@
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
 
-namespace boost {
-namespace archive {
-namespace detail {
+namespace boost::archive::detail {
 template class archive_serializer_map<zel::serialization::IOutputArchive>;
 template class archive_serializer_map<zel::serialization::IInputArchive>;
-} // namespace detail
-} // namespace archive
-} // namespace boost
+} // namespace boost::archive::detail
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 IOutputArchive::~IOutputArchive() = default;
 IInputArchive::~IInputArchive() = default;
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization

@@ -5,8 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 boost::shared_ptr<IOutputArchive> BinaryOutputArchiveBuilder::build(std::ostream& stream) const
 {
@@ -18,5 +17,4 @@ boost::shared_ptr<IInputArchive> BinaryInputArchiveBuilder::build(std::istream& 
     return boost::make_shared<BinaryInputArchive>(stream, getFlags());
 }
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization

@@ -14,9 +14,7 @@
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the binary archives copy integers in host order, which must be little-endian");
 
-namespace zel {
-namespace serialization {
-namespace detail {
+namespace zel::serialization::detail {
 
 [[noreturn]] inline void throwArchiveError(boost::archive::archive_exception::exception_code code,
                                            const char* detail = nullptr)
@@ -33,8 +31,6 @@ To& archiveCast(From& ar)
     return dynamic_cast<To&>(ar);
 }
 
-} // namespace detail
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization::detail
 
 #endif

@@ -19,8 +19,7 @@
 #include "BinaryArchiveSupport.h"
 #include "ZelBasic/serialization/BinaryArchiveFormat.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 using boost::archive::archive_exception;
 
@@ -459,5 +458,4 @@ void BinaryInputArchive::vload(boost::archive::tracking_type& t)
     t = boost::archive::tracking_type(tracking);
 }
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization

@@ -11,8 +11,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/serialization/BinaryArchiveFormat.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 using boost::archive::archive_exception;
 
@@ -238,5 +237,4 @@ void BinaryOutputArchive::vsave(const boost::archive::tracking_type t)
     save(static_cast<bool>(t));
 }
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization

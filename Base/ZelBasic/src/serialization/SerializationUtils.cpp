@@ -7,8 +7,7 @@
 
 #include "ZelBasic/NoSuchElementException.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 const std::type_info& SerializationUtils::lookupTypeInfo(const char* key)
 {
@@ -22,5 +21,4 @@ const std::type_info& SerializationUtils::lookupTypeInfo(const char* key)
     return typeidInfo->get_typeid();
 }
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization

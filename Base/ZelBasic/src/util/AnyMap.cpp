@@ -14,8 +14,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::util::AnyMap)
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 namespace detail {
 
@@ -121,5 +120,4 @@ void AnyMap::load(zel::serialization::IInputArchive& ar, const unsigned int /*ve
     swap(loaded);
 }
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util

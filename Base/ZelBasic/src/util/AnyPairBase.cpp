@@ -2,9 +2,7 @@
 
 #include <utility>
 
-namespace zel {
-namespace util {
-namespace detail {
+namespace zel::util::detail {
 
 AnyPairBase::~AnyPairBase()
 {
@@ -17,6 +15,4 @@ AnyPairBase::~AnyPairBase()
     }
 }
 
-} // namespace detail
-} // namespace util
-} // namespace zel
+} // namespace zel::util::detail

@@ -16,16 +16,12 @@ class RBThrustLeverFSM;
 class RotationParameters;
 
 namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace drillControl::drillFeedControl {
 class BitForceControlParam;
-} // namespace drillFeedControl
-} // namespace drillControl
-namespace application {
-namespace rotmotor {
+} // namespace drillControl::drillFeedControl
+namespace application::rotmotor {
 class RMFSM;
-} // namespace rotmotor
-} // namespace application
+} // namespace application::rotmotor
 } // namespace rb
 
 class DrillDataSupplier : public IDrillDataSupplier {

@@ -10,8 +10,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "StateSupport.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 namespace {
 
@@ -231,5 +230,4 @@ void SDelayAction::action(const EvExecute&)
     doneWhenStepTimerExpired(*getFsm());
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

@@ -4,8 +4,7 @@
 
 #include "QuorSystem/AutoEvents.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 namespace {
 
@@ -65,5 +64,4 @@ void AutoDrillingBitWornOut::execute()
     }
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 AutoDrillingData::AutoDrillingData(AutoDrillingFsmData* fsmData, zel::events::IEventService* eventService)
     : m_pEventService(eventService)
@@ -34,5 +33,4 @@ void AutoDrillingData::InternalEventHandler::outsideError()
     }
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

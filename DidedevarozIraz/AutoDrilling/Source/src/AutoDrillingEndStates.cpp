@@ -8,8 +8,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "StateSupport.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 namespace {
 
@@ -194,5 +193,4 @@ void SDrillFailed::onEntry(const zel::events::Event&)
     dispatchOwn<EvDone>(data);
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

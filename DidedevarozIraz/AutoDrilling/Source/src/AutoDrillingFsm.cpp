@@ -12,8 +12,7 @@
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 namespace {
 
@@ -242,5 +241,4 @@ void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
     initialize();
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

@@ -4,8 +4,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 namespace {
 
@@ -284,5 +283,4 @@ void AutoDrillingFsmData::stopFastTraverse()
     }
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

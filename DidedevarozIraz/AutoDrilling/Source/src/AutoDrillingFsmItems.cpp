@@ -3,8 +3,7 @@
 #include "DrillControl/OwnUnitItems.h"
 #include "RBInterface/RigDataPointIds.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 AutoDrillingFsmItems bindAutoDrillingFsmItems(zel::datapoint::IDatapointServer& s)
 {
@@ -65,5 +64,4 @@ AutoDrillingFsmItems bindAutoDrillingFsmItems(zel::datapoint::IDatapointServer& 
     return i;
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

@@ -7,8 +7,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "StateSupport.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 namespace {
 
@@ -147,5 +146,4 @@ void SDecreaseRpmToStartDrillingSpeedAction::action(const EvExecute&)
     }
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

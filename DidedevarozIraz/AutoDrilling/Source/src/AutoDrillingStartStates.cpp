@@ -4,8 +4,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "StateSupport.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 namespace {
 
@@ -94,5 +93,4 @@ void SDrillingActive::onExit(const zel::events::Event&)
     data.publish(EvAutoDrillingStopped::prototype(), false);
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

@@ -12,8 +12,7 @@
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 using AutoDrillingStateBase = zel::fsm::State<AutoDrillingFsmData>;
 
@@ -133,7 +132,6 @@ private:
     SStartNetForceResetAction* m_pResetAction = nullptr;
 };
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

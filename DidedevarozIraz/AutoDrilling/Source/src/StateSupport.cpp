@@ -7,8 +7,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 bool StateSupport::checkStartConditions(AutoDrillingFsmData& data, bool reportJam)
 {
@@ -104,5 +103,4 @@ std::uint64_t secondsToMs(double seconds)
     return ms > 0.0 ? static_cast<std::uint64_t>(ms) : 0U;
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

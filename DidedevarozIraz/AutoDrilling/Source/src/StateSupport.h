@@ -5,8 +5,7 @@
 
 #include "AutoDrilling/AutoDrillingFsmData.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 class StateSupport {
 public:
@@ -43,7 +42,6 @@ void doneWhenStepTimerExpired(AutoDrillingFsmData& data);
 // Time-outs of the step timer in whole milliseconds from seconds.
 std::uint64_t secondsToMs(double seconds);
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

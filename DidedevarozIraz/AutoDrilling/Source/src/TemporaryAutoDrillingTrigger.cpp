@@ -4,8 +4,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 namespace {
 
@@ -86,5 +85,4 @@ void TemporaryAutoDrillingTrigger::trace(const char* text)
     }
 }
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling

@@ -5,8 +5,7 @@
 #include "AutoShutDownStates.h"
 #include "RBInterface/RigEventIds.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 namespace {
 
@@ -155,5 +154,4 @@ void SEndOnTimerExpired::action(const EvTimerExpired&)
     actionDispatch<EvDone>(data);
 }
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown

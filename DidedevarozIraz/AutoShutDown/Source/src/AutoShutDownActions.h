@@ -8,8 +8,7 @@
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "ZelGeneral/fsm/InternalTransition.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 #define RB_AUTOSHUTDOWN_ACTION(Name, Ev)                                                                  \
     class Name : public zel::fsm::InternalTransition<Ev, 0, AutoShutDownDataObj> {                        \
@@ -38,7 +37,6 @@ RB_AUTOSHUTDOWN_ACTION(SEndOnTimerExpired, EvTimerExpired);
 
 #undef RB_AUTOSHUTDOWN_ACTION
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

@@ -1,7 +1,6 @@
 #include "AutoShutDown/AutoShutDownData.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 namespace {
 
@@ -97,5 +96,4 @@ void AutoShutDownData::InternalEventHandler::handle(const rb::EvOpPanelKeyPresse
     }
 }
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown

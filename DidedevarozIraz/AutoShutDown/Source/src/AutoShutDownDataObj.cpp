@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 namespace {
 
@@ -76,5 +75,4 @@ void AutoShutDownDataObj::sendDrillCommand(std::int32_t command)
     }
 }
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown

@@ -8,8 +8,7 @@
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 namespace {
 
@@ -117,5 +116,4 @@ void AutoShutDownFsm::build(AutoShutDownDataObj* dataObj)
     initialize();
 }
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown

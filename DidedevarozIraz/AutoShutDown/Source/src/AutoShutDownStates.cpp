@@ -8,8 +8,7 @@
 #include "QuorSystem/MotorControlEvents.h"
 #include "RBInterface/RigEventIds.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 namespace {
 
@@ -285,5 +284,4 @@ void SEnd::onEntry(const zel::events::Event& event)
     shutDownSchedule<EvTimerExpired>(data, kEndStayMs);
 }
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown

@@ -6,8 +6,7 @@
 #include "AutoShutDown/AutoShutDownDataObj.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 // The sequence may go on: switched on, automatic drilling not enabled, no
 // emergency stop and no jam. Logs "Quiting auto shut down sequence" when
@@ -60,7 +59,6 @@ protected:
     void onExit(const zel::events::Event& event) override;
 };
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

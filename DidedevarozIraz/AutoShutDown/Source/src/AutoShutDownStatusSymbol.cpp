@@ -5,8 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 namespace {
 
@@ -62,5 +61,4 @@ void AutoShutDownStatusSymbol::showStatus(std::int32_t status)
     }
 }
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown

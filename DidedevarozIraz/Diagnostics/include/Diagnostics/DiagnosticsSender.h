@@ -5,8 +5,7 @@
 
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 inline const ProcessIdent& diagnosticsSender()
 {
@@ -14,7 +13,6 @@ inline const ProcessIdent& diagnosticsSender()
     return sender;
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -41,8 +41,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class RBDiagnostics : public IDiagnostics, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -151,7 +150,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

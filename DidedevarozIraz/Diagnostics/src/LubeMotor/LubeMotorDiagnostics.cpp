@@ -4,8 +4,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 namespace {
 
@@ -165,5 +164,4 @@ bool LubeMotorDiagnostics::checkTemperature()
     return m_pChained == nullptr || m_pChained->checkTemperature();
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

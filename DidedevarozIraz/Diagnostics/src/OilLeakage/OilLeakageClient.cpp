@@ -2,9 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace diagnostics {
-namespace oilLeakage {
+namespace rb::diagnostics::oilLeakage {
 
 std::int32_t OilLeakageClient::getReport(ZelString& text, float& filtered, float& last, float& sensor,
                                          std::int32_t& raw)
@@ -137,6 +135,4 @@ float OilLeakageTank::measure()
     return static_cast<float>(static_cast<double>(getSensorValue()) * m_area * m_factor);
 }
 
-} // namespace oilLeakage
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics::oilLeakage

@@ -2,9 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace diagnostics {
-namespace oilLeakage {
+namespace rb::diagnostics::oilLeakage {
 
 OilLeakagePumpMotor::OilLeakagePumpMotor(zel::events::IEventService* eventService,
                                          IOilLeakageSupervisor* supervisor)
@@ -44,6 +42,4 @@ void OilLeakagePumpMotor::tell()
     m_pSupervisor->setPumpsRunning(m_rotationRunning || m_auxiliaryRunning);
 }
 
-} // namespace oilLeakage
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics::oilLeakage

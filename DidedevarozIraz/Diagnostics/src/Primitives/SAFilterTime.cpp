@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SAFilterTime::InternalEventHandler
     : public zel::events::EventHandler<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>> {
@@ -109,5 +108,4 @@ void SAFilterTime::onExpired(Timer& timer, const zel::time::TimeEvent& event)
     }
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

@@ -3,8 +3,7 @@
 #include "Diagnostics/DiagnosticsSender.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 SAStateReport::SAStateReport(ISensorAnalog* sensor, IEventReport* eventReport, std::int32_t warningEventId,
                              std::int32_t errorEventId, std::int32_t cableBreakEventId, std::int32_t id)
@@ -59,5 +58,4 @@ std::int32_t SAStateReport::eventOf(std::int32_t state) const
     }
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 SDDriveRunning::SDDriveRunning(ISensorDigital* condition, ISensorDigital* driveRunning, std::int32_t id)
     : m_pISensorBool(condition), m_pDriveRunningSensorDigital(driveRunning), m_id(id), m_latched(false)
@@ -62,5 +61,4 @@ void SensorDigitalResetTimerPair::reset()
     m_pSensorDigitalResetTimer2->reset();
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

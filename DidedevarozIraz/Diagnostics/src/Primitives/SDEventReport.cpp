@@ -5,8 +5,7 @@
 #include "Diagnostics/DiagnosticsSender.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 SDEventReporter::SDEventReporter(const char* owner, ISensorDigital* condition, IEventReport* eventReport,
                                  std::int32_t eventId, std::int32_t id)
@@ -73,5 +72,4 @@ void SDEventReportEvent::sendReport()
     m_pEventReport->report(m_eventId, diagnosticsSender());
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SDFilterTime::InternalEventHandler : public zel::events::SingleEventHandler<EvSensor_ErrorTimerExpired> {
 public:
@@ -69,5 +68,4 @@ void SDFilterTime::onExpired(const EvSensor_ErrorTimerExpired& event)
     }
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

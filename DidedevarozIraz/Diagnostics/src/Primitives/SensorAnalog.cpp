@@ -4,8 +4,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 SensorAnalog::SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
                            zel::datapoint::LongDatapoint* raw, zel::datapoint::LongDatapoint* warningLimit,
@@ -99,5 +98,4 @@ bool SensorAnalogLow::isInErrorRange(double value, double errorLimit)
     return value <= errorLimit;
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

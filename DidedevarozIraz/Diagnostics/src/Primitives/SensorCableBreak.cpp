@@ -5,8 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 SensorCableBreak::SensorCableBreak(std::uint32_t sensorType, zel::datapoint::LongDatapoint* raw, std::int32_t id)
     : m_sensorType(sensorType), m_dpRaw(raw), m_id(id)
@@ -51,5 +50,4 @@ bool SCBEvtReport::reportIfBroken()
     return true;
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

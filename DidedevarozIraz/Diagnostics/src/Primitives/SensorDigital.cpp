@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 SensorDigitalActiveHigh::SensorDigitalActiveHigh(zel::datapoint::BoolDatapoint* sensor, std::int32_t id)
     : m_dpSensorBool(sensor), m_id(id)
@@ -48,5 +47,4 @@ bool SensorDigitalAnalogLow::isActive()
     return static_cast<double>(m_dpSensorFloat->get()) < m_threshold;
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

@@ -1,7 +1,6 @@
 #include "Diagnostics/Primitives/SensorWindow.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 bool SensorWindow::forType(std::uint32_t type, bool withType7, SensorWindow& out)
 {
@@ -27,5 +26,4 @@ bool SensorWindow::forType(std::uint32_t type, bool withType7, SensorWindow& out
     }
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

@@ -24,8 +24,7 @@
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class AccumulatedHlmCalculator : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -77,7 +76,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

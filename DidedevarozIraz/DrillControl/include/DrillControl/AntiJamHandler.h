@@ -22,8 +22,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class OwnUnitItems;
 
@@ -127,7 +126,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class AutomaticRodCounter {
 public:
@@ -40,7 +39,6 @@ private:
     std::unique_ptr<Impl> m_pImpl;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

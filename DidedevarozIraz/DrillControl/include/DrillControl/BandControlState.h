@@ -6,9 +6,7 @@
 
 #include "ZelBasic/ZelMachineState.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 template <class Machine>
 class BandControlState : public ZelMachineState<Machine> {
@@ -21,8 +19,6 @@ public:
     virtual void onCheckBand() { this->forward(&BandControlState::onCheckBand); }
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

@@ -29,9 +29,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 // The root of a band machine: it starts in the idle state.
 template <class Machine>
@@ -189,8 +187,6 @@ private:
     ZelFsm m_fsm;
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

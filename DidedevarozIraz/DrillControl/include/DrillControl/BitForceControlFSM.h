@@ -29,9 +29,7 @@
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/DeveloperLog.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class IBitForceControlFSM {
 public:
@@ -135,8 +133,6 @@ private:
     double m_orderedForce = 0.0;
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

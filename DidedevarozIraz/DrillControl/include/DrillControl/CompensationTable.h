@@ -26,9 +26,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace compensationTable {
+namespace rb::drillControl::compensationTable {
 
 class CompensationTable : public ICompensationTable, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -79,8 +77,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace compensationTable
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::compensationTable
 
 #endif

@@ -29,9 +29,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace compensationTableFsm {
+namespace rb::drillControl::compensationTableFsm {
 
 class ICompensationTableDataObj {
 public:
@@ -119,8 +117,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace compensationTableFsm
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::compensationTableFsm
 
 #endif

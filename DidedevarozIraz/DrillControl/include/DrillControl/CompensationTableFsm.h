@@ -43,9 +43,7 @@
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 #include "ZelGeneral/fsm/Fsm.h"
 
-namespace rb {
-namespace drillControl {
-namespace compensationTableFsm {
+namespace rb::drillControl::compensationTableFsm {
 
 class EvStartCompTableSampling : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvStartCompTableSampling, zel::events::Event)
@@ -182,8 +180,6 @@ public:
     void build(CompensationTableFsmData* pData);
 };
 
-} // namespace compensationTableFsm
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::compensationTableFsm
 
 #endif

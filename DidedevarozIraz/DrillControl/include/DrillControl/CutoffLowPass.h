@@ -11,8 +11,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class CutoffLowPass : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -33,7 +32,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

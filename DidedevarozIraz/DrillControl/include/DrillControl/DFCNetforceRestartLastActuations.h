@@ -13,9 +13,7 @@
 #include "DrillControl/BitForceControlFSM.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class IDFCNetforceRestartLastActuations {
 public:
@@ -56,8 +54,6 @@ private:
     bool m_available = false;
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

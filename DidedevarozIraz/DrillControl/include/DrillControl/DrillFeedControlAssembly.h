@@ -14,9 +14,7 @@
 #include "DrillControl/DrillFeedControlFsm.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 // Datapoint and constructor failures propagate as exceptions. The
 // penetration rate calculation may be null only without the length sensor.
@@ -30,8 +28,6 @@ IDrillFeedControlFsm* createDrillFeedControl(zel::datapoint::IDatapointServer& d
                                              IDrillDirection& drillDirection, bool lengthSensorUsed,
                                              double cycleTimeMs);
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

@@ -11,9 +11,7 @@
 #include "DrillControl/PenetrationRateControlFSM.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class IDrillFeedControlDataCollaringPenrate {
 public:
@@ -80,8 +78,6 @@ private:
     bool m_flowCollaringStarted = false;
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

@@ -12,9 +12,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class DrillFeedControlEvents : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(DrillFeedControlEvents, zel::events::Event)
@@ -44,8 +42,6 @@ RB_DRILL_FEED_CONTROL_EVENT(EvDrillLengthSensorError)
 
 #undef RB_DRILL_FEED_CONTROL_EVENT
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

@@ -26,9 +26,7 @@
 #include "ZelGeneral/fsm/IState.h"
 #include "ZelGeneral/util/NoLock.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class IDrillFeedControlFsm {
 public:
@@ -113,8 +111,6 @@ private:
     zel::fsm::IState* m_states[kStateCount] = {};
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

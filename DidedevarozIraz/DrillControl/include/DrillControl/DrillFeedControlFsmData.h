@@ -25,9 +25,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class DrillFeedControlFsmData : public zel::fsm::AbstractFsmContext, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -146,8 +144,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

@@ -5,8 +5,7 @@
 
 #include "DrillControl/IDriveMotorEfficiency.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class DriveMotorEfficiency : public IDriveMotorEfficiencyManager, public IDriveMotorEfficiencyUser {
 public:
@@ -24,7 +23,6 @@ private:
     bool m_makeupOrBreakIn = false;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -9,8 +9,7 @@
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class FastTraverseCurrent : public IFastTraverseCurrent, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -38,7 +37,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

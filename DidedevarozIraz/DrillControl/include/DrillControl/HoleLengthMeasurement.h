@@ -30,8 +30,7 @@
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IHoleLengthMeasurement {
 public:
@@ -114,7 +113,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -13,10 +13,7 @@
 #include "PeripheralDevices/IDualPulseRpmSensorHandler.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace rpmAndTorqueCalc {
-namespace drives {
+namespace rb::drillControl::rpmAndTorqueCalc::drives {
 
 class HydDriveRpmAndTorqueCalculator : public IHydDriveRpmAndTorqueCalculations {
 public:
@@ -62,9 +59,6 @@ private:
     bool m_useDualPulseSensor;
 };
 
-} // namespace drives
-} // namespace rpmAndTorqueCalc
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::rpmAndTorqueCalc::drives
 
 #endif

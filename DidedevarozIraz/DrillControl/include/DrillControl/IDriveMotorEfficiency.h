@@ -5,8 +5,7 @@
 #ifndef DRILLCONTROL_IDRIVEMOTOREFFICIENCY_H
 #define DRILLCONTROL_IDRIVEMOTOREFFICIENCY_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IDriveMotorEfficiencyManager {
 public:
@@ -26,7 +25,6 @@ protected:
     ~IDriveMotorEfficiencyUser() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

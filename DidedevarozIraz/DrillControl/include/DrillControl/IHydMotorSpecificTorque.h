@@ -3,8 +3,7 @@
 #ifndef DRILLCONTROL_IHYDMOTORSPECIFICTORQUE_H
 #define DRILLCONTROL_IHYDMOTORSPECIFICTORQUE_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IHydMotorSpecificTorque {
 public:
@@ -17,7 +16,6 @@ protected:
     ~IHydMotorSpecificTorque() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -6,8 +6,7 @@
 #ifndef DRILLCONTROL_ILEVERLEFT_H
 #define DRILLCONTROL_ILEVERLEFT_H
 
-namespace rb {
-namespace pipeloader {
+namespace rb::pipeloader {
 
 class ILeverLeft {
 public:
@@ -31,7 +30,6 @@ public:
 int leverPositionCode(double x, double y);
 bool isSingleAxisCode(int code);
 
-} // namespace pipeloader
-} // namespace rb
+} // namespace rb::pipeloader
 
 #endif

@@ -4,8 +4,7 @@
 #ifndef DRILLCONTROL_IROTATIONDIRECTION_H
 #define DRILLCONTROL_IROTATIONDIRECTION_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IRotationDirection {
 public:
@@ -21,7 +20,6 @@ protected:
     ~IRotationDirection() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

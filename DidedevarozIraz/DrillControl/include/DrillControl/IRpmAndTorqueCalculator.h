@@ -3,8 +3,7 @@
 #ifndef DRILLCONTROL_IRPMANDTORQUECALCULATOR_H
 #define DRILLCONTROL_IRPMANDTORQUECALCULATOR_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IRpmAndTorqueCalculator {
 public:
@@ -15,7 +14,6 @@ protected:
     ~IRpmAndTorqueCalculator() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

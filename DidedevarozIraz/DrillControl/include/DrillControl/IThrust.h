@@ -4,8 +4,7 @@
 #ifndef DRILLCONTROL_ITHRUST_H
 #define DRILLCONTROL_ITHRUST_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IThrust {
 public:
@@ -23,7 +22,6 @@ protected:
     ~IThrust() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -3,8 +3,7 @@
 #ifndef DRILLCONTROL_ITORQUELOSS_H
 #define DRILLCONTROL_ITORQUELOSS_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class ITorqueLoss {
 public:
@@ -14,7 +13,6 @@ protected:
     ~ITorqueLoss() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -3,8 +3,7 @@
 #ifndef DRILLCONTROL_ITORQUEPARAMETERS_H
 #define DRILLCONTROL_ITORQUEPARAMETERS_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class ITorqueParameters {
 public:
@@ -15,7 +14,6 @@ protected:
     ~ITorqueParameters() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

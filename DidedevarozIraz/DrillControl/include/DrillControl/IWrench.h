@@ -3,8 +3,7 @@
 #ifndef DRILLCONTROL_IWRENCH_H
 #define DRILLCONTROL_IWRENCH_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IWrench {
 public:
@@ -14,7 +13,6 @@ protected:
     ~IWrench() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

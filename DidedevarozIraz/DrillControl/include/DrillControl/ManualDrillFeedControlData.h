@@ -36,9 +36,7 @@
 #include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class ManualDrillFeedControlHandler;
 
@@ -193,8 +191,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

@@ -10,9 +10,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class ManualDrillFeedControlHandlerEvents : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ManualDrillFeedControlHandlerEvents, zel::events::Event)
@@ -36,8 +34,6 @@ RB_MANUAL_DFC_EVENT(EvDrillStopError)
 
 #undef RB_MANUAL_DFC_EVENT
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

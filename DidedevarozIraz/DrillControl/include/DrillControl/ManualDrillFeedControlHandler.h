@@ -17,9 +17,7 @@
 #include "ZelGeneral/fsm/IFsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 class ManualDrillFeedControlData;
 
@@ -39,8 +37,6 @@ private:
     zel::fsm::IState* m_states[kStateCount] = {};
 };
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

@@ -9,8 +9,7 @@
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class OwnUnitItems {
 public:
@@ -45,7 +44,6 @@ private:
     zel::datapoint::IDatapointServer& m_server;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -34,8 +34,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class PenetrationRateCalculation : public IPenetrationRateCalculation, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -131,7 +130,6 @@ private:
     zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -17,8 +17,7 @@
 #include "PeripheralDevices/IChuckRotationMeasurement.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IPenetrationRateMmPerRev {
 public:
@@ -59,7 +58,6 @@ private:
     CutoffLowPass m_lowPass;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "ZelGeneral/datapoint/Datapoint.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 template <class Vector>
 bool isElementOfPair(const zel::datapoint::Datapoint& datapoint, Vector& vector)
@@ -26,7 +25,6 @@ void takePair(Vector& vector, T (&pair)[N])
     pair[1] = vector.getElement(1).get();
 }
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -11,8 +11,7 @@
 #include "DrillControl/RemoteLeverPair.h"
 #include "RigCommon/LeverData.h"
 
-namespace rb {
-namespace pipeloader {
+namespace rb::pipeloader {
 
 class LeverLeftAdaperOpPanel : public ILeverLeft {
 public:
@@ -59,7 +58,6 @@ private:
     RemoteLeverPair m_remote;
 };
 
-} // namespace pipeloader
-} // namespace rb
+} // namespace rb::pipeloader
 
 #endif

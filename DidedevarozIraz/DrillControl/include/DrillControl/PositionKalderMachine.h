@@ -26,8 +26,7 @@
 
 class DbParamOrder;
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IPosition {
 public:
@@ -119,7 +118,6 @@ private:
     zel::datapoint::FloatDatapoint& m_maxTorque;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -10,8 +10,7 @@
 #include "DrillControl/DriveMotorEfficiency.h"
 #include "RBInterface/IConfiguration.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class RBDriveMotorEfficiencyBuilder {
 public:
@@ -24,7 +23,6 @@ private:
     std::unique_ptr<DriveMotorEfficiency> m_efficiency;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

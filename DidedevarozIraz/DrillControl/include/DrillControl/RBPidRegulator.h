@@ -28,8 +28,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IRBPidRegulator {
 public:
@@ -149,7 +148,6 @@ private:
 };
 
 } // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -18,8 +18,7 @@
 #include "PeripheralDevices/IDualPulseRpmSensorHandler.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class RBRpmAndTorqueCalculatorBuilder {
 public:
@@ -44,7 +43,6 @@ private:
     std::unique_ptr<rpmAndTorqueCalc::RpmAndTorqueCalculator> m_calculator;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -13,8 +13,7 @@
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class RotationDirection : public IRotationDirection {
 public:
@@ -47,7 +46,6 @@ private:
     DataBaseAccess m_db;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

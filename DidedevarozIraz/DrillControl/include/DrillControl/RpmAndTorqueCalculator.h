@@ -22,9 +22,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace drillControl {
-namespace rpmAndTorqueCalc {
+namespace rb::drillControl::rpmAndTorqueCalc {
 
 using RpmAndTorqueEvents = boost::mpl::vector<EvMakeupProgress, EvBreakInProgress>;
 
@@ -63,8 +61,6 @@ private:
     zel::events::EventServiceEntry<RpmAndTorqueEvents> m_eventEntry;
 };
 
-} // namespace rpmAndTorqueCalc
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::rpmAndTorqueCalc
 
 #endif

@@ -8,9 +8,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace rb {
-namespace drillControl {
-namespace drillFeedControl {
+namespace rb::drillControl::drillFeedControl {
 
 template <class Ev>
 boost::intrusive_ptr<zel::events::Event> sharedEvent()
@@ -18,8 +16,6 @@ boost::intrusive_ptr<zel::events::Event> sharedEvent()
     return boost::intrusive_ptr<zel::events::Event>(Ev::prototype());
 }
 
-} // namespace drillFeedControl
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::drillFeedControl
 
 #endif

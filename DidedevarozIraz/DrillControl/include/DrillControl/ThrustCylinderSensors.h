@@ -8,8 +8,7 @@
 #include "MainDrillFSM/IThrustCylinderSensors.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 // Two exponential stages: s1 follows the input, s2 follows s1 and is the
 // output. A factor outside [0, 1] sets both stages to the input.
@@ -54,7 +53,6 @@ private:
     TwoStageSmoother m_rodSmoother;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

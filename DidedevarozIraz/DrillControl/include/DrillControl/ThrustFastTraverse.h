@@ -32,8 +32,7 @@
 
 #include <boost/mpl/vector.hpp>
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 // The pass-through part of both wrappers.
 class FastTraverseThrustWrapper : public IThrust {
@@ -131,7 +130,6 @@ private:
     zel::events::EventServiceEntry<boost::mpl::vector<zel::activecxt::RunExecuteEvent>> m_eventEntry;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

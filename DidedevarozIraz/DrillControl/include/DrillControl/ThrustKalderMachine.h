@@ -17,8 +17,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class ThrustKalderMachine : public IThrust, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -74,7 +73,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

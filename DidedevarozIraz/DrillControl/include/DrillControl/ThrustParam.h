@@ -8,8 +8,7 @@
 #include "MainDrillFSM/FeedValveCurrents.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class ThrustParam : public FeedValveCurrents {
 public:
@@ -21,7 +20,6 @@ public:
     int toFlowCurrent(double percent) const;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

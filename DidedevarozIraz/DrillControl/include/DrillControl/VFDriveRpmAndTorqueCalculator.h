@@ -9,10 +9,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillControl {
-namespace rpmAndTorqueCalc {
-namespace drives {
+namespace rb::drillControl::rpmAndTorqueCalc::drives {
 
 class VFDriveRpmAndTorqueCalculator : public zel::datapoint::IDatapointSubscriber,
                                       public IGeneralDriveRpmAndTorqueCalculations {
@@ -35,9 +32,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace drives
-} // namespace rpmAndTorqueCalc
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::rpmAndTorqueCalc::drives
 
 #endif

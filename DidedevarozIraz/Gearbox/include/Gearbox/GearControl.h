@@ -34,8 +34,7 @@
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 using GearControlEvents =
     boost::mpl::vector<motorcontrol::EvAuxilarySystemStarted, motorcontrol::EvAuxilarySystemStopped>;
@@ -132,7 +131,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

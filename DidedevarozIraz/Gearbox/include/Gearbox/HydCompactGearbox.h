@@ -7,8 +7,7 @@
 #include "Gearbox/HydGearboxBase.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class HydCompactGearbox : public HydGearboxBase {
 public:
@@ -30,7 +29,6 @@ private:
     HydShiftTimer<EvTimerExpired> m_timer;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

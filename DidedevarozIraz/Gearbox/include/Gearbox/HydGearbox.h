@@ -7,8 +7,7 @@
 #include "Gearbox/HydGearboxBase.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class HydGearbox : public HydGearboxBase {
 public:
@@ -32,7 +31,6 @@ private:
     HydShiftTimer<EvTimerExpired> m_timer;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

@@ -21,8 +21,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class HydGearboxBase : public IShiftableGearbox {
 public:
@@ -87,7 +86,6 @@ private:
     zel::events::EventServiceEntry<boost::mpl::vector<Timer>> m_eventEntry;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

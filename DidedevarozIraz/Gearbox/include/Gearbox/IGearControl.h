@@ -8,8 +8,7 @@
 #include "Gearbox/IMechGearbox.h"
 #include "Gearbox/IShiftableGearbox.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class IGearControl {
 public:
@@ -35,7 +34,6 @@ protected:
     ~IGearControl() = default;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

@@ -3,8 +3,7 @@
 #ifndef GEARBOX_IGEARBOX_H
 #define GEARBOX_IGEARBOX_H
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class IGearbox {
 public:
@@ -17,7 +16,6 @@ protected:
     ~IGearbox() = default;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

@@ -4,8 +4,7 @@
 #ifndef GEARBOX_IKEYLED_H
 #define GEARBOX_IKEYLED_H
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class IKeyLed {
 public:
@@ -17,7 +16,6 @@ protected:
     ~IKeyLed() = default;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

@@ -6,8 +6,7 @@
 #include "Gearbox/IGearbox.h"
 #include "Gearbox/IShiftableGearbox.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class IMechGearbox : public IShiftableGearbox, public IGearbox {
 public:
@@ -16,7 +15,6 @@ public:
     virtual double getRatioGear2() const = 0;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

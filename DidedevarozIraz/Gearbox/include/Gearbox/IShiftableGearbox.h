@@ -4,8 +4,7 @@
 #ifndef GEARBOX_ISHIFTABLEGEARBOX_H
 #define GEARBOX_ISHIFTABLEGEARBOX_H
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class IShiftableGearbox {
 public:
@@ -25,7 +24,6 @@ public:
     virtual void stop() = 0;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

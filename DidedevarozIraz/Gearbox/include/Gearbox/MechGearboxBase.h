@@ -15,8 +15,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class MechGearboxBase : public IMechGearbox, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -68,7 +67,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

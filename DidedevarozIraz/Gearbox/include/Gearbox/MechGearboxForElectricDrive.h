@@ -20,8 +20,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class MechGearboxForElectricDrive : public MechGearboxBase {
 public:
@@ -81,7 +80,6 @@ private:
     zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class MechGearboxForHydDrive : public MechGearboxBase {
 public:
@@ -70,7 +69,6 @@ private:
     zel::events::EventServiceEntry<Events> m_eventEntry;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

@@ -9,8 +9,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace gearbox {
+namespace rb::gearbox {
 
 class PlanetGearbox : public IGearbox, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -28,7 +27,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed;
 };
 
-} // namespace gearbox
-} // namespace rb
+} // namespace rb::gearbox
 
 #endif

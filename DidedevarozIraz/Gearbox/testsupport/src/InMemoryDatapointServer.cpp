@@ -3,8 +3,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 namespace {
 
@@ -150,5 +149,4 @@ zel::datapoint::IGroup* InMemoryDatapointServer::getGroup(const zel::datapoint::
     inMemoryServerRefuses();
 }
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test

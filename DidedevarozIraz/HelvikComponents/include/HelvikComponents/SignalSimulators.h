@@ -24,8 +24,7 @@
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
 
-namespace ruDedu {
-namespace helvik {
+namespace ruDedu::helvik {
 
 class ISignalSimulator {
 public:
@@ -96,7 +95,6 @@ private:
     std::unique_ptr<ZelStopWatch> m_watch;
 };
 
-} // namespace helvik
-} // namespace ruDedu
+} // namespace ruDedu::helvik
 
 #endif

@@ -29,17 +29,13 @@
 class DbParamOrder;
 class ZelProcessBase;
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 class IDebugLogger;
-}
-} // namespace ruDedu
+} // namespace ruDedu::tools
 
-namespace zel {
-namespace time {
+namespace zel::time {
 class ILocalClock;
-}
-} // namespace zel
+} // namespace zel::time
 
 namespace rb {
 

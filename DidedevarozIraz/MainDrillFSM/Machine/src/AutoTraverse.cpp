@@ -18,8 +18,7 @@
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 
-namespace rb {
-namespace autoTraverse {
+namespace rb::autoTraverse {
 
 namespace {
 
@@ -282,5 +281,4 @@ void AutoTraverse::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace autoTraverse
-} // namespace rb
+} // namespace rb::autoTraverse

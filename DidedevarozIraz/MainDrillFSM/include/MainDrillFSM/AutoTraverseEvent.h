@@ -22,8 +22,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace rb {
-namespace autoTraverse {
+namespace rb::autoTraverse {
 
 class AutoTraverseEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(AutoTraverseEvent, zel::events::Event)
@@ -49,8 +48,7 @@ private:
     std::int32_t m_mode = 0;
 };
 
-} // namespace autoTraverse
-} // namespace rb
+} // namespace rb::autoTraverse
 
 BOOST_CLASS_EXPORT_KEY2(rb::autoTraverse::AutoTraverseEvent, "{45A4B43F-FDA4-49b2-9044-274B8AF88BF1}")
 

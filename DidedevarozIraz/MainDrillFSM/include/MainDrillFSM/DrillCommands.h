@@ -3,8 +3,7 @@
 #ifndef MAINDRILLFSM_DRILLCOMMANDS_H
 #define MAINDRILLFSM_DRILLCOMMANDS_H
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 enum DrillCommand : int {
     DrillCmd_QuickStopDrilling = 0,
@@ -21,7 +20,6 @@ enum DrillCommand : int {
     DrillCmd_None = 11
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

@@ -35,8 +35,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 class ExternalDrillEvents : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ExternalDrillEvents, zel::events::Event)
@@ -120,7 +119,6 @@ private:
     std::int32_t m_source;
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

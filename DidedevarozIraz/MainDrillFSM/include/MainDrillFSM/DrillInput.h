@@ -38,8 +38,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 class IDrillInput {
 public:
@@ -117,7 +116,6 @@ private:
     int m_command;
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

@@ -16,8 +16,7 @@
 #include "RBInterface/IConfiguration.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 class DrillInputBuilder {
 public:
@@ -38,7 +37,6 @@ private:
     std::unique_ptr<DrillInputManager> m_pDrillInputManager;
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

@@ -7,15 +7,13 @@
 
 #include "MainDrillFSM/DrillFsmEvents.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 class EvStopDrilling : public ExternalDrillEvents {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStopDrilling, ExternalDrillEvents)
     EvStopDrilling() = default;
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

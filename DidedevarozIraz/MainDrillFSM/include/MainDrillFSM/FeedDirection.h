@@ -3,8 +3,7 @@
 #ifndef MAINDRILLFSM_FEEDDIRECTION_H
 #define MAINDRILLFSM_FEEDDIRECTION_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IFeedDirection {
 public:
@@ -18,7 +17,6 @@ public:
     bool isDirectionSwitchOn() const override;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -4,14 +4,11 @@
 #ifndef MAINDRILLFSM_IAUTOTRAVERSE_H
 #define MAINDRILLFSM_IAUTOTRAVERSE_H
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 class FloatDatapoint;
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
-namespace rb {
-namespace autoTraverse {
+namespace rb::autoTraverse {
 
 class ITraversePositions {
 public:
@@ -41,7 +38,6 @@ protected:
     ~IAutoTraverse() = default;
 };
 
-} // namespace autoTraverse
-} // namespace rb
+} // namespace rb::autoTraverse
 
 #endif

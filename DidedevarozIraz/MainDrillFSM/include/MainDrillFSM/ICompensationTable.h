@@ -5,9 +5,7 @@
 #ifndef MAINDRILLFSM_ICOMPENSATIONTABLE_H
 #define MAINDRILLFSM_ICOMPENSATIONTABLE_H
 
-namespace rb {
-namespace drillControl {
-namespace compensationTable {
+namespace rb::drillControl::compensationTable {
 
 class ICompensationTable {
 public:
@@ -18,8 +16,6 @@ protected:
     ~ICompensationTable() = default;
 };
 
-} // namespace compensationTable
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl::compensationTable
 
 #endif

@@ -4,8 +4,7 @@
 #ifndef MAINDRILLFSM_IDRILLDIRECTION_H
 #define MAINDRILLFSM_IDRILLDIRECTION_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IDrillDirection {
 public:
@@ -27,7 +26,6 @@ protected:
     ~IDrillDirection() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

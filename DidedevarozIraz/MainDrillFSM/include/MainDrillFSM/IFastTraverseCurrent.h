@@ -3,8 +3,7 @@
 #ifndef MAINDRILLFSM_IFASTTRAVERSECURRENT_H
 #define MAINDRILLFSM_IFASTTRAVERSECURRENT_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IFastTraverseCurrent {
 public:
@@ -19,7 +18,6 @@ protected:
     ~IFastTraverseCurrent() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

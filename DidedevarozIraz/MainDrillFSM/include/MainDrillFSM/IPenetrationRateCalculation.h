@@ -5,8 +5,7 @@
 #ifndef MAINDRILLFSM_IPENETRATIONRATECALCULATION_H
 #define MAINDRILLFSM_IPENETRATIONRATECALCULATION_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IPenetrationRateCalculation {
 public:
@@ -23,7 +22,6 @@ protected:
     ~IPenetrationRateCalculation() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -6,8 +6,7 @@
 #ifndef MAINDRILLFSM_ITHRUSTCYLINDERCALCULATIONS_H
 #define MAINDRILLFSM_ITHRUSTCYLINDERCALCULATIONS_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IThrustCylinderCalculations {
 public:
@@ -26,7 +25,6 @@ protected:
     ~IThrustCylinderCalculations() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -5,8 +5,7 @@
 #ifndef MAINDRILLFSM_ITHRUSTCYLINDERSENSORS_H
 #define MAINDRILLFSM_ITHRUSTCYLINDERSENSORS_H
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 
 class IThrustCylinderSensors {
 public:
@@ -24,7 +23,6 @@ protected:
     ~IThrustCylinderSensors() = default;
 };
 
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 #endif

@@ -27,8 +27,7 @@
 #include "MainDrillFSM/FeedDirection.h"
 #include "MainDrillFSM/RBLever.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 class IJogInputPanel {
 public:
@@ -124,7 +123,6 @@ private:
     rb::drillControl::FeedDirection m_feedDirection;
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

@@ -8,8 +8,7 @@
 #include "MainDrillFSM/JogInputManager.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 class JogInputEventSender {
 public:
@@ -32,7 +31,6 @@ private:
     int m_lastInputSource = 1;
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

@@ -28,8 +28,7 @@
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 class IJogInputManager {
 public:
@@ -109,7 +108,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followedTriggerMode{this};
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

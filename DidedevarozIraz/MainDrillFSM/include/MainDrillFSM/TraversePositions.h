@@ -19,8 +19,7 @@
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 
-namespace rb {
-namespace autoTraverse {
+namespace rb::autoTraverse {
 
 struct TraversePosition {
     zel::datapoint::FloatDatapoint* datapoint = nullptr;
@@ -58,7 +57,6 @@ private:
     ZelVector<TraversePosition> m_positions;
 };
 
-} // namespace autoTraverse
-} // namespace rb
+} // namespace rb::autoTraverse
 
 #endif

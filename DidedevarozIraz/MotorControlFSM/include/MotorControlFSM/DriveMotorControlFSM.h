@@ -39,9 +39,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
-namespace rb {
-namespace motorcontrol {
-namespace drive {
+namespace rb::motorcontrol::drive {
 
 class DriveMotorControlFSM;
 
@@ -116,8 +114,6 @@ private:
     std::int32_t m_driveType;
 };
 
-} // namespace drive
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol::drive
 
 #endif

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace rb {
-namespace motorcontrol {
+namespace rb::motorcontrol {
 
 class IAuxValve {
 public:
@@ -20,7 +19,6 @@ protected:
     ~IAuxValve() = default;
 };
 
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol
 
 #endif

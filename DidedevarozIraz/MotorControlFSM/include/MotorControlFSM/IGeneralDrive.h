@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace rb {
-namespace motorcontrol {
+namespace rb::motorcontrol {
 
 class IGeneralDrive {
 public:
@@ -25,7 +24,6 @@ protected:
     ~IGeneralDrive() = default;
 };
 
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol
 
 #endif

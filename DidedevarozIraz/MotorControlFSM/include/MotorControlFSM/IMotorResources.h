@@ -4,8 +4,7 @@
 #ifndef MOTORCONTROLFSM_IMOTORRESOURCES_H
 #define MOTORCONTROLFSM_IMOTORRESOURCES_H
 
-namespace rb {
-namespace motorcontrol {
+namespace rb::motorcontrol {
 
 class IMotorResources {
 public:
@@ -18,7 +17,6 @@ protected:
     ~IMotorResources() = default;
 };
 
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol
 
 #endif

@@ -20,8 +20,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace motorcontrol {
+namespace rb::motorcontrol {
 
 class MotorResources : public zel::datapoint::IDatapointSubscriber, public IMotorResources {
 public:
@@ -60,7 +59,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed;
 };
 
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol
 
 #endif

@@ -41,11 +41,9 @@
 
 class DbParamOrder;
 
-namespace zel {
-namespace time {
+namespace zel::time {
 class ILocalClock;
-}
-} // namespace zel
+} // namespace zel::time
 
 namespace rb {
 

@@ -16,8 +16,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace rb {
-namespace motorcontrol {
+namespace rb::motorcontrol {
 
 class ExternalMotorResourcesEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ExternalMotorResourcesEvent, zel::events::Event)
@@ -51,7 +50,6 @@ RB_MOTORCONTROL_SHARED_EVENT(EvTurnOffLubeMotor, ExternalMotorControlEvent);
 
 #undef RB_MOTORCONTROL_SHARED_EVENT
 
-} // namespace motorcontrol
-} // namespace rb
+} // namespace rb::motorcontrol
 
 #endif

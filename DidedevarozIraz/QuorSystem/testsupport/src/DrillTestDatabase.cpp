@@ -4,8 +4,7 @@
 #include "RBInterface/RigDataPointCatalog.h"
 #include "RigCommonTest/TestDatabase.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 DataBaseAccess& DrillTestDatabase::access()
 {
@@ -22,5 +21,4 @@ DataBaseAccess& DrillTestDatabase::access()
     });
 }
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test

@@ -8,8 +8,7 @@
 #include "ZelGeneral/event/IRepublishFilter.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 namespace {
 
@@ -83,5 +82,4 @@ void LocalEventRegistry::dispatch(const boost::intrusive_ptr<zel::events::Event>
     }
 }
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test

@@ -5,8 +5,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 namespace {
 
@@ -64,5 +63,4 @@ bool SyncGroupMaster::pulseUntil(bool postRun, std::int32_t messageId)
     return false;
 }
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test

@@ -16,8 +16,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 namespace {
 
@@ -93,5 +92,4 @@ void TestContexts::settle(zel::activecxt::ActiveContext& context)
     }
 }
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test

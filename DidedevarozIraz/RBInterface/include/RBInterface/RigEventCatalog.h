@@ -20,11 +20,9 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 class IEventMap;
-}
-} // namespace zel
+} // namespace zel::eventreport
 
 class RigEventCatalog {
 public:

@@ -69,9 +69,7 @@
 class ThrustKalderMachine;
 class IMotorStatusBarMail;
 
-namespace rb {
-namespace application {
-namespace rotmotor {
+namespace rb::application::rotmotor {
 
 class RMFSM;
 
@@ -261,8 +259,6 @@ std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail* statusBarMail,
                                              rb::drillControl::IRotationDirection* rotationDirection, double quickStopRampTime,
                                              std::int32_t cycleTimeMs, ZelStopWatch::TickSource ticks = nullptr);
 
-} // namespace rotmotor
-} // namespace application
-} // namespace rb
+} // namespace rb::application::rotmotor
 
 #endif

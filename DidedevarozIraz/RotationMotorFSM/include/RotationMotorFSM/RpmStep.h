@@ -5,14 +5,10 @@
 #ifndef ROTATIONMOTORFSM_RPMSTEP_H
 #define ROTATIONMOTORFSM_RPMSTEP_H
 
-namespace rb {
-namespace application {
-namespace rotmotor {
+namespace rb::application::rotmotor {
 
 double rpmStepFactor(double rpm, double startRpm, double maxRpm, double pMin, double pMid, double pMax);
 
-} // namespace rotmotor
-} // namespace application
-} // namespace rb
+} // namespace rb::application::rotmotor
 
 #endif

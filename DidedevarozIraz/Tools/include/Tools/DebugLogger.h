@@ -28,8 +28,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 
 class DebugLogger : public IDebugLogger, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -74,7 +73,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed{this};
 };
 
-} // namespace tools
-} // namespace ruDedu
+} // namespace ruDedu::tools
 
 #endif

@@ -6,8 +6,7 @@
 #ifndef TOOLS_IDEBUGLOGGER_H
 #define TOOLS_IDEBUGLOGGER_H
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 
 class IDebugLogger {
 public:
@@ -20,7 +19,6 @@ protected:
     ~IDebugLogger() = default;
 };
 
-} // namespace tools
-} // namespace ruDedu
+} // namespace ruDedu::tools
 
 #endif

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 
 class IPolledTimer {
 public:
@@ -21,7 +20,6 @@ protected:
     ~IPolledTimer() = default;
 };
 
-} // namespace tools
-} // namespace ruDedu
+} // namespace ruDedu::tools
 
 #endif

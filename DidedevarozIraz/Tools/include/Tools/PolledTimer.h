@@ -14,8 +14,7 @@
 #include "ZelBasic/ITimeStampProvider.h"
 #include "ZelBasic/TimeStamp.h"
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 
 class PolledTimer : public IPolledTimer {
 public:
@@ -34,7 +33,6 @@ private:
     std::uint64_t m_timeoutMs;
 };
 
-} // namespace tools
-} // namespace ruDedu
+} // namespace ruDedu::tools
 
 #endif

@@ -8,8 +8,7 @@
 
 #include "ZelGeneral/fsm/IState.h"
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 
 inline zel::fsm::IState* stateNamed(const std::vector<zel::fsm::IState*>& states, const char* name)
 {
@@ -21,7 +20,6 @@ inline zel::fsm::IState* stateNamed(const std::vector<zel::fsm::IState*>& states
     return nullptr;
 }
 
-} // namespace tools
-} // namespace ruDedu
+} // namespace ruDedu::tools
 
 #endif

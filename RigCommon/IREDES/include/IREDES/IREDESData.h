@@ -28,11 +28,9 @@
 #include "ZelBasic/ZelObject.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace time {
+namespace zel::time {
 class ILocalClock;
-}
-} // namespace zel
+} // namespace zel::time
 
 namespace iredes {
 

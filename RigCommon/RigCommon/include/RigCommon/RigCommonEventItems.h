@@ -14,11 +14,9 @@
 #ifndef RIGCOMMON_RIGCOMMONEVENTITEMS_H
 #define RIGCOMMON_RIGCOMMONEVENTITEMS_H
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 class IEventMap;
-}
-} // namespace zel
+} // namespace zel::eventreport
 
 class RigCommonEventItems {
 public:

@@ -4,8 +4,7 @@
 #include "Base/eventreport/EventReporting.h"
 #include "RigCommonTest/TestDatabase.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 EventReportListener::EventReportListener(std::int32_t processId, std::int32_t slots)
     : m_sink((TestDatabase::access(), processId), slots)
@@ -33,5 +32,4 @@ std::ostream& operator<<(std::ostream& out, const EventReportListener::Report& r
     return out << report.eventId << (report.state ? " on" : " off");
 }
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test

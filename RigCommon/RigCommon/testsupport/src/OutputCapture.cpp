@@ -8,8 +8,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 namespace {
 
@@ -116,5 +115,4 @@ void OutputCapture::clear()
     captureState().entries.clear();
 }
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test

@@ -5,8 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/event/IEventHandler.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 void RecordingEventService::dispatch(const EventPtr& event)
 {
@@ -103,5 +102,4 @@ void RecordingEventService::clear()
     m_delivered = 0;
 }
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test

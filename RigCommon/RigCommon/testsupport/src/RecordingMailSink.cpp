@@ -5,8 +5,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 RecordingMailSink::RecordingMailSink(std::int32_t processId, std::int32_t slots) : m_ident(processId)
 {
@@ -32,5 +31,4 @@ std::vector<ZelMail> RecordingMailSink::take()
     return mails;
 }
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test

@@ -11,8 +11,7 @@
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 DataBaseAccess& TestDatabase::install(const std::function<void(IDataBaseTable&)>& moreItems)
 {
@@ -38,5 +37,4 @@ DataBaseAccess& TestDatabase::install(const std::function<void(IDataBaseTable&)>
     return *s_access;
 }
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test

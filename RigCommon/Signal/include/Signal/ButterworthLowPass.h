@@ -17,8 +17,7 @@
 #include "Signal/ILowPassFilter.h"
 #include "Signal/detail/AbstractButterworthFilter.h"
 
-namespace rigc {
-namespace signal {
+namespace rigc::signal {
 
 class ButterworthLowPass : public AbstractButterworthFilter<ILowPassFilter> {
 public:
@@ -36,7 +35,6 @@ private:
     double m_wc;
 };
 
-} // namespace signal
-} // namespace rigc
+} // namespace rigc::signal
 
 #endif

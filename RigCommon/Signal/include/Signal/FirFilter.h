@@ -16,8 +16,7 @@
 
 #include "Signal/IFilter.h"
 
-namespace rigc {
-namespace signal {
+namespace rigc::signal {
 
 class FirFilter : public IFilter {
 public:
@@ -42,7 +41,6 @@ private:
     double m_y;
 };
 
-} // namespace signal
-} // namespace rigc
+} // namespace rigc::signal
 
 #endif

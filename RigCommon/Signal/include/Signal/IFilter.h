@@ -3,8 +3,7 @@
 #ifndef SIGNAL_IFILTER_H
 #define SIGNAL_IFILTER_H
 
-namespace rigc {
-namespace signal {
+namespace rigc::signal {
 
 class IFilter {
 public:
@@ -18,7 +17,6 @@ public:
     virtual void preset(const double& x) = 0;
 };
 
-} // namespace signal
-} // namespace rigc
+} // namespace rigc::signal
 
 #endif

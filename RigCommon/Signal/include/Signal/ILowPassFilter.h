@@ -5,8 +5,7 @@
 
 #include "Signal/IFilter.h"
 
-namespace rigc {
-namespace signal {
+namespace rigc::signal {
 
 class ILowPassFilter : public IFilter {
 public:
@@ -16,7 +15,6 @@ public:
     virtual double cutoff() const = 0;
 };
 
-} // namespace signal
-} // namespace rigc
+} // namespace rigc::signal
 
 #endif

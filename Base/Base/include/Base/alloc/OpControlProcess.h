@@ -34,11 +34,9 @@ class ISystemConfiguration;
 class ZelDataBase;
 class ZelMail;
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 class IOsShell;
-}
-} // namespace zel
+} // namespace zel::hw
 
 class OpControlProcess : public ZelProcess {
 public:

@@ -22,8 +22,7 @@
 #include "Base/assertlog/IAssertLog.h"
 #include "ZelBasic/ZelList.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class AssertLogCommon : public IAssertLog {
 public:
@@ -61,7 +60,6 @@ private:
     ZelString m_createdDate;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

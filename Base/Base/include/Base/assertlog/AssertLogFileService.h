@@ -8,13 +8,11 @@
 
 #include "Base/logfileservice/ServiceAvailableEvent.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 struct AssertLogFileService {};
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 BOOST_CLASS_EXPORT_KEY2(zel::service::ServiceAvailableEvent<zel::assertlog::AssertLogFileService>,
                         "{10D2E1FF-84C6-40BA-A27B-4B4FD9B4446F}")

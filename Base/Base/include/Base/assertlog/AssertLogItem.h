@@ -19,8 +19,7 @@
 #include "ZelBasic/ZelObject.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class AssertLogItem : public ZelObject {
 public:
@@ -38,7 +37,6 @@ public:
     ZelString m_time;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

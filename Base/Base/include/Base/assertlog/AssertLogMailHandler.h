@@ -14,8 +14,7 @@
 #include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/mail/StringMail.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 typedef zel::mail::ZelMailEvent<LoadSaveMail, LoadSaveMail::kMessageId> AssertLogLoadSaveEvent;
 typedef zel::mail::ZelMailEvent<StringMail, StringMail::kMessageId> AssertLogStringEvent;
@@ -35,7 +34,6 @@ private:
     ProcessIdent m_context;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

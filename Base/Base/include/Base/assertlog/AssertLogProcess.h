@@ -25,8 +25,7 @@
 class DataBaseAccess;
 class LoadSaveMail;
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class DebugAssertSender;
 
@@ -55,7 +54,6 @@ private:
     DebugAssertSender* m_pSender;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

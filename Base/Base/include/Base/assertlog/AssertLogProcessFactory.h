@@ -20,8 +20,7 @@
 #include "Base/assertlog/IAssertLog.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class AssertLogProcess;
 
@@ -56,7 +55,6 @@ private:
     bool m_serviceCreated;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

@@ -13,8 +13,7 @@
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/mail/Message.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class AssertLogSaveMail : public Message {
 public:
@@ -36,7 +35,6 @@ private:
     DataBaseIdent m_key;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

@@ -10,8 +10,7 @@
 #include "Base/assertlog/AssertLogCommon.h"
 #include "Base/assertlog/sql/AssertLogDbTable.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class AssertLogSql : public AssertLogCommon {
 public:
@@ -34,7 +33,6 @@ private:
     long m_count;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

@@ -19,8 +19,7 @@
 
 class IMailServer;
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class DebugAssertSender : public AssertSenderBase {
 public:
@@ -49,7 +48,6 @@ private:
     std::atomic<long> m_dropped;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

@@ -12,8 +12,7 @@
 class ZelFile;
 class ZelMail;
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class IAssertLog : public zel::logfileservice::service::ILogFileExporter {
 public:
@@ -39,7 +38,6 @@ public:
     bool writeLine(ZelFile& file, const ZelString& text) override;
 };
 
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

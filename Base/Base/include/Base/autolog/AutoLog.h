@@ -18,8 +18,7 @@
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/ZelMailEvent.h"
 
-namespace zel {
-namespace autolog {
+namespace zel::autolog {
 
 typedef zel::mail::ZelMailEvent<LoadSaveMail, LoadSaveMail::kMessageId> AutoLogLoadSaveEvent;
 typedef zel::mail::ZelMailEvent<StorageMail, StorageMail::kMessageId> AutoLogStorageEvent;
@@ -43,7 +42,6 @@ private:
     MailStorageReciever m_receiver;
 };
 
-} // namespace autolog
-} // namespace zel
+} // namespace zel::autolog
 
 #endif

@@ -8,13 +8,11 @@
 
 #include "Base/logfileservice/ServiceAvailableEvent.h"
 
-namespace zel {
-namespace autolog {
+namespace zel::autolog {
 
 struct AutoLogFileService {};
 
-} // namespace autolog
-} // namespace zel
+} // namespace zel::autolog
 
 BOOST_CLASS_EXPORT_KEY2(zel::service::ServiceAvailableEvent<zel::autolog::AutoLogFileService>,
                         "{E2B93671-DC64-446A-935D-ACE0D09D3839}")

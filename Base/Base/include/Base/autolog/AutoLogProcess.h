@@ -21,8 +21,7 @@
 
 class LoadSaveMail;
 
-namespace zel {
-namespace autolog {
+namespace zel::autolog {
 
 class AutoLogProcess : public ZelProcess {
 public:
@@ -51,7 +50,6 @@ private:
     std::unique_ptr<MailStorageReciever> m_receiver;
 };
 
-} // namespace autolog
-} // namespace zel
+} // namespace zel::autolog
 
 #endif

@@ -11,8 +11,7 @@
 
 class IMailDataExtract;
 
-namespace zel {
-namespace autolog {
+namespace zel::autolog {
 
 class AutoLogServiceFactory {
 public:
@@ -27,7 +26,6 @@ private:
     bool m_created;
 };
 
-} // namespace autolog
-} // namespace zel
+} // namespace zel::autolog
 
 #endif

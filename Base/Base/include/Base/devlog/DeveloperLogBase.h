@@ -15,8 +15,7 @@
 #include "Base/devlog/IDeveloperLog.h"
 #include "ZelBasic/ZelMemoryPoolHandle.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 class DeveloperLogBase : public IDeveloperLog {
 public:
@@ -37,7 +36,6 @@ protected:
     ZelMemoryPoolHandle m_entryBlock;
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

@@ -8,8 +8,7 @@
 
 #include "ZelGeneral/datastorage/IDbRecordFormatter.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 class DeveloperLogDbRecordFormatter : public zel::datastorage::IDbRecordFormatter {
 public:
@@ -19,7 +18,6 @@ public:
     static ZelString formatLine(std::int32_t time, const char* dateTime, const char* info);
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

@@ -8,13 +8,11 @@
 
 #include "Base/logfileservice/ServiceAvailableEvent.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 struct DeveloperLogFileService {};
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 BOOST_CLASS_EXPORT_KEY2(zel::service::ServiceAvailableEvent<zel::devlog::DeveloperLogFileService>,
                         "{EC6BCD2D-3359-4FFF-9DDE-AB52C105C8A6}")

@@ -7,8 +7,7 @@
 
 class ZelFile;
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 class IDeveloperLogWriter {
 public:
@@ -22,7 +21,6 @@ public:
     bool writeLine(ZelFile* file, const ZelString& line) override;
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

@@ -14,8 +14,7 @@
 #include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 typedef zel::mail::ZelMailEvent<LoadSaveMail, LoadSaveMail::kMessageId> DevLogLoadSaveEvent;
 typedef zel::mail::ZelMailEvent<zel::mail::ZelMemoryPoolHandleMail, zel::mail::ZelMemoryPoolHandleMail::kMessageId>
@@ -36,7 +35,6 @@ private:
     ProcessIdent m_context;
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

@@ -24,8 +24,7 @@
 
 class LoadSaveMail;
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 class DeveloperLogProcess : public ZelProcess {
 public:
@@ -49,7 +48,6 @@ private:
     IDeveloperLog* m_pDeveloperLog;
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

@@ -21,8 +21,7 @@
 #include "Base/devlog/IDeveloperLog.h"
 #include "ZelBasic/ZelVector.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 class DeveloperLogProcess;
 
@@ -58,7 +57,6 @@ private:
     std::int32_t m_numberOfLogs;
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

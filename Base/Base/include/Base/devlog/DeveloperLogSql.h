@@ -15,8 +15,7 @@
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/datastorage/IDbRecordFormatter.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 class DeveloperLogSql : public DeveloperLogBase {
 public:
@@ -42,7 +41,6 @@ private:
     zel::datastorage::IDbRecordFormatter* m_pDbRecordFormatter;
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

@@ -15,8 +15,7 @@
 class ZelFile;
 class ZelMail;
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 class IDeveloperLog : public zel::logfileservice::service::ILogFileExporter {
 public:
@@ -33,7 +32,6 @@ public:
     virtual void storeEntry(void* block) = 0;
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

@@ -24,8 +24,7 @@
 #include "ZelBasic/ZelDateTime.h"
 #include "ZelBasic/ZelObject.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 class DFTTEventEntry : public ZelObject {
 public:
@@ -60,7 +59,6 @@ public:
     std::int32_t m_counter;
 };
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport
 
 #endif

@@ -22,8 +22,7 @@
 #include "Base/dftteventreport/IDFTTEventLog.h"
 #include "ZelBasic/CriticalSection.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 class DFTTEventHandler : public IDFTTEventHandler {
 public:
@@ -85,7 +84,6 @@ private:
     Clock m_clock;
 };
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport
 
 #endif

@@ -10,8 +10,7 @@
 #include "Base/dftteventreport/IDFTTEventLog.h"
 #include "Base/dftteventreport/sql/DFTTEventLogDbTable.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 class DFTTEventLogInSQL : public IDFTTEventLog {
 public:
@@ -33,7 +32,6 @@ private:
     std::int32_t m_logKind;
 };
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport
 
 #endif

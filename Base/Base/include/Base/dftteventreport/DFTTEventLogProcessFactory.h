@@ -27,8 +27,7 @@
 #include "Base/dftteventreport/modulemonitor/MonitoredUnits.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 class DFTTEventLogProcessFactory {
 public:
@@ -66,7 +65,6 @@ private:
     modulemonitor::MonitorProcess* m_monitorProcess = nullptr;
 };
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/mail/Message.h"
 #include "ZelGeneral/mail/SyncMails.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 constexpr std::int32_t kMonitorResetMailId = -156;
 
@@ -59,7 +58,6 @@ public:
     DFTTEndOfLogMail() : EmptyMail(kMessageId) {}
 };
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport
 
 #endif

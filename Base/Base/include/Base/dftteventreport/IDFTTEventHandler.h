@@ -8,8 +8,7 @@
 #include "Base/dftteventreport/DFTTEventEntry.h"
 #include "ZelBasic/ZelList.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 class IDFTTEventHandler {
 public:
@@ -46,7 +45,6 @@ public:
     virtual ~IDFTTLiveReporting();
 };
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport
 
 #endif

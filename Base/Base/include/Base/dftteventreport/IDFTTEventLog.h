@@ -7,8 +7,7 @@
 
 #include "Base/dftteventreport/DFTTEventEntry.h"
 
-namespace zel {
-namespace dftteventreport {
+namespace zel::dftteventreport {
 
 class IDFTTEventLog {
 public:
@@ -21,7 +20,6 @@ public:
     virtual ~IDFTTEventLog();
 };
 
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport
 
 #endif

@@ -4,8 +4,7 @@
 #ifndef BASE_EVENTMAP_BASEEVENTCATALOG_H
 #define BASE_EVENTMAP_BASEEVENTCATALOG_H
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class IEventMap;
 
@@ -14,7 +13,6 @@ class IEventMap;
 void buildBaseEventCatalog();
 void buildBaseEventCatalog(IEventMap& map);
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

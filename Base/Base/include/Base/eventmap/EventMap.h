@@ -19,8 +19,7 @@
 template <class T>
 class Singleton;
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class EventMap : public IEventMap {
 public:
@@ -58,7 +57,6 @@ private:
 void setEventMapCapacity(std::int32_t capacity);
 std::int32_t getEventMapCapacity();
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

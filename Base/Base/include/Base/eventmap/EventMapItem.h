@@ -18,8 +18,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 struct EventMapItem {
     // id -100000, no item (id -1 on the own unit, element 0), textId -1,
@@ -53,7 +52,6 @@ struct EventMapItem {
     std::int32_t ouDisplayId;
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

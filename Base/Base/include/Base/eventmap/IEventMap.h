@@ -10,8 +10,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class IEventMap {
 public:
@@ -37,7 +36,6 @@ protected:
     ~IEventMap() = default;
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

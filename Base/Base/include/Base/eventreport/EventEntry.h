@@ -21,8 +21,7 @@
 #include "ZelBasic/ZelDateTime.h"
 #include "ZelBasic/ZelObject.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class EventEntry : public ZelObject {
 public:
@@ -47,7 +46,6 @@ public:
     bool m_state;
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

@@ -16,8 +16,7 @@
 #include "Base/eventreport/IEventLog.h"
 #include "ZelGeneral/database/NvVariables.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class EventLogInNVRam : public IEventLog {
 public:
@@ -57,7 +56,6 @@ private:
     std::int32_t m_capacity;
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

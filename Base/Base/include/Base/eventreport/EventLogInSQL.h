@@ -13,8 +13,7 @@
 #include "Base/eventreport/IEventLog.h"
 #include "Base/eventreport/sql/EventLogDbTable.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class EventLogInSQL : public IEventLog {
 public:
@@ -45,7 +44,6 @@ private:
     std::int32_t m_firstEntryId;
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

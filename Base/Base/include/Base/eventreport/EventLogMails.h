@@ -19,8 +19,7 @@
 #include "ZelGeneral/mail/Message.h"
 #include "ZelGeneral/mail/SyncMails.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class LogRequestMail : public Message {
 public:
@@ -78,7 +77,6 @@ public:
     EndOfLogMail() : EmptyMail(kMessageId) {}
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

@@ -18,8 +18,7 @@
 
 #include "Base/eventreport/EventEntry.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 struct EventLogStorage {
     static constexpr std::int32_t kSize = 80;
@@ -37,7 +36,6 @@ struct EventLogStorage {
 
 static_assert(sizeof(EventLogStorage) == EventLogStorage::kSize, "the NV element is 80 bytes");
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

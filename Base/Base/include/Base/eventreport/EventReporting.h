@@ -37,8 +37,7 @@
 class IMailServer;
 class SystemConfiguration;
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class IEventMap;
 
@@ -114,7 +113,6 @@ void reportEventWithType(std::int32_t eventId, std::int32_t type,
 void reportEventStateWithType(std::int32_t eventId, bool state, std::int32_t type,
                               const ProcessIdent& source = EventReporting::reportingIdent());
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class EventStatus : public ZelObject {
 public:
@@ -58,7 +57,6 @@ private:
     ZelDataBase* m_dataBase;
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

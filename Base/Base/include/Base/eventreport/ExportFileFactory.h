@@ -14,8 +14,7 @@
 
 #include "ZelGeneral/file/ZelFile.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class IExportFileFactory {
 public:
@@ -29,7 +28,6 @@ public:
     std::shared_ptr<ZelFile> create(const ZelFileInfo& file, std::int32_t location) override;
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "Base/eventreport/EventEntry.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 class IEventLog {
 public:
@@ -29,7 +28,6 @@ public:
     virtual ~IEventLog();
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

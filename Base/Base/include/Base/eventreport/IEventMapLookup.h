@@ -12,8 +12,7 @@
 
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 struct EventReportInfo {
     std::int32_t textId = -1;
@@ -31,7 +30,6 @@ public:
     static void install(const IEventMapLookup* lookup);
 };
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 // Whether the walk goes backwards (a negative count); the count is left as
 // its size.
@@ -42,7 +41,6 @@ inline bool orderedRange(std::int32_t type, std::int32_t n, std::int32_t& count,
     }
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

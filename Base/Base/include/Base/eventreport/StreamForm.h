@@ -6,8 +6,7 @@
 #include "ZelBasic/ZelObject.h"
 #include "ZelBasic/ZelText.h"
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 
 // Bytes moved; 0 when the stream takes or delivers fewer than Size bytes
 // (nothing is read into the object then).
@@ -25,7 +24,6 @@ long serializeThroughBuffer(ZelObject& object, ZelText& stream, bool store)
     return object.serialize(buffer, Size, false);
 }
 
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport
 
 #endif

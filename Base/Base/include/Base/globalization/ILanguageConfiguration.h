@@ -10,8 +10,7 @@
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelBasic/ZelVector.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 // One language: its display name, its index, a picture file (empty for the
 // built-in languages) and the picture's number (0 for them).
@@ -36,7 +35,6 @@ public:
     virtual const ZelVector<long>& getDocTags(std::int32_t index) const = 0;
 };
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization
 
 #endif

@@ -9,8 +9,7 @@
 #include "Base/globalization/LanguageOptionItem.h"
 #include "ZelBasic/ZelList.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 class ILanguageOption {
 public:
@@ -23,7 +22,6 @@ protected:
     ~ILanguageOption() = default;
 };
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization
 
 #endif

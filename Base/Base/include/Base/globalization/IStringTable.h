@@ -8,8 +8,7 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelStringUC.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 // One language's texts by string id.
 typedef ZelMap<std::int32_t, ZelStringUC> TextTable;
@@ -41,7 +40,6 @@ public:
     virtual ZelStringUC getLanguageName(std::int32_t language) = 0;
 };
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization
 
 #endif

@@ -11,8 +11,7 @@
 #include "Base/globalization/ILanguageConfiguration.h"
 #include "Base/globalization/ILanguageOption.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 class LanguageConfigurationImpl : public ILanguageConfiguration {
 public:
@@ -46,7 +45,6 @@ private:
     ZelVector<long> m_noTags;
 };
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization
 
 #endif

@@ -29,8 +29,7 @@
 
 class ZelDiskFileUC;
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 class LanguageOptionImpl : public ILanguageOption {
 public:
@@ -53,7 +52,6 @@ private:
     ZelMutex m_mutex;
 };
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization
 
 #endif

@@ -11,8 +11,7 @@
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelBasic/ZelVector.h"
 
-namespace zel {
-namespace globalization {
+namespace zel::globalization {
 
 class LanguageOptionItem {
 public:
@@ -31,7 +30,6 @@ public:
     ZelVector<long> docTags;
 };
 
-} // namespace globalization
-} // namespace zel
+} // namespace zel::globalization
 
 #endif

@@ -23,8 +23,7 @@
 
 class DataBaseAccess;
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 class HwModuleInfoDummy : public IHwModuleInfo {
 public:
@@ -49,7 +48,6 @@ private:
     HwModuleInfoDummy m_dummy;
 };
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

@@ -30,11 +30,9 @@ class IIoModuleOwner;
 class IAnalogIn;
 class IDiginItem;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-} // namespace zel
+} // namespace zel::io
 
 class IOBase {
 public:

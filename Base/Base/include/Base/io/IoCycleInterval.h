@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 constexpr std::int32_t kDefaultCycleIntervalMs = 200;
 
@@ -15,7 +14,6 @@ std::int32_t getCycleIntervalMs();
 // Values below 1 are taken as 1.
 void setCycleIntervalMs(std::int32_t milliseconds);
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io
 
 #endif

@@ -10,8 +10,7 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-namespace zel {
-namespace iofsm {
+namespace zel::iofsm {
 
 class IoOutTimeoutException : public zel::exception::BaseException {
 public:
@@ -25,7 +24,6 @@ private:
     DataBaseIdent m_ident;
 };
 
-} // namespace iofsm
-} // namespace zel
+} // namespace zel::iofsm
 
 #endif

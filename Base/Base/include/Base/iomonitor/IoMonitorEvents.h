@@ -30,8 +30,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace iomonitor {
+namespace zel::iomonitor {
 
 // The time of the finding in seconds since 1970-01-01 00:00 UTC, and a value
 // carried unchanged.
@@ -152,8 +151,7 @@ private:
     }
 };
 
-} // namespace iomonitor
-} // namespace zel
+} // namespace zel::iomonitor
 
 BOOST_CLASS_EXPORT_KEY2(zel::iomonitor::MonitorEventInfo, "::zel::iomonitor::MonitorEventInfo")
 BOOST_CLASS_EXPORT_KEY2(zel::iomonitor::IoMonitorSource, "::zel::iomonitor::IoMonitorSource")

@@ -11,8 +11,7 @@
 
 #include "ZelBasic/ZelVector.h"
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 class PowIoInitItem {
 public:
@@ -97,7 +96,6 @@ public:
     bool m_bInitFlag;
 };
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io
 
 #endif

@@ -42,8 +42,7 @@
 class IOBase;
 class IDbLinearScaling;
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 class IIoTable {
 public:
@@ -273,7 +272,6 @@ protected:
     ~IIoTable() = default;
 };
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io
 
 #endif

@@ -21,8 +21,7 @@ private:
     friend class ::Singleton<IoTable>;
 };
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 class IIoTableProvider {
 public:
@@ -44,7 +43,6 @@ private:
     friend class ::Singleton<GlobalIoTableProvider>;
 };
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io
 
 #endif

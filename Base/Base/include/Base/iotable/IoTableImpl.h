@@ -21,8 +21,7 @@ class ISafetyActuationConfiguration;
 }
 } // namespace zel
 
-namespace zel {
-namespace io {
+namespace zel::io {
 
 class IoTableImpl : public IIoTable {
 public:
@@ -256,7 +255,6 @@ private:
     ZelString m_moduleName;
 };
 
-} // namespace io
-} // namespace zel
+} // namespace zel::io
 
 #endif

@@ -41,12 +41,10 @@
 class IKeyMapBase;
 class ZelMail;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 class ITimerScheduler;
 class ZelSharedTimer;
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 // Where the key processes take their time from; null members: the
 // program's timer scheduler and the OS tick count.

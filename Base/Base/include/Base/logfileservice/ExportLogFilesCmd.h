@@ -16,10 +16,7 @@
 #include "ZelGeneral/activecxt/Messaging.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
-namespace zel {
-namespace logfileservice {
-namespace service {
-namespace detail {
+namespace zel::logfileservice::service::detail {
 
 class ExportLogFilesCmd : public zel::messaging::IMessage {
 public:
@@ -48,10 +45,7 @@ public:
     }
 };
 
-} // namespace detail
-} // namespace service
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice::service::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::logfileservice::service::detail::ExportLogFilesCmd,
                         "{78950828-9B78-47c0-B5D2-D0E1B8D73575}")

@@ -9,8 +9,7 @@ namespace zel {
 namespace remotefile {
 class ZelRemoteFileInfo;
 }
-namespace logfileservice {
-namespace service {
+namespace logfileservice::service {
 
 class ILogFileExporter {
 public:
@@ -19,8 +18,7 @@ public:
     virtual bool exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination) = 0;
 };
 
-} // namespace service
-} // namespace logfileservice
+} // namespace logfileservice::service
 } // namespace zel
 
 #endif

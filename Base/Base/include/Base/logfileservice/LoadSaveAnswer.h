@@ -11,13 +11,11 @@
 
 class ZelProcessBase;
 
-namespace zel {
-namespace logfileservice {
+namespace zel::logfileservice {
 
 void answerLoadSave(const ProcessIdent& from, const ProcessIdent& to, std::int32_t result);
 void answerLoadSave(ZelProcessBase& from, const ProcessIdent& to, std::int32_t result);
 
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice
 
 #endif

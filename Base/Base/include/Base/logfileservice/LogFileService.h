@@ -15,10 +15,7 @@
 #include "Base/logfileservice/ILogFileExporter.h"
 #include "ZelGeneral/activecxt/Messaging.h"
 
-namespace zel {
-namespace logfileservice {
-namespace service {
-namespace detail {
+namespace zel::logfileservice::service::detail {
 
 class LogFileService : public zel::messaging::IMessageHandler {
 public:
@@ -37,9 +34,6 @@ private:
     zel::messaging::IMessageService* m_pMessageService;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice::service::detail
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelGeneral/event/MailEventFactory.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 
-namespace zel {
-namespace logfileservice {
+namespace zel::logfileservice {
 
 template <class EntryEvent, class LoadSaveEvent>
 zel::activecxt::ActiveContext* startLogContext(const char* groupName, const char* contextName,
@@ -34,7 +33,6 @@ zel::activecxt::ActiveContext* startLogContext(const char* groupName, const char
     return context;
 }
 
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelGeneral/service/IServiceRegistry.h"
 #include "ZelGeneral/service/ServiceEndPointFactory.h"
 
-namespace zel {
-namespace logfileservice {
+namespace zel::logfileservice {
 
 template <class Tag>
 void offerLogFiles(service::ILogFileExporter* exporter, zel::activecxt::IActiveContext* context)
@@ -28,7 +27,6 @@ void offerLogFiles(service::ILogFileExporter* exporter, zel::activecxt::IActiveC
         zel::service::ServiceAvailableEvent<Tag>(endPoint));
 }
 
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice
 
 #endif

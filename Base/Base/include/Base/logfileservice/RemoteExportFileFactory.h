@@ -10,8 +10,7 @@
 #include "Base/logfileservice/LogExportCopy.h"
 #include "ZelGeneral/remotefile/RemoteFileFactory.h"
 
-namespace zel {
-namespace logfileservice {
+namespace zel::logfileservice {
 
 class RemoteExportFileFactory : public IExportFileFactory {
 public:
@@ -26,7 +25,6 @@ private:
     zel::remotefile::RemoteFileFactory m_files;
 };
 
-} // namespace logfileservice
-} // namespace zel
+} // namespace zel::logfileservice
 
 #endif

@@ -17,8 +17,7 @@
 
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 
-namespace zel {
-namespace service {
+namespace zel::service {
 
 template <class Tag>
 class ServiceAvailableEvent : public ServiceStatusEvent {
@@ -44,7 +43,6 @@ private:
     boost::shared_ptr<IServiceEndPoint> m_endPoint;
 };
 
-} // namespace service
-} // namespace zel
+} // namespace zel::service
 
 #endif

@@ -7,8 +7,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace login {
+namespace zel::login {
 
 class AccessLevelChangedEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(AccessLevelChangedEvent, zel::events::Event)
@@ -26,7 +25,6 @@ private:
     std::int32_t m_level = 0;
 };
 
-} // namespace login
-} // namespace zel
+} // namespace zel::login
 
 #endif

@@ -9,8 +9,7 @@
 #include "ZelBasic/ZelDateTime.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace login {
+namespace zel::login {
 
 class IOperatorIdFile {
 public:
@@ -31,7 +30,6 @@ public:
     virtual bool isExtended() const = 0;
 };
 
-} // namespace login
-} // namespace zel
+} // namespace zel::login
 
 #endif

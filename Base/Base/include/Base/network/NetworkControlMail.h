@@ -10,8 +10,7 @@
 
 #include "ZelGeneral/mail/Message.h"
 
-namespace rir {
-namespace network {
+namespace rir::network {
 
 class NetworkControlMail : public Message {
 public:
@@ -30,7 +29,6 @@ private:
     std::int32_t m_command;
 };
 
-} // namespace network
-} // namespace rir
+} // namespace rir::network
 
 #endif

@@ -30,8 +30,7 @@
 class DbParamOrder;
 class ZelDataBase;
 
-namespace rir {
-namespace network {
+namespace rir::network {
 
 class NetworkControlProcess : public ZelProcess {
 public:
@@ -99,7 +98,6 @@ private:
     bool m_wlanPresent = false;
 };
 
-} // namespace network
-} // namespace rir
+} // namespace rir::network
 
 #endif

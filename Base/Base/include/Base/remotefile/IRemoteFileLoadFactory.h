@@ -19,8 +19,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/remotefile/IRemoteFileLoad.h"
 
-namespace rir {
-namespace remotefile {
+namespace rir::remotefile {
 
 class IRemoteFileLoadFactory {
 public:
@@ -35,7 +34,6 @@ protected:
     ~IRemoteFileLoadFactory() = default;
 };
 
-} // namespace remotefile
-} // namespace rir
+} // namespace rir::remotefile
 
 #endif

@@ -33,19 +33,16 @@
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 #include "ZelGeneral/remotefile/RemoteFileFactory.h"
 
-namespace zel {
-namespace quornet {
+namespace zel::quornet {
 namespace peer {
 class IPeerManager;
 }
 namespace service {
 class IAddressResolver;
 }
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet
 
-namespace rir {
-namespace remotefile {
+namespace rir::remotefile {
 
 class RemoteFileLoadFactory : public IRemoteFileLoadFactory {
 public:
@@ -94,7 +91,6 @@ private:
     std::size_t m_cached;
 };
 
-} // namespace remotefile
-} // namespace rir
+} // namespace rir::remotefile
 
 #endif

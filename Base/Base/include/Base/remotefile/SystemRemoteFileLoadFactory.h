@@ -16,14 +16,12 @@
 #ifndef BASE_REMOTEFILE_SYSTEMREMOTEFILELOADFACTORY_H
 #define BASE_REMOTEFILE_SYSTEMREMOTEFILELOADFACTORY_H
 
-namespace rir {
-namespace remotefile {
+namespace rir::remotefile {
 
 class RemoteFileLoadFactory;
 
 RemoteFileLoadFactory* installSystemRemoteFileLoadFactory();
 
-} // namespace remotefile
-} // namespace rir
+} // namespace rir::remotefile
 
 #endif

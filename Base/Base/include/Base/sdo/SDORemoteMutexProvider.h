@@ -19,8 +19,7 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/canopen/ISDOMutexProvider.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class SDORemoteMutexProvider : public ISDOMutexProvider {
 public:
@@ -40,7 +39,6 @@ private:
     ZelMutex m_localMutex;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

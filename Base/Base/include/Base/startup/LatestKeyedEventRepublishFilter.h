@@ -20,8 +20,7 @@
 #include "ZelGeneral/event/IRepublishFilter.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 // The 16-byte id of a peer or a node; equal when all 16 bytes are.
 using RepublishKey = std::array<std::uint8_t, 16>;
@@ -87,7 +86,6 @@ private:
     const TimeStampedEvent* m_current = nullptr;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -6,8 +6,7 @@
 
 #include "ZelGeneral/event/IRepublishFilter.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 // A new filter keeping the latest peer event of each peer.
 IRepublishFilter* newPeerRepublishFilter();
@@ -15,7 +14,6 @@ IRepublishFilter* newPeerRepublishFilter();
 // A new filter keeping the latest node event of each node.
 IRepublishFilter* newNodeRepublishFilter();
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

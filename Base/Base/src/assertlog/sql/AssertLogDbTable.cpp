@@ -6,8 +6,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datastorage/StatementFactory.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 ZelString AssertLogDbRecordFormatter::formatLine(const char* time, const char* file, std::int32_t line)
 {
@@ -58,5 +57,4 @@ void AssertLogDbTable::deleteRecord(std::int32_t keepCount)
 }
 
 } // namespace sql
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog

@@ -3,9 +3,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 constexpr std::int32_t kModeLine = 95;
@@ -91,6 +89,4 @@ bool AlarmControl::run(bool condition, bool clears, bool& active, bool& pending,
     return false;
 }
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor

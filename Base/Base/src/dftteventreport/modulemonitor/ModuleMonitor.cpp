@@ -3,9 +3,7 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 
@@ -214,6 +212,4 @@ ModuleMonitorIo::ModuleMonitorIo(IDataBaseWrapper& db, std::unique_ptr<IModuleSt
 {
 }
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor

@@ -2,9 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 
@@ -79,6 +77,4 @@ std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createLocalMonitor(std::int3
     return createMonitor(unitNo, true, parentUnitNo);
 }
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor

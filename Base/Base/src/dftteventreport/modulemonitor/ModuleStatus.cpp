@@ -5,9 +5,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 
@@ -186,6 +184,4 @@ double ModuleStatusRes::getSupplyVoltage()
     return static_cast<double>(words().getSupplyRaw());
 }
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor

@@ -6,9 +6,7 @@
 #include "ZelGeneral/timer/ZelTimer.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 MonitorProcess::MonitorProcess(IDFTTEventHandler& handler, const IMonitoredUnits& units, IDataBaseWrapper* db,
                                UnitStatusClient unitStatus, std::int32_t checkPeriodMs)
@@ -78,6 +76,4 @@ void MonitorProcess::dispatch(ZelMail& mail)
     }
 }
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor

@@ -2,9 +2,7 @@
 
 #include "Base/config/SystemConfiguration.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 IMonitoredUnits::~IMonitoredUnits() = default;
 
@@ -31,6 +29,4 @@ std::int32_t parentIndexOf(std::int32_t unitNo)
     return unitNo == SystemConfiguration::kCciModuleNumber ? 0 : unitNo;
 }
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor

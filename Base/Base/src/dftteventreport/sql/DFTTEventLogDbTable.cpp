@@ -4,9 +4,7 @@
 
 #include "ZelGeneral/datastorage/StatementFactory.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace sql {
+namespace zel::dftteventreport::sql {
 
 using Base = zel::datastorage::AbstractTableDAO<DFTTEventLogDbRecord>;
 
@@ -57,6 +55,4 @@ std::int32_t DFTTEventLogDbTable::select()
     return done ? rows : 0;
 }
 
-} // namespace sql
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::sql

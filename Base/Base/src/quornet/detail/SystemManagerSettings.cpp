@@ -5,9 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace quornet {
-namespace detail {
+namespace zel::quornet::detail {
 
 namespace {
 
@@ -48,6 +46,4 @@ void SystemManagerSettings::check() const
     }
 }
 
-} // namespace detail
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::detail

@@ -27,8 +27,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 using zel::activecxt::ActiveContext;
 
@@ -97,5 +96,4 @@ SystemEventRegistryImpl::~SystemEventRegistryImpl()
 }
 
 } // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events

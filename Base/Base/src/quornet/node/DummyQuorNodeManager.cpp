@@ -2,9 +2,7 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
+namespace zel::quornet::node {
 
 namespace {
 
@@ -42,6 +40,4 @@ boost::shared_ptr<IQuorNode> DummyQuorNodeManager::getNodeByGuid(const zel::quor
     refuse(__LINE__);
 }
 
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node

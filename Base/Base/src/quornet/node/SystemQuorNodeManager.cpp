@@ -16,9 +16,7 @@
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/node/detail/QuorNodeProxy.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
+namespace zel::quornet::node {
 
 namespace {
 
@@ -78,6 +76,4 @@ IQuorNodeManager* SystemQuorNodeManager::instance()
         });
 }
 
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node

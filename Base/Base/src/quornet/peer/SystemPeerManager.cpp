@@ -12,9 +12,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
+namespace zel::quornet::peer {
 
 namespace {
 
@@ -83,6 +81,4 @@ IPeerManager* SystemPeerManager::instance()
         });
 }
 
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer

@@ -15,9 +15,7 @@
 #include <atomic>
 #include <mutex>
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 namespace {
 
@@ -170,6 +168,4 @@ void registerModuleAddressComparisons()
     });
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

@@ -2,9 +2,7 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 namespace {
 
@@ -116,6 +114,4 @@ std::int32_t AddressResolverSim::getModuleNumberOf(const Address& address) const
     return moduleOf(m_simulation.reverse(address));
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

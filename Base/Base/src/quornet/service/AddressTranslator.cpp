@@ -1,8 +1,6 @@
 #include "Base/quornet/service/AddressTranslator.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 const AddressPtr& AddressTranslator::translate(const AddressPtr& address) const
 {
@@ -20,6 +18,4 @@ const Address& AddressTranslator::reverse(const Address& address) const
     return address;
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

@@ -7,9 +7,7 @@
 #include "ZelBasic/FileParseException.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 namespace {
 
@@ -55,6 +53,4 @@ std::unique_ptr<AddressTranslator> AddressTranslatorBuilder::build()
     return std::make_unique<AddressTranslator>(table);
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

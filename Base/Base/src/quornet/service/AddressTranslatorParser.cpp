@@ -3,10 +3,7 @@
 #include "ZelBasic/FileParseException.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 AddressTranslatorParser::AddressTranslatorParser(ICharSource& source, AddressTable& table)
     : m_source(source), m_table(table), m_line(1), m_column(0), m_tokenLine(1), m_tokenColumn(0), m_char(-1), m_token(OTHER), m_pending(false),
@@ -160,7 +157,4 @@ void AddressTranslatorParser::fail(const std::string& message) const
                                              m_tokenLine, m_tokenColumn);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

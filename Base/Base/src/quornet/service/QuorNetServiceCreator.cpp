@@ -9,10 +9,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 namespace {
 
@@ -106,7 +103,4 @@ QuorNetServiceCreator::~QuorNetServiceCreator()
     m_impl.reset();
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

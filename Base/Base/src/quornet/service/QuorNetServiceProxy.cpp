@@ -4,10 +4,7 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 std::shared_ptr<IQuorNetService> QuorNetServiceProxy::serviceOrQueue(std::function<void(IQuorNetService&)> call)
 {
@@ -57,7 +54,4 @@ void QuorNetServiceProxy::setService(const std::shared_ptr<IQuorNetService>& ser
     }
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

@@ -2,9 +2,7 @@
 
 #include "ZelGeneral/activecxt/Messaging.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 boost::shared_ptr<IRemoteServiceRegistry>
 RemoteServiceRegistryBuilder::create(const boost::shared_ptr<IServiceEndPoint>& endPoint)
@@ -15,6 +13,4 @@ RemoteServiceRegistryBuilder::create(const boost::shared_ptr<IServiceEndPoint>& 
         getValues().get<boost::shared_ptr<IServiceEndPoint>>("RemoteRegistryEndPoint")));
 }
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail

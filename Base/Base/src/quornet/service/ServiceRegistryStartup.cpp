@@ -19,8 +19,7 @@
 #include "ZelGeneral/service/detail/ServiceRegistryCommandHandlerImpl.h"
 #include "ZelGeneral/service/detail/ServiceRegistryImpl.h"
 
-namespace zel {
-namespace service {
+namespace zel::service {
 
 namespace {
 
@@ -61,5 +60,4 @@ void startServiceRegistry()
     g_serviceRegistry = holder.release();
 }
 
-} // namespace service
-} // namespace zel
+} // namespace zel::service

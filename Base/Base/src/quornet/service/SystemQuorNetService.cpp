@@ -16,9 +16,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 namespace {
 
@@ -84,6 +82,4 @@ IQuorNetService* SystemQuorNetService::getService()
     return state.service;
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

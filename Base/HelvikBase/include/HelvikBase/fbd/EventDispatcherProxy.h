@@ -19,8 +19,7 @@
 
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 class EventDispatcherProxy : public zel::events::IEventDispatcher {
 public:
@@ -42,7 +41,6 @@ private:
     zel::events::IEventDispatcher* m_pTheRealEventDispatcher;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

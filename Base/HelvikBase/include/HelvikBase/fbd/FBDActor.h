@@ -52,8 +52,7 @@ class ITimerService;
 }
 } // namespace zel
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 // The FBD outputs of an IoT2: 0..4 the outputs of output frame 1, 5..7 the
 // PWM outputs of output frame 2.
@@ -113,7 +112,6 @@ private:
     Outputs* m_outputs;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

@@ -16,15 +16,13 @@
 
 #include "HelvikBase/fbd/FBDActor.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 void setUpFbdActors(zel::events::IEventService& eventService, zel::time::ITimerService& timerService);
 
 // The actors made, in order.
 const std::vector<FBDActor*>& fbdActors();
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

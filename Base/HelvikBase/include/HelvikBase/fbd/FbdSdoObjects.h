@@ -28,14 +28,11 @@
 #include "HelvikBase/fbd/SDOUpLoadFBDPreparator.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 class CanOpenSDOServerTask;
-}
-} // namespace zel
+} // namespace zel::can_open
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 constexpr std::uint16_t kFbdObjectIndex = 0x2010;
 constexpr std::int32_t kIoT2ModuleType = 12;
@@ -51,7 +48,6 @@ std::map<std::uint16_t, std::vector<SDOUpLoadFBDPreparator*>>& fbdUploadPreparat
 // The server tasks made, in order.
 const std::vector<zel::can_open::CanOpenSDOServerTask*>& fbdSdoServerTasks();
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 class FbdTransferFile {
 public:
@@ -41,7 +40,6 @@ private:
     ZelFileInfo m_fileInfo;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

@@ -11,8 +11,7 @@
 #include "HelvikFbd/FbdUploadSubject.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 class FbdUploadListener : public helvikfbd::IFbdUploadListener {
 public:
@@ -31,7 +30,6 @@ private:
     zel::events::IEventDispatcher& m_receiver;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

@@ -26,8 +26,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 // FBD input values, from the pool of 2-byte blocks.
 typedef std::vector<std::int16_t, boost::pool_allocator<std::int16_t>> FbdSignalValues;
@@ -99,7 +98,6 @@ private:
     std::int32_t m_output;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

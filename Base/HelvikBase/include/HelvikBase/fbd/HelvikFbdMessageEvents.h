@@ -20,8 +20,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 typedef std::vector<std::uint8_t, boost::pool_allocator<std::uint8_t>> FbdBytes;
 
@@ -70,7 +69,6 @@ private:
     FbdBytes m_data;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

@@ -18,8 +18,7 @@
 #include "ZelGeneral/canopen/CanOpenServerObserver.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 class SDODownLoadFBDObserver : public zel::can_open::CanOpenServerObserver {
 public:
@@ -37,7 +36,6 @@ private:
     zel::events::IEventDispatcher& m_dispatcher;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

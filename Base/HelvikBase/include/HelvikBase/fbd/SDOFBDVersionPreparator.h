@@ -13,8 +13,7 @@
 #include "HelvikFbd/FbdFormats.h"
 #include "ZelGeneral/canopen/ICanOpenServerPreparator.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 class SDOFBDVersionPreparator : public zel::can_open::ICanOpenServerPreparator {
 public:
@@ -29,7 +28,6 @@ private:
     FbdTransferFile m_file;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

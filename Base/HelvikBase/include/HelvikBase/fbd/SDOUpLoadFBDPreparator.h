@@ -24,8 +24,7 @@
 #include "ZelGeneral/canopen/ICanOpenServerPreparator.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
 
-namespace helvikbase {
-namespace fbd {
+namespace helvikbase::fbd {
 
 class SDOUpLoadFBDPreparator : public zel::can_open::ICanOpenServerPreparator,
                                public zel::events::SingleEventHandler<HelvikFbdUploadMsgEvent> {
@@ -51,7 +50,6 @@ private:
     ZelMutex m_mutex;
 };
 
-} // namespace fbd
-} // namespace helvikbase
+} // namespace helvikbase::fbd
 
 #endif

@@ -14,8 +14,7 @@
 #include "IoFbd/messages/FbdVersion.h"
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 class FbdException : public virtual zel::exception::BaseException {
 public:
@@ -73,7 +72,6 @@ private:
 };
 
 } // namespace detail
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd
 
 #endif

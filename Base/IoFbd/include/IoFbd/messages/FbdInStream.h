@@ -8,8 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 class FbdInStream {
 public:
@@ -42,7 +41,6 @@ private:
     FbdInStream& m_stream;
 };
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd
 
 #endif

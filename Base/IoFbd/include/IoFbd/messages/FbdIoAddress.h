@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 struct FbdIoAddress {
     std::uint16_t location = 0;
@@ -20,7 +19,6 @@ struct FbdIoAddress {
     bool operator==(const FbdIoAddress& other) const { return location == other.location && node == other.node; }
 };
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd
 
 #endif

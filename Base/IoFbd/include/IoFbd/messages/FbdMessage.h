@@ -17,8 +17,7 @@
 #include "IoFbd/messages/FbdVersion.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 class FbdMessage {
 public:
@@ -73,7 +72,6 @@ public:
     MsgMemoryMeasurement(const std::uint8_t* payload, std::size_t length) : FbdMessageImpl(payload, length) {}
 };
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd
 
 #endif

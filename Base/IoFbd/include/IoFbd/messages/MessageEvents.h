@@ -21,8 +21,7 @@
 #include "IoFbd/messages/MessageParsers.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 class MessageEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(MessageEvent, zel::events::Event)
@@ -126,7 +125,6 @@ public:
 GlobalMsgEventCreatorRegistry* globalMsgEventCreatorRegistry();
 GlobalMessageEventFactory* globalMessageEventFactory();
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd
 
 #endif

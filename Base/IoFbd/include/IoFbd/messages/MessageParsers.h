@@ -24,8 +24,7 @@
 #include "IoFbd/messages/FbdInStream.h"
 #include "IoFbd/messages/FbdMessage.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 class IMessageParser {
 public:
@@ -132,7 +131,6 @@ public:
 GlobalMsgParserRegistry* globalMsgParserRegistry();
 GlobalMsgFactory* globalMsgFactory();
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd
 
 #endif

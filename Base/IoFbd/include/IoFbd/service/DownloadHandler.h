@@ -16,9 +16,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
 
-namespace zel {
-namespace iofbd {
-namespace detail {
+namespace zel::iofbd::detail {
 
 template <class DownloadFile>
 class DownloadHandler : public zel::events::SingleEventHandler<EvDownloadMsg> {
@@ -54,8 +52,6 @@ private:
     zel::events::IEventService* m_events;
 };
 
-} // namespace detail
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd::detail
 
 #endif

@@ -13,8 +13,7 @@
 #include "IoFbd/messages/FbdExceptions.h"
 #include "IoFbd/messages/FbdIoAddress.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 class IoUploadException : public FbdException {
 public:
@@ -45,7 +44,6 @@ private:
     FbdIoAddress m_address;
 };
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd
 
 #endif

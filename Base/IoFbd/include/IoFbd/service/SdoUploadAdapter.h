@@ -8,8 +8,7 @@
 
 #include "IoFbd/service/IoUploader.h"
 
-namespace zel {
-namespace iofbd {
+namespace zel::iofbd {
 
 class SdoUploadAdapter : public detail::IBlockUploader {
 public:
@@ -25,7 +24,6 @@ private:
     std::int32_t m_fileId;
 };
 
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd
 
 #endif

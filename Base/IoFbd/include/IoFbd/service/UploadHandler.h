@@ -19,9 +19,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace zel {
-namespace iofbd {
-namespace detail {
+namespace zel::iofbd::detail {
 
 class UploadHandler
     : public zel::events::EventHandler<
@@ -59,8 +57,6 @@ private:
     std::map<FbdIoAddress, boost::shared_ptr<IoUploader>> m_uploaders;
 };
 
-} // namespace detail
-} // namespace iofbd
-} // namespace zel
+} // namespace zel::iofbd::detail
 
 #endif

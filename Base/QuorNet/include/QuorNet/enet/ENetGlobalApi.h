@@ -4,8 +4,7 @@
 #ifndef QUORNET_ENET_ENETGLOBALAPI_H
 #define QUORNET_ENET_ENETGLOBALAPI_H
 
-namespace zel {
-namespace enet {
+namespace zel::enet {
 
 class IENetGlobalApi {
 public:
@@ -23,7 +22,6 @@ public:
     void deinitialize() override;
 };
 
-} // namespace enet
-} // namespace zel
+} // namespace zel::enet
 
 #endif

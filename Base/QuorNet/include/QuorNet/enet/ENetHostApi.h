@@ -12,8 +12,7 @@
 
 #include "QuorNet/enet/ENetTypes.h"
 
-namespace zel {
-namespace enet {
+namespace zel::enet {
 
 class IENetHostApi {
 public:
@@ -51,7 +50,6 @@ public:
     void collectHalfClosed(ENetHost* host, std::vector<ENetPeer*>& peers) override;
 };
 
-} // namespace enet
-} // namespace zel
+} // namespace zel::enet
 
 #endif

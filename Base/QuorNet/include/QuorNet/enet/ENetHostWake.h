@@ -16,8 +16,7 @@
 
 #include "QuorNet/enet/ENetTypes.h"
 
-namespace zel {
-namespace enet {
+namespace zel::enet {
 
 class IENetHostWake {
 public:
@@ -42,7 +41,6 @@ private:
     std::atomic<bool> m_signalled{false};
 };
 
-} // namespace enet
-} // namespace zel
+} // namespace zel::enet
 
 #endif

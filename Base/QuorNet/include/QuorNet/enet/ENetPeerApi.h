@@ -9,8 +9,7 @@
 
 #include "QuorNet/enet/ENetTypes.h"
 
-namespace zel {
-namespace enet {
+namespace zel::enet {
 
 class IENetPeerApi {
 public:
@@ -31,7 +30,6 @@ public:
     void disconnect(ENetPeer* peer, std::uint32_t data) override;
 };
 
-} // namespace enet
-} // namespace zel
+} // namespace zel::enet
 
 #endif

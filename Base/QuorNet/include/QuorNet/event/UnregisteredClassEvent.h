@@ -8,8 +8,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/event/TextEvent.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class UnregisteredClassEvent : public TextEvent {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(UnregisteredClassEvent, TextEvent)
@@ -18,7 +17,6 @@ public:
     UnregisteredClassEvent(const UnregisteredClassEvent& other) = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -15,9 +15,7 @@
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
@@ -180,6 +178,4 @@ std::int32_t DistributedEventPacketParser::readHeaderValue(const Packet& packet)
     return static_cast<std::int32_t>(value);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

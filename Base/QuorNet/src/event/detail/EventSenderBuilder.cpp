@@ -6,9 +6,7 @@
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeService.h"
 #include "ZelGeneral/memory/IStopWatchFactory.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 std::unique_ptr<IEventSender> EventSenderBuilder::build(const zel::quornet::service::AddressPtr& address)
 {
@@ -27,6 +25,4 @@ std::unique_ptr<IEventSender> EventSenderBuilder::build(const zel::quornet::serv
     return std::make_unique<EventSenderWithFsm>(std::make_shared<EventSenderFsm>(data));
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

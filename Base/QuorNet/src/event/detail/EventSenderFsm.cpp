@@ -13,9 +13,7 @@
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 using zel::fsm::ActionTransition;
 using zel::fsm::IFsm;
@@ -109,6 +107,4 @@ void EventSenderWithFsm::purge()
     m_fsm->dispatch(new EvPurge());
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -26,9 +26,7 @@
 #include "ZelGeneral/thread/IRunnable.h"
 #include "ZelGeneral/thread/JobSpooler.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 using zel::quornet::peer::EvPeerAvailable;
 using zel::quornet::peer::EvPeerUnavailable;
@@ -301,6 +299,4 @@ void EventSenderFsmData::onConnectionFailed(IConnectionProvider& provider)
 
 void EventSenderFsmData::onConnectionCancelled(IConnectionProvider& /*provider*/) {}
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -3,9 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/thread/JobSpooler.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 JobSpoolerFactory::JobSpoolerFactory(zel::thread::IWorkerThreadPool* pThreadPool, IEventService* pEventService,
                                      zel::time::ITimerService* pTimerService)
@@ -22,6 +20,4 @@ std::shared_ptr<zel::job::IJobSpooler> JobSpoolerFactory::create(std::int32_t pr
                                                   zel::job::SystemJobIdGenerator::instance(), 1, priority);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

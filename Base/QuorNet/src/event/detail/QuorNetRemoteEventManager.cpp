@@ -30,9 +30,7 @@
 #include "ZelGeneral/thread/IRunnable.h"
 #include "ZelGeneral/thread/JobSpooler.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 using zel::quornet::peer::EvPeerAvailable;
 using zel::quornet::peer::IPeer;
@@ -309,6 +307,4 @@ void QuorNetRemoteEventManager::send(const DistributedDispatchEvent& event, cons
     m_impl->send(event, address);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -12,9 +12,7 @@
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneral/util/Random.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 
@@ -99,6 +97,4 @@ std::unique_ptr<QuorNetRemoteEventManager> QuorNetRemoteEventManagerBuilder::bui
                                                        unpackers, purgeInterval);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

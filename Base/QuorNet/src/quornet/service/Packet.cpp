@@ -7,9 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ByteOrder.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 Packet::Packet(std::uint32_t packetId, std::uint32_t payloadSize) : m_packet(nullptr), m_owner(true)
 {
@@ -92,6 +90,4 @@ std::uint32_t Packet::getENetFlags() const
     return m_packet->flags;
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

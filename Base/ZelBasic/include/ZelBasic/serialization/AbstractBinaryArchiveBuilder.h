@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class AbstractBinaryArchiveBuilder {
 public:
@@ -24,7 +23,6 @@ private:
     std::uint32_t m_flags = 0;
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

@@ -11,9 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zel {
-namespace serialization {
-namespace binaryformat {
+namespace zel::serialization::binaryformat {
 
 constexpr const char kSignature[] = "serialization::archive";
 constexpr std::uint32_t kSignatureLength = sizeof(kSignature) - 1;
@@ -27,8 +25,6 @@ constexpr std::size_t kHeaderSize = 36;
 // Longest export key written as a class name.
 constexpr std::size_t kMaxClassNameLength = 127;
 
-} // namespace binaryformat
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization::binaryformat
 
 #endif

@@ -44,8 +44,7 @@
 
 #include "ZelBasic/serialization/IInputArchive.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class BinaryInputArchive final : public IInputArchive, public boost::archive::detail::basic_iarchive {
 public:
@@ -167,7 +166,6 @@ private:
     const boost::serialization::extended_type_info* m_nextPointerClass = nullptr;
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

@@ -10,8 +10,7 @@
 #include "ZelBasic/serialization/AbstractBinaryArchiveBuilder.h"
 #include "ZelBasic/serialization/IInputArchive.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class BinaryInputArchiveBuilder : public AbstractBinaryArchiveBuilder {
 public:
@@ -21,7 +20,6 @@ public:
     boost::shared_ptr<IInputArchive> build(std::istream& stream) const;
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

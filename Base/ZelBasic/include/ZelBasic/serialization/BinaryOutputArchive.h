@@ -25,8 +25,7 @@
 
 #include "ZelBasic/serialization/IOutputArchive.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class BinaryOutputArchive final : public IOutputArchive, public boost::archive::detail::basic_oarchive {
 public:
@@ -88,7 +87,6 @@ private:
     unsigned int m_flags;
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

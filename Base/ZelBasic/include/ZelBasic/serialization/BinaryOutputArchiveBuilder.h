@@ -15,8 +15,7 @@
 #include "ZelBasic/serialization/AbstractBinaryArchiveBuilder.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class BinaryOutputArchiveBuilder : public AbstractBinaryArchiveBuilder {
 public:
@@ -25,7 +24,6 @@ public:
     boost::shared_ptr<IOutputArchive> build(std::ostream& stream) const;
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

@@ -37,18 +37,15 @@ namespace boost {
 namespace serialization {
 class extended_type_info;
 } // namespace serialization
-namespace archive {
-namespace detail {
+namespace archive::detail {
 class basic_iarchive;
 class basic_iserializer;
 class basic_pointer_iserializer;
 class helper_collection;
-} // namespace detail
-} // namespace archive
+} // namespace archive::detail
 } // namespace boost
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class IInputArchive : public ISharedPtrHelper,
                       public boost::archive::detail::interface_iarchive<IInputArchive> {
@@ -234,13 +231,11 @@ void load(IInputArchive& ar, std::deque<U, Allocator>& t, const unsigned int /*v
     detail::loadSequence(ar, t);
 }
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 // Boost's serializers reach the interface from the archive they are handed
 // once per object; this replaces the general cross-cast.
-namespace boost {
-namespace serialization {
+namespace boost::serialization {
 template <>
 inline zel::serialization::IInputArchive&
 smart_cast_reference<zel::serialization::IInputArchive&, boost::archive::detail::basic_iarchive>(
@@ -248,8 +243,7 @@ smart_cast_reference<zel::serialization::IInputArchive&, boost::archive::detail:
 {
     return zel::serialization::detail::interfaceOf(ar);
 }
-} // namespace serialization
-} // namespace boost
+} // namespace boost::serialization
 
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(zel::serialization::IInputArchive)
 

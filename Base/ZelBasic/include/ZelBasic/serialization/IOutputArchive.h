@@ -25,19 +25,14 @@
 
 #include "ZelBasic/serialization/U16StringLevel.h"
 
-namespace boost {
-namespace archive {
-namespace detail {
+namespace boost::archive::detail {
 class basic_oarchive;
 class basic_oserializer;
 class basic_pointer_oserializer;
 class helper_collection;
-} // namespace detail
-} // namespace archive
-} // namespace boost
+} // namespace boost::archive::detail
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class IOutputArchive : public boost::archive::detail::interface_oarchive<IOutputArchive> {
 public:
@@ -106,13 +101,11 @@ IOutputArchive& interfaceOf(boost::archive::detail::basic_oarchive& ar);
 boost::archive::detail::basic_oarchive& implementationOf(IOutputArchive& ar);
 } // namespace detail
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 // Boost's serializers reach the interface from the archive they are handed
 // (and back) once per object; these replace the general cross-cast.
-namespace boost {
-namespace serialization {
+namespace boost::serialization {
 template <>
 inline zel::serialization::IOutputArchive&
 smart_cast_reference<zel::serialization::IOutputArchive&, boost::archive::detail::basic_oarchive>(
@@ -128,8 +121,7 @@ smart_cast_reference<boost::archive::detail::basic_oarchive&, zel::serialization
 {
     return zel::serialization::detail::implementationOf(ar);
 }
-} // namespace serialization
-} // namespace boost
+} // namespace boost::serialization
 
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(zel::serialization::IOutputArchive)
 

@@ -14,8 +14,7 @@ class shared_ptr_helper;
 } // namespace serialization
 } // namespace boost
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 // The shared-pointer bookkeeping of an input archive.
 using SharedPtrBookkeeping = boost::serialization::shared_ptr_helper<boost::shared_ptr>;
@@ -26,7 +25,6 @@ public:
     virtual void resetPointer(SharedPtrBookkeeping& bookkeeping) = 0;
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

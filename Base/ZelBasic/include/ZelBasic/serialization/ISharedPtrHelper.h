@@ -5,8 +5,7 @@
 
 #include "ZelBasic/serialization/IResetHelper.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class ISharedPtrHelper {
 public:
@@ -16,7 +15,6 @@ public:
     virtual void reset(IResetHelper& helper) = 0;
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

@@ -17,8 +17,7 @@
 
 #include "ZelBasic/serialization/IResetHelper.h"
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 template <class T>
 class ResetHelper : public IResetHelper {
@@ -38,7 +37,6 @@ private:
     T* m_rawPointer;
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

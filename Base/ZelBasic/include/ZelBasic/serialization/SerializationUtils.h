@@ -4,8 +4,7 @@
 
 #include <typeinfo>
 
-namespace zel {
-namespace serialization {
+namespace zel::serialization {
 
 class SerializationUtils {
 public:
@@ -15,7 +14,6 @@ public:
     static const std::type_info& lookupTypeInfo(const char* key);
 };
 
-} // namespace serialization
-} // namespace zel
+} // namespace zel::serialization
 
 #endif

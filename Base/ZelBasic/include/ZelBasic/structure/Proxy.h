@@ -22,8 +22,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace structure {
+namespace zel::structure {
 
 template <class T>
 struct NoDelete {
@@ -69,7 +68,6 @@ private:
     mutable S* m_pRealSubject;
 };
 
-} // namespace structure
-} // namespace zel
+} // namespace zel::structure
 
 #endif

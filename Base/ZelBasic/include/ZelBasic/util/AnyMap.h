@@ -24,8 +24,7 @@
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelBasic/util/detail/AnyPairBase.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 namespace detail {
 // Throws zel::exception::NoSuchElementException "Key not found.".
@@ -108,8 +107,7 @@ private:
     std::uint32_t m_count = 0;
 };
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 BOOST_CLASS_EXPORT_KEY2(zel::util::AnyMap, "zel::util::AnyMap")
 

@@ -5,8 +5,7 @@
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 namespace {
 
@@ -41,5 +40,4 @@ bool CANLogStore::send(const ZelDDCanMailWithTime& message)
     return m_mailServer.trySend(receiver, message.toMail(m_mail));
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

@@ -3,10 +3,8 @@
 
 IConsoleKeySink::~IConsoleKeySink() = default;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 ICanServiceFactory::~ICanServiceFactory() = default;
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

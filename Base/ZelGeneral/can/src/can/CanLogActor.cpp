@@ -10,8 +10,7 @@
 #include "ZelGeneral/event/SystemEventSubscriptionFactory.h"
 #include "ZelGeneral/process/MailServer.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 CanLogActor::CanLogActor(zel::events::IEventService& eventService, const ProcessIdent& canLogProcess,
                          IMailServer& mailServer)
@@ -30,5 +29,4 @@ void CanLogActor::handle(const CanLogDumpEvent&)
     }
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

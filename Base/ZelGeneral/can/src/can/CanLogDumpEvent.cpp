@@ -2,10 +2,8 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::can::CanLogDumpEvent)
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 CanLogDumpEvent::~CanLogDumpEvent() = default;
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

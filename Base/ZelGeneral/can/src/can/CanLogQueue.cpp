@@ -8,8 +8,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelTimeProvider.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 ICanLogQueue::~ICanLogQueue() = default;
 
@@ -103,5 +102,4 @@ ZelString& CanLogQueue::getLastLoggingTime(ZelString& out) const
     return out;
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

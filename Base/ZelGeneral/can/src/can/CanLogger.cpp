@@ -12,8 +12,7 @@
 #include "ZelGeneral/file/ZelDiskFile.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 namespace {
 
@@ -206,5 +205,4 @@ void CanLogger::dump()
     }
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

@@ -10,8 +10,7 @@
 #include "ZelGeneral/can/ICanLogger.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 namespace {
 
@@ -119,5 +118,4 @@ void CanNetLog::log(const DDCanFrame& frame, std::int32_t status)
     }
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

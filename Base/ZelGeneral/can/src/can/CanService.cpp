@@ -3,8 +3,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/ICan.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 namespace {
 
@@ -74,5 +73,4 @@ bool CanService::is29Bit(std::uint16_t net)
     return canIs29Bit(net);
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

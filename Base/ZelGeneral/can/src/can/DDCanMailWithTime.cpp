@@ -5,8 +5,7 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 namespace {
 
@@ -43,5 +42,4 @@ long DDCanMailWithTime::serialize(unsigned char* buffer, long size, bool toBuffe
     return kSerializedSize;
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

@@ -3,8 +3,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/can/CanService.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 GlobalCanServiceFactory* GlobalCanServiceFactory::instance()
 {
@@ -16,5 +15,4 @@ std::shared_ptr<CanService> GlobalCanServiceFactory::create(const char* name)
     return std::make_shared<CanService>(kMailboxMails, name);
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 void ZelDDCanMailWithTime::write(ZelMail& mail) const
 {
@@ -17,5 +16,4 @@ void ZelDDCanMailWithTime::read(ZelMail& mail)
     mail.getObject(m_frame);
 }
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

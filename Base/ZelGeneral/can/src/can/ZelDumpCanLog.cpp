@@ -1,11 +1,9 @@
 #include "ZelGeneral/can/ZelDumpCanLog.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 void ZelDumpCanLog::write(ZelMail&) const {}
 
 void ZelDumpCanLog::read(ZelMail&) {}
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

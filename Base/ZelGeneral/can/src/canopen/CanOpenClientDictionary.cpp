@@ -5,8 +5,7 @@
 #include "canopen/CanOpenItemKey.h"
 #include "canopen/DictionaryIndex.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -102,5 +101,4 @@ CanOpenBroadcastDictionaryItem* CanOpenClientDictionary::getBroadcastEntry(std::
     return findInDictionary(m_broadcastMap, itemId);
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -4,8 +4,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "canopen/CanOpenItemKey.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -120,5 +119,4 @@ bool CanOpenBroadcastDictionaryItem::testAndClearSkipFirstChange()
     return wasSet;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -13,8 +13,7 @@
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "canopen/CanOpenItemKey.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 namespace {
 
 std::atomic<ICanOpenProxy*> g_fileTransferProxy{nullptr};
@@ -102,5 +101,4 @@ bool CanOpenFileTransfer::freeTemporaryFile(const char* suffix, ZelFileInfo& fil
     return false;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -7,15 +7,13 @@
 
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 inline DataBaseIdent itemKey(std::int32_t itemId, std::int32_t element = 0)
 {
     return DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, element);
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "canopen/CanOpenItemKey.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 namespace {
 
 const char kCanOpenProxyProcessSource[] = "CanOpenProxyProcess";
@@ -310,5 +309,4 @@ bool CanOpenProxyProcess::broadcastFile(const CanOpenBroadcastDictionaryItem& br
     return broadcast(file, modules, otherFile, items, itemsOfDownload(downloadEntry));
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

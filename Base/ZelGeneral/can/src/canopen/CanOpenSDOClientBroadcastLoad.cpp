@@ -21,8 +21,7 @@
 #include "canopen/SdoFileSupport.h"
 #include "canopen/SdoLink.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 namespace {
 
 const char* const kCanOpenSDOClientBroadcastLoadSource = "CanOpenSDOClientBroadcastLoad";
@@ -357,5 +356,4 @@ void CanOpenSDOClientBroadcastLoad::unregister(std::uint16_t net, Target& target
     }
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -19,8 +19,7 @@
 #include "canopen/SdoFileSupport.h"
 #include "canopen/SdoItemValue.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -353,5 +352,4 @@ void CanOpenSDOClientDownload::resetDownloadTimeout()
     CanOpenSdoTimeouts::clientDownload.restore();
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -15,8 +15,7 @@
 #include "canopen/SdoItemValue.h"
 #include "canopen/SdoLink.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -201,5 +200,4 @@ void CanOpenSDOClientProcess::reportUploadFailure()
     send(ProcessIdent(ProcessMap::instance()->getLocalProcessId(kProxyLogicalNumber)), status);
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

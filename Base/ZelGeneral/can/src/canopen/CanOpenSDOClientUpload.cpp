@@ -19,8 +19,7 @@
 #include "canopen/SdoClientSession.h"
 #include "canopen/SdoFileSupport.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -248,5 +247,4 @@ bool CanOpenSDOClientUpload::receiveBlocks(std::uint16_t net, std::int32_t modul
     return true;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -12,8 +12,7 @@
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/CanRemoteFileServerActor.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -130,5 +129,4 @@ zel::remotefile::CanRemoteFileServerActor* CanOpenSDOFactory::getFileServer(std:
     return net < kNets ? m_fileServers[net].get() : nullptr;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

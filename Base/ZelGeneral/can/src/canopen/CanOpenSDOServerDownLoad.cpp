@@ -19,8 +19,7 @@
 #include "canopen/SdoItemValue.h"
 #include "canopen/SdoLink.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -467,5 +466,4 @@ bool CanOpenSDOServerDownLoad::receiveConfirm(std::uint32_t timeout)
     return false;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -7,8 +7,7 @@
 #include "ZelGeneral/canopen/ICanOpenServerDictionary.h"
 #include "canopen/SdoLink.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -151,5 +150,4 @@ void CanOpenSDOServerTask::serve(const CanMail& request)
     }
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

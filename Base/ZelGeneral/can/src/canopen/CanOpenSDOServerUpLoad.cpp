@@ -15,8 +15,7 @@
 #include "canopen/SdoItemValue.h"
 #include "canopen/SdoLink.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -227,5 +226,4 @@ bool CanOpenSDOServerUpLoad::sendBlocks(const CanMail& request, const CanOpenSer
     return true;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

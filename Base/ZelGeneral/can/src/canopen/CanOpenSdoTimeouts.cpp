@@ -2,8 +2,7 @@
 
 #include <initializer_list>
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 CanOpenSdoTimeouts::Setting CanOpenSdoTimeouts::clientUpload{3000};
 CanOpenSdoTimeouts::Setting CanOpenSdoTimeouts::compressedUpload{100000};
@@ -19,5 +18,4 @@ void CanOpenSdoTimeouts::restoreDefaults()
     }
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -2,8 +2,7 @@
 
 #include "canopen/DictionaryIndex.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -48,5 +47,4 @@ void CanOpenServerDictionary::buildMaps()
                          kServerDownloadDuplicateLine);
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

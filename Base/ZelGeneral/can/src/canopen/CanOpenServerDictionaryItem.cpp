@@ -4,8 +4,7 @@
 #include "ZelGeneral/canopen/CanOpenServerObserver.h"
 #include "ZelGeneral/canopen/ICanOpenServerPreparator.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -64,5 +63,4 @@ void CanOpenServerDictionaryItem::prepare() const
     }
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -10,8 +10,7 @@
 #include "ZelGeneral/file/IDisk.h"
 #include "canopen/SdoFileSupport.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -249,5 +248,4 @@ std::int32_t CanRemoteFileHandler::readFileTimes(unsigned char* buffer, std::int
     return kFileTimesBytes;
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -7,8 +7,7 @@
 #include "ZelGeneral/canopen/ICanOpenServerDictionary.h"
 #include "ZelGeneral/canopen/RemoteFileObjects.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 using namespace fileserver;
 
@@ -91,5 +90,4 @@ void CanRemoteFileServerActor::giveBack(std::uint16_t handle)
     }
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -35,5 +34,4 @@ bool CharacterText::writeLine(const char* /*text*/, bool /*newline*/)
     return refuseLine(m_checks->source, m_checks->writeLineText);
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -8,8 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelMap.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 // Sizes the map for the list and inserts the entries in list order under
 // keyOf(entry); a key met again is a failed check under the source and
@@ -48,7 +47,6 @@ bool copyFromDictionary(const ZelMap<Key, Stored*>& map, Key key, Entry& entry)
     return true;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -4,8 +4,7 @@
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
 #include "ZelGeneral/canopen/ICanOpenProxy.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 namespace {
 
 const char* const kICanOpenBroadcastFileSource = "ICanOpenBroadcastFile";
@@ -43,5 +42,4 @@ bool ICanOpenBroadcastFile::broadcast(const ZelString& file, const ZelList<std::
     return runner != nullptr && runner->broadcastFile(*m_broadcast, *m_download, file, modules, otherFile);
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

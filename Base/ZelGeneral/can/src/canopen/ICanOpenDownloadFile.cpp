@@ -6,8 +6,7 @@
 #include "ZelGeneral/file/FileSelector.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 namespace {
 
 const char* const kICanOpenDownloadFileSource = "ICanOpenDownloadFile";
@@ -90,5 +89,4 @@ bool ICanOpenDownloadFile::downloadData(const std::uint8_t* bytes, std::uint32_t
     return result;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

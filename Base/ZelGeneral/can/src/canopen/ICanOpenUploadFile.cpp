@@ -6,8 +6,7 @@
 #include "ZelGeneral/file/FileSelector.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 namespace {
 
 const char* const kICanOpenUploadFileSource = "ICanOpenUploadFile";
@@ -96,5 +95,4 @@ std::int32_t ICanOpenUploadFile::uploadData(std::uint8_t* buffer, std::uint32_t 
     return read == static_cast<std::int32_t>(size) ? read : -1;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

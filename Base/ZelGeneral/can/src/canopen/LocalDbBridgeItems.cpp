@@ -4,8 +4,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/IDataBaseTable.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -63,5 +62,4 @@ void addIoFunctionBlockClientEntries(ICanOpenClientDictionary& dictionary)
     }
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 SDOSingleModuleMutexProvider* SDOSingleModuleMutexProvider::instance()
 {
@@ -20,5 +19,4 @@ ZelMutexBase* SDOSingleModuleMutexProvider::getMutex(std::uint16_t net, std::int
     return net == 0 ? &m_centralMutex : &m_localMutex;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -10,8 +10,7 @@
 #include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
 #include "ZelGeneral/database/IDbLinearScaling.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -238,5 +237,4 @@ bool SdoBlockReceiver::receive(ZelText& target, std::uint32_t timeout)
     return true;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -3,8 +3,7 @@
 #include "ZelGeneral/can/ICanService.h"
 #include "ZelGeneral/canopen/ISDOMutexProvider.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 SdoClientSession::SdoClientSession(zel::can::ICanService& service, ZelMutexBase& engineMutex,
                                    ISDOMutexProvider& provider, std::uint16_t net, std::int32_t module)
@@ -22,5 +21,4 @@ SdoClientSession::~SdoClientSession()
     m_link.getService().unregisterReceiver(m_answerHeader);
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -13,8 +13,7 @@
 #include "ZelBasic/ZelMutexBase.h"
 #include "canopen/SdoLink.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ISDOMutexProvider;
 
@@ -35,7 +34,6 @@ private:
     SdoLink m_link;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

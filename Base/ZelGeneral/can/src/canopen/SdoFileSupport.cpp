@@ -5,8 +5,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 bool parseFileInfo(const ZelString& text, zel::hw::IOsShell* osShell, ZelFileInfo& info)
 {
@@ -54,5 +53,4 @@ ZelFileInfo gzipCompanion(const ZelFileInfo& info)
     return companion;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

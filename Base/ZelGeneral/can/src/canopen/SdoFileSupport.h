@@ -12,8 +12,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 // Reads the text form of a file description; false when it cannot be
 // parsed. The description names the disk folders through the OS shell
@@ -38,7 +37,6 @@ bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const 
 // The description with ".gz" appended to its name.
 ZelFileInfo gzipCompanion(const ZelFileInfo& info);
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -6,8 +6,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -201,5 +200,4 @@ bool writeSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std
     }
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -10,8 +10,7 @@
 class DataBaseAccess;
 struct DataBaseIdent;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 // Whether the kind travels expedited or segmented; dword items travel
 // segmented (as vectors) only where the caller allows it.
@@ -35,7 +34,6 @@ bool readSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std:
 bool writeSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std::int32_t kind,
                          bool withDWordVector, const unsigned char* bytes, std::int32_t size);
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -5,8 +5,7 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelGeneral/can/ICanService.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace sdo {
 
@@ -87,5 +86,4 @@ void SdoLink::drain()
     }
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/ZelMemoryPool.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -53,5 +52,4 @@ bool TextBuffer::writeChar(char c)
     return true;
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 namespace {
 
@@ -88,5 +87,4 @@ bool ZelTextBufferPutCharCounterAdapter::writeChar(char c)
     return m_target->writeChar(c);
 }
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open

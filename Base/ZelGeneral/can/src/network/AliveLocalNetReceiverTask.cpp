@@ -4,8 +4,7 @@
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/ICan.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 namespace {
 
@@ -32,5 +31,4 @@ CanMail AliveLocalNetReceiverTask::relayOf(const CanMail& received, std::int32_t
     return relay;
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

@@ -6,8 +6,7 @@
 #include "Hw/DDNetworkTypes.h"
 #include "ZelGeneral/network/NetworkHostAddress.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 inline DDRouteList toDriverRoutes(const RouteList& routes)
 {
@@ -31,7 +30,6 @@ inline void fromDriverRoutes(const DDRouteList& values, RouteList& routes)
     }
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

@@ -6,8 +6,7 @@
 #include "ZelGeneral/network/IEthernetInterface.h"
 #include "ZelGeneral/network/IWLANInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 template <class Interface, class Driver>
 DriverNetworkInterface<Interface, Driver>::DriverNetworkInterface(std::unique_ptr<Driver> driver)
@@ -67,5 +66,4 @@ std::int32_t DriverNetworkInterface<Interface, Driver>::getInstance()
 template class DriverNetworkInterface<IEthernetInterface, IDDEthernetInterface>;
 template class DriverNetworkInterface<IWLANInterface, IDDWLANInterface>;
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 EthernetInterfaceStatistics::EthernetInterfaceStatistics(IDDEthernetInterface* driver) : m_driver(driver)
 {
@@ -36,5 +35,4 @@ std::int32_t EthernetInterface::getState()
     return driver() != nullptr ? driver()->getState() : -1;
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

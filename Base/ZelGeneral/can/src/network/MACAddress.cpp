@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 MACAddress::MACAddress() : m_text(), m_bytes(kLength, 0) {}
 
@@ -21,5 +20,4 @@ MACAddress::MACAddress(const ZelVector<std::uint8_t>& bytes) : m_text(), m_bytes
                   static_cast<unsigned short>(bytes[5]));
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

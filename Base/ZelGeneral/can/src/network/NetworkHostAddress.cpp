@@ -4,8 +4,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::network::NetworkHostAddress)
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 NetworkHostAddress::NetworkHostAddress(std::uint32_t value)
 {
@@ -69,5 +68,4 @@ bool operator==(const NetworkHostAddress& a, const NetworkHostAddress& b)
     return a.getValue() == b.getValue();
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

@@ -5,8 +5,7 @@
 #include "ZelGeneral/network/EthernetInterface.h"
 #include "ZelGeneral/network/WLANInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 std::unique_ptr<IEthernetInterface> NetworkInterfaceFactory::createEthernetInterface(
     const InterfaceConfiguration& configuration)
@@ -26,5 +25,4 @@ std::unique_ptr<IWLANInterface> NetworkInterfaceFactory::createWLANInterface(con
     return std::make_unique<WLANInterface>(std::make_unique<DDWLANInterface>(configuration.type, configuration.instance));
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

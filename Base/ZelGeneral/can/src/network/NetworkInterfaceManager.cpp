@@ -2,8 +2,7 @@
 
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 NetworkInterfaceManager* NetworkInterfaceManager::instance()
 {
@@ -47,5 +46,4 @@ bool NetworkInterfaceManager::findEthernetInterface(std::int32_t instance, IEthe
     return m_impl->findEthernetInterface(instance, interface);
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

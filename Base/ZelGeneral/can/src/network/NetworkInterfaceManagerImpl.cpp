@@ -2,8 +2,7 @@
 
 #include <mutex>
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 namespace {
 
@@ -103,5 +102,4 @@ bool NetworkInterfaceManagerImpl::findWLANInterface(std::int32_t instance, IWLAN
     return findInstance(m_wlanInterfaces, instance, interface);
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

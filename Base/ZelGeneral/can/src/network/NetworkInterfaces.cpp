@@ -3,13 +3,11 @@
 #include "ZelGeneral/network/NetworkInterfaceFactory.h"
 #include "ZelGeneral/network/NetworkInterfaceManagerImpl.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 INetworkInterface::~INetworkInterface() = default;
 IEthernetInterfaceStatistics::~IEthernetInterfaceStatistics() = default;
 INetworkInterfaceFactory::~INetworkInterfaceFactory() = default;
 INetworkInterfaceManager::~INetworkInterfaceManager() = default;
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

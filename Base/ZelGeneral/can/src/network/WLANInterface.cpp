@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 WLANInterface::WLANInterface(std::unique_ptr<IDDWLANInterface> driver) : DriverNetworkInterface(std::move(driver))
 {
@@ -50,5 +49,4 @@ bool WLANInterface::getSecondFlag()
     return driver() != nullptr && driver()->getSecondFlag();
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

@@ -1,7 +1,6 @@
 #include "ZelGeneral/network/ZelSocket.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 ZelSocket::ZelSocket() : m_type(-1), m_handle(DDSocket::kInvalidSocket), m_platform(), m_connected(false) {}
 
@@ -116,5 +115,4 @@ std::int32_t ZelSocket::getLocalPort() const
     return hasHandle() ? m_platform.getLocalPort(m_handle) : 0;
 }
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network

@@ -8,8 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 ICrashDump::~ICrashDump() = default;
 
@@ -56,8 +55,7 @@ void CrashDump::clear()
     m_memory->writeElement(m_elementId, record.data(), 0);
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 GlobalCrashDumpProvider* GlobalCrashDumpProvider::instance()
 {

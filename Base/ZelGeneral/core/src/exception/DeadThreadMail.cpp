@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 DeadThreadMail::DeadThreadMail() : Message(kMessageId), m_ident(), m_name() {}
 
@@ -25,5 +24,4 @@ void DeadThreadMail::read(ZelMail& mail)
     mail.getObject(m_name);
 }
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 namespace {
 
@@ -41,5 +40,4 @@ void runThreadBody(bool catchExceptions, IExceptionHandler*& handler, const Thre
     }
 }
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception

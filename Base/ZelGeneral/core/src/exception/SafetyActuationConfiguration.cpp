@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 ISafetyActuationConfiguration::~ISafetyActuationConfiguration() = default;
 
@@ -19,5 +18,4 @@ SafetyActuationConfiguration::SafetyActuationConfiguration(bool firstFlag, bool 
     }
 }
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception

@@ -1,7 +1,6 @@
 #include "ZelGeneral/exception/ThreadInfo.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 ZelString ThreadInfo::toText() const
 {
@@ -11,5 +10,4 @@ ZelString ThreadInfo::toText() const
     return text;
 }
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception

@@ -1,11 +1,9 @@
 #include "ZelGeneral/mail/IPostOffice.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 IMailSenderOffice::~IMailSenderOffice() = default;
 
 IMailReceiverOffice::~IMailReceiverOffice() = default;
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail

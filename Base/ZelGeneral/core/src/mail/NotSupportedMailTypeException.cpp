@@ -1,7 +1,6 @@
 #include "ZelGeneral/mail/NotSupportedMailTypeException.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 NotSupportedMailTypeException::NotSupportedMailTypeException(const char* file, std::int32_t line, const ZelMail& mail)
     : zel::exception::BaseException(file, line, "Mail type not supported."), m_mail(mail)
@@ -23,5 +22,4 @@ void ExceptionalFactoryErrorPolicy::onUnknownMail(const ZelMail& mail)
     throw NotSupportedMailTypeException("ExceptionalFactoryErrorPolicy", __LINE__, mail);
 }
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail

@@ -2,12 +2,10 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 void ZelMemoryPoolHandleMail::write(ZelMail& mail) const { mail.putObject(m_handle); }
 
 void ZelMemoryPoolHandleMail::read(ZelMail& mail) { mail.getObject(m_handle); }
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail

@@ -1,9 +1,6 @@
 #include "ZelGeneral/memory/StopWatchPool.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 namespace {
 
@@ -67,7 +64,4 @@ std::shared_ptr<zel::time::StopWatch> StopWatchPool::create(std::uint32_t timeou
     return std::shared_ptr<zel::time::StopWatch>(watch, StopWatchDeleter(this, weak_from_this().lock()));
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

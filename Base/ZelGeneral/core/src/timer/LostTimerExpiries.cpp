@@ -1,7 +1,6 @@
 #include "ZelGeneral/timer/LostTimerExpiries.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 LostTimerExpiries& LostTimerExpiries::instance()
 {
@@ -62,5 +61,4 @@ std::vector<std::int32_t> LostTimerExpiries::take(const ProcessIdent& receiver)
     return ids;
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

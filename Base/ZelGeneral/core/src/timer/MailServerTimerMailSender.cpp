@@ -6,8 +6,7 @@
 #include "ZelGeneral/timer/LostTimerExpiries.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 MailServerTimerMailSender::MailServerTimerMailSender() : m_mailServer(*MailServer::instance()) {}
 
@@ -28,5 +27,4 @@ void MailServerTimerMailSender::sendTimerMail(const ProcessIdent& receiver, std:
     LostTimerExpiries::instance().record(receiver, timerId);
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

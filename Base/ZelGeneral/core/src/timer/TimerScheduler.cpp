@@ -8,8 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/timer/ITimerMailSender.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 namespace {
 
@@ -166,5 +165,4 @@ void TimerScheduler::expire(bool sendMails)
     }
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

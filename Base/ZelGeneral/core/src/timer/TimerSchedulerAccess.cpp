@@ -6,8 +6,7 @@
 #include "ZelGeneral/timer/TimerSchedulerTask.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 namespace {
 
@@ -43,5 +42,4 @@ IZelTimerFactory* getTimerFactory()
     return &processTimers().factory;
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

@@ -4,8 +4,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 namespace {
 
@@ -53,5 +52,4 @@ void TimerSchedulerTask::run()
     OSH_setEvent(m_ended);
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

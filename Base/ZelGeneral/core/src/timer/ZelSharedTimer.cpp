@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/timer/ITimerScheduler.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 ZelSharedTimer::ZelSharedTimer(ITimerScheduler& scheduler)
     : m_scheduler(scheduler),
@@ -40,5 +39,4 @@ void ZelSharedTimer::stop()
     }
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/timer/ZelSharedTimer.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 std::shared_ptr<IZelTimer> ZelTimerFactory::create(const ProcessIdent& receiver, bool continuous,
                                                    std::int32_t timerId)
@@ -20,5 +19,4 @@ std::shared_ptr<IZelTimer> ZelTimerFactory::create()
     return std::make_shared<ZelSharedTimer>(m_scheduler);
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

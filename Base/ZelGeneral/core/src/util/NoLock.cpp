@@ -1,11 +1,9 @@
 #include "ZelGeneral/util/NoLock.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 NoLock::NoLock(const char* /*name*/) {}
 
 NoLock::~NoLock() = default;
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

@@ -1,7 +1,6 @@
 #include "ZelGeneral/util/PropertyExceptions.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 PropertyException::PropertyException(const char* file, std::int32_t line, const std::string& propertyName)
     : BaseException(file, line, ""), m_propertyName(propertyName)
@@ -34,5 +33,4 @@ void BadPropertyTypeException::describe(std::string& out) const
            m_actual.readableName() + "'.";
 }
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util

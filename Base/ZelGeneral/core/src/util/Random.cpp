@@ -7,8 +7,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace math {
+namespace zel::math {
 
 namespace {
 
@@ -54,5 +53,4 @@ std::int32_t Random::next()
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(m_engine()));
 }
 
-} // namespace math
-} // namespace zel
+} // namespace zel::math

@@ -27,9 +27,7 @@
 #include "ZelGeneral/log/LogDatapointConfig.h"
 #include "ZelGeneral/thread/IThread.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 using zel::events::Event;
 using zel::events::IEventHandler;
@@ -308,6 +306,4 @@ void ACEventServiceImpl::removeEventHandler(IEventHandler* h) noexcept
     awaitDelivery(boost::intrusive_ptr<Event>(new RemoveEventHandler(h)));
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -12,9 +12,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::activecxt::detail::ACEventServiceProxy)
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 namespace {
 const char* const kOnlyDispatch =
@@ -151,6 +149,4 @@ void ACEventServiceProxy::load(zel::serialization::IInputArchive& ar, const unsi
     m_networkName.store(dynamic_cast<const zel::events::detail::LocalEventDispatcherProxy*>(m_remoteDispatcher.get()));
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -12,9 +12,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::activecxt::detail::ACMessageEndPoint)
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 using namespace zel::messaging;
 
@@ -99,6 +97,4 @@ void ACMessageEndPoint::load(zel::serialization::IInputArchive& ar, const unsign
     }
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

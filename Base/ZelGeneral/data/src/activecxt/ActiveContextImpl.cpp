@@ -4,9 +4,7 @@
 #include "ZelGeneral/activecxt/InvocationMessage.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
                                      std::int32_t stackSize, std::int32_t mailboxSize,
@@ -85,6 +83,4 @@ void ActiveContextImpl::run()
     m_loopEnded.notify_all();
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

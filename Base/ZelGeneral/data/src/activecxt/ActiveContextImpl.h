@@ -17,9 +17,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class ActiveContextImpl : public zel::thread::IRunnable {
 public:
@@ -60,8 +58,6 @@ private:
     bool m_loopDone;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

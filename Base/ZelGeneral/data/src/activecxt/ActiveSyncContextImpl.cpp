@@ -5,9 +5,7 @@
 
 #include "ZelGeneral/activecxt/SyncEvents.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 namespace {
 
@@ -93,6 +91,4 @@ void ActiveSyncContextImpl::postRunExecute()
     step(phaseEvent<PostRunExecuteEvent>());
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -12,9 +12,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class ActiveSyncContextImpl : public zel::thread::ISyncRunnable {
 public:
@@ -51,8 +49,6 @@ private:
     bool m_startsWithSystem;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

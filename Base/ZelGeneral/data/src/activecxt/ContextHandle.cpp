@@ -5,9 +5,7 @@
 #include "activecxt/ActiveContextImpl.h"
 #include "activecxt/ActiveSyncContextImpl.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 template <class Interface, class Impl>
 ContextHandle<Interface, Impl>::ContextHandle(const char* name, const ProcessIdent& ident, std::int32_t priority,
@@ -90,6 +88,4 @@ std::string ContextHandle<Interface, Impl>::getStateText() const
 template class ContextHandle<IActiveContext, ActiveContextImpl>;
 template class ContextHandle<IActiveSyncContext, ActiveSyncContextImpl>;
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

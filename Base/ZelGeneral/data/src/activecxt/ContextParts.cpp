@@ -20,9 +20,7 @@
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 namespace {
 
@@ -150,6 +148,4 @@ void ContextServices::DispatcherRegistration::withdraw()
     }
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

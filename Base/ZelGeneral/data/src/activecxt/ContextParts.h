@@ -35,8 +35,7 @@ namespace datapoint {
 class IGroup;
 class StringDatapoint;
 } // namespace datapoint
-namespace activecxt {
-namespace detail {
+namespace activecxt::detail {
 
 // A pool of 4096-byte blocks of the context's own.
 std::shared_ptr<zel::memory::IMemoryPool> makeContextPool();
@@ -125,8 +124,7 @@ bool survive(const ZelString& name, Step step)
     return false;
 }
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 } // namespace zel
 
 #endif

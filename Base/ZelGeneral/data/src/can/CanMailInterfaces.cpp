@@ -3,10 +3,8 @@
 
 ICanAccess::~ICanAccess() = default;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 ICanService::~ICanService() = default;
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can

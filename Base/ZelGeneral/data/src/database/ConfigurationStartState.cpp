@@ -4,8 +4,7 @@
 #include "ZelBasic/Atomic.h"
 #include "ZelGeneral/database/Configuration.h"
 
-namespace zel {
-namespace config {
+namespace zel::config {
 
 ConfigurationState& state()
 {
@@ -13,8 +12,7 @@ ConfigurationState& state()
     return *instance;
 }
 
-} // namespace config
-} // namespace zel
+} // namespace zel::config
 
 namespace {
 

@@ -13,14 +13,11 @@
 class Configuration;
 class ICanAccess;
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 class IOsShell;
-}
-}
+} // namespace zel::hw
 
-namespace zel {
-namespace config {
+namespace zel::config {
 
 // The source name of the module's failed checks.
 constexpr const char* kSource = "Configuration";
@@ -46,7 +43,6 @@ struct ConfigurationState {
 
 ConfigurationState& state();
 
-} // namespace config
-} // namespace zel
+} // namespace zel::config
 
 #endif

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace zel {
-namespace database {
+namespace zel::database {
 
 // Toward zero.
 inline std::int32_t truncToInt32(double value)
@@ -40,7 +39,6 @@ inline float toFloat(double value)
     return static_cast<float>(value);
 }
 
-} // namespace database
-} // namespace zel
+} // namespace zel::database
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 namespace {
 
@@ -93,5 +92,4 @@ void DefaultExceptionHandler::handle(const ThreadInfo& thread)
     DebugInfo::reportAssertFormatted("DefaultExceptionHandler", 58, "PID: %s", thread.toText().c_str());
 }
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception

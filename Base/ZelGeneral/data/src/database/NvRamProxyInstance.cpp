@@ -13,8 +13,7 @@
 #include "ZelGeneral/database/PersistentData.h"
 #include "ZelGeneral/database/Ram.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 
@@ -51,5 +50,4 @@ NvRamProxy* NvRamProxy::instance()
 
 NvRamProxy* NvRamProxy::assembled() { return s_proxy.load(std::memory_order_acquire); }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 void OutputTimeoutMail::write(ZelMail& mail) const
 {
@@ -19,5 +18,4 @@ void OutputTimeoutMail::read(ZelMail& mail)
     m_ident.unit = mail.getLong();
 }
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception

@@ -7,8 +7,7 @@
 #include "ZelBasic/Atomic.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace {
 
@@ -185,5 +184,4 @@ bool Ram::isZero(std::int32_t index)
     return entry != nullptr && allZero(entry->data, itemSize(*entry));
 }
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory

@@ -3,8 +3,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelMutexBase.h"
 
-namespace zel {
-namespace database {
+namespace zel::database {
 
 template <class T>
 DataBaseVariable<T>::DataBaseVariable(ZelDataBase* dataBase, const ::DataBaseVariable& binding, bool writable,
@@ -153,5 +152,4 @@ ZEL_TYPED_VARIABLE(double);
 
 #undef ZEL_TYPED_VARIABLE
 
-} // namespace database
-} // namespace zel
+} // namespace zel::database

@@ -1,7 +1,6 @@
 #include "ZelGeneral/datapoint/ACDatapointServer.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 ACDatapointServer::ACDatapointServer(IDatapointServer* realServer, zel::events::IEventService* eventService,
                                      zel::mail::IMailService* mailService, const ProcessIdent& ident)
@@ -20,5 +19,4 @@ ACDatapointServer::~ACDatapointServer()
     m_pEventServer.reset();
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/datapoint/DbExceptions.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 namespace {
 
@@ -37,5 +36,4 @@ void DataBaseErrorTranslator::translateVector(std::int32_t code, const DbDatapoi
     translate(code, config);
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

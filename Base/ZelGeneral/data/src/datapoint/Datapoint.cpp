@@ -4,8 +4,7 @@
 #include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/datapoint/detail/DatapointProxy.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 Datapoint::~Datapoint() = default;
 
@@ -21,5 +20,4 @@ DatapointProxy::~DatapointProxy() = default;
 
 } // namespace detail
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

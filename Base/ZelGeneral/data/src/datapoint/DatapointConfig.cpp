@@ -1,7 +1,6 @@
 #include "ZelGeneral/datapoint/DatapointConfig.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 DatapointConfig::DatapointConfig(const ZelString& name, std::int32_t discriminator)
     : m_name(name), m_key(name, discriminator)
@@ -26,5 +25,4 @@ VectorDatapointConfig::VectorDatapointConfig(const ZelString& name) : DatapointC
 
 VectorDatapointConfig::~VectorDatapointConfig() = default;
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

@@ -1,7 +1,6 @@
 #include "ZelGeneral/datapoint/DatapointException.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 DatapointException::DatapointException(const char* file, std::int32_t line, const DatapointKey& key)
     : zel::exception::BaseException(file, line, ""), m_key(key)
@@ -36,5 +35,4 @@ void WrongVectorSizeException::describe(std::string& out) const
     out.append(").");
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

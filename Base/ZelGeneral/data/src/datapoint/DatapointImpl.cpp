@@ -4,9 +4,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/datapoint/detail/VectorDatapointImpl.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 void reportSubscribersLeft(std::int32_t count, const DatapointConfig& config)
 {
@@ -20,6 +18,4 @@ void throwVectorSubscription()
                                                          "Subscription to vector datapoints not supported");
 }
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail

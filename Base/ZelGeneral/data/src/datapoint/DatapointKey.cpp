@@ -4,8 +4,7 @@
 
 #include "ZelBasic/ByteHash.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 namespace {
 
@@ -36,5 +35,4 @@ bool DatapointKey::operator==(const DatapointKey& other) const
            std::memcmp(m_text.c_str(), other.m_text.c_str(), static_cast<std::size_t>(length)) == 0;
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

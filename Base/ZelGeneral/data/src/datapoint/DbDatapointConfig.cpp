@@ -1,7 +1,6 @@
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 DbDatapointConfig::DbDatapointConfig(const DataBaseIdent& ident, const ZelString& name)
     : DatapointConfig(name, makeKey(ident)), m_ident(ident)
@@ -29,5 +28,4 @@ DbVectorDatapointConfig::DbVectorDatapointConfig(const DataBaseIdent& ident)
 
 DbVectorDatapointConfig::~DbVectorDatapointConfig() = default;
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

@@ -5,8 +5,7 @@
 #include "ZelGeneral/datapoint/DatapointException.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 DbDatapointServer::DbDatapointServer(DataBaseAccess* access, const ProcessIdent& owner,
                                      zel::mail::IMailService* mailService)
@@ -101,5 +100,4 @@ void DbDatapointServer::handle(const DbParamOrderMailEvent& event)
     }
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

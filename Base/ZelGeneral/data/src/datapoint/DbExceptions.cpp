@@ -1,7 +1,6 @@
 #include "ZelGeneral/datapoint/DbExceptions.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 DbBaseException::DbBaseException(const char* file, std::int32_t line, const DbDatapointConfig& config,
                                  const char* reason)
@@ -89,5 +88,4 @@ void DbWrongVectorSizeException::describe(std::string& out) const
     out.append(")");
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

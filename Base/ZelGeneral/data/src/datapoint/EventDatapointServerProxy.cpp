@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 std::unique_ptr<EventDatapointServerProxy<>> createEventDatapointServerProxy(
     IDatapointServer* pRealServer, zel::events::IEventService* pEventService)
@@ -14,5 +13,4 @@ std::unique_ptr<EventDatapointServerProxy<>> createEventDatapointServerProxy(
         pRealServer, std::make_shared<detail::EventDatapointProxyCreator>(pEventService));
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

@@ -4,8 +4,7 @@
 
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 FollowedDatapoints::~FollowedDatapoints()
 {
@@ -45,5 +44,4 @@ bool FollowedDatapoints::refresh(const Datapoint& datapoint) const
     return false;
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

@@ -1,7 +1,6 @@
 #include "ZelGeneral/datapoint/GroupConfig.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 GroupConfig::GroupConfig(const ZelString& name) : m_name(name) {}
 
@@ -12,5 +11,4 @@ GroupConfig* GroupConfig::clone() const
     return new GroupConfig(*this);
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

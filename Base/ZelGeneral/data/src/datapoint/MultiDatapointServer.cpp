@@ -7,8 +7,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 IDatapointServer::~IDatapointServer() = default;
 
@@ -104,5 +103,4 @@ SingletonMultiDatapointServer* SingletonMultiDatapointServer::instance()
     return Singleton<SingletonMultiDatapointServer>::getInstance();
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

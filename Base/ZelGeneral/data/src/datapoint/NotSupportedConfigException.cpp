@@ -4,8 +4,7 @@
 #include "ZelGeneral/datapoint/DatapointConfig.h"
 #include "ZelGeneral/datapoint/GroupConfig.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 NotSupportedConfigException::NotSupportedConfigException(const char* file, std::int32_t line,
                                                          const DatapointConfig& config)
@@ -29,5 +28,4 @@ void NotSupportedConfigException::describe(std::string& out) const
     out.append("\" is not supported by this server.");
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 namespace {
 
@@ -56,5 +55,4 @@ std::int32_t NotSupportedVectorDatapoint::size() const
     refuseVectorAccess();
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

@@ -8,9 +8,7 @@
 #include "ZelBasic/LockingPolicy.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 SubscriptionHandler::SubscriptionHandler() : m_subscribers(), m_lock("SubscriptionHandler") {}
 
@@ -58,6 +56,4 @@ bool SubscriptionHandler::isListed(IDatapointSubscriber* subscriber) const
     return std::find(m_subscribers.begin(), m_subscribers.end(), subscriber) != m_subscribers.end();
 }
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail

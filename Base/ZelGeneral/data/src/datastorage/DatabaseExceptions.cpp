@@ -1,7 +1,6 @@
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 DatabaseException::DatabaseException(const char* file, std::int32_t line, const std::string& message)
     : zel::exception::BaseException(file, line, "DatabaseException"), m_databaseMessage(message)
@@ -22,5 +21,4 @@ EvaluateSQLStatementException::~EvaluateSQLStatementException() = default;
 CorruptDatabaseException::~CorruptDatabaseException() = default;
 DatabaseQueryException::~DatabaseQueryException() = default;
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

@@ -1,7 +1,6 @@
 #include "ZelGeneral/datastorage/DbColumn.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 DbColumn::DbColumn()
     : m_attribute(0), m_nullable(false), m_primaryKey(false), m_readOnly(false), m_autoIncrement(false),
@@ -36,5 +35,4 @@ bool DbColumn::operator==(const DbColumn& other) const
            m_autoIncrement == other.m_autoIncrement && m_unique == other.m_unique;
 }
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

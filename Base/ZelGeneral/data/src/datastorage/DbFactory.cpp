@@ -7,9 +7,7 @@
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/datastorage/SQLiteFolders.h"
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 DbFactory* DbFactory::instance()
 {
@@ -30,6 +28,4 @@ ISQL* DbFactory::create(const char* name, bool exclusive, std::int32_t openMode,
     return new SQLite(path.c_str(), exclusive, openMode, foreignKeys);
 }
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite

@@ -1,11 +1,9 @@
 #include "ZelGeneral/datastorage/ISQL.h"
 #include "ZelGeneral/datastorage/IDbFactory.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 ISQL::~ISQL() = default;
 IDbFactory::~IDbFactory() = default;
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

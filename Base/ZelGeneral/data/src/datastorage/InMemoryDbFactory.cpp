@@ -4,9 +4,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 InMemoryDbFactory* InMemoryDbFactory::instance()
 {
@@ -43,6 +41,4 @@ bool InMemoryDbFactory::isRegistered(const ISQL* database) const
     return false;
 }
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite

@@ -1,7 +1,6 @@
 #include "ZelGeneral/datastorage/IndexDefinition.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 IndexDefinition::IndexDefinition(const std::string& name, bool unique, const std::vector<std::string>& columns)
     : m_name(name), m_unique(unique), m_columns(columns)
@@ -28,5 +27,4 @@ std::string IndexDefinition::getStatement(const std::string& table, bool ifNotEx
     return text + ")";
 }
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

@@ -9,9 +9,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/datastorage/SQLiteFolders.h"
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 namespace {
 
@@ -330,6 +328,4 @@ const char* SQLite::columnName(sqlite3_stmt* statement, int column)
     return name != nullptr ? name : "";
 }
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite

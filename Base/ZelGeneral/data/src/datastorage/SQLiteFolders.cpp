@@ -9,9 +9,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 namespace {
 
@@ -92,6 +90,4 @@ void SQLiteFolders::resetTemporaryFolderForTesting()
     g_temporaryDone.store(false, std::memory_order_release);
 }
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite

@@ -4,8 +4,7 @@
 
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 ISQLStmt::~ISQLStmt() = default;
 ISQLStmtFactory::~ISQLStmtFactory() = default;
@@ -244,5 +243,4 @@ std::shared_ptr<ISQLStmt> SQLiteStmtFactory::create(ISQL& connection, const std:
 }
 
 } // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 void SqlExecution::execute(ISQL& db, ISQLStmtFactory& factory, const std::string& sql)
 {
@@ -66,5 +65,4 @@ void SqlExecution::checkBind(ISQL& db, int result)
     }
 }
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

@@ -5,8 +5,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/datastorage/SQLiteStmt.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 namespace {
 
@@ -35,5 +34,4 @@ void installStatementFactory(ISQLStmtFactory& factory)
     s_installedStatementFactory.store(&factory, std::memory_order_release);
 }
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

@@ -1,11 +1,9 @@
 #include "ZelGeneral/datastorage/DbRecord.h"
 #include "ZelGeneral/datastorage/SelectPolicy.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 IDbRecord::~IDbRecord() = default;
 ISelectPolicy::~ISelectPolicy() = default;
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

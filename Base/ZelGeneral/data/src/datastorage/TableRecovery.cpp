@@ -3,8 +3,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 TableRecovery::TableRecovery(const std::string& className, const std::string& logWord)
     : m_className(className), m_logWord(logWord)
@@ -36,5 +35,4 @@ void TableRecovery::reportFailure() const
     ZEL_REPORT_ASSERT();
 }
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage

@@ -6,8 +6,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/devlog/DeveloperLogItem.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 namespace {
 
@@ -69,5 +68,4 @@ long DeveloperLogItemSerializer::serialize(unsigned char* buffer, long size, boo
     return used;
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

@@ -16,8 +16,7 @@
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 namespace {
 
@@ -96,5 +95,4 @@ void installDeveloperLogStore(const ProcessIdent& developerLogProcess)
     setDeveloperLogStore(Singleton<IDeveloperLogStore>::getInstance());
 }
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog

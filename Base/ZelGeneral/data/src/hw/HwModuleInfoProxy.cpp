@@ -2,8 +2,7 @@
 
 #include "ZelBasic/ModuleInfoProvider.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 HwModuleInfoProxy::HwModuleInfoProxy(std::int32_t moduleNumber, const DataBaseAccess& database,
                                      std::int32_t partNoItemId, std::int32_t serialNoItemId,
@@ -31,5 +30,4 @@ ZelString HwModuleInfoProxy::read(const DataBaseIdent& key) const
     return m_database.getString(key, ok, text);
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw

@@ -6,8 +6,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 namespace {
 
@@ -89,5 +88,4 @@ ISystem* getSystem()
     return g_hwSystem.load(std::memory_order_acquire);
 }
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw

@@ -5,9 +5,7 @@
 
 #include "ZelGeneral/log/detail/CyclicGroupIterator.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 AbstractCyclicLogGroup::AbstractCyclicLogGroup(const LogGroupConfig& config, std::int32_t size,
                                                const char* recordingLockName)
@@ -70,6 +68,4 @@ std::vector<ICyclicSampler*> AbstractCyclicLogGroup::cyclicSamplers() const
     return samplers;
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

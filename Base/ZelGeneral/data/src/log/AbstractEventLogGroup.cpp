@@ -7,9 +7,7 @@
 #include "ZelGeneral/log/detail/EventGroupIterator.h"
 #include "ZelGeneral/log/detail/EventSampler.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 AbstractEventLogGroup::AbstractEventLogGroup(const LogGroupConfig& config, std::int32_t size,
                                              zel::time::ITimeStampProvider* timeStampProvider,
@@ -51,6 +49,4 @@ void AbstractEventLogGroup::onDatapointRemoved(zel::datapoint::Datapoint* datapo
     removeMappedSampler(m_samplerMap, m_mapLock, datapoint, [](ISampler*) {});
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

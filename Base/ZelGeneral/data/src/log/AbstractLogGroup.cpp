@@ -5,9 +5,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 AbstractLogGroup::AbstractLogGroup(const LogGroupConfig& config)
     : GroupImpl<ILogGroup>(config), m_started(false), m_lock("AbstractLogGroup")
@@ -105,6 +103,4 @@ void AbstractLogGroup::removeSampler(ISampler* sampler)
     m_samplers.erase(found);
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

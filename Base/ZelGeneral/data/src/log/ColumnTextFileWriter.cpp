@@ -13,9 +13,7 @@
 #include "ZelGeneral/log/IDataValue.h"
 #include "ZelGeneral/log/detail/DatapointProperties.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 namespace {
 
@@ -208,6 +206,4 @@ void ColumnTextFileWriter::stop()
     m_running.exchange(0);
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

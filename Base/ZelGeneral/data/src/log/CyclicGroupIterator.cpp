@@ -5,9 +5,7 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 CyclicGroupIterator::~CyclicGroupIterator()
 {
@@ -69,6 +67,4 @@ CyclicGroupStreamIterator::CyclicGroupStreamIterator(const std::vector<ICyclicSa
     }
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

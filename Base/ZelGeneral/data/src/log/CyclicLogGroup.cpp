@@ -4,9 +4,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ITimeStampProvider.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 namespace {
 boost::intrusive_ptr<zel::time::TimeEvent> newTimeEvent()
@@ -62,6 +60,4 @@ void CyclicLogGroup::onStop()
     m_timerRunning = false;
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

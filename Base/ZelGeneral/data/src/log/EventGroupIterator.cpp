@@ -4,9 +4,7 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 bool EventGroupIterator::Later::operator()(const Pair& a, const Pair& b) const
 {
@@ -83,6 +81,4 @@ EventGroupStreamIterator::EventGroupStreamIterator(const std::vector<ISampler*>&
     }
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

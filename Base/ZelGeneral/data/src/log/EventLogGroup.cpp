@@ -1,8 +1,6 @@
 #include "ZelGeneral/log/detail/EventLogGroup.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 EventLogGroup::EventLogGroup(const LogGroupConfig& config, zel::time::ITimeStampProvider* timeStampProvider)
     : AbstractEventLogGroup(config, dynamic_cast<const EventLogGroupConfig&>(config).getSize(), timeStampProvider,
@@ -13,6 +11,4 @@ EventLogGroup::EventLogGroup(const LogGroupConfig& config, zel::time::ITimeStamp
 
 EventLogGroup::~EventLogGroup() = default;
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

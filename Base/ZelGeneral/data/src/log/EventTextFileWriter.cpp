@@ -11,9 +11,7 @@
 #include "ZelGeneral/file/ZelDiskFile.h"
 #include "ZelGeneral/log/IDataValue.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 namespace {
 
@@ -111,6 +109,4 @@ void EventTextFileWriter::stop()
     m_running.store(false);
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

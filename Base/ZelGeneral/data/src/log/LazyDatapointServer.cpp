@@ -2,8 +2,7 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 namespace {
 
@@ -49,5 +48,4 @@ IGroup* LazyDatapointServer::getGroup(const GroupConfig&)
                                                          "Groups are currently not supported by this server.");
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint

@@ -1,7 +1,6 @@
 #include "ZelGeneral/log/LogDatapointConfig.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 LogDatapointConfig::LogDatapointConfig(const ZelString& name) : DatapointConfig(name, kDiscriminator) {}
 
@@ -24,5 +23,4 @@ LogVectorDatapointConfig* LogVectorDatapointConfig::clone() const
     return new LogVectorDatapointConfig(*this);
 }
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log

@@ -15,8 +15,7 @@
 #include "ZelGeneral/log/detail/PostMortemLogGroup.h"
 #include "ZelGeneral/log/detail/SyncLogGroup.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 ILogDatapointServer::~ILogDatapointServer() = default;
 
@@ -111,5 +110,4 @@ IGroup* LogDatapointServer::getGroup(const GroupConfig& config)
 }
 
 } // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log

@@ -9,9 +9,7 @@
 #include "ZelGeneral/log/WarningEvent.h"
 #include "ZelGeneral/log/detail/WritingFinishedEvent.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 namespace {
 // The priority of a writing run: the lowest band of the OS shell.
@@ -118,6 +116,4 @@ void LogFileWriter::handle(const zel::events::CompletionEvent& event)
     m_pEventService->dispatch(boost::intrusive_ptr<zel::events::Event>(new WritingFinishedEvent(this)));
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

@@ -12,8 +12,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/thread/WorkerThreadPool.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 namespace {
 
@@ -71,5 +70,4 @@ detail::ILogWriter* LogService::createEventTextFileWriter(ILogGroup* group, cons
     return m_pImpl->addWriter(boost::make_shared<detail::EventTextFileWriter>(group, file, separator), controlItem);
 }
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log

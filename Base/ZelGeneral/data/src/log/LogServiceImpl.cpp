@@ -10,9 +10,7 @@
 #include "ZelGeneral/log/ILogService.h"
 #include "ZelGeneral/log/detail/WritingFinishedEvent.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 using zel::datapoint::BoolDatapoint;
 using zel::datapoint::Datapoint;
@@ -135,6 +133,4 @@ ILogWriter* LogServiceImpl::addWriter(const boost::shared_ptr<IFileWriter>& file
     return writer.get();
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

@@ -1,8 +1,6 @@
 #include "ZelGeneral/log/detail/PostMortemLogGroup.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 PostMortemLogGroup::PostMortemLogGroup(const LogGroupConfig& config,
                                        zel::time::ITimeStampProvider* timeStampProvider)
@@ -14,6 +12,4 @@ PostMortemLogGroup::PostMortemLogGroup(const LogGroupConfig& config,
 
 PostMortemLogGroup::~PostMortemLogGroup() = default;
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

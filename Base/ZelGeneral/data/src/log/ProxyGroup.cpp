@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 namespace {
 
@@ -49,5 +48,4 @@ zel::datapoint::Datapoint* ProxyGroup::getElement(std::int32_t index) const
     return m_pGroup->getElement(index);
 }
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log

@@ -13,8 +13,7 @@
 #include "ZelGeneral/log/detail/LogDatapointServer.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 using namespace zel::datapoint;
 
@@ -169,5 +168,4 @@ IGroup* SingletonLogDatapointServer::getGroup(const GroupConfig& config)
     return m_pLogDatapointServer->getGroup(config);
 }
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log

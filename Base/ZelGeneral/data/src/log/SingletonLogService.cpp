@@ -4,8 +4,7 @@
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 namespace {
 
@@ -44,5 +43,4 @@ SingletonLogService::SingletonLogService() : LogService("SingletonLogService", c
 
 SingletonLogService::~SingletonLogService() = default;
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log

@@ -3,9 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 SyncLogGroup::SyncLogGroup(const SyncLogGroupConfig& config, zel::events::IEventService* eventService,
                            zel::time::ITimeStampProvider* timeStampProvider)
@@ -48,6 +46,4 @@ void SyncLogGroup::onStop()
     }
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <string>
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 namespace {
 
@@ -144,6 +142,4 @@ void ValueTextVisitor::visit(const DataValue<ZelVector<double>>& value)
     visitVector(value.getValue());
 }
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail

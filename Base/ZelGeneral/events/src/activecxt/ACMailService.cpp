@@ -7,9 +7,7 @@
 #include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/thread/IThread.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 ACMailService::ACMailService(zel::events::IEventService* pEventService, zel::mail::IPostOffice* pPostOffice,
                              zel::mail::IMailEventFactory* pMailEventFactory, zel::memory::IMemoryPool* eventPool)
@@ -107,6 +105,4 @@ int ACMailService::discardMails()
     return count;
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -8,9 +8,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/thread/IThread.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 using namespace zel::messaging;
 
@@ -149,6 +147,4 @@ void ACMessageService::handle(const MessageCarrierEvent& event)
     }
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -10,9 +10,7 @@
 #include "ZelGeneral/timer/IZelTimerFactory.h"
 #include "ZelGeneral/timer/LostTimerExpiries.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 using zel::events::Event;
 
@@ -185,6 +183,4 @@ void ACTimerService::expire(const TimerMailEvent& event)
     m_eventService->dispatch(expired);
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

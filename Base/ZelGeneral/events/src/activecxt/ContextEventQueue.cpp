@@ -6,9 +6,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 void ContextEventQueue::push(const EventPtr& event)
 {
@@ -95,6 +93,4 @@ void ContextEventQueue::takeInbox()
     m_taken.clear();
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -24,9 +24,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/PriorityEventQueue.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class ContextEventQueue {
 public:
@@ -60,8 +58,6 @@ private:
     zel::events::PriorityEventQueue m_heap;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

@@ -7,9 +7,7 @@
 #include "activecxt/ContextEventQueue.h"
 #include "activecxt/HandlerTable.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 using zel::events::Event;
 using zel::events::IEventHandler;
@@ -119,6 +117,4 @@ int EventProcessor::getHandlerCount() const
     return m_impl->getHandlerCount();
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -6,9 +6,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 using zel::events::Event;
 using zel::events::IEventHandler;
@@ -156,6 +154,4 @@ void HandlerTable::deliver(const Event& event, bool catchAll)
     entry.newlyRejecting.clear();
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -12,9 +12,7 @@
 
 #include "ZelGeneral/event/EventHandlerFwd.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 // Two lists with the roles "to call" and "called". A walk moves each handler
 // it calls from the front of "to call" to the end of "called"; handlers
@@ -74,8 +72,6 @@ private:
     TypeHandlerEntry* m_lastEntry = nullptr;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

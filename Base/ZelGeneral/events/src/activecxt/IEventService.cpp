@@ -3,8 +3,7 @@
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 void IEventService::subscribe(const boost::shared_ptr<IEventSubscription>& subscription)
 {
@@ -36,5 +35,4 @@ IEventRegistry* IEventService::getEventRegistry() const
     return SystemEventRegistry::instance();
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -4,9 +4,7 @@
 #include "ZelGeneral/mail/Message.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 InvocationMessageFilter::InvocationMessageFilter(zel::mail::IPostOffice& inner)
     : ForwardingSends(&inner), m_inner(&inner), m_pending(0)
@@ -59,6 +57,4 @@ void InvocationMessageFilter::afterReceive(const ZelMail& mail)
     }
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

@@ -9,8 +9,7 @@
 #include "ZelGeneral/event/MailEvent.h"
 #include "ZelGeneral/thread/MailBox.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 namespace detail {
 
 using namespace zel::activecxt;
@@ -55,5 +54,4 @@ SyncProcessAdapter::~SyncProcessAdapter()
     m_impl.reset();
 }
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail

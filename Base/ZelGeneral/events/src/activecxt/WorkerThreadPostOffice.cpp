@@ -4,9 +4,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 namespace {
 
@@ -113,6 +111,4 @@ bool WorkerThreadPostOffice::tryReceive(ZelMail& mail)
     return received;
 }
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail

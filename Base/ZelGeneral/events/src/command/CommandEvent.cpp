@@ -5,8 +5,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 ICommand::~ICommand() = default;
 
@@ -43,5 +42,4 @@ void CommandEvent::executeCommand() const
     }
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

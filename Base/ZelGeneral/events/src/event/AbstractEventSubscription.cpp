@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/event/NullEventSubscriptionFilter.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 const boost::shared_ptr<IEventSubscriptionFilter>& AbstractEventSubscription::getFilter() const
 {
@@ -20,5 +19,4 @@ const Qos& AbstractEventSubscription::getQos() const
     return defaultQos();
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -7,9 +7,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::DistributedDispatchEvent)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 using zel::quornet::service::Address;
 using zel::quornet::service::AddressPtr;
@@ -76,6 +74,4 @@ EvDistributedEventReceived::~EvDistributedEventReceived()
     m_event.reset();
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -7,8 +7,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::Domain)
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 namespace {
 
@@ -60,5 +59,4 @@ const boost::intrusive_ptr<Domain>& nullDomain()
     return *domain;
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

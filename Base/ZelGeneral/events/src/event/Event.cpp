@@ -9,8 +9,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::Event)
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 Event::Event(std::int32_t priority, std::int32_t id)
     : m_priority(priority), m_id(id), m_consumed(false), m_domain(nullDomain())
@@ -117,5 +116,4 @@ void Event::load(zel::serialization::IInputArchive& ar, const unsigned int /*ver
     m_priority = priority;
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

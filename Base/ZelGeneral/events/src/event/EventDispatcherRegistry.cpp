@@ -5,9 +5,7 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 EventDispatcherRegistry* EventDispatcherRegistry::instance()
 {
@@ -43,6 +41,4 @@ void EventDispatcherRegistry::unregisterDispatcher(IEventDispatcher* dispatcher,
     }
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -2,9 +2,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::EventDispatcherReplyEvent)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 EventDispatcherReplyEvent::EventDispatcherReplyEvent() : Event(kDefaultEventPriority, 0) {}
 
@@ -15,6 +13,4 @@ EventDispatcherReplyEvent::EventDispatcherReplyEvent(const boost::shared_ptr<IEv
 
 EventDispatcherReplyEvent::~EventDispatcherReplyEvent() = default;
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

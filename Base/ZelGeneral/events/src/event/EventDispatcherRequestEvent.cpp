@@ -2,9 +2,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::EventDispatcherRequestEvent)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 constexpr std::int32_t kRequestUnsetProcess = -3;
@@ -22,6 +20,4 @@ EventDispatcherRequestEvent::EventDispatcherRequestEvent(const ProcessIdent& pro
 
 EventDispatcherRequestEvent::~EventDispatcherRequestEvent() = default;
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

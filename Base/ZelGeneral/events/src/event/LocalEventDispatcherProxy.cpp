@@ -12,9 +12,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::LocalEventDispatcherProxy)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 
@@ -95,6 +93,4 @@ void LocalEventDispatcherProxy::load(zel::serialization::IInputArchive& ar, cons
     m_target = nullptr;
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

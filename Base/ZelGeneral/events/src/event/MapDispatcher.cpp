@@ -5,8 +5,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/SingleInheritanceException.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 bool MapDispatcher::insertHandler(const zel::util::TypeInfo& type, const HandlerFunctionPtr& handler,
                                   bool addToLookup)
@@ -103,5 +102,4 @@ void MapDispatcher::forgetUnhandled(const zel::util::TypeInfo& type)
     m_unhandled.erase(range.first, range.second);
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -1,14 +1,10 @@
 #include "ZelGeneral/event/detail/NullEvent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 // The shared instance exists before main.
 [[maybe_unused]] const bool kNullEventBuilt = static_cast<bool>(NullEvent::prototype());
 } // namespace
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

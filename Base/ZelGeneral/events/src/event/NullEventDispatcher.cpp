@@ -2,12 +2,8 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::NullEventDispatcher)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 void NullEventDispatcher::dispatch(const boost::intrusive_ptr<Event>& /*event*/) {}
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

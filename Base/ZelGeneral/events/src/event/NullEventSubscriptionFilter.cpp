@@ -4,8 +4,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::NullEventSubscriptionFilter)
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 bool NullEventSubscriptionFilter::accepts(const boost::intrusive_ptr<Event>& /*event*/) const
 {
@@ -24,5 +23,4 @@ namespace {
 [[maybe_unused]] const bool kNullFilterBuilt = static_cast<bool>(nullFilter());
 } // namespace
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

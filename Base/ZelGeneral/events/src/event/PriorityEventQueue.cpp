@@ -5,8 +5,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/NoSuchElementException.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 namespace {
 
@@ -59,5 +58,4 @@ boost::intrusive_ptr<Event> PriorityEventQueue::take()
     return event;
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -8,9 +8,7 @@
 #include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 ProxyFactoryState::ProxyFactoryState() : m_initialized(false), m_made(nullptr) {}
 
@@ -46,6 +44,4 @@ IEventDispatcherProxyFactory& ProxyFactoryState::real()
     return *m_real;
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

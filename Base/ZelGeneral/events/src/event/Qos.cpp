@@ -2,8 +2,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::Qos)
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 const Qos& defaultQos()
 {
@@ -11,5 +10,4 @@ const Qos& defaultQos()
     return qos;
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

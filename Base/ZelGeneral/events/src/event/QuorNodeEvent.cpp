@@ -1,13 +1,9 @@
 #include "ZelGeneral/event/QuorNodeEvent.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
+namespace zel::quornet::node {
 
 QuorNodeEvent::~QuorNodeEvent() = default;
 EvQuorNodeAvailable::~EvQuorNodeAvailable() = default;
 EvQuorNodeUnavailable::~EvQuorNodeUnavailable() = default;
 
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node

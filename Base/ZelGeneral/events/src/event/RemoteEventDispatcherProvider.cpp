@@ -10,9 +10,7 @@
 #include "ZelGeneral/event/IRemoteEventManager.h"
 #include "ZelGeneral/event/detail/IEventDispatcherProxyFactory.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 using zel::quornet::service::AddressPtr;
 
@@ -130,6 +128,4 @@ void RemoteEventDispatcherProvider::handle(const EvDistributedEventReceived& eve
     target->dispatch(envelope->getEvent());
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -2,9 +2,7 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 RemoteEventDispatcherProviderProxy::RemoteEventDispatcherProviderProxy() = default;
 
@@ -29,6 +27,4 @@ IRemoteEventDispatcherProvider& RemoteEventDispatcherProviderProxy::target() con
     return *m_target;
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

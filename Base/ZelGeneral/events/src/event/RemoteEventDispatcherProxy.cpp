@@ -6,9 +6,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 std::atomic<IEventDispatcher*> g_remoteDistributedDispatcher{nullptr};
@@ -36,6 +34,4 @@ void RemoteEventDispatcherProxy::dispatch(const boost::intrusive_ptr<Event>& eve
     g_remoteDistributedDispatcher.load()->dispatch(envelope);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

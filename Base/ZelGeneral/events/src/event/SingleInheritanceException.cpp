@@ -1,7 +1,6 @@
 #include "ZelGeneral/event/SingleInheritanceException.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 SingleInheritanceException::SingleInheritanceException(const char* file, std::int32_t line,
                                                        const zel::util::TypeInfo& type)
@@ -19,5 +18,4 @@ void SingleInheritanceException::describe(std::string& out) const
     out.append("' does not implement the single inheritance concept. See macro IMPLEMENT_SINGLE_INHERITANCE_CHAIN.");
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -6,8 +6,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/SingleInheritanceException.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 void SingleInheritanceLookup::addType(TypeList& types, const zel::util::TypeInfo& type)
 {
@@ -33,5 +32,4 @@ zel::util::TypeInfo SingleInheritanceLookup::lookup(const TypeList& types, const
     return found != nullptr ? *found : nilTypeInfo();
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

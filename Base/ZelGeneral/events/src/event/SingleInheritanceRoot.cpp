@@ -1,7 +1,6 @@
 #include "ZelGeneral/event/SingleInheritanceRoot.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 const zel::util::TypeInfo& nilTypeInfo()
 {
@@ -11,5 +10,4 @@ const zel::util::TypeInfo& nilTypeInfo()
     return nil;
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -1,13 +1,11 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/event/MailEventFactory.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 SingletonMailEventFactory* SingletonMailEventFactory::instance()
 {
     return Singleton<SingletonMailEventFactory>::getInstance();
 }
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail

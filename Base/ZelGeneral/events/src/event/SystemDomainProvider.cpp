@@ -2,8 +2,7 @@
 
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 namespace {
 
@@ -53,5 +52,4 @@ const boost::intrusive_ptr<Domain>& globalDomain()
     return *domain;
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -3,9 +3,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/event/detail/ProxyFactoryState.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 
@@ -62,6 +60,4 @@ void SystemEventDispatcherProxyFactory::withdrawDispatcher(IEventDispatcher* dis
     }
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

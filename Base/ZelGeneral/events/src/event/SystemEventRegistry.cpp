@@ -9,8 +9,7 @@
 #include "ZelGeneral/event/IEventRegistryFactory.h"
 #include "ZelGeneral/event/detail/SystemEventRegistryProxy.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 namespace {
 
@@ -81,5 +80,4 @@ IEventRegistry* SystemEventRegistry::getRegistry()
     return g_holder->get();
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -4,8 +4,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/event/detail/DomainEventSubscription.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 SystemEventSubscriptionFactory* SystemEventSubscriptionFactory::instance()
 {
@@ -25,5 +24,4 @@ SystemEventSubscriptionFactory::create(const boost::shared_ptr<IEventSubscriptio
                                                                spEventSubscriptionFilter, qos);
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -4,9 +4,7 @@
 
 #include "ZelBasic/UnknownVisitorException.h"
 
-namespace zel {
-namespace behavior {
-namespace detail {
+namespace zel::behavior::detail {
 
 void throwUnknownVisitor(const std::type_info& visited, const std::type_info& visitor)
 {
@@ -14,6 +12,4 @@ void throwUnknownVisitor(const std::type_info& visited, const std::type_info& vi
                                   boost::core::demangle(visitor.name()).c_str());
 }
 
-} // namespace detail
-} // namespace behavior
-} // namespace zel
+} // namespace zel::behavior::detail

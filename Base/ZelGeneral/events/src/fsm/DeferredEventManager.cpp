@@ -4,8 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 DeferredEventManager::DeferredEventManager(zel::events::IEventDispatcher* pDispatcher) : m_pDispatcher(pDispatcher)
 {
@@ -70,5 +69,4 @@ void DeferredEventManager::onExit(const IState* pState)
     }
 }
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm

@@ -2,15 +2,11 @@
 
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 void throwEventTypeMismatch()
 {
     throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Event is not of the transition's event type.");
 }
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail

@@ -3,9 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 namespace {
 
@@ -73,6 +71,4 @@ void History::setDepth(unsigned int /*depth*/)
     throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Cannot not set depth of a History pseudo state.");
 }
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail

@@ -2,15 +2,11 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 void throwIndexOutOfBounds(const char* file, int line, unsigned int i, unsigned int count)
 {
     throw zel::assert::AssertIndexWithinBoundsFailure<unsigned int>(file, line, "i", i, 0U, count);
 }
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail

@@ -4,9 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 namespace {
 
@@ -93,6 +91,4 @@ bool StateImpl::removeSubState(IState* pSubState)
     return true;
 }
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail

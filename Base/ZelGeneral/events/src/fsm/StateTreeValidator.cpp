@@ -6,9 +6,7 @@
 #include "ZelGeneral/fsm/ITransition.h"
 #include "ZelGeneral/fsm/detail/History.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 namespace {
 
@@ -96,6 +94,4 @@ void validateStateTree(IState* pTopState)
     validate(pTopState, pTopState);
 }
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail

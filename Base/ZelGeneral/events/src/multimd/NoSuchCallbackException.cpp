@@ -1,7 +1,6 @@
 #include "ZelGeneral/multimd/NoSuchCallbackException.h"
 
-namespace zel {
-namespace multimd {
+namespace zel::multimd {
 
 NoSuchCallbackException::NoSuchCallbackException(const char* file, std::int32_t line,
                                                  const zel::util::TypeInfo& first, const zel::util::TypeInfo& second)
@@ -21,5 +20,4 @@ void NoSuchCallbackException::describe(std::string& out) const
     out += " ) does not exist.";
 }
 
-} // namespace multimd
-} // namespace zel
+} // namespace zel::multimd

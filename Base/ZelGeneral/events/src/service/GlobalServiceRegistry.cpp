@@ -5,8 +5,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace service {
+namespace zel::service {
 
 namespace {
 
@@ -42,5 +41,4 @@ void GlobalServiceRegistry::setRegistryClient(IServiceRegistry* client)
     unlockSingletonMutex();
 }
 
-} // namespace service
-} // namespace zel
+} // namespace zel::service

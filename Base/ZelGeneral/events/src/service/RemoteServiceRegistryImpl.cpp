@@ -3,9 +3,7 @@
 #include "ZelGeneral/activecxt/Messaging.h"
 #include "ZelGeneral/service/detail/SubscriberCmd.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 RemoteServiceRegistryImpl::RemoteServiceRegistryImpl(zel::messaging::IMessageService* messageService,
                                                      const boost::shared_ptr<IServiceEndPoint>& endPoint)
@@ -19,6 +17,4 @@ void RemoteServiceRegistryImpl::addSubscription(const boost::shared_ptr<Internal
                            m_endPoint->getMessageEndPoint(), nullptr);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail

@@ -3,9 +3,7 @@
 #include "ZelGeneral/activecxt/Messaging.h"
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 RemoteServiceRegistryManager::RemoteServiceRegistryManager(
     const boost::shared_ptr<IRemoteServiceRegistryFactory>& factory)
@@ -38,6 +36,4 @@ void RemoteServiceRegistryManager::addRemoteRegistry(const boost::shared_ptr<ISe
     }
 }
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail

@@ -9,9 +9,7 @@
 #include "ZelGeneral/activecxt/Messaging.h"
 #include "ZelGeneral/service/detail/ServiceEndPoint.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 namespace {
 
@@ -32,6 +30,4 @@ boost::shared_ptr<IServiceEndPoint> ServiceEndPointFactory::create(zel::activecx
     return boost::shared_ptr<IServiceEndPoint>(new ServiceEndPoint(pContext->getEventService(), messageEndPoint));
 }
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail

@@ -4,9 +4,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/service/detail/SubscriberCmd.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 ServiceRegistryClient::ServiceRegistryClient(
     const std::shared_ptr<zel::messaging::IMessageEndPoint>& registryEndPoint, zel::events::IEventService* eventService)
@@ -26,6 +24,4 @@ void ServiceRegistryClient::publish(const zel::events::Event& event)
     m_eventService->dispatch(event.clone());
 }
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail

@@ -10,9 +10,7 @@
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/service/detail/SubscriberCmd.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 namespace {
 
@@ -117,6 +115,4 @@ bool ServiceRegistryCommandHandlerImpl::handle(zel::messaging::IMessage& message
     return false;
 }
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail

@@ -8,9 +8,7 @@
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/quornet/service/AddressComparator.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 namespace {
 
@@ -102,6 +100,4 @@ void ServiceRegistryImpl::removeSubscriptionsOf(const boost::shared_ptr<zel::quo
     });
 }
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail

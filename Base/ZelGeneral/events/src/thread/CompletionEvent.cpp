@@ -1,9 +1,7 @@
 #include "ZelGeneral/thread/CompletionEvent.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 CompletionEvent::~CompletionEvent() = default;
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events

@@ -24,8 +24,7 @@
 #include "ZelGeneral/thread/IWorkerThread.h"
 #include "ZelGeneral/thread/IWorkerThreadPool.h"
 
-namespace zel {
-namespace job {
+namespace zel::job {
 
 namespace {
 
@@ -459,5 +458,4 @@ std::shared_ptr<IJobListener> dontCareJobListener()
     return std::shared_ptr<IJobListener>(listener, [](IJobListener*) {});
 }
 
-} // namespace job
-} // namespace zel
+} // namespace zel::job

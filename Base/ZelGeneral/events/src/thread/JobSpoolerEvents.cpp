@@ -1,12 +1,8 @@
 #include "JobSpoolerEvents.h"
 
-namespace zel {
-namespace job {
-namespace detail {
+namespace zel::job::detail {
 
 JobTimeoutEvent::~JobTimeoutEvent() = default;
 JobSpoolerStepEvent::~JobSpoolerStepEvent() = default;
 
-} // namespace detail
-} // namespace job
-} // namespace zel
+} // namespace zel::job::detail

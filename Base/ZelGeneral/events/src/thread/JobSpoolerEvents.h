@@ -9,9 +9,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace job {
-namespace detail {
+namespace zel::job::detail {
 
 // Carries the spooler marker as its id.
 class JobTimeoutEvent : public zel::time::TimeEvent {
@@ -46,8 +44,6 @@ private:
     std::function<void()> m_step;
 };
 
-} // namespace detail
-} // namespace job
-} // namespace zel
+} // namespace zel::job::detail
 
 #endif

@@ -10,9 +10,7 @@
 
 #include "Hw/os_shell_tasks.h"
 
-namespace zel {
-namespace thread {
-namespace detail {
+namespace zel::thread::detail {
 
 class JobThreadState {
 public:
@@ -40,8 +38,6 @@ private:
     std::atomic<std::int32_t> m_busy{0};
 };
 
-} // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread::detail
 
 #endif

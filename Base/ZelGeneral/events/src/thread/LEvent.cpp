@@ -1,7 +1,6 @@
 #include "ZelGeneral/thread/LEvent.h"
 
-namespace zel {
-namespace lfsm {
+namespace zel::lfsm {
 
 namespace {
 
@@ -22,5 +21,4 @@ const boost::intrusive_ptr<const LEvent>& LEvent::prototype(std::int32_t eventNu
     return eventNumber >= 0 && eventNumber < 3 ? prototypes->events[eventNumber] : none;
 }
 
-} // namespace lfsm
-} // namespace zel
+} // namespace zel::lfsm

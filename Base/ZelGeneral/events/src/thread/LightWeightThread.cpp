@@ -3,8 +3,7 @@
 #include "LightWeightThreadImpl.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 LightWeightThread::LightWeightThread(const char* name, std::int32_t priority, std::uint32_t stackSize,
                                      std::int32_t mailboxCapacity, bool startLater)
@@ -33,5 +32,4 @@ void LightWeightThread::postMessage(const ZelMail& mail) { m_impl->postMessage(m
 bool LightWeightThread::readMessage(ZelMail& mail, std::int32_t timeout) { return m_impl->readMessage(mail, timeout); }
 const char* LightWeightThread::getLockName() const { return m_impl->getLockName(); }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

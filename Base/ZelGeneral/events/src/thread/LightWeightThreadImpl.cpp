@@ -9,9 +9,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/thread/IRunnable.h"
 
-namespace zel {
-namespace thread {
-namespace detail {
+namespace zel::thread::detail {
 
 namespace {
 
@@ -176,6 +174,4 @@ void LightWeightThreadImpl::finishJob()
     OSH_setEvent(m_executed);
 }
 
-} // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread::detail

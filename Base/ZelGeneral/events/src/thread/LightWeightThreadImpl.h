@@ -17,8 +17,7 @@
 
 class ZelMail;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class IRunnable;
 
@@ -60,7 +59,6 @@ private:
 };
 
 } // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -1,8 +1,6 @@
 #include "ZelGeneral/thread/MailBox.h"
 
-namespace zel {
-namespace mail {
-namespace detail {
+namespace zel::mail::detail {
 
 bool MailBox::tryReceive(ZelMail& mail)
 {
@@ -14,6 +12,4 @@ bool MailBox::tryReceive(ZelMail& mail)
     return true;
 }
 
-} // namespace detail
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail::detail

@@ -1,11 +1,7 @@
 #include "ZelGeneral/thread/QosWrapperEvent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 QosWrapperEvent::~QosWrapperEvent() = default;
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

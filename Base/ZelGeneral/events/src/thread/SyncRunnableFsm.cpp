@@ -8,9 +8,7 @@
 #include "ZelGeneral/fsm/State.h"
 #include "ZelGeneral/thread/SyncRunnableEvents.h"
 
-namespace zel {
-namespace thread {
-namespace detail {
+namespace zel::thread::detail {
 
 namespace {
 
@@ -85,6 +83,4 @@ void SyncRunnableFsm::newRunnable(ISyncRunnable* runnable)
     dispatch(boost::intrusive_ptr<zel::events::Event>(new EvNewRunnable(runnable)));
 }
 
-} // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread::detail

@@ -12,9 +12,7 @@
 #include "ZelGeneral/thread/SyncRunnableEvents.h"
 #include "ZelGeneral/thread/SyncRunnableFsm.h"
 
-namespace zel {
-namespace thread {
-namespace detail {
+namespace zel::thread::detail {
 
 // A state of the cycle; Callback is the job's operation called on entry
 // (also when a self-transition enters it again). The guard of "Start" keeps
@@ -82,8 +80,6 @@ protected:
     void action(const EvCancel& /*event*/) override { getFsm()->setRunnable(nullptr); }
 };
 
-} // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread::detail
 
 #endif

@@ -2,8 +2,7 @@
 
 #include "WorkerThreadPoolImpl.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 WorkerThreadPool::WorkerThreadPool(unsigned maxSize, unsigned initialSize, const char* name)
     : m_impl(new WorkerThreadPoolImpl(maxSize, initialSize, name))
@@ -23,5 +22,4 @@ void WorkerThreadPool::removeListener(zel::memory::IObjectPoolListener* listener
     m_impl->removeListener(listener);
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

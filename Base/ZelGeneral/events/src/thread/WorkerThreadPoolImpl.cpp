@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 namespace {
 
@@ -38,5 +37,4 @@ WorkerThreadPoolImpl::WorkerThreadPoolImpl(unsigned maxSize, unsigned initialSiz
 {
 }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

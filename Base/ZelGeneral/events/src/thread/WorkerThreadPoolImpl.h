@@ -13,8 +13,7 @@
 #include "ZelBasic/CriticalSection.h"
 #include "ZelGeneral/memory/detail/ObjectPool.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class IWorkerThread;
 
@@ -39,7 +38,6 @@ public:
     WorkerThreadPoolImpl(unsigned maxSize, unsigned initialSize, const char* name);
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

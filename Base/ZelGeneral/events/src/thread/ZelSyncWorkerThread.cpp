@@ -2,8 +2,7 @@
 
 #include "ZelSyncWorkerThreadImpl.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 ZelSyncWorkerThread::ZelSyncWorkerThread(std::int32_t processId, std::int32_t instance, std::int32_t priority,
                                          std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
@@ -35,5 +34,4 @@ void ZelSyncWorkerThread::execute(ISyncRunnable* r) { m_impl->execute(r); }
 void ZelSyncWorkerThread::cancel() { m_impl->cancel(); }
 zel::mail::IPostOffice* ZelSyncWorkerThread::getPostOffice() const { return m_impl->getPostOffice(); }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

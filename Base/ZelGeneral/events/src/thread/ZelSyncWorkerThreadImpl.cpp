@@ -6,9 +6,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 
-namespace zel {
-namespace thread {
-namespace detail {
+namespace zel::thread::detail {
 
 namespace {
 
@@ -91,6 +89,4 @@ void ZelSyncWorkerThreadImpl::onPostRunSync()
     m_fsm.dispatchPostRunExecute();
 }
 
-} // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread::detail

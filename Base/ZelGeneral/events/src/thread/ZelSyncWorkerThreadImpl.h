@@ -11,8 +11,7 @@
 #include "ZelGeneral/sync/SyncProcess.h"
 #include "ZelGeneral/thread/SyncRunnableFsm.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ISyncRunnable;
 
@@ -46,7 +45,6 @@ private:
 };
 
 } // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

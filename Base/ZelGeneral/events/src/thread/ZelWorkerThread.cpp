@@ -3,8 +3,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelWorkerThreadImpl.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 ZelWorkerThread::ZelWorkerThread(std::int32_t processId, std::int32_t instance, std::int32_t priority,
                                  std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
@@ -45,5 +44,4 @@ void ZelWorkerThread::execute(IRunnable* r, zel::events::IEventDispatcher* compl
 const ProcessIdent& ZelWorkerThread::getProcessIdent() const { return m_impl->getProcessIdent(); }
 OSH_Mailbox ZelWorkerThread::getMailbox() const { return m_impl->getMailbox(); }
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread

@@ -13,9 +13,7 @@
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IRunnable.h"
 
-namespace zel {
-namespace thread {
-namespace detail {
+namespace zel::thread::detail {
 
 namespace {
 
@@ -165,6 +163,4 @@ void ZelWorkerThreadImpl::complete(IRunnable* runnable, zel::events::IEventDispa
     }
 }
 
-} // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread::detail

@@ -4,8 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 namespace {
 
@@ -94,5 +93,4 @@ DefaultFileInfoStrings::DefaultFileInfoStrings()
     }
 }
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file

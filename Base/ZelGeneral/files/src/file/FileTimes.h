@@ -6,8 +6,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ZelSystemTime.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 inline OSH_LocalTime toLocalTime(const ZelSystemTime& time)
 {
@@ -36,7 +35,6 @@ inline ZelSystemTime now()
     return toSystemTime(zel::hw::OsShell::instance()->OSH_getLocalTime(time));
 }
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file
 
 #endif

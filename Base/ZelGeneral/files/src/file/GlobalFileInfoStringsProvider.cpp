@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 GlobalFileInfoStringsProvider* GlobalFileInfoStringsProvider::instance()
 {
@@ -38,5 +37,4 @@ void GlobalFileInfoStringsProvider::setStrings(IFileInfoStrings* strings)
     }
 }
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file

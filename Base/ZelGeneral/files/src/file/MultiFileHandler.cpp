@@ -4,8 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 namespace {
 
@@ -207,5 +206,4 @@ bool MultiFileHandler::exportTo(ZelFile& target)
     return written && result == 0;
 }
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file

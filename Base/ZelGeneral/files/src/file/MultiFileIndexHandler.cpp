@@ -7,8 +7,7 @@
 #include "Hw/file_shell.h"
 #include "ZelGeneral/file/IDisk.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 namespace {
 
@@ -251,5 +250,4 @@ std::int32_t MultiFileIndexHandler::listIndexes(ZelQueue<std::int32_t>& indexes)
     return count;
 }
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file

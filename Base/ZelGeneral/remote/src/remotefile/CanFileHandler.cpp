@@ -11,8 +11,7 @@
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 #include "ZelGeneral/remotefile/SingletonLocalDiskFileIDFactory.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -251,5 +250,4 @@ bool CanFileHandler::setFileTime(const ZelFileInfo& file, long moduleNumber, Zel
     });
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

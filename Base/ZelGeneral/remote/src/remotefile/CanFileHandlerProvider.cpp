@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 CanFileHandlerProvider* CanFileHandlerProvider::instance()
 {
@@ -17,5 +16,4 @@ CanFileHandlerProvider::CanFileHandlerProvider()
     m_multiCopy.reset(new CanMultiCopyRemoteFiles(*m_handler, sdo->getBroadcastLoadClient()));
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -10,8 +10,7 @@
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/remotefile/RemoteFileLoad.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -106,5 +105,4 @@ bool CanMultiCopyRemoteFiles::copy(const ZelFileInfo& source, const ZelList<long
     return sentAll;
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

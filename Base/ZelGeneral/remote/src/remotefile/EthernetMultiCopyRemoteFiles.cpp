@@ -6,8 +6,7 @@
 #include "ZelGeneral/remotefile/RemoteFileLoad.h"
 #include "ZelGeneral/remotefile/ScalingCopyProgress.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 EthernetMultiCopyRemoteFiles::EthernetMultiCopyRemoteFiles(IRemoteFileHandlerProvider* provider)
     : m_provider(provider)
@@ -50,5 +49,4 @@ bool EthernetMultiCopyRemoteFiles::copy(const ZelFileInfo& source, const ZelList
     return true;
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

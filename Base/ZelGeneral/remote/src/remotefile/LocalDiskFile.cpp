@@ -5,8 +5,7 @@
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/remotefile/SingletonLocalDiskFileIDFactory.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -110,5 +109,4 @@ bool LocalDiskFile::setFileTime(const ZelFileInfo& file, const ZelSystemTime* cr
     return isConfined(file) && fileFor(file)->setFileTime(creation, lastAccess, lastWrite);
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

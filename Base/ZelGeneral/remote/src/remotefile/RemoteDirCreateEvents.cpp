@@ -3,8 +3,7 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteDirCreateReqEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteDirCreateRspEvent)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 RemoteDirCreateReqEvent::RemoteDirCreateReqEvent() : Event(events::kDefaultEventPriority, 0), m_recursive(false) {}
 
@@ -14,5 +13,4 @@ RemoteDirCreateReqEvent::RemoteDirCreateReqEvent(const ZelFileInfo& fileInfo, bo
 
 RemoteDirCreateReqEvent::~RemoteDirCreateReqEvent() = default;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/remotefile/RemoteDiskExceptions.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 RemoteDiskHandler::RemoteDiskHandler(IRemoteFile* remote, long moduleNumber)
     : m_remote(remote), m_moduleNumber(moduleNumber)
@@ -115,5 +114,4 @@ bool RemoteDiskHandler::removeDirectory(const ZelFileInfo&, bool, bool, bool)
     throw RemoveDirException();
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -2,8 +2,7 @@
 
 #include <boost/archive/archive_exception.hpp>
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 std::vector<unsigned char> copyOf(const unsigned char* data, std::int32_t length)
 {
@@ -26,5 +25,4 @@ void checkLength(const std::vector<unsigned char>& block, std::int32_t length)
     }
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

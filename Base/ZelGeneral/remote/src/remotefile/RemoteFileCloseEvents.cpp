@@ -3,12 +3,10 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileCloseReqEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileCloseRspEvent)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 RemoteFileCloseRspEvent::RemoteFileCloseRspEvent() : Event(events::kDefaultEventPriority, 0) {}
 
 RemoteFileCloseRspEvent::~RemoteFileCloseRspEvent() = default;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

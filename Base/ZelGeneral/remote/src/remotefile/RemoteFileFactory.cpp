@@ -5,8 +5,7 @@
 #include "ZelGeneral/remotefile/RemoteDiskHandler.h"
 #include "ZelGeneral/remotefile/ZelRemoteFile.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 RemoteFileFactory::RemoteFileFactory(IRemoteFileHandlerProvider* provider) : m_provider(provider) {}
 
@@ -28,5 +27,4 @@ std::shared_ptr<IDiskHandler> RemoteFileFactory::createDisk(long moduleNumber)
     return std::make_shared<RemoteDiskHandler>(m_provider->getRemoteFile(), moduleNumber);
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

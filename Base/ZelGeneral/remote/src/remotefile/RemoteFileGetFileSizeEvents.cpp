@@ -3,8 +3,7 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileGetFileSizeReqEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileGetFileSizeRspEvent)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 RemoteFileGetFileSizeRspEvent::RemoteFileGetFileSizeRspEvent() : Event(events::kDefaultEventPriority, 0), m_fileSize(0)
 {}
@@ -15,5 +14,4 @@ RemoteFileGetFileSizeRspEvent::RemoteFileGetFileSizeRspEvent(const std::int32_t&
 
 RemoteFileGetFileSizeRspEvent::~RemoteFileGetFileSizeRspEvent() = default;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -3,8 +3,7 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileGetFileTimeReqEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileGetFileTimeRspEvent)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -41,5 +40,4 @@ void RemoteFileGetFileTimeRspEvent::getFileTimes(ZelSystemTime* creation, ZelSys
     copyTime(m_lastWriteTime, lastWrite);
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -14,8 +14,7 @@
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/RemoteFileCalls.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 namespace {
 
 template <class Rsp, class Call, class Req>
@@ -320,5 +319,4 @@ void RemoteFileHandler::handle(const RemoteFileSetFileTimeReqEvent& request)
                                       request.getLastWriteTime())));
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -13,8 +13,7 @@
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/RemoteFileHandler.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -84,5 +83,4 @@ IMultiCopyRemoteFiles* RemoteFileHandlerProvider::getMultiCopy()
     return m_multiCopy;
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

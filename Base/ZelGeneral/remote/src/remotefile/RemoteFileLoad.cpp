@@ -6,8 +6,7 @@
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/remotefile/ScalingCopyProgress.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -126,5 +125,4 @@ bool RemoteFileLoad::copyFromRemote(const ZelFileInfo& local, long moduleNumber,
         [&] { return localFiles.create(packedName(local)); }, progress);
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -3,8 +3,7 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileOpenReqEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileOpenRspEvent)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 RemoteFileOpenReqEvent::RemoteFileOpenReqEvent() : Event(events::kDefaultEventPriority, 0), m_openMode(0) {}
 
@@ -14,5 +13,4 @@ RemoteFileOpenReqEvent::RemoteFileOpenReqEvent(const ZelFileInfo& fileInfo, cons
 
 RemoteFileOpenReqEvent::~RemoteFileOpenReqEvent() = default;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

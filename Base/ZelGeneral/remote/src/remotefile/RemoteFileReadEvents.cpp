@@ -3,8 +3,7 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileReadReqEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileReadRspEvent)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 RemoteFileReadReqEvent::RemoteFileReadReqEvent() : Event(events::kDefaultEventPriority, 0), m_fileHandle(0), m_size(0)
 {}
@@ -29,5 +28,4 @@ const unsigned char* RemoteFileReadRspEvent::getData() const
     return dataOf(m_cvec, m_length);
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -3,8 +3,7 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileSetFileTimeReqEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileSetFileTimeRspEvent)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -26,5 +25,4 @@ RemoteFileSetFileTimeReqEvent::RemoteFileSetFileTimeReqEvent(const ZelFileInfo& 
 
 RemoteFileSetFileTimeReqEvent::~RemoteFileSetFileTimeReqEvent() = default;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

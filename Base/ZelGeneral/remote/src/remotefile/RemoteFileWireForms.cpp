@@ -6,9 +6,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace remotefile {
-namespace wire {
+namespace zel::remotefile::wire {
 
 namespace {
 constexpr std::int32_t kNoSeconds = -1;
@@ -92,6 +90,4 @@ void load(serialization::IInputArchive& ar, ZelSystemTime& time)
     time = fromSeconds(seconds);
 }
 
-} // namespace wire
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile::wire

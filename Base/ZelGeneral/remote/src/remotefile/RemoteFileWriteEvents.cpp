@@ -3,8 +3,7 @@
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileWriteReqEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileWriteRspEvent)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 RemoteFileWriteReqEvent::RemoteFileWriteReqEvent()
     : Event(events::kDefaultEventPriority, 0), m_fileHandle(0), m_length(0)
@@ -31,5 +30,4 @@ RemoteFileWriteRspEvent::RemoteFileWriteRspEvent(const std::int32_t& bytesWritte
 
 RemoteFileWriteRspEvent::~RemoteFileWriteRspEvent() = default;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

@@ -3,8 +3,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 SingletonLocalDiskFileIDFactory* SingletonLocalDiskFileIDFactory::instance()
 {
@@ -29,5 +28,4 @@ std::uint32_t SingletonLocalDiskFileIDFactory::getNextId()
     }
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

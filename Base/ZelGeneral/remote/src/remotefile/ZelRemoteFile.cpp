@@ -4,8 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 namespace {
 
@@ -317,5 +316,4 @@ bool ZelRemoteFile::decompress()
     return m_remote->decompress(m_remoteInfo, m_moduleNumber);
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

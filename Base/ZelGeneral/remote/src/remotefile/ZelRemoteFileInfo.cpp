@@ -2,8 +2,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::ZelRemoteFileInfo)
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 ZelRemoteFileInfo::ZelRemoteFileInfo() : m_moduleNumber(0), m_disk(DISK_NONE), m_fileType(FILE_TYPE_DISK) {}
 
@@ -27,5 +26,4 @@ void ZelRemoteFileInfo::setName(const ZelStringUC& name)
     m_name = utf8.c_str();
 }
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile

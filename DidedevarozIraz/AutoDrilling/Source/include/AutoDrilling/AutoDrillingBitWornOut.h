@@ -22,8 +22,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 class AutoDrillingBitWornOut : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -55,7 +54,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed;
 };
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

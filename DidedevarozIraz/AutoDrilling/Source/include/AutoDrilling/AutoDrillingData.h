@@ -27,8 +27,7 @@
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 using AutoDrillingReceivedEvents =
     boost::mpl::vector<EvNetForceResetTimeoutTimerExpired, EvBitWornOut, rb::EvStartAutoDrilling,
@@ -88,7 +87,6 @@ private:
     zel::events::EventServiceEntry<AutoDrillingReceivedEvents> m_eventEntry;
 };
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

@@ -7,15 +7,13 @@
 
 #include "QuorSystem/AutoEvents.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 class EvContinueDrill : public AutoDrillingFsmEvents {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvContinueDrill, AutoDrillingFsmEvents)
     EvContinueDrill() = default;
 };
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

@@ -35,8 +35,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 class AutoDrillingFsmData;
 
@@ -57,7 +56,6 @@ private:
     std::vector<zel::fsm::IState*> m_states;
 };
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

@@ -41,8 +41,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 class AutoDrillingFsmData : public zel::fsm::AbstractFsmContext, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -239,7 +238,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed;
 };
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

@@ -11,8 +11,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 struct AutoDrillingFsmItems {
     zel::datapoint::BoolDatapoint* guiAntiJamOn = nullptr;
@@ -69,7 +68,6 @@ struct AutoDrillingFsmItems {
 // the vectors as item vectors.
 AutoDrillingFsmItems bindAutoDrillingFsmItems(zel::datapoint::IDatapointServer& server);
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

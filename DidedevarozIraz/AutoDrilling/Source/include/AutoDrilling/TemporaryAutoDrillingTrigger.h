@@ -27,8 +27,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace autoDrilling {
+namespace rb::autoDrilling {
 
 using AutoDrillingTriggerEvents = boost::mpl::vector<rb::EvAutoDrillingDone, rb::EvAutoDrillingFailed>;
 
@@ -76,7 +75,6 @@ private:
     zel::events::EventServiceEntry<AutoDrillingTriggerEvents> m_eventEntry;
 };
 
-} // namespace autoDrilling
-} // namespace rb
+} // namespace rb::autoDrilling
 
 #endif

@@ -30,8 +30,7 @@
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 using AutoShutDownReceivedEvents =
     boost::mpl::vector<rb::drillfsm::EvDrillStopPosReached, EvTimeoutTimerExpired, EvTimerExpired,
@@ -81,7 +80,6 @@ private:
     zel::events::EventServiceEntry<AutoShutDownReceivedEvents> m_eventEntry;
 };
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

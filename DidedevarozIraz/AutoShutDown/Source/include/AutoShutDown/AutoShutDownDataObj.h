@@ -25,8 +25,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 // The twelve items the sequence depends on.
 struct AutoShutDownItems {
@@ -152,7 +151,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed;
 };
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 class InternalAutoShutDownFsmEvents : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(InternalAutoShutDownFsmEvents, zel::events::Event)
@@ -49,7 +48,6 @@ class EvTimeoutTimerExpired : public zel::time::TimeEvent {
     EvTimeoutTimerExpired() : TimeEvent(2, 0) {}
 };
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

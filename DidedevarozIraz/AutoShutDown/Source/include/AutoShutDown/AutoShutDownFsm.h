@@ -31,8 +31,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 class AutoShutDownDataObj;
 
@@ -52,7 +51,6 @@ private:
     std::vector<zel::fsm::IState*> m_states;
 };
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

@@ -23,8 +23,7 @@
 
 class SystemConfiguration;
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 class AutoShutDownStatusSymbol : public IAutoShutDownStatusSymbol {
 public:
@@ -48,7 +47,6 @@ private:
     const SystemConfiguration* m_pSystemConfiguration;
 };
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

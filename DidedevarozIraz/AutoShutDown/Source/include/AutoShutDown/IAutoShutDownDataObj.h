@@ -16,8 +16,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 class IAutoShutDownDataObj {
 public:
@@ -79,7 +78,6 @@ public:
     virtual bool isBailingStopEnabled() const = 0;
 };
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace rb {
-namespace autoShutDown {
+namespace rb::autoShutDown {
 
 class IAutoShutDownStatusSymbol {
 public:
@@ -17,7 +16,6 @@ protected:
     ~IAutoShutDownStatusSymbol() = default;
 };
 
-} // namespace autoShutDown
-} // namespace rb
+} // namespace rb::autoShutDown
 
 #endif

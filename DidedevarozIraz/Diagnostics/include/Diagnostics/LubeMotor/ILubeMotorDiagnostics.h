@@ -4,8 +4,7 @@
 #ifndef DIAGNOSTICS_LUBEMOTOR_ILUBEMOTORDIAGNOSTICS_H
 #define DIAGNOSTICS_LUBEMOTOR_ILUBEMOTORDIAGNOSTICS_H
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class ILubeMotorDiagnostics {
 public:
@@ -19,7 +18,6 @@ protected:
     ~ILubeMotorDiagnostics() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -23,8 +23,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class LubeMotorDiagnostics : public ILubeMotorDiagnostics, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -73,7 +72,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followed;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

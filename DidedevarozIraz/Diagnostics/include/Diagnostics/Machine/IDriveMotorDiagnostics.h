@@ -5,8 +5,7 @@
 #ifndef DIAGNOSTICS_MACHINE_IDRIVEMOTORDIAGNOSTICS_H
 #define DIAGNOSTICS_MACHINE_IDRIVEMOTORDIAGNOSTICS_H
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class IDriveMotorDiagnostics {
 public:
@@ -38,7 +37,6 @@ protected:
     ~IDriveMotorDiagnostics() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class IExternalConditions {
 public:
@@ -25,7 +24,6 @@ protected:
     ~IExternalConditions() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

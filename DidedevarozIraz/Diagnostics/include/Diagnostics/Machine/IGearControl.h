@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class IGearControl {
 public:
@@ -18,7 +17,6 @@ protected:
     ~IGearControl() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -3,8 +3,7 @@
 #ifndef DIAGNOSTICS_MACHINE_IPIPELOADERDIAGNOSTICS_H
 #define DIAGNOSTICS_MACHINE_IPIPELOADERDIAGNOSTICS_H
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class IPipeLoaderDiagnostics {
 public:
@@ -14,7 +13,6 @@ protected:
     ~IPipeLoaderDiagnostics() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

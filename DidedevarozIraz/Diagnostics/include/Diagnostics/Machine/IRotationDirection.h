@@ -3,8 +3,7 @@
 #ifndef DIAGNOSTICS_MACHINE_IROTATIONDIRECTION_H
 #define DIAGNOSTICS_MACHINE_IROTATIONDIRECTION_H
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class IRotationDirection {
 public:
@@ -14,7 +13,6 @@ protected:
     ~IRotationDirection() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -3,8 +3,7 @@
 #ifndef DIAGNOSTICS_MACHINE_ITHRUSTMOTORDIAGNOSTICS_H
 #define DIAGNOSTICS_MACHINE_ITHRUSTMOTORDIAGNOSTICS_H
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class IThrustMotorDiagnostics {
 public:
@@ -21,7 +20,6 @@ protected:
     ~IThrustMotorDiagnostics() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -3,8 +3,7 @@
 #ifndef DIAGNOSTICS_MACHINE_IWRENCH_H
 #define DIAGNOSTICS_MACHINE_IWRENCH_H
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class IWrench {
 public:
@@ -26,7 +25,6 @@ protected:
     ~IWrenchOverrides() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

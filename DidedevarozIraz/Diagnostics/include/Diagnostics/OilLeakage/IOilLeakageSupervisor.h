@@ -6,9 +6,7 @@
 #ifndef DIAGNOSTICS_OILLEAKAGE_IOILLEAKAGESUPERVISOR_H
 #define DIAGNOSTICS_OILLEAKAGE_IOILLEAKAGESUPERVISOR_H
 
-namespace rb {
-namespace diagnostics {
-namespace oilLeakage {
+namespace rb::diagnostics::oilLeakage {
 
 class OilLeakageClient;
 
@@ -35,8 +33,6 @@ public:
     void resetAll() override {}
 };
 
-} // namespace oilLeakage
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics::oilLeakage
 
 #endif

@@ -25,9 +25,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace diagnostics {
-namespace oilLeakage {
+namespace rb::diagnostics::oilLeakage {
 
 class OilLeakageClient {
 public:
@@ -117,8 +115,6 @@ private:
     zel::datapoint::FollowedDatapoints m_followedOwn;
 };
 
-} // namespace oilLeakage
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics::oilLeakage
 
 #endif

@@ -9,9 +9,7 @@
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 #include "ZelBasic/ZelList.h"
 
-namespace rb {
-namespace diagnostics {
-namespace oilLeakage {
+namespace rb::diagnostics::oilLeakage {
 
 class OilLeakageGroup {
 public:
@@ -32,8 +30,6 @@ private:
     ZelList<OilLeakageClient*> m_clients;
 };
 
-} // namespace oilLeakage
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics::oilLeakage
 
 #endif

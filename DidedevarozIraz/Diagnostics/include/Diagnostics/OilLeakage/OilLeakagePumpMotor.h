@@ -15,9 +15,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace diagnostics {
-namespace oilLeakage {
+namespace rb::diagnostics::oilLeakage {
 
 using OilLeakagePumpEvents =
     boost::mpl::vector<rb::motorcontrol::EvRotationSystemStarted, rb::motorcontrol::EvRotationSystemStopped,
@@ -45,8 +43,6 @@ private:
     zel::events::EventServiceEntry<OilLeakagePumpEvents> m_eventEntry;
 };
 
-} // namespace oilLeakage
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics::oilLeakage
 
 #endif

@@ -9,8 +9,7 @@
 #ifndef DIAGNOSTICS_PRIMITIVES_ISENSORANALOG_H
 #define DIAGNOSTICS_PRIMITIVES_ISENSORANALOG_H
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class ISensorAnalog {
 public:
@@ -48,7 +47,6 @@ protected:
     ~ISCBEvtReport() = default;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -5,8 +5,7 @@
 #ifndef DIAGNOSTICS_PRIMITIVES_ISENSORDIGITAL_H
 #define DIAGNOSTICS_PRIMITIVES_ISENSORDIGITAL_H
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class ISensorDigital {
 public:
@@ -27,7 +26,6 @@ public:
     virtual bool reportIfActive() = 0;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

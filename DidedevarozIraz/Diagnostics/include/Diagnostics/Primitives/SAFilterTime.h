@@ -21,8 +21,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SAFilterTime : public ISensorAnalog {
 public:
@@ -76,7 +75,6 @@ private:
         m_eventEntry;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

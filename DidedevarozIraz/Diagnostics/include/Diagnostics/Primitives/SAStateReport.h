@@ -14,8 +14,7 @@
 #include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "QuorSystem/IEventReport.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SAStateReport : public ISSSTStateReport {
 public:
@@ -48,7 +47,6 @@ private:
     std::int32_t m_reportedState;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

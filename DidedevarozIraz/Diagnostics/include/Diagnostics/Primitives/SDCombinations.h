@@ -15,8 +15,7 @@
 
 #include "Diagnostics/Primitives/ISensorDigital.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SDDriveRunning : public ISensorDigital {
 public:
@@ -54,7 +53,6 @@ private:
     std::int32_t m_id;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -15,8 +15,7 @@
 #include "Diagnostics/Primitives/ISensorDigital.h"
 #include "QuorSystem/IEventReport.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 // The condition and the event of a reporting end; reportIfActive sends the
 // end's report while the condition holds.
@@ -60,7 +59,6 @@ private:
     bool m_reported;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -22,8 +22,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SDFilterTime : public ISensorDigitalResetTimer {
 public:
@@ -58,7 +57,6 @@ private:
     zel::events::EventServiceEntry<boost::mpl::vector<EvSensor_ErrorTimerExpired>> m_eventEntry;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SensorAnalog : public ISensorAnalog, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -84,7 +83,6 @@ protected:
     bool isInErrorRange(double value, double errorLimit) override;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

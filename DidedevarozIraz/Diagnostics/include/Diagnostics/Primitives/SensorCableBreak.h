@@ -12,8 +12,7 @@
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SensorCableBreak : public ISensorCableBreak {
 public:
@@ -43,7 +42,6 @@ private:
     std::int32_t m_id;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -16,8 +16,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class SensorDigitalActiveHigh : public ISensorDigital {
 public:
@@ -56,7 +55,6 @@ private:
     double m_threshold;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

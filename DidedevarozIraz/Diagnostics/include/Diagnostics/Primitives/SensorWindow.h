@@ -12,8 +12,7 @@
 
 #include <cstdint>
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 struct SensorWindow {
     static constexpr std::int32_t kMargin = 30;
@@ -27,7 +26,6 @@ struct SensorWindow {
     static bool forType(std::uint32_t type, bool withType7, SensorWindow& out);
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

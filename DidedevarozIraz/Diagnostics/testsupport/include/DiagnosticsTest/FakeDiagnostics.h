@@ -11,8 +11,7 @@
 
 #include "Diagnostics/IDiagnostics.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class FakeDiagnostics : public IDiagnostics {
 public:
@@ -89,7 +88,6 @@ private:
     bool m_flag = false;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

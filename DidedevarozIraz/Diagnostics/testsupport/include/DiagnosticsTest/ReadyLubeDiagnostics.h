@@ -5,8 +5,7 @@
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class ReadyLubeDiagnostics : public rb::diagnostics::ILubeMotorDiagnostics {
 public:
@@ -18,7 +17,6 @@ public:
     bool ready = true;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

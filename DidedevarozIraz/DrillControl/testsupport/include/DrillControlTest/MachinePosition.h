@@ -8,11 +8,9 @@
 
 #include <memory>
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 class IPosition;
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 namespace drilltest {
 

@@ -10,8 +10,7 @@
 #include "Gearbox/IAuxValve.h"
 #include "Gearbox/IKeyLed.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 // Records "on 122", "off 122", "set 122 2" in call order.
 class RecordingKeyLed : public gearbox::IKeyLed {
@@ -48,7 +47,6 @@ public:
     std::map<long, bool> held;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

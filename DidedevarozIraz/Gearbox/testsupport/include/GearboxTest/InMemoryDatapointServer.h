@@ -21,8 +21,7 @@
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/log/detail/ValueDatapoint.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 // A vector item of size elements in memory, element i the in-memory
 // datapoint of the item and index i (made on its first use).
@@ -110,7 +109,6 @@ private:
     std::map<std::int32_t, bool> m_requested;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

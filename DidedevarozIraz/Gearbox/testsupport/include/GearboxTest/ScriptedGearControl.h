@@ -5,8 +5,7 @@
 
 #include "Gearbox/IGearControl.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class ScriptedGearControl : public gearbox::IGearControl {
 public:
@@ -33,7 +32,6 @@ public:
     bool ratioValid = true;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 struct ServiceBench {
     ServiceBench() : timers(clock, &events) {}
@@ -35,7 +34,6 @@ struct ServiceBench {
     RecordingEventReport report;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

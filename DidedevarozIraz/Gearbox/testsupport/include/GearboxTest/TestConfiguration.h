@@ -8,8 +8,7 @@
 
 #include "DrillTest/FakeConfiguration.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class TestConfiguration : public FakeConfiguration {
 public:
@@ -39,7 +38,6 @@ public:
     bool isCrossheadLengthSensorUsedValue = false;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

@@ -37,11 +37,9 @@ class ICrossheadPos;
 class IGeneralDrive;
 class IHeightPos;
 
-namespace zel {
-namespace events {
+namespace zel::events {
 class IEventService;
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 namespace rb {
 namespace diagnostics {

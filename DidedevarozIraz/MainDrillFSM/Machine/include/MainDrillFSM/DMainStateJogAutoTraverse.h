@@ -15,11 +15,9 @@
 class ICrossheadPos;
 class IGeneralDrive;
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 class IFeedDirection;
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 class DMainStateJogAutoTraverse : public DrillingState {
 public:

@@ -34,18 +34,14 @@ class ProcessIdent;
 class RBThrustLeverFSM;
 class RigCommonAllocationMail;
 
-namespace ruDedu {
-namespace tools {
+namespace ruDedu::tools {
 class IDebugLogger;
-} // namespace tools
-} // namespace ruDedu
+} // namespace ruDedu::tools
 
-namespace rb {
-namespace drillControl {
+namespace rb::drillControl {
 class IPosition;
 class IRotationDirection;
-} // namespace drillControl
-} // namespace rb
+} // namespace rb::drillControl
 
 // The 36 states of the machine, in the order of the hierarchy.
 struct DrillStates {

@@ -31,11 +31,9 @@ class IGeneralDrive;
 class IHeightPos;
 class IThrustLeverChangeSpeed;
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 class IDatapointServer;
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 namespace rb {
 namespace autoTraverse {
@@ -44,11 +42,9 @@ class ITraversePositions;
 namespace diagnostics {
 class ILubeMotorDiagnostics;
 } // namespace diagnostics
-namespace drillControl {
-namespace drillFeedControl {
+namespace drillControl::drillFeedControl {
 class IDrillFeedControlFsm;
-} // namespace drillFeedControl
-} // namespace drillControl
+} // namespace drillControl::drillFeedControl
 } // namespace rb
 
 class ManAutDrillFSMBuilder {

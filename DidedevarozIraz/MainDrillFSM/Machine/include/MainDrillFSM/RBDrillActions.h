@@ -41,19 +41,15 @@ class RemoteLeverPair;
 class IRBThrustLeverFSM;
 class IDrillFeedSupervision;
 
-namespace zel {
-namespace events {
+namespace zel::events {
 class IEventService;
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 namespace rb {
 class IEventReport;
-namespace application {
-namespace rotmotor {
+namespace application::rotmotor {
 class RMFSM;
-} // namespace rotmotor
-} // namespace application
+} // namespace application::rotmotor
 namespace drillfsm {
 class IDrillInput;
 class IJogInputManager;

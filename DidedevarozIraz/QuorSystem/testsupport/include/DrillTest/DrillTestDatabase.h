@@ -6,8 +6,7 @@
 
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class DrillTestDatabase {
 public:
@@ -15,7 +14,6 @@ public:
     static DataBaseAccess& access();
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

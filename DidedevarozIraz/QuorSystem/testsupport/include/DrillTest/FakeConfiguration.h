@@ -9,8 +9,7 @@
 
 #include "RBInterface/IConfiguration.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class FakeConfiguration : public IConfiguration {
 public:
@@ -95,7 +94,6 @@ private:
     std::map<std::string, long> m_values;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

@@ -16,8 +16,7 @@
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/IEventSubscription.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class LocalEventRegistry : public zel::events::IEventRegistry, public zel::events::IEventDispatcher {
 public:
@@ -52,7 +51,6 @@ private:
     std::vector<boost::shared_ptr<zel::events::IEventSubscription>> m_owned;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

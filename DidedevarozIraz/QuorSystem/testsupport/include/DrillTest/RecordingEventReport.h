@@ -11,8 +11,7 @@
 
 #include "QuorSystem/IEventReport.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class RecordingEventReport : public IEventReport {
 public:
@@ -96,7 +95,6 @@ inline std::ostream& operator<<(std::ostream& out, const RecordingEventReport::R
     return out << (r.withState ? "state " : "event ") << r.eventId << " " << r.state << " from " << r.sender;
 }
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

@@ -17,8 +17,7 @@
 
 #include "ZelGeneral/process/ZelProcess.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class SyncGroupMaster : public ZelProcess {
 public:
@@ -42,7 +41,6 @@ private:
     std::int32_t m_group;
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

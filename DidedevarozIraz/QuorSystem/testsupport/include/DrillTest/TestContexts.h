@@ -14,8 +14,7 @@
 
 #include "ZelGeneral/activecxt/ActiveContext.h"
 
-namespace rb {
-namespace test {
+namespace rb::test {
 
 class TestContexts {
 public:
@@ -28,7 +27,6 @@ public:
     static void settle(zel::activecxt::ActiveContext& context);
 };
 
-} // namespace test
-} // namespace rb
+} // namespace rb::test
 
 #endif

@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 class IOsShell;
-}
-} // namespace zel
+} // namespace zel::hw
 
 // The lines for the files that are missing (empty when all are there), read
 // through the OS shell's disks (null: the program's).

@@ -15,11 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zel {
-namespace eventreport {
+namespace zel::eventreport {
 class IEventMap;
-}
-}
+} // namespace zel::eventreport
 
 struct KMEventRow {
     std::int32_t id;

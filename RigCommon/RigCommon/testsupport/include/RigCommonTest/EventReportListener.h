@@ -14,8 +14,7 @@
 
 #include "RigCommonTest/RecordingMailSink.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 class EventReportListener {
 public:
@@ -38,7 +37,6 @@ private:
 
 std::ostream& operator<<(std::ostream& out, const EventReportListener::Report& report);
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

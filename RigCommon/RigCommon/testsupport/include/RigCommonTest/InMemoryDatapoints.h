@@ -14,8 +14,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/log/detail/ValueDatapoint.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 template <class K>
 using InMemoryDatapoint = zel::datapoint::detail::ValueDatapoint<K>;
@@ -42,7 +41,6 @@ inline FloatPoint makeFloatDatapoint(std::int32_t itemId)
     return makeDatapoint<zel::datapoint::FloatDatapoint>(itemId);
 }
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

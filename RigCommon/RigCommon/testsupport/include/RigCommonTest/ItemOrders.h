@@ -10,8 +10,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 inline DbParamOrder itemOrder(std::int32_t id, std::int32_t kind, std::uint32_t value, std::int32_t index)
 {
@@ -38,7 +37,6 @@ inline DbParamOrder boolOrder(std::int32_t id, bool value, std::int32_t index = 
     return itemOrder(id, DB_KIND_BOOL, value ? 1U : 0U, index);
 }
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

@@ -14,8 +14,7 @@
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 struct ManualTimers {
     // Moves the clock on, then delivers the expiries.
@@ -30,7 +29,6 @@ struct ManualTimers {
     ManualTimerService timers{clock, &events};
 };
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

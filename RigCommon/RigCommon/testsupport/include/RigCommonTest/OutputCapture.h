@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 class OutputCapture {
 public:
@@ -40,7 +39,6 @@ public:
     void clear();
 };
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

@@ -14,8 +14,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 class RecordingEventService : public zel::events::IEventService {
 public:
@@ -72,7 +71,6 @@ private:
     std::vector<boost::shared_ptr<zel::events::IEventSubscription>> m_owned;
 };
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 class RecordingMailSink {
 public:
@@ -36,7 +35,6 @@ private:
     OSH_Mailbox m_box = nullptr;
 };
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 struct ReportedState {
     std::int32_t eventId;
@@ -51,7 +50,6 @@ inline std::vector<ReportedState> takeReportedStates()
     return seen;
 }
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

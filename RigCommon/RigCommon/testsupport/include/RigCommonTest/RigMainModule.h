@@ -12,8 +12,7 @@
 
 #include "ZelBasic/ModuleInfoProvider.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 class RigMainModule : public zel::DefaultModuleInfo {
 public:
@@ -29,7 +28,6 @@ public:
     std::int32_t getModuleIndexOrZero() const override { return 0; }
 };
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

@@ -18,8 +18,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/IDataBaseTable.h"
 
-namespace rigc {
-namespace test {
+namespace rigc::test {
 
 class TestDatabase {
 public:
@@ -29,7 +28,6 @@ public:
     static DataBaseAccess& access() { return install(); }
 };
 
-} // namespace test
-} // namespace rigc
+} // namespace rigc::test
 
 #endif

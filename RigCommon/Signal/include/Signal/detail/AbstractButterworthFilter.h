@@ -15,8 +15,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace rigc {
-namespace signal {
+namespace rigc::signal {
 
 template <class I>
 class AbstractButterworthFilter : public I {
@@ -84,7 +83,6 @@ private:
     double m_y;
 };
 
-} // namespace signal
-} // namespace rigc
+} // namespace rigc::signal
 
 #endif

@@ -9,9 +9,7 @@
 
 #include "ZelGeneral/datastorage/DbRecord.h"
 
-namespace zel {
-namespace assertlog {
-namespace sql {
+namespace zel::assertlog::sql {
 
 class AssertLogDbRecord : public zel::datastorage::AbstractDbRecord {
 public:
@@ -28,8 +26,6 @@ public:
     std::int32_t m_line = 0;
 };
 
-} // namespace sql
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog::sql
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/datastorage/IDbRecordFormatter.h"
 #include "ZelGeneral/datastorage/TableRecovery.h"
 
-namespace zel {
-namespace assertlog {
+namespace zel::assertlog {
 
 class AssertLogDbRecordFormatter : public zel::datastorage::IDbRecordFormatter {
 public:
@@ -77,7 +76,6 @@ private:
 };
 
 } // namespace sql
-} // namespace assertlog
-} // namespace zel
+} // namespace zel::assertlog
 
 #endif

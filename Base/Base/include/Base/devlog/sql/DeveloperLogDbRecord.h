@@ -9,9 +9,7 @@
 
 #include "ZelGeneral/datastorage/DbRecord.h"
 
-namespace zel {
-namespace devlog {
-namespace sql {
+namespace zel::devlog::sql {
 
 class DeveloperLogDbRecord : public zel::datastorage::AbstractDbRecord {
 public:
@@ -28,8 +26,6 @@ public:
     std::string m_info;
 };
 
-} // namespace sql
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog::sql
 
 #endif

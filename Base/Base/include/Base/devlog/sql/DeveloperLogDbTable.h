@@ -7,9 +7,7 @@
 #include "Base/LogDbTable.h"
 #include "Base/devlog/sql/DeveloperLogDbRecord.h"
 
-namespace zel {
-namespace devlog {
-namespace sql {
+namespace zel::devlog::sql {
 
 class DeveloperLogDbTable : public LogDbTable<DeveloperLogDbRecord> {
 public:
@@ -18,8 +16,6 @@ public:
     explicit DeveloperLogDbTable(zel::datastorage::ISQL* db) : LogDbTable(db, kTableName, "DeveloperLog") {}
 };
 
-} // namespace sql
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog::sql
 
 #endif

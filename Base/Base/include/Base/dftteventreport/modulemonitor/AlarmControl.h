@@ -17,9 +17,7 @@
 
 #include "Hw/ZelStopWatch.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 class AlarmControl {
 public:
@@ -63,8 +61,6 @@ private:
     ZelStopWatch m_highWatch;
 };
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor
 
 #endif

@@ -8,9 +8,7 @@
 
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 class IDataBaseWrapper {
 public:
@@ -48,8 +46,6 @@ private:
     DataBaseAccess m_access;
 };
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor
 
 #endif

@@ -31,9 +31,7 @@
 #include "Base/dftteventreport/modulemonitor/ModuleStatus.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 class IMonitorBase {
 public:
@@ -123,8 +121,6 @@ public:
                     ZelStopWatch::TickSource ticks = nullptr);
 };
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor
 
 #endif

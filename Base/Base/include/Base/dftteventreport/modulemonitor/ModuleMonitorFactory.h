@@ -14,9 +14,7 @@
 
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 class ModuleMonitorFactory {
 public:
@@ -37,8 +35,6 @@ private:
     ZelDataBase* m_statusDb;
 };
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor
 
 #endif

@@ -7,9 +7,7 @@
 
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 struct ModuleMonitorSettings {
     // -506 DBI_SUPPLY_VOLTAGE_LOW_ERROR (float, volts, default 18)
@@ -26,8 +24,6 @@ struct ModuleMonitorSettings {
     std::int32_t channelFaultEventId = -99928;
 };
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor
 
 #endif

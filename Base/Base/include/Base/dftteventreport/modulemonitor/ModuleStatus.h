@@ -29,9 +29,7 @@
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 class IModuleStatus {
 public:
@@ -165,8 +163,6 @@ public:
     double getSupplyVoltage() override;
 };
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor
 
 #endif

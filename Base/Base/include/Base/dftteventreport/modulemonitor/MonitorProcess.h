@@ -29,9 +29,7 @@
 
 class ZelTimer;
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 class MonitorProcess : public ZelProcess {
 public:
@@ -60,8 +58,6 @@ private:
     IDFTTEventHandler& m_pEventHandler;
 };
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor
 
 #endif

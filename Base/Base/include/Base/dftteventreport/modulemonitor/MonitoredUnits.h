@@ -15,9 +15,7 @@
 
 class SystemConfiguration;
 
-namespace zel {
-namespace dftteventreport {
-namespace modulemonitor {
+namespace zel::dftteventreport::modulemonitor {
 
 class IMonitoredUnits {
 public:
@@ -45,8 +43,6 @@ private:
 // 2, booms 0 to 3 themselves, the CCI (7) 0.
 std::int32_t parentIndexOf(std::int32_t unitNo);
 
-} // namespace modulemonitor
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::modulemonitor
 
 #endif

@@ -9,9 +9,7 @@
 
 #include "ZelGeneral/datastorage/DbRecord.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace sql {
+namespace zel::dftteventreport::sql {
 
 class DFTTEventLogDbRecord : public zel::datastorage::AbstractDbRecord {
 public:
@@ -42,8 +40,6 @@ public:
     std::int32_t m_latestMSecStamp = 0;
 };
 
-} // namespace sql
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::sql
 
 #endif

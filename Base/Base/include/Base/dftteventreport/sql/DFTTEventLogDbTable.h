@@ -15,9 +15,7 @@
 #include "ZelGeneral/datastorage/AbstractTableDAO.h"
 #include "ZelGeneral/datastorage/TableRecovery.h"
 
-namespace zel {
-namespace dftteventreport {
-namespace sql {
+namespace zel::dftteventreport::sql {
 
 class DFTTEventLogDbTable : public zel::datastorage::AbstractTableDAO<DFTTEventLogDbRecord> {
 public:
@@ -45,8 +43,6 @@ private:
     zel::datastorage::TableRecovery m_recovery;
 };
 
-} // namespace sql
-} // namespace dftteventreport
-} // namespace zel
+} // namespace zel::dftteventreport::sql
 
 #endif

@@ -10,9 +10,7 @@
 
 #include "ZelGeneral/datastorage/DbRecord.h"
 
-namespace zel {
-namespace eventreport {
-namespace sql {
+namespace zel::eventreport::sql {
 
 class EventLogDbRecord : public zel::datastorage::AbstractDbRecord {
 public:
@@ -41,8 +39,6 @@ public:
     std::string m_statusString;
 };
 
-} // namespace sql
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport::sql
 
 #endif

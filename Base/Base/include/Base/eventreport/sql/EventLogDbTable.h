@@ -10,9 +10,7 @@
 #include "Base/LogDbTable.h"
 #include "Base/eventreport/sql/EventLogDbRecord.h"
 
-namespace zel {
-namespace eventreport {
-namespace sql {
+namespace zel::eventreport::sql {
 
 class EventLogDbTable : public LogDbTable<EventLogDbRecord> {
 public:
@@ -21,8 +19,6 @@ public:
     explicit EventLogDbTable(zel::datastorage::ISQL* db) : LogDbTable(db, kTableName, "EventLog") {}
 };
 
-} // namespace sql
-} // namespace eventreport
-} // namespace zel
+} // namespace zel::eventreport::sql
 
 #endif

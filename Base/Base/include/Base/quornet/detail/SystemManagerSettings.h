@@ -19,8 +19,7 @@ namespace zel {
 namespace datapoint {
 class IGroup;
 }
-namespace quornet {
-namespace detail {
+namespace quornet::detail {
 
 class SystemManagerSettings {
 public:
@@ -44,8 +43,7 @@ private:
     zel::datapoint::IGroup* m_eventLogGroup = nullptr;
 };
 
-} // namespace detail
-} // namespace quornet
+} // namespace quornet::detail
 } // namespace zel
 
 #endif

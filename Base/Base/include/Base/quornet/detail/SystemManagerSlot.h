@@ -16,9 +16,7 @@
 #include "Base/quornet/detail/SystemManagerSettings.h"
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace quornet {
-namespace detail {
+namespace zel::quornet::detail {
 
 template <class Manager>
 class SystemManagerSlot {
@@ -50,8 +48,6 @@ private:
     std::atomic<Manager*> m_made{nullptr};
 };
 
-} // namespace detail
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::detail
 
 #endif

@@ -7,9 +7,7 @@
 
 #include "ZelGeneral/quornet/node/IQuorNodeManager.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
+namespace zel::quornet::node {
 
 class DummyQuorNodeManager : public IQuorNodeManager {
 public:
@@ -20,8 +18,6 @@ public:
     boost::shared_ptr<IQuorNode> getNodeByGuid(const zel::quornet::service::NetGuid& guid) const override;
 };
 
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node
 
 #endif

@@ -26,8 +26,7 @@ namespace zel {
 namespace datapoint {
 class IGroup;
 }
-namespace quornet {
-namespace node {
+namespace quornet::node {
 
 class SystemQuorNodeManager {
 public:
@@ -38,8 +37,7 @@ public:
     SystemQuorNodeManager() = delete;
 };
 
-} // namespace node
-} // namespace quornet
+} // namespace quornet::node
 } // namespace zel
 
 #endif

@@ -6,9 +6,7 @@
 
 #include "QuorNet/quornet/peer/IPeerManager.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
+namespace zel::quornet::peer {
 
 class DummyPeerManager : public IPeerManager {
 public:
@@ -23,8 +21,6 @@ public:
     std::uint32_t getAvailablePeerCount() override { return 0; }
 };
 
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer
 
 #endif

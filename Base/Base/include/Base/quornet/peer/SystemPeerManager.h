@@ -25,8 +25,7 @@ namespace zel {
 namespace datapoint {
 class IGroup;
 }
-namespace quornet {
-namespace peer {
+namespace quornet::peer {
 
 class SystemPeerManager {
 public:
@@ -37,8 +36,7 @@ public:
     SystemPeerManager() = delete;
 };
 
-} // namespace peer
-} // namespace quornet
+} // namespace quornet::peer
 } // namespace zel
 
 #endif

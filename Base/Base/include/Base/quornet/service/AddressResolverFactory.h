@@ -38,9 +38,7 @@
 #include "Hw/OsShell.h"
 #include "QuorNet/quornet/service/IInternetAddressFactory.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 constexpr bool kSimulatedPlatform = true;
 
@@ -66,8 +64,6 @@ std::vector<EndPointIp4> getAcceptedPeers();
 IInternetAddressFactory* getSystemInternetAddressFactory();
 void registerModuleAddressComparisons();
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

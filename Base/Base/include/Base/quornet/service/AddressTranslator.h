@@ -11,9 +11,7 @@
 
 #include "Base/quornet/service/IAddressTranslator.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 using AddressTable = std::map<AddressPtr, AddressPtr, AddressPtrLess>;
 
@@ -31,8 +29,6 @@ private:
     AddressTable m_table;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -16,9 +16,7 @@
 #include "Hw/OsShell.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class AddressTranslatorBuilder : public zel::util::Properties {
 public:
@@ -30,8 +28,6 @@ private:
     zel::hw::IOsShell* m_osShell;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

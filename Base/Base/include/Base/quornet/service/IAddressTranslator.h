@@ -7,9 +7,7 @@
 
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class IAddressTranslator {
 public:
@@ -27,8 +25,6 @@ public:
 };
 
 } // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -11,17 +11,13 @@
 #include "ZelGeneral/service/detail/RemoteServiceRegistry.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 class RemoteServiceRegistryBuilder : public IRemoteServiceRegistryFactory, public zel::util::BaseProperties {
 public:
     boost::shared_ptr<IRemoteServiceRegistry> create(const boost::shared_ptr<IServiceEndPoint>& endPoint) override;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail
 
 #endif

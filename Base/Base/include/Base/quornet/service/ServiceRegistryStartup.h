@@ -10,12 +10,10 @@
 #ifndef BASE_QUORNET_SERVICE_SERVICEREGISTRYSTARTUP_H
 #define BASE_QUORNET_SERVICE_SERVICEREGISTRYSTARTUP_H
 
-namespace zel {
-namespace service {
+namespace zel::service {
 
 void startServiceRegistry();
 
-} // namespace service
-} // namespace zel
+} // namespace zel::service
 
 #endif

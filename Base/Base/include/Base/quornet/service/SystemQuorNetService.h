@@ -19,9 +19,7 @@
 
 #include "QuorNet/quornet/service/IQuorNetService.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class SystemQuorNetService {
 public:
@@ -31,8 +29,6 @@ public:
     SystemQuorNetService() = delete;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

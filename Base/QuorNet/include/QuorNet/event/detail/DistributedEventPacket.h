@@ -41,9 +41,7 @@
 
 #include "QuorNet/quornet/service/Packet.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class DistributedDispatchEvent;
 
@@ -73,8 +71,6 @@ public:
     std::int32_t readHeaderValue(const zel::quornet::service::Packet& packet) const;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -24,9 +24,7 @@
 #include "ZelGeneral/quornet/service/Address.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class IEventSenderFactory {
 public:
@@ -39,8 +37,6 @@ public:
     std::unique_ptr<IEventSender> build(const zel::quornet::service::AddressPtr& address) override;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

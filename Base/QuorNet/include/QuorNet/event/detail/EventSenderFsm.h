@@ -32,9 +32,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/util/NoLock.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class EventSenderFsm : public zel::fsm::Fsm<zel::fsm::IFsm, zel::thread::NoLock> {
 public:
@@ -57,8 +55,6 @@ private:
     std::shared_ptr<EventSenderFsm> m_fsm;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

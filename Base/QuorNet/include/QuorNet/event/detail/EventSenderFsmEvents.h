@@ -7,9 +7,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class EventSenderFsmEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EventSenderFsmEvent, Event)
@@ -39,8 +37,6 @@ public:
     EvConnectionSucceeded(const EvConnectionSucceeded& other) = default;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -13,13 +13,10 @@
 #include "ZelGeneral/event/Event.h"
 
 namespace zel {
-namespace quornet {
-namespace peer {
+namespace quornet::peer {
 class IPeer;
-}
-} // namespace quornet
-namespace events {
-namespace detail {
+} // namespace quornet::peer
+namespace events::detail {
 
 class DistributedDispatchEvent;
 
@@ -43,8 +40,7 @@ public:
     virtual void clearQueue() = 0;
 };
 
-} // namespace detail
-} // namespace events
+} // namespace events::detail
 } // namespace zel
 
 #endif

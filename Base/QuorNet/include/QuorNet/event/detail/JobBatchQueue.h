@@ -26,9 +26,7 @@
 #include <mutex>
 #include <vector>
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 // Keeps the first item of a batch from waiting long for the last one.
 constexpr std::size_t kJobBatchItems = 64;
@@ -69,8 +67,6 @@ private:
     bool m_scheduled = false;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

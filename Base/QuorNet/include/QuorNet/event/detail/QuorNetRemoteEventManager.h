@@ -35,11 +35,9 @@ namespace zel {
 namespace time {
 class ITimerService;
 }
-namespace quornet {
-namespace service {
+namespace quornet::service {
 class IInternetAddressFactory;
-}
-} // namespace quornet
+} // namespace quornet::service
 namespace events {
 class IEventService;
 namespace detail {

@@ -23,9 +23,7 @@
 #include "ZelGeneral/thread/WorkerThreadPool.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class EventPackerWorkerThreadPool : public zel::thread::WorkerThreadPool {
 public:
@@ -48,8 +46,6 @@ public:
     std::unique_ptr<QuorNetRemoteEventManager> build();
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

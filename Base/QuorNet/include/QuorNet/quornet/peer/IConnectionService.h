@@ -10,9 +10,7 @@
 
 #include <memory>
 
-namespace zel {
-namespace quornet {
-namespace peer {
+namespace zel::quornet::peer {
 
 class IConnectionListener;
 
@@ -36,8 +34,6 @@ public:
     virtual ~IConnectionListener() = default;
 };
 
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer
 
 #endif

@@ -21,9 +21,7 @@
 #include "ZelGeneral/quornet/service/Address.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
+namespace zel::quornet::peer {
 
 class IPeer;
 
@@ -45,8 +43,6 @@ public:
     virtual ~IPeer() = default;
 };
 
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer
 
 #endif

@@ -16,9 +16,7 @@
 
 #include "QuorNet/quornet/peer/IPeer.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
+namespace zel::quornet::peer {
 
 class IPeerManager {
 public:
@@ -31,8 +29,6 @@ public:
     virtual ~IPeerManager() = default;
 };
 
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer
 
 #endif

@@ -14,9 +14,7 @@
 #include "QuorNet/quornet/peer/IPeer.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
+namespace zel::quornet::peer {
 
 class PeerEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PeerEvent, zel::events::Event)
@@ -51,8 +49,6 @@ public:
     EvPeerUnavailable(const EvPeerUnavailable& other) = default;
 };
 
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer
 
 #endif

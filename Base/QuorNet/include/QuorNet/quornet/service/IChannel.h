@@ -21,9 +21,7 @@
 
 #include "QuorNet/quornet/service/Packet.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 enum ChannelId : std::uint32_t {
     CHANNEL_0, CHANNEL_1, CHANNEL_2, CHANNEL_3, CHANNEL_4, CHANNEL_5, CHANNEL_6, CHANNEL_7,
@@ -54,8 +52,6 @@ public:
     virtual void setPriority(std::uint32_t priority) = 0;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

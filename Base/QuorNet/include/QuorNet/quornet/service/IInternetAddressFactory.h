@@ -6,9 +6,7 @@
 
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class IInternetAddressFactory {
 public:
@@ -16,8 +14,6 @@ public:
     virtual ~IInternetAddressFactory() = default;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -12,9 +12,7 @@
 
 #include <memory>
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class IServicePeer;
 class IPacketListener;
@@ -28,8 +26,6 @@ public:
     virtual ~INetListener() = default;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

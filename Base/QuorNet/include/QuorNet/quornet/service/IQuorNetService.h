@@ -10,9 +10,7 @@
 #include "QuorNet/quornet/service/INetListener.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class IQuorNetService {
 public:
@@ -22,8 +20,6 @@ public:
     virtual ~IQuorNetService() = default;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -20,9 +20,7 @@
 #include "QuorNet/quornet/service/Packet.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class IServicePeer;
 
@@ -43,8 +41,6 @@ public:
     virtual ~IServicePeer() = default;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -27,9 +27,7 @@
 #include "ZelBasic/RefCountingObject.h"
 #include "ZelBasic/SmallObject.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 namespace detail {
 // The ENet packet of a new Packet could not be allocated.
@@ -79,8 +77,6 @@ private:
 
 using PacketPtr = boost::intrusive_ptr<Packet>;
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -10,9 +10,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class ServiceEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ServiceEvent, zel::events::Event)
@@ -35,8 +33,6 @@ private:
     PacketPtr m_packet;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

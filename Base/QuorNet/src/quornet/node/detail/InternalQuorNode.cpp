@@ -16,10 +16,7 @@
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
-namespace detail {
+namespace zel::quornet::node::detail {
 
 using zel::fsm::IFsm;
 using zel::quornet::peer::EvPeerAvailable;
@@ -176,7 +173,4 @@ const NetGuid& InternalQuorNode::getGuid() const
     return interned(peer ? peer->getGuid() : boost::uuids::nil_uuid());
 }
 
-} // namespace detail
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node::detail

@@ -2,10 +2,7 @@
 
 #include "ZelGeneral/event/IEventRegistry.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
-namespace detail {
+namespace zel::quornet::node::detail {
 
 using zel::quornet::service::AddressPtr;
 
@@ -20,7 +17,4 @@ boost::shared_ptr<InternalQuorNode> InternalQuorNodeBuilder::create(const Addres
     return boost::shared_ptr<InternalQuorNode>(new InternalQuorNode(remote, get<AddressPtr>("RemoteAddress"), data, fsm));
 }
 
-} // namespace detail
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node::detail

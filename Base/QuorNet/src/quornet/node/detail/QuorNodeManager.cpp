@@ -14,10 +14,7 @@
 #include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/quornet/node/detail/QuorNodeProxy.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
-namespace detail {
+namespace zel::quornet::node::detail {
 
 using zel::quornet::peer::EvPeerAvailable;
 using zel::quornet::service::AddressPtr;
@@ -231,7 +228,4 @@ boost::shared_ptr<IQuorNode> QuorNodeManager::getNodeByGuid(const NetGuid& guid)
     return m_impl->getNodeByGuid(guid);
 }
 
-} // namespace detail
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node::detail

@@ -8,10 +8,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/memory/detail/ObjectPool.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::ChannelId;
 using zel::quornet::service::IChannel;
@@ -114,7 +111,4 @@ void ChannelManager::setServicePeer(const std::shared_ptr<IServicePeer>& service
     m_impl->setServicePeer(servicePeer);
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

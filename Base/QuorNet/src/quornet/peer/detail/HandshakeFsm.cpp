@@ -1,9 +1,6 @@
 #include "HandshakeFsm.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::lfsm::LEventPtr;
 
@@ -87,7 +84,4 @@ HandshakeFsm::StateResult HandshakeFsm::idleWhen(bool ended)
     return ended ? transition(&HandshakeFsm::sIdle) : handled();
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

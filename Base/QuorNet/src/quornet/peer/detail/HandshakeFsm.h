@@ -7,10 +7,7 @@
 
 #include "ZelGeneral/lfsm/detail/LFsm.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class IConnectionAttempt {
 public:
@@ -88,9 +85,6 @@ private:
     const IConnectionAttempt* m_attempt;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

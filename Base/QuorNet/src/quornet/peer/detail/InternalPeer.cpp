@@ -2,10 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 namespace {
 const char* const kInternalPeerSource = "Base/QuorNet/Source/quornet/peer/detail/InternalPeer";
@@ -71,7 +68,4 @@ void InternalPeer::setReconnectable(bool reconnectable)
     m_peerFsmData->setReconnectable(reconnectable);
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

@@ -5,10 +5,7 @@
 #include "QuorNet/quornet/peer/detail/PacketReceiverManager.h"
 #include "QuorNet/quornet/peer/detail/PeerSessionManagerBuilder.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::IQuorNetService;
 using zel::quornet::service::NetGuid;
@@ -32,7 +29,4 @@ std::shared_ptr<IInternalPeer> InternalPeerBuilder::create(const zel::quornet::s
     return std::make_shared<InternalPeer>(address, receivers, channels, fsm, data);
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

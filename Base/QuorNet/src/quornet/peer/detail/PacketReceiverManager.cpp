@@ -13,10 +13,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::IPacketListener;
 using zel::quornet::service::IServicePeer;
@@ -251,7 +248,4 @@ void PacketReceiverManager::removeReceiver(IPacketReceiver* receiver)
     m_impl->removeReceiver(receiver);
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

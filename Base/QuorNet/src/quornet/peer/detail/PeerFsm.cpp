@@ -8,10 +8,7 @@
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::fsm::ActionTransition;
 using zel::fsm::IFsm;
@@ -86,7 +83,4 @@ PeerFsm::PeerFsm(const std::shared_ptr<PeerFsmData>& spData) : Fsm("PeerFsm"), m
     m_data->setFsm(this);
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

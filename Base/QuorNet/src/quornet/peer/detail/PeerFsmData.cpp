@@ -9,10 +9,7 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::IServicePeer;
 
@@ -203,7 +200,4 @@ void PeerFsmData::onReport(const std::shared_ptr<IServicePeer>& servicePeer, boo
     }
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

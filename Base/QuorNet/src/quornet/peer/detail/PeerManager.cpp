@@ -13,10 +13,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/IEventHandler.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::AddressPtr;
 using zel::quornet::service::AddressPtrLess;
@@ -242,7 +239,4 @@ std::uint32_t PeerManager::getAvailablePeerCount()
     return m_impl->getAvailablePeerCount();
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

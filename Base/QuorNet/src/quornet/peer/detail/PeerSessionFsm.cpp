@@ -8,10 +8,7 @@
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::fsm::ActionTransition;
 using zel::fsm::IFsm;
@@ -97,7 +94,4 @@ PeerSessionFsm::PeerSessionFsm(const std::shared_ptr<PeerSessionFsmData>& spData
     m_data->attach(this);
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

@@ -11,10 +11,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/quornet/service/AddressComparator.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::AddressPtr;
 using zel::quornet::service::EvPacketReceived;
@@ -223,7 +220,4 @@ void PeerSessionFsmData::onConnectionFailed(IConnectionProvider& provider)
 
 void PeerSessionFsmData::onConnectionCancelled(IConnectionProvider& /*provider*/) {}
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

@@ -3,10 +3,7 @@
 #include "QuorNet/quornet/peer/detail/PeerSessionFsmEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 namespace {
 const char* const kPeerSessionManagerSource = "Base/QuorNet/Source/quornet/peer/detail/PeerSessionManager";
@@ -41,7 +38,4 @@ void PeerSessionManager::reset()
     m_sessionFsm->dispatch(new EvResetSession());
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

@@ -8,10 +8,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/util/Random.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::IChannel;
 using zel::quornet::service::NetGuid;
@@ -53,7 +50,4 @@ std::shared_ptr<ISessionManager> PeerSessionManagerBuilder::create(const std::sh
     return std::make_shared<PeerSessionManager>(fsm, listeners);
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

@@ -6,10 +6,7 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/SerializationException.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
@@ -79,7 +76,4 @@ SessionInfoPtr SessionInfoPacketParser::parse(const Packet& packet) const
     return info;
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

@@ -2,10 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 bool SessionListenerContainer::add(ISessionListener* pListener)
 {
@@ -29,7 +26,4 @@ void SessionListenerContainer::notifySessionTerminated()
     m_listeners.notify([](ISessionListener& listener) { listener.onSessionTerminated(); });
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

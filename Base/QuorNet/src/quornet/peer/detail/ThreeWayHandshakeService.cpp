@@ -13,10 +13,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::IChannel;
 using zel::quornet::service::Packet;
@@ -307,7 +304,4 @@ std::shared_ptr<IConnectionProvider> ThreeWayHandshakeService::connect()
     return m_impl->connect();
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

@@ -2,10 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 using zel::quornet::service::IChannel;
 using zel::quornet::service::detail::IStopWatchFactory;
@@ -31,7 +28,4 @@ std::shared_ptr<IConnectionService> ThreeWayHandshakeServiceBuilder::create(cons
         static_cast<std::uint32_t>(get<std::int32_t>("SequenceStart")));
 }
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail

@@ -7,10 +7,7 @@
 
 #include "ZelBasic/PrintHooks.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 namespace {
 
@@ -89,7 +86,4 @@ void AcceptedPeerFilter::uninstall(ENetHost* host, zel::enet::IENetHostApi& host
     installed().filters.erase(host);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

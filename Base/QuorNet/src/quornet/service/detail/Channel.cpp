@@ -7,10 +7,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 std::uint32_t enetFlagsOf(std::uint32_t channelFlags)
 {
@@ -123,7 +120,4 @@ ENetPeer* Channel::getPeer() const
     return m_impl->getPeer();
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

@@ -1,9 +1,6 @@
 #include "QuorNet/quornet/service/detail/ChannelBuilder.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 std::unique_ptr<IInternalChannel> ChannelBuilder::create(ChannelId id)
 {
@@ -17,7 +14,4 @@ std::unique_ptr<IInternalChannel> ChannelBuilder::create(ChannelId id)
     return std::make_unique<Channel>(config);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

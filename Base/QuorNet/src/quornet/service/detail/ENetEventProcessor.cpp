@@ -4,10 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class ENetEventProcessorImpl {
 public:
@@ -92,7 +89,4 @@ void ENetEventProcessor::process()
     m_impl->process();
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

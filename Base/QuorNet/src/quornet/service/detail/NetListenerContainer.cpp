@@ -4,10 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 namespace {
 
@@ -101,7 +98,4 @@ void NetListenerContainer::notifyPacketListenerRemoved(IPacketListener* listener
     }
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

@@ -7,10 +7,7 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/thread/IRunnable.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class QuorNetServiceImpl : public zel::thread::IRunnable {
 public:
@@ -122,7 +119,4 @@ std::uint64_t QuorNetService::getShortPacketCount() const
     return registry != nullptr ? registry->getShortPacketCount() : 0;
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

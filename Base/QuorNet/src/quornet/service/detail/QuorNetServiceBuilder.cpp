@@ -13,10 +13,7 @@
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneral/thread/LightWeightThread.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 std::unique_ptr<QuorNetService> QuorNetServiceBuilder::build()
 {
@@ -95,7 +92,4 @@ std::unique_ptr<QuorNetService> QuorNetServiceBuilder::build()
     return std::make_unique<QuorNetService>(config);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

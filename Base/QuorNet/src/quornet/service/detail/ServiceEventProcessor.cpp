@@ -4,10 +4,7 @@
 #include "ZelBasic/CriticalSection.h"
 #include "ZelGeneral/util/PooledList.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class ServiceEventProcessorImpl {
 public:
@@ -123,7 +120,4 @@ void ServiceEventProcessor::close()
     m_impl->close();
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

@@ -9,10 +9,7 @@
 #include "Hw/OsShell.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 namespace {
 constexpr int kConnectAttempts = 10;
@@ -219,7 +216,4 @@ void ServicePeer::deliver(const PacketPtr& packet)
     m_impl->deliver(packet);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

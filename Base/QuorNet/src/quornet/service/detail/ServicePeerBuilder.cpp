@@ -1,9 +1,6 @@
 #include "QuorNet/quornet/service/detail/ServicePeerBuilder.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 std::unique_ptr<IInternalPeer> ServicePeerBuilder::create(const EndPointIp4& endPoint)
 {
@@ -19,7 +16,4 @@ std::unique_ptr<IInternalPeer> ServicePeerBuilder::create(const EndPointIp4& end
     return std::make_unique<ServicePeer>(config);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

@@ -10,10 +10,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/TypeInfo.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class ServicePeerRegistryImpl : public INetListenerContainer::IChangeListener {
 public:
@@ -196,7 +193,4 @@ std::uint64_t ServicePeerRegistry::getShortPacketCount() const
     return m_impl->getShortPacketCount();
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

@@ -7,10 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/util/PooledList.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 namespace {
 
@@ -103,7 +100,4 @@ void TransmissionManager::cancel(ENetPeer* peer)
     m_impl->cancel(peer);
 }
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail

@@ -24,9 +24,7 @@
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelBasic/util/detail/AnyPairBase.h"
 
-namespace zel {
-namespace util {
-namespace detail {
+namespace zel::util::detail {
 
 template <class Archive, class V>
 void serializeAnyPairValue(Archive& ar, V& value)
@@ -62,8 +60,6 @@ public:
     V value;
 };
 
-} // namespace detail
-} // namespace util
-} // namespace zel
+} // namespace zel::util::detail
 
 #endif

@@ -12,8 +12,7 @@
 #include "ZelBasic/RefCountingObject.h"
 #include "ZelBasic/SmallObject.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 class AnyMap;
 
@@ -48,8 +47,7 @@ private:
 };
 
 } // namespace detail
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 BOOST_SERIALIZATION_ASSUME_ABSTRACT(zel::util::detail::AnyPairBase)
 

@@ -25,8 +25,7 @@ class IMailServer;
 class InstalledProcessIdent;
 class ProcessIdent;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class ZelDDCanMailWithTime;
 
@@ -54,7 +53,6 @@ private:
     ZelMail m_mail;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

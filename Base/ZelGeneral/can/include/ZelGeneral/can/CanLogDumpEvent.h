@@ -9,8 +9,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class CanLogDumpEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(CanLogDumpEvent, zel::events::Event)
@@ -28,8 +27,7 @@ private:
     }
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 BOOST_CLASS_EXPORT_KEY2(zel::can::CanLogDumpEvent, "::zel::can::CanLogDumpEvent")
 

@@ -22,8 +22,7 @@
 
 class ZelRamFile;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class ICanLogger;
 
@@ -68,7 +67,6 @@ private:
     std::unique_ptr<ZelRamFile> m_file;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

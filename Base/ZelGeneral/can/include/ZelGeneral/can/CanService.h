@@ -14,8 +14,7 @@
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/ICanService.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class CanService : public ICanService {
 public:
@@ -37,7 +36,6 @@ private:
     CanMailbox m_mailbox;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

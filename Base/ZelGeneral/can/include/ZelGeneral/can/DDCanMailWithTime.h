@@ -21,8 +21,7 @@
 #include "Hw/DDCanNet.h"
 #include "ZelBasic/ZelObject.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class DDCanMailWithTime : public DDCanFrame, public ZelObject {
 public:
@@ -47,7 +46,6 @@ private:
     std::int32_t m_status;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

@@ -10,8 +10,7 @@
 
 #include "ZelGeneral/can/ICanServiceFactory.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class GlobalCanServiceFactory : public ICanServiceFactory {
 public:
@@ -22,7 +21,6 @@ public:
     std::shared_ptr<CanService> create(const char* name) override;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

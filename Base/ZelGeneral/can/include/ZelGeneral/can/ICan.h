@@ -39,11 +39,9 @@
 class CanMail;
 struct CanMailHeader;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 class ICanLogger;
-}
-} // namespace zel
+} // namespace zel::can
 
 // The driver's raw frame: 32-bit identifier (a 29-bit identifier is its
 // plain value), length, 8 data bytes.

@@ -6,8 +6,7 @@
 class ZelString;
 class ZelText;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class ICanLogHeaderWriter {
 public:
@@ -16,7 +15,6 @@ public:
                              const ZelString& creationTime) = 0;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

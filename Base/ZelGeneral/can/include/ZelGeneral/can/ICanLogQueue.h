@@ -8,8 +8,7 @@
 
 class ZelString;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class ICanLogQueue {
 public:
@@ -28,7 +27,6 @@ public:
     virtual std::int32_t getBlockSize() const = 0;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

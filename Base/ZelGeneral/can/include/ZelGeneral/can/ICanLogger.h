@@ -7,8 +7,7 @@
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/can/DDCanMailWithTime.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class ICanLogger {
 public:
@@ -25,7 +24,6 @@ protected:
     ~ICanLogger() = default;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class CanService;
 
@@ -17,7 +16,6 @@ public:
     virtual ~ICanServiceFactory();
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

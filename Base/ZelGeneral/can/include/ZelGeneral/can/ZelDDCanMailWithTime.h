@@ -12,8 +12,7 @@
 #include "ZelGeneral/can/DDCanMailWithTime.h"
 #include "ZelGeneral/mail/Message.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class ZelDDCanMailWithTime : public Message {
 public:
@@ -42,7 +41,6 @@ private:
     DDCanMailWithTime m_frame;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

@@ -7,8 +7,7 @@
 
 #include "ZelGeneral/mail/Message.h"
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class ZelDumpCanLog : public Message {
 public:
@@ -20,7 +19,6 @@ public:
     void read(ZelMail& mail) override;
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

@@ -1,12 +1,10 @@
 #ifndef ZELGENERAL_CANFTP_CANFTPDICTIONARYENTRIES_H
 #define ZELGENERAL_CANFTP_CANFTPDICTIONARYENTRIES_H
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 class ICanOpenClientDictionary;
 class ICanOpenServerDictionary;
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 // The object-dictionary entries of the file transfer over CAN, all on net 0,
 // index 0x2000: the client's block, segmented, expedited and broadcast

@@ -16,8 +16,7 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/canopen/ICanOpenClientDictionary.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenClientDictionary : public ICanOpenClientDictionary {
 public:
@@ -48,7 +47,6 @@ private:
     ZelMap<std::int32_t, CanOpenBroadcastDictionaryItem*> m_broadcastMap;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -33,8 +33,7 @@
 
 class DataBaseAccess;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 // The transfer types of an entry.
 enum SdoTransferType : std::uint32_t {
@@ -141,7 +140,6 @@ private:
     std::int32_t m_statusItemId;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -37,8 +37,7 @@
 
 class DataBaseAccess;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenSDOClientBroadcastLoad : public ICanOpenSDOClientBroadcastLoad {
 public:
@@ -89,7 +88,6 @@ private:
     std::vector<Target> m_targets;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -37,8 +37,7 @@
 
 class ZelFileInfo;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenSDOClientDownload : public ICanOpenSDOClientDownload {
 public:
@@ -81,7 +80,6 @@ private:
     std::shared_ptr<zel::can::CanService> m_service;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

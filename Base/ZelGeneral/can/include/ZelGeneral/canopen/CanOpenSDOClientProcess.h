@@ -36,8 +36,7 @@
 class DbParamOrder;
 class ZelDataBase;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenBroadcastDictionaryItem;
 class CanOpenClientDictionaryItem;
@@ -79,7 +78,6 @@ private:
     ZelDataBase* m_database;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

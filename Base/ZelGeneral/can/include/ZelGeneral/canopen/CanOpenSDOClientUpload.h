@@ -34,8 +34,7 @@
 #include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/SdoFwd.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenSDOClientUpload : public ICanOpenSDOClientUpload {
 public:
@@ -75,7 +74,6 @@ private:
     std::shared_ptr<zel::can::ICanService> m_service;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -34,8 +34,7 @@
 #include "ZelGeneral/file/FileSelector.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenSDOServerDownLoad {
 public:
@@ -85,7 +84,6 @@ private:
     std::uint16_t m_downloadedCrc;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

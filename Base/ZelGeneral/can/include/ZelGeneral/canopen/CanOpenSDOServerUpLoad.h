@@ -26,8 +26,7 @@
 #include "ZelGeneral/canopen/SdoFwd.h"
 #include "ZelGeneral/file/FileSelector.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenSDOServerUpLoad {
 public:
@@ -59,7 +58,6 @@ private:
     Crc16 m_crc;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -17,8 +17,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenSdoTimeouts {
 public:
@@ -51,7 +50,6 @@ public:
     static void restoreDefaults();
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

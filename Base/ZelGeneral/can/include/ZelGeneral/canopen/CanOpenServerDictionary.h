@@ -16,8 +16,7 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/canopen/ICanOpenServerDictionary.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenServerDictionary : public ICanOpenServerDictionary {
 public:
@@ -39,7 +38,6 @@ private:
     ZelMap<std::uint32_t, const CanOpenServerDictionaryItem*> m_uploadMap;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

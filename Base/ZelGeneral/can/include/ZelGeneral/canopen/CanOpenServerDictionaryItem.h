@@ -10,8 +10,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenServerObserver;
 class ICanOpenServerActor;
@@ -54,7 +53,6 @@ private:
     ICanOpenServerActor* m_actor;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

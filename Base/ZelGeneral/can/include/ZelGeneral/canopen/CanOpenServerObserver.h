@@ -3,8 +3,7 @@
 #ifndef ZELGENERAL_CANOPEN_CANOPENSERVEROBSERVER_H
 #define ZELGENERAL_CANOPEN_CANOPENSERVEROBSERVER_H
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenServerDictionaryItem;
 
@@ -20,7 +19,6 @@ protected:
     ~CanOpenServerObserver() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "ZelBasic/ZelText.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CharacterText : public ZelText {
 public:
@@ -39,7 +38,6 @@ private:
     const LineChecks* m_checks;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -11,8 +11,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/canopen/CanOpenFileTransfer.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ICanOpenBroadcastFile : public CanOpenFileTransfer {
 public:
@@ -27,7 +26,6 @@ private:
     CanOpenClientDictionaryItem* m_download;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -13,8 +13,7 @@
 class ProcessIdent;
 class DataBaseAccess;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ICanOpenClientDictionary {
 public:
@@ -43,7 +42,6 @@ protected:
     ~ICanOpenClientDictionary() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -11,8 +11,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/canopen/CanOpenFileTransfer.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ICanOpenDownloadFile : public CanOpenFileTransfer {
 public:
@@ -37,7 +36,6 @@ private:
     CanOpenClientDictionaryItem* m_second;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -18,8 +18,7 @@
 
 class ZelFileInfo;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenBroadcastDictionaryItem;
 class CanOpenClientDictionaryItem;
@@ -57,7 +56,6 @@ void setCanOpenProxy(ICanOpenProxy* proxy);
 // Null until installed.
 ICanOpenProxy* getCanOpenProxy();
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -13,8 +13,7 @@ class DbParamOrder;
 class IDbLinearScaling;
 class ZelText;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenBroadcastDictionaryItem;
 
@@ -36,7 +35,6 @@ protected:
     ~ICanOpenSDOClientBroadcastLoad() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

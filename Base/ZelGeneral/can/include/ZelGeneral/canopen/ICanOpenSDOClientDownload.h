@@ -16,8 +16,7 @@ class DbParamOrder;
 class IDbLinearScaling;
 class ZelText;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenClientDictionaryItem;
 
@@ -55,7 +54,6 @@ protected:
     ~ICanOpenSDOClientDownload() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

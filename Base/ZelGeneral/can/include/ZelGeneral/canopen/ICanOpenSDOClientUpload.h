@@ -11,8 +11,7 @@ class Crc16;
 class IDbLinearScaling;
 class ZelText;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenClientDictionaryItem;
 
@@ -44,7 +43,6 @@ protected:
     ~ICanOpenSDOClientUpload() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -8,8 +8,7 @@
 
 class ZelText;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenServerDictionaryItem;
 
@@ -31,7 +30,6 @@ protected:
     ~ICanOpenServerActor() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -11,8 +11,7 @@
 
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ICanOpenServerDictionary {
 public:
@@ -29,7 +28,6 @@ protected:
     ~ICanOpenServerDictionary() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

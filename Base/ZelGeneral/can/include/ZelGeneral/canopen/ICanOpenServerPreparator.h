@@ -3,8 +3,7 @@
 #ifndef ZELGENERAL_CANOPEN_ICANOPENSERVERPREPARATOR_H
 #define ZELGENERAL_CANOPEN_ICANOPENSERVERPREPARATOR_H
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class CanOpenServerDictionaryItem;
 
@@ -16,7 +15,6 @@ protected:
     ~ICanOpenServerPreparator() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

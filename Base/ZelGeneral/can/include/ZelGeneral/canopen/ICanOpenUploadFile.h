@@ -10,8 +10,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/canopen/CanOpenFileTransfer.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ICanOpenUploadFile : public CanOpenFileTransfer {
 public:
@@ -34,7 +33,6 @@ private:
     CanOpenClientDictionaryItem* m_download;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -12,8 +12,7 @@
 
 class ZelMutexBase;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ISDOMutexProvider {
 public:
@@ -23,7 +22,6 @@ protected:
     ~ISDOMutexProvider() = default;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

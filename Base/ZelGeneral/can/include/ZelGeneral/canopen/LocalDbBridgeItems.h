@@ -21,8 +21,7 @@
 
 class IDataBaseTable;
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ICanOpenClientDictionary;
 
@@ -54,7 +53,6 @@ void addLocalDbBridgeItems(IDataBaseTable& table, std::int32_t storagePlace, std
 // nets 0 and 1, uploads of subindexes 1 and 2 on nets 0 and 1.
 void addIoFunctionBlockClientEntries(ICanOpenClientDictionary& dictionary);
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -50,9 +50,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace remotefile {
-namespace fileserver {
+namespace zel::remotefile::fileserver {
 
 constexpr std::uint16_t kFileServerObject = 0x2020;
 enum FileServerSub : std::uint8_t { kTakeHandle = 0, kGiveBackHandle = 1 };
@@ -91,8 +89,6 @@ constexpr std::int32_t kFileChunkBytes = 4096;
 // The three times of subs 20 and 21.
 constexpr std::int32_t kFileTimesBytes = 12;
 
-} // namespace fileserver
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile::fileserver
 
 #endif

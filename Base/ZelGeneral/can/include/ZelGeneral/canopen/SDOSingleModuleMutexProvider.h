@@ -8,8 +8,7 @@
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/canopen/ISDOMutexProvider.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class SDOSingleModuleMutexProvider : public ISDOMutexProvider {
 public:
@@ -27,7 +26,6 @@ private:
     ZelMutex m_localMutex;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -11,8 +11,7 @@
 #include "ZelBasic/ZelMemoryPoolHandle.h"
 #include "ZelGeneral/canopen/CharacterText.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class TextBuffer : public CharacterText {
 public:
@@ -37,7 +36,6 @@ private:
     std::int32_t m_readPosition;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

@@ -20,8 +20,7 @@
 
 #include "ZelGeneral/canopen/CharacterText.h"
 
-namespace zel {
-namespace can_open {
+namespace zel::can_open {
 
 class ZelTextBufferAdapter : public CharacterText {
 public:
@@ -79,7 +78,6 @@ private:
     std::int32_t m_count;
 };
 
-} // namespace can_open
-} // namespace zel
+} // namespace zel::can_open
 
 #endif

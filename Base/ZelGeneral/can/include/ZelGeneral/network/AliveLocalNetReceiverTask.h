@@ -25,8 +25,7 @@
 
 class CanMail;
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class AliveLocalNetReceiverTask {
 public:
@@ -53,7 +52,6 @@ private:
     CanReceiverTask m_receiver;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

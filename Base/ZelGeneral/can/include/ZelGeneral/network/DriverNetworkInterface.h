@@ -14,8 +14,7 @@
 #include "ZelGeneral/network/MACAddress.h"
 #include "ZelGeneral/network/NetworkHostAddress.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 template <class Interface, class Driver>
 class DriverNetworkInterface : public Interface {
@@ -39,7 +38,6 @@ private:
     std::unique_ptr<Driver> m_driver;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

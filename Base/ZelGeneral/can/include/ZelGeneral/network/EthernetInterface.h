@@ -10,8 +10,7 @@
 #include "ZelGeneral/network/DriverNetworkInterface.h"
 #include "ZelGeneral/network/IEthernetInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class EthernetInterfaceStatistics : public IEthernetInterfaceStatistics {
 public:
@@ -36,7 +35,6 @@ private:
     std::unique_ptr<EthernetInterfaceStatistics> m_statistics;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

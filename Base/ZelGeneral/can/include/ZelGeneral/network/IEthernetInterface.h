@@ -8,8 +8,7 @@
 #include "Hw/DDNetworkTypes.h"
 #include "ZelGeneral/network/INetworkInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class IEthernetInterfaceStatistics {
 public:
@@ -26,7 +25,6 @@ public:
     virtual IEthernetInterfaceStatistics& getStatistics() = 0;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

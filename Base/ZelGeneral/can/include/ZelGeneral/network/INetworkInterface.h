@@ -9,8 +9,7 @@
 #include "ZelGeneral/network/MACAddress.h"
 #include "ZelGeneral/network/NetworkHostAddress.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class INetworkInterface {
 public:
@@ -25,7 +24,6 @@ public:
     virtual std::int32_t getInstance() = 0;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

@@ -8,8 +8,7 @@
 
 #include "ZelGeneral/network/INetworkInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 // The connection settings of a WLAN interface. The network control process
 // fills them from the WLAN items of interface 1; the driver reports them the
@@ -56,7 +55,6 @@ public:
     virtual bool getSecondFlag() = 0;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

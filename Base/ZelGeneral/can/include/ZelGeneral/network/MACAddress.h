@@ -9,8 +9,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelVector.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class MACAddress {
 public:
@@ -27,7 +26,6 @@ private:
     ZelVector<std::uint8_t> m_bytes;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

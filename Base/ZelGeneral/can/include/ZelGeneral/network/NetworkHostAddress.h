@@ -34,8 +34,7 @@
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class NetworkHostAddress {
 public:
@@ -89,8 +88,7 @@ struct Route {
 
 using RouteList = ZelList<Route>;
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 BOOST_CLASS_EXPORT_KEY2(zel::network::NetworkHostAddress, "zel::network::NetworkHostAddress")
 

@@ -9,8 +9,7 @@
 #include "ZelGeneral/network/IEthernetInterface.h"
 #include "ZelGeneral/network/IWLANInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 struct InterfaceConfiguration {
     std::int32_t instance = 0;
@@ -32,7 +31,6 @@ public:
     std::unique_ptr<IWLANInterface> createWLANInterface(const InterfaceConfiguration& configuration) override;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

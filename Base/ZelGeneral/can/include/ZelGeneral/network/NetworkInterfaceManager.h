@@ -11,8 +11,7 @@
 
 #include "ZelGeneral/network/NetworkInterfaceManagerImpl.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class NetworkInterfaceManager {
 public:
@@ -37,7 +36,6 @@ private:
     std::unique_ptr<NetworkInterfaceManagerImpl> m_impl;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

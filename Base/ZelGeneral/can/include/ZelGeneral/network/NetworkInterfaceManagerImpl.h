@@ -14,8 +14,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/network/NetworkInterfaceFactory.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 // How many controllers of each type the module has.
 struct NetworkControllerCounts {
@@ -61,7 +60,6 @@ private:
     ZelMutex m_mutex;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

@@ -10,8 +10,7 @@
 #include "ZelGeneral/network/DriverNetworkInterface.h"
 #include "ZelGeneral/network/IWLANInterface.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 class WLANInterface : public DriverNetworkInterface<IWLANInterface, IDDWLANInterface> {
 public:
@@ -25,7 +24,6 @@ public:
     bool getSecondFlag() override;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

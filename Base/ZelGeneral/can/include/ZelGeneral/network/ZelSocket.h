@@ -12,8 +12,7 @@
 #include "Hw/DDSocket.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace network {
+namespace zel::network {
 
 // The address a socket is bound to or a peer connects from.
 struct SocketAddress {
@@ -82,7 +81,6 @@ private:
     bool m_connected;
 };
 
-} // namespace network
-} // namespace zel
+} // namespace zel::network
 
 #endif

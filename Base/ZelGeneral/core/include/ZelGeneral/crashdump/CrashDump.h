@@ -11,8 +11,7 @@
 
 #include "Hw/IMemory.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class ICrashDump {
 public:
@@ -64,8 +63,7 @@ public:
     bool isZero(std::int32_t) override { return false; }
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 // Hands out the program's crash dump: the one installed over the NV-RAM, or
 // until then a dummy that stores nothing.

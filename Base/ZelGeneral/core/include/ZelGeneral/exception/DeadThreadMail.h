@@ -12,8 +12,7 @@
 #include "ZelGeneral/mail/Message.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class DeadThreadMail : public Message {
 public:
@@ -42,7 +41,6 @@ public:
     void read(ZelMail&) override {}
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

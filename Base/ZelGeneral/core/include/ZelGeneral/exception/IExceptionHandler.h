@@ -8,8 +8,7 @@
 
 #include "ZelGeneral/exception/ThreadInfo.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class IExceptionHandler {
 public:
@@ -36,7 +35,6 @@ void installDefaultExceptionHandler(IExceptionHandler* handler);
 void runThreadBody(bool catchExceptions, IExceptionHandler*& handler, const ThreadInfo& thread,
                    const std::function<void()>& work);
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

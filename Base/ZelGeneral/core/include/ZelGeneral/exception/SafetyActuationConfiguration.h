@@ -6,8 +6,7 @@
 #ifndef ZELGENERAL_EXCEPTION_SAFETYACTUATIONCONFIGURATION_H
 #define ZELGENERAL_EXCEPTION_SAFETYACTUATIONCONFIGURATION_H
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class ISafetyActuationConfiguration {
 public:
@@ -31,7 +30,6 @@ private:
     bool m_secondFlag;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

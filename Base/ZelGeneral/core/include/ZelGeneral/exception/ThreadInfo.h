@@ -6,8 +6,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class ThreadInfo {
 public:
@@ -23,7 +22,6 @@ private:
     ProcessIdent m_ident;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

@@ -8,8 +8,7 @@
 
 #include "ZelGeneral/mail/IPostOffice.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 template <class Office>
 class ForwardingSends : public Office {
@@ -57,7 +56,6 @@ private:
     IMailSenderOffice* m_target;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

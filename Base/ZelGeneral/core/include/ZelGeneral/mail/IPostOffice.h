@@ -19,8 +19,7 @@ class Message;
 class ProcessIdent;
 class ZelMail;
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 class IMailSenderOffice {
 public:
@@ -56,7 +55,6 @@ public:
 class IPostOffice : public IMailSenderOffice, public IMailReceiverOffice {
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

@@ -20,8 +20,7 @@
 #include "ZelBasic/ZelObject.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 namespace detail {
 
 template <class T, class = void>
@@ -105,7 +104,6 @@ private:
     ZelMail& m_mail;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

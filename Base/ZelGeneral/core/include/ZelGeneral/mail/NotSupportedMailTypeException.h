@@ -10,8 +10,7 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 class NotSupportedMailTypeException : public virtual zel::exception::BaseException, public virtual std::exception {
 public:
@@ -31,7 +30,6 @@ struct ExceptionalFactoryErrorPolicy {
     [[noreturn]] static void onUnknownMail(const ZelMail& mail);
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

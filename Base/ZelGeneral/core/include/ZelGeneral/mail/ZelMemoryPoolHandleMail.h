@@ -6,8 +6,7 @@
 #include "ZelBasic/ZelMemoryPoolHandle.h"
 #include "ZelGeneral/mail/Message.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 class ZelMemoryPoolHandleMail : public Message {
 public:
@@ -25,7 +24,6 @@ private:
     ZelMemoryPoolHandle m_handle;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

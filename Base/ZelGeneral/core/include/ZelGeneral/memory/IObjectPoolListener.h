@@ -4,8 +4,7 @@
 #ifndef ZELGENERAL_MEMORY_IOBJECTPOOLLISTENER_H
 #define ZELGENERAL_MEMORY_IOBJECTPOOLLISTENER_H
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 class IObjectPoolListener {
 public:
@@ -13,7 +12,6 @@ public:
     virtual void itemAvailable() = 0;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -10,10 +10,7 @@
 
 #include "ZelBasic/StopWatch.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class IStopWatchFactory {
 public:
@@ -21,9 +18,6 @@ public:
     virtual ~IStopWatchFactory() = default;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

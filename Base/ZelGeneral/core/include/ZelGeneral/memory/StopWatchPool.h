@@ -28,10 +28,7 @@
 #include "ZelGeneral/memory/IStopWatchFactory.h"
 #include "ZelGeneral/memory/detail/ObjectPool.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 // Creates stop watches with a time-out of 0 on one clock (null: the
 // performance counter).
@@ -60,9 +57,6 @@ public:
     std::shared_ptr<zel::time::StopWatch> create(std::uint32_t timeoutMs) override;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

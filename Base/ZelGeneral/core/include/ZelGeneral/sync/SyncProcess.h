@@ -28,11 +28,9 @@
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 class IOsShell;
-}
-} // namespace zel
+} // namespace zel::hw
 
 // The clocks of the sync loop: the millisecond ticks of the warm-up, the
 // counter of the work times and the shell that sleeps the pauses of the

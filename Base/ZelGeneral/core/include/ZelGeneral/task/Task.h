@@ -21,12 +21,10 @@
 
 #include "Hw/os_shell_mailbox.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 class IExceptionHandler;
 class ISafetyActuationConfiguration;
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 class Task {
 public:

@@ -9,8 +9,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ITimerMailSender {
 public:
@@ -20,7 +19,6 @@ public:
     virtual void sendTimerMail(const ProcessIdent& receiver, std::int32_t timerId) = 0;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -10,8 +10,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ITimerScheduler {
 public:
@@ -26,7 +25,6 @@ public:
     virtual ~ITimerScheduler() = default;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

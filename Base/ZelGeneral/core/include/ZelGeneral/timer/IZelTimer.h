@@ -8,8 +8,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class IZelTimer {
 public:
@@ -24,7 +23,6 @@ public:
     virtual void setReceiver(const ProcessIdent& receiver) = 0;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

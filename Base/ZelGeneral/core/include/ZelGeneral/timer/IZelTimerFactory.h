@@ -7,8 +7,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class IZelTimer;
 
@@ -22,7 +21,6 @@ public:
     virtual ~IZelTimerFactory() = default;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -22,8 +22,7 @@
 
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class LostTimerExpiries {
 public:
@@ -54,7 +53,6 @@ private:
     std::atomic<std::size_t> m_kept{0};
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

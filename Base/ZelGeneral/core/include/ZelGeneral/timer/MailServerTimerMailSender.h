@@ -12,8 +12,7 @@
 
 class IMailServer;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class MailServerTimerMailSender : public ITimerMailSender {
 public:
@@ -28,7 +27,6 @@ private:
     IMailServer& m_mailServer;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

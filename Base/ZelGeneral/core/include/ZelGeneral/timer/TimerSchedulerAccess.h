@@ -6,8 +6,7 @@
 #ifndef ZELGENERAL_TIMER_TIMERSCHEDULERACCESS_H
 #define ZELGENERAL_TIMER_TIMERSCHEDULERACCESS_H
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class TimerScheduler;
 class TimerSchedulerTask;
@@ -21,7 +20,6 @@ struct TimerSchedulerPair {
 TimerSchedulerPair getTimerScheduler();
 IZelTimerFactory* getTimerFactory();
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

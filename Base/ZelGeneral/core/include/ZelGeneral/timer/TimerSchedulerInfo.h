@@ -17,8 +17,7 @@
 
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 struct TimerSchedulerInfo {
     ProcessIdent receiver;
@@ -46,7 +45,6 @@ inline bool operator<(const TimerSchedulerInfo& a, const TimerSchedulerInfo& b)
 static_assert(sizeof(TimerSchedulerInfo) == 28, "the scheduler's mailbox carries 28-byte requests");
 static_assert(std::is_trivially_copyable<TimerSchedulerInfo>::value, "requests are copied as bytes");
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

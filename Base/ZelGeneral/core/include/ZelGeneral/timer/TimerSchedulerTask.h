@@ -10,8 +10,7 @@
 
 #include "Hw/os_shell_sync.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class TimerScheduler;
 
@@ -43,7 +42,6 @@ private:
     std::int32_t m_taskIndex;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/timer/IZelTimer.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ITimerScheduler;
 
@@ -54,7 +53,6 @@ private:
     std::int32_t m_startedId;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

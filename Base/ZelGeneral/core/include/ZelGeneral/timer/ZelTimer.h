@@ -27,11 +27,9 @@
 
 class ZelText;
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 class IOsShell;
-}
-} // namespace zel
+} // namespace zel::hw
 
 class ZelTimer : public ZelProcessBase {
 public:

@@ -4,8 +4,7 @@
 
 #include "ZelGeneral/timer/IZelTimerFactory.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ITimerScheduler;
 
@@ -22,7 +21,6 @@ private:
     ITimerScheduler& m_scheduler;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

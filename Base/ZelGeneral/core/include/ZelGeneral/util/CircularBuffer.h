@@ -37,8 +37,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/util/detail/CircularBufferIteratorBase.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 template <class T, class L>
 class CircularBuffer {
@@ -402,7 +401,6 @@ private:
     mutable L m_lock;
 };
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

@@ -5,8 +5,7 @@
 
 #include "ZelBasic/LockingPolicy.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class NoLock : public ILockingPolicy {
 public:
@@ -18,7 +17,6 @@ public:
     void unlock() override {}
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -11,8 +11,7 @@
 
 #include "ZelBasic/SmallObject.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 template <class T>
 class PooledList : public std::list<T, boost::fast_pool_allocator<T>>, public zel::memory::SmallObject<512> {
@@ -21,7 +20,6 @@ public:
     ~PooledList() override = default;
 };
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

@@ -22,8 +22,7 @@
 
 #include "ZelGeneral/util/PropertyExceptions.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 class Properties {
 public:
@@ -92,7 +91,6 @@ private:
     Properties m_defaults;
 };
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelBasic/TypeInfo.h"
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 class PropertyException : public zel::exception::BaseException {
 public:
@@ -48,7 +47,6 @@ private:
     TypeInfo m_actual;
 };
 
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

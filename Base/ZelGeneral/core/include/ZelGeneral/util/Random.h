@@ -12,8 +12,7 @@
 
 #include "Hw/ZelMutex.h"
 
-namespace zel {
-namespace math {
+namespace zel::math {
 
 class IRandom {
 public:
@@ -39,7 +38,6 @@ private:
     ZelMutex m_mutex;
 };
 
-} // namespace math
-} // namespace zel
+} // namespace zel::math
 
 #endif

@@ -53,8 +53,7 @@ class IDatapointServer;
 class IGroup;
 class StringDatapoint;
 } // namespace datapoint
-namespace activecxt {
-namespace detail {
+namespace activecxt::detail {
 
 class ACEventServiceImpl : public zel::events::IEventService, public IACEventProcessor {
 public:
@@ -135,8 +134,7 @@ private:
     bool m_waitersReleased;
 };
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 } // namespace zel
 
 #endif

@@ -42,14 +42,11 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 
 namespace zel {
-namespace events {
-namespace detail {
+namespace events::detail {
 class IEventDispatcherProxyFactory;
 class LocalEventDispatcherProxy;
-}
-} // namespace events
-namespace activecxt {
-namespace detail {
+} // namespace events::detail
+namespace activecxt::detail {
 
 class ACEventServiceImpl;
 
@@ -106,8 +103,7 @@ private:
     mutable std::atomic<const zel::events::detail::LocalEventDispatcherProxy*> m_networkName{nullptr};
 };
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 } // namespace zel
 
 BOOST_CLASS_EXPORT_KEY2(zel::activecxt::detail::ACEventServiceProxy, "{02d717be-1395-41ec-9964-afa189d01ecf}")

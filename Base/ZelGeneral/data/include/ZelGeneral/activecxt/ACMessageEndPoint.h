@@ -35,9 +35,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class ACMessageEndPoint : public zel::messaging::IMessageEndPoint {
 public:
@@ -73,9 +71,7 @@ private:
     boost::shared_ptr<zel::quornet::node::IQuorNode> m_node;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::activecxt::detail::ACMessageEndPoint, "{A219E6C8-B350-48bb-B92B-2455B1D24E6E}")
 

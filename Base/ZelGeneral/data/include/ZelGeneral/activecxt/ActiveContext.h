@@ -35,8 +35,7 @@
 #include "ZelGeneral/activecxt/IActiveContext.h"
 #include "ZelGeneral/activecxt/detail/ContextHandle.h"
 
-namespace zel {
-namespace activecxt {
+namespace zel::activecxt {
 
 namespace detail {
 class ActiveContextImpl;
@@ -47,7 +46,6 @@ public:
     using ContextHandle::ContextHandle;
 };
 
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/activecxt/IActiveSyncContext.h"
 #include "ZelGeneral/activecxt/detail/ContextHandle.h"
 
-namespace zel {
-namespace activecxt {
+namespace zel::activecxt {
 
 namespace detail {
 class ActiveSyncContextImpl;
@@ -31,7 +30,6 @@ public:
     using ContextHandle::ContextHandle;
 };
 
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt
 
 #endif

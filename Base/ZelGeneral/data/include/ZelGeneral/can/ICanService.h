@@ -9,8 +9,7 @@
 class CanMail;
 struct CanMailHeader;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 
 class ICanService {
 public:
@@ -27,7 +26,6 @@ public:
     virtual ~ICanService();
 };
 
-} // namespace can
-} // namespace zel
+} // namespace zel::can
 
 #endif

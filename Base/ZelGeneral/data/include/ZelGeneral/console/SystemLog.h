@@ -17,11 +17,9 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace log {
+namespace zel::log {
 class ILogGroup;
-}
-} // namespace zel
+} // namespace zel::log
 
 // Stores the ids of the bool items that switch the group and its file
 // writer; used by the system log's first use.

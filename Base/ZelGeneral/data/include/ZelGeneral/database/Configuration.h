@@ -45,11 +45,9 @@ class ICanAccess;
 class ZelFileInfo;
 class ZelText;
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 class IOsShell;
-}
-}
+} // namespace zel::hw
 
 class Configuration {
 public:

@@ -10,11 +10,9 @@
 
 class ICanAccess;
 
-namespace zel {
-namespace can {
+namespace zel::can {
 class ICanService;
-}
-} // namespace zel
+} // namespace zel::can
 
 struct DbCanLink {
     ICanAccess* bus;

@@ -18,8 +18,7 @@
 
 #include "ZelGeneral/exception/IExceptionHandler.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class DefaultExceptionHandler : public IExceptionHandler {
 public:
@@ -33,7 +32,6 @@ private:
     void reportDeadThread(const ThreadInfo& thread);
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

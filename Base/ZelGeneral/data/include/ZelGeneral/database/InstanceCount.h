@@ -10,8 +10,7 @@
 
 #include <atomic>
 
-namespace zel {
-namespace database {
+namespace zel::database {
 
 template <class Owner>
 class InstanceCount {
@@ -27,7 +26,6 @@ private:
     static inline std::atomic<long> s_count{0};
 };
 
-} // namespace database
-} // namespace zel
+} // namespace zel::database
 
 #endif

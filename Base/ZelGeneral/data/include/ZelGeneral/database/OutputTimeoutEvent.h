@@ -7,8 +7,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class OutputTimeoutEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(OutputTimeoutEvent, zel::events::Event)
@@ -21,7 +20,6 @@ private:
     DataBaseIdent m_ident;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

@@ -8,8 +8,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/mail/Message.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class OutputTimeoutMail : public Message {
 public:
@@ -27,7 +26,6 @@ private:
     DataBaseIdent m_ident;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

@@ -15,8 +15,7 @@
 
 #include "Hw/IMemory.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 // One item of a Ram; all zero while free.
 class RamItemTable {
@@ -70,7 +69,6 @@ private:
     volatile std::int32_t m_count;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -29,8 +29,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
-namespace zel {
-namespace database {
+namespace zel::database {
 
 // What a typed access addresses: one element (its index is checked), the
 // text (element 0, no index) or the whole vector (its size is checked).
@@ -159,7 +158,6 @@ bool TypedDataBase<Derived, Base>::getBoolVector(ZelVector<bool>& out, const Dat
     return self().readVector(out, key, error);
 }
 
-} // namespace database
-} // namespace zel
+} // namespace zel::database
 
 #endif

@@ -36,8 +36,7 @@
 #include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace database {
+namespace zel::database {
 
 template <class T>
 class DataBaseVariable {
@@ -107,7 +106,6 @@ extern template class DataBaseVariable<std::uint16_t>;
 extern template class DataBaseVariable<std::uint32_t>;
 extern template class DataBaseVariable<double>;
 
-} // namespace database
-} // namespace zel
+} // namespace zel::database
 
 #endif

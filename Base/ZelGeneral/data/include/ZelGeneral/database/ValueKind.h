@@ -30,8 +30,7 @@
 #include "ZelGeneral/database/IDbItem.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
-namespace zel {
-namespace database {
+namespace zel::database {
 
 template <class T>
 struct ValueKind;
@@ -173,7 +172,6 @@ bool withValueType(std::int32_t kind, Action&& action)
     return withNumericType(kind, action) || withTextType(kind, action);
 }
 
-} // namespace database
-} // namespace zel
+} // namespace zel::database
 
 #endif

@@ -36,8 +36,7 @@
 #include "ZelGeneral/datapoint/detail/SubscriptionHandler.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 template <class X, class D = zel::structure::NoDelete<X>>
 class AbstractDatapointProxy : public zel::structure::Proxy<X, X, D> {
@@ -119,7 +118,6 @@ private:
     zel::thread::CriticalSection m_lock;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -15,8 +15,7 @@
 
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class DataBaseErrorTranslator {
 public:
@@ -27,7 +26,6 @@ public:
                                 std::int32_t expected);
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -23,8 +23,7 @@
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 #include "ZelGeneral/event/Visitable.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class IDatapointSubscriber;
 
@@ -58,7 +57,6 @@ protected:
     VectorDatapoint() = default;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/DatapointKey.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class DatapointConfig {
 public:
@@ -51,7 +50,6 @@ public:
     ~VectorDatapointConfig() override;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -18,8 +18,7 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelGeneral/datapoint/DatapointKey.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class DatapointException : public virtual std::exception, public virtual zel::exception::BaseException {
 public:
@@ -50,7 +49,6 @@ private:
     std::int32_t m_expectedSize;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

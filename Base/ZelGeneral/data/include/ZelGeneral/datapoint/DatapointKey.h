@@ -13,8 +13,7 @@
 
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class DatapointKey {
 public:
@@ -41,7 +40,6 @@ struct DatapointKeyHash {
     std::size_t operator()(const DatapointKey& key) const { return key.hash(); }
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -11,8 +11,7 @@
 #include "ZelGeneral/datapoint/AbstractDatapointProxy.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 template <class K, class D = zel::structure::NoDelete<K>>
 class DatapointProxy : public AbstractDatapointProxy<K, D> {
@@ -43,7 +42,6 @@ public:
     void set(const ValueType& value) override { this->getRealSubject()->set(value); }
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -21,8 +21,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 template <class Server, class Interface = IDatapointServer>
 class DatapointServerKinds : public Interface {
@@ -40,7 +39,6 @@ public:
 #undef ZEL_DATAPOINT_KIND_GETTER
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

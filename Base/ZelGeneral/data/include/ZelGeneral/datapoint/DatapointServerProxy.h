@@ -36,8 +36,7 @@
 #include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 namespace detail {
 
@@ -119,7 +118,6 @@ private:
     boost::unordered_map<DatapointKey, std::unique_ptr<Datapoint>> m_cache;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -10,8 +10,7 @@
 #ifndef ZELGENERAL_DATAPOINT_DATAPOINTSUBSCRIPTION_H
 #define ZELGENERAL_DATAPOINT_DATAPOINTSUBSCRIPTION_H
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class IDatapointSubscriber;
 
@@ -37,7 +36,6 @@ private:
     IDatapointSubscriber* m_subscriber;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

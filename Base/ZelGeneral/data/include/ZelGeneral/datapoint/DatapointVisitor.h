@@ -24,8 +24,7 @@
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 #include "ZelGeneral/event/Visitor.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 template <class Owner>
 class AbstractDatapointVisitor : public virtual zel::behavior::IVisitor,
@@ -72,7 +71,6 @@ private:
     Owner* m_pOwner;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/datapoint/DatapointConfig.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class DbDatapointConfig : public virtual DatapointConfig {
 public:
@@ -48,7 +47,6 @@ private:
     explicit DbVectorDatapointConfig(const DataBaseIdent& ident);
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -39,8 +39,7 @@
 #include "ZelGeneral/datapoint/detail/LazyDataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class DbDatapointServer : public DatapointServerKinds<DbDatapointServer>, public DbParamOrderMailHandler {
 public:
@@ -96,7 +95,6 @@ private:
     zel::mail::IMailService* m_pMailService;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -21,8 +21,7 @@
 #include "ZelGeneral/datapoint/DatapointException.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class DbBaseException : public DatapointException {
 public:
@@ -88,7 +87,6 @@ private:
     std::int32_t m_expectedSize;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -21,8 +21,7 @@
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/detail/EventDatapointProxyCreator.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 template <class D = zel::structure::NoDelete<IDatapointServer>>
 class EventDatapointServerProxy : public DatapointServerProxy<detail::EventDatapointProxyCreator, D> {
@@ -37,7 +36,6 @@ public:
 std::unique_ptr<EventDatapointServerProxy<>> createEventDatapointServerProxy(
     IDatapointServer* pRealServer, zel::events::IEventService* pEventService);
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -24,8 +24,7 @@
 #include "ZelGeneral/datapoint/Datapoint.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class FollowedDatapoints {
 public:
@@ -63,7 +62,6 @@ private:
     std::vector<Followed> m_followed;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

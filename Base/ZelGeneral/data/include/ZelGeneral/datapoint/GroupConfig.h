@@ -7,8 +7,7 @@
 
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class GroupConfig {
 public:
@@ -25,7 +24,6 @@ private:
     ZelString m_name;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -20,8 +20,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class IDatapointServer {
 public:
@@ -97,7 +96,6 @@ K& getDatapointOf(IDatapointServer& server, const typename detail::DatapointGett
     return detail::DatapointGetter<K>::get(server, config);
 }
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -4,8 +4,7 @@
 #ifndef ZELGENERAL_DATAPOINT_IDATAPOINTSUBSCRIBER_H
 #define ZELGENERAL_DATAPOINT_IDATAPOINTSUBSCRIBER_H
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class Datapoint;
 
@@ -15,7 +14,6 @@ public:
     virtual void onDatapointChanged(Datapoint& datapoint) = 0;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

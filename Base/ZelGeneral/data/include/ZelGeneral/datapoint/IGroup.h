@@ -10,8 +10,7 @@
 
 #include "ZelGeneral/datapoint/GroupConfig.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class Datapoint;
 
@@ -25,7 +24,6 @@ public:
     virtual Datapoint* getElement(std::int32_t index) const = 0;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

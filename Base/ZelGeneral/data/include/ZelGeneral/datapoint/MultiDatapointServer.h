@@ -23,8 +23,7 @@
 #include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class MultiDatapointServer : public DatapointServerKinds<MultiDatapointServer> {
 public:
@@ -64,7 +63,6 @@ public:
     static SingletonMultiDatapointServer* instance();
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -11,8 +11,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class DatapointConfig;
 class GroupConfig;
@@ -31,7 +30,6 @@ private:
     std::string m_className;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -10,8 +10,7 @@
 
 #include "ZelGeneral/datapoint/Datapoint.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class NotSupportedVectorDatapoint : public VectorDatapoint {
 public:
@@ -27,7 +26,6 @@ public:
     std::int32_t size() const override;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

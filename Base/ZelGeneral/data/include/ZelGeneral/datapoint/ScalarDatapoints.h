@@ -20,8 +20,7 @@
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/datapoint/Datapoint.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 namespace detail {
 
@@ -59,7 +58,6 @@ class WordDatapoint : public detail::NumericDatapointKind<std::uint16_t> {};
 class DWordDatapoint : public detail::NumericDatapointKind<std::uint32_t> {};
 class DoubleDatapoint : public detail::NumericDatapointKind<double> {};
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

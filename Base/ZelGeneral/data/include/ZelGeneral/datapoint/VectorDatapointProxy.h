@@ -19,8 +19,7 @@
 #include "ZelGeneral/datapoint/AbstractDatapointProxy.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 template <class V, class D = zel::structure::NoDelete<V>>
 class AbstractVectorDatapointProxy : public AbstractDatapointProxy<V, D> {
@@ -83,7 +82,6 @@ private:
     SP* m_pServerProxy;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

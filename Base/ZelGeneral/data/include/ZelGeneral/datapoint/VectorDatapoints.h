@@ -22,8 +22,7 @@
 #include "ZelGeneral/datapoint/Datapoint.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 namespace detail {
 
@@ -60,7 +59,6 @@ class WordVectorDatapoint : public detail::NumericVectorDatapointKind<WordDatapo
 class DWordVectorDatapoint : public detail::NumericVectorDatapointKind<DWordDatapoint> {};
 class DoubleVectorDatapoint : public detail::NumericVectorDatapointKind<DoubleDatapoint> {};
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

@@ -31,8 +31,7 @@
 #include "ZelGeneral/datastorage/SelectPolicy.h"
 #include "ZelGeneral/datastorage/SqlExecution.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 template <class Record, class Policy = SelectNoLimitPolicy<Record>>
 class AbstractTableDAO : public IDbTable<Record> {
@@ -143,7 +142,6 @@ private:
     Policy m_policy;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

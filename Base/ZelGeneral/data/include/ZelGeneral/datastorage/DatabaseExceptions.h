@@ -17,8 +17,7 @@
 
 #include "ZelBasic/BaseException.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class DatabaseException : public zel::exception::BaseException {
 public:
@@ -50,7 +49,6 @@ ZEL_DATABASE_EXCEPTION_CLASS(DatabaseQueryException, DatabaseException);
 
 #undef ZEL_DATABASE_EXCEPTION_CLASS
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -16,8 +16,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class DbColumn {
 public:
@@ -42,7 +41,6 @@ public:
     bool m_unique;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -7,9 +7,7 @@
 
 #include "ZelGeneral/datastorage/IDbFactory.h"
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 // There is no data disk.
 class ooops : public std::exception {
@@ -36,8 +34,6 @@ public:
     ISQL* create(const char* name, bool exclusive, std::int32_t openMode, bool foreignKeys) override;
 };
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite
 
 #endif

@@ -14,8 +14,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class IDbRecord {
 public:
@@ -35,7 +34,6 @@ private:
     std::int64_t m_rowId;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -23,8 +23,7 @@
 #include "ZelGeneral/datastorage/ISQLStmt.h"
 #include "ZelGeneral/datastorage/IndexDefinition.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 // A column and the member of Record that holds its value.
 template <class Record>
@@ -128,7 +127,6 @@ private:
     std::vector<IndexDefinition> m_indexes;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -7,8 +7,7 @@
 
 #include "ZelGeneral/datastorage/ISQL.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class IDbFactory {
 public:
@@ -18,7 +17,6 @@ public:
     virtual ISQL* create(const char* name, bool exclusive, std::int32_t openMode, bool foreignKeys) = 0;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -6,8 +6,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datastorage/DbRecord.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class IDbRecordFormatter {
 public:
@@ -16,7 +15,6 @@ public:
     virtual ZelString& format(const IDbRecord& record, ZelString& out) = 0;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

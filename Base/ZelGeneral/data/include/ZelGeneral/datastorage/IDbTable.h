@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 template <class Record>
 class IDbTable {
@@ -40,7 +39,6 @@ public:
     virtual std::int64_t max(const std::string& column) = 0;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -14,8 +14,7 @@
 
 struct sqlite3_stmt;
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 using ByteVector = std::vector<std::uint8_t>;
 
@@ -65,7 +64,6 @@ public:
     static constexpr int kColumnTypeNull = 5;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -18,8 +18,7 @@
 
 #include "ZelGeneral/datastorage/ISQL.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class ISQLStmt {
 public:
@@ -74,7 +73,6 @@ public:
     virtual void get(int column, std::int32_t& out) = 0;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

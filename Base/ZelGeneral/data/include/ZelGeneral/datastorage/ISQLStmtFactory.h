@@ -8,8 +8,7 @@
 #include "ZelGeneral/datastorage/ISQL.h"
 #include "ZelGeneral/datastorage/ISQLStmt.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class ISQLStmtFactory {
 public:
@@ -19,7 +18,6 @@ public:
     virtual std::shared_ptr<ISQLStmt> create(ISQL& connection, const std::string& sql) = 0;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -11,9 +11,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datastorage/IDbFactory.h"
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 class InMemoryDbFactory : public IDbFactory {
 public:
@@ -35,8 +33,6 @@ private:
     ZelMap<ZelString, ISQL*> m_databases;
 };
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite
 
 #endif

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class IndexDefinition {
 public:
@@ -22,7 +21,6 @@ private:
     std::vector<std::string> m_columns;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -20,8 +20,7 @@
 #include "ZelGeneral/datastorage/SqlExecution.h"
 #include "ZelGeneral/datastorage/StatementResetGuard.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 template <class Record>
 class RecordLoader {
@@ -155,7 +154,6 @@ private:
     zel::thread::CriticalSection m_lock;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -22,8 +22,7 @@
 #include "ZelGeneral/datastorage/SqlExecution.h"
 #include "ZelGeneral/datastorage/StatementResetGuard.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 template <class Record>
 class RecordUpdater {
@@ -141,7 +140,6 @@ private:
     std::string m_deleteText;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

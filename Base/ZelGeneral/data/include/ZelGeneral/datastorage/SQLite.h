@@ -25,9 +25,7 @@
 
 struct sqlite3;
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 class SQLite : public ISQL {
 public:
@@ -93,8 +91,6 @@ private:
     bool m_foreignKeys;
 };
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite
 
 #endif

@@ -11,9 +11,7 @@
 
 #include <string>
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 class SQLiteFolders {
 public:
@@ -39,8 +37,6 @@ public:
     static void resetTemporaryFolderForTesting();
 };
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite
 
 #endif

@@ -11,9 +11,7 @@
 #include "ZelGeneral/datastorage/ISQLStmt.h"
 #include "ZelGeneral/datastorage/ISQLStmtFactory.h"
 
-namespace zel {
-namespace datastorage {
-namespace sqlite {
+namespace zel::datastorage::sqlite {
 
 class SQLiteStmt : public ISQLStmt, public zel::memory::SmallObject<128> {
 public:
@@ -77,8 +75,6 @@ public:
     std::shared_ptr<ISQLStmt> create(ISQL& connection, const std::string& sql) override;
 };
 
-} // namespace sqlite
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage::sqlite
 
 #endif

@@ -10,8 +10,7 @@
 
 #include "ZelGeneral/datastorage/DbTableSchema.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class ISelectPolicy {
 public:
@@ -40,7 +39,6 @@ private:
     std::string m_selectList;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -12,8 +12,7 @@
 #include "ZelGeneral/datastorage/ISQLStmt.h"
 #include "ZelGeneral/datastorage/ISQLStmtFactory.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class SqlExecution {
 public:
@@ -39,7 +38,6 @@ public:
     static void checkBind(ISQL& db, int result);
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

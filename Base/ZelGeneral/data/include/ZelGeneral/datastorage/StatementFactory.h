@@ -5,8 +5,7 @@
 
 #include "ZelGeneral/datastorage/ISQLStmtFactory.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 // The factory in use; never null.
 ISQLStmtFactory& getStatementFactory();
@@ -14,7 +13,6 @@ ISQLStmtFactory& getStatementFactory();
 // live as long as they do).
 void installStatementFactory(ISQLStmtFactory& factory);
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "ZelGeneral/datastorage/ISQLStmt.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class StatementResetGuard {
 public:
@@ -35,7 +34,6 @@ private:
     bool m_armed;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

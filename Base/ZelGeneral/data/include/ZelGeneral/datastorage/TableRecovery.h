@@ -23,8 +23,7 @@
 
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 
-namespace zel {
-namespace datastorage {
+namespace zel::datastorage {
 
 class TableRecovery {
 public:
@@ -96,7 +95,6 @@ private:
     std::string m_logWord;
 };
 
-} // namespace datastorage
-} // namespace zel
+} // namespace zel::datastorage
 
 #endif

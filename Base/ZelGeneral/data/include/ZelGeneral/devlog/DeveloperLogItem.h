@@ -15,8 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 struct DeveloperLogItem {
     static constexpr std::int32_t kTextSize = 501;
@@ -34,7 +33,6 @@ static_assert(offsetof(DeveloperLogItem, dateTime) == 501 && offsetof(DeveloperL
                   offsetof(DeveloperLogItem, tickCount) == 540,
               "the fields of a developer-log entry lie where the developer log reads them");
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

@@ -20,8 +20,7 @@
 
 #include "ZelBasic/ZelObject.h"
 
-namespace zel {
-namespace devlog {
+namespace zel::devlog {
 
 struct DeveloperLogItem;
 
@@ -39,7 +38,6 @@ private:
     DeveloperLogItem* m_item;
 };
 
-} // namespace devlog
-} // namespace zel
+} // namespace zel::devlog
 
 #endif

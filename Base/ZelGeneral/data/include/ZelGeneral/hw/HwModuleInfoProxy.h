@@ -15,8 +15,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 class HwModuleInfoProxy : public IHwModuleInfo {
 public:
@@ -37,7 +36,6 @@ private:
     DataBaseIdent m_serialNoKey;
 };
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

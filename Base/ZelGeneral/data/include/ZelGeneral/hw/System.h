@@ -15,8 +15,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace hw {
+namespace zel::hw {
 
 class ISystem {
 public:
@@ -52,7 +51,6 @@ public:
 
 ISystem* getSystem();
 
-} // namespace hw
-} // namespace zel
+} // namespace zel::hw
 
 #endif

@@ -7,15 +7,13 @@
 
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 class ILogDatapointServer : public zel::datapoint::IDatapointServer {
 public:
     ~ILogDatapointServer() override;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

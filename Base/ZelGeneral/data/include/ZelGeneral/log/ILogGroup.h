@@ -11,8 +11,7 @@
 #include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/log/ITimeValuePairIterator.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 class ILogGroup : public zel::datapoint::IGroup {
 public:
@@ -25,7 +24,6 @@ public:
     virtual bool isStarted() const = 0;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

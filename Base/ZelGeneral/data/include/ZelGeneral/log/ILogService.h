@@ -24,8 +24,7 @@
 #include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/log/detail/ILogWriter.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 class ILogService {
 public:
@@ -50,7 +49,6 @@ protected:
     ~ILogService() = default;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

@@ -6,8 +6,7 @@
 
 #include "ZelBasic/TimeStamp.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 class IDataValue;
 
@@ -18,7 +17,6 @@ public:
     virtual const IDataValue& getValue() const = 0;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

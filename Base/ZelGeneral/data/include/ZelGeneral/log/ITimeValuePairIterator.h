@@ -10,8 +10,7 @@
 
 #include "ZelGeneral/log/ITimeValuePair.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 class ITimeValuePairIterator {
 public:
@@ -20,7 +19,6 @@ public:
     virtual bool hasNext() = 0;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

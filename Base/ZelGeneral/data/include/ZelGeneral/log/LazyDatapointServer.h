@@ -29,8 +29,7 @@
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 template <class K>
 class LazyDatapoint : public DatapointProxy<K, zel::structure::NoDelete<K>> {
@@ -78,7 +77,6 @@ private:
     std::vector<std::shared_ptr<Datapoint>> m_datapoints;
 };
 
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

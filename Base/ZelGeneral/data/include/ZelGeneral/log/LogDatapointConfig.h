@@ -15,8 +15,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/DatapointConfig.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 class LogDatapointConfig : public virtual zel::datapoint::DatapointConfig {
 public:
@@ -44,7 +43,6 @@ private:
     std::int32_t m_size;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

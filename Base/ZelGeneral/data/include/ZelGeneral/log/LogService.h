@@ -21,8 +21,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 namespace detail {
 class LogServiceImpl;
@@ -50,7 +49,6 @@ private:
     std::unique_ptr<detail::LogServiceImpl> m_pImpl;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

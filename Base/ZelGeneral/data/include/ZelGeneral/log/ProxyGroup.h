@@ -11,8 +11,7 @@
 
 #include "ZelGeneral/datapoint/IGroup.h"
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 class ProxyGroup : public zel::datapoint::IGroup {
 public:
@@ -33,7 +32,6 @@ private:
     zel::datapoint::IGroup* m_pGroup;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

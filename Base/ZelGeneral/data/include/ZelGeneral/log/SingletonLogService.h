@@ -20,8 +20,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace log {
+namespace zel::log {
 
 class SingletonLogService : public LogService {
 public:
@@ -35,7 +34,6 @@ private:
     ~SingletonLogService() override;
 };
 
-} // namespace log
-} // namespace zel
+} // namespace zel::log
 
 #endif

@@ -7,8 +7,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/event/TextEvent.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class WarningEvent : public TextEvent {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(WarningEvent, TextEvent)
@@ -17,7 +16,6 @@ public:
     WarningEvent(const WarningEvent& other) = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

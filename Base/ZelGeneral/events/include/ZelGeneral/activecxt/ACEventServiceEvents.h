@@ -23,8 +23,7 @@ class IOsEvent;
 namespace events {
 class IEventHandler;
 }
-namespace activecxt {
-namespace detail {
+namespace activecxt::detail {
 
 constexpr std::int32_t kHandlerAdministrationPriority = 5;
 
@@ -75,8 +74,7 @@ private:
     std::shared_ptr<zel::thread::IOsEvent> m_osEvent;
 };
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 
 namespace events {
 

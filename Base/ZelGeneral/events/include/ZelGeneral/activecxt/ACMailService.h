@@ -35,8 +35,7 @@ namespace mail {
 class IMailEventFactory;
 class IPostOffice;
 } // namespace mail
-namespace activecxt {
-namespace detail {
+namespace activecxt::detail {
 
 class ACMailService : public zel::mail::ForwardingSends<zel::mail::IMailService>,
                       public zel::events::EventHandler<boost::mpl::vector<AddMailHandlerEvent, RemoveMailHandlerEvent>> {
@@ -78,8 +77,7 @@ private:
     ZelMail m_mail;
 };
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 } // namespace zel
 
 #endif

@@ -42,8 +42,7 @@ class IThread;
 namespace time {
 class ITimeStampProvider;
 }
-namespace activecxt {
-namespace detail {
+namespace activecxt::detail {
 
 class ACMessageService : public zel::messaging::IMessageService,
                          public zel::events::SingleEventHandler<zel::messaging::MessageCarrierEvent> {
@@ -98,8 +97,7 @@ private:
     std::uint32_t m_pendingTimeout;
 };
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 } // namespace zel
 
 #endif

@@ -44,8 +44,7 @@ namespace thread {
 class IZelTimer;
 class IZelTimerFactory;
 } // namespace thread
-namespace activecxt {
-namespace detail {
+namespace activecxt::detail {
 
 using TimerMailEvent = zel::mail::ZelMailEvent<ZelTimerMail, ZelTimerMail::kMessageId>;
 
@@ -121,8 +120,7 @@ private:
     TimerMailHandler m_timerMailHandler;
 };
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 } // namespace zel
 
 #endif

@@ -5,8 +5,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace activecxt {
+namespace zel::activecxt {
 
 class ThisActiveContextStartedEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ThisActiveContextStartedEvent, zel::events::Event)
@@ -15,7 +14,6 @@ public:
     ThisActiveContextStartedEvent(const ThisActiveContextStartedEvent& other) = default;
 };
 
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt
 
 #endif

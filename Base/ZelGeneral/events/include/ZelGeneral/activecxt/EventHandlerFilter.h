@@ -12,8 +12,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class Target, class Filtered>
 class EventHandlerFilter : public IEventHandler {
@@ -40,7 +39,6 @@ private:
     Target* m_target;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

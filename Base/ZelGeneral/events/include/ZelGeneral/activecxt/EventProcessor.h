@@ -24,9 +24,7 @@
 
 #include "ZelGeneral/event/EventHandlerFwd.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class EventProcessorImpl;
 
@@ -65,8 +63,6 @@ private:
     std::unique_ptr<EventProcessorImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

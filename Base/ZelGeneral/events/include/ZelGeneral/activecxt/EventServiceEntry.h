@@ -14,8 +14,7 @@
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class Events>
 class EventServiceEntry {
@@ -45,7 +44,6 @@ private:
     MultiEventSubscription<Events> m_subscription;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

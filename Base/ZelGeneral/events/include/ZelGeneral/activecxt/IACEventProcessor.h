@@ -3,9 +3,7 @@
 #ifndef ZELGENERAL_ACTIVECXT_IACEVENTPROCESSOR_H
 #define ZELGENERAL_ACTIVECXT_IACEVENTPROCESSOR_H
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class IACEventProcessor {
 public:
@@ -15,8 +13,6 @@ public:
     virtual ~IACEventProcessor() = default;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

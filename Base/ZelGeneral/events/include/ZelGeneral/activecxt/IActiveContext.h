@@ -9,8 +9,7 @@
 
 #include "ZelGeneral/activecxt/ContextServicesFwd.h"
 
-namespace zel {
-namespace activecxt {
+namespace zel::activecxt {
 
 class IActiveContext {
 public:
@@ -23,7 +22,6 @@ public:
     virtual zel::messaging::IMessageService* getMessageService() const = 0;
 };
 
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt
 
 #endif

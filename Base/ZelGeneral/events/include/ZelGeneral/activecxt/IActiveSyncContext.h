@@ -5,13 +5,11 @@
 
 #include "ZelGeneral/activecxt/IActiveContext.h"
 
-namespace zel {
-namespace activecxt {
+namespace zel::activecxt {
 
 class IActiveSyncContext : public IActiveContext {
 };
 
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelGeneral/event/IEventPublisher.h"
 #include "ZelGeneral/thread/IThread.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 class IEventHandler;
@@ -60,7 +59,6 @@ public:
     virtual IEventRegistry* getEventRegistry() const;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -9,12 +9,10 @@
 
 #include "ZelGeneral/event/IEventHandler.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 using IMailHandler = zel::events::IEventHandler;
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

@@ -8,8 +8,7 @@
 #include "ZelGeneral/activecxt/IMailHandler.h"
 #include "ZelGeneral/mail/IPostOffice.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 class IMailService : public IMailSenderOffice {
 public:
@@ -24,7 +23,6 @@ public:
     virtual void removeMailHandler(IMailHandler* h) noexcept = 0;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

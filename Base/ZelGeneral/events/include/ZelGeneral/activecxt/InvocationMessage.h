@@ -8,9 +8,7 @@
 
 #include "ZelGeneral/mail/Message.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class InvocationMessage : public Message {
 public:
@@ -21,8 +19,6 @@ public:
     void read(ZelMail& /*mail*/) override {}
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

@@ -18,9 +18,7 @@
 #include "ZelGeneral/mail/ForwardingSends.h"
 #include "ZelGeneral/mail/IPostOffice.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class InvocationMessageFilter : public zel::mail::ForwardingSends<zel::mail::IPostOffice> {
 public:
@@ -41,8 +39,6 @@ private:
     std::atomic<std::int32_t> m_pending;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

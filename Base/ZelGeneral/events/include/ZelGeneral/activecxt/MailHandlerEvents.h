@@ -8,9 +8,7 @@
 #include "ZelGeneral/activecxt/IMailHandler.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 constexpr std::int32_t kServiceAdministrationPriority = 3;
 
@@ -43,8 +41,6 @@ public:
     RemoveMailHandlerEvent(const RemoveMailHandlerEvent& other) = default;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

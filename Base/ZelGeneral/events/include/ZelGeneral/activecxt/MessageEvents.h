@@ -24,8 +24,7 @@
 #include "ZelGeneral/activecxt/StdSharedPtrForm.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace messaging {
+namespace zel::messaging {
 
 class MessageCarrierEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(MessageCarrierEvent, zel::events::Event)
@@ -106,8 +105,7 @@ private:
     std::shared_ptr<IMessageEndPoint> m_receiver;
 };
 
-} // namespace messaging
-} // namespace zel
+} // namespace zel::messaging
 
 BOOST_CLASS_EXPORT_KEY2(zel::messaging::MessageCarrierEvent, "{C95BFC24-77AE-4cf1-B4EF-B511BF2BC4D7}")
 BOOST_CLASS_EXPORT_KEY2(zel::messaging::MessageNotHandledEvent, "{F91D25BC-CE39-4286-A9FE-2EFBB80BDEFF}")

@@ -30,11 +30,9 @@
 #include "ZelGeneral/event/Qos.h"
 
 namespace zel {
-namespace quornet {
-namespace node {
+namespace quornet::node {
 class IQuorNode;
-}
-} // namespace quornet
+} // namespace quornet::node
 namespace messaging {
 
 class IMessage {

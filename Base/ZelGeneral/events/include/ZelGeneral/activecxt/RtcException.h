@@ -14,8 +14,7 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class RtcException : public virtual std::exception, public virtual zel::exception::BaseException {
 public:
@@ -40,7 +39,6 @@ private:
     boost::intrusive_ptr<Event> m_event;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -16,8 +16,7 @@
 #include <boost/serialization/shared_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
-namespace zel {
-namespace messaging {
+namespace zel::messaging {
 
 template <class Archive, class T>
 void saveShared(Archive& ar, const std::shared_ptr<T>& pointer)
@@ -38,7 +37,6 @@ void loadShared(Archive& ar, std::shared_ptr<T>& pointer)
     }
 }
 
-} // namespace messaging
-} // namespace zel
+} // namespace zel::messaging
 
 #endif

@@ -12,8 +12,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace activecxt {
+namespace zel::activecxt {
 
 constexpr std::int32_t kSyncEventPriority = 5;
 
@@ -52,7 +51,6 @@ ZEL_ACTIVECXT_SYNC_LEAF(PostRunExecuteEvent, RunEvent);
 
 #undef ZEL_ACTIVECXT_SYNC_LEAF
 
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt
 
 #endif

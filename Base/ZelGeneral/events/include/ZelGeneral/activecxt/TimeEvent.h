@@ -12,8 +12,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace time {
+namespace zel::time {
 
 class TimeEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(TimeEvent, zel::events::Event)
@@ -28,7 +27,6 @@ public:
     virtual bool handle(const zel::events::Event& event) = 0;
 };
 
-} // namespace time
-} // namespace zel
+} // namespace zel::time
 
 #endif

@@ -15,8 +15,7 @@ namespace zel {
 namespace time {
 class ITimeEventHandler;
 }
-namespace activecxt {
-namespace detail {
+namespace activecxt::detail {
 
 class ScheduleTimerEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ScheduleTimerEvent, zel::events::Event)
@@ -81,8 +80,7 @@ public:
     RemoveTimeHandlerEvent(const RemoveTimeHandlerEvent& other) = default;
 };
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 } // namespace zel
 
 #endif

@@ -10,9 +10,7 @@
 #include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace activecxt {
-namespace detail {
+namespace zel::activecxt::detail {
 
 class WorkerThreadPostOffice : public zel::mail::IPostOffice {
 public:
@@ -42,8 +40,6 @@ private:
     ProcessIdent m_ident;
 };
 
-} // namespace detail
-} // namespace activecxt
-} // namespace zel
+} // namespace zel::activecxt::detail
 
 #endif

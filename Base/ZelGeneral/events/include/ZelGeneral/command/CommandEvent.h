@@ -18,8 +18,7 @@
 #include "ZelGeneral/command/ICommand.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IEventDispatcher;
 
@@ -47,7 +46,6 @@ private:
     IEventDispatcher* m_completionDispatcher;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

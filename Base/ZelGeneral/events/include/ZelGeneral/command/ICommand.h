@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class ICommand {
 public:
@@ -17,7 +16,6 @@ public:
     virtual std::intptr_t getResult() const = 0;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

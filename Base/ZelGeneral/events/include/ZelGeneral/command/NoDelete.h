@@ -3,8 +3,7 @@
 #ifndef ZELGENERAL_COMMAND_NODELETE_H
 #define ZELGENERAL_COMMAND_NODELETE_H
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 struct NoDelete {
     template <class T>
@@ -13,7 +12,6 @@ struct NoDelete {
     }
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -6,8 +6,7 @@
 
 #include "ZelGeneral/event/IEventSubscription.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class AbstractEventSubscription : public IEventSubscription {
 public:
@@ -21,7 +20,6 @@ private:
     bool m_qosEnabled = false;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

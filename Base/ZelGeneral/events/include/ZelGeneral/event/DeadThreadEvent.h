@@ -6,8 +6,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/exception/ThreadInfo.h"
 
-namespace zel {
-namespace exception {
+namespace zel::exception {
 
 class DeadThreadEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(DeadThreadEvent, zel::events::Event)
@@ -20,7 +19,6 @@ private:
     ThreadInfo m_thread;
 };
 
-} // namespace exception
-} // namespace zel
+} // namespace zel::exception
 
 #endif

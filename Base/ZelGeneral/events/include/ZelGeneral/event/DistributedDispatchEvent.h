@@ -31,9 +31,7 @@
 #include "ZelGeneral/event/Qos.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class DistributedDispatchEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(DistributedDispatchEvent, Event)
@@ -80,9 +78,7 @@ private:
     zel::quornet::service::AddressPtr m_source;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::DistributedDispatchEvent, "{0292A26E-A864-415f-B015-25A3311029F1}")
 

@@ -25,8 +25,7 @@
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Domain : public zel::util::RefCountingObject<zel::util::MultiThread> {
 public:
@@ -59,8 +58,7 @@ private:
 // first call and kept to the end of the process.
 const boost::intrusive_ptr<Domain>& nullDomain();
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::Domain, "zel::events::Domain")
 

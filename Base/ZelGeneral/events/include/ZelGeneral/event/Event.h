@@ -58,8 +58,7 @@
 
 class StringBuilder;
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 // The priority of ordinary events; queues serve higher priorities first.
 constexpr std::int32_t kDefaultEventPriority = 2;
@@ -145,8 +144,7 @@ inline void intrusive_ptr_release(const Event* event)
     }
 }
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::Event, "{BCDE7B44-E50C-4899-8D79-28626ADFCA93}")
 

@@ -18,9 +18,7 @@
 #include "ZelGeneral/event/detail/ReplyEventD.h"
 #include "ZelGeneral/event/detail/RequestEventD.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 constexpr std::uint32_t kEventDispatcherCallTimeoutMs = 4000;
 
@@ -30,9 +28,7 @@ using IEventDispatcherCall = ISynchronousCall<EventDispatcherRequestEvent, Event
 using EventDispatcherCall =
     SynchronousCall<EventDispatcherRequestEvent, EventDispatcherReplyEvent, kEventDispatcherCallTimeoutMs>;
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::EventDispatcherRequestD, "{E504ED07-2A9B-4834-8E8D-63E41CC60FA8}")
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::EventDispatcherReplyD, "{9E64DE05-3AC4-4a1e-B4F6-9F52588A4653}")

@@ -22,9 +22,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class EventDispatcherRegistry {
 public:
@@ -46,8 +44,6 @@ private:
     mutable zel::thread::CriticalSection m_lock;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -17,9 +17,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class EventDispatcherReplyEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EventDispatcherReplyEvent, Event)
@@ -43,9 +41,7 @@ private:
     boost::shared_ptr<IEventDispatcher> m_dispatcher;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::EventDispatcherReplyEvent, "{AB821C42-3526-4475-AB1E-B20B860A2F05}")
 

@@ -13,9 +13,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class EventDispatcherRequestEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EventDispatcherRequestEvent, Event)
@@ -39,9 +37,7 @@ private:
     ProcessIdent m_processIdent;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::EventDispatcherRequestEvent, "{D9C03A53-93A3-48e6-9863-E52204696AC0}")
 

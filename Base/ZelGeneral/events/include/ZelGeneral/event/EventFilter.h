@@ -8,8 +8,7 @@
 #include "ZelGeneral/event/IEventFilter.h"
 #include "ZelGeneral/event/detail/HandlerChain.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 namespace detail {
 
@@ -35,7 +34,6 @@ private:
     detail::EventFilterImpl<Events> m_impl;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/detail/HandlerChain.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class Events>
 class MultiHandler : public detail::HandlerChain<Events, Handler> {
@@ -34,7 +33,6 @@ public:
     bool handle(const Event& event) override { return this->getDispatcher().dispatch(event); }
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

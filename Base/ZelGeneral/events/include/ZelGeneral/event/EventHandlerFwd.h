@@ -3,11 +3,9 @@
 #ifndef ZELGENERAL_EVENT_EVENTHANDLERFWD_H
 #define ZELGENERAL_EVENT_EVENTHANDLERFWD_H
 
-namespace zel {
-namespace events {
+namespace zel::events {
 class Event;
 class IEventHandler;
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -24,8 +24,7 @@
 #include "ZelGeneral/event/EventMetaDataKey.h"
 #include "ZelGeneral/event/Qos.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 namespace detail {
 
@@ -72,8 +71,7 @@ public:
     QosEntry(EventMetaDataKey key, const Qos& value) : MetaDataEntry(key, value) {}
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::NetGuidEntry, "{bda666d8-2a99-41d1-9f48-158a57f73cb5}")
 BOOST_CLASS_EXPORT_KEY2(zel::events::TimeStampEntry, "{84db318a-5216-4b97-8b74-aa84462a0b1f}")

@@ -7,12 +7,10 @@
 
 #include <cstdint>
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 enum EventMetaDataKey : std::int32_t { NetGuidKey = 0, TimeStampKey = 1, QosKey = 2 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

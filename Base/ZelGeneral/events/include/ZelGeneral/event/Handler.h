@@ -3,8 +3,7 @@
 #ifndef ZELGENERAL_EVENT_HANDLER_H
 #define ZELGENERAL_EVENT_HANDLER_H
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class T>
 class Handler {
@@ -13,7 +12,6 @@ public:
     virtual void handle(const T& event) = 0;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -8,8 +8,7 @@
 #include <boost/intrusive_ptr.hpp>
 #include <boost/serialization/assume_abstract.hpp>
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -24,8 +23,7 @@ public:
     }
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 BOOST_SERIALIZATION_ASSUME_ABSTRACT(zel::events::IEventDispatcher)
 

@@ -2,8 +2,7 @@
 #ifndef ZELGENERAL_EVENT_IEVENTFILTER_H
 #define ZELGENERAL_EVENT_IEVENTFILTER_H
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -13,7 +12,6 @@ public:
     virtual bool accepts(const Event& event) = 0;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

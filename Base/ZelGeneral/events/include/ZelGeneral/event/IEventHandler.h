@@ -6,8 +6,7 @@
 
 #include "ZelGeneral/event/Visitor.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -17,7 +16,6 @@ public:
     virtual bool handle(const Event& event) = 0;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -6,8 +6,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -17,7 +16,6 @@ public:
     virtual ~IEventPublisher() = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -24,8 +24,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IEventDispatcher;
 class IEventSubscription;
@@ -53,7 +52,6 @@ public:
     virtual ~IEventRegistry() = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -4,8 +4,7 @@
 #ifndef ZELGENERAL_EVENT_IEVENTREGISTRYFACTORY_H
 #define ZELGENERAL_EVENT_IEVENTREGISTRYFACTORY_H
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IEventRegistry;
 
@@ -16,7 +15,6 @@ public:
     virtual ~IEventRegistryFactory() = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

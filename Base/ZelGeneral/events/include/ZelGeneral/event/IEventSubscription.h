@@ -13,8 +13,7 @@
 #include "ZelGeneral/event/IEventSubscriptionFilter.h"
 #include "ZelGeneral/event/Qos.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -37,8 +36,7 @@ public:
     }
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 BOOST_SERIALIZATION_ASSUME_ABSTRACT(zel::events::IEventSubscription)
 

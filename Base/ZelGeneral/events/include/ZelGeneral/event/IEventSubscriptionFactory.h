@@ -12,8 +12,7 @@
 #include "ZelGeneral/event/IEventSubscriptionFilter.h"
 #include "ZelGeneral/event/Qos.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IEventSubscriptionFactory {
 public:
@@ -23,7 +22,6 @@ public:
            const boost::shared_ptr<IEventSubscriptionFilter>& spEventSubscriptionFilter, Qos qos) = 0;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

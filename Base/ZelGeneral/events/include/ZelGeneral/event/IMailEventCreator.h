@@ -8,8 +8,7 @@
 
 class ZelMail;
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 class MailEvent;
 
@@ -22,7 +21,6 @@ public:
     virtual ~IMailEventCreator() = default;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

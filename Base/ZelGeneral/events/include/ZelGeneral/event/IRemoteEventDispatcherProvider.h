@@ -12,9 +12,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class IRemoteEventDispatcherProvider {
 public:
@@ -24,8 +22,6 @@ public:
     virtual ~IRemoteEventDispatcherProvider() = default;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -11,9 +11,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class DistributedDispatchEvent;
 
@@ -25,8 +23,6 @@ public:
     virtual ~IRemoteEventManager() = default;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -21,8 +21,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 // A published event and its publication number: the count of events
 // published before it on this node (0 for the first), not a clock time.
@@ -46,7 +45,6 @@ public:
     virtual ~IRepublishFilter() = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -12,8 +12,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class Req, class Rsp>
 class ISynchronousCall {
@@ -23,7 +22,6 @@ public:
     virtual ~ISynchronousCall() = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -8,8 +8,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 class MailEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(MailEvent, zel::events::Event)
@@ -29,7 +28,6 @@ private:
     ZelMail m_mail;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

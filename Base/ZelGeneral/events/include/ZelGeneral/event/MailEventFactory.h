@@ -19,8 +19,7 @@
 #include "ZelGeneral/event/MailEvent.h"
 #include "ZelGeneral/mail/NotSupportedMailTypeException.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 class IMailEventFactory {
 public:
@@ -80,7 +79,6 @@ public:
     SingletonMailEventFactory() : MailEventFactory<ExceptionalFactoryErrorPolicy>(nullptr) {}
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

@@ -7,8 +7,7 @@
 #include "ZelGeneral/event/AbstractEventSubscription.h"
 #include "ZelGeneral/event/EventFilter.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class Events>
 class MultiEventSubscription : public AbstractEventSubscription {
@@ -19,7 +18,6 @@ private:
     EventFilter<Events> m_filter;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

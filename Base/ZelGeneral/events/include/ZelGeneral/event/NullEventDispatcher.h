@@ -12,9 +12,7 @@
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class NullEventDispatcher : public IEventDispatcher {
 public:
@@ -27,9 +25,7 @@ public:
     }
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::NullEventDispatcher, "{90e9d3cc-bdda-4436-9ce0-eeeb6b11fbfc}")
 

@@ -14,8 +14,7 @@
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelGeneral/event/IEventSubscriptionFilter.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class NullEventSubscriptionFilter : public IEventSubscriptionFilter {
 public:
@@ -31,8 +30,7 @@ public:
 // Built before main and kept to process exit; the same object on every call.
 const boost::shared_ptr<IEventSubscriptionFilter>& nullFilter();
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::NullEventSubscriptionFilter, "{47a24546-e537-4784-9188-455e5d3a1ef4}")
 

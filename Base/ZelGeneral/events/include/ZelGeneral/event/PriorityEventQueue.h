@@ -13,8 +13,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class PriorityEventQueue {
 public:
@@ -55,7 +54,6 @@ private:
     std::int64_t m_sequence = 0;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -13,8 +13,7 @@
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Qos {
 public:
@@ -45,8 +44,7 @@ public:
 // The shared default {1, 1} of subscriptions; the same object on every call.
 const Qos& defaultQos();
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::Qos, "zel::events::Qos")
 

@@ -16,9 +16,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
+namespace zel::quornet::node {
 
 class IQuorNode;
 
@@ -59,8 +57,6 @@ public:
     ~EvQuorNodeUnavailable() override;
 };
 
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node
 
 #endif

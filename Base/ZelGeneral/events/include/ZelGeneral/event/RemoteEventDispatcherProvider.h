@@ -52,8 +52,7 @@
 #include "ZelGeneral/event/IRemoteEventDispatcherProvider.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IEventRegistry;
 class IEventService;
@@ -106,7 +105,6 @@ private:
 };
 
 } // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -11,9 +11,7 @@
 
 #include "ZelGeneral/event/IRemoteEventDispatcherProvider.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class RemoteEventDispatcherProviderProxy : public IRemoteEventDispatcherProvider {
 public:
@@ -32,8 +30,6 @@ private:
     boost::shared_ptr<IRemoteEventDispatcherProvider> m_target;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -13,8 +13,7 @@
 
 #include "ZelBasic/Singleton.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class T>
 class SharedEventPrototype {
@@ -43,7 +42,6 @@ private:
     static inline boost::intrusive_ptr<T> s_instance;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

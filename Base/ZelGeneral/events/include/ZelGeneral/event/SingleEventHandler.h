@@ -9,8 +9,7 @@
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/SingleInheritanceLookupFilterPolicy.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class T, class Policy = SingleInheritanceLookupFilterPolicy<const T, const Event>>
 class SingleEventHandler : public IEventHandler, public Handler<T> {
@@ -26,7 +25,6 @@ public:
     }
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

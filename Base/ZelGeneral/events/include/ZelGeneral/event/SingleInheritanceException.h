@@ -12,8 +12,7 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelBasic/TypeInfo.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class SingleInheritanceException : public virtual std::exception, public virtual zel::exception::BaseException {
 public:
@@ -28,7 +27,6 @@ private:
     zel::util::TypeInfo m_type;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -16,8 +16,7 @@
 
 #include "ZelBasic/TypeInfo.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -35,7 +34,6 @@ public:
     static zel::util::TypeInfo lookup(const TypeList& types, const Event& event);
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -8,8 +8,7 @@
 
 #include "ZelBasic/TypeInfo.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 template <class Ev, class Base>
 struct SingleInheritanceLookupFilterPolicy {
@@ -21,7 +20,6 @@ struct SingleInheritanceLookupFilterPolicy {
     }
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -13,8 +13,7 @@
 
 #include "ZelBasic/TypeInfo.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class SingleInheritanceRoot {
 public:
@@ -38,7 +37,6 @@ struct Nil {
 // The one TypeInfo of Nil, made on first use.
 const zel::util::TypeInfo& nilTypeInfo();
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

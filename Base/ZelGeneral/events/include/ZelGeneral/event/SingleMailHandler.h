@@ -12,8 +12,7 @@
 
 #include "ZelGeneral/event/SingleEventHandler.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 template <class E>
 class SingleMailHandler : public zel::events::SingleEventHandler<E> {
@@ -21,7 +20,6 @@ public:
     using zel::events::SingleEventHandler<E>::handle;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

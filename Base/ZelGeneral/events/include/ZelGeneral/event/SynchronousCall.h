@@ -49,8 +49,7 @@
 #include "ZelGeneral/event/detail/ReplyEventD.h"
 #include "ZelGeneral/event/detail/RequestEventD.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 // The source that the call's own exceptions name.
 constexpr const char* kSynchronousCallSource = "ISynchronousCall";
@@ -226,7 +225,6 @@ private:
     std::map<std::int32_t, Pending*> m_pending;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

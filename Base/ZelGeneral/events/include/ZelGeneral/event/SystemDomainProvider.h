@@ -19,8 +19,7 @@
 
 #include "ZelGeneral/event/Domain.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IDomainProvider {
 public:
@@ -42,7 +41,6 @@ const boost::intrusive_ptr<Domain>& localDomain();
 const boost::intrusive_ptr<Domain>& machineDomain();
 const boost::intrusive_ptr<Domain>& globalDomain();
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

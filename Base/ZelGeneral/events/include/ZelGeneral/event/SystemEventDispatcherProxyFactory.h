@@ -18,9 +18,7 @@
 #include "ZelGeneral/event/detail/IEventDispatcherProxyFactory.h"
 #include "ZelGeneral/quornet/node/QuorNodeFwd.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class ProxyFactoryState;
 
@@ -48,8 +46,6 @@ private:
     ProxyFactoryState& m_state;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -15,8 +15,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IEventRegistry;
 class IEventRegistryFactory;
@@ -42,7 +41,6 @@ public:
     SystemEventRegistry() = delete;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

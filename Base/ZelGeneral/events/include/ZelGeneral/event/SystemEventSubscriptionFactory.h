@@ -22,8 +22,7 @@
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/detail/SerializableMultiEventSubscription.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class SystemEventSubscriptionFactory : public IEventSubscriptionFactory {
 public:
@@ -70,7 +69,6 @@ private:
     };
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -12,8 +12,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class TextEvent : public Event {
 public:
@@ -28,7 +27,6 @@ private:
     ZelString m_text;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -11,8 +11,7 @@
 
 #include "ZelGeneral/event/Visitor.h"
 
-namespace zel {
-namespace behavior {
+namespace zel::behavior {
 
 struct DefaultUnknownPolicy {
     template <class R, class Visited>
@@ -34,7 +33,6 @@ struct ExceptionalUnknownPolicy {
     }
 };
 
-} // namespace behavior
-} // namespace zel
+} // namespace zel::behavior
 
 #endif

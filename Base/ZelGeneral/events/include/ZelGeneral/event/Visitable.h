@@ -14,8 +14,7 @@
 #include "ZelGeneral/event/UnknownVisitorPolicies.h"
 #include "ZelGeneral/event/Visitor.h"
 
-namespace zel {
-namespace behavior {
+namespace zel::behavior {
 
 template <class R = void, class Policy = DefaultUnknownPolicy>
 class Visitable {
@@ -38,7 +37,6 @@ protected:
     }
 };
 
-} // namespace behavior
-} // namespace zel
+} // namespace zel::behavior
 
 #endif

@@ -15,8 +15,7 @@
 #ifndef ZELGENERAL_EVENT_VISITOR_H
 #define ZELGENERAL_EVENT_VISITOR_H
 
-namespace zel {
-namespace behavior {
+namespace zel::behavior {
 
 class IVisitor {
 public:
@@ -29,7 +28,6 @@ public:
     virtual R visit(T& visited) = 0;
 };
 
-} // namespace behavior
-} // namespace zel
+} // namespace zel::behavior
 
 #endif

@@ -13,8 +13,7 @@
 #include "ZelGeneral/event/IMailEventCreator.h"
 #include "ZelGeneral/event/MailEvent.h"
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 template <class M, std::int32_t Id>
 class ZelMailEvent : public MailEvent {
@@ -52,7 +51,6 @@ private:
     M m_message;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

@@ -16,8 +16,7 @@
 #include "ZelGeneral/fsm/IFsm.h"
 #include "ZelGeneral/fsm/IFsmContext.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 class AbstractFsmContext : public AbstractFsmContextT<boost::mpl::inherit2<IFsm, IFsmContext>::type> {
 public:
@@ -25,7 +24,6 @@ public:
     explicit AbstractFsmContext(IFsm* pFsm) : AbstractFsmContextT(pFsm) {}
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

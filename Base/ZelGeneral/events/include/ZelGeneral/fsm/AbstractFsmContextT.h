@@ -16,8 +16,7 @@
 #include "ZelGeneral/fsm/IFsmContext.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class Base>
 class AbstractFsmContextT : public Base {
@@ -49,7 +48,6 @@ private:
     IFsm* m_pFsm = nullptr;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

@@ -21,8 +21,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/fsm/IFsmElement.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class I, class Fsm>
 class AbstractFsmElement : public I {
@@ -71,7 +70,6 @@ private:
     std::vector<std::shared_ptr<IFsmElement>> m_elements;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

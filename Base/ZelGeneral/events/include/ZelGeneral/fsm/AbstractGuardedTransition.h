@@ -29,8 +29,7 @@
 #include "ZelGeneral/fsm/detail/GuardProxy.h"
 #include "ZelGeneral/fsm/detail/IndexCheck.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class I, class Ev, int n, class Fsm,
           class Filter = zel::events::SingleInheritanceLookupFilterPolicy<const Ev, const zel::events::Event>>
@@ -80,7 +79,6 @@ private:
     std::vector<std::shared_ptr<IGuard>> m_ownedGuards;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

@@ -9,8 +9,7 @@
 #include "ZelGeneral/fsm/AbstractFsmElement.h"
 #include "ZelGeneral/fsm/detail/EventCast.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class I, class Ev, class Fsm>
 class AbstractTransition : public AbstractFsmElement<I, Fsm> {
@@ -25,7 +24,6 @@ protected:
     virtual void action(const Ev& /*event*/) {}
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

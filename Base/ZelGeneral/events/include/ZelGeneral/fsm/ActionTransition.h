@@ -15,8 +15,7 @@
 #include "ZelGeneral/fsm/IFsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class Ev>
 class ActionTransition : public ExternalTransition<Ev> {
@@ -39,7 +38,6 @@ private:
     std::function<void(const Ev&)> m_action;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

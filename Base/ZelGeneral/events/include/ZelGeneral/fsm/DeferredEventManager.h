@@ -22,8 +22,7 @@
 #include "ZelGeneral/fsm/IState.h"
 #include "ZelGeneral/util/PooledList.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 class DeferredEventManager {
 public:
@@ -57,7 +56,6 @@ private:
     zel::util::PooledList<boost::intrusive_ptr<zel::events::Event>> m_events;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

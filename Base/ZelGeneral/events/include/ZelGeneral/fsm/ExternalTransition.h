@@ -19,8 +19,7 @@
 #include "ZelGeneral/fsm/IState.h"
 #include "ZelGeneral/fsm/ITransition.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class Ev, int n = 0, class Fsm = IFsm,
           class Filter = zel::events::SingleInheritanceLookupFilterPolicy<const Ev, const zel::events::Event>>
@@ -48,7 +47,6 @@ private:
     IState* m_pTarget;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

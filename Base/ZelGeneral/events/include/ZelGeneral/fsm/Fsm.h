@@ -41,8 +41,7 @@
 #include "ZelGeneral/fsm/IState.h"
 #include "ZelGeneral/fsm/detail/FsmImpl.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class I = IFsm, class LockPolicy = zel::thread::CriticalSection>
 class Fsm : public AbstractFsmElement<I, IFsm> {
@@ -76,7 +75,6 @@ private:
     Impl* m_pImpl;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

@@ -6,8 +6,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/fsm/IFsmElement.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 class IState;
 
@@ -21,7 +20,6 @@ public:
     virtual bool isInState(const IState* pState) const = 0;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

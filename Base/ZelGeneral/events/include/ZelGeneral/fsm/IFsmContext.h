@@ -3,8 +3,7 @@
 #ifndef ZELGENERAL_FSM_IFSMCONTEXT_H
 #define ZELGENERAL_FSM_IFSMCONTEXT_H
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 class IFsm;
 
@@ -17,7 +16,6 @@ protected:
     ~IFsmContext() = default;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

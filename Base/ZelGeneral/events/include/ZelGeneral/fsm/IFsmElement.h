@@ -6,8 +6,7 @@
 
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 class IFsmElement {
 public:
@@ -15,7 +14,6 @@ public:
     virtual const ZelString& getName() const = 0;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

@@ -13,8 +13,7 @@
 #include "ZelGeneral/fsm/IState.h"
 #include "ZelGeneral/fsm/ITransition.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class Fsm = IFsm>
 class InitialTransition : public AbstractTransition<IInitialTransition, zel::events::Event, Fsm> {
@@ -33,7 +32,6 @@ private:
     IState* m_pTarget;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

@@ -9,8 +9,7 @@
 #include "ZelGeneral/fsm/IFsm.h"
 #include "ZelGeneral/fsm/ITransition.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class Ev, int n = 0, class Fsm = IFsm,
           class Filter = zel::events::SingleInheritanceLookupFilterPolicy<const Ev, const zel::events::Event>>
@@ -22,7 +21,6 @@ public:
     using Base::Base;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

@@ -3,9 +3,7 @@
 #ifndef ZELGENERAL_FSM_SINGLEGUARD_H
 #define ZELGENERAL_FSM_SINGLEGUARD_H
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 template <class Ev>
 class SingleGuard {
@@ -16,8 +14,6 @@ protected:
     ~SingleGuard() = default;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

@@ -27,8 +27,7 @@
 #include "ZelGeneral/fsm/ITransition.h"
 #include "ZelGeneral/fsm/detail/StateImpl.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 template <class Fsm, class SubStates = boost::mpl::vector<>>
 class State : public AbstractFsmElement<IState, Fsm> {
@@ -94,7 +93,6 @@ private:
     std::unique_ptr<detail::StateImpl> m_pImpl;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

@@ -13,8 +13,7 @@
 #include "ZelBasic/TimeStamp.h"
 #include "ZelGeneral/fsm/IFsmElement.h"
 
-namespace zel {
-namespace fsm {
+namespace zel::fsm {
 
 // The kind bits of the trace events (getType) and of a trace's mask.
 enum TraceKind : unsigned int {
@@ -44,7 +43,6 @@ public:
     virtual StringBuilder& toString(StringBuilder& text) const = 0;
 };
 
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm
 
 #endif

@@ -6,8 +6,7 @@
 
 #include "ZelGeneral/thread/LEvent.h"
 
-namespace zel {
-namespace lfsm {
+namespace zel::lfsm {
 
 using LEventPtr = boost::intrusive_ptr<const LEvent>;
 
@@ -17,7 +16,6 @@ public:
     virtual ~ILEventDispatcher() = default;
 };
 
-} // namespace lfsm
-} // namespace zel
+} // namespace zel::lfsm
 
 #endif

@@ -9,8 +9,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/event/TextEvent.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class ErrorEvent : public TextEvent {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ErrorEvent, TextEvent)
@@ -19,7 +18,6 @@ public:
     ErrorEvent(const ErrorEvent& other) = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -12,8 +12,7 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelBasic/TypeInfo.h"
 
-namespace zel {
-namespace multimd {
+namespace zel::multimd {
 
 class NoSuchCallbackException : public virtual zel::exception::BaseException, public virtual std::exception {
 public:
@@ -32,7 +31,6 @@ private:
     zel::util::TypeInfo m_second;
 };
 
-} // namespace multimd
-} // namespace zel
+} // namespace zel::multimd
 
 #endif

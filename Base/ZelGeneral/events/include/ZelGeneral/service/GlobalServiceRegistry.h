@@ -15,8 +15,7 @@
 
 #include "ZelGeneral/service/IServiceRegistry.h"
 
-namespace zel {
-namespace service {
+namespace zel::service {
 
 class GlobalServiceRegistry {
 public:
@@ -24,7 +23,6 @@ public:
     static void setRegistryClient(IServiceRegistry* client);
 };
 
-} // namespace service
-} // namespace zel
+} // namespace zel::service
 
 #endif

@@ -16,8 +16,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/service/IServiceEndPoint.h"
 
-namespace zel {
-namespace service {
+namespace zel::service {
 
 class ServiceStatusEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ServiceStatusEvent, zel::events::Event)
@@ -41,8 +40,7 @@ private:
     friend class boost::serialization::access;
 };
 
-} // namespace service
-} // namespace zel
+} // namespace zel::service
 
 BOOST_CLASS_EXPORT_KEY2(zel::service::ServiceStatusEvent, "{FFB3F862-4E7B-46e2-B992-66215A82004C}")
 

@@ -11,8 +11,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IAsynchCompletionToken;
 
@@ -32,7 +31,6 @@ private:
     IAsynchCompletionToken* m_token;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

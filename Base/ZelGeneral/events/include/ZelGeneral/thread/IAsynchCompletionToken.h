@@ -3,15 +3,13 @@
 #ifndef ZELGENERAL_THREAD_IASYNCHCOMPLETIONTOKEN_H
 #define ZELGENERAL_THREAD_IASYNCHCOMPLETIONTOKEN_H
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IAsynchCompletionToken {
 public:
     virtual ~IAsynchCompletionToken() = default;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -10,8 +10,7 @@
 
 class ZelMail;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class IRunnable;
 
@@ -35,7 +34,6 @@ public:
     virtual bool readMessage(ZelMail& mail, std::int32_t timeout) = 0;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -4,8 +4,7 @@
 
 class ZelMail;
 
-namespace zel {
-namespace mail {
+namespace zel::mail {
 
 class IMailBox {
 public:
@@ -15,7 +14,6 @@ public:
     virtual ~IMailBox() = default;
 };
 
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail
 
 #endif

@@ -5,8 +5,7 @@
 
 #include "ZelGeneral/thread/IAsynchCompletionToken.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class IRunnable : public zel::events::IAsynchCompletionToken {
 public:
@@ -14,7 +13,6 @@ public:
     virtual void run() = 0;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

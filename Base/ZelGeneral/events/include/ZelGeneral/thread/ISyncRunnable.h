@@ -5,8 +5,7 @@
 #ifndef ZELGENERAL_THREAD_ISYNCRUNNABLE_H
 #define ZELGENERAL_THREAD_ISYNCRUNNABLE_H
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ISyncRunnable {
 public:
@@ -18,7 +17,6 @@ public:
     virtual ~ISyncRunnable() = default;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

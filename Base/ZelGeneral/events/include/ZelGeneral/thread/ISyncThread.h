@@ -6,8 +6,7 @@
 
 #include "ZelGeneral/thread/IThread.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ISyncThread : public IThread {
 public:
@@ -15,7 +14,6 @@ public:
     virtual std::int32_t getCycleTime() const = 0;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -5,8 +5,7 @@
 
 #include "ZelGeneral/thread/ISyncThread.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ISyncRunnable;
 
@@ -24,7 +23,6 @@ public:
     virtual void cancel() = 0;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

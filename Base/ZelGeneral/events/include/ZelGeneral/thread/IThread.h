@@ -7,8 +7,7 @@
 
 class ZelString;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class IThread {
 public:
@@ -22,7 +21,6 @@ public:
     virtual void start() = 0;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelBasic/RefCountingObject.h"
 #include "ZelBasic/SmallObject.h"
 
-namespace zel {
-namespace lfsm {
+namespace zel::lfsm {
 
 class LEvent : public zel::util::RefCountingObject<zel::util::MultiThread>, public zel::memory::SmallObject<4096> {
 public:
@@ -33,7 +32,6 @@ private:
     std::int32_t m_eventNumber;
 };
 
-} // namespace lfsm
-} // namespace zel
+} // namespace zel::lfsm
 
 #endif

@@ -20,8 +20,7 @@
 
 #include "ZelGeneral/thread/ILightWeightThread.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 namespace detail {
 class LightWeightThreadImpl;
@@ -56,7 +55,6 @@ private:
     std::unique_ptr<detail::LightWeightThreadImpl> m_impl;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -17,9 +17,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/thread/IMailBox.h"
 
-namespace zel {
-namespace mail {
-namespace detail {
+namespace zel::mail::detail {
 
 class MailBox : public IMailBox {
 public:
@@ -35,8 +33,6 @@ private:
     std::deque<ZelMail> m_mails;
 };
 
-} // namespace detail
-} // namespace mail
-} // namespace zel
+} // namespace zel::mail::detail
 
 #endif

@@ -10,9 +10,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class QosWrapperEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(QosWrapperEvent, Event)
@@ -27,8 +25,6 @@ private:
     boost::intrusive_ptr<Event> m_wrapped;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

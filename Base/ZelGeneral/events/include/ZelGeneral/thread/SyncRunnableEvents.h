@@ -14,8 +14,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ISyncRunnable;
 
@@ -76,7 +75,6 @@ private:
 };
 
 } // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -25,8 +25,7 @@
 #include "ZelGeneral/fsm/IState.h"
 #include "ZelGeneral/util/NoLock.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class ISyncRunnable;
 
@@ -66,7 +65,6 @@ private:
 };
 
 } // namespace detail
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -22,8 +22,7 @@
 
 #include "ZelGeneral/thread/IWorkerThreadPool.h"
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 class WorkerThreadPoolImpl;
 
@@ -68,7 +67,6 @@ public:
     EventUnpackerWorkerThreadPool() : WorkerThreadPool(2, 2, "EventUnpackerWorker") {}
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

@@ -27,8 +27,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace thread {
+namespace zel::thread {
 
 namespace detail {
 class ZelWorkerThreadImpl;
@@ -65,7 +64,6 @@ private:
     std::unique_ptr<detail::ZelWorkerThreadImpl> m_impl;
 };
 
-} // namespace thread
-} // namespace zel
+} // namespace zel::thread
 
 #endif

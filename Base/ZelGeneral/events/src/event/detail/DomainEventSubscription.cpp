@@ -6,9 +6,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::DomainEventSubscription)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 DomainEventSubscription::DomainEventSubscription()
     : m_spEventSubscription(), m_domain(nullDomain()), m_spEventSubscriptionFilter(), m_qos(defaultQos())
@@ -47,6 +45,4 @@ void DomainEventSubscription::checkLoaded() const
     }
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -30,9 +30,7 @@
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 using zel::quornet::node::EvQuorNodeAvailable;
 using zel::quornet::node::EvQuorNodeUnavailable;
@@ -214,6 +212,4 @@ IEventRegistry& EventRegistry::target()
     return *m_impl;
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -5,9 +5,7 @@
 #include "ZelGeneral/event/detail/LockedSubscriptionDecorator.h"
 #include "ZelGeneral/event/detail/RepublishThread.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 
@@ -104,6 +102,4 @@ void EventRepublisher::remove(const boost::shared_ptr<IEventSubscription>& decor
     m_pending.queuesBySubscription.erase(found);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

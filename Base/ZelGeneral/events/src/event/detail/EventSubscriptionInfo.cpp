@@ -7,9 +7,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::EventSubscriptionInfo)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 EventSubscriptionInfo::EventSubscriptionInfo(const boost::uuids::uuid& nodeGuid,
                                              const boost::shared_ptr<IEventSubscription>& spEventSubscription,
@@ -43,6 +41,4 @@ void EventSubscriptionInfo::checkLoaded() const
     }
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

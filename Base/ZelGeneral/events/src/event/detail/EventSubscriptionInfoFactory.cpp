@@ -5,9 +5,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 boost::shared_ptr<EventSubscriptionInfo> EventSubscriptionInfoFactory::create(
     const boost::shared_ptr<IEventSubscription>& subscription, const boost::shared_ptr<IEventDispatcher>& dispatcher)
@@ -22,6 +20,4 @@ boost::shared_ptr<EventSubscriptionInfo> createEventSubscriptionInfo(
     return Singleton<EventSubscriptionInfoFactory>::getInstance()->create(subscription, dispatcher);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -1,8 +1,6 @@
 #include "ZelGeneral/event/detail/ForwardingEventRegistry.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 void ForwardingEventRegistry::subscribe(const boost::shared_ptr<IEventSubscription>& subscription,
                                         IEventDispatcher* receiver)
@@ -50,6 +48,4 @@ void ForwardingEventRegistry::addRepublishFilter(IRepublishFilter* filter)
     target().addRepublishFilter(filter);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -4,9 +4,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 
@@ -89,6 +87,4 @@ bool subscriptionAccepts(IEventSubscription& subscription, const boost::intrusiv
            filterAccepts(subscription, event);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

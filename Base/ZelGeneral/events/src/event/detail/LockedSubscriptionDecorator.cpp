@@ -3,9 +3,7 @@
 #include "ZelBasic/LockingPolicy.h"
 #include "ZelGeneral/event/detail/IEventSubscriptionAccessor.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 LockedSubscriptionDecorator::LockedSubscriptionDecorator(const boost::shared_ptr<IEventSubscription>& decorated)
     : m_decorated(decorated), m_lock("LockedSubscriptionDecorator")
@@ -40,6 +38,4 @@ bool LockedSubscriptionDecorator::isQosEnabled() const
     return detail::isQosEnabled(m_decorated);
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

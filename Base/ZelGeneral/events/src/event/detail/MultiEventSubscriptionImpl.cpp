@@ -2,9 +2,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 bool MultiEventSubscriptionImpl::matches(const Event& event)
 {
@@ -16,6 +14,4 @@ bool MultiEventSubscriptionImpl::matches(const Event& event)
     return false;
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

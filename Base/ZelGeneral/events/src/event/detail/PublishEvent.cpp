@@ -1,11 +1,7 @@
 #include "ZelGeneral/event/detail/PublishEvent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 PublishEvent::~PublishEvent() = default;
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

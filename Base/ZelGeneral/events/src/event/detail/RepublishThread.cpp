@@ -5,9 +5,7 @@
 #include "ZelGeneral/event/detail/IEventSubscriptionAccessor.h"
 #include "ZelGeneral/thread/QosWrapperEvent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 RepublishThread::RepublishThread(IEventService* service)
     : m_service(service), m_filters(), m_nextStamp(0), m_queue()
@@ -74,6 +72,4 @@ void RepublishThread::handle(const RepublishEvent& event)
         boost::intrusive_ptr<Event>(new RepublishDoneEvent(subscription, event.getTarget())));
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

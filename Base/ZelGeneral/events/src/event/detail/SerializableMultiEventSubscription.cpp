@@ -6,9 +6,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::SerializableMultiEventSubscription)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 void SerializableMultiEventSubscription::resolveKeys()
 {
@@ -31,6 +29,4 @@ void SerializableMultiEventSubscription::resolveKeys()
     }
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

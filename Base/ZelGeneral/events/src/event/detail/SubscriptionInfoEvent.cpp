@@ -6,9 +6,7 @@ BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::SubscriptionInfoEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::SubscriptionEvent)
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::CancelSubscriptionEvent)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 SubscriptionInfoEvent::~SubscriptionInfoEvent() = default;
 
@@ -22,6 +20,4 @@ void SubscriptionInfoEvent::checkLoaded() const
 SubscriptionEvent::~SubscriptionEvent() = default;
 CancelSubscriptionEvent::~CancelSubscriptionEvent() = default;
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

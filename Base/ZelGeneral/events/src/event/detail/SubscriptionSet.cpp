@@ -6,9 +6,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/detail/IEventRepublisher.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 
@@ -82,6 +80,4 @@ bool SubscriptionSet::collect(IEventRepublisher& republisher, const boost::intru
     return !entry.matched.empty();
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

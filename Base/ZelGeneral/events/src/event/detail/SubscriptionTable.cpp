@@ -14,9 +14,7 @@
 #include "ZelGeneral/quornet/service/AddressComparator.h"
 #include "ZelGeneral/thread/QosWrapperEvent.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 
@@ -192,6 +190,4 @@ void SubscriptionTable::send(IEventDispatcher& dispatcher, const boost::intrusiv
     }
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

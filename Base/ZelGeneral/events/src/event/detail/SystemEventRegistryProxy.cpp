@@ -9,9 +9,7 @@
 #include "ZelGeneral/event/IEventSubscription.h"
 #include "ZelGeneral/event/IRepublishFilter.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 namespace {
 
@@ -161,6 +159,4 @@ IEventRegistry& SystemEventRegistryProxy::target()
     return *m_impl;
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

@@ -10,9 +10,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::UniqueEventDispatcher)
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 std::uint32_t UniqueEventDispatcher::guidSeed(const boost::uuids::uuid& nodeGuid)
 {
@@ -59,6 +57,4 @@ bool UniqueEventDispatcher::operator<(const UniqueEventDispatcher& other) const
                                         other.m_nodeGuid.end());
 }
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail

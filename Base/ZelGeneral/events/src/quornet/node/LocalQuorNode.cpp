@@ -7,9 +7,7 @@
 #include "ZelGeneral/quornet/node/detail/QuorNodeProxy.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
+namespace zel::quornet::node {
 
 namespace {
 
@@ -83,6 +81,4 @@ const boost::shared_ptr<IQuorNode>& getLocalNode()
     return *node;
 }
 
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node

@@ -4,9 +4,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::quornet::service::Address)
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 Address::~Address() = default;
 
@@ -25,6 +23,4 @@ bool operator<(const Address& a, const Address& b)
     return GlobalAddressComparator::instance()->compare(a, b) < 0;
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

@@ -4,9 +4,7 @@
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 int AddressComparator::compare(const Address& a, const Address& b) const
 {
@@ -45,6 +43,4 @@ void UnsupportedTypeException::describe(std::string& out) const
     out += m_cause.what();
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

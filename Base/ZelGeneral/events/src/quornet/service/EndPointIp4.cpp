@@ -8,9 +8,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::quornet::service::EndPointIp4)
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 EndPointIp4::EndPointIp4() : EndPointIp4(0u, 0) {}
 
@@ -88,6 +86,4 @@ void EndPointIp4::load(zel::serialization::IInputArchive& ar, const unsigned int
     m_textValid = false;
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

@@ -11,9 +11,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::quornet::service::ModuleAddress)
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 namespace {
 
@@ -93,6 +91,4 @@ int compareModuleAddresses(const ModuleAddress& a, const ModuleAddress& b)
     return a.getModuleNumber() == b.getModuleNumber() ? 0 : 1;
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

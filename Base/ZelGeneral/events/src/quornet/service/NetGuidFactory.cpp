@@ -7,9 +7,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/util/Random.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 namespace detail {
 
@@ -74,6 +72,4 @@ const NetGuid& getLocalNodeGuid()
     return Singleton<LocalNodeGuid>::getInstance()->guid;
 }
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service

@@ -18,8 +18,7 @@
 #include "ZelBasic/ZelMapRL.h"
 #include "ZelBasic/ZelString.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 class IFileInfoStrings {
 public:
@@ -60,7 +59,6 @@ public:
     DefaultFileInfoStrings();
 };
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "ZelGeneral/file/FileInfoStrings.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 class IFileInfoStringsProvider {
 public:
@@ -42,7 +41,6 @@ private:
     std::unique_ptr<IFileInfoStrings> m_default;
 };
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file
 
 #endif

@@ -13,8 +13,7 @@
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/file/MultiFileIndexHandler.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 class IMultiFileHandler {
 public:
@@ -77,7 +76,6 @@ private:
     ZelQueue<std::int32_t> m_readQueue;
 };
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file
 
 #endif

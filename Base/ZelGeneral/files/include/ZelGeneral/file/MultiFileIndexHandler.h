@@ -22,8 +22,7 @@
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 // value = (value + 1) mod modulus on every advance.
 struct CyclicCounter {
@@ -84,7 +83,6 @@ private:
     ZelFileInfo m_directory;
 };
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file
 
 #endif

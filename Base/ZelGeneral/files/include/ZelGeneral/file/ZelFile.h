@@ -17,8 +17,7 @@
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace file {
+namespace zel::file {
 
 // Receives the running byte count of a copy.
 class IFileCopyProgress {
@@ -27,8 +26,7 @@ public:
     virtual void setProgress(double bytes) = 0;
 };
 
-} // namespace file
-} // namespace zel
+} // namespace zel::file
 
 class ZelFile : public ZelText {
 public:

@@ -15,8 +15,7 @@
 #include "ZelGeneral/remotefile/CanMultiCopyRemoteFiles.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class CanFileHandlerProvider : public IRemoteFileHandlerProvider {
 public:
@@ -38,7 +37,6 @@ private:
     std::unique_ptr<CanMultiCopyRemoteFiles> m_multiCopy;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

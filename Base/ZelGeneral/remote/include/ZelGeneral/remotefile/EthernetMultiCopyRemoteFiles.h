@@ -13,8 +13,7 @@
 #include "ZelGeneral/remotefile/IMultiCopyRemoteFiles.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class EthernetMultiCopyRemoteFiles : public IMultiCopyRemoteFiles {
 public:
@@ -28,7 +27,6 @@ private:
     IRemoteFileHandlerProvider* m_provider;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

@@ -9,8 +9,7 @@
 #include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class ILocalFile {
 public:
@@ -30,7 +29,6 @@ protected:
     ~ILocalFile() = default;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

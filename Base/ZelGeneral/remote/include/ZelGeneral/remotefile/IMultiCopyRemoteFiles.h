@@ -10,8 +10,7 @@
 
 class IDbLinearScaling;
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class IMultiCopyRemoteFiles {
 public:
@@ -23,7 +22,6 @@ protected:
     ~IMultiCopyRemoteFiles() = default;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

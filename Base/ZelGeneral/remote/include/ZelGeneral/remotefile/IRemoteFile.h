@@ -15,8 +15,7 @@
 #include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class IRemoteFile {
 public:
@@ -52,7 +51,6 @@ protected:
     ~IRemoteFile() = default;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

@@ -10,8 +10,7 @@
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/remotefile/IMultiCopyRemoteFiles.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class IRemoteFileFactory {
 public:
@@ -24,7 +23,6 @@ protected:
     ~IRemoteFileFactory() = default;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

@@ -7,8 +7,7 @@
 #include "ZelGeneral/remotefile/IMultiCopyRemoteFiles.h"
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class IRemoteFileHandlerProvider {
 public:
@@ -19,7 +18,6 @@ protected:
     ~IRemoteFileHandlerProvider() = default;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

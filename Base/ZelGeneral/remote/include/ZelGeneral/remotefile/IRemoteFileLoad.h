@@ -9,8 +9,7 @@
 
 class IDbLinearScaling;
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class IRemoteFileLoad {
 public:
@@ -26,7 +25,6 @@ public:
                                 IDbLinearScaling* progress) = 0;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

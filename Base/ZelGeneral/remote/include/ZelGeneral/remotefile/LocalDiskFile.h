@@ -20,8 +20,7 @@
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/remotefile/ILocalFile.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class LocalDiskFile : public ILocalFile {
 public:
@@ -55,7 +54,6 @@ private:
     std::map<std::uint32_t, std::shared_ptr<ZelFile>> m_files;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

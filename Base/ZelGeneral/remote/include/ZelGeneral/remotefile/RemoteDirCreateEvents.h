@@ -17,8 +17,7 @@
 #include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteDirCreateReqEvent: asks the serving node to create a directory, with recursive its missing parents too.
 // Written after the Event part: file description, recursive (1 byte).
@@ -49,8 +48,7 @@ private:
 // RemoteDirCreateRspEvent: true on success, also when the directory existed.
 using RemoteDirCreateRspEvent = RemoteFileResultRspEvent<call::DirCreate>;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteDirCreateReqEvent, "{9A687730-C798-4212-B764-41B228E1FE13}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteDirCreateRspEvent, "{3EA0594F-A5BC-401e-84E3-E0408AD2F089}")

@@ -8,8 +8,7 @@
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class RemoteDiskHandler : public IDiskHandler {
 public:
@@ -23,7 +22,6 @@ private:
     long m_moduleNumber;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

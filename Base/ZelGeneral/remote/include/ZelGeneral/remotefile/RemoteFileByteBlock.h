@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // A copy of length bytes; none for a null pointer or a length below 1.
 std::vector<unsigned char> copyOf(const unsigned char* data, std::int32_t length);
@@ -19,7 +18,6 @@ const unsigned char* dataOf(const std::vector<unsigned char>& block, std::int32_
 // block's size.
 void checkLength(const std::vector<unsigned char>& block, std::int32_t length);
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

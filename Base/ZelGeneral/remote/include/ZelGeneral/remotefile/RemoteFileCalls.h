@@ -23,13 +23,11 @@
 #include "ZelGeneral/remotefile/RemoteFileGetFileTimeEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileSetFileTimeEvents.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 constexpr std::uint32_t kRemoteFileCallTimeoutMs = 4000;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #define ZEL_REMOTEFILE_CALL(Name, requestKey, replyKey)                                                  \
     namespace zel {                                                                                     \

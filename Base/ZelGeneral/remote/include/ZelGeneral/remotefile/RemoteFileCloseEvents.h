@@ -16,8 +16,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteFileCloseReqEvent: asks the serving node to close an open file.
 using RemoteFileCloseReqEvent = RemoteFileHandleEvent<call::Close>;
@@ -40,8 +39,7 @@ public:
 private:
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileCloseReqEvent, "{FBE6D896-E793-480f-9681-FCABD5B71EA5}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileCloseRspEvent, "{DB41D4A5-3DA5-4ba3-A321-C8167DE2C6F4}")

@@ -25,8 +25,7 @@
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // The calls that use the shared forms.
 namespace call {
@@ -109,7 +108,6 @@ private:
     std::uint32_t m_fileHandle;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

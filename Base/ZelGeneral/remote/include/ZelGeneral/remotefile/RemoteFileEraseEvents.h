@@ -10,16 +10,14 @@
 
 #include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteFileEraseReqEvent: asks the serving node to delete a file.
 using RemoteFileEraseReqEvent = RemoteFileNamingReqEvent<call::Erase>;
 // RemoteFileEraseRspEvent: true when the file was deleted.
 using RemoteFileEraseRspEvent = RemoteFileResultRspEvent<call::Erase>;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileEraseReqEvent, "{7BAC2B74-0D22-4667-B9C8-5A4ED1083F18}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileEraseRspEvent, "{43FA30BA-6EBB-4bb7-B67C-D9BBCE99B1AB}")

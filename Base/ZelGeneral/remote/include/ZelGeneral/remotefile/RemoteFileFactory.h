@@ -10,8 +10,7 @@
 #include "ZelGeneral/remotefile/IRemoteFileFactory.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class RemoteFileFactory : public IRemoteFileFactory {
 public:
@@ -26,7 +25,6 @@ private:
     IRemoteFileHandlerProvider* m_provider;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteFileGetFileSizeReqEvent: asks for the size of a file.
 using RemoteFileGetFileSizeReqEvent = RemoteFileNamingReqEvent<call::GetFileSize>;
@@ -46,8 +45,7 @@ private:
     std::int32_t m_fileSize;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileGetFileSizeReqEvent, "{F8C8CEF5-4804-42c8-8A28-F3E65ACB3988}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileGetFileSizeRspEvent, "{056A3B1D-4747-4745-BE1F-CAA349AE0EFC}")

@@ -17,8 +17,7 @@
 #include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteFileGetFileTimeReqEvent: asks for the creation, last access and last write times of a file.
 using RemoteFileGetFileTimeReqEvent = RemoteFileNamingReqEvent<call::GetFileTime>;
@@ -52,8 +51,7 @@ private:
     ZelSystemTime m_lastWriteTime;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileGetFileTimeReqEvent, "{51A24D5E-B014-4a56-80C3-1440ABF790DB}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileGetFileTimeRspEvent, "{255904F5-C7BB-4a25-8DA0-4D543E0F075C}")

@@ -25,8 +25,7 @@
 
 class ProcessIdent;
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class EthernetMultiCopyRemoteFiles;
 class LocalDiskFile;
@@ -59,7 +58,6 @@ private:
     EthernetMultiCopyRemoteFiles* m_multiCopy = nullptr;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelGeneral/remotefile/IRemoteFileFactory.h"
 #include "ZelGeneral/remotefile/IRemoteFileLoad.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class RemoteFileLoad : public IRemoteFileLoad {
 public:
@@ -44,7 +43,6 @@ private:
     bool m_compress;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

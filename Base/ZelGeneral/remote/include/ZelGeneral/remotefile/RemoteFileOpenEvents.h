@@ -17,8 +17,7 @@
 #include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteFileOpenReqEvent: asks the serving node to open a file in a ZelFile mode (text modes open in the matching byte
 // mode). Written after the Event part: file description, open mode (int).
@@ -49,8 +48,7 @@ private:
 // RemoteFileOpenRspEvent: the handle of the opened file, 0 when none was opened.
 using RemoteFileOpenRspEvent = RemoteFileHandleEvent<call::Open>;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileOpenReqEvent, "{9FF9476C-A95B-47f7-9330-09D53FDF3508}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileOpenRspEvent, "{8B546858-A649-46b7-A2BD-03CD57EEA227}")

@@ -18,8 +18,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/remotefile/RemoteFileByteBlock.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteFileReadReqEvent: asks for up to size bytes from the position the open file has reached.
 // Written after the Event part: handle (32 bits), size (32 bits).
@@ -75,8 +74,7 @@ private:
     std::int32_t m_length;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileReadReqEvent, "{89D6C3F1-5A70-4bfc-8976-B3E8B6AC2428}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileReadRspEvent, "{B56E0641-8D8A-4cbc-B55C-417035655B6C}")

@@ -17,8 +17,7 @@
 #include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteFileSetFileTimeReqEvent: new times of a file; a time of year 0 leaves that time unchanged.
 // Written after the Event part: file description, creation, last access and last write time.
@@ -59,8 +58,7 @@ private:
 // RemoteFileSetFileTimeRspEvent: true when the times were set.
 using RemoteFileSetFileTimeRspEvent = RemoteFileResultRspEvent<call::SetFileTime>;
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileSetFileTimeReqEvent, "{9032EAD0-DDF2-4375-9411-FB79EFCB0A6E}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileSetFileTimeRspEvent, "{EC36DD15-1085-47cf-9C2E-27953832915D}")

@@ -24,9 +24,7 @@
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace remotefile {
-namespace wire {
+namespace zel::remotefile::wire {
 
 void save(serialization::IOutputArchive& ar, const ZelFileInfo& info);
 void load(serialization::IInputArchive& ar, ZelFileInfo& info);
@@ -44,8 +42,6 @@ inline void io(serialization::IInputArchive& ar, ZelSystemTime& time) { load(ar,
 std::int32_t toSeconds(const ZelSystemTime& time);
 ZelSystemTime fromSeconds(std::int32_t seconds);
 
-} // namespace wire
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile::wire
 
 #endif

@@ -18,8 +18,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/remotefile/RemoteFileByteBlock.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 // RemoteFileWriteReqEvent: bytes to write at the position the open file has reached.
 // Written after the Event part: handle (32 bits), byte block, length (32 bits).
@@ -75,8 +74,7 @@ private:
     std::int32_t m_bytesWritten;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileWriteReqEvent, "{53308EC8-BD2D-42c6-B46D-8B9D603FA043}")
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileWriteRspEvent, "{7B68F004-8053-44b3-B8CE-CEDBA80E4427}")

@@ -6,8 +6,7 @@
 #include "ZelGeneral/database/IDbLinearScaling.h"
 #include "ZelGeneral/file/ZelFile.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class ScalingCopyProgress : public zel::file::IFileCopyProgress {
 public:
@@ -19,7 +18,6 @@ private:
     IDbLinearScaling& m_scaling;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

@@ -9,8 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class SingletonLocalDiskFileIDFactory {
 public:
@@ -28,7 +27,6 @@ private:
     std::atomic<std::uint32_t> m_counter;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

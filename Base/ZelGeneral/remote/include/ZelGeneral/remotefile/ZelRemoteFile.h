@@ -26,8 +26,7 @@
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class ZelRemoteFile : public ZelFile {
 public:
@@ -87,7 +86,6 @@ private:
     std::string m_lineBuffer;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 #endif

@@ -23,8 +23,7 @@
 #include "ZelGeneral/activecxt/Messaging.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
-namespace zel {
-namespace remotefile {
+namespace zel::remotefile {
 
 class ZelRemoteFileInfo : public messaging::IMessage {
 public:
@@ -62,8 +61,7 @@ private:
     ZelFileType m_fileType;
 };
 
-} // namespace remotefile
-} // namespace zel
+} // namespace zel::remotefile
 
 BOOST_CLASS_EXPORT_KEY2(zel::remotefile::ZelRemoteFileInfo, "{EA2B9814-D45E-431c-8AB0-02960B671CB6}")
 

@@ -2,8 +2,7 @@
 
 #include "QuorSystem/EventReportAdapter.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 namespace {
 
@@ -136,5 +135,4 @@ void CollisionProtection::updateDisabledDisplay()
     }
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

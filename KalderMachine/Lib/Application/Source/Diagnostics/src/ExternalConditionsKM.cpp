@@ -3,8 +3,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 ExternalConditionsKM::ExternalConditionsKM(rb::diagnostics::IThrustMotorDiagnostics* thrustMotorDiagnostics,
                                            rb::IEventReport* eventReport, ICollisionProtection* collisionProtection,
@@ -71,11 +70,9 @@ void ExternalConditionsKM::onDatapointChanged(zel::datapoint::Datapoint& datapoi
     m_watch.refresh(datapoint);
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 PipeLoaderDiagnostics::PipeLoaderDiagnostics(bool sensorCheckUsed, IEventReport* eventReport,
                                              zel::datapoint::LongDatapoint* swingInput,
@@ -106,5 +103,4 @@ bool PipeLoaderDiagnostics::update()
     return true;
 }
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics

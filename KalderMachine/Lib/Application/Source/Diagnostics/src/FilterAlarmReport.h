@@ -11,8 +11,7 @@
 #include "Diagnostics/Primitives/SDFilterTime.h"
 #include "Diagnostics/Primitives/SensorDigital.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 struct FilterAlarmReport {
     static constexpr std::int32_t kFilterAlarmTimeMs = 60000;
@@ -33,7 +32,6 @@ struct FilterAlarmReport {
     rb::diagnostics::SDEventReportState report;
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

@@ -9,8 +9,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 namespace {
 
@@ -244,5 +243,4 @@ rb::diagnostics::IDriveMotorDiagnostics* HydDriveDiagnosticsFactoryKM::create()
     return product;
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

@@ -1,7 +1,6 @@
 #include "KMDiagnostics/LubeBoomFrameControl.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 namespace {
 constexpr std::int32_t kBoomFrameReportSource = -3;
@@ -167,5 +166,4 @@ void LubeBoomFrameControl::InternalEventHandler::handle(const EvLubePumpOnBuildu
     m_pOwner->m_pressureBuiltUp = true;
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

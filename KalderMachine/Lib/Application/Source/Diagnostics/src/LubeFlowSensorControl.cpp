@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 namespace {
 constexpr std::int32_t kLubeFlowReportSource = -3;
@@ -76,5 +75,4 @@ void LubeFlowSensorControl::update()
     }
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

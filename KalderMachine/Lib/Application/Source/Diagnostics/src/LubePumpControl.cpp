@@ -2,8 +2,7 @@
 
 #include "MotorControlFSM/LubeMotorControlFSM.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 void LubeMotorControlCommands::setStartRequested(bool requested)
 {
@@ -81,5 +80,4 @@ void LubePumpControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

@@ -7,8 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DeveloperLog.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 OilLeakageFlowSensorCylinder::OilLeakageFlowSensorCylinder(
     const ZelString& name, IFlowSensor* flowSensor, const std::vector<zel::datapoint::LongDatapoint*>& stingerOutputs,
@@ -100,5 +99,4 @@ void OilLeakageFlowSensorCylinder::onDatapointChanged(zel::datapoint::Datapoint&
     m_watch.refresh(datapoint);
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

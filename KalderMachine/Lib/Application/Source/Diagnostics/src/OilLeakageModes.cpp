@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 namespace {
 
@@ -108,5 +107,4 @@ void OilLeakageModes::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     m_watch.refresh(datapoint);
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

@@ -7,8 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DeveloperLog.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 namespace {
 
@@ -164,5 +163,4 @@ void OilLeakageSupervisorKM::onDatapointChanged(zel::datapoint::Datapoint& datap
     resetAll();
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

@@ -6,8 +6,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 ThrustMotorDiagnosticsKM::ThrustMotorDiagnosticsKM(
     zel::datapoint::BoolDatapoint* running, rb::diagnostics::ISDEventReport* contactorReport,
@@ -167,5 +166,4 @@ rb::diagnostics::IThrustMotorDiagnostics* ThrustMotorDiagnosticsFactoryKM::creat
     return product;
 }
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics

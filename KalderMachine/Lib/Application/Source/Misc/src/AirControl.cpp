@@ -3,8 +3,7 @@
 #include "Misc/KeyLedFacade.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 AirControl::AirControl(zel::events::IEventService* eventService, zel::datapoint::BoolDatapoint* extAirValve,
                        zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* emergencyStop,
@@ -52,5 +51,4 @@ void AirControl::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilary
     m_pOwner->m_key.auxiliarySystemStopped();
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

@@ -5,8 +5,7 @@
 #include "Misc/KeyLedFacade.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventService,
                                          zel::time::ITimerService* timerService,
@@ -150,5 +149,4 @@ void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::E
     m_pOwner->m_key.auxiliarySystemStopped();
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

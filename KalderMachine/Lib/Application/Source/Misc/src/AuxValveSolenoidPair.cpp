@@ -1,7 +1,6 @@
 #include "Misc/AuxValveSolenoidPair.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 AuxValveSolenoidPair::AuxValveSolenoidPair(IAuxValve* auxValve, long valveUser, zel::datapoint::BoolDatapoint* first,
                                            zel::datapoint::BoolDatapoint* second,
@@ -61,5 +60,4 @@ void AuxValveSolenoidPair::onDatapointChanged(zel::datapoint::Datapoint& datapoi
     m_watch.refresh(datapoint);
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

@@ -1,7 +1,6 @@
 #include "Misc/CraneExternalControl.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 CraneExternalControl::CraneExternalControl(zel::events::IEventService* eventService, IAuxValve* auxValve,
                                            kalder::warninglights::IKMWarningLights* warningLights,
@@ -43,5 +42,4 @@ void CraneExternalControl::onDatapointChanged(zel::datapoint::Datapoint& datapoi
     }
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 DerrickPlunch::DerrickPlunch(IAuxValve* auxValve, zel::events::IEventService* eventService,
                              rb::IEventReport* eventReport, zel::datapoint::BoolDatapoint* lockOutput,
@@ -87,5 +86,4 @@ void DerrickPlunch::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

@@ -1,7 +1,6 @@
 #include "Misc/DerrickTiltSupport.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 DerrickTiltSupport::DerrickTiltSupport(IAuxValve* auxValve, zel::events::IEventService* eventService,
                                        zel::datapoint::BoolDatapoint* upOutput,
@@ -40,5 +39,4 @@ void DerrickTiltSupport::handle(const rb::motorcontrol::EvAuxilarySystemStopped&
     m_pAuxValve->release(kAuxValveUser);
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

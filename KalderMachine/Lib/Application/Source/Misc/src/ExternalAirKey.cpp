@@ -2,8 +2,7 @@
 
 #include <utility>
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 ExternalAirKey::ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput,
                                zel::datapoint::BoolDatapoint* emergencyStop, std::function<void(bool on)> switchAir,
@@ -54,5 +53,4 @@ void ExternalAirKey::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     m_watch.refresh(datapoint);
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

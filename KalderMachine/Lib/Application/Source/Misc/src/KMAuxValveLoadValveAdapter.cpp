@@ -2,8 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 namespace {
 
@@ -55,5 +54,4 @@ void KMAuxValveLoadValveAdapter::releaseAll()
     ZEL_REPORT_ASSERT();
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

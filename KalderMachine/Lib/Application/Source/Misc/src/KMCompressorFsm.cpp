@@ -8,8 +8,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 KMCompressorFsm::KMCompressorFsm(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
                                  ILoadValve* loadValve, zel::datapoint::BoolDatapoint* activated,
@@ -187,5 +186,4 @@ void KMCompressorFsm::InternalEventHandler::handle(const EvStartCommandCompresso
     m_pMachine->dispatch(event.clone());
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

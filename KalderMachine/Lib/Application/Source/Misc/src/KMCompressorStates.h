@@ -9,8 +9,7 @@
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class KMCompressorState : public zel::fsm::State<KMCompressorFsm> {
 public:
@@ -112,7 +111,6 @@ protected:
     void action(const EvDoCyclicUpdate&) override { getFsm()->cyclicUpdate(); }
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

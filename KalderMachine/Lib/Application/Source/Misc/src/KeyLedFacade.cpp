@@ -4,8 +4,7 @@
 
 #include "Base/keyled/IKeyLed.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 KeyLedFacade* KeyLedFacade::instance()
 {
@@ -28,5 +27,4 @@ void KeyLedFacade::setLed(long key, long value)
     ::IKeyLed().setLed(static_cast<std::int32_t>(key), static_cast<std::int32_t>(value));
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace kalder {
-namespace warninglights {
+namespace kalder::warninglights {
 
 FlashWarningLights::FlashWarningLights(zel::datapoint::BoolDatapoint* leftLamp,
                                        zel::datapoint::BoolDatapoint* rightLamp,
@@ -117,8 +116,7 @@ void KMWarningLights::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace warninglights
-} // namespace kalder
+} // namespace kalder::warninglights
 
 void KMWarningBeaconActions::setHorn(bool on)
 {

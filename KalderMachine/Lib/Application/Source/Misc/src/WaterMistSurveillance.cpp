@@ -1,7 +1,6 @@
 #include "Misc/WaterMistSurveillance.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 WaterMistSurveillance::WaterMistSurveillance(zel::events::IEventService* eventService,
                                              zel::time::ITimerService* timerService,
@@ -51,5 +50,4 @@ void WaterMistSurveillance::errorAction()
     m_pEventReport->report(EV_AIRFLOW_WATERMIST_LOW, ProcessIdent(-3));
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

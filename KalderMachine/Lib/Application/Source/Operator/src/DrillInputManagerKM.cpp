@@ -1,7 +1,6 @@
 #include "Operator/DrillInputManagerKM.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 KMDrillingModeFollower::KMDrillingModeFollower(zel::events::IEventService* eventService)
     : m_pEventService(eventService)
@@ -11,5 +10,4 @@ KMDrillingModeFollower::KMDrillingModeFollower(zel::events::IEventService* event
 
 KMDrillingModeFollower::~KMDrillingModeFollower() = default;
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm

@@ -2,8 +2,7 @@
 
 #include "KMEvents/KMModeEvents.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 KMAllocKeyData::KMAllocKeyData(zel::fsm::IFsm* fsm, zel::events::IEventService* eventService,
                                zel::time::ITimerService* timerService, IKMAllocKeyDataObj* dataObj,
@@ -46,5 +45,4 @@ void KMAllocKeyData::InternalEventHandler::handle(const KMModeDrillingKeyEvent&)
     }
 }
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey

@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 namespace {
 
@@ -74,5 +73,4 @@ std::int32_t KMAllocKeyDataObj::getAllocatingPanel() const
     return m_pAllocatingPanel->get();
 }
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey

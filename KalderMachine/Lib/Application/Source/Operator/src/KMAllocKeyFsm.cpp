@@ -6,8 +6,7 @@
 #include "Operator/KMAllocKeyData.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 using kalder::misc::externalTransition;
 
@@ -92,5 +91,4 @@ void KMAllocKeyFsm::build(KMAllocKeyData& data)
     initialize();
 }
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey

@@ -14,8 +14,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 namespace {
 
@@ -280,5 +279,4 @@ void KMAllocKeyFsmData::routeDrillingKey(const KMIncomingKeyEvent& key)
     }
 }
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 namespace {
 
@@ -179,5 +178,4 @@ void SKMModeDieselDrillingAction::action(const EvExecute&)
     }
 }
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey

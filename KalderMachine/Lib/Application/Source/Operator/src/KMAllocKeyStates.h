@@ -16,8 +16,7 @@
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 class STop : public zel::fsm::State<KMAllocKeyFsmData> {
 public:
@@ -185,7 +184,6 @@ protected:
     void action(const EvExecute& event) override;
 };
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey
 
 #endif

@@ -3,8 +3,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 SwitchPair::SwitchPair(zel::datapoint::BoolDatapoint* first, zel::datapoint::BoolDatapoint* second,
                        zel::datapoint::IDatapointSubscriber* owner)
@@ -85,5 +84,4 @@ int CraneRadioPipeloaderPlungeMechanismInput::getClampCommand()
     return 0;
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

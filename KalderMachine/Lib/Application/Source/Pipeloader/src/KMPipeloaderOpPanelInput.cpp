@@ -6,8 +6,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 namespace {
 
@@ -127,5 +126,4 @@ void KMPipeloaderOpPanelInput::onDatapointChanged(zel::datapoint::Datapoint& dat
     m_watch.refresh(datapoint);
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

@@ -5,8 +5,7 @@
 #include "Pipeloader/PipeloaderMotion.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 KMPipeloaderSwing::KMPipeloaderSwing(IPipeloaderPosition* position, IMovingMechanicsCommonDataSupplier* commonData,
                                      const Points& points, ruDedu::tools::IDebugLogger* debugLogger)
@@ -58,5 +57,4 @@ void KMPipeloaderSwing::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

@@ -3,8 +3,7 @@
 #include "Pipeloader/PipeloaderMotion.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 KMPipeloaderZoom::KMPipeloaderZoom(IPipeloaderPosition* position, IMovingMechanicsCommonDataSupplier* commonData,
                                    const Points& points, ruDedu::tools::IDebugLogger* debugLogger)
@@ -35,5 +34,4 @@ bool KMPipeloaderZoom::drive(std::int32_t direction, std::int32_t speed)
     return true;
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

@@ -4,8 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 PipeloaderArmSensors::PipeloaderArmSensors(double minimum, double maximum, zel::datapoint::LongDatapoint* placement,
                                            zel::datapoint::FloatDatapoint* gain,
@@ -57,5 +56,4 @@ void PipeloaderArmSensors::onDatapointChanged(zel::datapoint::Datapoint& datapoi
     }
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

@@ -3,8 +3,7 @@
 #include "Pipeloader/PipeloaderMotion.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 namespace {
 
@@ -124,5 +123,4 @@ void KMPipeloaderPlungeGripper::onDatapointChanged(zel::datapoint::Datapoint& da
     }
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

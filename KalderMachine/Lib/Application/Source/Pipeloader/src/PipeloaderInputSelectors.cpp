@@ -3,8 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 RemoteSelection::RemoteSelection(IKMPipeloaderInput* opPanel, IKMPipeloaderInput* craneRadio,
                                  zel::datapoint::BoolDatapoint* remoteActivated, const char* opPanelName,
@@ -62,5 +61,4 @@ PipeloaderWithPlungeMechanismInputSelector::PipeloaderWithPlungeMechanismInputSe
 {
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

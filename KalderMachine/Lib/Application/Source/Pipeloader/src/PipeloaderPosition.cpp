@@ -4,8 +4,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 std::vector<zel::datapoint::Datapoint*> PipeloaderPosition::subscribedPoints() const
 {
@@ -127,5 +126,4 @@ void PipeloaderPosition::onDatapointChanged(zel::datapoint::Datapoint& datapoint
     }
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 namespace {
 
@@ -92,5 +91,4 @@ void PipeloaderPositionIndicator::onDatapointChanged(zel::datapoint::Datapoint& 
     m_watch.refresh(datapoint);
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

@@ -8,8 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 namespace {
 
@@ -107,5 +106,4 @@ bool PipeloaderValveAxis::update(const PipeloaderMotionCommand& command)
     return drive(direction, command.speed);
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader

@@ -1,7 +1,6 @@
 #include "Stingers/PwmStingerManager.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 void PwmStingerManager::execute()
 {
@@ -13,5 +12,4 @@ void PwmStingerManager::execute()
     m_pData->publishEvent(level3);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

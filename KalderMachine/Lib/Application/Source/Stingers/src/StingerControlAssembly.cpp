@@ -20,8 +20,7 @@
 #include "Stingers/PwmStinger/StingerPressurized.h"
 #include "Stingers/StingerGroupHandler.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 namespace {
 
@@ -259,5 +258,4 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
     return parts->keep(new PwmStingerManager(data));
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

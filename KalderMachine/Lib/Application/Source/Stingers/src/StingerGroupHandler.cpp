@@ -8,8 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 namespace {
 constexpr std::int32_t kStingerGroupReportSource = -3;
@@ -428,5 +427,4 @@ void StingerGroupHandler::onDatapointChanged(zel::datapoint::Datapoint& datapoin
     m_watch.refresh(datapoint);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

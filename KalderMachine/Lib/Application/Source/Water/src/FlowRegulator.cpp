@@ -4,8 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 FlowRegulator::FlowRegulator(double sampleTimeMs) : m_sampleTime(sampleTimeMs / 1000.0)
 {
@@ -55,5 +54,4 @@ double FlowRegulator::step()
     return out;
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

@@ -4,8 +4,7 @@
 
 #include "Misc/KeyLedFacade.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 WaterBailing::WaterBailing(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
                            IWaterBailing* manual, IWaterBailing* regulated,
@@ -159,5 +158,4 @@ void WaterBailing::InternalEventHandler::handle(const rb::EvStopBailing& event)
     }
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

@@ -1,7 +1,6 @@
 #include "Water/WaterBailingManual.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 WaterBailingManual::WaterBailingManual(ILoadValve* loadValve, zel::events::IEventService* eventService,
                                        zel::time::ITimerService* timerService,
@@ -76,5 +75,4 @@ void WaterBailingManual::drive(std::int32_t current)
     m_pLoadValve->request(kBailingLoadValveUser);
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 WaterBailingRegulated::WaterBailingRegulated(
     ILoadValve* loadValve, zel::datapoint::LongDatapoint* output, zel::datapoint::LongDatapoint* wantedFlow,
@@ -132,5 +131,4 @@ void WaterBailingRegulated::onDatapointChanged(zel::datapoint::Datapoint& datapo
     m_watch.refresh(datapoint);
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

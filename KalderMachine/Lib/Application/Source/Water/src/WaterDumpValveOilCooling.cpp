@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 WaterDumpValveOilCooling::WaterDumpValveOilCooling(
     ILoadValve* loadValve, zel::events::IEventService* eventService, zel::datapoint::BoolDatapoint* emergencyStop,
@@ -86,5 +85,4 @@ void WaterDumpValveOilCooling::onDatapointChanged(zel::datapoint::Datapoint& dat
     m_watch.refresh(datapoint);
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

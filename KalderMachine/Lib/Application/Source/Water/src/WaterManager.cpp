@@ -5,8 +5,7 @@
 #include "Water/WaterEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
                            WaterPumpFsmData* pumpData, IWaterComponent* bailing, IWaterComponent* dumpValveOilCooling,
@@ -97,5 +96,4 @@ void WaterManager::endCleaning()
     m_pWaterComponentMuchChute->setActive(wasCleaning && m_muckChuteBefore);
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

@@ -2,8 +2,7 @@
 
 #include "Misc/KeyLedFacade.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 WaterMuchChute::WaterMuchChute(ILoadValve* loadValve, zel::events::IEventService* eventService,
                                zel::datapoint::BoolDatapoint* emergencyStop,
@@ -88,5 +87,4 @@ void WaterMuchChute::InternalEventHandler::handle(const EvMuckChuteWaterPressed&
 
 void WaterMuchChute::InternalEventHandler::handle(const EvMuckChuteWaterReleased&) {}
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

@@ -5,8 +5,7 @@
 #include "WaterPumpStates.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 using misc::externalTransition;
 
@@ -92,5 +91,4 @@ void WaterPumpFsm::createStructure()
     initialize();
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

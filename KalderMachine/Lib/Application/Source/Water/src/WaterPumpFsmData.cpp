@@ -5,8 +5,7 @@
 #include "Misc/KeyLedFacade.h"
 #include "Water/WaterEventIds.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 WaterPumpFsmData::WaterPumpFsmData(
     zel::fsm::IFsm* fsm, zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
@@ -237,5 +236,4 @@ void WaterPumpFsmData::InternalEventHandler::handle(const EvWaterFlowDecreaseRel
     m_pOwner->buttonReleased(EvBtnDecreasePumpCurrentTimer::prototype(), kDecreaseKeyLed);
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

@@ -2,8 +2,7 @@
 
 #include "Water/WaterEventIds.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 namespace {
 
@@ -112,5 +111,4 @@ void SWaterPumpButtonDisabled_EvWaterpumpOnOffPressed_Action::action(const EvWat
     }
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

@@ -6,8 +6,7 @@
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 // A state that writes its number on entry.
 class WaterPumpState : public zel::fsm::State<WaterPumpFsmData> {
@@ -173,7 +172,6 @@ protected:
     void action(const EvWaterpumpOnOffPressed& event) override;
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -6,8 +6,7 @@
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 namespace {
 
@@ -86,5 +85,4 @@ WaterManager* createWaterManager(zel::datapoint::IDatapointServer* datapointServ
     return parts->manager.get();
 }
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water

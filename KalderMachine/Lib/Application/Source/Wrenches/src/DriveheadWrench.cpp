@@ -5,8 +5,7 @@
 #include "Wrenches/WrenchMotion.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 namespace {
 
@@ -157,5 +156,4 @@ bool DriveheadWrenchWithSeal::commandBySensors(int request)
     return drive(0);
 }
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches

@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 KMMuckChuteOutputs::KMMuckChuteOutputs(IMuckChuteOutputs* outputs, rb::IEventReport* eventReport,
                                        kalder::wrenches::WrenchControl* wrenchControl,
@@ -53,5 +52,4 @@ void KMMuckChuteOutputs::onDatapointChanged(zel::datapoint::Datapoint& datapoint
     m_watch.refresh(datapoint);
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc

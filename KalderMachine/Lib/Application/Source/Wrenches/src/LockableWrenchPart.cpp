@@ -3,8 +3,7 @@
 #include "Wrenches/WrenchMotion.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 LockableWrenchPart::LockableWrenchPart(const Points& points, IWrenchLock* lock, int lockUser,
                                        IMovingMechanicsCommonDataSupplier* commonData)
@@ -101,5 +100,4 @@ void LockableWrenchPart::onDatapointChanged(zel::datapoint::Datapoint& datapoint
     m_watch.refresh(datapoint);
 }
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches

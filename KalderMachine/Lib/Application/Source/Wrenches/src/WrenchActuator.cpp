@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 WrenchActuator::WrenchActuator(const Points& points, IMovingMechanicsCommonDataSupplier* commonData,
                                const char* commonDataName)
@@ -28,5 +27,4 @@ void WrenchActuator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     m_watch.refresh(datapoint);
 }
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches

@@ -8,8 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 namespace {
 
@@ -264,5 +263,4 @@ void WrenchControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches

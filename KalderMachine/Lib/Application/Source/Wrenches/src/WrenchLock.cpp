@@ -3,8 +3,7 @@
 #include "Misc/UserRange.h"
 #include "Wrenches/WrenchMotion.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 WrenchLock::WrenchLock(zel::datapoint::BoolDatapoint* lockOutput, zel::datapoint::BoolDatapoint* unlockOutput,
                        zel::datapoint::BoolDatapoint* lockedInput, zel::datapoint::BoolDatapoint* unlockedInput,
@@ -58,5 +57,4 @@ void WrenchLock::stop(int user)
     m_valves.outputs(false, false);
 }
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches

@@ -2,8 +2,7 @@
 
 #include "Wrenches/WrenchMotion.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 WrenchPart::WrenchPart(zel::datapoint::BoolDatapoint* closeOutput, zel::datapoint::BoolDatapoint* openOutput,
                        zel::datapoint::BoolDatapoint* closedInput, zel::datapoint::BoolDatapoint* openedInput,
@@ -39,5 +38,4 @@ void WrenchPart::stop()
     }
 }
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches

@@ -18,11 +18,9 @@
 namespace kalder {
 class IKMConfiguration;
 }
-namespace zel {
-namespace io {
+namespace zel::io {
 class IIoTable;
-}
-}
+} // namespace zel::io
 
 class KMIoTableQuor4 {
 public:

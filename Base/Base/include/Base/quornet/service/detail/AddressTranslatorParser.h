@@ -24,10 +24,7 @@
 
 #include "Base/quornet/service/AddressTranslator.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 // The characters to parse, one at a time; -1 at the end.
 class ICharSource {
@@ -82,9 +79,6 @@ private:
     bool m_ended;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

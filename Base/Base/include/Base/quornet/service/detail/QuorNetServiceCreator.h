@@ -19,9 +19,7 @@ namespace zel {
 namespace time {
 class ITimerService;
 }
-namespace quornet {
-namespace service {
-namespace detail {
+namespace quornet::service::detail {
 
 class QuorNetServiceCreatorImpl;
 
@@ -38,9 +36,7 @@ private:
     std::unique_ptr<QuorNetServiceCreatorImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
+} // namespace quornet::service::detail
 } // namespace zel
 
 #endif

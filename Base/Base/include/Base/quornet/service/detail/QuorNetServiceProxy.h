@@ -15,10 +15,7 @@
 
 #include "QuorNet/quornet/service/IQuorNetService.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class QuorNetServiceProxy : public IQuorNetService {
 public:
@@ -37,9 +34,6 @@ private:
     std::vector<std::function<void(IQuorNetService&)>> m_deferred;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

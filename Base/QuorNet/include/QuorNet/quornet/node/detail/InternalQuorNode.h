@@ -37,9 +37,7 @@ namespace zel {
 namespace events {
 class IEventService;
 }
-namespace quornet {
-namespace node {
-namespace detail {
+namespace quornet::node::detail {
 
 class IQuorNodeFsmActions {
 public:
@@ -113,9 +111,7 @@ public:
     virtual ~IQuorNodeFactory() = default;
 };
 
-} // namespace detail
-} // namespace node
-} // namespace quornet
+} // namespace quornet::node::detail
 } // namespace zel
 
 #endif

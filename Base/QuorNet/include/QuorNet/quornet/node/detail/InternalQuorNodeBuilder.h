@@ -10,19 +10,13 @@
 #include "QuorNet/quornet/node/detail/InternalQuorNode.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
-namespace detail {
+namespace zel::quornet::node::detail {
 
 class InternalQuorNodeBuilder : public IQuorNodeFactory, public zel::util::Properties {
 public:
     boost::shared_ptr<InternalQuorNode> create(const zel::quornet::service::AddressPtr& address) override;
 };
 
-} // namespace detail
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node::detail
 
 #endif

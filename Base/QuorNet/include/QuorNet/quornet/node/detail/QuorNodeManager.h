@@ -19,10 +19,7 @@
 #include "ZelGeneral/quornet/node/IQuorNodeManager.h"
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
-namespace detail {
+namespace zel::quornet::node::detail {
 
 class QuorNodeManagerImpl;
 
@@ -46,9 +43,6 @@ private:
     std::unique_ptr<QuorNodeManagerImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node::detail
 
 #endif

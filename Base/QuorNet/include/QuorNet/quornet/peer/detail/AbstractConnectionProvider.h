@@ -9,10 +9,7 @@
 #include "QuorNet/quornet/peer/detail/ListenerRegistry.h"
 #include "ZelBasic/AssertionFailure.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 template <class Base>
 class AbstractConnectionProvider : public Base {
@@ -42,9 +39,6 @@ private:
     ListenerRegistry<IConnectionListener> m_listeners;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -11,10 +11,7 @@
 
 #include "QuorNet/quornet/peer/detail/IChannelManager.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class ChannelManagerImpl;
 
@@ -34,9 +31,6 @@ private:
     std::unique_ptr<ChannelManagerImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

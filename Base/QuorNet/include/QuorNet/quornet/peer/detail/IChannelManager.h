@@ -16,10 +16,7 @@
 #include "QuorNet/quornet/service/IChannel.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class IChannelManager {
 public:
@@ -30,9 +27,6 @@ public:
     virtual ~IChannelManager() = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -8,10 +8,7 @@
 
 #include "QuorNet/quornet/peer/IPeer.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class IInternalPeer : public IPeer {
 public:
@@ -25,9 +22,6 @@ public:
     virtual ~IInternalPeerFactory() = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

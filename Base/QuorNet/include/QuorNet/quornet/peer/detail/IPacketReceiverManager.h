@@ -12,10 +12,7 @@
 #include "QuorNet/quornet/peer/IPeer.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class IPacketReceiverManager {
 public:
@@ -26,9 +23,6 @@ public:
     virtual ~IPacketReceiverManager() = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -16,10 +16,7 @@
 #include "QuorNet/quornet/peer/detail/SessionInfo.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class IPeerFsmActions {
 public:
@@ -34,9 +31,6 @@ public:
     virtual ~IPeerFsmActions() = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -18,10 +18,7 @@
 
 #include "QuorNet/quornet/peer/detail/SessionInfo.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class IPeerSessionFsmActions {
 public:
@@ -38,9 +35,6 @@ public:
     virtual ~IPeerSessionFsmActions() = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -9,10 +9,7 @@
 
 #include "QuorNet/quornet/peer/detail/SessionInfo.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class ISessionListener {
 public:
@@ -30,9 +27,6 @@ public:
     virtual ~ISessionListenerContainer() = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

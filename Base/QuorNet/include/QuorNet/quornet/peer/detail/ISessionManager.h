@@ -11,9 +11,7 @@
 
 #include "QuorNet/quornet/peer/detail/ISessionListener.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
+namespace zel::quornet::peer {
 
 class IPeer;
 
@@ -36,8 +34,6 @@ public:
 };
 
 } // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer
 
 #endif

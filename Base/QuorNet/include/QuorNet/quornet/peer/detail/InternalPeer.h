@@ -16,10 +16,7 @@
 #include "QuorNet/quornet/peer/detail/PeerFsm.h"
 #include "QuorNet/quornet/peer/detail/PeerFsmData.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class InternalPeer : public IInternalPeer {
 public:
@@ -48,9 +45,6 @@ private:
     std::shared_ptr<PeerFsmData> m_peerFsmData;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

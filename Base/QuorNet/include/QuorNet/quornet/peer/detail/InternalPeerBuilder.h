@@ -14,19 +14,13 @@
 #include "QuorNet/quornet/peer/detail/IInternalPeer.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class InternalPeerBuilder : public IInternalPeerFactory, public zel::util::Properties {
 public:
     std::shared_ptr<IInternalPeer> create(const zel::quornet::service::AddressPtr& address) override;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -16,10 +16,7 @@
 #include <list>
 #include <utility>
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 template <class L>
 class ListenerRegistry {
@@ -79,9 +76,6 @@ private:
     List* m_done;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -22,9 +22,7 @@ namespace zel {
 namespace events {
 class IEventService;
 }
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace quornet::peer::detail {
 
 class PacketReceiverManagerImpl;
 
@@ -46,9 +44,7 @@ private:
     std::unique_ptr<PacketReceiverManagerImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
+} // namespace quornet::peer::detail
 } // namespace zel
 
 #endif

@@ -23,10 +23,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/util/NoLock.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class PeerFsm : public zel::fsm::Fsm<zel::fsm::IFsm, zel::thread::NoLock> {
 public:
@@ -36,9 +33,6 @@ private:
     std::shared_ptr<PeerFsmData> m_data;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -29,9 +29,7 @@ namespace zel {
 namespace events {
 class IEventService;
 }
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace quornet::peer::detail {
 
 class PeerFsmData : public IPeerFsmActions,
                     public zel::events::IEventHandler,
@@ -93,9 +91,7 @@ private:
     bool m_started;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
+} // namespace quornet::peer::detail
 } // namespace zel
 
 #endif

@@ -16,10 +16,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class PeerFsmEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PeerFsmEvent, zel::events::Event)
@@ -89,9 +86,6 @@ public:
     EvConnectTimeout(const EvConnectTimeout& other) = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

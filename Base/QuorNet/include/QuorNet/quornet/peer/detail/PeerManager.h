@@ -24,9 +24,7 @@ class IEventService;
 namespace time {
 class ITimerService;
 }
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace quornet::peer::detail {
 
 class PeerManagerImpl;
 
@@ -50,9 +48,7 @@ private:
     std::unique_ptr<PeerManagerImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
+} // namespace quornet::peer::detail
 } // namespace zel
 
 #endif

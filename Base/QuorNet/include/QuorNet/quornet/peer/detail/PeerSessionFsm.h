@@ -30,10 +30,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/util/NoLock.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class PeerSessionFsm : public zel::fsm::Fsm<zel::fsm::IFsm, zel::thread::NoLock> {
 public:
@@ -43,9 +40,6 @@ private:
     std::shared_ptr<PeerSessionFsmData> m_data;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -39,9 +39,7 @@ class IEventService;
 namespace time {
 class ITimerService;
 }
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace quornet::peer::detail {
 
 class EvPeerSessionFsmTimeout;
 
@@ -103,9 +101,7 @@ private:
     bool m_registered;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
+} // namespace quornet::peer::detail
 } // namespace zel
 
 #endif

@@ -16,10 +16,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class PeerSessionFsmEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PeerSessionFsmEvent, zel::events::Event)
@@ -76,9 +73,6 @@ public:
     EvPeerSessionFsmTimeout(const EvPeerSessionFsmTimeout& other) = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -12,10 +12,7 @@
 #include "QuorNet/quornet/peer/detail/ISessionManager.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class PeerSessionManager : public ISessionManager {
 public:
@@ -32,9 +29,6 @@ private:
     std::shared_ptr<ISessionListenerContainer> m_listeners;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

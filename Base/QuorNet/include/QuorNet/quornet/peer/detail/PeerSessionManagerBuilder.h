@@ -17,10 +17,7 @@
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class PeerSessionManagerBuilder : public ISessionManagerFactory, public zel::util::Properties {
 public:
@@ -30,9 +27,6 @@ private:
     ThreeWayHandshakeServiceBuilder m_handshakeBuilder;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

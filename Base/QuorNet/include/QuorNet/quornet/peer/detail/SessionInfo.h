@@ -11,10 +11,7 @@
 
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 struct SessionInfo {
     SessionInfo() : sessionId(0), guid(boost::uuids::nil_uuid()) {}
@@ -26,9 +23,6 @@ struct SessionInfo {
 
 using SessionInfoPtr = boost::shared_ptr<SessionInfo>;
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

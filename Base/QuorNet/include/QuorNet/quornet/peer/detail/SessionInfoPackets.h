@@ -21,10 +21,7 @@
 #include "QuorNet/quornet/peer/detail/SessionInfo.h"
 #include "QuorNet/quornet/service/Packet.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 constexpr std::uint32_t kSessionInfoSynPacketId = 10;
 constexpr std::uint32_t kSessionInfoAckPacketId = 11;
@@ -57,9 +54,6 @@ public:
     SessionInfoPtr parse(const zel::quornet::service::Packet& packet) const;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -6,10 +6,7 @@
 #include "QuorNet/quornet/peer/detail/ISessionListener.h"
 #include "QuorNet/quornet/peer/detail/ListenerRegistry.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class SessionListenerContainer : public ISessionListenerContainer {
 public:
@@ -22,9 +19,6 @@ private:
     ListenerRegistry<ISessionListener> m_listeners;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -42,9 +42,7 @@ class IEventService;
 namespace time {
 class ITimerService;
 }
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace quornet::peer::detail {
 
 struct HandshakePacketIds {
     std::int32_t syn;
@@ -81,9 +79,7 @@ public:
     virtual ~IConnectionServiceFactory() = default;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
+} // namespace quornet::peer::detail
 } // namespace zel
 
 #endif

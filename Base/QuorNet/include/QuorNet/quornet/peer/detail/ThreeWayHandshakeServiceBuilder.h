@@ -25,10 +25,7 @@
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeService.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace quornet {
-namespace peer {
-namespace detail {
+namespace zel::quornet::peer::detail {
 
 class ThreeWayHandshakeServiceBuilder : public IConnectionServiceFactory,
                                         public zel::util::Properties {
@@ -38,9 +35,6 @@ public:
     std::shared_ptr<IConnectionService> create(const std::shared_ptr<IPeer>& remotePeer) override;
 };
 
-} // namespace detail
-} // namespace peer
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::peer::detail
 
 #endif

@@ -24,10 +24,7 @@
 #include "QuorNet/enet/ENetHostApi.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class AcceptedPeerFilter {
 public:
@@ -56,9 +53,6 @@ private:
     std::atomic<std::uint64_t> m_drops;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

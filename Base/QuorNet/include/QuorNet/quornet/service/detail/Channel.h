@@ -25,10 +25,7 @@
 #include "QuorNet/quornet/service/detail/TransmissionIdGenerator.h"
 #include "ZelGeneral/memory/IStopWatchFactory.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 // The time-out that a send with time-out 0 gets (247 hours).
 constexpr std::uint32_t kUnlimitedSendTimeoutMs = 889200000u;
@@ -84,9 +81,6 @@ public:
     virtual ~IChannelFactory() = default;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

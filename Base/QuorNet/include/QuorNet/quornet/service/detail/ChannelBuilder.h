@@ -13,19 +13,13 @@
 #include "QuorNet/quornet/service/detail/Channel.h"
 #include "ZelGeneral/util/Properties.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class ChannelBuilder : public IChannelFactory, public zel::util::Properties {
 public:
     std::unique_ptr<IInternalChannel> create(ChannelId id) override;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

@@ -27,10 +27,7 @@
 #include "QuorNet/quornet/service/detail/ServicePeerRegistry.h"
 #include "QuorNet/quornet/service/detail/TransmissionCommand.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class IENetEventProcessor {
 public:
@@ -66,9 +63,6 @@ private:
     std::unique_ptr<ENetEventProcessorImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

@@ -14,10 +14,7 @@
 
 #include "ZelGeneral/thread/LEvent.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 using LEventPtr = boost::intrusive_ptr<const zel::lfsm::LEvent>;
 
@@ -47,9 +44,6 @@ private:
     std::function<void()> m_function;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

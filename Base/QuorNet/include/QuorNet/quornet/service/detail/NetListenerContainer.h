@@ -20,10 +20,7 @@
 
 #include "QuorNet/quornet/service/INetListener.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class INetListenerContainer {
 public:
@@ -63,9 +60,6 @@ private:
     std::vector<IChangeListener*> m_changeListeners;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

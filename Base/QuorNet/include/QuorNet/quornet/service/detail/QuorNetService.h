@@ -27,10 +27,7 @@
 #include "QuorNet/quornet/service/detail/TransmissionCommand.h"
 #include "ZelGeneral/thread/ILightWeightThread.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 struct QuorNetServiceConfig {
     std::shared_ptr<IServiceEventProcessor> spServiceEventProcessor;
@@ -75,9 +72,6 @@ private:
     std::unique_ptr<QuorNetServiceImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

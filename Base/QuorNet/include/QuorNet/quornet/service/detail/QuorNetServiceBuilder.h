@@ -26,19 +26,13 @@
 #include "ZelGeneral/util/Properties.h"
 #include "QuorNet/quornet/service/detail/QuorNetService.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class QuorNetServiceBuilder : public zel::util::Properties {
 public:
     std::unique_ptr<QuorNetService> build();
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

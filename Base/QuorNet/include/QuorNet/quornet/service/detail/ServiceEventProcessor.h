@@ -28,10 +28,7 @@
 #include "QuorNet/quornet/service/detail/NetListenerContainer.h"
 #include "ZelGeneral/thread/IThread.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class IServiceEventProcessor {
 public:
@@ -70,9 +67,6 @@ private:
     std::unique_ptr<ServiceEventProcessorImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

@@ -32,10 +32,7 @@
 #include "QuorNet/quornet/service/detail/ServiceEventProcessor.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class IInternalPeer : public IServicePeer {
 public:
@@ -97,9 +94,6 @@ public:
     virtual ~IPeerFactory() = default;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

@@ -13,19 +13,13 @@
 #include "ZelGeneral/util/Properties.h"
 #include "QuorNet/quornet/service/detail/ServicePeer.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class ServicePeerBuilder : public IPeerFactory, public zel::util::Properties {
 public:
     std::unique_ptr<IInternalPeer> create(const EndPointIp4& endPoint) override;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

@@ -26,10 +26,7 @@
 #include "QuorNet/quornet/service/detail/AcceptedPeerFilter.h"
 #include "QuorNet/quornet/service/detail/ServicePeer.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class IServicePeerRegistry {
 public:
@@ -78,9 +75,6 @@ private:
     std::unique_ptr<ServicePeerRegistryImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

@@ -17,10 +17,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 template <class Owner, class Value>
 class TargetedEvent : public zel::events::Event {
@@ -37,9 +34,6 @@ private:
     Value m_value;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

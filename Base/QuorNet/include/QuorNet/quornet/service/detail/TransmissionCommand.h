@@ -29,10 +29,7 @@
 #include "ZelBasic/SmallObject.h"
 #include "ZelBasic/StopWatch.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class IInternalChannel;
 
@@ -68,9 +65,6 @@ public:
     virtual ~ITransmissionManager() = default;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

@@ -8,10 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class TransmissionIdGenerator {
 public:
@@ -30,9 +27,6 @@ private:
     std::atomic<std::uint32_t> m_counter;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

@@ -20,10 +20,7 @@
 #include "QuorNet/enet/ENetPeerApi.h"
 #include "QuorNet/quornet/service/detail/TransmissionCommand.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
-namespace detail {
+namespace zel::quornet::service::detail {
 
 class TransmissionManagerImpl;
 
@@ -43,9 +40,6 @@ private:
     std::unique_ptr<TransmissionManagerImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service::detail
 
 #endif

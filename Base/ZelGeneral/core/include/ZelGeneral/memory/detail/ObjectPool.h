@@ -30,8 +30,7 @@
 #include "ZelBasic/LockingPolicy.h"
 #include "ZelGeneral/memory/IObjectPoolListener.h"
 
-namespace zel {
-namespace memory {
+namespace zel::memory {
 
 namespace detail {
 
@@ -211,7 +210,6 @@ private:
     std::list<IObjectPoolListener*> m_listeners;
 };
 
-} // namespace memory
-} // namespace zel
+} // namespace zel::memory
 
 #endif

@@ -7,8 +7,7 @@
 #include <atomic>
 #include <cstddef>
 
-namespace zel {
-namespace util {
+namespace zel::util {
 
 template <class T, class L>
 class CircularBuffer;
@@ -41,7 +40,6 @@ protected:
 };
 
 } // namespace detail
-} // namespace util
-} // namespace zel
+} // namespace zel::util
 
 #endif

@@ -20,8 +20,7 @@ class IZelTimerFactory;
 namespace datapoint {
 class IGroup;
 }
-namespace activecxt {
-namespace detail {
+namespace activecxt::detail {
 
 template <class Interface, class Impl>
 class ContextHandle : public Interface {
@@ -58,8 +57,7 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-} // namespace detail
-} // namespace activecxt
+} // namespace activecxt::detail
 } // namespace zel
 
 #endif

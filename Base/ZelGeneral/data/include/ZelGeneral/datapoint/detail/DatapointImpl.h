@@ -25,9 +25,7 @@
 #include "ZelGeneral/datapoint/detail/SubscriptionHandler.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 // The failed-check report of a datapoint destroyed with subscribers left.
 void reportSubscribersLeft(std::int32_t count, const DatapointConfig& config);
@@ -78,8 +76,6 @@ private:
     bool m_indexed;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

@@ -5,9 +5,7 @@
 #ifndef ZELGENERAL_DATAPOINT_DETAIL_DATAPOINTPROXY_H
 #define ZELGENERAL_DATAPOINT_DETAIL_DATAPOINTPROXY_H
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 class DatapointProxy {
 public:
@@ -15,8 +13,6 @@ public:
     virtual void notify() = 0;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

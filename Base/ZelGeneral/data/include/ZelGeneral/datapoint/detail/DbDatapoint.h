@@ -34,9 +34,7 @@
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 template <class DP, template <class> class Variable = zel::database::DataBaseVariable>
 class DbDatapoint : public DatapointImpl<DP> {
@@ -105,8 +103,6 @@ private:
     zel::thread::CriticalSection m_lock;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

@@ -23,9 +23,7 @@
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 template <class Element, class VariableType>
 class DbDatapointElementProvider {
@@ -76,8 +74,6 @@ private:
     std::vector<std::unique_ptr<Element>> m_elements;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

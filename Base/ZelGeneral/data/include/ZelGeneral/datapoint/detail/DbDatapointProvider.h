@@ -39,9 +39,7 @@
 #include "ZelGeneral/datapoint/detail/LazyDataBaseAccess.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 template <class DP, class VDP>
 class DbDatapointProvider {
@@ -159,8 +157,6 @@ public:
     }
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

@@ -27,9 +27,7 @@
 #include "ZelGeneral/datapoint/detail/VectorDatapointImpl.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 template <class VDP, class DP, template <class> class Variable = zel::database::DataBaseVariable>
 class DbVectorDatapoint : public VectorDatapointImpl<VDP, DP> {
@@ -72,8 +70,6 @@ private:
     std::shared_ptr<const DbVectorDatapointConfig> m_dbConfig;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

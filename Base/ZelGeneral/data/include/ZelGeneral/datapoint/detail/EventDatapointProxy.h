@@ -30,9 +30,7 @@
 #include "ZelGeneral/datapoint/DatapointProxy.h"
 #include "ZelGeneral/datapoint/VectorDatapointProxy.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 // The command that notifies the subscribers of the proxy P. It is shared by
 // the proxy and the events that carry it.
@@ -127,8 +125,6 @@ private:
     std::shared_ptr<Notifier<EventVectorDatapointProxy>> m_notifier;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

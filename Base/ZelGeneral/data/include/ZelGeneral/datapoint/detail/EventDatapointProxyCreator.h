@@ -8,9 +8,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/detail/EventDatapointProxy.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 class EventDatapointProxyCreator {
 public:
@@ -35,8 +33,6 @@ private:
     zel::events::IEventService* m_pEventService;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

@@ -10,9 +10,7 @@
 
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 class LazyDataBaseAccess {
 public:
@@ -37,8 +35,6 @@ private:
     std::unique_ptr<DataBaseAccess> m_own;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

@@ -17,8 +17,7 @@
 
 #include "ZelBasic/CriticalSection.h"
 
-namespace zel {
-namespace datapoint {
+namespace zel::datapoint {
 
 class Datapoint;
 class IDatapointSubscriber;
@@ -50,7 +49,6 @@ private:
 };
 
 } // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint
 
 #endif

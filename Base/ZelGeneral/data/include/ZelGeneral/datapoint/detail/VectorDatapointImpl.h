@@ -33,9 +33,7 @@
 #include "ZelGeneral/datapoint/detail/DatapointProxy.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 // The failure of subscribing to a vector datapoint.
 [[noreturn]] void throwVectorSubscription();
@@ -84,8 +82,6 @@ private:
     std::shared_ptr<const VectorDatapointConfig> m_config;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

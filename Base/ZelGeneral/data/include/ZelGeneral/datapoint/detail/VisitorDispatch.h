@@ -12,9 +12,7 @@
 #include "ZelGeneral/event/UnknownVisitorPolicies.h"
 #include "ZelGeneral/event/Visitor.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 template <class... Classes>
 struct VisitorChain;
@@ -53,8 +51,6 @@ void acceptConstAs(const Visited& visited, zel::behavior::IVisitor& visitor)
     VisitorChain<const Classes...>::visit(visited, visitor);
 }
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

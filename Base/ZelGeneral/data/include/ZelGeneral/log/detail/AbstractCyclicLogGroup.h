@@ -28,9 +28,7 @@
 #include "ZelGeneral/log/detail/AbstractLogGroup.h"
 #include "ZelGeneral/log/detail/CyclicSampler.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class AbstractCyclicLogGroup : public AbstractLogGroup {
 public:
@@ -64,8 +62,6 @@ private:
     zel::thread::CriticalSection m_recordingLock;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

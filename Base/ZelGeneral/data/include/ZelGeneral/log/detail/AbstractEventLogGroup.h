@@ -26,9 +26,7 @@
 #include "ZelGeneral/datapoint/DatapointVisitor.h"
 #include "ZelGeneral/log/detail/AbstractLogGroup.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class AbstractEventLogGroup : public AbstractLogGroup {
 public:
@@ -59,8 +57,6 @@ private:
     zel::thread::CriticalSection m_mapLock;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -32,9 +32,7 @@
 #include "ZelGeneral/log/detail/ISampler.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class AbstractLogGroup : public zel::datapoint::detail::GroupImpl<ILogGroup> {
 public:
@@ -104,8 +102,6 @@ private:
     mutable zel::thread::CriticalSection m_lock;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -22,9 +22,7 @@
 #include "ZelGeneral/log/detail/DataValue.h"
 #include "ZelGeneral/util/CircularBuffer.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 // The time-stamp ring of a group or a sampler.
 using TimeStampRing = zel::util::CircularBuffer<zel::time::TimeStamp, zel::thread::CriticalSection>;
@@ -75,8 +73,6 @@ private:
     ValueRing m_values;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -40,8 +40,7 @@ namespace zel {
 namespace time {
 class ILocalClock;
 }
-namespace log {
-namespace detail {
+namespace log::detail {
 
 class ColumnTextFileWriter : public IFileWriter, public ValueTextVisitor {
 public:
@@ -84,8 +83,7 @@ private:
     ZelDateTimeProvider m_dateTime;
 };
 
-} // namespace detail
-} // namespace log
+} // namespace log::detail
 } // namespace zel
 
 #endif

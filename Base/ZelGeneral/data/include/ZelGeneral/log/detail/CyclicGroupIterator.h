@@ -21,9 +21,7 @@
 #include "ZelGeneral/log/ITimeValuePairIterator.h"
 #include "ZelGeneral/log/detail/ISampler.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class CyclicGroupIterator : public ITimeValuePairIterator, public zel::memory::SmallObject<512> {
 public:
@@ -64,8 +62,6 @@ public:
     explicit CyclicGroupStreamIterator(const std::vector<ICyclicSampler*>& samplers);
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

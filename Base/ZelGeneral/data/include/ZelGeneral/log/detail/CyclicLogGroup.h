@@ -29,9 +29,7 @@
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 #include "ZelGeneral/log/detail/TimeEventInstanceHandler.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class CyclicLogGroup : public AbstractCyclicLogGroup,
                        public zel::time::TimeEventInstanceHandler<zel::time::TimeEvent> {
@@ -56,8 +54,6 @@ private:
     boost::intrusive_ptr<zel::time::TimeEvent> m_timeEvent;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -26,9 +26,7 @@
 #include "ZelGeneral/log/detail/TimeValuePairIterator.h"
 #include "ZelGeneral/util/CircularBuffer.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 template <class K>
 class CyclicSampler : public AbstractSampler<ICyclicSampler, K> {
@@ -104,8 +102,6 @@ private:
     zel::thread::CriticalSection m_recordingLock;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

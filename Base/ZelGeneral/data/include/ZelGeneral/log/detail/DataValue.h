@@ -11,9 +11,7 @@
 
 #include "ZelGeneral/log/IDataValue.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 template <class V>
 class DataValue : public IDataValue {
@@ -38,8 +36,6 @@ private:
     zel::datapoint::Datapoint* m_pDatapoint;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -16,9 +16,7 @@
 #include "ZelGeneral/event/Visitor.h"
 #include "ZelGeneral/log/detail/DataValue.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 template <class T>
 using ValueVisitorType = zel::behavior::Visitor<const DataValue<T>, void>;
@@ -42,8 +40,6 @@ public:
     ~DataValueVisitor() override = default;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -17,9 +17,7 @@
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 #include "ZelGeneral/event/Visitor.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class DatapointProperties : public virtual zel::behavior::IVisitor,
                             public zel::behavior::Visitor<const zel::datapoint::LongDatapoint, void>,
@@ -67,8 +65,6 @@ private:
     std::int32_t m_valueWidth = 0;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

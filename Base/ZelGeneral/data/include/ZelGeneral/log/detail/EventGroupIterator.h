@@ -20,9 +20,7 @@
 #include "ZelGeneral/log/ITimeValuePairIterator.h"
 #include "ZelGeneral/log/detail/ISampler.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class EventGroupIterator : public ITimeValuePairIterator, public zel::memory::SmallObject<512> {
 public:
@@ -68,8 +66,6 @@ public:
     explicit EventGroupStreamIterator(const std::vector<ISampler*>& samplers);
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

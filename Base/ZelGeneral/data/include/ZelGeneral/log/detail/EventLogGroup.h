@@ -13,9 +13,7 @@
 #include "ZelGeneral/log/detail/AbstractEventLogGroup.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class EventLogGroup : public AbstractEventLogGroup {
 public:
@@ -30,8 +28,6 @@ private:
     const EventLogGroupConfig* m_pConfig;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

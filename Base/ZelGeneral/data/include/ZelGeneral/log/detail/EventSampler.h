@@ -28,9 +28,7 @@
 #include "ZelGeneral/log/detail/ISampler.h"
 #include "ZelGeneral/log/detail/TimeValuePairIterator.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 template <class K>
 class EventSampler : public AbstractSampler<ISampler, K>, public zel::datapoint::IDatapointSubscriber {
@@ -108,8 +106,6 @@ private:
     bool m_subscribed;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -37,8 +37,7 @@ namespace zel {
 namespace time {
 class ILocalClock;
 }
-namespace log {
-namespace detail {
+namespace log::detail {
 
 class EventTextFileWriter : public IFileWriter, public ValueTextVisitor {
 public:
@@ -69,8 +68,7 @@ private:
     ZelDateTimeProvider m_dateTime;
 };
 
-} // namespace detail
-} // namespace log
+} // namespace log::detail
 } // namespace zel
 
 #endif

@@ -21,9 +21,7 @@
 #include "ZelGeneral/datapoint/GroupConfig.h"
 #include "ZelGeneral/datapoint/IGroup.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 template <class I>
 class GroupImpl : public I {
@@ -89,8 +87,6 @@ private:
     std::unique_ptr<GroupConfig> m_pConfig;
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

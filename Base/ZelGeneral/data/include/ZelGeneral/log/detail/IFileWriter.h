@@ -8,9 +8,7 @@
 #ifndef ZELGENERAL_LOG_DETAIL_IFILEWRITER_H
 #define ZELGENERAL_LOG_DETAIL_IFILEWRITER_H
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class IFileWriter {
 public:
@@ -20,8 +18,6 @@ public:
     virtual void stop() = 0;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -4,9 +4,7 @@
 #ifndef ZELGENERAL_LOG_DETAIL_ILOGWRITER_H
 #define ZELGENERAL_LOG_DETAIL_ILOGWRITER_H
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class ILogWriter {
 public:
@@ -17,8 +15,6 @@ public:
     virtual bool isWriting() const = 0;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

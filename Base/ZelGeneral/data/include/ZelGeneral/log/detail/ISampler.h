@@ -12,9 +12,7 @@
 
 #include "ZelGeneral/log/ITimeValuePairIterator.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class ISampler {
 public:
@@ -41,8 +39,6 @@ public:
     virtual ITimeValuePairIterator* createNewestStreamIterator(std::int32_t count) = 0;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -22,9 +22,7 @@
 #include "ZelGeneral/log/LogDatapointConfig.h"
 #include "ZelGeneral/log/detail/ValueDatapoint.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 template <class K>
 class LogDatapoint : public zel::datapoint::detail::ValueDatapoint<K> {
@@ -76,8 +74,6 @@ private:
     std::vector<std::unique_ptr<Element>> m_elements;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

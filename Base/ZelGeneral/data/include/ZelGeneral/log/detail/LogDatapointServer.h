@@ -32,8 +32,7 @@ namespace activecxt {
 class ActiveContext;
 class ActiveSyncContext;
 } // namespace activecxt
-namespace log {
-namespace detail {
+namespace log::detail {
 
 class LogDatapointServer : public zel::datapoint::DatapointServerKinds<LogDatapointServer, ILogDatapointServer> {
 public:
@@ -66,8 +65,7 @@ private:
     zel::thread::CriticalSection m_lock;
 };
 
-} // namespace detail
-} // namespace log
+} // namespace log::detail
 } // namespace zel
 
 #endif

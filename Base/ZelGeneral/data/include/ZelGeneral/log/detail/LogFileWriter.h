@@ -33,9 +33,7 @@
 #include "ZelGeneral/thread/IWorkerThread.h"
 #include "ZelGeneral/thread/IWorkerThreadPool.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class LogFileWriter : public ILogWriter, public zel::events::SingleEventHandler<zel::events::CompletionEvent> {
 public:
@@ -85,8 +83,6 @@ private:
     std::atomic<bool> m_busy;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

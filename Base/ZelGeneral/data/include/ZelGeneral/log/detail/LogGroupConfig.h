@@ -19,9 +19,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/GroupConfig.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class LogGroupConfig : public zel::datapoint::GroupConfig {
 public:
@@ -85,8 +83,6 @@ private:
     std::int32_t m_size;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -12,9 +12,7 @@
 #include "ZelGeneral/log/detail/AbstractEventLogGroup.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class PostMortemLogGroup : public AbstractEventLogGroup {
 public:
@@ -29,8 +27,6 @@ private:
     const PostMortemLogGroupConfig* m_pConfig;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

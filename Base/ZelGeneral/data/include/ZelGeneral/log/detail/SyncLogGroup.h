@@ -24,9 +24,7 @@
 #include "ZelGeneral/log/detail/AbstractCyclicLogGroup.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class SyncLogGroup : public AbstractCyclicLogGroup,
                      public zel::events::SingleEventHandler<zel::activecxt::PostRunExecuteEvent> {
@@ -52,8 +50,6 @@ private:
     bool m_registered;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -10,9 +10,7 @@
 #include "ZelGeneral/log/ITimeValuePair.h"
 #include "ZelGeneral/log/detail/DataValue.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 template <class V>
 class TimeValuePair : public ITimeValuePair, public zel::memory::SmallObject<512> {
@@ -30,8 +28,6 @@ private:
     DataValue<V> m_value;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

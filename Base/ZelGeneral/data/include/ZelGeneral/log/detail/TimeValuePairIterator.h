@@ -19,9 +19,7 @@
 #include "ZelGeneral/log/detail/DataValue.h"
 #include "ZelGeneral/log/detail/TimeValuePair.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 template <class TsIterator, class ValueIterator, class V>
 class TimeValuePairIterator : public ITimeValuePairIterator, public zel::memory::SmallObject<512> {
@@ -55,8 +53,6 @@ private:
     DataValue<V> m_value;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

@@ -34,9 +34,7 @@
 #include "ZelGeneral/datapoint/detail/VectorDatapointImpl.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 
-namespace zel {
-namespace datapoint {
-namespace detail {
+namespace zel::datapoint::detail {
 
 template <class K>
 class ValueDatapoint : public DatapointImpl<K> {
@@ -137,8 +135,6 @@ protected:
     E& element(std::int32_t index) { return static_cast<E&>(this->getElement(index)); }
 };
 
-} // namespace detail
-} // namespace datapoint
-} // namespace zel
+} // namespace zel::datapoint::detail
 
 #endif

@@ -20,9 +20,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/log/detail/DataValueVisitor.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 // printf's "%.<decimals>e" of the value with the exponent widened to three
 // digits ("1.5e+01" becomes "1.5e+001"); infinities and NaN as printf
@@ -58,8 +56,6 @@ private:
     std::vector<ZelString> m_texts;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

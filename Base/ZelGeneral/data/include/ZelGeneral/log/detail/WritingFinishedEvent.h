@@ -7,9 +7,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace log {
-namespace detail {
+namespace zel::log::detail {
 
 class ILogWriter;
 
@@ -26,8 +24,6 @@ private:
     ILogWriter* m_pWriter;
 };
 
-} // namespace detail
-} // namespace log
-} // namespace zel
+} // namespace zel::log::detail
 
 #endif

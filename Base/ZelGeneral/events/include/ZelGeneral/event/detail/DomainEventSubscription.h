@@ -30,9 +30,7 @@
 #include "ZelGeneral/event/IEventSubscriptionFilter.h"
 #include "ZelGeneral/event/Qos.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class DomainEventSubscription : public AbstractEventSubscription {
 public:
@@ -94,9 +92,7 @@ private:
     Qos m_qos;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::DomainEventSubscription, "{9f7f2970-1686-4e11-9e74-b0353b9c5025}")
 

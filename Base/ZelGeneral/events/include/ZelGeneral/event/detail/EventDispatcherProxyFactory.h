@@ -24,9 +24,7 @@
 #include "ZelGeneral/event/detail/IEventDispatcherProxyFactory.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 template <class RemoteProxy, class LocalProxy>
 class EventDispatcherProxyFactory : public IEventDispatcherProxyFactory {
@@ -90,8 +88,6 @@ private:
     zel::thread::CriticalSection m_lock;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

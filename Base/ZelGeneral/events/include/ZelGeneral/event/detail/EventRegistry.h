@@ -41,11 +41,9 @@
 class IfaceProcessMap;
 
 namespace zel {
-namespace quornet {
-namespace service {
+namespace quornet::service {
 class IAddressResolver;
-}
-} // namespace quornet
+} // namespace quornet::service
 
 namespace events {
 

@@ -30,8 +30,7 @@
 #include "ZelGeneral/memory/detail/ObjectPool.h"
 #include "ZelGeneral/util/NoLock.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IEventService;
 
@@ -92,7 +91,6 @@ private:
 };
 
 } // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -34,9 +34,7 @@
 #include "ZelGeneral/event/IEventSubscription.h"
 #include "ZelGeneral/event/detail/UniqueEventDispatcher.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class EventSubscriptionInfo {
 public:
@@ -95,9 +93,7 @@ private:
     std::uint32_t m_key;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::EventSubscriptionInfo, "zel::events::detail::EventSubscriptionInfo")
 

@@ -10,9 +10,7 @@
 
 #include "ZelGeneral/event/detail/EventSubscriptionInfo.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class IEventSubscriptionInfoFactory {
 public:
@@ -36,8 +34,6 @@ public:
 boost::shared_ptr<EventSubscriptionInfo> createEventSubscriptionInfo(
     const boost::shared_ptr<IEventSubscription>& subscription, const boost::shared_ptr<IEventDispatcher>& dispatcher);
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -10,9 +10,7 @@
 
 #include "ZelGeneral/event/IEventRegistry.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class ForwardingEventRegistry : public IEventRegistry {
 public:
@@ -37,8 +35,6 @@ private:
     virtual IEventRegistry& target() = 0;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -20,9 +20,7 @@
 #include "ZelGeneral/event/Handler.h"
 #include "ZelGeneral/event/detail/MapDispatcher.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 template <class Events, template <class> class HandlerOf>
 class HandlerChain
@@ -51,8 +49,6 @@ private:
     MapDispatcher m_dispatcher;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -7,8 +7,7 @@
 
 #include "ZelGeneral/event/Handler.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -40,7 +39,6 @@ private:
 };
 
 } // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -28,9 +28,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class IEventDispatcherProxyFactory {
 public:
@@ -43,8 +41,6 @@ public:
     virtual ~IEventDispatcherProxyFactory() = default;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -6,8 +6,7 @@
 #include <boost/intrusive_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 class IEventDispatcher;
@@ -32,7 +31,6 @@ public:
 };
 
 } // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -24,8 +24,7 @@
 #include "ZelGeneral/event/IEventSubscriptionFilter.h"
 #include "ZelGeneral/event/Qos.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -52,7 +51,6 @@ bool filterAccepts(IEventSubscription& subscription, const boost::intrusive_ptr<
 bool subscriptionAccepts(IEventSubscription& subscription, const boost::intrusive_ptr<Event>& event);
 
 } // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -37,9 +37,7 @@
 #include "ZelGeneral/quornet/service/Address.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class LocalEventDispatcherProxy : public IEventDispatcher {
 public:
@@ -76,9 +74,7 @@ private:
     zel::quornet::service::AddressPtr m_remoteAddress;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::LocalEventDispatcherProxy, "{70e6d8a6-f8da-4851-a96a-7784a29efcb1}")
 

@@ -11,9 +11,7 @@
 #include "ZelBasic/CriticalSection.h"
 #include "ZelGeneral/event/AbstractEventSubscription.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class LockedSubscriptionDecorator : public AbstractEventSubscription {
 public:
@@ -35,8 +33,6 @@ private:
     zel::thread::CriticalSection m_lock;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

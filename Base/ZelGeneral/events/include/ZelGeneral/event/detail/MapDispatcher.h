@@ -25,8 +25,7 @@
 #include "ZelGeneral/event/SingleInheritanceLookup.h"
 #include "ZelGeneral/event/detail/HandlerFunction.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class MapDispatcher {
 public:
@@ -82,7 +81,6 @@ private:
     detail::AbstractHandlerFunction* m_lastHandler = nullptr;
 };
 
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

@@ -10,9 +10,7 @@
 #include "ZelBasic/TypeInfo.h"
 #include "ZelGeneral/event/AbstractEventSubscription.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class MultiEventSubscriptionImpl : public AbstractEventSubscription {
 public:
@@ -27,8 +25,6 @@ private:
     std::vector<zel::util::TypeInfo> m_types;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

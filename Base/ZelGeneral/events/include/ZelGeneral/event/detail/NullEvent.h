@@ -6,9 +6,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class NullEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(NullEvent, Event)
@@ -16,8 +14,6 @@ class NullEvent : public Event {
     NullEvent() : Event(kDefaultEventPriority, 0) {}
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -20,9 +20,7 @@
 #include "ZelGeneral/event/detail/IEventDispatcherProxyFactory.h"
 #include "ZelGeneral/quornet/node/QuorNodeFwd.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class ProxyFactoryState {
 public:
@@ -47,8 +45,6 @@ private:
     std::atomic<IEventDispatcherProxyFactory*> m_made;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -8,9 +8,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class PublishEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PublishEvent, Event)
@@ -25,8 +23,6 @@ private:
     boost::intrusive_ptr<Event> m_event;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

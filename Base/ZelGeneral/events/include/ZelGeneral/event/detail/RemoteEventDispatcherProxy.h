@@ -14,9 +14,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class RemoteEventDispatcherProxy : public IEventDispatcher {
 public:
@@ -33,8 +31,6 @@ private:
     zel::quornet::service::AddressPtr m_remoteAddress;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

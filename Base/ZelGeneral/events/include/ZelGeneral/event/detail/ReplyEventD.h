@@ -13,9 +13,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 template <class Rsp>
 class ReplyEventD : public Rsp {
@@ -39,8 +37,6 @@ private:
     std::int32_t m_requestId;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -18,9 +18,7 @@
 #include "ZelGeneral/event/IEventSubscription.h"
 #include "ZelGeneral/event/IRepublishFilter.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class AddRepublishFilterEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(AddRepublishFilterEvent, Event)
@@ -88,8 +86,6 @@ private:
     boost::shared_ptr<IEventDispatcher> m_target;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -28,8 +28,7 @@
 #include "ZelGeneral/event/detail/RepublishEvents.h"
 #include "ZelGeneral/event/detail/TimeStampedEventQueue.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class IEventService;
 
@@ -75,7 +74,6 @@ private:
 };
 
 } // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

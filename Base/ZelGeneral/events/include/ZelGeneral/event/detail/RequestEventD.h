@@ -19,9 +19,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 template <class Req>
 class RequestEventD : public Req {
@@ -53,8 +51,6 @@ private:
     boost::shared_ptr<IEventDispatcher> m_replyTo;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

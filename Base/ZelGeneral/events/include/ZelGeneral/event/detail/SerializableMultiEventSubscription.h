@@ -33,9 +33,7 @@
 #include "ZelGeneral/event/AbstractEventSubscription.h"
 #include "ZelGeneral/event/detail/MultiEventSubscriptionImpl.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class SerializableMultiEventSubscription : public AbstractEventSubscription {
 public:
@@ -84,9 +82,7 @@ private:
     std::vector<std::string> m_keys;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::SerializableMultiEventSubscription,
                         "{ea544c6a-4544-4a68-89fe-30fe4b3af713}")

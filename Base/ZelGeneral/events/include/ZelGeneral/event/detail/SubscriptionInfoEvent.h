@@ -25,9 +25,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/detail/EventSubscriptionInfo.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class SubscriptionInfoEvent : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(SubscriptionInfoEvent, Event)
@@ -106,9 +104,7 @@ private:
     }
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::SubscriptionInfoEvent, "{516595ed-bdec-44af-a282-7490597cf3eb}")
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::SubscriptionEvent, "{d8384691-3760-48d0-a5c9-7fd3d6ddc084}")

@@ -18,8 +18,7 @@
 #include "ZelBasic/TypeInfo.h"
 #include "ZelGeneral/event/detail/EventSubscriptionInfo.h"
 
-namespace zel {
-namespace events {
+namespace zel::events {
 
 class Event;
 
@@ -62,7 +61,6 @@ private:
 };
 
 } // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events
 
 #endif

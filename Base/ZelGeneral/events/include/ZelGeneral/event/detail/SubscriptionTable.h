@@ -45,11 +45,9 @@
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
 namespace zel {
-namespace quornet {
-namespace node {
+namespace quornet::node {
 class IQuorNode;
-}
-} // namespace quornet
+} // namespace quornet::node
 
 namespace events {
 

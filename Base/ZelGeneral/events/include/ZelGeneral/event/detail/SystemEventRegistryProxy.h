@@ -23,9 +23,7 @@
 
 #include "ZelGeneral/event/detail/ForwardingEventRegistry.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class SystemEventRegistryProxyImpl;
 
@@ -48,8 +46,6 @@ private:
     std::unique_ptr<SystemEventRegistryProxyImpl> m_impl;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -9,9 +9,7 @@
 
 #include "ZelGeneral/event/IRepublishFilter.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class TimeStampedEventQueue : public ITimeStampedEventInserter {
 public:
@@ -31,8 +29,6 @@ private:
     std::set<TimeStampedEvent, ByStamp> m_events;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 #endif

@@ -27,9 +27,7 @@
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
-namespace zel {
-namespace events {
-namespace detail {
+namespace zel::events::detail {
 
 class UniqueEventDispatcher {
 public:
@@ -73,9 +71,7 @@ private:
     std::uint32_t m_hash;
 };
 
-} // namespace detail
-} // namespace events
-} // namespace zel
+} // namespace zel::events::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::events::detail::UniqueEventDispatcher, "zel::events::detail::UniqueEventDispatcher")
 

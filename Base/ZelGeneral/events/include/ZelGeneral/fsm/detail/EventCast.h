@@ -8,9 +8,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/SingleInheritanceLookupFilterPolicy.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 [[noreturn]] void throwEventTypeMismatch();
 
@@ -25,8 +23,6 @@ const Ev& eventAs(const zel::events::Event& event)
     return *typed;
 }
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

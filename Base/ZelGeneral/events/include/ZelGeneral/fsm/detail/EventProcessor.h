@@ -24,9 +24,7 @@
 #include "ZelGeneral/fsm/ITransition.h"
 #include "ZelGeneral/fsm/detail/StateTreeValidator.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 template <class Trace>
 class EventProcessor {
@@ -267,8 +265,6 @@ private:
     std::vector<IState*> m_entryPath;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

@@ -7,9 +7,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 class NewTopEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(NewTopEvent, zel::events::Event)
@@ -27,8 +25,6 @@ class InitializationEvent : public zel::events::Event {
     InitializationEvent() : Event(2, 0) {}
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

@@ -48,9 +48,7 @@
 #include "ZelGeneral/fsm/detail/StateTreeValidator.h"
 #include "ZelGeneral/fsm/detail/ThreadingModel.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 template <class Machine, class LockPolicy>
 class FsmImpl : public AbstractFsmElement<IFsmElement, Machine> {
@@ -252,8 +250,6 @@ private:
     EventProcessor<Trace> m_processor;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

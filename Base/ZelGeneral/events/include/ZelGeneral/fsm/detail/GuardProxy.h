@@ -10,9 +10,7 @@
 #include "ZelGeneral/fsm/SingleGuard.h"
 #include "ZelGeneral/fsm/detail/EventCast.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 template <class Ev>
 class GuardProxy : public AbstractFsmElement<IGuard, IFsm> {
@@ -28,8 +26,6 @@ private:
     SingleGuard<Ev>* m_pGuard;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

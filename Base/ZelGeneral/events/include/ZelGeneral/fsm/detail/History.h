@@ -13,9 +13,7 @@
 #include "ZelGeneral/fsm/IState.h"
 #include "ZelGeneral/fsm/ITransition.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 class History : public AbstractFsmElement<IState, IFsm> {
 public:
@@ -68,8 +66,6 @@ private:
     unsigned int m_depth = 1;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

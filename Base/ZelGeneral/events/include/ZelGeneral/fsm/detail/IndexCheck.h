@@ -4,9 +4,7 @@
 #ifndef ZELGENERAL_FSM_DETAIL_INDEXCHECK_H
 #define ZELGENERAL_FSM_DETAIL_INDEXCHECK_H
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 [[noreturn]] void throwIndexOutOfBounds(const char* file, int line, unsigned int i, unsigned int count);
 
@@ -17,8 +15,6 @@ inline void checkIndex(const char* file, int line, unsigned int i, unsigned int 
     }
 }
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

@@ -34,9 +34,7 @@
 #include "ZelGeneral/fsm/detail/TraceEvents.h"
 #include "ZelGeneral/util/CircularBuffer.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 template <class ThreadingModel>
 class MutableTrace {
@@ -140,8 +138,6 @@ private:
     std::uint32_t m_mask;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

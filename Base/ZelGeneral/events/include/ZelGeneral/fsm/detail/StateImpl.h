@@ -14,9 +14,7 @@
 #include "ZelGeneral/fsm/detail/History.h"
 #include "ZelGeneral/fsm/detail/IndexCheck.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 class StateImpl {
 public:
@@ -96,8 +94,6 @@ private:
     bool m_active = false;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

@@ -13,9 +13,7 @@
 
 #include "ZelGeneral/fsm/IState.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 void validateStateTree(IState* pTopState);
 
@@ -24,8 +22,6 @@ void validateStateTree(IState* pTopState);
 // transitions do not lie inside the target.
 [[noreturn]] void throwEntryLeavesTarget(const IState* pTarget);
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

@@ -8,9 +8,7 @@
 #include "ZelBasic/RefCountingObject.h"
 #include "ZelGeneral/util/NoLock.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 template <class LockPolicy>
 struct ThreadingModelOf;
@@ -38,8 +36,6 @@ struct LockOf<zel::util::MultiThread> {
     using Type = zel::thread::CriticalSection;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

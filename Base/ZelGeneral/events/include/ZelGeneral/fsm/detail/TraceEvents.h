@@ -17,9 +17,7 @@
 #include "ZelGeneral/fsm/ITransition.h"
 #include "ZelGeneral/fsm/TraceEvent.h"
 
-namespace zel {
-namespace fsm {
-namespace detail {
+namespace zel::fsm::detail {
 
 template <class I, class ThreadingModel>
 class AbstractTraceEventImpl : public TraceEvent<ThreadingModel> {
@@ -224,8 +222,6 @@ private:
     bool m_result;
 };
 
-} // namespace detail
-} // namespace fsm
-} // namespace zel
+} // namespace zel::fsm::detail
 
 #endif

@@ -27,8 +27,7 @@
 #include "ZelBasic/ZelRingBuffer.h"
 #include "ZelGeneral/lfsm/ILEventDispatcher.h"
 
-namespace zel {
-namespace lfsm {
+namespace zel::lfsm {
 
 constexpr std::int32_t kLEventInit = 0;
 constexpr std::int32_t kLEventEntry = 1;
@@ -134,7 +133,6 @@ private:
     ZelRingBuffer<LEventPtr> m_queue;
 };
 
-} // namespace lfsm
-} // namespace zel
+} // namespace zel::lfsm
 
 #endif

@@ -20,9 +20,7 @@
 #include "ZelBasic/TypeInfo.h"
 #include "ZelGeneral/multimd/NoSuchCallbackException.h"
 
-namespace zel {
-namespace multimd {
-namespace detail {
+namespace zel::multimd::detail {
 
 template <class Base, class Result>
 class BasicDoubleDispatcher {
@@ -74,8 +72,6 @@ private:
     std::map<Key, Entry> m_callbacks;
 };
 
-} // namespace detail
-} // namespace multimd
-} // namespace zel
+} // namespace zel::multimd::detail
 
 #endif

@@ -23,8 +23,7 @@ namespace zel {
 namespace events {
 class IEventDispatcher;
 }
-namespace quornet {
-namespace node {
+namespace quornet::node {
 
 class IQuorNode {
 public:
@@ -41,8 +40,7 @@ public:
     }
 };
 
-} // namespace node
-} // namespace quornet
+} // namespace quornet::node
 } // namespace zel
 
 BOOST_SERIALIZATION_ASSUME_ABSTRACT(zel::quornet::node::IQuorNode)

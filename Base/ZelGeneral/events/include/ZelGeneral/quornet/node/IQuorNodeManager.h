@@ -17,9 +17,7 @@
 #include "ZelGeneral/quornet/service/Address.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
+namespace zel::quornet::node {
 
 class IQuorNodeManager {
 public:
@@ -31,8 +29,6 @@ public:
     virtual ~IQuorNodeManager() = default;
 };
 
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node
 
 #endif

@@ -18,14 +18,12 @@ namespace zel {
 namespace events {
 class IEventRegistry;
 }
-namespace quornet {
-namespace node {
+namespace quornet::node {
 
 void initializeLocalNode(zel::events::IEventRegistry* registry, const zel::quornet::service::AddressPtr& address);
 const boost::shared_ptr<IQuorNode>& getLocalNode();
 
-} // namespace node
-} // namespace quornet
+} // namespace quornet::node
 } // namespace zel
 
 #endif

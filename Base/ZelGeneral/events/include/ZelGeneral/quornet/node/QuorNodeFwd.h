@@ -2,12 +2,8 @@
 #ifndef ZELGENERAL_QUORNET_NODE_QUORNODEFWD_H
 #define ZELGENERAL_QUORNET_NODE_QUORNODEFWD_H
 
-namespace zel {
-namespace quornet {
-namespace node {
+namespace zel::quornet::node {
 class IQuorNodeManager;
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node
 
 #endif

@@ -24,9 +24,7 @@
 #include "ZelBasic/RefCountingObject.h"
 #include "ZelBasic/SmallObject.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class IConstAddressVisitor;
 
@@ -69,9 +67,7 @@ struct AddressPtrLess {
     }
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 BOOST_SERIALIZATION_ASSUME_ABSTRACT(zel::quornet::service::Address)
 BOOST_CLASS_EXPORT_KEY2(zel::quornet::service::Address, "{bb1c42c3-0322-4f73-b340-00d611b0c3b7}")

@@ -25,9 +25,7 @@
 #include "ZelGeneral/multimd/detail/BasicDoubleDispatcher.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class IAddressComparator {
 public:
@@ -70,8 +68,6 @@ private:
     zel::multimd::NoSuchCallbackException m_cause;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -23,9 +23,7 @@
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class EndPointIp4 : public Address {
 public:
@@ -63,9 +61,7 @@ private:
     mutable bool m_textValid;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 BOOST_CLASS_EXPORT_KEY2(zel::quornet::service::EndPointIp4, "{7ab63db0-4981-41a3-9781-e941ed00f938}")
 

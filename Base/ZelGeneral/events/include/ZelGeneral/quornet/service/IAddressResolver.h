@@ -11,9 +11,7 @@
 
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class IAddressResolver {
 public:
@@ -23,8 +21,6 @@ public:
     virtual ~IAddressResolver() = default;
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -4,9 +4,7 @@
 #ifndef ZELGENERAL_QUORNET_SERVICE_ICONSTADDRESSVISITOR_H
 #define ZELGENERAL_QUORNET_SERVICE_ICONSTADDRESSVISITOR_H
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class ModuleAddress;
 class EndPointIp4;
@@ -24,8 +22,6 @@ public:
     void visit(const EndPointIp4& /*address*/) override {}
 };
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -21,9 +21,7 @@
 #include "ZelBasic/serialization/IOutputArchive.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class ModuleAddress : public Address {
 public:
@@ -62,9 +60,7 @@ private:
 // -1, 0 or 1 by the module numbers (signed).
 int compareModuleAddresses(const ModuleAddress& a, const ModuleAddress& b);
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 BOOST_CLASS_EXPORT_KEY2(zel::quornet::service::ModuleAddress, "{6a5a6316-bc73-4eb1-8e72-ee022f24551c}")
 

@@ -7,14 +7,10 @@
 
 #include <boost/uuid/uuid.hpp>
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 using NetGuid = boost::uuids::uuid;
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

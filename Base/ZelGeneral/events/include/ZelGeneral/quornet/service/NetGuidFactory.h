@@ -20,9 +20,7 @@
 
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
-namespace zel {
-namespace quornet {
-namespace service {
+namespace zel::quornet::service {
 
 class INetGuidFactory {
 public:
@@ -52,8 +50,6 @@ private:
 
 const NetGuid& getLocalNodeGuid();
 
-} // namespace service
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::service
 
 #endif

@@ -22,13 +22,10 @@ namespace events {
 class IEventDispatcher;
 class IEventSubscription;
 } // namespace events
-namespace quornet {
-namespace node {
+namespace quornet::node {
 class IQuorNode;
-}
-} // namespace quornet
-namespace service {
-namespace detail {
+} // namespace quornet::node
+namespace service::detail {
 
 struct InternalSubscription {
     boost::shared_ptr<zel::events::IEventSubscription> subscription;
@@ -45,8 +42,7 @@ public:
 
 bool isSameNode(const zel::quornet::node::IQuorNode* a, const zel::quornet::node::IQuorNode* b);
 
-} // namespace detail
-} // namespace service
+} // namespace service::detail
 } // namespace zel
 
 #endif

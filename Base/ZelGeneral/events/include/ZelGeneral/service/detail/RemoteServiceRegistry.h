@@ -23,8 +23,7 @@ namespace zel {
 namespace messaging {
 class IMessageService;
 }
-namespace service {
-namespace detail {
+namespace service::detail {
 
 class IRemoteServiceRegistry {
 public:
@@ -53,8 +52,7 @@ private:
     boost::shared_ptr<IServiceEndPoint> m_endPoint;
 };
 
-} // namespace detail
-} // namespace service
+} // namespace service::detail
 } // namespace zel
 
 #endif

@@ -23,9 +23,7 @@
 #include "ZelGeneral/quornet/service/Address.h"
 #include "ZelGeneral/service/detail/RemoteServiceRegistry.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 class IRemoteServiceRegistryManager {
 public:
@@ -48,8 +46,6 @@ private:
         m_remoteRegistries;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail
 
 #endif

@@ -25,9 +25,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/service/IServiceEndPoint.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 class ServiceEndPoint : public IServiceEndPoint {
 public:
@@ -72,9 +70,7 @@ private:
     boost::shared_ptr<zel::events::IEventDispatcher> m_readDispatcher;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::service::detail::ServiceEndPoint, "{644ad716-4fad-426f-a10c-489622941572}")
 

@@ -17,8 +17,7 @@ namespace zel {
 namespace events {
 class IEventService;
 }
-namespace service {
-namespace detail {
+namespace service::detail {
 
 class ServiceRegistryClient : public IServiceRegistry {
 public:
@@ -35,8 +34,7 @@ private:
     std::shared_ptr<zel::messaging::IMessageEndPoint> m_registryEndPoint;
 };
 
-} // namespace detail
-} // namespace service
+} // namespace service::detail
 } // namespace zel
 
 #endif

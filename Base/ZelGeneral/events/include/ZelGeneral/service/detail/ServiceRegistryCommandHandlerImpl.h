@@ -40,8 +40,7 @@ namespace zel {
 namespace events {
 class IEventService;
 }
-namespace service {
-namespace detail {
+namespace service::detail {
 
 using ServiceRegistryCommandEvents =
     boost::mpl::vector<zel::quornet::node::EvQuorNodeAvailable, ServiceRegistryStartedEvent>;
@@ -74,8 +73,7 @@ private:
     boost::shared_ptr<zel::events::MultiEventSubscription<ServiceRegistryCommandEvents>> m_nodeSubscription;
 };
 
-} // namespace detail
-} // namespace service
+} // namespace service::detail
 } // namespace zel
 
 #endif

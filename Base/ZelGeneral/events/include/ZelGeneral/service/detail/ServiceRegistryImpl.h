@@ -32,8 +32,7 @@ namespace zel {
 namespace events {
 class IEventService;
 }
-namespace service {
-namespace detail {
+namespace service::detail {
 
 class ServiceRegistryImpl : public ILocalServiceRegistry, public zel::events::SingleEventHandler<ServiceStatusEvent> {
 public:
@@ -56,8 +55,7 @@ private:
         m_statusSubscription;
 };
 
-} // namespace detail
-} // namespace service
+} // namespace service::detail
 } // namespace zel
 
 #endif

@@ -17,9 +17,7 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/service/IServiceEndPoint.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 class ServiceRegistryStartedEvent : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ServiceRegistryStartedEvent, zel::events::Event)
@@ -46,9 +44,7 @@ private:
     boost::shared_ptr<IServiceEndPoint> m_endPoint;
 };
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::service::detail::ServiceRegistryStartedEvent, "{5972192F-FB9C-4aef-8548-46BE90633B2C}")
 

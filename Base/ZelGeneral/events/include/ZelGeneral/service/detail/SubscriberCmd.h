@@ -24,9 +24,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/event/IEventSubscription.h"
 
-namespace zel {
-namespace service {
-namespace detail {
+namespace zel::service::detail {
 
 struct AddSubscriberCmdTag {
 };
@@ -65,9 +63,7 @@ private:
 using AddSubscriberCmd = SubscriberCmd<AddSubscriberCmdTag>;
 using AddRemoteSubscriberCmd = SubscriberCmd<AddRemoteSubscriberCmdTag>;
 
-} // namespace detail
-} // namespace service
-} // namespace zel
+} // namespace zel::service::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::service::detail::AddSubscriberCmd, "{FDC33EAB-875B-4E2C-8E3E-46B6EF0B653C}")
 BOOST_CLASS_EXPORT_KEY2(zel::service::detail::AddRemoteSubscriberCmd, "{3AB68DA8-A870-4C86-BAF9-A8A639C197BA}")

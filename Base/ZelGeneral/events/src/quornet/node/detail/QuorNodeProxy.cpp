@@ -9,10 +9,7 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::quornet::node::detail::QuorNodeProxy)
 
-namespace zel {
-namespace quornet {
-namespace node {
-namespace detail {
+namespace zel::quornet::node::detail {
 
 namespace {
 
@@ -60,7 +57,4 @@ void QuorNodeProxy::load(zel::serialization::IInputArchive& ar, const unsigned i
     }
 }
 
-} // namespace detail
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node::detail

@@ -31,8 +31,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class ReportStateFilter {
 public:
@@ -134,7 +133,6 @@ private:
     zel::events::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

@@ -33,8 +33,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class ExternalConditionsKM : public IExternalConditionsKM, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -80,11 +79,9 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 class PipeLoaderDiagnostics : public IPipeLoaderDiagnostics {
 public:
@@ -109,7 +106,6 @@ private:
     bool m_tiltErrorRaised = false;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
 #endif

@@ -39,8 +39,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 // The factory of the drive motor diagnostics (not present in the
 // diagnostics library, declared here).
@@ -50,11 +49,9 @@ public:
     virtual IDriveMotorDiagnostics* create() = 0;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class HydDriveDiagnosticsKM : public rb::diagnostics::IDriveMotorDiagnostics,
                               public zel::datapoint::IDatapointSubscriber {
@@ -178,7 +175,6 @@ private:
     std::vector<std::unique_ptr<Network>> m_networks;
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

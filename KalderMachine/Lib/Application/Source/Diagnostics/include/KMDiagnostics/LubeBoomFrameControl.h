@@ -29,8 +29,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class LubeBoomFrameControl : public rb::diagnostics::ILubeMotorDiagnostics,
                              public zel::datapoint::IDatapointSubscriber {
@@ -146,7 +145,6 @@ private:
     zel::events::EventServiceEntry<TimerEvents> m_eventEntry;
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

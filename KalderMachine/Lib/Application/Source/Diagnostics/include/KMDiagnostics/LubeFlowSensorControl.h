@@ -19,8 +19,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class LubeFlowSensorControl : public rb::diagnostics::ILubeMotorDiagnostics,
                               public zel::datapoint::IDatapointSubscriber {
@@ -73,7 +72,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

@@ -17,8 +17,7 @@
 
 class LubeMotorControlFSM;
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class ILubeMotorCommands {
 public:
@@ -68,7 +67,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

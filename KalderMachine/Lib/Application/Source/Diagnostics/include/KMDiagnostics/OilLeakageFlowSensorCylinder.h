@@ -21,8 +21,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class OilLeakageFlowSensorCylinder : public rb::diagnostics::oilLeakage::OilLeakageClient,
                                      public zel::datapoint::IDatapointSubscriber {
@@ -96,7 +95,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

@@ -23,8 +23,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 using OilLeakageModeEvents =
     boost::mpl::vector<km::EvKMModeIdle, km::EvKMModeDieselIdle, km::EvKMModeSetup, km::EvKMModeDieselSetup,
@@ -75,7 +74,6 @@ private:
     zel::events::EventServiceEntry<OilLeakageModeEvents> m_eventEntry;
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

@@ -33,8 +33,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class EvPumpStartTimerExpired : public zel::time::TimeEvent {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvPumpStartTimerExpired, zel::time::TimeEvent)
@@ -105,7 +104,6 @@ private:
     zel::events::EventServiceEntry<OilLeakageSupervisorEvents> m_eventEntry;
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

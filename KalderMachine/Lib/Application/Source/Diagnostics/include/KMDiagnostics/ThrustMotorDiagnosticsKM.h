@@ -27,8 +27,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace rb {
-namespace diagnostics {
+namespace rb::diagnostics {
 
 // The factory of the thrust motor diagnostics (not present in the
 // diagnostics library, declared here).
@@ -38,11 +37,9 @@ public:
     virtual IThrustMotorDiagnostics* create() = 0;
 };
 
-} // namespace diagnostics
-} // namespace rb
+} // namespace rb::diagnostics
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class ThrustMotorDiagnosticsKM : public rb::diagnostics::IThrustMotorDiagnostics,
                                  public zel::datapoint::IDatapointSubscriber {
@@ -126,7 +123,6 @@ private:
     std::vector<std::unique_ptr<Network>> m_networks;
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

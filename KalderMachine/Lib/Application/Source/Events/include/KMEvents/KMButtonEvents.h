@@ -57,8 +57,7 @@ KM_BUTTON_EVENT(EvButtonDisablePositionStingerInterlockReleased, KMInternalKeyEv
 
 } // namespace km
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 KM_BUTTON_EVENT(EvExtAirButtonPressed, km::KMInternalKeyEvents);
 KM_BUTTON_EVENT(EvAirPressureRegulatorIncreaseButtonPressed, km::KMInternalKeyEvents);
@@ -66,8 +65,7 @@ KM_BUTTON_EVENT(EvAirPressureRegulatorIncreaseButtonReleased, km::KMInternalKeyE
 KM_BUTTON_EVENT(EvAirPressureRegulatorDecreaseButtonPressed, km::KMInternalKeyEvents);
 KM_BUTTON_EVENT(EvAirPressureRegulatorDecreaseButtonReleased, km::KMInternalKeyEvents);
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 class WiperEvents : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(WiperEvents, zel::events::Event)

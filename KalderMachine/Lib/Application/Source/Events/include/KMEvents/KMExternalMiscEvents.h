@@ -10,8 +10,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class KMExternalMiscEvents : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMExternalMiscEvents, zel::events::Event)
@@ -31,7 +30,6 @@ KALDER_MISC_EXTERNAL_EVENT(EvRemotePanelAllocationButtonPressed);
 
 #undef KALDER_MISC_EXTERNAL_EVENT
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

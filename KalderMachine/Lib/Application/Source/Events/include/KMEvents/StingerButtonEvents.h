@@ -12,8 +12,7 @@
 
 #include "ZelGeneral/event/Event.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class PwmStingerManagerFsmEvents : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PwmStingerManagerFsmEvents, zel::events::Event)
@@ -26,7 +25,6 @@ class EvStingerAutoButtonPressed : public PwmStingerManagerFsmEvents {
     EvStingerAutoButtonPressed() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

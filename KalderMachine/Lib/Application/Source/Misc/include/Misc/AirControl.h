@@ -21,8 +21,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 using AirControlEvents = boost::mpl::vector<EvExtAirButtonPressed, rb::motorcontrol::EvAuxilarySystemStarted,
                                             rb::motorcontrol::EvAuxilarySystemStopped>;
@@ -67,7 +66,6 @@ private:
     zel::events::EventServiceEntry<AirControlEvents> m_eventEntry;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

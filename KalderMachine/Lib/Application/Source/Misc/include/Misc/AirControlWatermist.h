@@ -31,8 +31,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 // The repeat timers of the two regulator keys.
 class EvBtnAirPressureRegulatorIncreaseTimer : public zel::time::TimeEvent {
@@ -123,7 +122,6 @@ private:
     zel::events::EventServiceEntry<AirControlWatermistEvents> m_eventEntry;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -15,8 +15,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class AuxValveSolenoidPair : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -50,7 +49,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

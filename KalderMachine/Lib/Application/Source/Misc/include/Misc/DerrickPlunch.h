@@ -30,8 +30,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 using DerrickPlunchEvents =
     boost::mpl::vector<km::EvDerrickPlunchLockButton, km::EvDerrickPlunchUNLockButton,
@@ -81,7 +80,6 @@ private:
     zel::events::EventServiceEntry<DerrickPlunchEvents> m_eventEntry;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -21,8 +21,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 using DerrickTiltSupportEvents =
     boost::mpl::vector<km::EvDerrickTiltSupportDownButton, km::EvDerrickTiltSupportUpButton,
@@ -56,7 +55,6 @@ private:
     zel::events::EventServiceEntry<DerrickTiltSupportEvents> m_eventEntry;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class ExternalAirKey : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -51,7 +50,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -10,8 +10,7 @@
 #include "ZelGeneral/fsm/IFsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 template <class Ev>
 zel::fsm::ExternalTransition<Ev>* externalTransition(const char* name, zel::fsm::IState* target, zel::fsm::IFsm* fsm)
@@ -19,7 +18,6 @@ zel::fsm::ExternalTransition<Ev>* externalTransition(const char* name, zel::fsm:
     return new zel::fsm::ExternalTransition<Ev>(ZelString(name), target, fsm);
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

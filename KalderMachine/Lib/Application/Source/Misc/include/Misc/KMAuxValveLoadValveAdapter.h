@@ -13,8 +13,7 @@
 #include "Misc/ILoadValve.h"
 #include "MotorControlFSM/IAuxValve.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class KMAuxValveLoadValveAdapter : public ::IAuxValve, public rb::motorcontrol::IAuxValve {
 public:
@@ -36,7 +35,6 @@ private:
     bool m_pipeloaderUserEnabled;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

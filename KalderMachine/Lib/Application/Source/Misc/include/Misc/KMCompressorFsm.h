@@ -43,8 +43,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 using CompressorHandledEvents = boost::mpl::vector<EvStartCompressorDelayTimerExpired,
                                                    zel::activecxt::RunExecuteEvent, EvStartCommandCompressor>;
@@ -122,7 +121,6 @@ private:
     zel::events::EventServiceEntry<CompressorHandledEvents> m_eventEntry;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -10,8 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class KeptObjects {
 public:
@@ -38,7 +37,6 @@ private:
     std::vector<std::unique_ptr<void, void (*)(void*)>> m_objects;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -7,8 +7,7 @@
 
 #include "Gearbox/IKeyLed.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class KeyLedFacade : public rb::gearbox::IKeyLed {
 public:
@@ -23,7 +22,6 @@ protected:
     virtual ~KeyLedFacade() = default;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -5,14 +5,12 @@
 
 #include <cstdint>
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 // EV_TEMP_AIR_COMPRESSOR_GUARD
 inline constexpr std::int32_t kEvTempAirCompressorGuard = -199982;
 inline constexpr std::int32_t kMiscReportSource = -3;
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -8,8 +8,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 inline bool isUserInRange(std::int32_t user, std::int32_t users, const char* file, std::int32_t line)
 {
@@ -20,7 +19,6 @@ inline bool isUserInRange(std::int32_t user, std::int32_t users, const char* fil
     return true;
 }
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

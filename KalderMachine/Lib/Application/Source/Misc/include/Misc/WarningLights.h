@@ -22,8 +22,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace warninglights {
+namespace kalder::warninglights {
 
 class IFlashWarningLights {
 public:
@@ -95,8 +94,7 @@ private:
     bool m_requests[2] = {false, false};
 };
 
-} // namespace warninglights
-} // namespace kalder
+} // namespace kalder::warninglights
 
 class KMWarningBeaconActions : public IWarningBeaconActions {
 public:

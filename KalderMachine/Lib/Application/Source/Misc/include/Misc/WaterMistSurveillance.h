@@ -25,8 +25,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class WaterMistSurveillance : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -90,7 +89,6 @@ private:
     zel::events::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

@@ -17,8 +17,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 using KMDrillingModeEvents = boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDrilling, km::EvKMModeIdle>;
 
@@ -83,7 +82,6 @@ private:
     IDrillInput* m_pIdleInput;
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

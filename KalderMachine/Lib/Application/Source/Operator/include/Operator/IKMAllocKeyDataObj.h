@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 class IKMAllocKeyDataObj {
 public:
@@ -24,7 +23,6 @@ public:
     virtual std::int32_t getAllocatingPanel() const = 0;
 };
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey
 
 #endif

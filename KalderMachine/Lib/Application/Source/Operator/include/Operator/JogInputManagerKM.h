@@ -9,8 +9,7 @@
 #include "MainDrillFSM/JogInputManager.h"
 #include "Operator/DrillInputManagerKM.h"
 
-namespace rb {
-namespace drillfsm {
+namespace rb::drillfsm {
 
 class JogInputManagerKM : public IJogInputManager {
 public:
@@ -35,7 +34,6 @@ private:
     IJogInputPanel* m_pIdleJogPanel;
 };
 
-} // namespace drillfsm
-} // namespace rb
+} // namespace rb::drillfsm
 
 #endif

@@ -23,8 +23,7 @@
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 using KMAllocKeyDataEvents =
     boost::mpl::vector<zel::activecxt::RunExecuteEvent, KMAllocKeyEvent, KMDeallocKeyEvent, KMModeSetupKeyEvent,
@@ -69,7 +68,6 @@ private:
     zel::events::EventServiceEntry<KMAllocKeyDataEvents> m_eventEntry;
 };
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey
 
 #endif

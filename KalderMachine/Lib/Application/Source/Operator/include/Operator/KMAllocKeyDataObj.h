@@ -10,8 +10,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 class KMAllocKeyDataObj : public IKMAllocKeyDataObj, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -42,7 +41,6 @@ private:
     bool m_cached[kFlags] = {false, false, false, false, false};
 };
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey
 
 #endif

@@ -32,8 +32,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 class KMAllocKeyData;
 
@@ -54,7 +53,6 @@ private:
     std::vector<zel::fsm::IState*> m_states;
 };
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey
 
 #endif

@@ -47,8 +47,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
-namespace km {
-namespace allockey {
+namespace km::allockey {
 
 class KMAllocKeyFsmData : public zel::fsm::AbstractFsmContext, public IKMAllocKeyDataObj {
 public:
@@ -107,7 +106,6 @@ private:
     const SystemConfiguration* m_pSystemConfiguration;
 };
 
-} // namespace allockey
-} // namespace km
+} // namespace km::allockey
 
 #endif

@@ -13,8 +13,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 // Two switches subscribed by their owner: 1 for the first alone, 2 for the
 // second alone, else 0.
@@ -88,7 +87,6 @@ private:
     SwitchPair m_gripper;
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

@@ -11,8 +11,7 @@
 
 #include <cstdint>
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 struct PipeloaderMotionCommand {
     static constexpr std::int32_t kNone = 0;
@@ -35,7 +34,6 @@ public:
     virtual bool isNeutral() = 0;
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

@@ -20,8 +20,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 class KMPipeloaderOpPanelInput : public IKMPipeloaderInput, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -68,7 +67,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

@@ -15,8 +15,7 @@
 #include "Pipeloader/PipeloaderValveAxis.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 class KMPipeloaderSwing : public PipeloaderValveAxis {
 public:
@@ -45,7 +44,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

@@ -13,8 +13,7 @@
 
 #include "Pipeloader/PipeloaderValveAxis.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 class KMPipeloaderZoom : public PipeloaderValveAxis {
 public:
@@ -29,7 +28,6 @@ private:
     bool drive(std::int32_t direction, std::int32_t speed) override;
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

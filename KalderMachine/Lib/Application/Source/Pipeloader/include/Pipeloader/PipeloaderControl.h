@@ -27,16 +27,14 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 // EV_PIPELOADER_ZOOM_IN_POS, EV_PIPELOADER_SWING_IN_POS,
 // EV_PIPELOADER_FREE_FROM_CROSSHEAD, EV_PIPELOADER_NO_SENSORS_EMERGENCY_MODE
 // and EV_PIPELOADER_NO_SENSORS_EMERGENCY_MODE_EVENTLOG.
 inline constexpr PipeloaderPositionIndicator::EventIds kPipeloaderPositionEvents{20651, 20652, 20654, 20655, 20656};
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 class PipeloaderControl {
 public:

@@ -15,8 +15,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 // The inputs and the cached remote activation both selectors hold.
 class RemoteSelection : public zel::datapoint::IDatapointSubscriber {
@@ -75,7 +74,6 @@ private:
     RemoteSelection m_selection;
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 inline bool mayMove(const IMovingMechanicsCommonDataSupplier& common)
 {
@@ -23,7 +22,6 @@ inline std::int32_t rangeCurrent(std::int32_t minimum, std::int32_t maximum, std
     return minimum + static_cast<std::int32_t>(static_cast<double>(maximum - minimum) * speedPercent / 100.0);
 }
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

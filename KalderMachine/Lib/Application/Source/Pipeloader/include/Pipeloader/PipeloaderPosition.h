@@ -16,8 +16,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 class IPipeloaderPosition {
 public:
@@ -97,7 +96,6 @@ private:
     bool m_plungeMechanism;
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

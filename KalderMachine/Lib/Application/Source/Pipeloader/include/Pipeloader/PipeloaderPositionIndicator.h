@@ -24,8 +24,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 using PipeloaderIndicatorEvents =
     boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDrilling, km::EvKMModeIdle, km::EvKMModeDieselSetup,
@@ -85,7 +84,6 @@ private:
     zel::events::EventServiceEntry<PipeloaderIndicatorEvents> m_eventEntry;
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

@@ -21,8 +21,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace pipeloader {
+namespace kalder::pipeloader {
 
 class PipeloaderValveAxis : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -93,7 +92,6 @@ private:
     bool m_emergencyMode = false;
 };
 
-} // namespace pipeloader
-} // namespace kalder
+} // namespace kalder::pipeloader
 
 #endif

@@ -11,8 +11,7 @@
 
 #include "Diagnostics/Machine/IExternalConditions.h"
 
-namespace km {
-namespace diagnostics {
+namespace km::diagnostics {
 
 class IExternalConditionsKM : public rb::diagnostics::IExternalConditions {
 public:
@@ -30,7 +29,6 @@ protected:
     ~IExternalConditionsKM() = default;
 };
 
-} // namespace diagnostics
-} // namespace km
+} // namespace km::diagnostics
 
 #endif

@@ -10,8 +10,7 @@
 
 #include "Stingers/PwmStinger/IStingerPressurized.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IStingerGroupHandler {
 public:
@@ -49,7 +48,6 @@ protected:
     ~IStingerGroupHandler() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -9,8 +9,7 @@
 
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class PwmStingerManager {
 public:
@@ -24,7 +23,6 @@ private:
     PwmStingerManagerData* m_pData;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -41,8 +41,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 // The objects of one stinger control; destroyed in reverse order of
 // building.
@@ -57,7 +56,6 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
                                         StingerControlParts* parts = nullptr, rb::gearbox::IKeyLed* keyLed = nullptr,
                                         ZelStopWatch::TickSource ticks = nullptr);
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

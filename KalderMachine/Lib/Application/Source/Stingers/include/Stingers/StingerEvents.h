@@ -45,8 +45,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 #define KALDER_STINGER_EVENT(Name)                                                                        \
     class Name : public PwmStingerManagerFsmEvents {                                                      \
@@ -98,7 +97,6 @@ class EvPressureWarningMessageTimer : public zel::time::TimeEvent {
     EvPressureWarningMessageTimer() : TimeEvent(2, 0) {}
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -35,8 +35,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 using StingerGroupEvents = boost::mpl::vector<EvPressureWarningMessageTimer>;
 
@@ -160,7 +159,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

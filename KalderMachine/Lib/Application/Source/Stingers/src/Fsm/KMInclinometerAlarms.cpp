@@ -8,8 +8,7 @@
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 namespace {
 constexpr std::int32_t kInclinometerReportSource = -3;
@@ -127,5 +126,4 @@ void KMInclinometerAlarms::onDatapointChanged(zel::datapoint::Datapoint& datapoi
     m_watch.refresh(datapoint);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

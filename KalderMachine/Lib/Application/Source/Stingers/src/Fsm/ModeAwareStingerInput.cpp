@@ -1,7 +1,6 @@
 #include "Stingers/Fsm/ModeAwareStingerInput.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 ModeAwareStingerInput::ModeAwareStingerInput(zel::events::IEventService* eventService, IStingerInput* input)
     : m_pEventService(eventService), m_pInput(input), m_handler(this)
@@ -26,5 +25,4 @@ StingerInputState ModeAwareStingerInput::getInput()
     return StingerInputState{4, 0, 0.0};
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

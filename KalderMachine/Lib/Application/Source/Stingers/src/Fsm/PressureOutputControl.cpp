@@ -3,8 +3,7 @@
 #include "Stingers/IStingerGroupHandler.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 PressureOutputControl::PressureOutputControl(IPressureRegulator* regulator, zel::datapoint::FloatDatapoint* inPressure,
                                              zel::datapoint::FloatDatapoint* outPressure,
@@ -111,5 +110,4 @@ void PressureOutputControl::onDatapointChanged(zel::datapoint::Datapoint& datapo
     m_watch.refresh(datapoint);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 PressureRegulator::PressureRegulator(zel::datapoint::LongDatapoint* currentOutput,
                                      zel::datapoint::BoolDatapoint* forcedOutput,
@@ -106,5 +105,4 @@ void PressureRegulator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     m_watch.refresh(datapoint);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

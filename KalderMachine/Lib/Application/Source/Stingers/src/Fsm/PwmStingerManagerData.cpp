@@ -12,8 +12,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/util/CircularBuffer.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 namespace {
 
@@ -225,5 +224,4 @@ void PwmStingerManagerData::InternalEventHandler::handle(
     m_pOwner->forward(event);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

@@ -19,8 +19,7 @@
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/fsm/TraceEvent.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 namespace {
 
@@ -320,5 +319,4 @@ void PwmStingerManagerFsm::createTransitions(IPwmStingerManagerFsmData* d)
     }
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

@@ -4,8 +4,7 @@
 
 #include "StingerFsmSupport.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 using namespace fsmsupport;
 
@@ -526,5 +525,4 @@ void STopPressurizedLeverNeutralAction::run()
     }
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

@@ -9,8 +9,7 @@
 #include "Stingers/StingerEvents.h"
 #include "ZelGeneral/fsm/InternalTransition.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 template <class Ev>
 class StingerAction : public zel::fsm::InternalTransition<Ev, 0, IPwmStingerManagerFsmData> {
@@ -254,7 +253,6 @@ KALDER_STINGER_NAMED_ACTION(SRearRightBaseOutDownInUpAction, SingleStingerAction
 
 #undef KALDER_STINGER_NAMED_ACTION
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -1,7 +1,6 @@
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 namespace {
 
@@ -104,5 +103,4 @@ void PwmStingerManagerFsmData::putStopDrillCommand()
     m_pDrillCommandBroker->postCommand(kStingerQuickStopDrilling);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

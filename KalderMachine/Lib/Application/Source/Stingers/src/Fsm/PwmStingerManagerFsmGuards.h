@@ -12,8 +12,7 @@
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/IGuard.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 template <class Machine>
 class PwmStingerManagerFsmGuard : public zel::fsm::AbstractFsmElement<zel::fsm::IGuard, Machine> {
@@ -188,7 +187,6 @@ public:
     }
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

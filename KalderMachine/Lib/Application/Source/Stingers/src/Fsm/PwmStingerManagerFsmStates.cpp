@@ -5,8 +5,7 @@
 #include "StingerFsmSupport.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 using namespace fsmsupport;
 
@@ -352,5 +351,4 @@ void SBasePressurizedStart::onExit(const zel::events::Event&)
     stop(data().getTopActiveGroup());
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

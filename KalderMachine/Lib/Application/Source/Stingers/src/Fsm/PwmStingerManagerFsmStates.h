@@ -9,8 +9,7 @@
 #include "Stingers/Fsm/IPwmStingerManagerFsmData.h"
 #include "ZelGeneral/fsm/State.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class StingerState : public zel::fsm::State<IPwmStingerManagerFsmData> {
 public:
@@ -235,7 +234,6 @@ protected:
 #undef KALDER_STINGER_EXIT_STATE
 #undef KALDER_STINGER_LEVEL_STATE
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

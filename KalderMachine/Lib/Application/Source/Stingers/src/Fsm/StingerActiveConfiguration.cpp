@@ -1,7 +1,6 @@
 #include "Stingers/Fsm/StingerActiveConfiguration.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 StingerActiveConfiguration::StingerActiveConfiguration(
     IStingerGroupHandler* activeGroup, IStingerGroupHandler* passiveGroup, zel::datapoint::BoolDatapoint* frontLeftEnabled,
@@ -96,5 +95,4 @@ void StingerActiveConfiguration::onDatapointChanged(zel::datapoint::Datapoint& d
     }
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

@@ -7,9 +7,7 @@
 
 #include "Stingers/Fsm/IPwmStingerManagerFsmData.h"
 
-namespace kalder {
-namespace stinger {
-namespace fsmsupport {
+namespace kalder::stinger::fsmsupport {
 
 // The event ids of the stinger machine's reports.
 constexpr std::int32_t kDerrickAngleWarning = 20005;          // EV_DERRICK_ANGLE_WARNING
@@ -151,8 +149,6 @@ void dispatchShared(IPwmStingerManagerFsmData& data)
     data.dispatch(Ev::prototype());
 }
 
-} // namespace fsmsupport
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger::fsmsupport
 
 #endif

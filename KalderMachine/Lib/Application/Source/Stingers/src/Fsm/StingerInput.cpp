@@ -1,7 +1,6 @@
 #include "Stingers/Fsm/StingerInput.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 void StingerInput::decodeSelection(std::int32_t& selection, std::int32_t& inactive)
 {
@@ -76,5 +75,4 @@ bool StingerInputActive::isActive(StingerInputState input, std::int32_t selectio
     }
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 StingerMoveSurveillance::StingerMoveSurveillance(IFlowSensor* flowSensor, zel::datapoint::FloatDatapoint* flowLimit,
                                                  zel::datapoint::FloatDatapoint* volumeLimit,
@@ -42,5 +41,4 @@ void StingerMoveSurveillance::onDatapointChanged(zel::datapoint::Datapoint& data
     m_watch.refresh(datapoint);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

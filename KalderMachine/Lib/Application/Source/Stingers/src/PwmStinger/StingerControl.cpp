@@ -2,8 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 StingerControl::StingerControl(zel::datapoint::BoolDatapoint* emergencyStop, StingerForcedOutput* inner,
                                zel::events::IEventService* eventService)
@@ -47,5 +46,4 @@ void StingerControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     }
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

@@ -1,7 +1,6 @@
 #include "Stingers/PwmStinger/StingerForcedOutput.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 StingerForcedOutput::StingerForcedOutput(zel::datapoint::BoolDatapoint* forcedOutput, PwmStinger* inner)
     : m_pForcedOutput(forcedOutput), m_pInner(inner)
@@ -24,5 +23,4 @@ void StingerForcedOutput::onDatapointChanged(zel::datapoint::Datapoint& datapoin
     m_watch.refresh(datapoint);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

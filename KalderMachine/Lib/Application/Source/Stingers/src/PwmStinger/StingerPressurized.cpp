@@ -2,8 +2,7 @@
 
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 StingerPressurized::StingerPressurized(IPwmStinger* inner, int id, zel::datapoint::FloatDatapoint* contactLostPressure,
                                        zel::datapoint::FloatDatapoint* contactOkPressure,
@@ -84,5 +83,4 @@ void StingerPressurized::onDatapointChanged(zel::datapoint::Datapoint& datapoint
     }
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger

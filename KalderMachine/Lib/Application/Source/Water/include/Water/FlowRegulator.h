@@ -14,8 +14,7 @@
 #ifndef WATER_FLOWREGULATOR_H
 #define WATER_FLOWREGULATOR_H
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 class FlowRegulator {
 public:
@@ -50,7 +49,6 @@ private:
     double m_integralSum = 0.0;
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

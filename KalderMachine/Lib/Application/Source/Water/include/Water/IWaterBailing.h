@@ -7,8 +7,7 @@
 
 #include "Water/IWaterComponent.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 class IWaterBailing : public IWaterComponent {
 public:
@@ -25,7 +24,6 @@ protected:
 // The load valve's user of bailing, both kinds.
 inline constexpr int kBailingLoadValveUser = 2;
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -6,8 +6,7 @@
 #ifndef WATER_IWATERCOMPONENT_H
 #define WATER_IWATERCOMPONENT_H
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 class IWaterComponent {
 public:
@@ -19,7 +18,6 @@ protected:
     ~IWaterComponent() = default;
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -30,8 +30,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 using WaterBailingEvents =
     boost::mpl::vector<EvButtonBailingWaterPressed, EvWaterFlowIncreasePressed, EvWaterFlowIncreaseReleased,
@@ -105,7 +104,6 @@ private:
     zel::events::EventServiceEntry<WaterBailingEvents> m_eventEntry;
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

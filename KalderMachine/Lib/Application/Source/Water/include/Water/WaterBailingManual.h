@@ -17,8 +17,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 class WaterBailingManual : public IWaterBailing, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -62,7 +61,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -22,8 +22,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 class WaterBailingRegulated : public IWaterBailing, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -86,7 +85,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -22,8 +22,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 using OilCoolingEvents =
     boost::mpl::vector<rb::motorcontrol::EvAuxilarySystemStarted, rb::motorcontrol::EvAuxilarySystemStopped,
@@ -82,7 +81,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

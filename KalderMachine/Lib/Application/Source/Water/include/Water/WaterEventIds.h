@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 // EV_WATER_SYSTEM_CLEANING_MODE
 inline constexpr std::int32_t kEvWaterSystemCleaningMode = 20020;
@@ -16,7 +15,6 @@ inline constexpr std::int32_t kEvWaterPressureLow = 20635;
 inline constexpr std::int32_t kEvWaterPressureHigh = 20650;
 inline constexpr std::int32_t kWaterReportSource = -3;
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

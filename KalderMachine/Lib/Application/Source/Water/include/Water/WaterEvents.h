@@ -32,8 +32,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 class KMWaterEvents : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMWaterEvents, zel::events::Event)
@@ -83,7 +82,6 @@ KALDER_WATER_TIME_EVENT(EvBtnIncreaseDecreaseBailingFlowTimer);
 #undef KALDER_WATER_TIME_EVENT
 #undef KALDER_WATER_EVENT
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -28,8 +28,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 using WaterManagerEvents = boost::mpl::vector<rb::EvSystemUpAndRunning>;
 
@@ -82,7 +81,6 @@ private:
     zel::events::EventServiceEntry<WaterManagerEvents> m_eventEntry;
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -25,8 +25,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 using WaterMuchChuteEvents = boost::mpl::vector<EvMuckChuteWaterPressed, EvMuckChuteWaterReleased>;
 
@@ -93,7 +92,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -31,8 +31,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 class WaterPumpFsmData;
 
@@ -54,7 +53,6 @@ private:
     std::vector<zel::fsm::IState*> m_states;
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

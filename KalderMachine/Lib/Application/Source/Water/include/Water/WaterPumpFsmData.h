@@ -38,8 +38,7 @@
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 using WaterPumpDataEvents =
     boost::mpl::vector<rb::EvStopBailing, EvWaterpumpOnOffPressed, EvPumpLowPressureTimeOut, EvPumpHighPressureTimeOut,
@@ -168,7 +167,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

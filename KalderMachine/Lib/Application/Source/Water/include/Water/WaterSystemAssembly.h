@@ -33,8 +33,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
-namespace kalder {
-namespace water {
+namespace kalder::water {
 
 // The objects of one water system; destroyed in reverse order of building.
 struct WaterSystemParts {
@@ -59,7 +58,6 @@ WaterManager* createWaterManager(zel::datapoint::IDatapointServer* datapointServ
                                  IMovingMechanicsCommonDataSupplier* movingMechanics,
                                  WaterSystemParts* parts = nullptr, rb::gearbox::IKeyLed* keyLed = nullptr);
 
-} // namespace water
-} // namespace kalder
+} // namespace kalder::water
 
 #endif

@@ -32,8 +32,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 // The items of the drivehead wrench; the seal's are left null without it.
 struct DriveheadWrenchPoints {
@@ -151,7 +150,6 @@ private:
     zel::events::EventServiceEntry<DriveheadWrenchSealEvents> m_eventEntry;
 };
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

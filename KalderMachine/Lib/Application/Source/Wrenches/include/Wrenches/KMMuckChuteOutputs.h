@@ -18,8 +18,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace misc {
+namespace kalder::misc {
 
 class KMMuckChuteOutputs : public IMuckChuteOutputs, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -58,7 +57,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace misc
-} // namespace kalder
+} // namespace kalder::misc
 
 #endif

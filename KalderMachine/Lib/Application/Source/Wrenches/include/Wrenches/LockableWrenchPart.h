@@ -18,8 +18,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 class LockableWrenchPart : public IWrenchPart, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -68,7 +67,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

@@ -12,8 +12,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 class WrenchActuator : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -46,7 +45,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

@@ -7,8 +7,7 @@
 #ifndef WRENCHES_WRENCHCOMMANDFLAGS_H
 #define WRENCHES_WRENCHCOMMANDFLAGS_H
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 struct WrenchCommandFlags {
     bool closeFront = false;
@@ -21,7 +20,6 @@ struct WrenchCommandFlags {
 
 static_assert(sizeof(WrenchCommandFlags) == 6, "six bool bytes");
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

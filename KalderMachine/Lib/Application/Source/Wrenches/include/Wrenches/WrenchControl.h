@@ -42,8 +42,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 // EV_UPPER_WRENCH_MUCH_CHUTE_60MM_DISABLE_INTERLOCK
 inline constexpr std::int32_t kEvUpperWrenchMuckChuteDisableInterlock = 20013;
@@ -123,7 +122,6 @@ private:
     bool m_rearLatch = false;
 };
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

@@ -9,8 +9,7 @@
 #ifndef WRENCHES_WRENCHINTERFACES_H
 #define WRENCHES_WRENCHINTERFACES_H
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 class IWrenchPart {
 public:
@@ -44,7 +43,6 @@ public:
     virtual bool isRetracted() = 0;
 };
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

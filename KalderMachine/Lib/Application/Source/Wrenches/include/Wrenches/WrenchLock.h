@@ -13,8 +13,7 @@
 #include "Wrenches/WrenchInterfaces.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 class WrenchLock : public IWrenchLock {
 public:
@@ -45,7 +44,6 @@ private:
     std::array<bool, kUsers> m_unlockRequested{};
 };
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

@@ -7,8 +7,7 @@
 
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 inline bool isForced(const IMovingMechanicsCommonDataSupplier& common)
 {
@@ -20,7 +19,6 @@ inline bool mayMove(const IMovingMechanicsCommonDataSupplier& common)
     return !common.isEmergencyStopActivated() && common.isDrillingMode() && common.isAuxiliarySystemRunning();
 }
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

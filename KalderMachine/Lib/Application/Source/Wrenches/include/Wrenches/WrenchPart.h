@@ -10,8 +10,7 @@
 #include "Wrenches/WrenchInterfaces.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace wrenches {
+namespace kalder::wrenches {
 
 class WrenchPart : public IWrenchPart {
 public:
@@ -36,7 +35,6 @@ private:
     WrenchActuator m_valves;
 };
 
-} // namespace wrenches
-} // namespace kalder
+} // namespace kalder::wrenches
 
 #endif

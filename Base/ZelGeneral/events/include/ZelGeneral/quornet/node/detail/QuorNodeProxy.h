@@ -17,10 +17,7 @@
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/quornet/node/IQuorNodeManager.h"
 
-namespace zel {
-namespace quornet {
-namespace node {
-namespace detail {
+namespace zel::quornet::node::detail {
 
 class QuorNodeProxy : public IQuorNode {
 public:
@@ -50,10 +47,7 @@ private:
     boost::shared_ptr<IQuorNode> m_realNode;
 };
 
-} // namespace detail
-} // namespace node
-} // namespace quornet
-} // namespace zel
+} // namespace zel::quornet::node::detail
 
 BOOST_CLASS_EXPORT_KEY2(zel::quornet::node::detail::QuorNodeProxy, "{6d621991-48f3-49ef-9e37-622db23ed22e}")
 

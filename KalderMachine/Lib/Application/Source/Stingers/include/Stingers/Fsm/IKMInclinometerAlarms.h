@@ -3,8 +3,7 @@
 #ifndef STINGERS_FSM_IKMINCLINOMETERALARMS_H
 #define STINGERS_FSM_IKMINCLINOMETERALARMS_H
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IKMInclinometerAlarms {
 public:
@@ -17,7 +16,6 @@ protected:
     ~IKMInclinometerAlarms() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -5,8 +5,7 @@
 #ifndef STINGERS_FSM_IPRESSUREOUTPUTCONTROL_H
 #define STINGERS_FSM_IPRESSUREOUTPUTCONTROL_H
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IStingerGroupHandler;
 
@@ -21,7 +20,6 @@ protected:
     ~IPressureOutputControl() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -3,8 +3,7 @@
 #ifndef STINGERS_FSM_IPRESSUREREGULATOR_H
 #define STINGERS_FSM_IPRESSUREREGULATOR_H
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IPressureRegulator {
 public:
@@ -19,7 +18,6 @@ protected:
     ~IPressureRegulator() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IPwmStingerManagerFsmData : public zel::fsm::AbstractFsmContext {
 public:
@@ -76,7 +75,6 @@ inline ProcessIdent stingerReportSource()
     return ProcessIdent(-3);
 }
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

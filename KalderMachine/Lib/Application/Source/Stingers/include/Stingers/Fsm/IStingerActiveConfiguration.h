@@ -4,8 +4,7 @@
 #ifndef STINGERS_FSM_ISTINGERACTIVECONFIGURATION_H
 #define STINGERS_FSM_ISTINGERACTIVECONFIGURATION_H
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IStingerActiveConfiguration {
 public:
@@ -27,7 +26,6 @@ protected:
     ~IStingerActiveConfiguration() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -4,8 +4,7 @@
 #ifndef STINGERS_FSM_ISTINGERMOVESURVEILLANCE_H
 #define STINGERS_FSM_ISTINGERMOVESURVEILLANCE_H
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IStingerMoveSurveillance {
 public:
@@ -16,7 +15,6 @@ protected:
     ~IStingerMoveSurveillance() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

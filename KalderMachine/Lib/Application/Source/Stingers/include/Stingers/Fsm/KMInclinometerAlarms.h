@@ -23,8 +23,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class KMInclinometerAlarms : public IKMInclinometerAlarms, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -76,7 +75,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

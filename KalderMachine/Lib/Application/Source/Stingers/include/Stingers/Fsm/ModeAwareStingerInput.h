@@ -14,8 +14,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 using StingerModeEvents = boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDieselSetup, km::EvKMModeIdle,
                                              km::EvKMModeDieselIdle, km::EvKMModeDrilling, km::EvKMModeDieselDrilling>;
@@ -55,7 +54,6 @@ private:
     zel::events::EventServiceEntry<StingerModeEvents> m_eventEntry;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -14,8 +14,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class PressureOutputControl : public IPressureOutputControl, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -56,7 +55,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

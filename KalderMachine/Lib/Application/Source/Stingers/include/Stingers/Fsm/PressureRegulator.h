@@ -26,8 +26,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class PressureRegulator : public IPressureRegulator, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -90,7 +89,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

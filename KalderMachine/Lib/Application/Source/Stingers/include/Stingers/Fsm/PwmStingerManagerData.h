@@ -48,8 +48,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class PwmStingerManagerFsm;
 
@@ -247,7 +246,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

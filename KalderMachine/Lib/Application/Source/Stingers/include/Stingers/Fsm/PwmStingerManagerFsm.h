@@ -39,8 +39,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/fsm/IState.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class PwmStingerManagerData;
 class IPwmStingerManagerFsmData;
@@ -68,7 +67,6 @@ private:
     std::map<std::string, zel::fsm::IState*> m_states;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -17,8 +17,7 @@
 #include "Stingers/Fsm/IStingerActiveConfiguration.h"
 #include "Stingers/Fsm/StingerInputState.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IStingerInput {
 public:
@@ -64,7 +63,6 @@ public:
                   std::int32_t inactive) override;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

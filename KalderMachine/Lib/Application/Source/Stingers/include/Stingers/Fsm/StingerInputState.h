@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 struct StingerInputState {
     // 0 front left, 1 front right, 2 rear left, 3 rear right, 4 none, 5 all.
@@ -16,7 +15,6 @@ struct StingerInputState {
     double value;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -12,8 +12,7 @@
 
 #include <cstddef>
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 struct StingerManagerTransition {
     int number;
@@ -27,7 +26,6 @@ struct StingerManagerTransition {
 const StingerManagerTransition* stingerManagerTransitions();
 std::size_t stingerManagerTransitionCount();
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -13,8 +13,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class StingerMoveSurveillance : public IStingerMoveSurveillance, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -44,7 +43,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -4,8 +4,7 @@
 #ifndef STINGERS_PWMSTINGER_IPWMSTINGER_H
 #define STINGERS_PWMSTINGER_IPWMSTINGER_H
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IPwmStinger {
 public:
@@ -18,7 +17,6 @@ protected:
     ~IPwmStinger() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

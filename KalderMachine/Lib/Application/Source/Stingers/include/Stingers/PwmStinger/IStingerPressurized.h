@@ -8,8 +8,7 @@
 
 #include "Stingers/PwmStinger/IPwmStinger.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class IStingerPressurized : public IPwmStinger {
 public:
@@ -22,7 +21,6 @@ protected:
     ~IStingerPressurized() = default;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

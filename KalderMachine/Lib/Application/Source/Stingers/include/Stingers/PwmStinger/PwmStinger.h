@@ -6,8 +6,7 @@
 #include "Stingers/PwmStinger/IPwmStinger.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class PwmStinger final : public IPwmStinger {
 public:
@@ -29,7 +28,6 @@ private:
     zel::datapoint::FloatDatapoint* m_pPressure;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -19,8 +19,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 using StingerControlEvents =
     boost::mpl::vector<rb::motorcontrol::EvAuxilarySystemStarted, rb::motorcontrol::EvAuxilarySystemStopped>;
@@ -55,7 +54,6 @@ private:
     zel::events::EventServiceEntry<StingerControlEvents> m_eventEntry;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

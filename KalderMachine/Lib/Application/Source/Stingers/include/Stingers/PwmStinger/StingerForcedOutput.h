@@ -10,8 +10,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class StingerForcedOutput : public zel::datapoint::IDatapointSubscriber, public IPwmStinger {
 public:
@@ -35,7 +34,6 @@ private:
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif

@@ -18,8 +18,7 @@
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
-namespace kalder {
-namespace stinger {
+namespace kalder::stinger {
 
 class StingerPressurized : public IStingerPressurized, public zel::datapoint::IDatapointSubscriber {
 public:
@@ -61,7 +60,6 @@ private:
     int m_warningPercent = 0;
 };
 
-} // namespace stinger
-} // namespace kalder
+} // namespace kalder::stinger
 
 #endif
