@@ -72,8 +72,9 @@ shows() {  # expected (same|differs) image: the window's screenshot now
     import -window "$window" window.png
     if [ "$1" = same ]; then same window.png "$2"; else ! same window.png "$2"; fi
 }
-comes_to() {  # expected (same|differs) image; the window must come to it
-    retry 100 0.05 shows "$1" "$2"
+comes_to() {  # expected (same|differs) image; the window must come to it (a loaded
+    # machine may take seconds to draw what a click or key asked for)
+    retry 300 0.05 shows "$1" "$2"
 }
 comes_to differs reference.png || fail "the main menu is not drawn: the frame equals an empty GUI's"
 sleep 0.5
