@@ -39,25 +39,28 @@ void ZelTextBuffer::reset()
     m_position = m_start;
 }
 
-void ZelTextBuffer::beginWrite()
+void ZelTextBuffer::begin(bool writing)
 {
     if (m_readMode || m_writeMode) {
         ZEL_REPORT_ASSERT();
         return;
     }
     reset();
-    m_writeFailed = false;
-    m_writeMode = true;
+    if (writing) {
+        m_writeFailed = false;
+    }
+    m_writeMode = writing;
+    m_readMode = !writing;
+}
+
+void ZelTextBuffer::beginWrite()
+{
+    begin(true);
 }
 
 void ZelTextBuffer::beginRead()
 {
-    if (m_readMode || m_writeMode) {
-        ZEL_REPORT_ASSERT();
-        return;
-    }
-    reset();
-    m_readMode = true;
+    begin(false);
 }
 
 void ZelTextBuffer::end()
@@ -128,6 +131,24 @@ std::int32_t ZelTextBuffer::fill()
     return got;
 }
 
+void ZelTextBuffer::takeHeld(char* out, std::int32_t count)
+{
+    if (count > 0) {
+        std::memcpy(out, m_position, static_cast<std::size_t>(count));
+        m_position += count;
+        m_held -= count;
+    }
+}
+
+void ZelTextBuffer::putHeld(const char* in, std::int32_t count)
+{
+    if (count > 0) {
+        std::memcpy(m_position, in, static_cast<std::size_t>(count));
+        m_position += count;
+        m_held += count;
+    }
+}
+
 std::int32_t ZelTextBuffer::read(void* data, std::int32_t length)
 {
     if (m_file == nullptr || m_writeMode) {
@@ -142,15 +163,11 @@ std::int32_t ZelTextBuffer::read(void* data, std::int32_t length)
     }
     char* out = static_cast<char*>(data);
     if (m_held >= length) {
-        std::memcpy(out, m_position, static_cast<std::size_t>(length));
-        m_position += length;
-        m_held -= length;
+        takeHeld(out, length);
         return length;
     }
     const std::int32_t copied = m_held;
-    if (copied > 0) {
-        std::memcpy(out, m_position, static_cast<std::size_t>(copied));
-    }
+    takeHeld(out, copied);
     reset();
     const std::int32_t rest = length - copied;
     if (rest <= m_bufferSize) {
@@ -158,9 +175,7 @@ std::int32_t ZelTextBuffer::read(void* data, std::int32_t length)
             return copied;
         }
         const std::int32_t more = std::min(rest, m_held);
-        std::memcpy(out + copied, m_position, static_cast<std::size_t>(more));
-        m_position += more;
-        m_held -= more;
+        takeHeld(out + copied, more);
         return copied + more;
     }
     const std::int32_t direct = m_file->rawRead(out + copied, rest);
@@ -182,9 +197,7 @@ std::int32_t ZelTextBuffer::write(const void* data, std::int32_t length)
     const char* in = static_cast<const char*>(data);
     const std::int32_t space = m_bufferSize - m_held;
     if (length <= space) {
-        std::memcpy(m_position, in, static_cast<std::size_t>(length));
-        m_position += length;
-        m_held += length;
+        putHeld(in, length);
         if (m_held == m_bufferSize) {
             writeHeld();
         }
@@ -192,8 +205,7 @@ std::int32_t ZelTextBuffer::write(const void* data, std::int32_t length)
     }
     std::int32_t remaining = length;
     if (m_held > 0) {
-        std::memcpy(m_position, in, static_cast<std::size_t>(space));
-        m_held += space;
+        putHeld(in, space);
         writeHeld();
         in += space;
         remaining -= space;
@@ -202,8 +214,6 @@ std::int32_t ZelTextBuffer::write(const void* data, std::int32_t length)
         const std::int32_t written = m_file->rawWrite(in, remaining);
         return written >= remaining ? length : length - (remaining - std::max(written, 0));
     }
-    std::memcpy(m_position, in, static_cast<std::size_t>(remaining));
-    m_position += remaining;
-    m_held = remaining;
+    putHeld(in, remaining);
     return length;
 }

@@ -13,6 +13,19 @@ namespace {
 const char kSdoItemValueSource[] = "SdoItemValue";
 constexpr std::int32_t kDoubleBytes = 8;
 
+// The number of elements of a dword item travelling as a vector in size
+// bytes; 0, with a failed check, when it does not travel so or does not fit.
+std::int32_t dwordVectorElements(DataBaseAccess& database, const DataBaseIdent& key, bool withDWordVector,
+                                 std::int32_t size)
+{
+    const std::int32_t elements = database.getNumberOfItems(key);
+    if (!withDWordVector || elements < 1 || elements * 4 > size) {
+        DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, elements);
+        return 0;
+    }
+    return elements;
+}
+
 } // namespace
 
 bool isExpeditedKind(std::int32_t kind)
@@ -122,9 +135,8 @@ bool readSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std:
         return true;
     }
     case DB_KIND_DWORD: {
-        const std::int32_t elements = database.getNumberOfItems(key);
-        if (!withDWordVector || elements < 1 || elements * 4 > room) {
-            DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, elements);
+        const std::int32_t elements = dwordVectorElements(database, key, withDWordVector, room);
+        if (elements == 0) {
             return false;
         }
         ZelVector<std::uint32_t> values(elements);
@@ -176,9 +188,8 @@ bool writeSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std
         return true;
     }
     case DB_KIND_DWORD: {
-        const std::int32_t elements = database.getNumberOfItems(key);
-        if (!withDWordVector || elements < 1 || elements * 4 > size) {
-            DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, elements);
+        const std::int32_t elements = dwordVectorElements(database, key, withDWordVector, size);
+        if (elements == 0) {
             return false;
         }
         ZelVector<std::uint32_t> values(elements);

@@ -92,20 +92,16 @@ void GlobalResourceAllocate::run()
 
 void GlobalResourceAllocate::handle(ZelMail& mail)
 {
-    if (mail.getMsgId() != GlobalResourceMail::kMessageId) {
-        DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, mail.getMsgId());
+    GlobalResourceData data;
+    std::int32_t refused = 0;
+    if (!GlobalResourceMail::readDataOf(mail, GlobalResourceData::kGranted, GlobalResourceData::kReleaseDone, data,
+                                        refused)) {
+        DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, refused);
         return;
     }
-    GlobalResourceMail message;
-    message.fromMail(mail);
-    const std::int32_t kind = message.getData().getCommand();
-    if (kind != GlobalResourceData::kGranted && kind != GlobalResourceData::kReleaseDone) {
-        DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, kind);
-        return;
-    }
-    Resource* objects = resource(message.getData().getResourceId());
+    Resource* objects = resource(data.getResourceId());
     if (objects == nullptr) {
         return;
     }
-    OSH_signalSemaphore(kind == GlobalResourceData::kGranted ? objects->granted : objects->released);
+    OSH_signalSemaphore(data.getCommand() == GlobalResourceData::kGranted ? objects->granted : objects->released);
 }

@@ -8,6 +8,23 @@ long GlobalResourceData::serialize(unsigned char* buffer, long size, bool toBuff
     return first + ZelObject::serialize(&m_command, buffer + first, size - first, toBuffer);
 }
 
+bool GlobalResourceMail::readDataOf(ZelMail& mail, std::int32_t command, std::int32_t otherCommand,
+                                    GlobalResourceData& data, std::int32_t& refused)
+{
+    if (mail.getMsgId() != kMessageId) {
+        refused = mail.getMsgId();
+        return false;
+    }
+    GlobalResourceMail message;
+    message.fromMail(mail);
+    data = message.getData();
+    if (data.getCommand() != command && data.getCommand() != otherCommand) {
+        refused = data.getCommand();
+        return false;
+    }
+    return true;
+}
+
 void GlobalResourceMail::write(ZelMail& mail) const
 {
     mail.putObject(m_data);

@@ -29,24 +29,20 @@ void GlobalResourceManager::run()
 
 void GlobalResourceManager::handle(ZelMail& mail)
 {
-    if (mail.getMsgId() != GlobalResourceMail::kMessageId) {
-        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, mail.getMsgId());
+    GlobalResourceData data;
+    std::int32_t refused = 0;
+    if (!GlobalResourceMail::readDataOf(mail, GlobalResourceData::kRequest, GlobalResourceData::kRelease, data,
+                                        refused)) {
+        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, refused);
         return;
     }
-    GlobalResourceMail message;
-    message.fromMail(mail);
-    const std::int32_t resourceId = message.getData().getResourceId();
-    const std::int32_t kind = message.getData().getCommand();
-    if (kind != GlobalResourceData::kRequest && kind != GlobalResourceData::kRelease) {
-        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, kind);
-        return;
-    }
+    const std::int32_t resourceId = data.getResourceId();
     if (!m_items.contains(resourceId) && m_items.getCount() >= kMaxResources) {
         DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, resourceId);
         return;
     }
     Item& item = m_items[resourceId];
-    if (kind == GlobalResourceData::kRequest) {
+    if (data.getCommand() == GlobalResourceData::kRequest) {
         request(item, mail.getSender(), resourceId);
     } else {
         release(item, mail.getSender(), resourceId);

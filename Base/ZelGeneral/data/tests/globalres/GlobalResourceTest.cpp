@@ -212,6 +212,20 @@ TEST_F(GlobalResourceTest, ManagerRefusesWhatNoHolderMaySend)
     EXPECT_EQ(GlobalResourceData::kReleaseDone, answer(s->first, id));
 }
 
+TEST_F(GlobalResourceTest, AllocationRefusesWhatOnlyTheManagerIsSent)
+{
+    FailedChecks checks;
+    ZelMail request(kFirst, 0);
+    GlobalResourceMail(GlobalResourceData::kRequest, 106).toMail(request);
+    s->allocate->handle(request);
+    EXPECT_TRUE(checks.contains("GlobalResourceAllocate(1)"));
+
+    ZelMail other(kFirst, 0);
+    other.setMessageId(-24);
+    s->allocate->handle(other);
+    EXPECT_TRUE(checks.contains("GlobalResourceAllocate(-24)"));
+}
+
 TEST_F(GlobalResourceTest, ThreadsOfTheProgramHoldTheResourceOneAtATime)
 {
     s->start();

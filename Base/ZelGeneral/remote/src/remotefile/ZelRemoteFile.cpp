@@ -16,6 +16,21 @@ bool isWriteMode(int mode)
            mode == ZelText::BinaryAppend;
 }
 
+bool isReadMode(int mode)
+{
+    return mode == ZelText::TextRead || mode == ZelText::BinaryRead;
+}
+
+// The time to send: a copy of *time, or null for a time left as it is.
+ZelSystemTime* copyOf(const ZelSystemTime* time, ZelSystemTime& copy)
+{
+    if (time == nullptr) {
+        return nullptr;
+    }
+    copy = *time;
+    return &copy;
+}
+
 } // namespace
 
 ZelRemoteFile::ZelRemoteFile(const ZelFileInfo& file, IRemoteFile* remote, long moduleNumber)
@@ -41,7 +56,7 @@ bool ZelRemoteFile::open(int mode)
         return false;
     }
     m_lineBuffer.clear();
-    const bool reading = mode == TextRead || mode == BinaryRead;
+    const bool reading = isReadMode(mode);
     if (!reading && !isWriteMode(mode)) {
         ZEL_REPORT_ASSERT();
         return false;
@@ -81,40 +96,34 @@ int ZelRemoteFile::close(int& result)
     return result;
 }
 
+bool ZelRemoteFile::isOpenFor(bool modeFits) const
+{
+    if (m_handle == 0 || !modeFits) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    return true;
+}
+
 std::int32_t ZelRemoteFile::rawWrite(const void* data, std::int32_t length)
 {
-    if (m_handle == 0) {
-        ZEL_REPORT_ASSERT();
-        return 0;
-    }
-    return m_remote->write(m_handle, static_cast<const char*>(data), length);
+    return isOpenFor(true) ? m_remote->write(m_handle, static_cast<const char*>(data), length) : 0;
 }
 
 std::int32_t ZelRemoteFile::rawRead(void* buffer, std::int32_t length)
 {
-    if (m_handle == 0) {
-        ZEL_REPORT_ASSERT();
-        return 0;
-    }
-    return m_remote->read(m_handle, static_cast<char*>(buffer), length);
+    return isOpenFor(true) ? m_remote->read(m_handle, static_cast<char*>(buffer), length) : 0;
 }
 
 std::int32_t ZelRemoteFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (m_handle == 0 || (m_openMode != BinaryWrite && m_openMode != BinaryAppend)) {
-        ZEL_REPORT_ASSERT();
-        return 0;
-    }
-    return m_buffer->write(data, itemSize * itemCount);
+    const bool binaryWrite = m_openMode == BinaryWrite || m_openMode == BinaryAppend;
+    return isOpenFor(binaryWrite) ? m_buffer->write(data, itemSize * itemCount) : 0;
 }
 
 std::int32_t ZelRemoteFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (m_handle == 0 || m_openMode != BinaryRead) {
-        ZEL_REPORT_ASSERT();
-        return 0;
-    }
-    return m_buffer->read(buffer, itemSize * itemCount);
+    return isOpenFor(m_openMode == BinaryRead) ? m_buffer->read(buffer, itemSize * itemCount) : 0;
 }
 
 bool ZelRemoteFile::remove()
@@ -141,10 +150,21 @@ bool ZelRemoteFile::nextLine(std::size_t& lineEnd, bool& withFeed)
     return true;
 }
 
+std::string ZelRemoteFile::heldLine(std::size_t length, bool keepNewline) const
+{
+    std::string text = m_lineBuffer.substr(0, length);
+    if (!text.empty() && text.back() == '\r') {
+        text.pop_back();
+    }
+    if (keepNewline) {
+        text += '\n';
+    }
+    return text;
+}
+
 bool ZelRemoteFile::readLine(ZelString& line, bool keepNewline)
 {
-    if (m_handle == 0 || m_openMode != TextRead) {
-        ZEL_REPORT_ASSERT();
+    if (!isOpenFor(m_openMode == TextRead)) {
         return false;
     }
     std::size_t lineEnd = 0;
@@ -152,22 +172,14 @@ bool ZelRemoteFile::readLine(ZelString& line, bool keepNewline)
     if (!nextLine(lineEnd, withFeed)) {
         return false;
     }
-    std::string text = m_lineBuffer.substr(0, lineEnd);
-    if (!text.empty() && text.back() == '\r') {
-        text.pop_back();
-    }
-    if (keepNewline) {
-        text += '\n';
-    }
-    line = text.c_str();
+    line = heldLine(lineEnd, keepNewline).c_str();
     m_lineBuffer.erase(0, withFeed ? lineEnd + 1 : lineEnd);
     return true;
 }
 
 bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
-    if (m_handle == 0 || m_openMode != TextRead) {
-        ZEL_REPORT_ASSERT();
+    if (!isOpenFor(m_openMode == TextRead)) {
         return false;
     }
     // Room for one character, the kept line feed and the terminating zero.
@@ -182,16 +194,9 @@ bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
         return false;
     }
     const std::size_t cut = static_cast<std::size_t>(limit);
+    const std::string text = heldLine(lineEnd >= cut ? cut : lineEnd, keepNewline);
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
     if (lineEnd >= cut) {
-        std::size_t copied = cut;
-        if (m_lineBuffer[cut - 1] == '\r') {
-            --copied;
-        }
-        std::memcpy(buffer, m_lineBuffer.data(), copied);
-        if (keepNewline) {
-            buffer[copied++] = '\n';
-        }
-        buffer[copied] = '\0';
         m_lineBuffer.erase(0, cut);
         if (!m_lineBuffer.empty() && m_lineBuffer[0] == '\r') {
             m_lineBuffer.erase(0, 1);
@@ -199,32 +204,15 @@ bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
         if (!m_lineBuffer.empty() && m_lineBuffer[0] == '\n') {
             m_lineBuffer.erase(0, 1);
         }
-        return true;
+    } else {
+        m_lineBuffer.erase(0, withFeed ? lineEnd + 1 : lineEnd);
     }
-    std::size_t length = lineEnd;
-    if (length > 0 && m_lineBuffer[length - 1] == '\r') {
-        --length;
-    }
-    std::memcpy(buffer, m_lineBuffer.data(), length);
-    if (keepNewline) {
-        buffer[length++] = '\n';
-    }
-    buffer[length] = '\0';
-    m_lineBuffer.erase(0, withFeed ? lineEnd + 1 : lineEnd);
     return true;
 }
 
 bool ZelRemoteFile::readChar(char& c)
 {
-    if (m_openMode != TextRead && m_openMode != BinaryRead) {
-        ZEL_REPORT_ASSERT();
-        return false;
-    }
-    if (m_handle == 0) {
-        ZEL_REPORT_ASSERT();
-        return false;
-    }
-    return m_buffer->read(&c, 1) == 1;
+    return isOpenFor(isReadMode(m_openMode)) && m_buffer->read(&c, 1) == 1;
 }
 
 bool ZelRemoteFile::writeText(const char* text, std::int32_t length, bool newline)
@@ -258,15 +246,7 @@ bool ZelRemoteFile::writeLine(const char* text, bool newline)
 
 bool ZelRemoteFile::writeChar(char c)
 {
-    if (!isWriteMode(m_openMode)) {
-        ZEL_REPORT_ASSERT();
-        return false;
-    }
-    if (m_handle == 0) {
-        ZEL_REPORT_ASSERT();
-        return false;
-    }
-    return m_buffer->write(&c, 1) == 1;
+    return isOpenFor(isWriteMode(m_openMode)) && m_buffer->write(&c, 1) == 1;
 }
 
 std::uint32_t ZelRemoteFile::getSize()
@@ -285,20 +265,8 @@ bool ZelRemoteFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTi
     ZelSystemTime creationCopy;
     ZelSystemTime lastAccessCopy;
     ZelSystemTime lastWriteCopy;
-    ZelSystemTime* copies[3] = {nullptr, nullptr, nullptr};
-    if (creation != nullptr) {
-        creationCopy = *creation;
-        copies[0] = &creationCopy;
-    }
-    if (lastAccess != nullptr) {
-        lastAccessCopy = *lastAccess;
-        copies[1] = &lastAccessCopy;
-    }
-    if (lastWrite != nullptr) {
-        lastWriteCopy = *lastWrite;
-        copies[2] = &lastWriteCopy;
-    }
-    return m_remote->setFileTime(m_remoteInfo, m_moduleNumber, copies[0], copies[1], copies[2]);
+    return m_remote->setFileTime(m_remoteInfo, m_moduleNumber, copyOf(creation, creationCopy),
+                                 copyOf(lastAccess, lastAccessCopy), copyOf(lastWrite, lastWriteCopy));
 }
 
 bool ZelRemoteFile::supportsCompression()

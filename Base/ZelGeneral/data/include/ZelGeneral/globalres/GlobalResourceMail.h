@@ -48,6 +48,12 @@ public:
     {
     }
 
+    // The data of mail when it is a GlobalResourceMail carrying command or
+    // otherCommand; otherwise false, refused being the mail's message id or
+    // its command.
+    static bool readDataOf(ZelMail& mail, std::int32_t command, std::int32_t otherCommand,
+                           GlobalResourceData& data, std::int32_t& refused);
+
     void write(ZelMail& mail) const override;
     void read(ZelMail& mail) override;
 

@@ -70,6 +70,12 @@ public:
     int getHandle() const { return m_handle; }
 
 private:
+    // Whether the file is open and its mode fits the operation; otherwise a
+    // failed check.
+    bool isOpenFor(bool modeFits) const;
+    // The first length held characters, a carriage return at their end cut
+    // off and a line feed added when keepNewline.
+    std::string heldLine(std::size_t length, bool keepNewline) const;
     // The held text up to the next line feed, gathering one more block
     // when none is held; false at the end of the file with nothing held.
     // lineEnd is the line's length, withFeed whether a line feed ends it.
