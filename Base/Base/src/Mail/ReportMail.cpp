@@ -1,17 +1,14 @@
 #include "Base/Mail/ReportMail.h"
 
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-void ReportMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void ReportMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_eventId);
-    mail.putByte(m_state ? 1 : 0);
-    mail.putLong(m_type);
+    fields(self.m_eventId, self.m_state, self.m_type);
 }
 
-void ReportMail::read(ZelMail& mail)
-{
-    m_eventId = mail.getLong();
-    m_state = mail.getByte() != 0;
-    m_type = mail.getLong();
-}
+void ReportMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void ReportMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

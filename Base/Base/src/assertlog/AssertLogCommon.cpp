@@ -11,8 +11,6 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelDateProvider.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
-#include "ZelBasic/ZelSystemTime.h"
-#include "ZelBasic/ZelStringUC.h"
 #include "ZelBasic/ZelTimeProvider.h"
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/mail/StringMail.h"
@@ -118,19 +116,13 @@ long AssertLogCommon::writeHeader(ZelFile& file)
 
 bool AssertLogCommon::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination)
 {
-    ZelSystemTime now;
-    ZelDateTimeProvider().getSystemTime(now);
-    char name[32];
-    std::snprintf(name, sizeof name, "%02d%02d%02d%02d.ASS", now.day, now.hour, now.minute, now.second);
+    const std::string name = zel::logfileservice::exportFileStem() + ".ASS";
     std::shared_ptr<ZelFile> local = zel::logfileservice::makeLocalExportFile(name);
     if (!writeLogToFile(*local)) {
         return false;
     }
-    ZelString folder;
-    destination.getName().toUtf8(folder);
-    const std::string path = zel::logfileservice::joinExportPath(folder.c_str(), name);
-    destination.setName(ZelStringUC(ZelString(path.c_str())));
-    return zel::logfileservice::copyToDestination(*local, destination, path);
+    return zel::logfileservice::copyToRenamedDestination(
+        *local, destination, zel::logfileservice::joinExportPath(zel::logfileservice::exportFolder(destination), name));
 }
 
 } // namespace zel::assertlog

@@ -1,13 +1,11 @@
 #include "Base/autolog/AutoLog.h"
 
-#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "Base/autolog/AutoLogProcess.h"
 #include "Base/logfileservice/LoadSaveAnswer.h"
 #include "Base/logfileservice/LogExportCopy.h"
-#include "ZelBasic/ZelDateTimeProvider.h"
-#include "ZelBasic/ZelSystemTime.h"
-#include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
 namespace zel::autolog {
@@ -34,19 +32,15 @@ void AutoLog::handle(const AutoLogLoadSaveEvent& event)
 
 bool AutoLog::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination)
 {
-    ZelSystemTime now;
-    ZelDateTimeProvider().getSystemTime(now);
-    char name[32];
-    std::snprintf(name, sizeof name, "%02d%02d%02d%02d.AUT", now.day, now.hour, now.minute, now.second);
+    // The folder is followed by the name as it is: a client names it with
+    // its closing separator.
+    const std::string name = zel::logfileservice::exportFileStem() + ".AUT";
     std::shared_ptr<ZelFile> local = zel::logfileservice::makeLocalExportFile(name);
     if (!m_receiver.saveTo(*local)) {
         return false;
     }
-    ZelString folder;
-    destination.getName().toUtf8(folder);
-    const std::string path = std::string(folder.c_str()) + name;
-    destination.setName(ZelStringUC(ZelString(path.c_str())));
-    return zel::logfileservice::copyToDestination(*local, destination, path);
+    return zel::logfileservice::copyToRenamedDestination(*local, destination,
+                                                         zel::logfileservice::exportFolder(destination) + name);
 }
 
 } // namespace zel::autolog

@@ -1,14 +1,13 @@
 #include "Base/devlog/DeveloperLogBase.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "Base/BaseLogWriter.h"
 #include "Base/logfileservice/LogExportCopy.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/ZelDateTimeProvider.h"
-#include "ZelBasic/ZelSystemTime.h"
 #include "ZelBasic/ZelMemoryPool.h"
-#include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
@@ -52,16 +51,12 @@ void DeveloperLogBase::freeEntryBlock()
 
 bool DeveloperLogBase::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination)
 {
-    ZelSystemTime now;
-    ZelDateTimeProvider().getSystemTime(now);
-    ZelString folderText;
-    destination.getName().toUtf8(folderText);
-    const std::string folder = folderText.c_str();
+    const std::string stem = zel::logfileservice::exportFileStem();
+    const std::string folder = zel::logfileservice::exportFolder(destination);
     const long logs = getNumberOfLogs();
     bool result = logs > 0;
     for (long log = 0; log < logs; ++log) {
-        char name[48];
-        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.DE%01ld", now.day, now.hour, now.minute, now.second, log);
+        const std::string name = stem + ".DE" + std::to_string(log);
         std::shared_ptr<ZelFile> local = zel::logfileservice::makeLocalExportFile(name);
         if (!writeLogToFile(log, local.get())) {
             result = false;

@@ -1,6 +1,7 @@
 #include "Base/iotable/CanConnectMessage.h"
 
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 CanConnectMessage::CanConnectMessage() : Message(kMessageId), m_connect(false), m_header() {}
@@ -22,20 +23,14 @@ bool CanConnectMessage::set(bool connect, const CanMailHeader& header)
     return true;
 }
 
-void CanConnectMessage::write(ZelMail& mail) const
+template <class Self, class Fields>
+void CanConnectMessage::mailFields(Self& self, Fields&& fields)
 {
-    mail.putByte(m_connect ? 1 : 0);
-    mail.putByte(static_cast<std::uint8_t>(m_header.functionCode));
-    mail.putByte(m_header.isBroadcast() ? 1 : 0);
-    mail.putLong(m_header.module);
-    mail.putByte(static_cast<std::uint8_t>(m_header.net));
+    using zel::mail::mailAs;
+    fields(self.m_connect, mailAs<std::uint8_t>(self.m_header.functionCode), mailAs<bool>(self.m_header.broadcast),
+           self.m_header.module, mailAs<std::uint8_t>(self.m_header.net));
 }
 
-void CanConnectMessage::read(ZelMail& mail)
-{
-    m_connect = mail.getByte() != 0;
-    m_header.functionCode = mail.getByte();
-    m_header.broadcast = mail.getByte() != 0 ? 1 : 0;
-    m_header.module = mail.getLong();
-    m_header.net = mail.getByte();
-}
+void CanConnectMessage::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void CanConnectMessage::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

@@ -1,5 +1,6 @@
 #include "Base/keyled/KeyLedMail.h"
 
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -12,16 +13,12 @@ void KeyLedMail::send(IMailServer& server, const ProcessIdent& process, std::int
     server.send(process, mail);
 }
 
-void KeyLedMail::write(ZelMail& mail) const
+template <class Self, class Fields>
+void KeyLedMail::mailFields(Self& self, Fields&& fields)
 {
-    mail.putLong(m_code);
-    mail.putByte(m_command);
-    mail.putShort(m_panel);
+    fields(self.m_code, self.m_command, self.m_panel);
 }
 
-void KeyLedMail::read(ZelMail& mail)
-{
-    m_code = mail.getLong();
-    m_command = mail.getByte();
-    m_panel = mail.getShort();
-}
+void KeyLedMail::write(ZelMail& mail) const { mailFields(*this, zel::mail::MailFieldWriter(mail)); }
+
+void KeyLedMail::read(ZelMail& mail) { mailFields(*this, zel::mail::MailFieldReader(mail)); }

@@ -1,8 +1,13 @@
 #include "Base/logfileservice/LogExportCopy.h"
 
+#include <cstdio>
+
 #include "Base/logfileservice/ILogFileExporter.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/RequestTimeoutException.h"
+#include "ZelBasic/ZelDateTimeProvider.h"
+#include "ZelBasic/ZelStringUC.h"
+#include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
@@ -69,6 +74,22 @@ bool isConfinedPath(const std::string& path)
     return true;
 }
 
+std::string exportFileStem()
+{
+    ZelSystemTime now;
+    ZelDateTimeProvider().getSystemTime(now);
+    char stem[32];
+    std::snprintf(stem, sizeof stem, "%02d%02d%02d%02d", now.day, now.hour, now.minute, now.second);
+    return stem;
+}
+
+std::string exportFolder(const zel::remotefile::ZelRemoteFileInfo& destination)
+{
+    ZelString folder;
+    destination.getName().toUtf8(folder);
+    return folder.c_str();
+}
+
 std::shared_ptr<ZelFile> makeLocalExportFile(const std::string& name)
 {
     return ZelFileFactory().create(ZelFileInfo(FILE_TYPE_RAM, DISK_NONE, ZelString(name.c_str()), FORMAT_STANDARD, true));
@@ -101,6 +122,13 @@ bool copyToDestination(ZelFile& local, const zel::remotefile::ZelRemoteFileInfo&
     }
     local.remove();
     return result;
+}
+
+bool copyToRenamedDestination(ZelFile& local, zel::remotefile::ZelRemoteFileInfo& destination,
+                              const std::string& path)
+{
+    destination.setName(ZelStringUC(ZelString(path.c_str())));
+    return copyToDestination(local, destination, path);
 }
 
 } // namespace zel::logfileservice

@@ -41,6 +41,11 @@ public:
     void read(ZelMail& mail) override;
 
 private:
+    // The fields in their payload order, for a MailFieldWriter or a
+    // MailFieldReader.
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields);
+
     std::int32_t m_code = 0;
     std::uint8_t m_command = kOff;
     std::int16_t m_panel = kAllPanels;

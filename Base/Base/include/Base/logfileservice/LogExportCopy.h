@@ -42,6 +42,13 @@ std::string joinExportPath(const std::string& path, const std::string& name);
 // True when the folder path stays inside its disk folder.
 bool isConfinedPath(const std::string& path);
 
+// The name of a log export made now, before its ending: the day of the
+// month, the hour, the minute and the second, two digits each.
+std::string exportFileStem();
+
+// The destination's folder as 8-bit text.
+std::string exportFolder(const zel::remotefile::ZelRemoteFileInfo& destination);
+
 // The RAM-disk file of a temporary export, upper-cased.
 std::shared_ptr<ZelFile> makeLocalExportFile(const std::string& name);
 
@@ -51,6 +58,12 @@ std::shared_ptr<ZelFile> makeLocalExportFile(const std::string& name);
 // copy fails, or the remote file times out.
 bool copyToDestination(ZelFile& local, const zel::remotefile::ZelRemoteFileInfo& destination,
                        const std::string& path);
+
+// The export of a log in one file: the destination takes path as its name,
+// so that the caller sees the full name, and the local file is copied there
+// as copyToDestination does.
+bool copyToRenamedDestination(ZelFile& local, zel::remotefile::ZelRemoteFileInfo& destination,
+                              const std::string& path);
 
 } // namespace logfileservice
 } // namespace zel

@@ -30,6 +30,7 @@ struct EveryKind {
     std::int32_t number = 0;
     bool flag = false;
     std::uint8_t byte = 0;
+    std::int16_t shortNumber = 0;
     std::uint16_t word = 0;
     ProcessIdent ident;
     ZelString text;
@@ -38,7 +39,20 @@ struct EveryKind {
     template <class Self, class Fields>
     static void mailFields(Self& self, Fields&& fields)
     {
-        fields(self.number, self.flag, self.byte, self.word, self.ident, self.text, self.record);
+        fields(self.number, self.flag, self.byte, self.shortNumber, self.word, self.ident, self.text, self.record);
+    }
+};
+
+// A number kept in a wider type than the byte it travels in, and a flag
+// byte that travels as a bool.
+struct Converted {
+    std::uint16_t net = 0;
+    std::uint8_t flagByte = 0;
+
+    template <class Self, class Fields>
+    static void mailFields(Self& self, Fields&& fields)
+    {
+        fields(zel::mail::mailAs<std::uint8_t>(self.net), zel::mail::mailAs<bool>(self.flagByte));
     }
 };
 
@@ -50,6 +64,7 @@ TEST(MailFieldsTest, FieldsTravelAsTheTypedPutsInTheirOrderAndAreReadBack)
     sent.number = -70000;
     sent.flag = true;
     sent.byte = 0xAB;
+    sent.shortNumber = -2;
     sent.word = 0x1234;
     sent.ident = ProcessIdent(41, 2, 3);
     sent.text = "abc";
@@ -61,6 +76,7 @@ TEST(MailFieldsTest, FieldsTravelAsTheTypedPutsInTheirOrderAndAreReadBack)
     byPuts.putLong(sent.number);
     byPuts.putBool(sent.flag);
     byPuts.putByte(sent.byte);
+    byPuts.putShort(sent.shortNumber);
     byPuts.putWord(sent.word);
     sent.ident.writeToMail(byPuts);
     byPuts.putObject(sent.text);
@@ -73,9 +89,31 @@ TEST(MailFieldsTest, FieldsTravelAsTheTypedPutsInTheirOrderAndAreReadBack)
     EXPECT_EQ(sent.number, received.number);
     EXPECT_TRUE(received.flag);
     EXPECT_EQ(sent.byte, received.byte);
+    EXPECT_EQ(sent.shortNumber, received.shortNumber);
     EXPECT_EQ(sent.word, received.word);
     EXPECT_EQ(sent.ident, received.ident);
     EXPECT_STREQ("abc", received.text.c_str());
     EXPECT_EQ(sent.record.value, received.record.value);
     EXPECT_EQ(byPuts.getCursor(), byFields.getCursor());
+}
+
+TEST(MailFieldsTest, AFieldListedAsAnotherTypeIsConvertedBothWays)
+{
+    Converted sent;
+    sent.net = 0x01C8;
+    sent.flagByte = 0x80;
+
+    ZelMail mail;
+    Converted::mailFields(static_cast<const Converted&>(sent), MailFieldWriter(mail));
+    EXPECT_EQ(2, mail.getCursor());
+    EXPECT_EQ(0xC8, mail.data()[ZelMail::kHeaderSize]) << "the low byte of the number";
+    EXPECT_EQ(1, mail.data()[ZelMail::kHeaderSize + 1]) << "a set flag byte travels as 1";
+
+    mail.data()[ZelMail::kHeaderSize + 1] = 7;
+    mail.rewind();
+    Converted received;
+    received.net = 0xFFFF;
+    Converted::mailFields(received, MailFieldReader(mail));
+    EXPECT_EQ(0xC8, received.net) << "the byte widened, the old high byte gone";
+    EXPECT_EQ(1, received.flagByte) << "any non-zero byte reads back as 1";
 }

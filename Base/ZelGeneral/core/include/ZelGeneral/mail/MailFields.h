@@ -8,8 +8,13 @@
 //
 // A field goes by its type: a class with writeToMail and readFromMail
 // through those; any other ZelObject as an object; bool, std::uint8_t,
-// std::uint16_t and std::int32_t, exactly these, as the mail's typed put and
-// get of that width. A field of another type does not compile.
+// std::int16_t, std::uint16_t and std::int32_t, exactly these, as the mail's
+// typed put and get of that width. A field of another type does not compile.
+//
+// A field that travels as another number type is listed as
+// mailAs<Wire>(field): it is converted to Wire on the way out and back to its
+// own type on the way in, as a std::uint16_t net number in one byte
+// (mailAs<std::uint8_t>(net)) or a flag byte kept as 0 or 1 (mailAs<bool>).
 #ifndef ZELGENERAL_MAIL_MAILFIELDS_H
 #define ZELGENERAL_MAIL_MAILFIELDS_H
 
@@ -46,11 +51,25 @@ struct MailNumber<bool> : MailNumberOps<bool, &ZelMail::putBool, &ZelMail::getBo
 template <>
 struct MailNumber<std::uint8_t> : MailNumberOps<std::uint8_t, &ZelMail::putByte, &ZelMail::getByte> {};
 template <>
+struct MailNumber<std::int16_t> : MailNumberOps<std::int16_t, &ZelMail::putShort, &ZelMail::getShort> {};
+template <>
 struct MailNumber<std::uint16_t> : MailNumberOps<std::uint16_t, &ZelMail::putWord, &ZelMail::getWord> {};
 template <>
 struct MailNumber<std::int32_t> : MailNumberOps<std::int32_t, &ZelMail::putLong, &ZelMail::getLong> {};
 
 } // namespace detail
+
+// A field listed with the number type it travels as; made by mailAs.
+template <class Wire, class T>
+struct MailFieldAs {
+    T& field;
+};
+
+template <class Wire, class T>
+MailFieldAs<Wire, T> mailAs(T& field)
+{
+    return MailFieldAs<Wire, T>{field};
+}
 
 class MailFieldWriter {
 public:
@@ -63,6 +82,12 @@ public:
     }
 
 private:
+    template <class Wire, class T>
+    void put(MailFieldAs<Wire, T> as)
+    {
+        (m_mail.*detail::MailNumber<Wire>::put)(static_cast<Wire>(as.field));
+    }
+
     template <class T>
     void put(const T& field)
     {
@@ -83,12 +108,18 @@ public:
     explicit MailFieldReader(ZelMail& mail) : m_mail(mail) {}
 
     template <class... T>
-    void operator()(T&... fields)
+    void operator()(T&&... fields)
     {
-        (get(fields), ...);
+        (get(std::forward<T>(fields)), ...);
     }
 
 private:
+    template <class Wire, class T>
+    void get(MailFieldAs<Wire, T> as)
+    {
+        as.field = static_cast<T>((m_mail.*detail::MailNumber<Wire>::get)());
+    }
+
     template <class T>
     void get(T& field)
     {
