@@ -32,18 +32,23 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
 
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
 
+bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                       const ProcessIdent& process, AinItem& item)
+{
+    AnalogInputDbTableItem entry;
+    if (!table.findAnalogInput(type, channel, entry, parent)) {
+        return false;
+    }
+    item.configure(process, entry);
+    return true;
+}
+
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
                        const IoSignalParent& parent, const ProcessIdent& process, AinItem& item)
 {
-    bool bound = false;
-    for (IoType type : {current, voltage}) {
-        AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(type, channel, entry, parent)) {
-            item.configure(process, entry);
-            bound = true;
-        }
-    }
-    return bound;
+    const bool asCurrent = voBindAnalogInput(table, current, channel, parent, process, item);
+    const bool asVoltage = voBindAnalogInput(table, voltage, channel, parent, process, item);
+    return asCurrent || asVoltage;
 }
 
 bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
@@ -79,6 +84,26 @@ bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, 
         bound = true;
     }
     return bound;
+}
+
+VoSplitTenBitInputs::VoSplitTenBitInputs(const VoPartChecks& checks, VoInputPoint (*pointOf)(int),
+                                         zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
+                                         const ProcessIdent& process, DataBaseAccess database)
+    : VoInputGroup(checks, database)
+{
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
+    for (int i = 0; i < kInputs; ++i) {
+        const VoInputPoint point = pointOf(i);
+        AinItem& item = m_items[static_cast<std::size_t>(i)];
+        if (voBindAnalogInput(table, point.type, point.channel, parent, process, item)) {
+            m_used = true;
+        }
+    }
+}
+
+long VoSplitTenBitInputs::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    return unpackUpdating(buffer, length, toBuffer, &splitTenBitValue);
 }
 
 VoIoWordReport::VoIoWordReport(const VoWordReportForm& form, std::int32_t net, std::int32_t moduleNumber,

@@ -4,7 +4,8 @@
 // update, parameter changes and read status together), the digital input
 // frame (input i in frame bit i) and the output channels (an analog and a
 // digital item each). The word reports and the polls serve the IoT2
-// module too, the input groups the IoT2, DCCM and resolver input parts,
+// module too, the input groups the IoT2, DCCM and resolver input parts
+// (the split 10-bit analog inputs the DCCM and resolver ones),
 // the status parts (VoStatusParts) the IoT2 and resolver status.
 #ifndef IOFSM_VOIOMODULEPARTS_H
 #define IOFSM_VOIOMODULEPARTS_H
@@ -40,6 +41,9 @@ class IIoTable;
 // (getDecOutputUnits).
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);
 
+// Binds an analog input item as the type; true when it bound the item.
+bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                       const ProcessIdent& process, AinItem& item);
 // Binds an analog input item as the current type and then the voltage
 // type (the later wins); true when it bound the item.
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
@@ -275,6 +279,19 @@ protected:
             }
         }
     }
+};
+
+// Six 10-bit analog inputs split over one frame (FrameBits.h): input i
+// is bound to the analog input at pointOf(i) of the module on the own unit.
+class VoSplitTenBitInputs : public VoInputGroup<AinItem, kSplitTenBitValues> {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    std::int32_t getRaw(int input) const { return m_items[static_cast<std::size_t>(input)].getRaw(); }
+
+protected:
+    VoSplitTenBitInputs(const VoPartChecks& checks, VoInputPoint (*pointOf)(int), zel::io::IIoTable& table,
+                        std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process,
+                        DataBaseAccess database);
 };
 
 // The status frame of a module over its interpreter, with the
