@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "ProportionalOutputRecord.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanMail.h"
 
 std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
                            std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line)
@@ -138,6 +140,17 @@ long VoIoWordReport::serialize(unsigned char* buffer, long length, bool toBuffer
     m_part2 = m_form.length > 6 ? zel::bytes::load16(buffer + 5) : buffer[5];
     write();
     return m_form.length;
+}
+
+void voTakeReport(CanMail& mail, PDOBase& status, PDOBase& moduleStatus, PDOBase& moduleInfo)
+{
+    if (mail.length == 0) {
+        return;
+    }
+    PDOBase* const parts[] = {&status, &moduleStatus, &moduleInfo};
+    if (mail.data[0] < std::size(parts)) {
+        parts[mail.data[0]]->serialize(mail.data, mail.length, false);
+    }
 }
 
 long VoIoPoll::serialize(unsigned char* buffer, long length, bool toBuffer)

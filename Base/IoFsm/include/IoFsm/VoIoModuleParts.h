@@ -31,6 +31,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
+class CanMail;
 class DbParamOrder;
 
 namespace zel::io {
@@ -116,6 +117,11 @@ private:
     std::uint32_t m_part1;
     std::uint32_t m_part2;
 };
+
+// A report frame by its byte 0: 0 the status, 1 the module status, 2 the
+// module information, each unpacked by its part; other codes and empty
+// frames are dropped.
+void voTakeReport(CanMail& mail, PDOBase& status, PDOBase& moduleStatus, PDOBase& moduleInfo);
 
 // A one-byte poll of receive PDO 4, its refusals by the checks (length 1);
 // those of the MMI, PWM and power I/O modules at lines 35 and 26.

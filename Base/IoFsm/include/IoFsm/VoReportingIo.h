@@ -77,25 +77,7 @@ protected:
     {
     }
 
-    void onReport(CanMail& mail)
-    {
-        if (mail.length == 0) {
-            return;
-        }
-        switch (mail.data[0]) {
-        case 0:
-            m_status.serialize(mail.data, mail.length, false);
-            break;
-        case 1:
-            m_moduleStatus.serialize(mail.data, mail.length, false);
-            break;
-        case 2:
-            m_moduleInfo.serialize(mail.data, mail.length, false);
-            break;
-        default:
-            break;
-        }
-    }
+    void onReport(CanMail& mail) { voTakeReport(mail, m_status, m_moduleStatus, m_moduleInfo); }
 
     typename Reports::Status m_status;
 
