@@ -88,6 +88,23 @@ std::uint32_t IOFSM::watchTime(zel::time::StopWatch& watch)
     return static_cast<std::uint32_t>(watch.getTime() / 1000);
 }
 
+void IOFSM::timeCycle(int at)
+{
+    if (m_statisticsActive) {
+        m_timing[at] = watchTime(m_cycleWatch);
+    }
+}
+
+void IOFSM::countReady(std::int32_t& ready, int at)
+{
+    if (m_syncSupervision) {
+        ++ready;
+        if (ready == m_registered) {
+            timeCycle(at);
+        }
+    }
+}
+
 const char* IOFSM::getStateName() const { return m_state->name(); }
 
 void IOFSM::addModule(std::int32_t net, std::unique_ptr<IOBase> module)
@@ -305,9 +322,7 @@ void IOFSM::cycleStart()
     m_timer.start(static_cast<std::uint32_t>(m_readWindow < 1 ? 1 : m_readWindow));
     if (m_syncSupervision && m_readyAfterRun < m_registered) {
         performance.countSyncLate();
-        if (m_statisticsActive) {
-            m_timing[5] = watchTime(m_cycleWatch);
-        }
+        timeCycle(5);
     }
     if (m_syncSupervision) {
         m_statisticsActive = performance.isEnabled();
@@ -381,9 +396,7 @@ void IOFSM::writePhase()
 {
     if (m_syncSupervision && m_readyInCalculation < m_registered) {
         IoSyncPerformance::instance().countCalculationLate();
-        if (m_statisticsActive) {
-            m_timing[3] = watchTime(m_cycleWatch);
-        }
+        timeCycle(3);
     }
     if (m_statisticsActive) {
         m_writeStartLoad = m_cpuLoad();
@@ -409,9 +422,7 @@ void IOFSM::writePhase()
             const DataBaseIdent& ident = timeout.getIdent();
             handleOutputTimeout(timeout.what(), ident.id, ident.index, ident.unit);
         }
-        if (m_statisticsActive) {
-            m_timing[4] = watchTime(m_cycleWatch);
-        }
+        timeCycle(4);
     }
     if (m_statisticsActive) {
         m_timing[6] = m_timing[1] + m_timing[5] + m_timing[4] + m_timing[3];

@@ -37,15 +37,7 @@ IOIdleState& IOIdleState::instance()
     return state;
 }
 
-void IOIdleState::onPostRunReady(IOFSM& fsm)
-{
-    if (fsm.m_syncSupervision) {
-        ++fsm.m_readyAfterRun;
-        if (fsm.m_readyAfterRun == fsm.m_registered && fsm.m_statisticsActive) {
-            fsm.m_timing[5] = fsm.watchTime(fsm.m_cycleWatch);
-        }
-    }
-}
+void IOIdleState::onPostRunReady(IOFSM& fsm) { fsm.countReady(fsm.m_readyAfterRun, 5); }
 
 void IOIdleState::onCanMail(IOFSM& fsm, CanMail& mail)
 {
@@ -88,15 +80,7 @@ IOCalculationState& IOCalculationState::instance()
     return state;
 }
 
-void IOCalculationState::onSyncReady(IOFSM& fsm)
-{
-    if (fsm.m_syncSupervision) {
-        ++fsm.m_readyInCalculation;
-        if (fsm.m_readyInCalculation == fsm.m_registered && fsm.m_statisticsActive) {
-            fsm.m_timing[3] = fsm.watchTime(fsm.m_cycleWatch);
-        }
-    }
-}
+void IOCalculationState::onSyncReady(IOFSM& fsm) { fsm.countReady(fsm.m_readyInCalculation, 3); }
 
 void IOCalculationState::onTick(IOFSM& fsm)
 {

@@ -35,29 +35,19 @@ void IoSyncPerformance::record(const std::uint32_t values[kValues])
     }
 }
 
-void IoSyncPerformance::countOverrun()
+void IoSyncPerformance::count(std::uint32_t Counters::*counter)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_counters.overruns;
+    ++(m_counters.*counter);
 }
 
-void IoSyncPerformance::countSyncLate()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_counters.syncLate;
-}
+void IoSyncPerformance::countOverrun() { count(&Counters::overruns); }
 
-void IoSyncPerformance::countCalculationLate()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_counters.calculationLate;
-}
+void IoSyncPerformance::countSyncLate() { count(&Counters::syncLate); }
 
-void IoSyncPerformance::countInputsIncomplete()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_counters.inputsIncomplete;
-}
+void IoSyncPerformance::countCalculationLate() { count(&Counters::calculationLate); }
+
+void IoSyncPerformance::countInputsIncomplete() { count(&Counters::inputsIncomplete); }
 
 IoSyncPerformance::Counters IoSyncPerformance::getCounters() const
 {

@@ -81,23 +81,10 @@ long VoIoDccmDigIn::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoIoDccmAIn::VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
-    : VoInputGroup({"VoIoDccmAIn", -1, 47, kLength}, database)
+    : VoSplitTenBitInputs({"VoIoDccmAIn", -1, 47, dccm::kAnalogLength},
+                          [](int i) { return VoInputPoint{VoIoDccmAnalogIn, dccm::kAnalogChannels[i]}; }, table, net,
+                          moduleNumber, process, database)
 {
-    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
-    for (int i = 0; i < dccm::kAnalogInputs; ++i) {
-        AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoIoDccmAnalogIn, dccm::kAnalogChannels[i], entry, parent)) {
-            m_items[static_cast<std::size_t>(i)].configure(process, entry);
-            m_used = true;
-        }
-    }
-}
-
-VoIoDccmAIn::~VoIoDccmAIn() = default;
-
-long VoIoDccmAIn::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    return unpackUpdating(buffer, length, toBuffer, &splitTenBitValue);
 }
 
 VoIoDccmStatus::VoIoDccmStatus(DataBaseAccess database)

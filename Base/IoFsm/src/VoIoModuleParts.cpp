@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "ProportionalOutputRecord.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanMail.h"
 
 std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
                            std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line)
@@ -32,18 +34,23 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
 
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
 
+bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                       const ProcessIdent& process, AinItem& item)
+{
+    AnalogInputDbTableItem entry;
+    if (!table.findAnalogInput(type, channel, entry, parent)) {
+        return false;
+    }
+    item.configure(process, entry);
+    return true;
+}
+
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
                        const IoSignalParent& parent, const ProcessIdent& process, AinItem& item)
 {
-    bool bound = false;
-    for (IoType type : {current, voltage}) {
-        AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(type, channel, entry, parent)) {
-            item.configure(process, entry);
-            bound = true;
-        }
-    }
-    return bound;
+    const bool asCurrent = voBindAnalogInput(table, current, channel, parent, process, item);
+    const bool asVoltage = voBindAnalogInput(table, voltage, channel, parent, process, item);
+    return asCurrent || asVoltage;
 }
 
 bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
@@ -81,6 +88,26 @@ bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, 
     return bound;
 }
 
+VoSplitTenBitInputs::VoSplitTenBitInputs(const VoPartChecks& checks, VoInputPoint (*pointOf)(int),
+                                         zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
+                                         const ProcessIdent& process, DataBaseAccess database)
+    : VoInputGroup(checks, database)
+{
+    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
+    for (int i = 0; i < kInputs; ++i) {
+        const VoInputPoint point = pointOf(i);
+        AinItem& item = m_items[static_cast<std::size_t>(i)];
+        if (voBindAnalogInput(table, point.type, point.channel, parent, process, item)) {
+            m_used = true;
+        }
+    }
+}
+
+long VoSplitTenBitInputs::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    return unpackUpdating(buffer, length, toBuffer, &splitTenBitValue);
+}
+
 VoIoWordReport::VoIoWordReport(const VoWordReportForm& form, std::int32_t net, std::int32_t moduleNumber,
                                DataBaseAccess database)
     : m_form(form), m_database(database),
@@ -113,6 +140,17 @@ long VoIoWordReport::serialize(unsigned char* buffer, long length, bool toBuffer
     m_part2 = m_form.length > 6 ? zel::bytes::load16(buffer + 5) : buffer[5];
     write();
     return m_form.length;
+}
+
+void voTakeReport(CanMail& mail, PDOBase& status, PDOBase& moduleStatus, PDOBase& moduleInfo)
+{
+    if (mail.length == 0) {
+        return;
+    }
+    PDOBase* const parts[] = {&status, &moduleStatus, &moduleInfo};
+    if (mail.data[0] < std::size(parts)) {
+        parts[mail.data[0]]->serialize(mail.data, mail.length, false);
+    }
 }
 
 long VoIoPoll::serialize(unsigned char* buffer, long length, bool toBuffer)

@@ -2,6 +2,7 @@
 
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTable.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
@@ -116,13 +117,7 @@ void VoIoT2::onPdo(CanMail& mail)
         break;
     }
     case iot2::kStatusFunction:
-        if (length > 0 && mail.data[0] == 0) {
-            m_status.serialize(mail.data, length, false);
-        } else if (length > 0 && mail.data[0] == 1) {
-            m_moduleStatus.serialize(mail.data, length, false);
-        } else if (length > 0 && mail.data[0] == 2) {
-            m_moduleInfo.serialize(mail.data, length, false);
-        }
+        voTakeReport(mail, m_status, m_moduleStatus, m_moduleInfo);
         break;
     default:
         DebugInfo::reportAssertValue("VoIoT2", 123, mail.functionCode);

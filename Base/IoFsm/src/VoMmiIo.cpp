@@ -57,15 +57,3 @@ void VoMmiIo::onPdo(CanMail& mail)
         break;
     }
 }
-
-void VoMmiIo::writeOutputs()
-{
-    writeOutput(m_out1, mmiio::kOut1Function);
-    writeOutput(m_out2, mmiio::kOut2Function);
-}
-
-void VoMmiIo::setOutputSupervision(bool on)
-{
-    m_out1.setSupervision(on);
-    m_out2.setSupervision(on);
-}

@@ -32,15 +32,3 @@ void VoPowIo::onPdo(CanMail& mail)
         break;
     }
 }
-
-void VoPowIo::writeOutputs()
-{
-    writeOutput(m_out1, powio::kOut1Function);
-    writeOutput(m_out2, powio::kOut2Function);
-}
-
-void VoPowIo::setOutputSupervision(bool on)
-{
-    m_out1.setSupervision(on);
-    m_out2.setSupervision(on);
-}

@@ -1,7 +1,6 @@
 #include "IoFsm/VoResParts.h"
 
 #include "Base/ModuleStatusItems.h"
-#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
@@ -121,20 +120,10 @@ long VoResEncoder::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                    DataBaseAccess database)
-    : VoInputGroup({"VoResAin", -1, 48, kLength}, database)
+    : VoSplitTenBitInputs({"VoResAin", -1, 48, resolver::kAnalogInLength},
+                          [](int i) { return VoInputPoint{VoReAnalogIn, resolver::kFirstAnalogChannel + i}; }, table,
+                          net, moduleNumber, process, database)
 {
-    const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoReAnalogIn, resolver::kFirstAnalogChannel + i, entry, parent)) {
-            m_items[i].configure(process, entry);
-        }
-    }
-}
-
-long VoResAin::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    return unpackUpdating(buffer, length, toBuffer, &splitTenBitValue);
 }
 
 VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)

@@ -1,7 +1,9 @@
 // The processor-load samples of the I/O cycle: each keeps its last value,
-// its minimum and its maximum, and is handed out as the load of its phase.
+// its minimum and its maximum, and is handed out as the load of its phase;
+// and the cycle's counters, each counted by its own call.
 #include "IoFsm/IoSyncPerformance.h"
 
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,24 @@ TEST(IoSyncPerformanceTest, LoadSamplesKeepLastMinimumAndMaximumPerPhase)
     EXPECT_EQ((std::vector<double>{15.0, 10.0, 20.0}), loads(performance, &IoSyncPerformance::copyIoReadLoad));
     EXPECT_EQ((std::vector<double>{50.0, 40.0, 60.0}), loads(performance, &IoSyncPerformance::copyRunExecLoad));
     EXPECT_EQ((std::vector<double>{0.0, 0.0, 30.0}), loads(performance, &IoSyncPerformance::copyPostRunExecLoad));
+}
+
+TEST(IoSyncPerformanceTest, EachCountCallCountsItsOwnCounter)
+{
+    IoSyncPerformance performance;
+    performance.countOverrun();
+    performance.countSyncLate();
+    performance.countSyncLate();
+    performance.countCalculationLate();
+    performance.countCalculationLate();
+    performance.countCalculationLate();
+    for (int i = 0; i < 4; ++i) {
+        performance.countInputsIncomplete();
+    }
+    const IoSyncPerformance::Counters counters = performance.getCounters();
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 2, 3, 4}),
+              (std::vector<std::uint32_t>{counters.overruns, counters.syncLate, counters.calculationLate,
+                                          counters.inputsIncomplete}));
 }
 
 }  // namespace

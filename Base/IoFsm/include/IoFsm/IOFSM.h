@@ -197,6 +197,13 @@ private:
     static void restartWatch(zel::time::StopWatch& watch);
     // Milliseconds.
     static std::uint32_t watchTime(zel::time::StopWatch& watch);
+    // The cycle watch's time into the timing value at, while statistics are
+    // active.
+    void timeCycle(int at);
+    // A sync process is ready in the phase whose count is ready (sync
+    // supervision on): when it is the last registered one, the cycle watch's
+    // time goes into the timing value at.
+    void countReady(std::int32_t& ready, int at);
     // The timing values of the cycles with statistics (ms): 0 the module's
     // cycle starts, 1 the last input handled, 2 the inputs' handling in the
     // read window, 3 the sync processes ready in calculation, 4 the outputs

@@ -62,6 +62,9 @@ public:
     IoSyncPerformance();
 
 private:
+    // One more of the counter, under the mutex.
+    void count(std::uint32_t Counters::*counter);
+
     mutable std::mutex m_mutex;
     bool m_enabled = false;
     double m_averages[kValues] = {};

@@ -18,7 +18,6 @@
 #include <array>
 #include <cstdint>
 
-#include "Base/io/AinItem.h"
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
 #include "Base/iomodules/DccmLayout.h"
@@ -52,14 +51,10 @@ public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
-class VoIoDccmAIn : public VoInputGroup<AinItem, dccm::kAnalogInputs> {
+class VoIoDccmAIn : public VoSplitTenBitInputs {
 public:
-    static constexpr long kLength = dccm::kAnalogLength;
     VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                 DataBaseAccess database);
-    ~VoIoDccmAIn() override;
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    std::int32_t getRaw(int input) const { return m_items[static_cast<std::size_t>(input)].getRaw(); }
 };
 
 class VoIoDccmStatus : public PDOBase {

@@ -4,7 +4,8 @@
 // update, parameter changes and read status together), the digital input
 // frame (input i in frame bit i) and the output channels (an analog and a
 // digital item each). The word reports and the polls serve the IoT2
-// module too, the input groups the IoT2, DCCM and resolver input parts,
+// module too, the input groups the IoT2, DCCM and resolver input parts
+// (the split 10-bit analog inputs the DCCM and resolver ones),
 // the status parts (VoStatusParts) the IoT2 and resolver status.
 #ifndef IOFSM_VOIOMODULEPARTS_H
 #define IOFSM_VOIOMODULEPARTS_H
@@ -30,6 +31,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
+class CanMail;
 class DbParamOrder;
 
 namespace zel::io {
@@ -40,6 +42,9 @@ class IIoTable;
 // (getDecOutputUnits).
 std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);
 
+// Binds an analog input item as the type; true when it bound the item.
+bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                       const ProcessIdent& process, AinItem& item);
 // Binds an analog input item as the current type and then the voltage
 // type (the later wins); true when it bound the item.
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
@@ -112,6 +117,11 @@ private:
     std::uint32_t m_part1;
     std::uint32_t m_part2;
 };
+
+// A report frame by its byte 0: 0 the status, 1 the module status, 2 the
+// module information, each unpacked by its part; other codes and empty
+// frames are dropped.
+void voTakeReport(CanMail& mail, PDOBase& status, PDOBase& moduleStatus, PDOBase& moduleInfo);
 
 // A one-byte poll of receive PDO 4, its refusals by the checks (length 1);
 // those of the MMI, PWM and power I/O modules at lines 35 and 26.
@@ -275,6 +285,19 @@ protected:
             }
         }
     }
+};
+
+// Six 10-bit analog inputs split over one frame (FrameBits.h): input i
+// is bound to the analog input at pointOf(i) of the module on the own unit.
+class VoSplitTenBitInputs : public VoInputGroup<AinItem, kSplitTenBitValues> {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    std::int32_t getRaw(int input) const { return m_items[static_cast<std::size_t>(input)].getRaw(); }
+
+protected:
+    VoSplitTenBitInputs(const VoPartChecks& checks, VoInputPoint (*pointOf)(int), zel::io::IIoTable& table,
+                        std::int32_t net, std::int32_t moduleNumber, const ProcessIdent& process,
+                        DataBaseAccess database);
 };
 
 // The status frame of a module over its interpreter, with the

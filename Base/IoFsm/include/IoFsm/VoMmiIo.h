@@ -44,9 +44,7 @@ public:
             zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
     ~VoMmiIo() override;
 
-    void writeOutputs() override;
     void onPdo(CanMail& mail) override;
-    void setOutputSupervision(bool on) override;
 
     const VoMmiIoEnc& getCounterFrame() const { return m_enc.part(); }
     const VoMmiIoOut2& getPwmOutputs() const { return m_out2.part(); }
@@ -58,6 +56,7 @@ private:
     // are settled.
     auto cycleInputs() { return std::tie(m_digin, m_ain0, m_ain1, m_enc); }
     auto fedBackOutputs() { return std::tie(m_out1, m_out2); }
+    static constexpr std::uint16_t kOutputFunctions[2] = {mmiio::kOut1Function, mmiio::kOut2Function};
 
     void onAnalogPdo(CanMail& mail);
 

@@ -45,9 +45,7 @@ public:
             zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
     ~VoPowIo() override;
 
-    void writeOutputs() override;
     void onPdo(CanMail& mail) override;
-    void setOutputSupervision(bool on) override;
 
 private:
     friend VoReportingIo;
@@ -56,6 +54,7 @@ private:
     // are settled.
     auto cycleInputs() { return std::tie(m_digin); }
     auto fedBackOutputs() { return std::tie(m_out1, m_out2); }
+    static constexpr std::uint16_t kOutputFunctions[2] = {powio::kOut1Function, powio::kOut2Function};
 
     VoCycleInput<VoPowIoDigin> m_digin;
     VoCycleOutput<VoPowIoOut1> m_out1;

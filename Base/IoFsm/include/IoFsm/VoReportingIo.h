@@ -15,9 +15,17 @@
 //     onParameterChange  each input, in order, then the module-status poll
 //                        on a change of the poll element
 //
+// and the outputs:
+//
+//     writeOutputs          each fed-back output written on its function
+//                           code, in order
+//     setOutputSupervision  each fed-back output's supervision
+//
 // Module is the module object's class, with cycleInputs() (a tuple of
 // references to its VoCycleInputs) and fedBackOutputs() (one of its
-// VoCycleOutputs, empty when the module has no output feedback); Reports
+// VoCycleOutputs, empty when the module has no output feedback, whose
+// module then writes and supervises its outputs itself) with their
+// function codes (kOutputFunctions, in the same order); Reports
 // names its status part (Status), the forms of its other report parts
 // (kForms, a VoReportForms, VoIoModuleParts.h) and its poll function code
 // (kPollFunction); InitMessage is the configuration message, built from
@@ -25,9 +33,11 @@
 #ifndef IOFSM_VOREPORTINGIO_H
 #define IOFSM_VOREPORTINGIO_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "Base/iotable/IoTable.h"
 #include "IoFsm/VoConfiguredIo.h"
@@ -64,6 +74,13 @@ public:
         pollStatusOnChange(order);
     }
 
+    void writeOutputs() override { writeFedBackOutputs(std::make_index_sequence<kFedBackOutputs>()); }
+
+    void setOutputSupervision(bool on) override
+    {
+        std::apply([on](auto&... output) { (output.setSupervision(on), ...); }, module().fedBackOutputs());
+    }
+
 protected:
     VoReportingIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                   zel::io::IIoTable& table, DataBaseAccess database,
@@ -77,30 +94,22 @@ protected:
     {
     }
 
-    void onReport(CanMail& mail)
-    {
-        if (mail.length == 0) {
-            return;
-        }
-        switch (mail.data[0]) {
-        case 0:
-            m_status.serialize(mail.data, mail.length, false);
-            break;
-        case 1:
-            m_moduleStatus.serialize(mail.data, mail.length, false);
-            break;
-        case 2:
-            m_moduleInfo.serialize(mail.data, mail.length, false);
-            break;
-        default:
-            break;
-        }
-    }
+    void onReport(CanMail& mail) { voTakeReport(mail, m_status, m_moduleStatus, m_moduleInfo); }
 
     typename Reports::Status m_status;
 
 private:
+    static constexpr std::size_t kFedBackOutputs =
+        std::tuple_size_v<decltype(std::declval<Module&>().fedBackOutputs())>;
+
     Module& module() { return static_cast<Module&>(*this); }
+
+    template <std::size_t... K>
+    void writeFedBackOutputs(std::index_sequence<K...>)
+    {
+        [[maybe_unused]] const auto outputs = module().fedBackOutputs();
+        (writeOutput(std::get<K>(outputs), Module::kOutputFunctions[K]), ...);
+    }
 
     void pollInfoOnce()
     {

@@ -77,13 +77,10 @@ private:
     bool m_used;
 };
 
-class VoResAin : public VoInputGroup<AinItem, resolver::kAnalogInputs> {
+class VoResAin : public VoSplitTenBitInputs {
 public:
-    static constexpr long kLength = resolver::kAnalogInLength;
-
     VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
              DataBaseAccess database);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoResInit : public PDOBase {
