@@ -25,40 +25,34 @@
 
 class ZelText;
 
-// The operations of a disk handler, declared with the words before and after
-// each: ZEL_DISK_HANDLER_OPERATIONS(virtual, = 0) in the interface,
-// ZEL_DISK_HANDLER_OPERATIONS(, override) in a handler.
-#define ZEL_DISK_HANDLER_OPERATIONS(before, after)                                                               \
-    before bool createDirectory(const ZelFileInfo& info, bool withParents) after;                                \
-    before bool isDirectory(const ZelFileInfo& info) after;                                                      \
-    before bool listFileNames(const ZelFileInfo& info, ZelList<ZelString>& names, bool withDate, bool withTime,   \
-                              bool sorted) after;                                                                \
-    before bool listFileData(const ZelFileInfo& info, ZelList<ZelFileData>& entries) after;                      \
-    before bool isDiskPresent(const ZelFileInfo& info) after;                                                    \
-    before bool setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool recursive) after;              \
-    before bool countFiles(std::int32_t& count, const ZelFileInfo& directory, const ZelString& pattern) after;   \
-    before bool getDirectorySize(const ZelFileInfo& directory, std::int32_t& total, std::int32_t& allocated,     \
-                                 bool recursive) after;                                                          \
-    before bool listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString>& names, bool withDate,     \
-                                       bool withTime, bool sorted) after;                                        \
-    before bool listFileInfosRecursive(const ZelFileInfo& pattern, ZelList<ZelFileInfo>& infos, bool withDate,   \
-                                       bool withTime, bool sorted) after;                                        \
-    before bool listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileData>& entries) after;          \
-    before bool listDirectories(const ZelFileInfo& directory, ZelList<ZelFileInfo>& directories) after;          \
-    before bool getTotalSpace(const ZelFileInfo& info, double& megabytes) after;                                 \
-    before bool getFreeSpace(const ZelFileInfo& info, double& megabytes) after;                                  \
-    before bool getAllocatedSize(const ZelFileInfo& info, std::int32_t size, std::int32_t& allocated) after;     \
-    before bool isApplicationDiskWriteProtected() after;                                                         \
-    before void setApplicationDiskWriteProtected(bool on) after;                                                 \
-    before bool isDiskAvailable(DiskPath disk) after;                                                            \
-    before bool remove(const ZelFileInfo& info) after;                                                           \
-    before bool rename(const ZelFileInfo& info, const ZelFileInfo& newInfo) after;                               \
-    before bool removeDirectory(const ZelFileInfo& directory, bool recursive, bool clearReadOnly, bool keep) after
-
 class IDiskHandler {
 public:
     virtual ~IDiskHandler() = default;
-    ZEL_DISK_HANDLER_OPERATIONS(virtual, = 0);
+    virtual bool createDirectory(const ZelFileInfo& info, bool withParents) = 0;
+    virtual bool isDirectory(const ZelFileInfo& info) = 0;
+    virtual bool listFileNames(const ZelFileInfo& info, ZelList<ZelString>& names, bool withDate, bool withTime,
+                               bool sorted) = 0;
+    virtual bool listFileData(const ZelFileInfo& info, ZelList<ZelFileData>& entries) = 0;
+    virtual bool isDiskPresent(const ZelFileInfo& info) = 0;
+    virtual bool setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool recursive) = 0;
+    virtual bool countFiles(std::int32_t& count, const ZelFileInfo& directory, const ZelString& pattern) = 0;
+    virtual bool getDirectorySize(const ZelFileInfo& directory, std::int32_t& total, std::int32_t& allocated,
+                                  bool recursive) = 0;
+    virtual bool listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString>& names, bool withDate,
+                                        bool withTime, bool sorted) = 0;
+    virtual bool listFileInfosRecursive(const ZelFileInfo& pattern, ZelList<ZelFileInfo>& infos, bool withDate,
+                                        bool withTime, bool sorted) = 0;
+    virtual bool listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileData>& entries) = 0;
+    virtual bool listDirectories(const ZelFileInfo& directory, ZelList<ZelFileInfo>& directories) = 0;
+    virtual bool getTotalSpace(const ZelFileInfo& info, double& megabytes) = 0;
+    virtual bool getFreeSpace(const ZelFileInfo& info, double& megabytes) = 0;
+    virtual bool getAllocatedSize(const ZelFileInfo& info, std::int32_t size, std::int32_t& allocated) = 0;
+    virtual bool isApplicationDiskWriteProtected() = 0;
+    virtual void setApplicationDiskWriteProtected(bool on) = 0;
+    virtual bool isDiskAvailable(DiskPath disk) = 0;
+    virtual bool remove(const ZelFileInfo& info) = 0;
+    virtual bool rename(const ZelFileInfo& info, const ZelFileInfo& newInfo) = 0;
+    virtual bool removeDirectory(const ZelFileInfo& directory, bool recursive, bool clearReadOnly, bool keep) = 0;
 };
 
 class IDisk : public IDiskHandler {
@@ -67,30 +61,51 @@ public:
     explicit IDisk(zel::hw::IFileShell* fileShell = nullptr, zel::hw::IOsShell* osShell = nullptr);
     ~IDisk() override;
 
-    // createDirectory makes the directory (an existing one counts as
-    // success), with withParents the missing parents first. RAM files: false.
-    // listFileNames: the names matching the full path ("*.*" when empty).
-    // RAM files: every RAM-disk name.
-    // listFileData: the entries matching the full path, hidden ones left out.
-    // countFiles: the files matching the pattern in the directory and every
-    // folder below.
-    // getDirectorySize: the bytes of the files, and the bytes rounded to
-    // allocation blocks; a figure beyond 32 bits is answered as the largest
-    // 32-bit value.
-    // listFileNamesRecursive: the names matching the pattern's file name in
-    // the pattern's directory and every folder below, as paths relative to
-    // the disk ("." and ".." left out).
-    // listFileInfosRecursive: one copy of the pattern info per name; false
-    // when the names could not be listed.
-    // listDirectories: the directory itself and every directory below it.
-    // rename never replaces an existing file. RAM files: false.
-    // removeDirectory: with recursive the contents first (read-only files made
-    // writable with clearReadOnly); with keep the emptied directory stays.
-    // Without keep the file shell removes the whole tree on native names.
-    // Walks over listed names (keep, read-only trees, directory listings and
-    // copies) leave out an entry whose native name holds a '\' (failed check,
-    // line 1020).
-    ZEL_DISK_HANDLER_OPERATIONS(, override);
+    // Creates the directory (an existing one counts as success); with
+    // withParents the missing parents first. RAM files: false.
+    bool createDirectory(const ZelFileInfo& info, bool withParents) override;
+    bool isDirectory(const ZelFileInfo& info) override;
+    // The names matching the full path ("*.*" when empty). RAM files: every
+    // RAM-disk name.
+    bool listFileNames(const ZelFileInfo& info, ZelList<ZelString>& names, bool withDate, bool withTime,
+                       bool sorted) override;
+    // Entries matching the full path, hidden ones left out.
+    bool listFileData(const ZelFileInfo& info, ZelList<ZelFileData>& entries) override;
+    bool isDiskPresent(const ZelFileInfo& info) override;
+    bool setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool recursive) override;
+    // Files matching the pattern in the directory and every folder below.
+    bool countFiles(std::int32_t& count, const ZelFileInfo& directory, const ZelString& pattern) override;
+    // Bytes of the files, and bytes rounded to allocation blocks; a figure
+    // beyond 32 bits is answered as the largest 32-bit value.
+    bool getDirectorySize(const ZelFileInfo& directory, std::int32_t& total, std::int32_t& allocated,
+                          bool recursive) override;
+    // The names matching the pattern's file name in the pattern's
+    // directory and every folder below, as paths relative to the disk ("."
+    // and ".." left out).
+    bool listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString>& names, bool withDate, bool withTime,
+                                bool sorted) override;
+    // One copy of the pattern info per name; false when the names could not be
+    // listed.
+    bool listFileInfosRecursive(const ZelFileInfo& pattern, ZelList<ZelFileInfo>& infos, bool withDate,
+                                bool withTime, bool sorted) override;
+    bool listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileData>& entries) override;
+    // The directory itself and every directory below it.
+    bool listDirectories(const ZelFileInfo& directory, ZelList<ZelFileInfo>& directories) override;
+    bool getTotalSpace(const ZelFileInfo& info, double& megabytes) override;
+    bool getFreeSpace(const ZelFileInfo& info, double& megabytes) override;
+    bool getAllocatedSize(const ZelFileInfo& info, std::int32_t size, std::int32_t& allocated) override;
+    bool isApplicationDiskWriteProtected() override;
+    void setApplicationDiskWriteProtected(bool on) override;
+    bool isDiskAvailable(DiskPath disk) override;
+    bool remove(const ZelFileInfo& info) override;
+    // Never replaces an existing file. RAM files: false.
+    bool rename(const ZelFileInfo& info, const ZelFileInfo& newInfo) override;
+    // With recursive the contents first (read-only files made writable with
+    // clearReadOnly); with keep the emptied directory stays. Without keep the
+    // file shell removes the whole tree on native names. Walks over listed
+    // names (keep, read-only trees, directory listings and copies) leave out
+    // an entry whose native name holds a '\' (failed check, line 1020).
+    bool removeDirectory(const ZelFileInfo& directory, bool recursive, bool clearReadOnly, bool keep) override;
 
     bool isReadOnly(const ZelFileInfo& info);
     // Read-only, or normal; other attribute bits are not kept.
