@@ -96,10 +96,10 @@ int ZelRemoteFile::close(int& result)
     return result;
 }
 
-bool ZelRemoteFile::isOpenFor(bool modeFits) const
+bool ZelRemoteFile::isOpenFor(bool modeFits, std::int32_t line) const
 {
     if (m_handle == 0 || !modeFits) {
-        ZEL_REPORT_ASSERT();
+        ::DebugInfo::reportAssert(__FILE__, line);
         return false;
     }
     return true;
@@ -107,23 +107,23 @@ bool ZelRemoteFile::isOpenFor(bool modeFits) const
 
 std::int32_t ZelRemoteFile::rawWrite(const void* data, std::int32_t length)
 {
-    return isOpenFor(true) ? m_remote->write(m_handle, static_cast<const char*>(data), length) : 0;
+    return isOpenFor(true, __LINE__) ? m_remote->write(m_handle, static_cast<const char*>(data), length) : 0;
 }
 
 std::int32_t ZelRemoteFile::rawRead(void* buffer, std::int32_t length)
 {
-    return isOpenFor(true) ? m_remote->read(m_handle, static_cast<char*>(buffer), length) : 0;
+    return isOpenFor(true, __LINE__) ? m_remote->read(m_handle, static_cast<char*>(buffer), length) : 0;
 }
 
 std::int32_t ZelRemoteFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
     const bool binaryWrite = m_openMode == BinaryWrite || m_openMode == BinaryAppend;
-    return isOpenFor(binaryWrite) ? m_buffer->write(data, itemSize * itemCount) : 0;
+    return isOpenFor(binaryWrite, __LINE__) ? m_buffer->write(data, itemSize * itemCount) : 0;
 }
 
 std::int32_t ZelRemoteFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
-    return isOpenFor(m_openMode == BinaryRead) ? m_buffer->read(buffer, itemSize * itemCount) : 0;
+    return isOpenFor(m_openMode == BinaryRead, __LINE__) ? m_buffer->read(buffer, itemSize * itemCount) : 0;
 }
 
 bool ZelRemoteFile::remove()
@@ -164,7 +164,7 @@ std::string ZelRemoteFile::heldLine(std::size_t length, bool keepNewline) const
 
 bool ZelRemoteFile::readLine(ZelString& line, bool keepNewline)
 {
-    if (!isOpenFor(m_openMode == TextRead)) {
+    if (!isOpenFor(m_openMode == TextRead, __LINE__)) {
         return false;
     }
     std::size_t lineEnd = 0;
@@ -179,7 +179,7 @@ bool ZelRemoteFile::readLine(ZelString& line, bool keepNewline)
 
 bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
-    if (!isOpenFor(m_openMode == TextRead)) {
+    if (!isOpenFor(m_openMode == TextRead, __LINE__)) {
         return false;
     }
     // Room for one character, the kept line feed and the terminating zero.
@@ -212,7 +212,7 @@ bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 
 bool ZelRemoteFile::readChar(char& c)
 {
-    return isOpenFor(isReadMode(m_openMode)) && m_buffer->read(&c, 1) == 1;
+    return isOpenFor(isReadMode(m_openMode), __LINE__) && m_buffer->read(&c, 1) == 1;
 }
 
 bool ZelRemoteFile::writeText(const char* text, std::int32_t length, bool newline)
@@ -246,7 +246,7 @@ bool ZelRemoteFile::writeLine(const char* text, bool newline)
 
 bool ZelRemoteFile::writeChar(char c)
 {
-    return isOpenFor(isWriteMode(m_openMode)) && m_buffer->write(&c, 1) == 1;
+    return isOpenFor(isWriteMode(m_openMode), __LINE__) && m_buffer->write(&c, 1) == 1;
 }
 
 std::uint32_t ZelRemoteFile::getSize()

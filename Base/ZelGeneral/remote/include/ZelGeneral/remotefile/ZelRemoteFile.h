@@ -71,8 +71,8 @@ public:
 
 private:
     // Whether the file is open and its mode fits the operation; otherwise a
-    // failed check.
-    bool isOpenFor(bool modeFits) const;
+    // failed check at the operation's line.
+    bool isOpenFor(bool modeFits, std::int32_t line) const;
     // The first length held characters, a carriage return at their end cut
     // off and a line feed added when keepNewline.
     std::string heldLine(std::size_t length, bool keepNewline) const;
