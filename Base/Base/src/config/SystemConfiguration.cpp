@@ -12,12 +12,13 @@ namespace {
 constexpr const char* kSystemConfigurationSource = "Base\\Base\\Source\\SystemConfiguration";
 constexpr long kUnitMapCapacity = 40;
 constexpr std::int32_t kBooms = PresenceConfiguration::kBooms;
-// The central modules of each kind the configuration has items for.
-constexpr std::int32_t kCentralResolvers = 4;
-constexpr std::int32_t kCentralMus = 1;
-constexpr std::int32_t kCentralMuT2s = 2;
-constexpr std::int32_t kCentralPowIos = 8;
-constexpr std::int32_t kCentralPwmIos = 8;
+// The central modules of each kind the configuration has items for, as the
+// item numbering lays them out.
+constexpr std::int32_t kCentralResolvers = SystemConfiguration::CENTRAL_MU_1 - SystemConfiguration::CENTRAL_RES_1;
+constexpr std::int32_t kCentralMus = SystemConfiguration::CENTRAL_MUT2_1 - SystemConfiguration::CENTRAL_MU_1;
+constexpr std::int32_t kCentralMuT2s = SystemConfiguration::CENTRAL_POWIO_1 - SystemConfiguration::CENTRAL_MUT2_1;
+constexpr std::int32_t kCentralPowIos = SystemConfiguration::CENTRAL_PWMIO_1 - SystemConfiguration::CENTRAL_POWIO_1;
+constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - SystemConfiguration::CENTRAL_PWMIO_1;
 
 // Module types of the module information.
 enum ModuleType {
