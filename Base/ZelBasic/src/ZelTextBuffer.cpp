@@ -39,28 +39,25 @@ void ZelTextBuffer::reset()
     m_position = m_start;
 }
 
-void ZelTextBuffer::begin(bool writing)
+void ZelTextBuffer::beginWrite()
 {
     if (m_readMode || m_writeMode) {
         ZEL_REPORT_ASSERT();
         return;
     }
     reset();
-    if (writing) {
-        m_writeFailed = false;
-    }
-    m_writeMode = writing;
-    m_readMode = !writing;
-}
-
-void ZelTextBuffer::beginWrite()
-{
-    begin(true);
+    m_writeFailed = false;
+    m_writeMode = true;
 }
 
 void ZelTextBuffer::beginRead()
 {
-    begin(false);
+    if (m_readMode || m_writeMode) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    reset();
+    m_readMode = true;
 }
 
 void ZelTextBuffer::end()

@@ -57,8 +57,6 @@ public:
 
 private:
     void reset();
-    // Begins writing or reading; a failed check when either has begun.
-    void begin(bool writing);
     // count held bytes out to out, or in from in, at the position.
     void takeHeld(char* out, std::int32_t count);
     void putHeld(const char* in, std::int32_t count);
