@@ -14,13 +14,14 @@ const char kSdoItemValueSource[] = "SdoItemValue";
 constexpr std::int32_t kDoubleBytes = 8;
 
 // The number of elements of a dword item travelling as a vector in size
-// bytes; 0, with a failed check, when it does not travel so or does not fit.
+// bytes; 0, with a failed check at the caller's line, when it does not travel
+// so or does not fit.
 std::int32_t dwordVectorElements(DataBaseAccess& database, const DataBaseIdent& key, bool withDWordVector,
-                                 std::int32_t size)
+                                 std::int32_t size, std::int32_t line)
 {
     const std::int32_t elements = database.getNumberOfItems(key);
     if (!withDWordVector || elements < 1 || elements * 4 > size) {
-        DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, elements);
+        DebugInfo::reportAssertValue(kSdoItemValueSource, line, elements);
         return 0;
     }
     return elements;
@@ -135,7 +136,7 @@ bool readSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std:
         return true;
     }
     case DB_KIND_DWORD: {
-        const std::int32_t elements = dwordVectorElements(database, key, withDWordVector, room);
+        const std::int32_t elements = dwordVectorElements(database, key, withDWordVector, room, __LINE__);
         if (elements == 0) {
             return false;
         }
@@ -188,7 +189,7 @@ bool writeSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std
         return true;
     }
     case DB_KIND_DWORD: {
-        const std::int32_t elements = dwordVectorElements(database, key, withDWordVector, size);
+        const std::int32_t elements = dwordVectorElements(database, key, withDWordVector, size, __LINE__);
         if (elements == 0) {
             return false;
         }
