@@ -1,6 +1,7 @@
 // Mails as they come out of a mailbox, and the post-office frames that carry
 // them between modules. The input is a mail record (header and payload,
-// padded with zeros) read by every mail class of the framework, then, from
+// padded with zeros) read by every mail class of the framework and by the
+// base services' mails that list their fields, then, from
 // the same bytes taken as 22-byte CAN frames, start and data frames unpacked
 // into a mail and acknowledge bytes decoded.
 #include <algorithm>
@@ -10,6 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "Base/Mail/AllocMail.h"
+#include "Base/Mail/FileBoxMail.h"
+#include "Base/Mail/ReportMail.h"
+#include "Base/Mail/StatusBarMail.h"
+#include "Base/eventreport/EventLogMails.h"
+#include "Base/io/IoFsmControlMail.h"
+#include "Base/iotable/CanConnectMessage.h"
+#include "Base/keyled/KeyLedMail.h"
 #include "FuzzSupport.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
@@ -53,6 +62,14 @@ std::vector<std::unique_ptr<Message>> mailClasses()
     classes.emplace_back(new StorageMail);
     classes.emplace_back(new StringMail);
     classes.emplace_back(new ZelTimerMail);
+    classes.emplace_back(new AllocMail);
+    classes.emplace_back(new FileBoxMail);
+    classes.emplace_back(new ReportMail);
+    classes.emplace_back(new StatusBarMail);
+    classes.emplace_back(new zel::eventreport::LogRequestMail);
+    classes.emplace_back(new IoFsmControlMail);
+    classes.emplace_back(new CanConnectMessage);
+    classes.emplace_back(new KeyLedMail);
     return classes;
 }
 
