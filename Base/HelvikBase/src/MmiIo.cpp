@@ -19,7 +19,7 @@ MmiIo::MmiIo()
       m_out2(),
       m_analog()
 {
-    setOutputBlocks({&m_out1, &m_out2});
+    setOutputBlocks(m_out1, &m_out2);
 }
 
 void MmiIo::start(std::uint16_t net, std::int32_t unitIndex)

@@ -15,7 +15,7 @@ PowIo::PowIo()
       m_out1(),
       m_out2()
 {
-    setOutputBlocks({&m_out1, &m_out2});
+    setOutputBlocks(m_out1, &m_out2);
 }
 
 void PowIo::start(std::uint16_t net, std::int32_t unitIndex)

@@ -17,7 +17,7 @@ PwmIo::PwmIo()
       m_analog(),
       m_out()
 {
-    setOutputBlocks({&m_out});
+    setOutputBlocks(m_out);
 }
 
 void PwmIo::start(std::uint16_t net, std::int32_t unitIndex)

@@ -39,14 +39,11 @@ SdoConfiguredModule::SdoConfiguredModule(const char* source, std::int32_t postLi
     }
 }
 
-void SdoConfiguredModule::setOutputBlocks(std::initializer_list<SdoOutputBlock*> blocks)
+void SdoConfiguredModule::setOutputBlocks(SdoOutputBlock& first, SdoOutputBlock* second)
 {
-    m_outputBlocks = 0;
-    for (SdoOutputBlock* block : blocks) {
-        if (m_outputBlocks < 2) {
-            m_blocks[m_outputBlocks++] = block;
-        }
-    }
+    m_blocks[0] = &first;
+    m_blocks[1] = second;
+    m_outputBlocks = second != nullptr ? 2 : 1;
 }
 
 void SdoConfiguredModule::startModule(const char* pattern, std::uint16_t net, std::int32_t typeCode,

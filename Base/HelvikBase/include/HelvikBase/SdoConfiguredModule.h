@@ -41,7 +41,7 @@ protected:
 
     // One output block (fc 4) or two (fc 4 and 6), members of the derived
     // module: set once they are built, before the module starts.
-    void setOutputBlocks(std::initializer_list<SdoOutputBlock*> blocks);
+    void setOutputBlocks(SdoOutputBlock& first, SdoOutputBlock* second = nullptr);
 
     // Creates the task and sends the first heartbeat; the frames and the
     // SDO server follow.
