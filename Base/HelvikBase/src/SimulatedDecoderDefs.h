@@ -19,7 +19,6 @@ SimulatedDecoder<Decoder>::SimulatedDecoder(const char* source, std::int32_t pos
       m_pinValues(),
       m_keyboard(),
       m_status(),
-      m_source(source),
       m_analogLine(analogLine),
       m_outputWatch(&ModuleClock::ticks)
 {
@@ -168,7 +167,7 @@ void SimulatedDecoder<Decoder>::setAnalogInput(std::int32_t index, std::int32_t 
 {
     std::lock_guard<ZelMutex> guard(lock());
     if (index < 0 || index >= Decoder::kAnalogGroups * AnalogIn::kChannels) {
-        DebugInfo::reportAssertValue(m_source, m_analogLine, index);
+        DebugInfo::reportAssertValue(this->source(), m_analogLine, index);
         return;
     }
     m_analog[index / AnalogIn::kChannels].setValue(index % AnalogIn::kChannels, value);

@@ -53,6 +53,8 @@ protected:
     Net* net() const;
     // The module's name in the module information.
     const char* name() const { return m_name; }
+    // The source its failed checks are reported under.
+    const char* source() const { return m_source; }
 
 private:
     const char* m_source;

@@ -86,7 +86,6 @@ private:
     void configureTiming(const CanMail& init);
     void request(std::uint8_t bits);
 
-    const char* m_source;
     std::int32_t m_analogLine;
     ZelStopWatch m_outputWatch;
 };
