@@ -56,7 +56,6 @@ ManualDrillFeedControlData::ManualDrillFeedControlData(
       m_pBitForceControlParam(bitForceParam),
       m_pDrillInput(drillInput),
       m_pPenetrationRateCalculation(penetrationRateCalculation),
-      m_pEventService(eventService),
       m_pEventReport(eventReport),
       m_pDrillCommandBroker(drillCommandBroker),
       m_items(items),
@@ -78,17 +77,10 @@ ManualDrillFeedControlData::ManualDrillFeedControlData(
     assertNotNull(eventReport, "ManualDrillFeedControlData::m_pEventReport", __FILE__, __LINE__);
     assertNotNull(drillCommandBroker, "ManualDrillFeedControlData::m_pDrillCommandBroker", __FILE__, __LINE__);
     forEachPoint([this](zel::datapoint::Datapoint& point) { m_followed.follow(point); });
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    m_eventEntry.enter(eventService, &m_handler);
     for (int i = 0; i < 100; ++i) {
         m_pressureMean.add(0.0);
     }
-}
-
-ManualDrillFeedControlData::~ManualDrillFeedControlData()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
 }
 
 template <class F>
