@@ -7,14 +7,11 @@ namespace rb::drillfsm {
 JogInputManagerBaseClass::JogInputManagerBaseClass(zel::events::IEventService* eventService, bool subscribeBlocks,
                                                    bool followGearChanges, zel::datapoint::BoolDatapoint* blockA,
                                                    zel::datapoint::BoolDatapoint* blockB)
-    : m_subscribeBlocks(subscribeBlocks && blockA != nullptr && blockB != nullptr),
-      m_pBlockA(blockA),
-      m_pBlockB(blockB)
 {
     zel::assert::assertNotNull(eventService, "JogInputManagerBaseClass::m_pEventService", __FILE__, __LINE__);
-    if (m_subscribeBlocks) {
-        m_followed.copy(*m_pBlockA, m_blockedByA);
-        m_followed.copy(*m_pBlockB, m_blockedByB);
+    if (subscribeBlocks && blockA != nullptr && blockB != nullptr) {
+        m_followed.copy(*blockA, m_blockedByA);
+        m_followed.copy(*blockB, m_blockedByB);
     }
     m_pGearEventHandler = std::make_unique<GearEventHandler>(*this);
     if (followGearChanges) {

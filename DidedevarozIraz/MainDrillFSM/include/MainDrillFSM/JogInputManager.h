@@ -72,9 +72,6 @@ private:
 
     void onGearChangeEnded();
 
-    bool m_subscribeBlocks;
-    zel::datapoint::BoolDatapoint* m_pBlockA;
-    zel::datapoint::BoolDatapoint* m_pBlockB;
     bool m_blockedByA = false;
     bool m_blockedByB = false;
     bool m_gearChangeActive = false;
