@@ -148,8 +148,7 @@ private:
     void applyMaximumPenetrationRate(int i);
     void decideCollaring();
     static void takeFlags(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert = false);
-    template <class F>
-    void forEachPoint(F f);
+    void followPoints();
 
     IDrillFeedControlFsm* m_pDrillFeedControlFSM;
     IRBThrustLeverFSM* m_pThrustLever;
