@@ -14,8 +14,7 @@ AccumulatedHlmCalculator::AccumulatedHlmCalculator(zel::events::IEventService* p
                                                    zel::datapoint::FloatDatapoint& total,
                                                    zel::datapoint::FloatDatapoint& reamingTotal,
                                                    zel::datapoint::FloatDatapoint& pilotingTotal)
-    : m_pEventService(pEventService),
-      m_loadingDp(loading),
+    : m_loadingDp(loading),
       m_reamingDp(reaming),
       m_holeLengthDp(holeLength),
       m_totalDp(total),
@@ -27,14 +26,7 @@ AccumulatedHlmCalculator::AccumulatedHlmCalculator(zel::events::IEventService* p
     m_followed.follow(m_loadingDp);
     m_followed.copy(m_reamingDp, m_reamingMode);
     m_followed.follow(m_holeLengthDp);
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-AccumulatedHlmCalculator::~AccumulatedHlmCalculator()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
+    m_eventEntry.enter(pEventService, &m_handler);
 }
 
 void AccumulatedHlmCalculator::onSystemUp()

@@ -56,29 +56,28 @@ BitForceControlParam::BitForceControlParam(bool optionFitted, bool displayInTons
       m_dpGreenLine(
           server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_GREEN_LINE_FORCE))))
 {
-    forEachPoint([this](zel::datapoint::Datapoint& point) { m_followed.follow(point); });
+    followPoints();
 }
 
-template <class F>
-void BitForceControlParam::forEachPoint(F f)
+void BitForceControlParam::followPoints()
 {
-    f(m_dpFeedControlOn);
+    m_followed.follow(m_dpFeedControlOn);
     for (FloatVector* vector : {&m_dpOrderedWob, &m_dpOrderedWobDisplay}) {
-        f(vector->getElement(0));
-        f(vector->getElement(1));
+        m_followed.follow(vector->getElement(0));
+        m_followed.follow(vector->getElement(1));
     }
     for (LongVector* vector : {&m_dpStartRcPercent, &m_dpOnRcPercent}) {
-        f(vector->getElement(0));
-        f(vector->getElement(1));
+        m_followed.follow(vector->getElement(0));
+        m_followed.follow(vector->getElement(1));
     }
     for (FloatVector* vector : {&m_dpUserMaxWob, &m_dpUserMaxWobDisplay, &m_dpBelowErrPercent, &m_dpAboveErrPercent,
                                 &m_dpBelowErrAbsolute, &m_dpAboveErrAbsolute}) {
-        f(vector->getElement(0));
-        f(vector->getElement(1));
+        m_followed.follow(vector->getElement(0));
+        m_followed.follow(vector->getElement(1));
     }
-    f(m_dpReamingOn);
-    f(m_dpSymbolStatus);
-    f(m_dpLoadingParameters);
+    m_followed.follow(m_dpReamingOn);
+    m_followed.follow(m_dpSymbolStatus);
+    m_followed.follow(m_dpLoadingParameters);
 }
 
 double BitForceControlParam::getStartRotationControlWob() const

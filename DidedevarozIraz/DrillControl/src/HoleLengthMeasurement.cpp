@@ -14,8 +14,7 @@ HoleLengthMeasurement::HoleLengthMeasurement(
     zel::datapoint::FloatDatapoint* dpHlmPosAtMake, zel::datapoint::FloatDatapoint* dpHlmBackedBeforeBreak,
     zel::datapoint::FloatDatapoint* dpHlmPosAtDeepestDrilledWithCurrentPipe,
     zel::datapoint::FloatDatapoint* dpHoleLengthM, zel::datapoint::BoolDatapoint* dbLoading)
-    : m_pEventService(pEventService),
-      m_pHeightPos(pHeightPos),
+    : m_pHeightPos(pHeightPos),
       m_pCrossheadPos(pCrossheadPos),
       m_pDrillDirection(pDrillDirection),
       m_pDebugLogger(pDebugLogger),
@@ -40,14 +39,7 @@ HoleLengthMeasurement::HoleLengthMeasurement(
     assertNotNull(m_dpHoleLengthM, "HoleLengthMeasurement::m_dpHoleLengthM", __FILE__, __LINE__);
     assertNotNull(m_dbLoading, "HoleLengthMeasurement::dbLoading", __FILE__, __LINE__);
     m_followed.add({m_dpHlmOn, m_dbLoading});
-    m_pEventService->addEventHandler(this);
-    m_pEventService->subscribe(&m_subscription);
-}
-
-HoleLengthMeasurement::~HoleLengthMeasurement()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(this);
+    m_eventEntry.enter(pEventService, this);
 }
 
 void HoleLengthMeasurement::update()

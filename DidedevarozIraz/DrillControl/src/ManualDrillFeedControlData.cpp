@@ -56,7 +56,6 @@ ManualDrillFeedControlData::ManualDrillFeedControlData(
       m_pBitForceControlParam(bitForceParam),
       m_pDrillInput(drillInput),
       m_pPenetrationRateCalculation(penetrationRateCalculation),
-      m_pEventService(eventService),
       m_pEventReport(eventReport),
       m_pDrillCommandBroker(drillCommandBroker),
       m_items(items),
@@ -77,40 +76,32 @@ ManualDrillFeedControlData::ManualDrillFeedControlData(
     assertNotNull(eventService, "ManualDrillFeedControlData::m_pEventService", __FILE__, __LINE__);
     assertNotNull(eventReport, "ManualDrillFeedControlData::m_pEventReport", __FILE__, __LINE__);
     assertNotNull(drillCommandBroker, "ManualDrillFeedControlData::m_pDrillCommandBroker", __FILE__, __LINE__);
-    forEachPoint([this](zel::datapoint::Datapoint& point) { m_followed.follow(point); });
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
+    followPoints();
+    m_eventEntry.enter(eventService, &m_handler);
     for (int i = 0; i < 100; ++i) {
         m_pressureMean.add(0.0);
     }
 }
 
-ManualDrillFeedControlData::~ManualDrillFeedControlData()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
-}
-
-template <class F>
-void ManualDrillFeedControlData::forEachPoint(F f)
+void ManualDrillFeedControlData::followPoints()
 {
     for (zel::datapoint::FloatVectorDatapoint* vector :
          {&m_items.orderedPenetrationRate, &m_items.userMaxPenetrationRate, &m_items.flowFollowOffset,
           &m_items.collaringPenetrationRate, &m_items.collaringPressureActuation, &m_items.collaringFlowActuation,
           &m_items.antiJamRestartFraction}) {
-        f(vector->getElement(0));
-        f(vector->getElement(1));
+        m_followed.follow(vector->getElement(0));
+        m_followed.follow(vector->getElement(1));
     }
-    f(m_items.controlType);
+    m_followed.follow(m_items.controlType);
     for (zel::datapoint::BoolVectorDatapoint* vector :
          {&m_items.useRampSetpoint, &m_items.useRampSetpointAtRestart, &m_items.fastFlowDecrease}) {
-        f(vector->getElement(0));
-        f(vector->getElement(1));
+        m_followed.follow(vector->getElement(0));
+        m_followed.follow(vector->getElement(1));
     }
-    f(m_items.reamingOn);
-    f(m_items.drillFeedControlOn);
-    f(m_items.loadingParameters);
-    f(m_items.developerLogOn);
+    m_followed.follow(m_items.reamingOn);
+    m_followed.follow(m_items.drillFeedControlOn);
+    m_followed.follow(m_items.loadingParameters);
+    m_followed.follow(m_items.developerLogOn);
 }
 
 void ManualDrillFeedControlData::takeFlags(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert)

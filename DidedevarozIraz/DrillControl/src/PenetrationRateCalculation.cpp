@@ -37,8 +37,7 @@ PenetrationRateCalculation::PenetrationRateCalculation(
     zel::datapoint::FloatDatapoint& rateMh, zel::datapoint::FloatDatapoint& rateMhLongTerm,
     zel::datapoint::FloatDatapoint& mmPerRev, zel::datapoint::FloatDatapoint& mmPerRevLongTerm,
     zel::datapoint::LongDatapoint& updateTime, zel::datapoint::FloatDatapoint& positionCutoff)
-    : m_pEventService(pEventService),
-      m_pTimerService(pTimerService),
+    : m_pTimerService(pTimerService),
       m_pHeightPos(pHeightPos),
       m_pCrossheadPos(pCrossheadPos),
       m_pSensor(pSensor),
@@ -59,7 +58,7 @@ PenetrationRateCalculation::PenetrationRateCalculation(
       m_handler(*this)
 {
     using zel::assert::assertNotNull;
-    assertNotNull(m_pEventService, "PenetrationRateCalculation::m_pEventService", __FILE__, __LINE__);
+    assertNotNull(pEventService, "PenetrationRateCalculation::m_pEventService", __FILE__, __LINE__);
     assertNotNull(m_pTimerService, "PenetrationRateCalculation::m_pTimerService", __FILE__, __LINE__);
     assertNotNull(m_pHeightPos, "PenetrationRateCalculation::m_pHeightPos", __FILE__, __LINE__);
     assertNotNull(m_pCrossheadPos, "PenetrationRateCalculation::m_pCrossheadPos", __FILE__, __LINE__);
@@ -70,7 +69,7 @@ PenetrationRateCalculation::PenetrationRateCalculation(
     assertNotNull(m_pFilterMmPerRev, "PenetrationRateCalculation::m_pFilterMmPerRev", __FILE__, __LINE__);
     assertNotNull(m_pLongTermFilterMmPerRev, "PenetrationRateCalculation::m_pLongTermFilterMmPerRev", __FILE__,
                   __LINE__);
-    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_eventEntry.enter(pEventService, &m_handler);
     m_pTimerService->scheduleCyclicTimer(m_timerEvent, m_updateTimeDp.get());
     m_followed.add({&m_positionCutoffDp, &m_updateTimeDp});
     applyPositionCutoff();

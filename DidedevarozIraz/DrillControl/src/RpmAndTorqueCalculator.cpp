@@ -13,8 +13,7 @@ RpmAndTorqueCalculator::RpmAndTorqueCalculator(zel::events::IEventService* pEven
                                                zel::datapoint::FloatDatapoint& actualRpm,
                                                zel::datapoint::FloatDatapoint& rpm,
                                                zel::datapoint::FloatDatapoint& torque)
-    : m_pEventService(pEventService),
-      m_pDriveRpmAndTorqueCalc(drive),
+    : m_pDriveRpmAndTorqueCalc(drive),
       m_pDriveMotorEfficiency(efficiency),
       m_pGearControl(gearControl),
       m_pTorqueLoss(torqueLoss),
@@ -28,7 +27,7 @@ RpmAndTorqueCalculator::RpmAndTorqueCalculator(zel::events::IEventService* pEven
     zel::assert::assertNotNull(m_pDriveMotorEfficiency, "RpmAndTorqueCalculator::m_pDriveMotorEfficiency", __FILE__,
                                __LINE__);
     zel::assert::assertNotNull(m_pGearControl, "RpmAndTorqueCalculator::m_pGearControl", __FILE__, __LINE__);
-    m_eventEntry.enter(m_pEventService, this);
+    m_eventEntry.enter(pEventService, this);
 }
 
 void RpmAndTorqueCalculator::calculate()

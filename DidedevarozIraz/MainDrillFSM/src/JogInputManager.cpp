@@ -7,29 +7,15 @@ namespace rb::drillfsm {
 JogInputManagerBaseClass::JogInputManagerBaseClass(zel::events::IEventService* eventService, bool subscribeBlocks,
                                                    bool followGearChanges, zel::datapoint::BoolDatapoint* blockA,
                                                    zel::datapoint::BoolDatapoint* blockB)
-    : m_pEventService(eventService),
-      m_subscribeBlocks(subscribeBlocks && blockA != nullptr && blockB != nullptr),
-      m_followGearChanges(followGearChanges),
-      m_pBlockA(blockA),
-      m_pBlockB(blockB)
 {
-    zel::assert::assertNotNull(m_pEventService, "JogInputManagerBaseClass::m_pEventService", __FILE__, __LINE__);
-    if (m_subscribeBlocks) {
-        m_followed.copy(*m_pBlockA, m_blockedByA);
-        m_followed.copy(*m_pBlockB, m_blockedByB);
+    zel::assert::assertNotNull(eventService, "JogInputManagerBaseClass::m_pEventService", __FILE__, __LINE__);
+    if (subscribeBlocks && blockA != nullptr && blockB != nullptr) {
+        m_followed.copy(*blockA, m_blockedByA);
+        m_followed.copy(*blockB, m_blockedByB);
     }
     m_pGearEventHandler = std::make_unique<GearEventHandler>(*this);
-    if (m_followGearChanges) {
-        m_pEventService->addEventHandler(m_pGearEventHandler.get());
-        m_pEventService->subscribe(&m_gearSubscription);
-    }
-}
-
-JogInputManagerBaseClass::~JogInputManagerBaseClass()
-{
-    if (m_followGearChanges) {
-        m_pEventService->unsubscribe(&m_gearSubscription);
-        m_pEventService->removeEventHandler(m_pGearEventHandler.get());
+    if (followGearChanges) {
+        m_gearEntry.enter(eventService, m_pGearEventHandler.get());
     }
 }
 

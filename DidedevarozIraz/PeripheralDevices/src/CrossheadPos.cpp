@@ -17,16 +17,15 @@ constexpr int kConditionNoSensor = 3;
 CrossheadPos::CrossheadPos(zel::events::IEventService* eventService, bool useLengthSensor, bool useLaser,
                            zel::datapoint::FloatDatapoint& lengthValue, zel::datapoint::LongDatapoint& lengthState,
                            zel::datapoint::FloatDatapoint& laserValue, zel::datapoint::LongDatapoint& laserRaw)
-    : m_pEventService(eventService),
-      m_useLengthSensor(useLengthSensor),
+    : m_useLengthSensor(useLengthSensor),
       m_useLaser(useLaser),
       m_lengthValue(lengthValue),
       m_lengthState(lengthState),
       m_laserValue(laserValue),
       m_laserRaw(laserRaw)
 {
-    zel::assert::assertNotNull(m_pEventService, "CrossheadPos::m_pEventService", __FILE__, __LINE__);
-    m_eventEntry.enter(m_pEventService, this);
+    zel::assert::assertNotNull(eventService, "CrossheadPos::m_pEventService", __FILE__, __LINE__);
+    m_eventEntry.enter(eventService, this);
 }
 
 void CrossheadPos::handle(const rb::EvSystemUpAndRunning&)

@@ -14,11 +14,11 @@ const std::int32_t kMuckChuteOutputItems[] = {DBI_OUT_R_MUCK_SHUTE_UP, DBI_OUT_R
 } // namespace
 
 MuckChuteOutputs::MuckChuteOutputs(IAuxValve* auxValve, zel::events::IEventService* eventService)
-    : m_pAuxValve(auxValve), m_pEventService(eventService)
+    : m_pAuxValve(auxValve)
 {
-    zel::assert::assertNotNull(m_pEventService, "AuxValve::pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "AuxValve::pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pAuxValve, "MuckChuteOutputs::m_pAuxValve", __FILE__, __LINE__);
-    m_eventEntry.enter(m_pEventService, this);
+    m_eventEntry.enter(eventService, this);
 }
 
 void MuckChuteOutputs::subscribeItems(const ProcessIdent& process)

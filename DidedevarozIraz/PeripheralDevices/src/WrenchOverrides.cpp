@@ -6,16 +6,15 @@
 
 WrenchOverrides::WrenchOverrides(zel::events::IEventService* eventService, rb::IEventReport* eventReport,
                                  zel::datapoint::BoolDatapoint* overrideItem, long eventId)
-    : m_pEventService(eventService),
-      m_pEventReport(eventReport),
+    : m_pEventReport(eventReport),
       m_dpOverrideWrenchSensorsUntilNextMakeOrBreak(overrideItem),
       m_eventId(static_cast<std::int32_t>(eventId))
 {
-    zel::assert::assertNotNull(m_pEventService, "WrenchOverrides::pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "WrenchOverrides::pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventReport, "WrenchOverrides::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpOverrideWrenchSensorsUntilNextMakeOrBreak,
                                "WrenchOverrides::m_dpOverrideWrenchSensorsUntilNextMakeOrBreak", __FILE__, __LINE__);
-    m_eventEntry.enter(m_pEventService, this);
+    m_eventEntry.enter(eventService, this);
     m_followed.follow(*m_dpOverrideWrenchSensorsUntilNextMakeOrBreak);
 }
 

@@ -71,12 +71,12 @@ RotationParameters::RotationParameters(rb::drillControl::ITorqueParameters* torq
                                        rb::drillControl::IRotationDirection* rotationDirection, rb::gearbox::IGearControl* gearControl,
                                        zel::events::IEventService* eventService, double quickStopRampTime)
     : m_pTorqueParameters(torqueParameters), m_pRotationDirection(rotationDirection), m_pGearControl(gearControl),
-      m_pEventService(eventService), m_quickStopRampTime(quickStopRampTime), m_handler(*this)
+      m_quickStopRampTime(quickStopRampTime), m_handler(*this)
 {
     zel::assert::assertNotNull(m_pTorqueParameters, "RotationParameters::m_pTorqueParameters", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pRotationDirection, "RotationParameters::m_pRotationDirection", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pGearControl, "RotationParameters::m_pGearControl", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "RotationParameters::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "RotationParameters::m_pEventService", __FILE__, __LINE__);
     for (const auto& item : kRotationItems) {
         m_values[item.id] = 0.0;
     }
@@ -87,7 +87,7 @@ RotationParameters::RotationParameters(rb::drillControl::ITorqueParameters* torq
     m_values[DBI_DRI_ALTERNETIVE_MAKEUP_TORQUE] = 0.0;
     m_values[DBI_DRI_DRIVEHEAD_MAKEUP_TORQUE] = 0.0;
     m_values[DBI_DRILL_MAX_RUN_TORQUE_GEAR_3] = 0.0;
-    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_eventEntry.enter(eventService, &m_handler);
 }
 
 void RotationParameters::InternalEventHandler::handle(const rb::drillfsm::EvStopDrilling&)

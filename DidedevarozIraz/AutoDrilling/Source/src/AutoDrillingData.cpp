@@ -5,12 +5,11 @@
 namespace rb::autoDrilling {
 
 AutoDrillingData::AutoDrillingData(AutoDrillingFsmData* fsmData, zel::events::IEventService* eventService)
-    : m_pEventService(eventService)
 {
     zel::assert::assertNotNull(fsmData, "AutoDrillingData::m_pFsmData", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "AutoDrillingData::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "AutoDrillingData::m_pEventService", __FILE__, __LINE__);
     m_pInternalEventHandler = std::make_unique<InternalEventHandler>(fsmData);
-    m_eventEntry.enter(m_pEventService, m_pInternalEventHandler.get());
+    m_eventEntry.enter(eventService, m_pInternalEventHandler.get());
 }
 
 void AutoDrillingData::execute()

@@ -6,11 +6,11 @@ namespace rb::diagnostics::oilLeakage {
 
 OilLeakagePumpMotor::OilLeakagePumpMotor(zel::events::IEventService* eventService,
                                          IOilLeakageSupervisor* supervisor)
-    : m_pEventService(eventService), m_pSupervisor(supervisor), m_rotationRunning(false), m_auxiliaryRunning(false)
+    : m_pSupervisor(supervisor), m_rotationRunning(false), m_auxiliaryRunning(false)
 {
-    zel::assert::assertNotNull(m_pEventService, "OilLeakagePumpMotor::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "OilLeakagePumpMotor::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pSupervisor, "OilLeakagePumpMotor::m_pSupervisor", __FILE__, __LINE__);
-    m_eventEntry.enter(m_pEventService, this);
+    m_eventEntry.enter(eventService, this);
 }
 
 void OilLeakagePumpMotor::handle(const rb::motorcontrol::EvRotationSystemStarted&)

@@ -18,16 +18,16 @@ private:
 
 SAFilterTime::SAFilterTime(ISensorAnalog* sensor, zel::time::ITimerService* timerService,
                            zel::events::IEventService* eventService, std::int32_t filterTimeMs, std::int32_t id)
-    : m_pISensor(sensor), m_pTimerService(timerService), m_pEventService(eventService), m_filterTimeMs(filterTimeMs),
+    : m_pISensor(sensor), m_pTimerService(timerService), m_filterTimeMs(filterTimeMs),
       m_id(id), m_warningHeld(false)
 {
     zel::assert::assertNotNull(m_pISensor, "SAFilterTime::m_pISensor", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTimerService, "SAFilterTime::m_pTimerService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "SAFilterTime::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "SAFilterTime::m_pEventService", __FILE__, __LINE__);
     m_warning.event = new EvSensor_WarningTimerExpired();
     m_error.event = new EvSensor_ErrorTimerExpired();
     m_handler = std::make_unique<InternalEventHandler>(*this);
-    m_eventEntry.enter(m_pEventService, m_handler.get());
+    m_eventEntry.enter(eventService, m_handler.get());
 }
 
 SAFilterTime::~SAFilterTime()

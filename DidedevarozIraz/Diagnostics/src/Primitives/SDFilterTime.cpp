@@ -16,14 +16,14 @@ private:
 
 SDFilterTime::SDFilterTime(ISensorDigital* condition, zel::time::ITimerService* timerService,
                            zel::events::IEventService* eventService, std::int32_t filterTimeMs, std::int32_t id)
-    : m_pISensorBool(condition), m_pTimerService(timerService), m_pEventService(eventService),
-      m_filterTimeMs(filterTimeMs), m_id(id), m_timerRunning(false), m_timerExpired(false)
+    : m_pISensorBool(condition), m_pTimerService(timerService), m_filterTimeMs(filterTimeMs), m_id(id),
+      m_timerRunning(false), m_timerExpired(false)
 {
     zel::assert::assertNotNull(m_pISensorBool, "SDFilterTime::m_pISensorBool", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTimerService, "SDFilterTime::m_pTimerService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "SDFilterTime::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "SDFilterTime::m_pEventService", __FILE__, __LINE__);
     m_handler = std::make_unique<InternalEventHandler>(*this);
-    m_eventEntry.enter(m_pEventService, m_handler.get());
+    m_eventEntry.enter(eventService, m_handler.get());
     m_timerEvent = new EvSensor_ErrorTimerExpired();
 }
 

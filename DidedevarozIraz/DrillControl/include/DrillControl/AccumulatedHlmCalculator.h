@@ -17,12 +17,12 @@
 #include <boost/mpl/vector.hpp>
 
 #include "QuorSystem/RBSystemEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb::drillControl {
 
@@ -36,7 +36,6 @@ public:
                              zel::datapoint::LongDatapoint& reaming, zel::datapoint::FloatDatapoint& holeLength,
                              zel::datapoint::FloatDatapoint& total, zel::datapoint::FloatDatapoint& reamingTotal,
                              zel::datapoint::FloatDatapoint& pilotingTotal);
-    ~AccumulatedHlmCalculator() override;
     AccumulatedHlmCalculator(const AccumulatedHlmCalculator&) = delete;
     AccumulatedHlmCalculator& operator=(const AccumulatedHlmCalculator&) = delete;
 
@@ -57,7 +56,6 @@ private:
     void add(double delta);
     static void addTo(double& total, zel::datapoint::FloatDatapoint& datapoint, double delta);
 
-    zel::events::IEventService* m_pEventService;
     zel::datapoint::BoolDatapoint& m_loadingDp;
     zel::datapoint::LongDatapoint& m_reamingDp;
     zel::datapoint::FloatDatapoint& m_holeLengthDp;
@@ -72,8 +70,8 @@ private:
     double m_reamingTotal = 0.0;
     double m_pilotingTotal = 0.0;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<boost::mpl::vector<EvSystemUpAndRunning>> m_subscription;
     zel::datapoint::FollowedDatapoints m_followed{this};
+    zel::events::EventServiceEntry<boost::mpl::vector<EvSystemUpAndRunning>> m_eventEntry;
 };
 
 } // namespace rb::drillControl

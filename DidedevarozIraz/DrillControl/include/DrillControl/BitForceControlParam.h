@@ -73,8 +73,7 @@ private:
     void takeForce(FloatVector& force, FloatVector& display, double (&values)[2]);
     void limitOrderedToMaximum();
     void writeForceLines();
-    template <class F>
-    void forEachPoint(F f);
+    void followPoints();
 
     bool m_optionFitted;
     bool m_displayInTons;

@@ -23,12 +23,12 @@
 #include "PeripheralDevices/HeightPos.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "Tools/IDebugLogger.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb::drillControl {
 
@@ -60,7 +60,6 @@ public:
                           zel::datapoint::FloatDatapoint* dpHlmBackedBeforeBreak,
                           zel::datapoint::FloatDatapoint* dpHlmPosAtDeepestDrilledWithCurrentPipe,
                           zel::datapoint::FloatDatapoint* dpHoleLengthM, zel::datapoint::BoolDatapoint* dbLoading);
-    ~HoleLengthMeasurement() override;
     HoleLengthMeasurement(const HoleLengthMeasurement&) = delete;
     HoleLengthMeasurement& operator=(const HoleLengthMeasurement&) = delete;
 
@@ -87,7 +86,6 @@ private:
     void setBackedBeforeBreak(double value);
     void setPipeDeepest(double value);
 
-    zel::events::IEventService* m_pEventService;
     IHeightPos* m_pHeightPos;
     ICrossheadPos* m_pCrossheadPos;
     IDrillDirection* m_pDrillDirection;
@@ -109,8 +107,8 @@ private:
     bool m_lengthSensorOk = false;
     bool m_systemStarted = false;
     bool m_lastUpwards = false;
-    zel::events::MultiEventSubscription<HoleLengthEvents> m_subscription;
     zel::datapoint::FollowedDatapoints m_followed{this};
+    zel::events::EventServiceEntry<HoleLengthEvents> m_eventEntry;
 };
 
 } // namespace rb::drillControl

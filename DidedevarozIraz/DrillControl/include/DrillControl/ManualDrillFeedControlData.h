@@ -28,12 +28,12 @@
 #include "QuorSystem/IEventReport.h"
 #include "RigCommon/MeanFilter.h"
 #include "ZelBasic/DeveloperLog.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
 
 namespace rb::drillControl::drillFeedControl {
@@ -73,7 +73,6 @@ public:
                                IDrillCommandBroker* drillCommandBroker, const ManualDrillFeedControlItems& items,
                                bool drillFeedControlOption, bool penetrationRateControlAllowed,
                                IDeveloperLogStoreBase* developerLog);
-    ~ManualDrillFeedControlData() override;
     ManualDrillFeedControlData(const ManualDrillFeedControlData&) = delete;
     ManualDrillFeedControlData& operator=(const ManualDrillFeedControlData&) = delete;
 
@@ -149,15 +148,13 @@ private:
     void applyMaximumPenetrationRate(int i);
     void decideCollaring();
     static void takeFlags(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert = false);
-    template <class F>
-    void forEachPoint(F f);
+    void followPoints();
 
     IDrillFeedControlFsm* m_pDrillFeedControlFSM;
     IRBThrustLeverFSM* m_pThrustLever;
     IBitForceControlParam* m_pBitForceControlParam;
     IRBDrillInput* m_pDrillInput;
     IPenetrationRateCalculation* m_pPenetrationRateCalculation;
-    zel::events::IEventService* m_pEventService;
     IEventReport* m_pEventReport;
     IDrillCommandBroker* m_pDrillCommandBroker;
     ManualDrillFeedControlItems m_items;
@@ -187,8 +184,8 @@ private:
     bool m_lowBitForceLatched = false;
     bool m_autoDrillingRunning = false;
     InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<IntakeEvents> m_subscription;
     zel::datapoint::FollowedDatapoints m_followed{this};
+    zel::events::EventServiceEntry<IntakeEvents> m_eventEntry;
 };
 
 } // namespace rb::drillControl::drillFeedControl

@@ -99,7 +99,6 @@ private:
     void publish();
     void applyPositionCutoff();
 
-    zel::events::IEventService* m_pEventService;
     zel::time::ITimerService* m_pTimerService;
     IHeightPos* m_pHeightPos;
     ICrossheadPos* m_pCrossheadPos;

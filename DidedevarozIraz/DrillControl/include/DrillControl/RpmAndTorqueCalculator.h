@@ -46,7 +46,6 @@ public:
     void handle(const EvBreakInProgress& event) override;
 
 private:
-    zel::events::IEventService* m_pEventService;
     IGeneralDriveRpmAndTorqueCalculations* m_pDriveRpmAndTorqueCalc;
     IDriveMotorEfficiencyManager* m_pDriveMotorEfficiency;
     gearbox::IGearControl* m_pGearControl;

@@ -21,12 +21,12 @@
 
 #include "MainDrillFSM/GearChangeEvents.h"
 #include "MainDrillFSM/JogInput.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb::drillfsm {
 
@@ -45,7 +45,6 @@ public:
     // Nothing is owned; a null event service throws AssertNotNullFailure.
     JogInputManagerBaseClass(zel::events::IEventService* eventService, bool subscribeBlocks, bool followGearChanges,
                              zel::datapoint::BoolDatapoint* blockA, zel::datapoint::BoolDatapoint* blockB);
-    ~JogInputManagerBaseClass() override;
     JogInputManagerBaseClass(const JogInputManagerBaseClass&) = delete;
     JogInputManagerBaseClass& operator=(const JogInputManagerBaseClass&) = delete;
 
@@ -73,18 +72,13 @@ private:
 
     void onGearChangeEnded();
 
-    zel::events::IEventService* m_pEventService;
-    bool m_subscribeBlocks;
-    bool m_followGearChanges;
-    zel::datapoint::BoolDatapoint* m_pBlockA;
-    zel::datapoint::BoolDatapoint* m_pBlockB;
     bool m_blockedByA = false;
     bool m_blockedByB = false;
     bool m_gearChangeActive = false;
     bool m_waitForNeutral = false;
-    zel::events::MultiEventSubscription<GearEvents> m_gearSubscription;
     std::unique_ptr<GearEventHandler> m_pGearEventHandler;
     zel::datapoint::FollowedDatapoints m_followed{this};
+    zel::events::EventServiceEntry<GearEvents> m_gearEntry;
 };
 
 class JogInputManagerOnlyOpPanel : public IJogInputManager, public JogInputManagerBaseClass {

@@ -47,7 +47,6 @@ private:
     // The failed check of the condition, when it differs from the last one.
     void reportCondition(int condition, int line, const char* text) const;
 
-    zel::events::IEventService* m_pEventService;
     bool m_systemUpAndRunning = false;
     bool m_useLengthSensor;
     bool m_useLaser;

@@ -61,7 +61,6 @@ private:
     void updateValve();
 
     IAuxValve* m_pAuxValve;
-    zel::events::IEventService* m_pEventService;
     bool m_emergencyStopSeen = false;
     bool m_forcedOutput = false;
     bool m_auxSystemRunning = false;

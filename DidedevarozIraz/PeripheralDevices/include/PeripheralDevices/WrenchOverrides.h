@@ -47,7 +47,6 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    zel::events::IEventService* m_pEventService;
     rb::IEventReport* m_pEventReport;
     zel::datapoint::BoolDatapoint* m_dpOverrideWrenchSensorsUntilNextMakeOrBreak;
     std::int32_t m_eventId;

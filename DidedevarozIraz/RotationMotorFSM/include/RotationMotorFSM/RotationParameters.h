@@ -109,7 +109,6 @@ private:
     rb::drillControl::ITorqueParameters* m_pTorqueParameters;
     rb::drillControl::IRotationDirection* m_pRotationDirection;
     rb::gearbox::IGearControl* m_pGearControl;
-    zel::events::IEventService* m_pEventService;
     double m_quickStopRampTime;
     // The cached value of each item, by id; the kind each is read as.
     std::map<std::int32_t, double> m_values;

@@ -82,7 +82,6 @@ public:
     };
 
 private:
-    zel::events::IEventService* m_pEventService;
     std::unique_ptr<InternalEventHandler> m_pInternalEventHandler;
     zel::events::EventServiceEntry<AutoDrillingReceivedEvents> m_eventEntry;
 };

@@ -36,7 +36,6 @@ public:
 private:
     void tell();
 
-    zel::events::IEventService* m_pEventService;
     IOilLeakageSupervisor* m_pSupervisor;
     bool m_rotationRunning;
     bool m_auxiliaryRunning;

@@ -64,7 +64,6 @@ private:
 
     ISensorAnalog* m_pISensor;
     zel::time::ITimerService* m_pTimerService;
-    zel::events::IEventService* m_pEventService;
     std::int32_t m_filterTimeMs;
     std::int32_t m_id;
     Timer m_warning;

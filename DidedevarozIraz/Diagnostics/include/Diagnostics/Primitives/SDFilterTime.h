@@ -47,7 +47,6 @@ private:
 
     ISensorDigital* m_pISensorBool;
     zel::time::ITimerService* m_pTimerService;
-    zel::events::IEventService* m_pEventService;
     std::int32_t m_filterTimeMs;
     std::int32_t m_id;
     bool m_timerRunning;

@@ -28,7 +28,6 @@ PressureValveCalibrate::PressureValveCalibrate(
     zel::datapoint::FloatVectorDatapoint& currentPoints, zel::datapoint::FloatVectorDatapoint& torquePoints,
     zel::datapoint::FloatDatapoint& makeupTorque, zel::datapoint::BoolDatapoint& dbLoading, int cycleTimeMs)
     : m_pEventReport(eventReport),
-      m_pEventService(eventService),
       m_pTorqueSource(torqueSource),
       m_pPressureSource(pressureSource),
       m_startMeasure(startMeasure),
@@ -49,7 +48,7 @@ PressureValveCalibrate::PressureValveCalibrate(
       m_followed(this)
 {
     zel::assert::assertNotNull(m_pEventReport, "PressureValveCalibrate::m_pEventReport", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "PressureValveCalibrate::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "PressureValveCalibrate::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTorqueSource, "PressureValveCalibrate::m_pTorqueSource", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pPressureSource, "PressureValveCalibrate::m_pPressureSource", __FILE__, __LINE__);
     m_sampledCurrents.reserve(kCalibrateSampleCapacity);
@@ -60,7 +59,7 @@ PressureValveCalibrate::PressureValveCalibrate(
     m_followed.follow(m_maxAllowedTorque);
     m_followed.follow(m_makeupStopRampTime);
     m_followed.follow(m_dbLoading);
-    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_eventEntry.enter(eventService, &m_handler);
 }
 
 void PressureValveCalibrate::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -75,7 +75,6 @@ private:
     double measure();
 
     rb::IEventReport* m_pEventReport;
-    zel::events::IEventService* m_pEventService;
     rb::drillControl::IRpmAndTorqueCalculator* m_pTorqueSource;
     rb::IHydDriveRpmAndTorqueCalculations* m_pPressureSource;
     zel::datapoint::BoolDatapoint& m_startMeasure;

@@ -5,7 +5,6 @@
 #ifndef WATER_TESTS_WATERTESTRIG_H
 #define WATER_TESTS_WATERTESTRIG_H
 
-#include <atomic>
 #include <string>
 #include <vector>
 
