@@ -93,34 +93,30 @@ protected:
         map.initialise();
     }
 
+    // The signal names of the net's outputs, digital first, or of its
+    // inputs, analog first.
     static std::vector<std::string> names(std::int32_t slot, bool outputs)
     {
         std::vector<std::string> result;
         Net& net = helviktest::panelNet(slot);
         if (outputs) {
-            ZelList<SimulatedDigOutItem*> digital;
-            ZelList<SimulatedAoutItem*> analog;
-            net.getOutputs().getAllDigitalOutputs(digital);
-            net.getOutputs().getAllAnalogOutputs(analog);
-            for (auto* item : digital) {
-                result.push_back(item->getSignalName().c_str());
-            }
-            for (auto* item : analog) {
-                result.push_back(item->getSignalName().c_str());
-            }
+            appendNames(result, net.getOutputs(), &Outputs::getAllDigitalOutputs);
+            appendNames(result, net.getOutputs(), &Outputs::getAllAnalogOutputs);
         } else {
-            ZelList<SimulatedAinItem*> analog;
-            ZelList<SimulatedDiginItem*> digital;
-            net.getInputs().getAllAnalogInputs(analog);
-            net.getInputs().getAllDigitalInputs(digital);
-            for (auto* item : analog) {
-                result.push_back(item->getSignalName().c_str());
-            }
-            for (auto* item : digital) {
-                result.push_back(item->getSignalName().c_str());
-            }
+            appendNames(result, net.getInputs(), &Inputs::getAllAnalogInputs);
+            appendNames(result, net.getInputs(), &Inputs::getAllDigitalInputs);
         }
         return result;
+    }
+    template <class Table, class Item>
+    static void appendNames(std::vector<std::string>& names, const Table& table,
+                            bool (Table::*list)(ZelList<Item*>&) const)
+    {
+        ZelList<Item*> items;
+        (table.*list)(items);
+        for (Item* item : items) {
+            names.push_back(item->getSignalName().c_str());
+        }
     }
 
     helviktest::Shell shell;
