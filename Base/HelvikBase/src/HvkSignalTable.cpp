@@ -293,26 +293,18 @@ void HvkSignalTable::listCustomIOs(const ZelList<CustomIO*>& customIOs)
 bool HvkSignalTable::listSignals()
 {
     const std::int32_t booms = listedBooms();
-    listItems(m_central.aouts, false);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listItems(boomListsOrFirst(i).aouts, false);
-    }
-    listItems(m_central.douts, false);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listItems(boomListsOrFirst(i).douts, false);
-    }
-    listItems(m_central.ains, true);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listItems(boomListsOrFirst(i).ains, true);
-    }
-    listItems(m_central.dins, true);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listItems(boomListsOrFirst(i).dins, true);
-    }
-    listCustomIOs(m_central.customIOs);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listCustomIOs(boomListsOrFirst(i).customIOs);
-    }
+    // Each kind in turn: the central net's, then each boom's.
+    auto listEveryNet = [&](auto list) {
+        list(m_central);
+        for (std::int32_t i = 0; i < booms; ++i) {
+            list(boomListsOrFirst(i));
+        }
+    };
+    listEveryNet([&](const NetLists& net) { listItems(net.aouts, false); });
+    listEveryNet([&](const NetLists& net) { listItems(net.douts, false); });
+    listEveryNet([&](const NetLists& net) { listItems(net.ains, true); });
+    listEveryNet([&](const NetLists& net) { listItems(net.dins, true); });
+    listEveryNet([&](const NetLists& net) { listCustomIOs(net.customIOs); });
     for (const ControlVariable* variable : m_controlVariables) {
         RespDataBlock entry;
         entry.ioType = CustomIo;
