@@ -46,6 +46,17 @@ void gridLine(Surface& surface, int x1, int y1, int x2, int y2, std::uint32_t c)
     state().pen = pen;
 }
 
+// Draws one shape with the current pen or fill on the target surface, when
+// the layer is ready.
+template <class Draw>
+void drawShape(Draw draw)
+{
+    DrawScope scope;
+    if (!scope) return;
+    draw(scope.surface(), state());
+    scope.drawn();
+}
+
 }  // namespace
 
 
@@ -133,50 +144,32 @@ void gfxSelectStyleTextColors(int style)
 
 void gfxDrawLine(int x1, int y1, int x2, int y2)
 {
-    DrawScope scope;
-    if (!scope) return;
-    scope.surface().line(x1, y1, x2, y2, state().pen);
-    scope.drawn();
+    drawShape([=](Surface& surface, const DrawState& s) { surface.line(x1, y1, x2, y2, s.pen); });
 }
 
 void gfxFrameRect(int x, int y, int w, int h)
 {
-    DrawScope scope;
-    if (!scope) return;
-    scope.surface().frame(x, y, w, h, state().pen);
-    scope.drawn();
+    drawShape([=](Surface& surface, const DrawState& s) { surface.frame(x, y, w, h, s.pen); });
 }
 
 void gfxFrameEllipse(int x, int y, int w, int h)
 {
-    DrawScope scope;
-    if (!scope) return;
-    scope.surface().frameEllipse(x, y, w, h, state().pen);
-    scope.drawn();
+    drawShape([=](Surface& surface, const DrawState& s) { surface.frameEllipse(x, y, w, h, s.pen); });
 }
 
 void fillRectangle(int x, int y, int w, int h)
 {
-    DrawScope scope;
-    if (!scope) return;
-    scope.surface().fill(x, y, w, h, state().fill);
-    scope.drawn();
+    drawShape([=](Surface& surface, const DrawState& s) { surface.fill(x, y, w, h, s.fill); });
 }
 
 void gfxFillEllipse(int x, int y, int w, int h)
 {
-    DrawScope scope;
-    if (!scope) return;
-    scope.surface().fillEllipse(x, y, w, h, state().fill);
-    scope.drawn();
+    drawShape([=](Surface& surface, const DrawState& s) { surface.fillEllipse(x, y, w, h, s.fill); });
 }
 
 void gfxFillRoundRect(int x, int y, int w, int h, int r)
 {
-    DrawScope scope;
-    if (!scope) return;
-    scope.surface().fillRoundRect(x, y, w, h, r, state().fill);
-    scope.drawn();
+    drawShape([=](Surface& surface, const DrawState& s) { surface.fillRoundRect(x, y, w, h, r, s.fill); });
 }
 
 void gfxDrawGrid()

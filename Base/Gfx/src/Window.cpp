@@ -259,7 +259,6 @@ bool translate(WindowThread& w, const SDL_Event& event)
         drainInjected(w, static_cast<unsigned long long>(static_cast<std::uint32_t>(event.user.code)));
         return true;
     }
-    WindowInput in;
     switch (event.type) {
     case SDL_QUIT:
         return false;
@@ -283,48 +282,37 @@ bool translate(WindowThread& w, const SDL_Event& event)
         }
         return true;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        in.code = virtualKeyOf(event.key.keysym.sym);
-        if (in.code == 0) {
-            return true;
+    case SDL_KEYUP: {
+        const int code = virtualKeyOf(event.key.keysym.sym);
+        if (code != 0) {
+            handleWindowInput(codeInput(event.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, code));
         }
-        in.kind = event.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
-        handleWindowInput(in);
         return true;
+    }
     case SDL_TEXTINPUT:
         for (int code : cp1252OfUtf8(event.text.text)) {
-            in.kind = InputKind::Character;
-            in.code = code;
-            handleWindowInput(in);
+            handleWindowInput(codeInput(InputKind::Character, code));
         }
         return true;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        in.kind = InputKind::Button;
-        in.code = event.button.button == SDL_BUTTON_LEFT     ? 1
-                  : event.button.button == SDL_BUTTON_MIDDLE ? 2
-                  : event.button.button == SDL_BUTTON_RIGHT  ? 3
-                                                             : 0;
-        in.x = event.button.x;
-        in.y = event.button.y;
-        in.down = event.type == SDL_MOUSEBUTTONDOWN;
-        in.clicks = event.button.clicks;
-        if (in.code != 0) {
-            handleWindowInput(in);
+    case SDL_MOUSEBUTTONUP: {
+        const int button = event.button.button == SDL_BUTTON_LEFT     ? 1
+                           : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                           : event.button.button == SDL_BUTTON_RIGHT  ? 3
+                                                                      : 0;
+        if (button != 0) {
+            handleWindowInput(buttonInput(event.button.x, event.button.y, button,
+                                          event.type == SDL_MOUSEBUTTONDOWN, event.button.clicks));
         }
         return true;
+    }
     case SDL_MOUSEMOTION:
-        in.kind = InputKind::Motion;
-        in.x = event.motion.x;
-        in.y = event.motion.y;
-        handleWindowInput(in);
+        handleWindowInput(pointerInput(InputKind::Motion, event.motion.x, event.motion.y));
         return true;
     case SDL_MOUSEWHEEL:
-        in.kind = InputKind::Wheel;
-        in.x = event.wheel.mouseX;
-        in.y = event.wheel.mouseY;
-        in.clicks = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        handleWindowInput(in);
+        handleWindowInput(pointerInput(InputKind::Wheel, event.wheel.mouseX, event.wheel.mouseY,
+                                       event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                       : event.wheel.y));
         return true;
     default:
         return true;
@@ -499,57 +487,32 @@ void gfxSetMouseMoveReporting(bool on)
 
 void gfxInjectKey(int virtualKeyCode, bool up)
 {
-    WindowInput in;
-    in.kind = up ? InputKind::KeyUp : InputKind::KeyDown;
-    in.code = virtualKeyCode;
-    inject(in);
+    inject(codeInput(up ? InputKind::KeyUp : InputKind::KeyDown, virtualKeyCode));
 }
 
 void gfxInjectCharacter(int code)
 {
-    WindowInput in;
-    in.kind = InputKind::Character;
-    in.code = code;
-    inject(in);
+    inject(codeInput(InputKind::Character, code));
 }
 
 void gfxInjectButton(int x, int y, int button, bool down, int clicks)
 {
-    WindowInput in;
-    in.kind = InputKind::Button;
-    in.code = button;
-    in.x = x;
-    in.y = y;
-    in.down = down;
-    in.clicks = clicks;
-    inject(in);
+    inject(buttonInput(x, y, button, down, clicks));
 }
 
 void gfxInjectMotion(int x, int y)
 {
-    WindowInput in;
-    in.kind = InputKind::Motion;
-    in.x = x;
-    in.y = y;
-    inject(in);
+    inject(pointerInput(InputKind::Motion, x, y));
 }
 
 void gfxInjectWheel(int x, int y, int delta)
 {
-    WindowInput in;
-    in.kind = InputKind::Wheel;
-    in.x = x;
-    in.y = y;
-    in.clicks = delta;
-    inject(in);
+    inject(pointerInput(InputKind::Wheel, x, y, delta));
 }
 
 void gfxInjectPopupCommand(int command)
 {
-    WindowInput in;
-    in.kind = InputKind::PopupCommand;
-    in.code = command;
-    inject(in);
+    inject(codeInput(InputKind::PopupCommand, command));
 }
 
 bool gfxIsPopupOpen()

@@ -19,6 +19,39 @@ struct WindowInput {
     int clicks = 1;    // presses of a multi-click sequence; wheel delta
 };
 
+// The inputs of each kind, from the window's events or injected; what a
+// kind does not use keeps its default.
+//
+// A key, character or popup command input: its code.
+inline WindowInput codeInput(InputKind kind, int code)
+{
+    WindowInput in;
+    in.kind = kind;
+    in.code = code;
+    return in;
+}
+inline WindowInput buttonInput(int x, int y, int button, bool down, int clicks)
+{
+    WindowInput in;
+    in.kind = InputKind::Button;
+    in.code = button;
+    in.x = x;
+    in.y = y;
+    in.down = down;
+    in.clicks = clicks;
+    return in;
+}
+// A motion or wheel input at the pointer; the wheel's delta stands in the
+// clicks.
+inline WindowInput pointerInput(InputKind kind, int x, int y, int delta = 1)
+{
+    WindowInput in;
+    in.kind = kind;
+    in.x = x;
+    in.y = y;
+    in.clicks = delta;
+    return in;
+}
 // Handles one input on the window thread.
 void handleWindowInput(const WindowInput& input);
 void setMouseMoveReporting(bool on);

@@ -17,30 +17,18 @@ const unsigned char kPlanes[] = {HEADER(2, 1, 1, 1, 4), 0x00, 0x80, 0x00, 0x80};
 // Three pixels of nibbles: 6, 15, 2.
 const unsigned char kNibbles[] = {HEADER(3, 1, 2, 4, 1), 0x6F, 0x20};
 
-IBmp record(int id, const unsigned char* data, int size, int width, int height)
-{
-    IBmp r;
-    r.id = id;
-    r.data = data;
-    r.dataSize = size;
-    r.width = width;
-    r.height = height;
-    r.name = "BMP_TEST";
-    return r;
-}
-
 class BitmapTest : public HeadlessLayer {
 protected:
     static void SetUpTestSuite()
     {
         headlessServices();
-        bmpRegister(record(500, kMono, sizeof kMono, 10, 2));
-        bmpRegister(record(501, kLying, sizeof kLying, 16, 16));
-        bmpRegister(record(502, kPlanes, sizeof kPlanes, 2, 1));
-        bmpRegister(record(503, kNibbles, sizeof kNibbles, 3, 1));
-        bmpRegister(record(504, kShortRows, sizeof kShortRows, 20, 1));
-        bmpRegister(record(505, kOtherFormat, sizeof kOtherFormat, 1, 1));
-        bmpRegister(record(506, nullptr, 0, 4, 4));
+        registerBitmap(kMono, 500, "BMP_TEST", sizeof kMono, 10, 2);
+        registerBitmap(kLying, 501, "BMP_TEST", sizeof kLying, 16, 16);
+        registerBitmap(kPlanes, 502, "BMP_TEST", sizeof kPlanes, 2, 1);
+        registerBitmap(kNibbles, 503, "BMP_TEST", sizeof kNibbles, 3, 1);
+        registerBitmap(kShortRows, 504, "BMP_TEST", sizeof kShortRows, 20, 1);
+        registerBitmap(kOtherFormat, 505, "BMP_TEST", sizeof kOtherFormat, 1, 1);
+        registerBitmap(nullptr, 506, "BMP_TEST", 0, 4, 4);
     }
     void SetUp() override
     {

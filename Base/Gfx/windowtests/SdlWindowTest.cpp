@@ -4,13 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Gfx/Gfx.h"
 #include "Gfx/GfxInput.h"
 #include "Gfx/MouseActionListenerList.h"
 #include "GfxFakes.h"
-#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "WindowTestStart.h"
 
 namespace {
 
@@ -21,11 +19,7 @@ protected:
         if (gfxIsReady()) {
             GTEST_SKIP() << "one window per test program";
         }
-        static char program[] = "gfx_window_tests";
-        static char* argv[] = {program, nullptr};
-        CommandLineArgumentAccessor::store(1, argv);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        gfxInit(&asserter, &keyMap, &process, "IO Simulator", 640, 480, false, "");
+        startWindow("dummy", asserter, keyMap, process);
         ASSERT_TRUE(gfxIsReady());
         ASSERT_FALSE(gfxIsHeadless());
         MouseActionListenerList::instance().add(&listener);

@@ -1,6 +1,5 @@
 #include "HelvikBase/DecT2Channels.h"
 
-#include "HelvikBase/ModuleIdentity.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/ICan.h"
 
@@ -220,20 +219,9 @@ DecT2Keyboard::DecT2Keyboard()
 {
 }
 
-void DecT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
+DecT2Status::DecT2Status()
+    : DecStatus(kDecT2InputRules, dect2::kStatusFunction, kLength, dect2::kStatusTiming, dect2::kModuleType)
 {
-    StatusFrame::start(net, moduleNumber);
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(dect2::kModuleType);
-    setByte(1, 120);
-    setByte(2, version.major);
-    setByte(3, version.minor);
-}
-
-void DecT2Status::configure(const CanMail& init)
-{
-    if (!takeTiming(init, dect2::kPeriodsMessage, dect2::kModesMessage, dect2::kStatusTiming, dect2::kPeriodUnitMs)) {
-        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
-    }
 }
 
 void DecT2SCom::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t port, std::int32_t connector)

@@ -1,7 +1,6 @@
 #include "HelvikBase/DecT3Channels.h"
 
 #include "Base/iomodules/FrameBits.h"
-#include "HelvikBase/ModuleIdentity.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -137,21 +136,15 @@ DecT3Keyboard::DecT3Keyboard()
 {
 }
 
-void DecT3Status::start(std::uint16_t net, std::int32_t moduleNumber)
+DecT3Status::DecT3Status()
+    : DecStatus(kDecT3InputRules, dect3::kStatusFunction, kLength, dect3::kStatusTiming, dect3::kModuleType)
 {
-    StatusFrame::start(net, moduleNumber);
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(dect3::kModuleType);
-    setByte(1, 120);
-    setByte(2, 70);
-    setByte(3, version.major);
-    setByte(4, version.minor);
 }
 
-void DecT3Status::configure(const CanMail& init)
+void DecT3Status::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    if (!takeTiming(init, dect3::kPeriodsMessage, dect3::kModesMessage, dect3::kStatusTiming, dect3::kPeriodUnitMs)) {
-        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
-    }
+    DecStatus::start(net, moduleNumber);
+    setByte(2, 70);
 }
 
 void DecT3DigitalOut::receive(const CanMail& frame)

@@ -20,6 +20,20 @@ const char kHvkProcessSource[] = "HelvikBase/Source/HvkProcess";
 constexpr std::uint32_t kMailWaitHvkProcess = 1;
 constexpr std::uint32_t kAnswerWaitHvkProcess = 10000;
 
+// The orders the signal table carries out, each answered with its code.
+struct TableOrder {
+    std::int32_t request;
+    bool (HvkSignalTable::*carryOut)(std::uint8_t& code);
+    std::int32_t reply;
+};
+
+const TableOrder kTableOrders[] = {
+    {hvk::kLockReqMail, &HvkSignalTable::lockSignals, hvk::kLockRespMail},
+    {hvk::kSetValueReqMail, &HvkSignalTable::setSignalValues, hvk::kSetValueRespMail},
+    {hvk::kDiagnosticReqMail, &HvkSignalTable::setOutputDiagnostics, hvk::kDiagnosticRespMail},
+    {hvk::kConnectReqMail, &HvkSignalTable::connectModules, hvk::kConnectRespMail},
+};
+
 } // namespace
 
 HvkProcess::HvkProcess(std::int32_t ownId, std::int32_t serverId, ZelStopWatch::TickSource ticks)
@@ -130,6 +144,33 @@ void HvkProcess::answer(const Message& message)
     }
 }
 
+void HvkProcess::switchSync(bool on)
+{
+    m_syncOn = on;
+    m_syncCount = 0;
+    if (m_syncProvider == nullptr) {
+        return;
+    }
+    if (on) {
+        m_syncProvider->enable();
+    } else {
+        m_syncProvider->disable();
+    }
+}
+
+bool HvkProcess::answerOrder(std::int32_t id)
+{
+    for (const TableOrder& order : kTableOrders) {
+        if (order.request == id) {
+            std::uint8_t code = hvk::kAck;
+            const bool ok = (m_table.*order.carryOut)(code);
+            answerGeneral(order.reply, ok, code, true);
+            return true;
+        }
+    }
+    return false;
+}
+
 void HvkProcess::answerGeneral(std::int32_t id, bool ok, std::uint8_t code, bool withCode)
 {
     HvkGenRespMsg reply(id);
@@ -144,7 +185,6 @@ void HvkProcess::answerGeneral(std::int32_t id, bool ok, std::uint8_t code, bool
 void HvkProcess::serve(ZelMail& mail)
 {
     const std::int32_t id = mail.getMsgId();
-    std::uint8_t code = hvk::kAck;
     switch (id) {
     case hvk::kClientNoticeMail: {
         HvkReqMsg notice(id);
@@ -153,11 +193,7 @@ void HvkProcess::serve(ZelMail& mail)
             printText("Client found!!");
         } else if (notice.getCommand() == hvk::kClientLost) {
             printText("Client lost");
-            m_syncOn = false;
-            m_syncCount = 0;
-            if (m_syncProvider != nullptr) {
-                m_syncProvider->disable();
-            }
+            switchSync(false);
         } else {
             DebugInfo::reportAssertValue(kHvkProcessSource, __LINE__, notice.getCommand());
         }
@@ -182,26 +218,6 @@ void HvkProcess::serve(ZelMail& mail)
         answerGeneral(s.info ? hvk::kSignalInfoRespMail : hvk::kSignalValueRespMail, m_table.selectSignals(s), 0, false);
         return;
     }
-    case hvk::kLockReqMail: {
-        const bool ok = m_table.lockSignals(code);
-        answerGeneral(hvk::kLockRespMail, ok, code, true);
-        return;
-    }
-    case hvk::kSetValueReqMail: {
-        const bool ok = m_table.setSignalValues(code);
-        answerGeneral(hvk::kSetValueRespMail, ok, code, true);
-        return;
-    }
-    case hvk::kDiagnosticReqMail: {
-        const bool ok = m_table.setOutputDiagnostics(code);
-        answerGeneral(hvk::kDiagnosticRespMail, ok, code, true);
-        return;
-    }
-    case hvk::kConnectReqMail: {
-        const bool ok = m_table.connectModules(code);
-        answerGeneral(hvk::kConnectRespMail, ok, code, true);
-        return;
-    }
     case hvk::kConfigTextReqMail: {
         HvkGenRespMsg reply(hvk::kConfigTextRespMail);
         if (m_configurationLines != 0) {
@@ -219,20 +235,8 @@ void HvkProcess::serve(ZelMail& mail)
     case hvk::kTransmitSyncReqMail: {
         HvkSetTransmitSyncReqMsg request;
         request.fromMail(mail);
-        if (request.getSync()) {
-            printText("HvkProcess: turn on sync\n");
-            m_syncOn = true;
-            m_syncCount = 0;
-            if (m_syncProvider != nullptr) {
-                m_syncProvider->enable();
-            }
-        } else {
-            printText("HvkProcess: turn off sync\n");
-            m_syncOn = false;
-            if (m_syncProvider != nullptr) {
-                m_syncProvider->disable();
-            }
-        }
+        printText(request.getSync() ? "HvkProcess: turn on sync\n" : "HvkProcess: turn off sync\n");
+        switchSync(request.getSync());
         printText(request.getPiggyback() ? "HvkProcess: turn on piggyback\n" : "HvkProcess: turn off piggyback\n");
         printText("HvkProcess: frequency: %d\n", static_cast<int>(request.getFrequency()));
         m_syncFrequency = request.getFrequency();
@@ -246,7 +250,9 @@ void HvkProcess::serve(ZelMail& mail)
         return;
     }
     default:
-        DebugInfo::reportAssertValue(kHvkProcessSource, __LINE__, id);
+        if (!answerOrder(id)) {
+            DebugInfo::reportAssertValue(kHvkProcessSource, __LINE__, id);
+        }
         return;
     }
 }

@@ -131,6 +131,25 @@ bool setVariableHvk(ControlVariable& variable, double value, bool global)
     }
 }
 
+// The variable of the entry's name among the variables takes the entry's
+// value; handled once one has the name. False, with the code, when it
+// refuses the value.
+bool setNamedVariableHvk(const ZelList<ControlVariable*>& variables, const RespDataBlock& entry, bool global,
+                         std::uint8_t& code, bool& handled)
+{
+    for (ControlVariable* variable : variables) {
+        if (sameTextNoCaseHvk(variable->getName(), entry.name)) {
+            if (!setVariableHvk(*variable, entry.value, global)) {
+                code = hvk::kRequestNotUsable;
+                return false;
+            }
+            handled = true;
+            return true;
+        }
+    }
+    return true;
+}
+
 std::int32_t valueOfItemHvk(const SimulatedAoutItem& item)
 {
     return item.getValue();
@@ -274,26 +293,18 @@ void HvkSignalTable::listCustomIOs(const ZelList<CustomIO*>& customIOs)
 bool HvkSignalTable::listSignals()
 {
     const std::int32_t booms = listedBooms();
-    listItems(m_central.aouts, false);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listItems(boomListsOrFirst(i).aouts, false);
-    }
-    listItems(m_central.douts, false);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listItems(boomListsOrFirst(i).douts, false);
-    }
-    listItems(m_central.ains, true);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listItems(boomListsOrFirst(i).ains, true);
-    }
-    listItems(m_central.dins, true);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listItems(boomListsOrFirst(i).dins, true);
-    }
-    listCustomIOs(m_central.customIOs);
-    for (std::int32_t i = 0; i < booms; ++i) {
-        listCustomIOs(boomListsOrFirst(i).customIOs);
-    }
+    // Each kind in turn: the central net's, then each boom's.
+    auto listEveryNet = [&](auto list) {
+        list(m_central);
+        for (std::int32_t i = 0; i < booms; ++i) {
+            list(boomListsOrFirst(i));
+        }
+    };
+    listEveryNet([&](const NetLists& net) { listItems(net.aouts, false); });
+    listEveryNet([&](const NetLists& net) { listItems(net.douts, false); });
+    listEveryNet([&](const NetLists& net) { listItems(net.ains, true); });
+    listEveryNet([&](const NetLists& net) { listItems(net.dins, true); });
+    listEveryNet([&](const NetLists& net) { listCustomIOs(net.customIOs); });
     for (const ControlVariable* variable : m_controlVariables) {
         RespDataBlock entry;
         entry.ioType = CustomIo;
@@ -619,17 +630,9 @@ bool HvkSignalTable::setSignalValues(std::uint8_t& code)
             code = hvk::kNetNotSupported;
             return false;
         }
-        if (entry.net == 0 && entry.node == kGlobalNodeHvk) {
-            for (ControlVariable* variable : m_controlVariables) {
-                if (sameTextNoCaseHvk(variable->getName(), entry.name)) {
-                    if (!setVariableHvk(*variable, entry.value, true)) {
-                        code = hvk::kRequestNotUsable;
-                        return false;
-                    }
-                    handled = true;
-                    break;
-                }
-            }
+        if (entry.net == 0 && entry.node == kGlobalNodeHvk &&
+            !setNamedVariableHvk(m_controlVariables, entry, true, code, handled)) {
+            return false;
         }
         const ZelList<CustomIO*>* candidates = handled ? nullptr : customIOCandidates(entry, code);
         if (!handled && candidates == nullptr) {
@@ -641,15 +644,8 @@ bool HvkSignalTable::setSignalValues(std::uint8_t& code)
             }
             ZelList<ControlVariable*> variables;
             customIo->getControlVariables(variables);
-            for (ControlVariable* variable : variables) {
-                if (sameTextNoCaseHvk(variable->getName(), entry.name)) {
-                    if (!setVariableHvk(*variable, entry.value, false)) {
-                        code = hvk::kRequestNotUsable;
-                        return false;
-                    }
-                    handled = true;
-                    break;
-                }
+            if (!setNamedVariableHvk(variables, entry, false, code, handled)) {
+                return false;
             }
             if (handled) {
                 break;

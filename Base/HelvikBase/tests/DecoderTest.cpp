@@ -78,9 +78,7 @@ TEST_F(DecoderTest, DecT2SendsItsChannelsAndTakesOutputsAndSerialFrames)
     auto* special = new SimulatedDigOutItem(decoderItem(VoDecT2DigitalOut, 90));
     auto* pwm = new SimulatedAoutItem(decoderItem(VoDecT2PWM, 90));
     helviktest::startDataBase();
-    net.getOutputs().addDigitalOutput(lamp);
-    net.getOutputs().addDigitalOutput(special);
-    net.getOutputs().addAnalogOutput(pwm);
+    helviktest::placeItems(net, lamp, special, pwm);
     DecoderT2& decoder = net.getDecoderT2(0);
     run(decoder, kDecT2Init, "758: 05");
 
@@ -170,7 +168,7 @@ TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
     Net& net = install(false);
     auto* lamp = new SimulatedDigOutItem(decoderItem(VoDecT3DigitalOut, 224));
     helviktest::startDataBase();
-    net.getOutputs().addDigitalOutput(lamp);
+    helviktest::placeItems(net, lamp);
     DecoderT3& decoder = net.getDecoderT3(0);
     run(decoder, kDecT3Init, "728: 05");
 

@@ -178,8 +178,7 @@ TEST_F(IoDccmTest, TheUnitAnswersAppOverTheSerialPair)
     auto* relay = new SimulatedDigOutItem(dccmOutput(144));
     auto* lamp = new SimulatedDigOutItem(dccmOutput(154));
     helviktest::startDataBase();
-    net->getOutputs().addDigitalOutput(relay);
-    net->getOutputs().addDigitalOutput(lamp);
+    helviktest::placeItems(*net, relay, lamp);
     EXPECT_TRUE(net->getModules().getCount() == 0);
     IoDccm& dccm = net->getIoDccm(0);
     ASSERT_TRUE(dccm.isStarted());

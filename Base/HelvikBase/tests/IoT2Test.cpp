@@ -230,10 +230,7 @@ TEST_F(IoT2Test, OutputFramesReachTheItemsAndTheWatchdogClearsThemOnce)
     start();
     Net* net = nullptr;
     ASSERT_TRUE(Nets::instance()->getNet(0, net));
-    net->getOutputs().addAnalogOutput(pwm);
-    net->getOutputs().addDigitalOutput(pinA);
-    net->getOutputs().addDigitalOutput(pinB);
-    net->getOutputs().addDigitalOutput(pairD);
+    helviktest::placeItems(*net, pwm, pinA, pinB, pairD);
     CountingObserver writes;
     pwm->addObserver(&writes);
 
@@ -279,7 +276,7 @@ TEST_F(IoT2Test, InputsAndOutputFramesReachTheFunctionBlockProgram)
     IoT2& module = start();
     Net* net = nullptr;
     ASSERT_TRUE(Nets::instance()->getNet(0, net));
-    net->getOutputs().addAnalogOutput(pwm);
+    helviktest::placeItems(*net, pwm);
     module.setDigitalInput(3, 0x101);
     module.setAnalogInput(1, 500);
     module.setAnalogInput(6, 600);

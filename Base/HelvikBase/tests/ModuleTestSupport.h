@@ -75,6 +75,18 @@ inline Net* netWithUnitZero(const ZelList<HwUnitNo>* NetUnits::*family, std::uin
     return new Net(dispatcher, number, units);
 }
 
+// Places simulated items, made before the database started, on the net:
+// each in its table of inputs or outputs, in the order given.
+inline void placeItem(Net& net, SimulatedAinItem* item) { net.getInputs().addAnalogInput(item); }
+inline void placeItem(Net& net, SimulatedDiginItem* item) { net.getInputs().addDigitalInput(item); }
+inline void placeItem(Net& net, SimulatedAoutItem* item) { net.getOutputs().addAnalogOutput(item); }
+inline void placeItem(Net& net, SimulatedDigOutItem* item) { net.getOutputs().addDigitalOutput(item); }
+template <class... Items>
+void placeItems(Net& net, Items*... items)
+{
+    (placeItem(net, items), ...);
+}
+
 // Net 0 on the bus with the modules the test gives it; the peer plays App.
 class ModuleBus : public OwnNet {
 public:

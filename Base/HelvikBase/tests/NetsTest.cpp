@@ -11,6 +11,7 @@
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
+#include "ItemTestSupport.h"
 #include "ModuleTestSupport.h"
 
 namespace {
@@ -120,12 +121,7 @@ TEST_F(NetsTest, SignalsArePlacedByMachineBoomAndOptions)
     std::int32_t signal = 1000;
     for (const Operation& operation : operations) {
         for (const Case& c : cases) {
-            ItemDescriptor d;
-            d.ioType = operation.ioType;
-            d.signalNumber = ++signal;
-            d.net = c.net;
-            d.unit = 0;
-            d.channelCode = 12;
+            ItemDescriptor d = helviktest::itemDescriptor(operation.ioType, ++signal, c.net, 0, 12);
             d.machineTypeMask = c.machine;
             d.boomMask = c.booms;
             d.boomOptionMask = c.options;
@@ -137,13 +133,7 @@ TEST_F(NetsTest, SignalsArePlacedByMachineBoomAndOptions)
 
 TEST_F(NetsTest, TheResolverNetTakesItsOwnSignals)
 {
-    ItemDescriptor d;
-    d.ioType = VoReAnalogIn;
-    d.signalNumber = 77;
-    d.net = 5;
-    d.unit = 0;
-    d.channelCode = 2;
-    Nets::instance()->addAnalogInput(d);
+    Nets::instance()->addAnalogInput(helviktest::itemDescriptor(VoReAnalogIn, 77, 5, 0, 2));
     EXPECT_EQ(std::set<std::int32_t>{5}, slotsWith(Kind::AnalogIn, 77));
 }
 
@@ -159,12 +149,7 @@ TEST_F(NetsTest, TwelveBitIoT2InputsConfigureTheirChannelOnEveryNetPlaced)
         return nets[slot]->getIoT2(0).isAnalogGroup12Bit(group);
     };
 
-    ItemDescriptor d;
-    d.ioType = VoIoT2AnalogIn12Bit;
-    d.signalNumber = 500;
-    d.net = 1;
-    d.unit = 0;
-    d.channelCode = 23;
+    ItemDescriptor d = helviktest::itemDescriptor(VoIoT2AnalogIn12Bit, 500, 1, 0, 23);
     Nets::instance()->addAnalogInput(d);  // every active boom: nets 1, 2 and 4
     EXPECT_EQ((std::set<std::int32_t>{1, 2, 4}), slotsWith(Kind::AnalogIn, 500));
     EXPECT_TRUE(twelveBit(1, 0));

@@ -72,10 +72,7 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
     auto* valve = new SimulatedAoutItem(powIoItem(VoPowIoCurrentPWM_1, 287));
     auto* bridge = new SimulatedAoutItem(powIoItem(VoPowIoHBridge_1_4_A, 286));
     helviktest::startDataBase();
-    net.getOutputs().addDigitalOutput(heater);
-    net.getOutputs().addAnalogOutput(pump);
-    net.getOutputs().addAnalogOutput(valve);
-    net.getOutputs().addAnalogOutput(bridge);
+    helviktest::placeItems(net, heater, pump, valve, bridge);
     PowIo& module = net.getPowIo(0);
     EXPECT_EQ("718: 05", bus.next());
     run(module, kPowIoRequests);
@@ -123,8 +120,7 @@ TEST_F(SdoModulesTest, PwmIoSendsItsGroupsAndTakesGroupedOutputFrames)
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoPwmIoDigitalOut, 287));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPwmIoTruePWM, 286));
     helviktest::startDataBase();
-    net.getOutputs().addDigitalOutput(lamp);
-    net.getOutputs().addAnalogOutput(valve);
+    helviktest::placeItems(net, lamp, valve);
     PwmIo& module = net.getPwmIo(0);
     // PwmIo unit 0 is module 230, node 64.
     EXPECT_EQ("740: 05", bus.next());
@@ -184,8 +180,7 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoMmiIoDigitalOut, 335));
     auto* pwm = new SimulatedAoutItem(powIoItem(VoMmiIoTruePWM, 315));
     helviktest::startDataBase();
-    net.getOutputs().addDigitalOutput(lamp);
-    net.getOutputs().addAnalogOutput(pwm);
+    helviktest::placeItems(net, lamp, pwm);
     MmiIo& module = net.getMmiIo(0);
     // MmiIo unit 0 is module 240, node 72.
     EXPECT_EQ("748: 05", bus.next());

@@ -65,11 +65,7 @@ TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
     auto* speed = new ControlLong("DispatchSpeed", 0, 5, 100);
     ControlVariables::instance()->addVariable(speed);
     helviktest::startDataBase();
-    net.getInputs().addAnalogInput(pressure);
-    net.getInputs().addDigitalInput(button);
-    net.getInputs().addAnalogInput(stray);
-    net.getOutputs().addAnalogOutput(first);
-    net.getOutputs().addAnalogOutput(second);
+    helviktest::placeItems(net, pressure, button, stray, first, second);
     helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
 
     // The simulator's start-up enters its processes in the process map.

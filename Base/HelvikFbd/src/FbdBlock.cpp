@@ -2,6 +2,20 @@
 
 namespace helvikfbd {
 
+namespace {
+
+// Takes the port's slot while the block has one left; further ports are
+// dropped.
+template <class Slot, std::size_t N>
+void takePort(Slot (&slots)[N], std::size_t& count, const Slot& slot)
+{
+    if (count < N) {
+        slots[count++] = slot;
+    }
+}
+
+} // namespace
+
 FbdBlock::FbdBlock(std::uint16_t typeCode)
     : m_typeCode(typeCode),
       m_id(0),
@@ -53,30 +67,22 @@ const FbdArrayOutputPort* FbdBlock::arrayOutput(std::size_t index) const
 
 void FbdBlock::addInput(FbdInputPort* port)
 {
-    if (m_inputCount < kMaxPorts) {
-        m_inputs[m_inputCount++] = InputSlot{port, nullptr};
-    }
+    takePort(m_inputs, m_inputCount, InputSlot{port, nullptr});
 }
 
 void FbdBlock::addInput(FbdArrayInputPort* port)
 {
-    if (m_inputCount < kMaxPorts) {
-        m_inputs[m_inputCount++] = InputSlot{nullptr, port};
-    }
+    takePort(m_inputs, m_inputCount, InputSlot{nullptr, port});
 }
 
 void FbdBlock::addOutput(FbdOutputPort* port)
 {
-    if (m_outputCount < kMaxPorts) {
-        m_outputs[m_outputCount++] = OutputSlot{port, nullptr};
-    }
+    takePort(m_outputs, m_outputCount, OutputSlot{port, nullptr});
 }
 
 void FbdBlock::addOutput(FbdArrayOutputPort* port)
 {
-    if (m_outputCount < kMaxPorts) {
-        m_outputs[m_outputCount++] = OutputSlot{nullptr, port};
-    }
+    takePort(m_outputs, m_outputCount, OutputSlot{nullptr, port});
 }
 
 } // namespace helvikfbd

@@ -62,6 +62,43 @@ TEST(FbdBlocksTest, ScalarBlocks)
     }
 }
 
+// A block with EN, ENO and the ports it is given, of either kind.
+struct PortedBlock : FbdBlock {
+    PortedBlock() : FbdBlock(2)
+    {
+        addInput(&scalarIn);
+        addInput(&arrayIn);
+        addInput(&scalarIn2);
+        addInput(&arrayIn2);  // a fifth input: dropped
+        addOutput(&arrayOut);
+        addOutput(&scalarOut);
+        addOutput(&arrayOut2);
+        addOutput(&scalarOut2);  // a fifth output: dropped
+    }
+    helvikfbd::FbdInputPort scalarIn, scalarIn2;
+    helvikfbd::FbdArrayInputPort arrayIn, arrayIn2;
+    FbdOutputPort scalarOut, scalarOut2;
+    FbdArrayOutputPort arrayOut, arrayOut2;
+};
+
+TEST(FbdBlocksTest, PortsKeepTheirKindAndIndexUpToTheFourth)
+{
+    PortedBlock block;
+    EXPECT_NE(block.scalarInput(0), nullptr);  // EN
+    EXPECT_EQ(block.arrayInput(0), nullptr);
+    EXPECT_EQ(block.scalarInput(1), &block.scalarIn);
+    EXPECT_EQ(block.scalarInput(2), nullptr);
+    EXPECT_EQ(block.arrayInput(2), &block.arrayIn);
+    EXPECT_EQ(block.scalarInput(3), &block.scalarIn2);
+    EXPECT_EQ(block.arrayInput(4), nullptr);
+    EXPECT_NE(block.scalarOutput(0), nullptr);  // ENO, whole after the fifth input
+    EXPECT_EQ(block.arrayOutput(1), &block.arrayOut);
+    EXPECT_EQ(block.scalarOutput(1), nullptr);
+    EXPECT_EQ(block.scalarOutput(2), &block.scalarOut);
+    EXPECT_EQ(block.arrayOutput(3), &block.arrayOut2);
+    EXPECT_EQ(block.scalarOutput(4), nullptr);
+}
+
 TEST(FbdBlocksTest, EnableZeroKeepsTheOutputsAndClearsEno)
 {
     FbdEngine engine;

@@ -16,6 +16,10 @@
 //                   that many keys from the first and the keyboard, and a
 //                   setting without keys changes nothing; other messages
 //                   may time it. A key out of range is ignored.
+//   DecStatus       the status frame: byte 1 120 and the version of the
+//                   decoder's module type (major, minor) in its last two
+//                   bytes, set at start; timed by the periods and modes
+//                   messages, another init message a failed check
 //
 // The decoder calls them with its lock held.
 #ifndef HELVIKBASE_DECINPUTGROUP_H
@@ -25,6 +29,7 @@
 
 #include "Base/iomodules/FrameBits.h"
 #include "HelvikBase/InputTransmission.h"
+#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
 // The failed checks of a decoder's channels and the init messages that time them.
@@ -109,6 +114,22 @@ private:
     std::uint8_t m_keyboardMessage;
     InputTiming m_timing;
     int m_keysOfSetting[2];
+};
+
+class DecStatus : public StatusFrame {
+public:
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+
+protected:
+    DecStatus(const DecInputRules& rules, std::uint16_t functionCode, std::uint16_t length,
+              const InputTiming& timing, std::int32_t moduleType);
+
+private:
+    DecInputRules m_rules;
+    std::uint16_t m_length;
+    InputTiming m_timing;
+    std::int32_t m_moduleType;
 };
 
 #endif

@@ -27,7 +27,6 @@
 #include "Base/iomodules/DecT2Layout.h"
 #include "HelvikBase/DecInputGroup.h"
 #include "HelvikBase/InputTransmission.h"
-#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
 // The pin modes of init message id 1, as every channel that reads pins
@@ -108,13 +107,11 @@ public:
     DecT2Keyboard();
 };
 
-class DecT2Status : public StatusFrame {
+class DecT2Status : public DecStatus {
 public:
     static constexpr std::uint16_t kLength = 4;
 
-    DecT2Status() : StatusFrame(dect2::kStatusFunction, kLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const CanMail& init);
+    DecT2Status();
 };
 
 class DecT2SCom {

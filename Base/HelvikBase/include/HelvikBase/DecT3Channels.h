@@ -21,7 +21,6 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/DecInputGroup.h"
 #include "HelvikBase/InputTransmission.h"
-#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
 class DecT3DigitalIn : public DecInputGroup<dect3::kDigitalInputs> {
@@ -63,13 +62,13 @@ public:
     DecT3Keyboard();
 };
 
-class DecT3Status : public StatusFrame {
+// 70 stands in byte 2, between the decoders' 120 and the version.
+class DecT3Status : public DecStatus {
 public:
     static constexpr std::uint16_t kLength = dect3::kStatusLength;
 
-    DecT3Status() : StatusFrame(dect3::kStatusFunction, kLength) {}
+    DecT3Status();
     void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const CanMail& init);
 };
 
 class DecT3DigitalOut {

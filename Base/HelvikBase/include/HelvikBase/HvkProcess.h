@@ -68,6 +68,12 @@ private:
     void watchSync(bool& pending);
     void countSync();
     void answer(const Message& message);
+    // Turns the sync on or off, the provider's with it; the count of syncs
+    // between notifications starts again.
+    void switchSync(bool on);
+    // Carries out the signal table's order of the request and answers it;
+    // false when the request is none of its orders.
+    bool answerOrder(std::int32_t id);
     void answerGeneral(std::int32_t id, bool ok, std::uint8_t code, bool withCode);
 
 

@@ -65,32 +65,35 @@ bool OpSim::ensurePanel(std::int32_t panel)
 
 bool OpSim::getPanel(std::int32_t panel, SimulatedOpPanel*& out) const { return m_panels.find(panel, out); }
 
+SimulatedOpPanel* OpSim::axisPanel(std::int32_t panel, const ZelString& axis, std::int32_t line,
+                                   std::int32_t& index)
+{
+    if (!ensurePanel(panel)) {
+        return nullptr;
+    }
+    if (!SimulatedOpPanel::axisIndexFromName(axis, index)) {
+        DebugInfo::reportAssertFormatted(kOpSimSource, line, "Unknown axis");
+        return nullptr;
+    }
+    return m_panels[panel];
+}
+
 void OpSim::addLeverAxis(std::int32_t panel, const ZelString& lever, const ZelString& axis, std::int32_t mainSignal,
                          std::int32_t middleSignal, std::int32_t twinSignal, std::int32_t inverted)
 {
-    if (!ensurePanel(panel)) {
-        return;
-    }
     std::int32_t index = 0;
-    if (!SimulatedOpPanel::axisIndexFromName(axis, index)) {
-        DebugInfo::reportAssertFormatted(kOpSimSource, kUnknownAxisLine, "Unknown axis");
-        return;
+    if (SimulatedOpPanel* found = axisPanel(panel, axis, kUnknownAxisLine, index)) {
+        found->addLeverAxis(lever, index, mainSignal, middleSignal, twinSignal, inverted != 0);
     }
-    m_panels[panel]->addLeverAxis(lever, index, mainSignal, middleSignal, twinSignal, inverted != 0);
 }
 
 void OpSim::addDigitalLeverAxis(std::int32_t panel, const ZelString& lever, const ZelString& axis,
                                 std::int32_t positiveSignal, std::int32_t negativeSignal, std::int32_t inverted)
 {
-    if (!ensurePanel(panel)) {
-        return;
-    }
     std::int32_t index = 0;
-    if (!SimulatedOpPanel::axisIndexFromName(axis, index)) {
-        DebugInfo::reportAssertFormatted(kOpSimSource, kUnknownDigitalAxisLine, "Unknown axis");
-        return;
+    if (SimulatedOpPanel* found = axisPanel(panel, axis, kUnknownDigitalAxisLine, index)) {
+        found->addDigitalLeverAxis(lever, index, positiveSignal, negativeSignal, inverted != 0);
     }
-    m_panels[panel]->addDigitalLeverAxis(lever, index, positiveSignal, negativeSignal, inverted != 0);
 }
 
 void OpSim::addLeverButton(std::int32_t panel, const ZelString& lever, std::int32_t signal, std::int32_t bitmapId,

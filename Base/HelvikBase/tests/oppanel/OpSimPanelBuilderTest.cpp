@@ -48,10 +48,7 @@ protected:
     {
         reservePanels(0, 3);
         reservePanels(1, 1);
-        OpPanel t2;
-        t2.type = OpPanel::kDecT2Panel;
-        t2.enabled = 1;
-        t2.setSlot(0, 160, 0, 0);
+        OpPanel t2 = enabledPanel(OpPanel::kDecT2Panel, 160, 0, 0);
         t2.setSlot(1, 161, 1000, 0);
         t2.levers.addTail(lever("Drill", 1, {0, 3, -1}, false, 50));
         OneOpPanelLever jog = lever("Jog", 1, {1, 2}, true, 70);
@@ -62,21 +59,20 @@ protected:
         t2.levers.addTail(lever("Pair", 0, {3, 3}, true, 50));
         t2.levers.addTail(lever("Other", 0, {-1, 3, 3}, true, 70));
         addPanel(0, t2);
-        OpPanel t3;
-        t3.type = OpPanel::kDecT3Panel;
-        t3.enabled = 1;
-        t3.setSlot(0, 190, 0, 2);
-        addPanel(1, t3);
-        OpPanel mu;
-        mu.type = OpPanel::kMuPanel;
-        mu.enabled = 1;
-        mu.setSlot(0, 90, 0, 1);
-        addPanel(2, mu);
-        OpPanel app;
-        app.type = OpPanel::kDecT2Panel;
-        app.enabled = 1;
-        app.setSlot(0, 160, 6000, 0);
-        addPanel(4, app);
+        addPanel(1, enabledPanel(OpPanel::kDecT3Panel, 190, 0, 2));
+        addPanel(2, enabledPanel(OpPanel::kMuPanel, 90, 0, 1));
+        addPanel(4, enabledPanel(OpPanel::kDecT2Panel, 160, 6000, 0));
+    }
+
+    // An enabled panel of the type with its first unit in slot 0.
+    static OpPanel enabledPanel(std::int32_t type, std::int32_t unit, std::int32_t firstKey,
+                                OpPanelKeyMatrixType matrixType)
+    {
+        OpPanel panel;
+        panel.type = type;
+        panel.enabled = 1;
+        panel.setSlot(0, unit, firstKey, matrixType);
+        return panel;
     }
 };
 
@@ -93,34 +89,30 @@ protected:
         map.initialise();
     }
 
+    // The signal names of the net's outputs, digital first, or of its
+    // inputs, analog first.
     static std::vector<std::string> names(std::int32_t slot, bool outputs)
     {
         std::vector<std::string> result;
         Net& net = helviktest::panelNet(slot);
         if (outputs) {
-            ZelList<SimulatedDigOutItem*> digital;
-            ZelList<SimulatedAoutItem*> analog;
-            net.getOutputs().getAllDigitalOutputs(digital);
-            net.getOutputs().getAllAnalogOutputs(analog);
-            for (auto* item : digital) {
-                result.push_back(item->getSignalName().c_str());
-            }
-            for (auto* item : analog) {
-                result.push_back(item->getSignalName().c_str());
-            }
+            appendNames(result, net.getOutputs(), &Outputs::getAllDigitalOutputs);
+            appendNames(result, net.getOutputs(), &Outputs::getAllAnalogOutputs);
         } else {
-            ZelList<SimulatedAinItem*> analog;
-            ZelList<SimulatedDiginItem*> digital;
-            net.getInputs().getAllAnalogInputs(analog);
-            net.getInputs().getAllDigitalInputs(digital);
-            for (auto* item : analog) {
-                result.push_back(item->getSignalName().c_str());
-            }
-            for (auto* item : digital) {
-                result.push_back(item->getSignalName().c_str());
-            }
+            appendNames(result, net.getInputs(), &Inputs::getAllAnalogInputs);
+            appendNames(result, net.getInputs(), &Inputs::getAllDigitalInputs);
         }
         return result;
+    }
+    template <class Table, class Item>
+    static void appendNames(std::vector<std::string>& names, const Table& table,
+                            bool (Table::*list)(ZelList<Item*>&) const)
+    {
+        ZelList<Item*> items;
+        (table.*list)(items);
+        for (Item* item : items) {
+            names.push_back(item->getSignalName().c_str());
+        }
     }
 
     helviktest::Shell shell;

@@ -10,14 +10,15 @@
 
 namespace helviktest {
 
+// Without texts, the descriptor's empty ones.
 struct ItemTexts {
-    const char* tag;
-    const char* signalName;
-    const char* moduleText;
+    const char* tag = "";
+    const char* signalName = "";
+    const char* moduleText = "";
 };
 
 inline ItemDescriptor itemDescriptor(std::int32_t ioType, std::int32_t signal, std::int32_t net, std::int32_t unit,
-                                     std::int32_t channel, const ItemTexts& texts)
+                                     std::int32_t channel, const ItemTexts& texts = {})
 {
     ItemDescriptor d;
     d.ioType = ioType;

@@ -83,6 +83,11 @@ private:
     OpSim();
     ~OpSim();
 
+    // The panel (ensured) and the index of its axis of the name; null when
+    // the panel has no code, or with a failed check of the line when no axis
+    // has the name.
+    SimulatedOpPanel* axisPanel(std::int32_t panel, const ZelString& axis, std::int32_t line, std::int32_t& index);
+
     ZelMap<long, long> m_panelCodes;
     PanelMap m_panels;
     ZelMap<long, ZelList<OpPanelTextData>> m_panelTexts;
