@@ -114,7 +114,7 @@ public:
     bool isPressureBuiltUp() const { return m_pressureBuiltUp; }
 
 private:
-    void arm(bool& armed, const boost::intrusive_ptr<zel::events::Event>& event);
+    bool supervise(bool condition, bool& armed, const boost::intrusive_ptr<zel::events::Event>& event);
     void disarm(bool& armed, const boost::intrusive_ptr<zel::events::Event>& event);
     void reportEvent(std::int32_t eventId);
 
