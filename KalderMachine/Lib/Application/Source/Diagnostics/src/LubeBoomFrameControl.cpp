@@ -119,34 +119,35 @@ void LubeBoomFrameControl::reportEvent(std::int32_t eventId)
     m_pEventReport->report(eventId, ProcessIdent(kBoomFrameReportSource));
 }
 
+void LubeBoomFrameControl::raise(bool& flag, std::int32_t eventId)
+{
+    flag = true;
+    reportEvent(eventId);
+}
+
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvHighLubeOilPressureError&)
 {
-    m_pOwner->m_error = true;
-    m_pOwner->reportEvent(EV_LUBE_HIGH_PRESSURE_ERROR);
+    m_pOwner->raise(m_pOwner->m_error, EV_LUBE_HIGH_PRESSURE_ERROR);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvLubeOilLevelSwitchError&)
 {
-    m_pOwner->m_error = true;
-    m_pOwner->reportEvent(EV_LUBE_LOW_OIL_LEVEL);
+    m_pOwner->raise(m_pOwner->m_error, EV_LUBE_LOW_OIL_LEVEL);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvHighLubeOilPressureWarning&)
 {
-    m_pOwner->m_warning = true;
-    m_pOwner->reportEvent(EV_LUBE_HIGH_PRESSURE_WARNING);
+    m_pOwner->raise(m_pOwner->m_warning, EV_LUBE_HIGH_PRESSURE_WARNING);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvLowLubeOilPressureError&)
 {
-    m_pOwner->m_error = true;
-    m_pOwner->reportEvent(EV_LUBE_LOW_PRESSURE_ERROR);
+    m_pOwner->raise(m_pOwner->m_error, EV_LUBE_LOW_PRESSURE_ERROR);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvLowLubeOilPressureWarning&)
 {
-    m_pOwner->m_warning = true;
-    m_pOwner->reportEvent(EV_LUBE_LOW_PRESSURE_WARNING);
+    m_pOwner->raise(m_pOwner->m_warning, EV_LUBE_LOW_PRESSURE_WARNING);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvLubePumpOnBuildupPressureTime&)
