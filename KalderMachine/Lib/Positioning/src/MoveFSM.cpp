@@ -6,37 +6,27 @@
 
 void MoveFSMState::onAbort()
 {
-    if (child() != nullptr) {
-        child()->onAbort();
-    }
+    passToChild(&MoveFSMState::onAbort);
 }
 
 void MoveFSMState::onAllocate()
 {
-    if (child() != nullptr) {
-        child()->onAllocate();
-    }
+    passToChild(&MoveFSMState::onAllocate);
 }
 
 void MoveFSMState::onRelease()
 {
-    if (child() != nullptr) {
-        child()->onRelease();
-    }
+    passToChild(&MoveFSMState::onRelease);
 }
 
 void MoveFSMState::onRecover()
 {
-    if (child() != nullptr) {
-        child()->onRecover();
-    }
+    passToChild(&MoveFSMState::onRecover);
 }
 
 void MoveFSMState::onCycle()
 {
-    if (child() != nullptr) {
-        child()->onCycle();
-    }
+    passToChild(&MoveFSMState::onCycle);
 }
 
 class MoveFSM::Root : public MoveFSMState {

@@ -140,24 +140,22 @@ void RigPosFunctionsKalder::mapLever(ZelVector<double>& v)
 {
     const int function = m_lever.getFunction();
     const auto vmax = [this](long i) { return links()[i]->getMaxVelocity(); };
-    if (function == PositioningLever::kTraverse &&
-        (m_leverState == PositioningLever::kNeutral || m_leverState == PositioningLever::kTraverse)) {
-        v[0] = m_lever.getY() * vmax(0);
-        v[1] = 0.0;
-        v[2] = 0.0;
-        m_leverState = PositioningLever::kTraverse;
-    } else if (function == PositioningLever::kRotation &&
-               (m_leverState == PositioningLever::kNeutral || m_leverState == PositioningLever::kRotation)) {
-        v[1] = -m_lever.getY() * vmax(1);
-        v[2] = 0.0;
-        v[0] = 0.0;
-        m_leverState = PositioningLever::kRotation;
-    } else if (function == PositioningLever::kTilt &&
-               (m_leverState == PositioningLever::kNeutral || m_leverState == PositioningLever::kTilt)) {
-        v[2] = -m_lever.getX() * vmax(2);
-        v[0] = 0.0;
-        v[1] = 0.0;
-        m_leverState = PositioningLever::kTilt;
+    // The lever moves one link at a time: the one of its function, from
+    // neutral or while that function goes on.
+    const auto takes = [&](int candidate) {
+        return function == candidate && (m_leverState == PositioningLever::kNeutral || m_leverState == candidate);
+    };
+    const auto moveOnly = [&](long link, double velocity) {
+        v[0] = v[1] = v[2] = 0.0;
+        v[link] = velocity;
+        m_leverState = function;
+    };
+    if (takes(PositioningLever::kTraverse)) {
+        moveOnly(0, m_lever.getY() * vmax(0));
+    } else if (takes(PositioningLever::kRotation)) {
+        moveOnly(1, -m_lever.getY() * vmax(1));
+    } else if (takes(PositioningLever::kTilt)) {
+        moveOnly(2, -m_lever.getX() * vmax(2));
     } else {
         v[0] = v[1] = v[2] = 0.0;
         m_leverState = function == PositioningLever::kNeutral ? PositioningLever::kNeutral : PositioningLever::kNone;

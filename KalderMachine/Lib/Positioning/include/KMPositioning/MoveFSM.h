@@ -42,6 +42,14 @@ public:
 protected:
     MoveFSM& fsm() const { return m_fsm; }
     MoveFSMState* child() const { return static_cast<MoveFSMState*>(getActiveChild()); }
+    // What a state does not handle itself goes to its active child, where
+    // there is one.
+    void passToChild(void (MoveFSMState::*event)()) const
+    {
+        if (MoveFSMState* const active = child()) {
+            (active->*event)();
+        }
+    }
     void link(ZelState* parent, ZelState* initial)
     {
         setParent(parent);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::uint16_t kBeckNmtFunction = 0;
 constexpr std::uint16_t kBeckSdoRequestFunction = 12;
-constexpr std::uint16_t kBeckHeartbeatFunction = 14;
 constexpr std::int32_t kBeckFirstTickMs = 50;
 
 } // namespace
@@ -54,8 +53,5 @@ void AnalogOutBeckhoffCustomIo::onTimer(std::int32_t timerId)
     if (timerId != m_timerId || m_canOpen) {
         return;
     }
-    CanMail frame(CanMailHeader(m_net, kBeckHeartbeatFunction, false, getNode()));
-    frame.length = 1;
-    frame.data[0] = m_nmt.heartbeatState();
-    canSend(frame, false);
+    canSend(m_nmt.heartbeat(m_net, getNode()), false);
 }

@@ -16,7 +16,6 @@ constexpr std::uint16_t kSwingYokeNmtFunction = 0;
 constexpr std::uint16_t kSwingYokePdo2Function = 5;
 constexpr std::uint16_t kSwingYokeSdoResponseFunction = 11;
 constexpr std::uint16_t kSwingYokeSdoRequestFunction = 12;
-constexpr std::uint16_t kSwingYokeHeartbeatFunction = 14;
 constexpr std::int32_t kSwingYokeFirstTickMs = 50;
 
 bool swingYokeRequestIs(const CanMail& mail, std::uint16_t length, const std::uint8_t* bytes)
@@ -107,10 +106,7 @@ void SwingYorkAngleCustomIo::sendCount(std::int32_t count)
 
 void SwingYorkAngleCustomIo::sendHeartbeat()
 {
-    CanMail frame(CanMailHeader(m_net, kSwingYokeHeartbeatFunction, false, getNode()));
-    frame.length = 1;
-    frame.data[0] = m_nmt.heartbeatState();
-    canSend(frame, false);
+    canSend(m_nmt.heartbeat(m_net, getNode()), false);
 }
 
 void SwingYorkAngleCustomIo::onTimer(std::int32_t timerId)

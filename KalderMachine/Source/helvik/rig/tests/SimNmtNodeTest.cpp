@@ -49,4 +49,20 @@ TEST(SimNmtNodeTest, CommandsMoveTheNodeAndItsHeartbeat)
     }
 }
 
+// The frame goes from the module on its net, not broadcast: function 14
+// and the one state byte.
+TEST(SimNmtNodeTest, TheHeartbeatFrameCarriesTheState)
+{
+    SimNmtNode node;
+    const CanMail frame = node.heartbeat(1, 85);
+    EXPECT_EQ(1, frame.net);
+    EXPECT_EQ(SimNmtNode::kHeartbeatFunction, frame.functionCode);
+    EXPECT_EQ(0, frame.broadcast);
+    EXPECT_EQ(85, frame.module);
+    ASSERT_EQ(1, frame.length);
+    EXPECT_EQ(0x7F, frame.data[0]);
+    node.apply(nmtCommand({0x01, 0}), kNmtTestNode, true);
+    EXPECT_EQ(5, node.heartbeat(1, 85).data[0]);
+}
+
 } // namespace

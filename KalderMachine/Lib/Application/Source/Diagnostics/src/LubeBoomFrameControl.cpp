@@ -49,12 +49,17 @@ void LubeBoomFrameControl::onDatapointChanged(zel::datapoint::Datapoint& datapoi
     m_watch.refresh(datapoint);
 }
 
-void LubeBoomFrameControl::arm(bool& armed, const boost::intrusive_ptr<zel::events::Event>& event)
+// The condition's event timer runs while the condition holds: scheduled
+// when it comes, cancelled when it goes. Gives the condition.
+bool LubeBoomFrameControl::supervise(bool condition, bool& armed, const boost::intrusive_ptr<zel::events::Event>& event)
 {
-    if (!armed) {
+    if (!condition) {
+        disarm(armed, event);
+    } else if (!armed) {
         m_pTimerService->scheduleTimer(event, kSupervisionDelayMs);
         armed = true;
     }
+    return condition;
 }
 
 void LubeBoomFrameControl::disarm(bool& armed, const boost::intrusive_ptr<zel::events::Event>& event)
@@ -77,40 +82,23 @@ void LubeBoomFrameControl::update()
         return;
     }
     const double pressure = m_pPressureInput->get();
-    bool allGood = true;
-    if (pressure > kHighPressureError) {
-        allGood = false;
-        arm(m_highErrorArmed, EvHighLubeOilPressureError::prototype());
-    } else {
-        disarm(m_highErrorArmed, EvHighLubeOilPressureError::prototype());
-    }
-    if (!m_tankSwitch) {
-        allGood = false;
-        arm(m_levelErrorArmed, EvLubeOilLevelSwitchError::prototype());
-    } else {
-        disarm(m_levelErrorArmed, EvLubeOilLevelSwitchError::prototype());
-    }
-    if (pressure > m_highWarningLevel && !m_highErrorArmed) {
-        allGood = false;
-        arm(m_highWarningArmed, EvHighLubeOilPressureWarning::prototype());
-    } else {
-        disarm(m_highWarningArmed, EvHighLubeOilPressureWarning::prototype());
-    }
+    const bool highError =
+        supervise(pressure > kHighPressureError, m_highErrorArmed, EvHighLubeOilPressureError::prototype());
+    const bool levelError = supervise(!m_tankSwitch, m_levelErrorArmed, EvLubeOilLevelSwitchError::prototype());
+    const bool highWarning = supervise(pressure > m_highWarningLevel && !m_highErrorArmed, m_highWarningArmed,
+                                       EvHighLubeOilPressureWarning::prototype());
+    bool lowError = false;
     if (m_pressureBuiltUp) {
-        if (m_pGearboxOilTemperature->get() > kLowPressureCheckTemperature && pressure < kLowPressureError) {
-            allGood = false;
-            arm(m_lowErrorArmed, EvLowLubeOilPressureError::prototype());
-        } else {
-            disarm(m_lowErrorArmed, EvLowLubeOilPressureError::prototype());
-        }
-        if (m_pGearboxOilTemperature->get() > kLowPressureCheckTemperature && pressure < m_lowWarningLevel &&
-            !m_lowErrorArmed) {
-            arm(m_lowWarningArmed, EvLowLubeOilPressureWarning::prototype());
+        const bool oilWarm = m_pGearboxOilTemperature->get() > kLowPressureCheckTemperature;
+        lowError =
+            supervise(oilWarm && pressure < kLowPressureError, m_lowErrorArmed, EvLowLubeOilPressureError::prototype());
+        if (supervise(oilWarm && pressure < m_lowWarningLevel && !m_lowErrorArmed, m_lowWarningArmed,
+                      EvLowLubeOilPressureWarning::prototype())) {
+            // A pending low warning keeps the flags.
             return;
         }
-        disarm(m_lowWarningArmed, EvLowLubeOilPressureWarning::prototype());
     }
-    if (allGood) {
+    if (!highError && !levelError && !highWarning && !lowError) {
         m_warning = false;
         m_error = false;
     }
@@ -131,34 +119,35 @@ void LubeBoomFrameControl::reportEvent(std::int32_t eventId)
     m_pEventReport->report(eventId, ProcessIdent(kBoomFrameReportSource));
 }
 
+void LubeBoomFrameControl::raise(bool& flag, std::int32_t eventId)
+{
+    flag = true;
+    reportEvent(eventId);
+}
+
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvHighLubeOilPressureError&)
 {
-    m_pOwner->m_error = true;
-    m_pOwner->reportEvent(EV_LUBE_HIGH_PRESSURE_ERROR);
+    m_pOwner->raise(m_pOwner->m_error, EV_LUBE_HIGH_PRESSURE_ERROR);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvLubeOilLevelSwitchError&)
 {
-    m_pOwner->m_error = true;
-    m_pOwner->reportEvent(EV_LUBE_LOW_OIL_LEVEL);
+    m_pOwner->raise(m_pOwner->m_error, EV_LUBE_LOW_OIL_LEVEL);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvHighLubeOilPressureWarning&)
 {
-    m_pOwner->m_warning = true;
-    m_pOwner->reportEvent(EV_LUBE_HIGH_PRESSURE_WARNING);
+    m_pOwner->raise(m_pOwner->m_warning, EV_LUBE_HIGH_PRESSURE_WARNING);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvLowLubeOilPressureError&)
 {
-    m_pOwner->m_error = true;
-    m_pOwner->reportEvent(EV_LUBE_LOW_PRESSURE_ERROR);
+    m_pOwner->raise(m_pOwner->m_error, EV_LUBE_LOW_PRESSURE_ERROR);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvLowLubeOilPressureWarning&)
 {
-    m_pOwner->m_warning = true;
-    m_pOwner->reportEvent(EV_LUBE_LOW_PRESSURE_WARNING);
+    m_pOwner->raise(m_pOwner->m_warning, EV_LUBE_LOW_PRESSURE_WARNING);
 }
 
 void LubeBoomFrameControl::InternalEventHandler::handle(const EvLubePumpOnBuildupPressureTime&)

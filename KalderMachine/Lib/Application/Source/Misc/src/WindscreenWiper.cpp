@@ -36,8 +36,7 @@ void WindscreenWiper::execute()
     switch (m_state) {
     case 1:
         if (m_keyPressed) {
-            m_stepWatch.startWithTimeout(m_shortTime, true);
-            m_state = 2;
+            startStep(m_shortTime, 2);
         }
         break;
     case 2:
@@ -45,22 +44,19 @@ void WindscreenWiper::execute()
             m_wipingWatch.startWithTimeout(m_wipingTime, true);
             m_state = 3;
         } else if (m_stepWatch.isExpired()) {
-            m_stepWatch.startWithTimeout(m_washDelay, true);
-            m_state = 7;
+            startStep(m_washDelay, 7);
         }
         break;
     case 3:
         if (m_keyPressed) {
-            m_stepWatch.startWithTimeout(m_shortTime, true);
-            m_state = 5;
+            startStep(m_shortTime, 5);
         } else if (m_wipingWatch.isExpired()) {
             m_state = 1;
         }
         break;
     case 4:
         if (m_keyPressed) {
-            m_stepWatch.startWithTimeout(m_shortTime, true);
-            m_state = 6;
+            startStep(m_shortTime, 6);
         }
         break;
     case 5:
@@ -68,8 +64,7 @@ void WindscreenWiper::execute()
         if (!m_keyPressed) {
             m_state = 1;
         } else if (m_stepWatch.isExpired()) {
-            m_stepWatch.startWithTimeout(m_washDelay, true);
-            m_state = 7;
+            startStep(m_washDelay, 7);
         }
         break;
     case 7:
@@ -90,6 +85,12 @@ void WindscreenWiper::execute()
     if (m_state != before) {
         enter(m_state);
     }
+}
+
+void WindscreenWiper::startStep(std::int32_t timeoutMs, int state)
+{
+    m_stepWatch.startWithTimeout(timeoutMs, true);
+    m_state = state;
 }
 
 void WindscreenWiper::enter(int state)

@@ -37,9 +37,7 @@ class AuxValveTest : public ::testing::Test {
 protected:
     AuxValveTest()
     {
-        for (std::int32_t id : kAuxTestForcedItems) {
-            db.setBool(kmtest::machineItem(id), false);
-        }
+        kmtest::presetEach(kAuxTestForcedItems, false);
         kmtest::presetItems({{DBI_EMERGENCY_STOP_ACTIVATED, false},
                              {DBI_OUT_R_AUX_HYD_CURCUIT, false},
                              {DBI_OUT_R_PRESSURE_CTRL_AUX, 0},
@@ -78,7 +76,6 @@ protected:
         rig.advance(5001);
     }
 
-    DataBaseAccess& db = kmtest::machineDatabase();
     kmtest::MachineCycleRig rig;
     PressureCtrl* pressure = nullptr;
     AuxValveKalderMachine* valve = nullptr;

@@ -3,6 +3,7 @@
 // only for an input change while the auxiliary system runs.
 #include <gtest/gtest.h>
 
+#include "AuxiliarySystem.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "MiscTest/OneUserAuxValve.h"
@@ -33,15 +34,6 @@ protected:
         rig.setBool(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE, active);
         rig.cycle();
     }
-    void aux(bool started)
-    {
-        if (started) {
-            rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype());
-        } else {
-            rig.publish(rb::motorcontrol::EvAuxilarySystemStopped::prototype());
-        }
-        rig.cycle();
-    }
     bool served() { return valve.held() && flash->isActive() && lights->isRequested(1); }
 
     misctest::OneUserAuxValve valve{CraneExternalControl::kAuxValveUser};
@@ -58,7 +50,7 @@ TEST_F(CraneExternalControlTest, ServedOnlyForAChangeWhileTheSystemRuns)
     external(true);
     EXPECT_FALSE(valve.held());
     EXPECT_FALSE(flash->isActive());
-    aux(true);
+    misctest::auxStarted(rig, true);
     EXPECT_FALSE(valve.held()) << "not served until the input toggles";
     external(false);
     external(true);
@@ -68,19 +60,19 @@ TEST_F(CraneExternalControlTest, ServedOnlyForAChangeWhileTheSystemRuns)
 
 TEST_F(CraneExternalControlTest, TheAuxiliaryStopGivesBothUp)
 {
-    aux(true);
+    misctest::auxStarted(rig, true);
     external(true);
     ASSERT_TRUE(served());
-    aux(false);
+    misctest::auxStarted(rig, false);
     EXPECT_FALSE(valve.held());
     EXPECT_FALSE(flash->isActive());
-    aux(true);
+    misctest::auxStarted(rig, true);
     EXPECT_FALSE(valve.held()) << "not served again until the input toggles";
 }
 
 TEST_F(CraneExternalControlTest, SwitchedOffInEitherState)
 {
-    aux(true);
+    misctest::auxStarted(rig, true);
     external(true);
     external(false);
     EXPECT_FALSE(valve.held());
@@ -90,7 +82,7 @@ TEST_F(CraneExternalControlTest, SwitchedOffInEitherState)
 
 TEST_F(CraneExternalControlTest, TheEmergencyStopReleaseKeepsTheCraneFlashing)
 {
-    aux(true);
+    misctest::auxStarted(rig, true);
     external(true);
     rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
     rig.cycle();

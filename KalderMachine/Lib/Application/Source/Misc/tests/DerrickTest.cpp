@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AuxiliarySystem.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
@@ -69,16 +70,6 @@ void press(kmtest::MachineCycleRig& rig, bool pressed)
     rig.cycle();
 }
 
-void auxStarted(kmtest::MachineCycleRig& rig, bool started)
-{
-    if (started) {
-        rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype());
-    } else {
-        rig.publish(rb::motorcontrol::EvAuxilarySystemStopped::prototype());
-    }
-    rig.cycle();
-}
-
 void resetDerrickItems()
 {
     DataBaseAccess& db = kmtest::machineDatabase();
@@ -124,7 +115,7 @@ TEST_F(DerrickTiltSupportTest, KeysBeforeTheAuxiliaryStartSwitchNothing)
 
 TEST_F(DerrickTiltSupportTest, TheDownKeyWithTheAuxiliaryRunning)
 {
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Down>(rig, true);
     EXPECT_TRUE(down());
     EXPECT_TRUE(valve.held(DerrickTiltSupport::kAuxValveUser));
@@ -135,7 +126,7 @@ TEST_F(DerrickTiltSupportTest, TheDownKeyWithTheAuxiliaryRunning)
 
 TEST_F(DerrickTiltSupportTest, TheDirectionsExcludeEachOther)
 {
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Up>(rig, true);
     press<Down>(rig, true);
     EXPECT_TRUE(up());
@@ -152,7 +143,7 @@ TEST_F(DerrickTiltSupportTest, TheDirectionsExcludeEachOther)
 
 TEST_F(DerrickTiltSupportTest, TheEmergencyStopSwitchesBothOff)
 {
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Up>(rig, true);
     rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true);
     rig.cycle();
@@ -163,7 +154,7 @@ TEST_F(DerrickTiltSupportTest, TheEmergencyStopSwitchesBothOff)
 
 TEST_F(DerrickTiltSupportTest, ForcedOutputsAreLeftAlone)
 {
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Up>(rig, true);
     const int calls = valve.requests() + valve.releases();
     rig.setBool(DBI_MOVE_FORCED_OUTPUT, true);
@@ -175,8 +166,8 @@ TEST_F(DerrickTiltSupportTest, ForcedOutputsAreLeftAlone)
 
 TEST_F(DerrickTiltSupportTest, TheAuxiliaryStopSwitchesOffAndReleases)
 {
-    auxStarted(rig, true);
-    auxStarted(rig, false);
+    misctest::auxStarted(rig, true);
+    misctest::auxStarted(rig, false);
     EXPECT_FALSE(up());
     EXPECT_FALSE(down());
     EXPECT_EQ(1, valve.releases()) << "also with no key held";
@@ -232,7 +223,7 @@ TEST_F(DerrickPlunchTest, NullCollaboratorsAreRefused)
 
 TEST_F(DerrickPlunchTest, TheLockKeyNeedsTheEnableKey)
 {
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Lock>(rig, true);
     EXPECT_FALSE(locked());
     EXPECT_EQ(1, valve.releases());
@@ -252,7 +243,7 @@ TEST_F(DerrickPlunchTest, TheLockKeyNeedsTheEnableKey)
 
 TEST_F(DerrickPlunchTest, LockAndUnlockExcludeEachOther)
 {
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Enable>(rig, true);
     press<Unlock>(rig, true);
     press<Lock>(rig, true);
@@ -266,7 +257,7 @@ TEST_F(DerrickPlunchTest, LockAndUnlockExcludeEachOther)
 
 TEST_F(DerrickPlunchTest, TiltingLocksAndRefusesTheKeys)
 {
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Enable>(rig, true);
     press<Unlock>(rig, true);
     tilt(-5);
@@ -287,7 +278,7 @@ TEST_F(DerrickPlunchTest, ATiltBeforeTheAuxiliaryStartStillRefuses)
 {
     tilt(3);
     EXPECT_FALSE(locked());
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Enable>(rig, true);
     press<Lock>(rig, true);
     EXPECT_EQ(1U, refusals());
@@ -296,7 +287,7 @@ TEST_F(DerrickPlunchTest, ATiltBeforeTheAuxiliaryStartStillRefuses)
 
 TEST_F(DerrickPlunchTest, EmergencyStopForcedOutputAndAuxiliaryStop)
 {
-    auxStarted(rig, true);
+    misctest::auxStarted(rig, true);
     press<Enable>(rig, true);
     press<Lock>(rig, true);
     rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true);
@@ -315,7 +306,7 @@ TEST_F(DerrickPlunchTest, EmergencyStopForcedOutputAndAuxiliaryStop)
     EXPECT_EQ(calls, valve.requests() + valve.releases());
     rig.setBool(DBI_MOVE_FORCED_OUTPUT, false);
     rig.cycle();
-    auxStarted(rig, false);
+    misctest::auxStarted(rig, false);
     EXPECT_FALSE(locked());
     EXPECT_TRUE(valve.held(DerrickPlunch::kAuxValveUser)) << "the auxiliary stop does not release user 25";
 }

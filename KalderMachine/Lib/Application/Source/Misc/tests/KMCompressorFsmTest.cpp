@@ -28,9 +28,7 @@ protected:
         const std::int32_t falseItems[] = {DBI_EMERGENCY_STOP_ACTIVATED, DBI_KM_COMMON_FORCED_OUTPUT,
                                            DBI_THRUST_MOTOR_RUNNING, DBI_OUT_R_AIR_COMPRESSOR,
                                            DBI_OUT_R_AIR_COMPRESSOR_LOAD};
-        for (std::int32_t id : falseItems) {
-            db.setBool(kmtest::machineItem(id), false);
-        }
+        kmtest::presetEach(falseItems, false);
         kmtest::presetItems({{DBI_COMPRESSOR_ACTIVATED, true},
                              {DBI_INP_V_AIR_COMPRESSOR_TEMP_ALARM, true},
                              {DBI_COMPRESSOR_PRESSURE_LOW_START, 6.0},

@@ -142,26 +142,18 @@ void LeverProcess::handleOrder(const DbParamOrder& order)
         calibrationCheck();
         break;
     }
-    case DBI_DIGLEV_V___RIGHT: {
-        const std::int32_t v = order.getBool() ? 1 : 0;
-        writeDigitalLever(DBI_DIGLEV_Y, index, v, v);
+    case DBI_DIGLEV_V___RIGHT:
+        writeDigitalLever(DBI_DIGLEV_Y, index, order.getBool(), 1, 1);
         break;
-    }
-    case DBI_DIGLEV_V____LEFT: {
-        const std::int32_t v = order.getBool() ? 1 : 0;
-        writeDigitalLever(DBI_DIGLEV_Y, index, 2 * v, 2 * v);
+    case DBI_DIGLEV_V____LEFT:
+        writeDigitalLever(DBI_DIGLEV_Y, index, order.getBool(), 2, 2);
         break;
-    }
-    case DBI_DIGLEV_V______UP: {
-        const std::int32_t v = order.getBool() ? 1 : 0;
-        writeDigitalLever(DBI_DIGLEV_X, index, v, 4 * v);
+    case DBI_DIGLEV_V______UP:
+        writeDigitalLever(DBI_DIGLEV_X, index, order.getBool(), 1, 4);
         break;
-    }
-    case DBI_DIGLEV_V____DOWN: {
-        const std::int32_t v = order.getBool() ? 1 : 0;
-        writeDigitalLever(DBI_DIGLEV_X, index, 2 * v, 8 * v);
+    case DBI_DIGLEV_V____DOWN:
+        writeDigitalLever(DBI_DIGLEV_X, index, order.getBool(), 2, 8);
         break;
-    }
     case DBI_DIGLEV_V__BUTTON: {
         const bool pressed = order.getBool();
         writeLong(DBI_DIGLEV_BUTTON, index, pressed ? 1 : 0);
@@ -179,10 +171,11 @@ void LeverProcess::handleOrder(const DbParamOrder& order)
     }
 }
 
-void LeverProcess::writeDigitalLever(std::int32_t item, std::int32_t index, std::int32_t value, std::int32_t word)
+void LeverProcess::writeDigitalLever(std::int32_t item, std::int32_t index, bool pressed, std::int32_t value,
+                                     std::int32_t word)
 {
-    writeLong(item, index, value);
-    writeLong(DBI_DIGITAL_LEVER, 1, word);
+    writeLong(item, index, pressed ? value : 0);
+    writeLong(DBI_DIGITAL_LEVER, 1, pressed ? word : 0);
 }
 
 void LeverProcess::calibrationCheck()

@@ -26,9 +26,7 @@ protected:
                                        DBI_ACTIVE_TOP_STINGER_FORCE_KN,          DBI_ACTIVE_TOP_STINGER_MIN_FORCE_KN,
                                        DBI_TOP_STINGER_ROCK_CONTACT_OK_FORCE_KN, DBI_TOP_STINGER_ROCK_CONTACT_LOST_FORCE_KN,
                                        DBI_ACTIVE_STINGER_FORCE_KN};
-        for (std::int32_t id : forces) {
-            db.setFloat(kmtest::machineItem(id), 0.0);
-        }
+        kmtest::presetEach(forces, 0.0);
         kmtest::presetItems({{DBI_ACTIVE_BASE_STINGER_MAX_FORCE_KN, 200.0},
                              {DBI_ACTIVE_TOP_STINGER_MAX_FORCE_KN, 200.0},
                              {DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_WARN_PROCENT, 50},

@@ -320,68 +320,72 @@ int StingerGroupHandler::supervisePressure(int abortEventId, int warningEventId,
     if (counts[3] > allowedCount) {
         result = 3;
         if (previous != 3) {
-            m_pEventService->publish(EvLockedStingerAbortPressure::prototype());
-            report(abortEventId, true);
             m_abortEventId = abortEventId;
-            m_warningActive = false;
-            m_highWarningActive = false;
-            if (previous == 2) {
-                report(m_warningEventId, false);
-            }
+            enterAbort(abortEventId, m_lowWarning, previous == 2);
         }
     } else if (counts[5] > allowedCount) {
         result = 5;
         if (previous != 5) {
-            m_pEventService->publish(EvLockedStingerAbortPressure::prototype());
-            report(kHighPressureAbortEvent, true);
-            m_warningActive = false;
-            m_highWarningActive = false;
-            if (previous == 4) {
-                report(kHighPressureWarningEvent, false);
-            }
+            enterAbort(kHighPressureAbortEvent, m_highWarning, previous == 4);
         }
     } else if (counts[2] > allowedCount) {
-        if (previous == 2) {
-            result = 2;
-        } else if (m_warningArmed && !m_warningActive) {
-            result = 2;
-            m_warningArmed = false;
-            report(warningEventId, true);
-            m_warningEventId = warningEventId;
-            m_warningActive = true;
-            m_highWarningActive = false;
-            m_pTimerService->scheduleTimer(EvPressureWarningMessageTimer::prototype(), kWarningTimerMs);
-        } else {
-            result = 0;
-        }
+        result = superviseWarning(2, previous, m_lowWarning, warningEventId);
     } else if (counts[4] > allowedCount) {
-        if (previous == 4) {
-            result = 4;
-        } else if (m_highWarningArmed && !m_highWarningActive) {
-            result = 4;
-            m_highWarningArmed = false;
-            report(kHighPressureWarningEvent, true);
-            m_warningActive = false;
-            m_highWarningActive = true;
-            m_pTimerService->scheduleTimer(EvPressureWarningMessageTimer::prototype(), kWarningTimerMs);
-        } else {
-            result = 0;
-        }
+        result = superviseWarning(4, previous, m_highWarning, kHighPressureWarningEvent);
     } else {
         if (previous == 3) {
             report(m_abortEventId, false);
         }
-        if (previous == 2 && m_warningActive) {
-            m_warningActive = false;
-            report(m_warningEventId, false);
+        if (previous == 2) {
+            endWarning(m_lowWarning);
         }
-        if (previous == 4 && m_highWarningActive) {
-            m_highWarningActive = false;
-            report(kHighPressureWarningEvent, false);
+        if (previous == 4) {
+            endWarning(m_highWarning);
         }
     }
     m_supervisionLevel = result;
     return result;
+}
+
+// Entering an abort level: the abort published and reported, and the
+// warning of the level left behind reported off.
+void StingerGroupHandler::enterAbort(int abortEventId, const PressureWarning& warning, bool fromWarning)
+{
+    m_pEventService->publish(EvLockedStingerAbortPressure::prototype());
+    report(abortEventId, true);
+    m_lowWarning.active = false;
+    m_highWarning.active = false;
+    if (fromWarning) {
+        report(warning.eventId, false);
+    }
+}
+
+// The result at a warning level: the level while the warning stays or is
+// raised now, 0 while a raised warning waits for the warning timer.
+int StingerGroupHandler::superviseWarning(int level, int previous, PressureWarning& warning, int eventId)
+{
+    if (previous == level) {
+        return level;
+    }
+    if (!warning.armed || warning.active) {
+        return 0;
+    }
+    warning.armed = false;
+    report(eventId, true);
+    warning.eventId = eventId;
+    m_lowWarning.active = false;
+    m_highWarning.active = false;
+    warning.active = true;
+    m_pTimerService->scheduleTimer(EvPressureWarningMessageTimer::prototype(), kWarningTimerMs);
+    return level;
+}
+
+void StingerGroupHandler::endWarning(PressureWarning& warning)
+{
+    if (warning.active) {
+        warning.active = false;
+        report(warning.eventId, false);
+    }
 }
 
 void StingerGroupHandler::resetContact()
@@ -394,10 +398,10 @@ void StingerGroupHandler::resetContact()
 void StingerGroupHandler::resetPressureSupervision()
 {
     m_supervisionLevel = 0;
-    m_warningArmed = true;
-    m_warningActive = false;
-    m_highWarningArmed = true;
-    m_highWarningActive = false;
+    m_lowWarning.armed = true;
+    m_lowWarning.active = false;
+    m_highWarning.armed = true;
+    m_highWarning.active = false;
 }
 
 void StingerGroupHandler::addStinger(IStingerPressurized* stinger)
@@ -418,8 +422,8 @@ IStingerPressurized* StingerGroupHandler::removeStinger(int id)
 
 void StingerGroupHandler::handle(const EvPressureWarningMessageTimer&)
 {
-    m_warningArmed = true;
-    m_highWarningArmed = true;
+    m_lowWarning.armed = true;
+    m_highWarning.armed = true;
 }
 
 void StingerGroupHandler::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

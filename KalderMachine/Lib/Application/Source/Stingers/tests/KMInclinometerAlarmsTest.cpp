@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include <boost/mpl/vector.hpp>
 #include <gtest/gtest.h>
 
 #include "KMInterface/KMItemIds.h"
@@ -23,15 +22,7 @@ using stingertest::Report;
 
 constexpr double kDegree = 3.141592653589793 / 180.0;
 
-using DerrickAlarmEvents = boost::mpl::vector<kalder::stinger::EvDerrickInclinometerAlarm>;
-
-class DerrickAlarmCounter : public kmtest::SubscribedHandler<DerrickAlarmEvents> {
-public:
-    using SubscribedHandler::SubscribedHandler;
-    using EventHandler::handle;
-    void handle(const kalder::stinger::EvDerrickInclinometerAlarm&) override { ++count; }
-    int count = 0;
-};
+using DerrickAlarmCounter = kmtest::EventCounter<kalder::stinger::EvDerrickInclinometerAlarm>;
 
 class DerrickInclinometerTest : public ::testing::Test {
 protected:

@@ -412,9 +412,7 @@ protected:
     PressureOutputControlTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        for (std::int32_t id : kPressureItems) {
-            db.setFloat(kmtest::machineItem(id), 0.0F);
-        }
+        kmtest::presetEach(kPressureItems, 0.0);
         db.setLong(kmtest::machineItem(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND), 1);
         control = rig.make<kalder::stinger::PressureOutputControl>([this] {
             return new kalder::stinger::PressureOutputControl(

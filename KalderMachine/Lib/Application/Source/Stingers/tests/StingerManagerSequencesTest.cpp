@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/mpl/vector.hpp>
-
 #include "Base/Mail/ReportMail.h"
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
@@ -28,16 +26,8 @@ constexpr StingerInputState kAllStill{5, 0, 0.0};
 constexpr StingerInputState kAllOut{5, 0, 0.5};
 constexpr StingerInputState kAllIn{5, 0, -0.5};
 
-using StopDrillingEvents = boost::mpl::vector<rb::drillfsm::EvStopDrillingWithEmergencyRampDown>;
-
 // Counts the requests to stop the drilling, on the context's thread.
-class StopDrillingCounter : public kmtest::SubscribedHandler<StopDrillingEvents> {
-public:
-    using SubscribedHandler::SubscribedHandler;
-    using EventHandler::handle;
-    void handle(const rb::drillfsm::EvStopDrillingWithEmergencyRampDown&) override { ++count; }
-    int count = 0;
-};
+using StopDrillingCounter = kmtest::EventCounter<rb::drillfsm::EvStopDrillingWithEmergencyRampDown>;
 
 // One step: the levers and the base contact set, then what happens (an
 // event published, or one execute), then the state expected.

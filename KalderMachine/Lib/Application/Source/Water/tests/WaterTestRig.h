@@ -59,16 +59,13 @@ protected:
     // The items every test starts from.
     void defaults()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
         const std::int32_t falseItems[] = {DBI_EMERGENCY_STOP_ACTIVATED, DBI_KM_COMMON_FORCED_OUTPUT,
                                            DBI_DRI_FORCED_OUTPUT, DBI_INP_V_WATER_FLOW,
                                            DBI_INP_V_SERVICE_WATER_FLOW_ON, DBI_RB_SECOND_FUNCTION_PRESSED,
                                            DBI_WATER_ACTIVATE_CLEANING_MODE, DBI_DRILLING_ACTIVE,
                                            DBI_INP_R_MUCK_SHUTE_CLOSED, DBI_KM_DRILL_DIRECTION_UPWARDS,
                                            DBI_OUT_R_MUCK_SHUTE_CLEANING, DBI_OUT_R_HEAT_EXCHANGER_WATER_COOLING};
-        for (std::int32_t id : falseItems) {
-            db.setBool(kmtest::machineItem(id), false);
-        }
+        kmtest::presetEach(falseItems, false);
         kmtest::presetItems({{DBI_WATER_AUTO_MUCK_CHUTE, true},
                              {DBI_WATER_BAILING_AUTO_REGULATE, true},
                              {DBI_WATER_PUMP_CURRENT, 500},

@@ -40,10 +40,7 @@ class WrenchControlTest : public ::testing::Test {
 protected:
     explicit WrenchControlTest(bool withSeal = false)
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        for (std::int32_t id : kWrenchBools) {
-            db.setBool(kmtest::machineItem(id), false);
-        }
+        kmtest::presetEach(kWrenchBools, false);
         kmtest::presetItems({{DBI_WRENCH_OPEN_INTERLOCKED, true},
                              {DBI_REQUIRE_UPPER_WRENCH_LOCKED_TO_CONSIDER_IT_CLOSED, true},
                              {DBI_DRIVEHEAD_NORMAL_ENGAGE_RETRACT_CURRENT, 500},

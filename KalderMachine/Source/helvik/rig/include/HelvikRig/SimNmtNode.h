@@ -3,7 +3,7 @@
 // command 0x80 returns it there, command 0x01 from pre-operational makes it
 // run (heartbeat 5) when the node is ready to start. A command's byte 1 is
 // the node addressed, 0 for every node. applyAndPrint also prints the
-// module's line for the change.
+// module's line for the change; heartbeat is the frame that shows the state.
 #ifndef HELVIKRIG_SIMNMTNODE_H
 #define HELVIKRIG_SIMNMTNODE_H
 
@@ -16,6 +16,8 @@
 class SimNmtNode {
 public:
     enum class Change { None, PreOperational, Running };
+
+    static constexpr std::uint16_t kHeartbeatFunction = 14;
 
     // Applies an NMT command for the node, of at least two bytes (shorter
     // ones and those for other nodes change nothing); answers the change.
@@ -54,6 +56,15 @@ public:
 
     bool isRunning() const { return m_running; }
     std::uint8_t heartbeatState() const { return m_heartbeatState; }
+
+    // The module's heartbeat frame on the net: one byte, the heartbeat state.
+    CanMail heartbeat(std::uint16_t net, std::int32_t module) const
+    {
+        CanMail frame(CanMailHeader(net, kHeartbeatFunction, false, module));
+        frame.length = 1;
+        frame.data[0] = m_heartbeatState;
+        return frame;
+    }
 
 private:
     std::atomic<bool> m_preOperational{true};

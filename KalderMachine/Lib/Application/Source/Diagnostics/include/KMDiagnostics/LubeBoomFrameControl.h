@@ -114,9 +114,12 @@ public:
     bool isPressureBuiltUp() const { return m_pressureBuiltUp; }
 
 private:
-    void arm(bool& armed, const boost::intrusive_ptr<zel::events::Event>& event);
+    bool supervise(bool condition, bool& armed, const boost::intrusive_ptr<zel::events::Event>& event);
     void disarm(bool& armed, const boost::intrusive_ptr<zel::events::Event>& event);
     void reportEvent(std::int32_t eventId);
+    // A condition that held its supervision delay: its flag set and its
+    // event reported.
+    void raise(bool& flag, std::int32_t eventId);
 
     rb::IEventReport* m_pEventReport;
     zel::time::ITimerService* m_pTimerService;

@@ -36,6 +36,8 @@ public:
     int getState() const { return m_state; }
 
 private:
+    // The step watch runs for the time in the state the wiper goes to.
+    void startStep(std::int32_t timeoutMs, int state);
     void enter(int state);
 
     ZelStopWatch m_stepWatch;

@@ -61,7 +61,10 @@ public:
 private:
     void handleMail(ZelMail& mail);
     void handleOrder(const DbParamOrder& order);
-    void writeDigitalLever(std::int32_t item, std::int32_t index, std::int32_t value, std::int32_t word);
+    // A digital lever direction: while pressed its axis value and the lever
+    // word, released 0 in both.
+    void writeDigitalLever(std::int32_t item, std::int32_t index, bool pressed, std::int32_t value,
+                           std::int32_t word);
     void calibrationCheck();
     void centringCheck();
     void statusCheck();

@@ -104,6 +104,14 @@ private:
         double average;
         double maximum;
     };
+    // One of the two pressure warnings, the low one at level 2 and the high
+    // one at level 4: raised at most once while armed, and re-armed by the
+    // warning timer; eventId is the event it was raised with.
+    struct PressureWarning {
+        int eventId;
+        bool armed = true;
+        bool active = false;
+    };
 
     void commandOutputs(int position, int output);
     bool isPressureReached(IStingerPressurized* stinger, int kind, bool floor);
@@ -111,6 +119,9 @@ private:
     void publishContact(int kind, bool reached);
     Statistics statistics();
     void report(int eventId, bool state);
+    void enterAbort(int abortEventId, const PressureWarning& warning, bool fromWarning);
+    int superviseWarning(int level, int previous, PressureWarning& warning, int eventId);
+    void endWarning(PressureWarning& warning);
 
     zel::events::IEventService* m_pEventService;
     zel::time::ITimerService* m_pTimerService;
@@ -146,15 +157,12 @@ private:
     int m_auxValveUser;
     int m_supervisionLevel = 0;
     int m_abortEventId = kLowPressureWarningEvent;
-    int m_warningEventId = kLowPressureWarningEvent;
     int m_lastContactKind = 0;
     double m_lastRequestedPressure = 0.0;
     bool m_out = true;
     double m_storedPressure = 0.0;
-    bool m_warningArmed = true;
-    bool m_warningActive = false;
-    bool m_highWarningArmed = true;
-    bool m_highWarningActive = false;
+    PressureWarning m_lowWarning{kLowPressureWarningEvent};
+    PressureWarning m_highWarning{kHighPressureWarningEvent};
     zel::events::EventServiceEntry<StingerGroupEvents> m_eventEntry;
     zel::datapoint::FollowedDatapoints m_watch{this};
 };

@@ -93,6 +93,19 @@ private:
 // functions that read them are built.
 void presetItems(std::initializer_list<ItemPreset> presets);
 
+// One starting value, of the value's kind, for each of the items, as
+// presetItems writes it.
+//
+//     kmtest::presetEach(kForcedOutputItems, false);
+template <typename Ids, typename Value>
+void presetEach(const Ids& ids, Value value)
+{
+    DataBaseAccess& db = machineDatabase();
+    for (std::int32_t id : ids) {
+        ItemPreset(id, value).writeTo(db);
+    }
+}
+
 class MachineCycleRig {
 public:
     MachineCycleRig();

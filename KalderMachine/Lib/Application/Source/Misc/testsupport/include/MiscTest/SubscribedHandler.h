@@ -1,20 +1,28 @@
 // kmtest::SubscribedHandler<Events>: an event handler over the listed
 // events that is entered into an event service, with its subscription,
-// for as long as it lives. The tests' recorders and counters derive from it
-// and implement handle of every listed class:
+// for as long as it lives. The tests' recorders derive from it and
+// implement handle of every listed class:
 //
-//     class StopCounter : public kmtest::SubscribedHandler<boost::mpl::vector<EvStop>> {
+//     class StopRecorder : public kmtest::SubscribedHandler<boost::mpl::vector<EvStop>> {
 //     public:
 //         using SubscribedHandler::SubscribedHandler;
 //         using EventHandler::handle;
-//         void handle(const EvStop&) override { ++count; }
-//         int count = 0;
+//         void handle(const EvStop& event) override { reasons.push_back(event.reason()); }
+//         std::vector<int> reasons;
 //     };
+//
+// kmtest::EventCounter<Event> counts the events of the one class:
+//
+//     auto* stops = rig.make<kmtest::EventCounter<EvStop>>(
+//         [&rig] { return new kmtest::EventCounter<EvStop>(rig.events()); });
+//     EXPECT_EQ(1, stops->count);
 //
 // Made and destroyed on the thread of the event service's context (the
 // rig's make), so no event reaches it half built.
 #ifndef MISCTEST_SUBSCRIBEDHANDLER_H
 #define MISCTEST_SUBSCRIBEDHANDLER_H
+
+#include <boost/mpl/vector.hpp>
 
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -29,6 +37,16 @@ public:
 
 private:
     zel::events::EventServiceEntry<Events> m_entry;
+};
+
+template <class Event>
+class EventCounter : public SubscribedHandler<boost::mpl::vector<Event>> {
+public:
+    using SubscribedHandler<boost::mpl::vector<Event>>::SubscribedHandler;
+    using zel::events::EventHandler<boost::mpl::vector<Event>>::handle;
+    void handle(const Event&) override { ++count; }
+
+    int count = 0;
 };
 
 } // namespace kmtest
