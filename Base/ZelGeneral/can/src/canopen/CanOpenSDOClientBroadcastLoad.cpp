@@ -109,15 +109,11 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
         return false;
     }
     FileSelector selector;
-    ZelFileInfo sent(named);
-    if (entry.isCompressed()) {
-        if (!selector.select(named).compress()) {
-            DebugInfo::reportAssert(kCanOpenSDOClientBroadcastLoadSource, kBroadcastLoadCompressLine);
-            return false;
-        }
-        sent = gzipCompanion(named);
+    if (!compressForSending(selector, named, entry.isCompressed(), kCanOpenSDOClientBroadcastLoadSource,
+                            kBroadcastLoadCompressLine)) {
+        return false;
     }
-    ZelFile& file = selector.select(sent);
+    ZelFile& file = selector.select(travellingFile(named, entry.isCompressed()));
     const std::uint32_t size = file.getSize();
     std::uint32_t confirmTimeout = CanOpenSdoTimeouts::broadcast.get();
     if (entry.isCompressed()) {

@@ -195,14 +195,11 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
         return false;
     }
     FileSelector selector;
-    ZelFileInfo sent(named);
-    if (entry.isCompressed()) {
-        if (!selector.select(named).compress()) {
-            DebugInfo::reportAssert(kCanOpenSDOClientDownloadSource, kClientDownloadCompressLine);
-            return false;
-        }
-        sent = gzipCompanion(named);
+    if (!compressForSending(selector, named, entry.isCompressed(), kCanOpenSDOClientDownloadSource,
+                            kClientDownloadCompressLine)) {
+        return false;
     }
+    const ZelFileInfo sent = travellingFile(named, entry.isCompressed());
     const std::uint32_t size = selector.select(sent).getSize();
     std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
     if (entry.isCompressed()) {

@@ -157,7 +157,7 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
         return false;
     }
     const bool compressed = entry.isCompressed();
-    const ZelFileInfo received = compressed ? gzipCompanion(named) : named;
+    const ZelFileInfo received = travellingFile(named, compressed);
     const std::uint32_t timeout =
         compressed ? CanOpenSdoTimeouts::compressedUpload.get() : CanOpenSdoTimeouts::clientUpload.get();
 

@@ -260,7 +260,7 @@ bool CanOpenSDOServerDownLoad::blockDownloadToFile(const CanMail& request, const
     }
     const bool compressed = entry.isCompressed();
     const bool viaRamFile = entry.isViaRamFile();
-    const ZelFileInfo received = compressed ? gzipCompanion(named) : named;
+    const ZelFileInfo received = travellingFile(named, compressed);
     // The folder must be there before the file can be opened in it.
     if (!makeDirectory(named, kBlockDirectoryLine)) {
         return false;
@@ -343,7 +343,7 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
         return false;
     }
     const bool compressed = entry.isCompressed();
-    const ZelFileInfo received = compressed ? gzipCompanion(named) : named;
+    const ZelFileInfo received = travellingFile(named, compressed);
     if (!makeDirectory(named, kBroadcastDirectoryLine)) {
         return false;
     }

@@ -162,11 +162,11 @@ bool CanOpenSDOServerUpLoad::blockUploadFromFile(const CanMail& request, const C
         return false;
     }
     const bool compressed = entry.isCompressed();
-    if (compressed && !m_fileSelector.select(named).compress()) {
-        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadCompressLine);
+    if (!compressForSending(m_fileSelector, named, compressed, kCanOpenSDOServerUpLoadSource,
+                            kServerUploadCompressLine)) {
         return false;
     }
-    const ZelFileInfo sent = compressed ? gzipCompanion(named) : named;
+    const ZelFileInfo sent = travellingFile(named, compressed);
     ZelFile& source = m_fileSelector.select(sent);
     bool result = false;
     if (!source.open(ZelText::BinaryRead)) {

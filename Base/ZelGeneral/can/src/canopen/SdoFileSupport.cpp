@@ -4,6 +4,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+#include "ZelGeneral/file/FileSelector.h"
 
 namespace zel::can_open {
 
@@ -44,13 +45,25 @@ bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const 
     return module != -1;
 }
 
-ZelFileInfo gzipCompanion(const ZelFileInfo& info)
+ZelFileInfo travellingFile(const ZelFileInfo& named, bool compressed)
 {
-    ZelFileInfo companion(info);
-    ZelString name(info.getName());
-    name += ".gz";
-    companion.setName(name, false);
-    return companion;
+    ZelFileInfo travelling(named);
+    if (compressed) {
+        ZelString name(named.getName());
+        name += ".gz";
+        travelling.setName(name, false);
+    }
+    return travelling;
+}
+
+bool compressForSending(FileSelector& selector, const ZelFileInfo& named, bool compressed, const char* source,
+                        std::int32_t compressLine)
+{
+    if (compressed && !selector.select(named).compress()) {
+        DebugInfo::reportAssert(source, compressLine);
+        return false;
+    }
+    return true;
 }
 
 } // namespace zel::can_open

@@ -1,7 +1,7 @@
 // File helpers of the SDO transfers: the file description in the text of a
 // string item (and read from one), the file and server of a client's file
-// transfer, the ".gz" companion of a compressed transfer, and the progress
-// scaling of a file transfer.
+// transfer, the file that travels for a compressed or plain transfer and the
+// compression before sending it.
 #ifndef ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
 #define ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
 
@@ -11,6 +11,8 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
+
+class FileSelector;
 
 namespace zel::can_open {
 
@@ -34,8 +36,15 @@ bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const 
                       zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
                       std::int32_t& module);
 
-// The description with ".gz" appended to its name.
-ZelFileInfo gzipCompanion(const ZelFileInfo& info);
+// The file that travels for the named one: for a compressed transfer its
+// ".gz" companion (the name with ".gz" appended), else the named file.
+ZelFileInfo travellingFile(const ZelFileInfo& named, bool compressed);
+
+// Before a compressed transfer sends: makes the ".gz" companion of the named
+// file. False when that fails, a failed check of the source at the line; a
+// plain transfer has nothing to make.
+bool compressForSending(FileSelector& selector, const ZelFileInfo& named, bool compressed, const char* source,
+                        std::int32_t compressLine);
 
 } // namespace zel::can_open
 

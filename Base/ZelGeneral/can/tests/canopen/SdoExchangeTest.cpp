@@ -348,6 +348,27 @@ TEST_F(SdoExchangeTest, CompressedAndStagedFilesArriveWhole)
     }
 }
 
+// The sending side compresses before the first frame: a file it cannot
+// compress is reported by the client before a download and by the server
+// before it answers an upload.
+TEST_F(SdoExchangeTest, AFileThatCannotBeCompressedIsNotSent)
+{
+    serveFile(true, false);
+    startServer();
+    FailedChecks checks;
+    m_database.writeText(kClientFileName, "DT/S1D/ST/MISSING.BIN");
+    CanOpenClientDictionaryItem put = clientEntry(kSdoBlock, 0x2300, 0, kClientFileName, kClientFileResult);
+    put.setCompressed(true);
+    EXPECT_FALSE(m_download.downloadFile(orderOf(kClientFileName, DB_KIND_STRING), put));
+    EXPECT_TRUE(checks.contains("CanOpenSDOClientDownload@484"));
+
+    m_database.writeText(kServerFileName, "DT/S1D/ST/MISSING.BIN");
+    CanOpenClientDictionaryItem get = clientEntry(kSdoBlock, 0x2300, 0, kClientFileResult, kClientFileName);
+    get.setCompressed(true);
+    EXPECT_FALSE(m_upload.uploadFile(get));
+    EXPECT_TRUE(checks.contains("CanOpenSDOServerUpLoad@299"));
+}
+
 TEST_F(SdoExchangeTest, AnActorServesEveryKindFromMemory)
 {
     startServer();
