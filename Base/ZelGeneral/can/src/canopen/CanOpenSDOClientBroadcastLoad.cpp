@@ -126,12 +126,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
         return false;
     }
     DbLinearScaling scaling(nullptr, m_database);
-    IDbLinearScaling* progress = nullptr;
-    if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem && size > 0) {
-        scaling.setIdent(itemKey(entry.getProgressItemId()));
-        scaling.setRange(0.0, static_cast<double>(size), 0.0);
-        progress = &scaling;
-    }
+    IDbLinearScaling* progress = progressScaling(entry, size, scaling);
     run(entry.getNet(), entry.getSubIndex(), file, progress, confirmTimeout);
     file.close();
     writeStatus(database, entry.getStatusItemId());

@@ -230,12 +230,7 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
         }
         const std::uint32_t size = source.getSize();
         DbLinearScaling scaling(nullptr, m_database);
-        IDbLinearScaling* progress = nullptr;
-        if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem && size > 0) {
-            scaling.setIdent(DataBaseIdent::own(entry.getProgressItemId()));
-            scaling.setRange(0.0, static_cast<double>(size), 0.0);
-            progress = &scaling;
-        }
+        IDbLinearScaling* progress = progressScaling(entry, size, scaling);
         link.drain();
         link.clearData();
         link.sendObject(blockInitiateCommand(entry.isSizeIndicated() ? &size : nullptr, entry.isUseCrc()), index,

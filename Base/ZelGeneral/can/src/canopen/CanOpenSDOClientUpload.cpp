@@ -161,17 +161,14 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
     const std::uint32_t timeout =
         compressed ? CanOpenSdoTimeouts::compressedUpload.get() : CanOpenSdoTimeouts::clientUpload.get();
 
+    // The size comes from the total item, read only when progress is shown.
     DbLinearScaling scaling(nullptr, m_database);
     IDbLinearScaling* progress = nullptr;
     if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem &&
         entry.getTotalItemId() != CanOpenDictionaryItem::kNoItem) {
         bool ok = false;
         const std::int32_t total = database.getLong(itemKey(entry.getTotalItemId()), ok);
-        if (ok && total > 0) {
-            scaling.setIdent(itemKey(entry.getProgressItemId()));
-            scaling.setRange(0.0, static_cast<double>(total), 0.0);
-            progress = &scaling;
-        }
+        progress = progressScaling(entry, ok ? total : 0, scaling);
     }
 
     FileSelector selector;

@@ -4,7 +4,9 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+#include "ZelGeneral/database/DbLinearScaling.h"
 #include "ZelGeneral/file/FileSelector.h"
+#include "canopen/CanOpenItemKey.h"
 
 namespace zel::can_open {
 
@@ -43,6 +45,16 @@ bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const 
     }
     module = entry.getServerModule(database);
     return module != -1;
+}
+
+IDbLinearScaling* progressScaling(const CanOpenDictionaryItem& entry, std::int64_t total, DbLinearScaling& scaling)
+{
+    if (entry.getProgressItemId() == CanOpenDictionaryItem::kNoItem || total <= 0) {
+        return nullptr;
+    }
+    scaling.setIdent(itemKey(entry.getProgressItemId()));
+    scaling.setRange(0.0, static_cast<double>(total), 0.0);
+    return &scaling;
 }
 
 ZelFileInfo travellingFile(const ZelFileInfo& named, bool compressed)

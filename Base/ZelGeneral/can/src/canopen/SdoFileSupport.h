@@ -1,7 +1,7 @@
 // File helpers of the SDO transfers: the file description in the text of a
 // string item (and read from one), the file and server of a client's file
 // transfer, the file that travels for a compressed or plain transfer and the
-// compression before sending it.
+// compression before sending it, and the progress scaling of a file transfer.
 #ifndef ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
 #define ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
 
@@ -12,7 +12,9 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
+class DbLinearScaling;
 class FileSelector;
+class IDbLinearScaling;
 
 namespace zel::can_open {
 
@@ -27,6 +29,7 @@ bool readFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::I
                   ZelFileInfo& info);
 
 class CanOpenClientDictionaryItem;
+class CanOpenDictionaryItem;
 
 // The file of a client's file transfer, which the string item names, and
 // the module that serves the entry. False when the item is not a string (a
@@ -35,6 +38,12 @@ class CanOpenClientDictionaryItem;
 bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const CanOpenClientDictionaryItem& entry,
                       zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
                       std::int32_t& module);
+
+// The progress of a transfer of total bytes: the scaling, set to write the
+// bytes so far into the entry's progress item, with total as the full range.
+// Null (no progress is written) when the entry has no progress item or total
+// is not above 0.
+IDbLinearScaling* progressScaling(const CanOpenDictionaryItem& entry, std::int64_t total, DbLinearScaling& scaling);
 
 // The file that travels for the named one: for a compressed transfer its
 // ".gz" companion (the name with ".gz" appended), else the named file.

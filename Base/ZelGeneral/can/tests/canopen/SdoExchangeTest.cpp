@@ -292,12 +292,17 @@ TEST_F(SdoExchangeTest, FilesGoBothWaysAsBlocksWithTheirCrc)
     EXPECT_EQ(100, m_database.number(kProgress));
     EXPECT_GE(m_database.writeCount(kProgress), 4);
 
-    // Back again into another file.
+    // Back again into another file; the total item (here the size the
+    // server noted) gives the upload's full range.
     m_database.writeText(kClientFileName, "DT/S1D/ST/BACK.BIN");
+    m_database.writeNumber(kProgress, 0);
     CanOpenClientDictionaryItem get = clientEntry(kSdoBlock, 0x2300, 0, kClientFileResult, kClientFileName);
     get.setUseCrc(true);
+    get.setProgressItemId(kProgress);
+    get.setTotalItemId(kServerFileSize);
     ASSERT_TRUE(m_upload.uploadFile(get));
     EXPECT_EQ(content, m_disks.read(2, "BACK.BIN"));
+    EXPECT_EQ(100, m_database.number(kProgress));
     // The server notes the result once it has the client's last answer.
     EXPECT_TRUE(proctest::waitFor([&] { return m_observer.done.load() == 2; }));
     EXPECT_EQ(1, m_database.number(kServerFileControl));
