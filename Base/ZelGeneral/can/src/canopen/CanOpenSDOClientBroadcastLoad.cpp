@@ -99,13 +99,9 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
     if (m_targets.empty()) {
         return false;
     }
-    const DataBaseIdent key = order.getDataBaseIdent();
-    if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kCanOpenSDOClientBroadcastLoadSource, __LINE__);
-        return false;
-    }
     ZelFileInfo named;
-    if (!readFileItem(database, key, m_osShell, named)) {
+    if (!readStringFileItem(database, order.getDataBaseIdent(), m_osShell, kCanOpenSDOClientBroadcastLoadSource,
+                            __LINE__, named)) {
         return false;
     }
     FileSelector selector;

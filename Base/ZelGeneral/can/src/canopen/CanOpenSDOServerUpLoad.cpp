@@ -153,12 +153,9 @@ bool CanOpenSDOServerUpLoad::blockUploadFromFile(const CanMail& request, const C
 {
     DataBaseAccess database(m_database);
     const DataBaseIdent key = itemKey(entry.getDataItemId());
-    if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadNotStringLine);
-        return false;
-    }
     ZelFileInfo named;
-    if (!readFileItem(database, key, m_osShell, named)) {
+    if (!readStringFileItem(database, key, m_osShell, kCanOpenSDOServerUpLoadSource, kServerUploadNotStringLine,
+                            named)) {
         return false;
     }
     const bool compressed = entry.isCompressed();

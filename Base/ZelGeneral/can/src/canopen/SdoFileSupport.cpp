@@ -32,15 +32,21 @@ bool readFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::I
     return ok && parseFileInfo(text, osShell, info);
 }
 
-bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const CanOpenClientDictionaryItem& entry,
-                      zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
-                      std::int32_t& module)
+bool readStringFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::IOsShell* osShell,
+                        const char* source, std::int32_t notStringLine, ZelFileInfo& info)
 {
     if (database.getType(key) != DB_KIND_STRING) {
         DebugInfo::reportAssert(source, notStringLine);
         return false;
     }
-    if (!readFileItem(database, key, osShell, file)) {
+    return readFileItem(database, key, osShell, info);
+}
+
+bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const CanOpenClientDictionaryItem& entry,
+                      zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
+                      std::int32_t& module)
+{
+    if (!readStringFileItem(database, key, osShell, source, notStringLine, file)) {
         return false;
     }
     module = entry.getServerModule(database);

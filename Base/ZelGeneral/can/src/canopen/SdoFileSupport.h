@@ -28,13 +28,17 @@ bool parseFileInfo(const ZelString& text, zel::hw::IOsShell* osShell, ZelFileInf
 bool readFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::IOsShell* osShell,
                   ZelFileInfo& info);
 
+// The same for an item that must be a string item: one of another kind is a
+// failed check of the source at the line.
+bool readStringFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::IOsShell* osShell,
+                        const char* source, std::int32_t notStringLine, ZelFileInfo& info);
+
 class CanOpenClientDictionaryItem;
 class CanOpenDictionaryItem;
 
-// The file of a client's file transfer, which the string item names, and
-// the module that serves the entry. False when the item is not a string (a
-// failed check of the source at the line), names no file, or the entry has
-// no server module.
+// The file of a client's file transfer, which the string item names
+// (readStringFileItem), and the module that serves the entry; false also
+// when the entry has no server module.
 bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const CanOpenClientDictionaryItem& entry,
                       zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
                       std::int32_t& module);
