@@ -196,19 +196,17 @@ bool CanOpenSDOClientBroadcastLoad::initiate(SdoLink& link, std::uint16_t net, s
         target.registered = true;
         link.drain();
         link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, target.module));
-        link.sendObject(kInitiate, target.index, subIndex,
-                        static_cast<std::uint32_t>(ownNode & 0xFF) | (std::uint32_t{kAcknowledgeInterval} << 8),
-                        CanMail::kMaxData);
         CanMail answer;
-        if (!link.receive(answer, CanOpenSdoTimeouts::broadcast.get())) {
+        if (!link.requestObject(kInitiate, target.index, subIndex,
+                                static_cast<std::uint32_t>(ownNode & 0xFF) | (std::uint32_t{kAcknowledgeInterval} << 8),
+                                CanMail::kMaxData, CanOpenSdoTimeouts::broadcast.get(), answer)) {
             for (std::size_t j = 0; j <= i; ++j) {
                 link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, m_targets[j].module));
                 link.sendAbort(m_targets[j].index, subIndex, sdo::kAbortTimeout);
             }
             return false;
         }
-        target.status =
-            answer.data[0] == kInitiate && sdo::isObject(answer, target.index, subIndex) ? kAnswered : kFailed;
+        target.status = sdo::isAnswer(answer, target.index, subIndex, kInitiate) ? kAnswered : kFailed;
     }
     return true;
 }

@@ -54,7 +54,7 @@ const SdoBlockSenderReports kClientDownloadSenderReports = {kCanOpenSDOClientDow
 
 bool isBlockInitiateAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex)
 {
-    return (answer.data[0] & kClientDownloadCommandMask) == kClientDownloadBlockInitiateAnswer && sdo::isObject(answer, index, subIndex);
+    return sdo::isAnswer(answer, index, subIndex, kClientDownloadBlockInitiateAnswer, kClientDownloadCommandMask);
 }
 
 std::uint8_t blockInitiateCommand(const std::uint32_t* size, bool crcWanted)
@@ -123,12 +123,11 @@ bool CanOpenSDOClientDownload::expeditedDownload(std::uint16_t net, std::int32_t
     SdoLink& link = session.link();
     unsigned char field[4] = {};
     std::memcpy(field, bytes, static_cast<std::size_t>(count));
-    link.clearData();
-    link.sendObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
-                    zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count));
     CanMail answer;
-    return link.receive(answer, CanOpenSdoTimeouts::clientDownload.get()) && answer.data[0] == kClientDownloadInitiateAnswer &&
-           sdo::isObject(answer, index, subIndex);
+    return link.requestObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
+                              zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count),
+                              CanOpenSdoTimeouts::clientDownload.get(), answer) &&
+           sdo::isAnswer(answer, index, subIndex, kClientDownloadInitiateAnswer);
 }
 
 bool CanOpenSDOClientDownload::segmentedDownloadItem(const DbParamOrder& order,
@@ -159,11 +158,10 @@ bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
-    link.clearData();
-    link.sendObject(kClientDownloadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count), CanMail::kMaxData);
     CanMail answer;
-    if (!link.receive(answer, timeout) || answer.data[0] != kClientDownloadInitiateAnswer ||
-        !sdo::isObject(answer, index, subIndex)) {
+    if (!link.requestObject(kClientDownloadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count),
+                            CanMail::kMaxData, timeout, answer) ||
+        !sdo::isAnswer(answer, index, subIndex, kClientDownloadInitiateAnswer)) {
         return false;
     }
     std::uint8_t toggle = 0;
@@ -232,11 +230,10 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
         DbLinearScaling scaling(nullptr, m_database);
         IDbLinearScaling* progress = progressScaling(entry, size, scaling);
         link.drain();
-        link.clearData();
-        link.sendObject(blockInitiateCommand(entry.isSizeIndicated() ? &size : nullptr, entry.isUseCrc()), index,
-                        subIndex, entry.isSizeIndicated() ? size : 0, CanMail::kMaxData);
         CanMail answer;
-        if (link.receive(answer, timeout)) {
+        if (link.requestObject(blockInitiateCommand(entry.isSizeIndicated() ? &size : nullptr, entry.isUseCrc()),
+                               index, subIndex, entry.isSizeIndicated() ? size : 0, CanMail::kMaxData, timeout,
+                               answer)) {
             bool result = false;
             if (isBlockInitiateAnswer(answer, index, subIndex)) {
                 Crc16 crc;
@@ -272,11 +269,9 @@ bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t mod
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
-    link.clearData();
-    link.sendObject(blockInitiateCommand(size, crcWanted), index, subIndex, size != nullptr ? *size : 0,
-                    CanMail::kMaxData);
     CanMail answer;
-    if (!link.receive(answer, timeout)) {
+    if (!link.requestObject(blockInitiateCommand(size, crcWanted), index, subIndex, size != nullptr ? *size : 0,
+                            CanMail::kMaxData, timeout, answer)) {
         DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kBlockTimeoutLine, "Timeout");
         link.sendAbort(index, subIndex, sdo::kAbortTimeout);
         return false;

@@ -72,11 +72,10 @@ bool CanOpenSDOClientUpload::expeditedUpload(std::uint16_t net, std::int32_t mod
     }
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
-    link.clearData();
-    link.sendObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength);
     CanMail answer;
-    if (!link.receive(answer, CanOpenSdoTimeouts::clientUpload.get()) ||
-        (answer.data[0] & kExpeditedMask) != kExpeditedAnswer || !sdo::isObject(answer, index, subIndex)) {
+    if (!link.requestObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength,
+                            CanOpenSdoTimeouts::clientUpload.get(), answer) ||
+        !sdo::isAnswer(answer, index, subIndex, kExpeditedAnswer, kExpeditedMask)) {
         return false;
     }
     const std::int32_t bytes = sdo::lengthOf(answer) - 4;
@@ -107,11 +106,9 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::clientUpload.get();
-    link.clearData();
-    link.sendObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength);
     CanMail answer;
-    if (!link.receive(answer, timeout) || answer.data[0] != kSegmentedAnswer ||
-        !sdo::isObject(answer, index, subIndex)) {
+    if (!link.requestObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength, timeout, answer) ||
+        !sdo::isAnswer(answer, index, subIndex, kSegmentedAnswer)) {
         return false;
     }
     const std::uint32_t announced = zel::bytes::load32(answer.data + 4);
@@ -215,12 +212,10 @@ bool CanOpenSDOClientUpload::receiveBlocks(std::uint16_t net, std::int32_t modul
     }
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
-    link.clearData();
-    link.sendObject(static_cast<std::uint8_t>(kClientUploadBlockInitiate | (crcWanted ? kClientUploadCrcBit : 0)), index, subIndex,
-                    sdo::kReceiveBlockSize, CanMail::kMaxData);
+    const auto initiate = static_cast<std::uint8_t>(kClientUploadBlockInitiate | (crcWanted ? kClientUploadCrcBit : 0));
     CanMail answer;
-    if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadCommandMask) != kClientUploadBlockInitiateAnswer ||
-        !sdo::isObject(answer, index, subIndex)) {
+    if (!link.requestObject(initiate, index, subIndex, sdo::kReceiveBlockSize, CanMail::kMaxData, timeout, answer) ||
+        !sdo::isAnswer(answer, index, subIndex, kClientUploadBlockInitiateAnswer, kClientUploadCommandMask)) {
         return false;
     }
     const bool crcInUse = crcWanted && (answer.data[0] & kClientUploadCrcBit) != 0;

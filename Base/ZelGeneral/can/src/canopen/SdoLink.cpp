@@ -24,6 +24,12 @@ bool isObject(const CanMail& mail, std::uint16_t index, std::uint8_t subIndex)
     return indexOf(mail) == index && subIndexOf(mail) == subIndex;
 }
 
+bool isAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex, std::uint8_t command,
+              std::uint8_t mask)
+{
+    return (answer.data[0] & mask) == command && isObject(answer, index, subIndex);
+}
+
 std::uint16_t lengthOf(const CanMail& mail)
 {
     return mail.length > CanMail::kMaxData ? CanMail::kMaxData : mail.length;
@@ -72,6 +78,13 @@ void SdoLink::sendCommand(std::uint8_t command)
 void SdoLink::sendAbort(std::uint16_t index, std::uint8_t subIndex, std::uint32_t code)
 {
     sendObject(sdo::kAbort, index, subIndex, code, CanMail::kMaxData);
+}
+
+bool SdoLink::requestObject(std::uint8_t command, std::uint16_t index, std::uint8_t subIndex, std::uint32_t value,
+                            std::uint16_t length, std::uint32_t milliseconds, CanMail& answer)
+{
+    sendObject(command, index, subIndex, value, length);
+    return receive(answer, milliseconds);
 }
 
 bool SdoLink::receive(CanMail& mail, std::uint32_t milliseconds)
