@@ -45,7 +45,6 @@ constexpr std::uint8_t kClientDownloadSizeGiven = 0x02;
 constexpr std::uint8_t kClientDownloadCrcBit = 0x04;
 constexpr std::uint8_t kClientDownloadCommandMask = 0xE0;
 constexpr std::uint8_t kClientDownloadBlockInitiateAnswer = 0xA0;
-constexpr std::uint8_t kClientDownloadEnd = 0xC1;
 constexpr std::uint8_t kClientDownloadEndAnswer = 0xA1;
 constexpr std::int32_t kFileAttempts = 2;
 constexpr std::uint32_t kClientDownloadBytesPerExtraMs = 100;
@@ -298,11 +297,7 @@ bool CanOpenSDOClientDownload::runBlocks(SdoLink& link, const CanMail& initiateA
     if (!sender.send(source, blockSize, timeout)) {
         return false;
     }
-    link.clearData();
-    unsigned char* frame = link.data();
-    frame[0] = static_cast<std::uint8_t>(kClientDownloadEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
-    zel::bytes::store16(frame + 1, crcInUse ? crc.getCrc() : 0);
-    link.send(CanMail::kMaxData);
+    sender.sendEnd(crcInUse);
     CanMail answer;
     bool result = false;
     if (link.receive(answer, timeout)) {

@@ -39,7 +39,6 @@ constexpr std::uint8_t kServerUploadBlockInitiateAnswer = 0xC0;
 constexpr std::uint8_t kServerUploadSizeGiven = 0x02;
 constexpr std::uint8_t kServerUploadCrcBit = 0x04;
 constexpr std::uint8_t kServerUploadStart = 0xA3;
-constexpr std::uint8_t kServerUploadEnd = 0xC1;
 constexpr std::uint8_t kServerUploadEndAnswer = 0xA1;
 constexpr std::int32_t kServerUploadResultDone = 1;
 
@@ -209,11 +208,7 @@ bool CanOpenSDOServerUpLoad::sendBlocks(const CanMail& request, const CanOpenSer
     if (!sender.send(source, blockSize, timeout)) {
         return false;
     }
-    m_answer->clearData();
-    unsigned char* frame = m_answer->data();
-    frame[0] = static_cast<std::uint8_t>(kServerUploadEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
-    zel::bytes::store16(frame + 1, crcInUse ? m_crc.getCrc() : 0);
-    m_answer->send(CanMail::kMaxData);
+    sender.sendEnd(crcInUse);
     CanMail answer;
     if (!m_answer->receive(answer, timeout) || answer.data[0] != kServerUploadEndAnswer) {
         DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kEndAnswerLine);

@@ -86,6 +86,15 @@ bool SdoBlockSender::send(ZelText& source, std::uint8_t blockSize, std::uint32_t
     }
 }
 
+void SdoBlockSender::sendEnd(bool crcInUse)
+{
+    m_link.clearData();
+    unsigned char* frame = m_link.data();
+    frame[0] = static_cast<std::uint8_t>(kBlockTransferEnd | ((sdo::kSegmentBytes - m_lastSegmentBytes) << 2));
+    zel::bytes::store16(frame + 1, crcInUse ? m_crc.getCrc() : 0);
+    m_link.send(CanMail::kMaxData);
+}
+
 std::int32_t SdoBlockSender::bytesOf(std::int32_t segment, std::int32_t segments, bool last) const
 {
     return last && segment == segments - 1 ? m_lastSegmentBytes : sdo::kSegmentBytes;
