@@ -165,15 +165,7 @@ bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t
     }
     std::uint8_t toggle = 0;
     for (std::int32_t offset = 0; offset < count; offset += sdo::kSegmentBytes) {
-        const std::int32_t bytesLeft = count - offset;
-        const std::int32_t pieceBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
-        unsigned char* frame = link.data();
-        frame[0] = toggle;
-        if (offset + pieceBytes >= count) {
-            frame[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - pieceBytes) << 1) | 1);
-        }
-        std::memcpy(frame + 1, bytes + offset, static_cast<std::size_t>(pieceBytes));
-        link.send(CanMail::kMaxData);
+        link.sendSegment(toggle, bytes, offset, count);
         if (!link.receive(answer, timeout) || answer.data[0] != (toggle | kClientDownloadSegmentAnswer)) {
             return false;
         }

@@ -128,7 +128,7 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
         if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadToggleMask) != toggle) {
             return false;
         }
-        const std::int32_t bytes = sdo::kSegmentBytes - ((answer.data[0] >> 1) & 7);
+        const std::int32_t bytes = sdo::segmentBytesOf(answer);
         if (received + bytes > room) {
             DebugInfo::reportAssertValue(kCanOpenSDOClientUploadSource, __LINE__, received + bytes);
             link.sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
@@ -137,7 +137,7 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
         std::memcpy(buffer + received, answer.data + 1, static_cast<std::size_t>(bytes));
         received += bytes;
         toggle ^= kClientUploadToggle;
-        if ((answer.data[0] & 1) != 0) {
+        if (sdo::isLastSegment(answer)) {
             size = received;
             return true;
         }

@@ -134,7 +134,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
             (segment.data[0] & kServerDownloadToggleMask) != toggle) {
             return;
         }
-        const std::int32_t bytes = sdo::kSegmentBytes - ((segment.data[0] >> 1) & 7);
+        const std::int32_t bytes = sdo::segmentBytesOf(segment);
         if (received + bytes > sdo::kSegmentedRoom) {
             DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, __LINE__, received + bytes);
             m_answer->sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
@@ -145,7 +145,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
         m_answer->sendObject(static_cast<std::uint8_t>(kServerDownloadSegmentAnswer | toggle), index, subIndex, 0,
                              kShortAnswerLength);
         toggle ^= kServerDownloadToggle;
-        last = (segment.data[0] & 1) != 0;
+        last = sdo::isLastSegment(segment);
     }
     const std::int32_t length = static_cast<std::int32_t>(size);
     if (entry.hasActor()) {

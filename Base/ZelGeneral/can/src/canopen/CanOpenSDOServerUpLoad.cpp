@@ -1,7 +1,5 @@
 #include "ZelGeneral/canopen/CanOpenSDOServerUpLoad.h"
 
-#include <cstring>
-
 #include "Hw/OsShell.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
@@ -125,15 +123,7 @@ void CanOpenSDOServerUpLoad::segmented(const CanOpenServerDictionaryItem& entry)
             segmentRequest.data[0] != (kServerUploadSegmentRequest | toggle)) {
             return;
         }
-        const std::int32_t bytesLeft = count - offset;
-        const std::int32_t pieceBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
-        unsigned char* frame = m_answer->data();
-        frame[0] = toggle;
-        if (offset + pieceBytes >= count) {
-            frame[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - pieceBytes) << 1) | 1);
-        }
-        std::memcpy(frame + 1, buffer + offset, static_cast<std::size_t>(pieceBytes));
-        m_answer->send(CanMail::kMaxData);
+        m_answer->sendSegment(toggle, buffer, offset, count);
         toggle ^= kServerUploadToggle;
     }
 }
