@@ -40,8 +40,6 @@ constexpr std::uint8_t kClientDownloadSegmentedInitiate = 0x21;
 constexpr std::uint8_t kClientDownloadInitiateAnswer = 0x60;
 constexpr std::uint8_t kClientDownloadSegmentAnswer = 0x20;
 constexpr std::uint8_t kClientDownloadToggle = 0x10;
-constexpr std::uint8_t kClientDownloadBlockInitiate = 0xC0;
-constexpr std::uint8_t kClientDownloadSizeGiven = 0x02;
 constexpr std::uint8_t kClientDownloadCrcBit = 0x04;
 constexpr std::uint8_t kClientDownloadCommandMask = 0xE0;
 constexpr std::uint8_t kClientDownloadBlockInitiateAnswer = 0xA0;
@@ -54,18 +52,6 @@ const SdoBlockSenderReports kClientDownloadSenderReports = {kCanOpenSDOClientDow
 bool isBlockInitiateAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex)
 {
     return sdo::isAnswer(answer, index, subIndex, kClientDownloadBlockInitiateAnswer, kClientDownloadCommandMask);
-}
-
-std::uint8_t blockInitiateCommand(const std::uint32_t* size, bool crcWanted)
-{
-    std::uint8_t command = kClientDownloadBlockInitiate;
-    if (size != nullptr) {
-        command |= kClientDownloadSizeGiven;
-    }
-    if (crcWanted) {
-        command |= kClientDownloadCrcBit;
-    }
-    return command;
 }
 
 } // namespace
@@ -222,7 +208,7 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
         IDbLinearScaling* progress = progressScaling(entry, size, scaling);
         link.drain();
         CanMail answer;
-        if (link.requestObject(blockInitiateCommand(entry.isSizeIndicated() ? &size : nullptr, entry.isUseCrc()),
+        if (link.requestObject(SdoBlockSender::initiateCommand(entry.isSizeIndicated(), entry.isUseCrc()),
                                index, subIndex, entry.isSizeIndicated() ? size : 0, CanMail::kMaxData, timeout,
                                answer)) {
             bool result = false;
@@ -261,8 +247,8 @@ bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t mod
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
     CanMail answer;
-    if (!link.requestObject(blockInitiateCommand(size, crcWanted), index, subIndex, size != nullptr ? *size : 0,
-                            CanMail::kMaxData, timeout, answer)) {
+    if (!link.requestObject(SdoBlockSender::initiateCommand(size != nullptr, crcWanted), index, subIndex,
+                            size != nullptr ? *size : 0, CanMail::kMaxData, timeout, answer)) {
         DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kBlockTimeoutLine, "Timeout");
         link.sendAbort(index, subIndex, sdo::kAbortTimeout);
         return false;

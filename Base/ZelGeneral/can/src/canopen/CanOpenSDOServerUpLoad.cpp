@@ -33,8 +33,6 @@ constexpr std::uint8_t kExpedited1 = 0x4F;
 constexpr std::uint8_t kServerUploadSegmentedInitiate = 0x41;
 constexpr std::uint8_t kServerUploadSegmentRequest = 0x60;
 constexpr std::uint8_t kServerUploadToggle = 0x10;
-constexpr std::uint8_t kServerUploadBlockInitiateAnswer = 0xC0;
-constexpr std::uint8_t kServerUploadSizeGiven = 0x02;
 constexpr std::uint8_t kServerUploadCrcBit = 0x04;
 constexpr std::uint8_t kServerUploadStart = 0xA3;
 constexpr std::uint8_t kServerUploadEndAnswer = 0xA1;
@@ -179,19 +177,12 @@ bool CanOpenSDOServerUpLoad::sendBlocks(const CanMail& request, const CanOpenSer
         return false;
     }
     const bool crcInUse = entry.isUseCrc() && (request.data[0] & kServerUploadCrcBit) != 0;
-    std::uint8_t command = kServerUploadBlockInitiateAnswer;
-    if (entry.isSizeIndicated()) {
-        command |= kServerUploadSizeGiven;
-    }
-    if (crcInUse) {
-        command |= kServerUploadCrcBit;
-    }
     const std::uint32_t timeout = CanOpenSdoTimeouts::server.get();
-    m_answer->clearData();
-    m_answer->sendObject(command, entry.getIndex(), entry.getSubIndex(), entry.isSizeIndicated() ? size : 0,
-                         CanMail::kMaxData);
     CanMail start;
-    if (!m_answer->receive(start, timeout) || start.data[0] != kServerUploadStart) {
+    if (!m_answer->requestObject(SdoBlockSender::initiateCommand(entry.isSizeIndicated(), crcInUse), entry.getIndex(),
+                                 entry.getSubIndex(), entry.isSizeIndicated() ? size : 0, CanMail::kMaxData, timeout,
+                                 start) ||
+        start.data[0] != kServerUploadStart) {
         return false;
     }
     SdoBlockSender sender(*m_answer, *m_osShell, m_crc, nullptr, kServerUploadSenderReports);

@@ -42,6 +42,12 @@ struct SdoBlockSenderReports {
 
 class SdoBlockSender {
 public:
+    // The command byte of the initiate of the side that sends the blocks
+    // (the client's download request, the server's upload answer): 0xC0,
+    // with 0x02 when the size is given and 0x04 when the CRC is asked for
+    // (client) or in use (server).
+    static std::uint8_t initiateCommand(bool sizeGiven, bool crc);
+
     // None of the objects is owned; the progress may be null.
     SdoBlockSender(SdoLink& link, zel::hw::IOsShell& osShell, Crc16& crc, IDbLinearScaling* progress,
                    const SdoBlockSenderReports& reports);
