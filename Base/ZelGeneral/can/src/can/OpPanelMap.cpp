@@ -24,6 +24,19 @@ bool inSet(std::int32_t set, std::int32_t panel)
     return panel >= set * OpPanelMap::kPanelsPerSet && panel < (set + 1) * OpPanelMap::kPanelsPerSet;
 }
 
+// The panel and first key of the unit's decoder in the decoder map.
+bool decoderOf(const ZelMap<long, OpPanelDecData>& decoders, std::int32_t unit, std::int32_t& panel,
+               std::int32_t& firstKey)
+{
+    OpPanelDecData data;
+    if (!decoders.find(unit, data)) {
+        return false;
+    }
+    panel = data.panel;
+    firstKey = data.firstKey;
+    return true;
+}
+
 // The numbers of the map's enabled panels of the type, in map order; answers
 // how many.
 template <class PanelMap>
@@ -212,24 +225,12 @@ std::int32_t OpPanelMap::unitOfKey(std::int32_t set, std::int32_t panel, std::in
 
 bool OpPanelMap::decoderData(std::int32_t unit, std::int32_t& panel, std::int32_t& firstKey) const
 {
-    OpPanelDecData data;
-    if (!m_centralDecoders.find(unit, data)) {
-        return false;
-    }
-    panel = data.panel;
-    firstKey = data.firstKey;
-    return true;
+    return decoderOf(m_centralDecoders, unit, panel, firstKey);
 }
 
 bool OpPanelMap::appDecoderData(std::int32_t unit, std::int32_t& panel, std::int32_t& firstKey) const
 {
-    OpPanelDecData data;
-    if (!m_appDecoders.find(unit, data)) {
-        return false;
-    }
-    panel = data.panel;
-    firstKey = data.firstKey;
-    return true;
+    return decoderOf(m_appDecoders, unit, panel, firstKey);
 }
 
 std::int32_t OpPanelMap::panelUnit(std::int32_t panelIndex) const

@@ -13,6 +13,7 @@
 namespace {
 
 const char kProcessMailReceiverSource[] = "ProcessMailReceiver";
+const ProcessMailWaitReports kDataWaitReports = {kProcessMailReceiverSource, 88, 94};
 
 } // namespace
 
@@ -93,16 +94,10 @@ bool ProcessMailReceiver::receiveData(std::int32_t payloadSize)
     std::int32_t position = 0;
     std::uint8_t sequence = 0;
     while (position < payloadSize) {
-        ZelStopWatch watch(m_links.ticks);
-        watch.start(true);
         CanMail frame;
-        if (!m_frames.receiveTimeout(frame, m_links.timeouts.dataWait)) {
-            DebugInfo::reportAssertFormatted(kProcessMailReceiverSource, 88, "FATAL Error: Timeout");
+        if (!m_links.receiveFrame(m_frames, frame, m_links.timeouts.dataWait, m_links.timeouts.dataLate,
+                                  kDataWaitReports)) {
             return false;
-        }
-        const std::int32_t elapsed = watch.getTime();
-        if (elapsed > m_links.timeouts.dataLate) {
-            DebugInfo::reportAssertValue(kProcessMailReceiverSource, 94, elapsed);
         }
         if (frame.functionCode != ProcessMailFrames::kDataCode) {
             DebugInfo::reportAssertValue(kProcessMailReceiverSource, 113, frame.functionCode);

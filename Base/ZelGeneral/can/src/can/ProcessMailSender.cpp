@@ -16,6 +16,7 @@
 namespace {
 
 const char kProcessMailSenderSource[] = "ProcessMailSender";
+const ProcessMailWaitReports kAckWaitReports = {kProcessMailSenderSource, 135, 120};
 
 ZelString receiverModuleName(std::int32_t moduleNumber)
 {
@@ -100,16 +101,10 @@ bool ProcessMailSender::forward(const ZelMail& mail)
 
 bool ProcessMailSender::waitForAck(std::uint8_t sequence, bool start)
 {
-    ZelStopWatch watch(m_links.ticks);
-    watch.start(true);
     CanMail frame;
-    if (!m_ackMailbox.receiveTimeout(frame, m_links.timeouts.ackWait)) {
-        DebugInfo::reportAssertFormatted(kProcessMailSenderSource, 135, "FATAL Error: Timeout");
+    if (!m_links.receiveFrame(m_ackMailbox, frame, m_links.timeouts.ackWait, m_links.timeouts.ackLate,
+                              kAckWaitReports)) {
         return false;
-    }
-    const std::int32_t elapsed = watch.getTime();
-    if (elapsed > m_links.timeouts.ackLate) {
-        DebugInfo::reportAssertValue(kProcessMailSenderSource, 120, elapsed);
     }
     if (frame.length != 1) {
         DebugInfo::reportAssertFormatted(kProcessMailSenderSource, 135, "Acknowledge of length %d", static_cast<int>(frame.length));

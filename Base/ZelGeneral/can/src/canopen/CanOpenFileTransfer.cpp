@@ -86,7 +86,8 @@ CanOpenBroadcastDictionaryItem* CanOpenFileTransfer::lookUpBroadcast(std::int32_
     return reportedIfMissing(m_dictionary->getBroadcastEntry(itemId), itemId, source, line);
 }
 
-bool CanOpenFileTransfer::freeTemporaryFile(const char* suffix, ZelFileInfo& file) const
+bool CanOpenFileTransfer::freeTemporaryFile(const char* suffix, const char* source, int noNameLine,
+                                            ZelFileInfo& file) const
 {
     const std::string base = std::to_string(m_osShell->OSH_getTickCount()) + suffix;
     FileSelector selector;
@@ -98,6 +99,7 @@ bool CanOpenFileTransfer::freeTemporaryFile(const char* suffix, ZelFileInfo& fil
             return true;
         }
     }
+    DebugInfo::reportAssert(source, noNameLine);
     return false;
 }
 

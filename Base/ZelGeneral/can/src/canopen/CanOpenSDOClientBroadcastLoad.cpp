@@ -99,25 +99,17 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
     if (m_targets.empty()) {
         return false;
     }
-    const DataBaseIdent key = order.getDataBaseIdent();
-    if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kCanOpenSDOClientBroadcastLoadSource, __LINE__);
-        return false;
-    }
     ZelFileInfo named;
-    if (!readFileItem(database, key, m_osShell, named)) {
+    if (!readStringFileItem(database, order.getDataBaseIdent(), m_osShell, kCanOpenSDOClientBroadcastLoadSource,
+                            __LINE__, named)) {
         return false;
     }
     FileSelector selector;
-    ZelFileInfo sent(named);
-    if (entry.isCompressed()) {
-        if (!selector.select(named).compress()) {
-            DebugInfo::reportAssert(kCanOpenSDOClientBroadcastLoadSource, kBroadcastLoadCompressLine);
-            return false;
-        }
-        sent = gzipCompanion(named);
+    if (!compressForSending(selector, named, entry.isCompressed(), kCanOpenSDOClientBroadcastLoadSource,
+                            kBroadcastLoadCompressLine)) {
+        return false;
     }
-    ZelFile& file = selector.select(sent);
+    ZelFile& file = selector.select(travellingFile(named, entry.isCompressed()));
     const std::uint32_t size = file.getSize();
     std::uint32_t confirmTimeout = CanOpenSdoTimeouts::broadcast.get();
     if (entry.isCompressed()) {
@@ -130,12 +122,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
         return false;
     }
     DbLinearScaling scaling(nullptr, m_database);
-    IDbLinearScaling* progress = nullptr;
-    if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem && size > 0) {
-        scaling.setIdent(itemKey(entry.getProgressItemId()));
-        scaling.setRange(0.0, static_cast<double>(size), 0.0);
-        progress = &scaling;
-    }
+    IDbLinearScaling* progress = progressScaling(entry, size, scaling);
     run(entry.getNet(), entry.getSubIndex(), file, progress, confirmTimeout);
     file.close();
     writeStatus(database, entry.getStatusItemId());
@@ -209,19 +196,17 @@ bool CanOpenSDOClientBroadcastLoad::initiate(SdoLink& link, std::uint16_t net, s
         target.registered = true;
         link.drain();
         link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, target.module));
-        link.sendObject(kInitiate, target.index, subIndex,
-                        static_cast<std::uint32_t>(ownNode & 0xFF) | (std::uint32_t{kAcknowledgeInterval} << 8),
-                        CanMail::kMaxData);
         CanMail answer;
-        if (!link.receive(answer, CanOpenSdoTimeouts::broadcast.get())) {
+        if (!link.requestObject(kInitiate, target.index, subIndex,
+                                static_cast<std::uint32_t>(ownNode & 0xFF) | (std::uint32_t{kAcknowledgeInterval} << 8),
+                                CanMail::kMaxData, CanOpenSdoTimeouts::broadcast.get(), answer)) {
             for (std::size_t j = 0; j <= i; ++j) {
                 link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, m_targets[j].module));
                 link.sendAbort(m_targets[j].index, subIndex, sdo::kAbortTimeout);
             }
             return false;
         }
-        target.status =
-            answer.data[0] == kInitiate && sdo::isObject(answer, target.index, subIndex) ? kAnswered : kFailed;
+        target.status = sdo::isAnswer(answer, target.index, subIndex, kInitiate) ? kAnswered : kFailed;
     }
     return true;
 }

@@ -40,12 +40,9 @@ constexpr std::uint8_t kClientDownloadSegmentedInitiate = 0x21;
 constexpr std::uint8_t kClientDownloadInitiateAnswer = 0x60;
 constexpr std::uint8_t kClientDownloadSegmentAnswer = 0x20;
 constexpr std::uint8_t kClientDownloadToggle = 0x10;
-constexpr std::uint8_t kClientDownloadBlockInitiate = 0xC0;
-constexpr std::uint8_t kClientDownloadSizeGiven = 0x02;
 constexpr std::uint8_t kClientDownloadCrcBit = 0x04;
 constexpr std::uint8_t kClientDownloadCommandMask = 0xE0;
 constexpr std::uint8_t kClientDownloadBlockInitiateAnswer = 0xA0;
-constexpr std::uint8_t kClientDownloadEnd = 0xC1;
 constexpr std::uint8_t kClientDownloadEndAnswer = 0xA1;
 constexpr std::int32_t kFileAttempts = 2;
 constexpr std::uint32_t kClientDownloadBytesPerExtraMs = 100;
@@ -54,19 +51,7 @@ const SdoBlockSenderReports kClientDownloadSenderReports = {kCanOpenSDOClientDow
 
 bool isBlockInitiateAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex)
 {
-    return (answer.data[0] & kClientDownloadCommandMask) == kClientDownloadBlockInitiateAnswer && sdo::isObject(answer, index, subIndex);
-}
-
-std::uint8_t blockInitiateCommand(const std::uint32_t* size, bool crcWanted)
-{
-    std::uint8_t command = kClientDownloadBlockInitiate;
-    if (size != nullptr) {
-        command |= kClientDownloadSizeGiven;
-    }
-    if (crcWanted) {
-        command |= kClientDownloadCrcBit;
-    }
-    return command;
+    return sdo::isAnswer(answer, index, subIndex, kClientDownloadBlockInitiateAnswer, kClientDownloadCommandMask);
 }
 
 } // namespace
@@ -123,12 +108,11 @@ bool CanOpenSDOClientDownload::expeditedDownload(std::uint16_t net, std::int32_t
     SdoLink& link = session.link();
     unsigned char field[4] = {};
     std::memcpy(field, bytes, static_cast<std::size_t>(count));
-    link.clearData();
-    link.sendObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
-                    zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count));
     CanMail answer;
-    return link.receive(answer, CanOpenSdoTimeouts::clientDownload.get()) && answer.data[0] == kClientDownloadInitiateAnswer &&
-           sdo::isObject(answer, index, subIndex);
+    return link.requestObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
+                              zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count),
+                              CanOpenSdoTimeouts::clientDownload.get(), answer) &&
+           sdo::isAnswer(answer, index, subIndex, kClientDownloadInitiateAnswer);
 }
 
 bool CanOpenSDOClientDownload::segmentedDownloadItem(const DbParamOrder& order,
@@ -159,24 +143,15 @@ bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
-    link.clearData();
-    link.sendObject(kClientDownloadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count), CanMail::kMaxData);
     CanMail answer;
-    if (!link.receive(answer, timeout) || answer.data[0] != kClientDownloadInitiateAnswer ||
-        !sdo::isObject(answer, index, subIndex)) {
+    if (!link.requestObject(kClientDownloadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count),
+                            CanMail::kMaxData, timeout, answer) ||
+        !sdo::isAnswer(answer, index, subIndex, kClientDownloadInitiateAnswer)) {
         return false;
     }
     std::uint8_t toggle = 0;
     for (std::int32_t offset = 0; offset < count; offset += sdo::kSegmentBytes) {
-        const std::int32_t bytesLeft = count - offset;
-        const std::int32_t pieceBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
-        unsigned char* frame = link.data();
-        frame[0] = toggle;
-        if (offset + pieceBytes >= count) {
-            frame[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - pieceBytes) << 1) | 1);
-        }
-        std::memcpy(frame + 1, bytes + offset, static_cast<std::size_t>(pieceBytes));
-        link.send(CanMail::kMaxData);
+        link.sendSegment(toggle, bytes, offset, count);
         if (!link.receive(answer, timeout) || answer.data[0] != (toggle | kClientDownloadSegmentAnswer)) {
             return false;
         }
@@ -195,14 +170,11 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
         return false;
     }
     FileSelector selector;
-    ZelFileInfo sent(named);
-    if (entry.isCompressed()) {
-        if (!selector.select(named).compress()) {
-            DebugInfo::reportAssert(kCanOpenSDOClientDownloadSource, kClientDownloadCompressLine);
-            return false;
-        }
-        sent = gzipCompanion(named);
+    if (!compressForSending(selector, named, entry.isCompressed(), kCanOpenSDOClientDownloadSource,
+                            kClientDownloadCompressLine)) {
+        return false;
     }
+    const ZelFileInfo sent = travellingFile(named, entry.isCompressed());
     const std::uint32_t size = selector.select(sent).getSize();
     std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
     if (entry.isCompressed()) {
@@ -233,18 +205,12 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
         }
         const std::uint32_t size = source.getSize();
         DbLinearScaling scaling(nullptr, m_database);
-        IDbLinearScaling* progress = nullptr;
-        if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem && size > 0) {
-            scaling.setIdent(DataBaseIdent::own(entry.getProgressItemId()));
-            scaling.setRange(0.0, static_cast<double>(size), 0.0);
-            progress = &scaling;
-        }
+        IDbLinearScaling* progress = progressScaling(entry, size, scaling);
         link.drain();
-        link.clearData();
-        link.sendObject(blockInitiateCommand(entry.isSizeIndicated() ? &size : nullptr, entry.isUseCrc()), index,
-                        subIndex, entry.isSizeIndicated() ? size : 0, CanMail::kMaxData);
         CanMail answer;
-        if (link.receive(answer, timeout)) {
+        if (link.requestObject(SdoBlockSender::initiateCommand(entry.isSizeIndicated(), entry.isUseCrc()),
+                               index, subIndex, entry.isSizeIndicated() ? size : 0, CanMail::kMaxData, timeout,
+                               answer)) {
             bool result = false;
             if (isBlockInitiateAnswer(answer, index, subIndex)) {
                 Crc16 crc;
@@ -280,11 +246,9 @@ bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t mod
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
-    link.clearData();
-    link.sendObject(blockInitiateCommand(size, crcWanted), index, subIndex, size != nullptr ? *size : 0,
-                    CanMail::kMaxData);
     CanMail answer;
-    if (!link.receive(answer, timeout)) {
+    if (!link.requestObject(SdoBlockSender::initiateCommand(size != nullptr, crcWanted), index, subIndex,
+                            size != nullptr ? *size : 0, CanMail::kMaxData, timeout, answer)) {
         DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kBlockTimeoutLine, "Timeout");
         link.sendAbort(index, subIndex, sdo::kAbortTimeout);
         return false;
@@ -311,11 +275,7 @@ bool CanOpenSDOClientDownload::runBlocks(SdoLink& link, const CanMail& initiateA
     if (!sender.send(source, blockSize, timeout)) {
         return false;
     }
-    link.clearData();
-    unsigned char* frame = link.data();
-    frame[0] = static_cast<std::uint8_t>(kClientDownloadEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
-    zel::bytes::store16(frame + 1, crcInUse ? crc.getCrc() : 0);
-    link.send(CanMail::kMaxData);
+    sender.sendEnd(crcInUse);
     CanMail answer;
     bool result = false;
     if (link.receive(answer, timeout)) {

@@ -72,11 +72,10 @@ bool CanOpenSDOClientUpload::expeditedUpload(std::uint16_t net, std::int32_t mod
     }
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
-    link.clearData();
-    link.sendObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength);
     CanMail answer;
-    if (!link.receive(answer, CanOpenSdoTimeouts::clientUpload.get()) ||
-        (answer.data[0] & kExpeditedMask) != kExpeditedAnswer || !sdo::isObject(answer, index, subIndex)) {
+    if (!link.requestObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength,
+                            CanOpenSdoTimeouts::clientUpload.get(), answer) ||
+        !sdo::isAnswer(answer, index, subIndex, kExpeditedAnswer, kExpeditedMask)) {
         return false;
     }
     const std::int32_t bytes = sdo::lengthOf(answer) - 4;
@@ -107,11 +106,9 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::clientUpload.get();
-    link.clearData();
-    link.sendObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength);
     CanMail answer;
-    if (!link.receive(answer, timeout) || answer.data[0] != kSegmentedAnswer ||
-        !sdo::isObject(answer, index, subIndex)) {
+    if (!link.requestObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength, timeout, answer) ||
+        !sdo::isAnswer(answer, index, subIndex, kSegmentedAnswer)) {
         return false;
     }
     const std::uint32_t announced = zel::bytes::load32(answer.data + 4);
@@ -131,7 +128,7 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
         if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadToggleMask) != toggle) {
             return false;
         }
-        const std::int32_t bytes = sdo::kSegmentBytes - ((answer.data[0] >> 1) & 7);
+        const std::int32_t bytes = sdo::segmentBytesOf(answer);
         if (received + bytes > room) {
             DebugInfo::reportAssertValue(kCanOpenSDOClientUploadSource, __LINE__, received + bytes);
             link.sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
@@ -140,7 +137,7 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
         std::memcpy(buffer + received, answer.data + 1, static_cast<std::size_t>(bytes));
         received += bytes;
         toggle ^= kClientUploadToggle;
-        if ((answer.data[0] & 1) != 0) {
+        if (sdo::isLastSegment(answer)) {
             size = received;
             return true;
         }
@@ -157,21 +154,18 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
         return false;
     }
     const bool compressed = entry.isCompressed();
-    const ZelFileInfo received = compressed ? gzipCompanion(named) : named;
+    const ZelFileInfo received = travellingFile(named, compressed);
     const std::uint32_t timeout =
         compressed ? CanOpenSdoTimeouts::compressedUpload.get() : CanOpenSdoTimeouts::clientUpload.get();
 
+    // The size comes from the total item, read only when progress is shown.
     DbLinearScaling scaling(nullptr, m_database);
     IDbLinearScaling* progress = nullptr;
     if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem &&
         entry.getTotalItemId() != CanOpenDictionaryItem::kNoItem) {
         bool ok = false;
         const std::int32_t total = database.getLong(itemKey(entry.getTotalItemId()), ok);
-        if (ok && total > 0) {
-            scaling.setIdent(itemKey(entry.getProgressItemId()));
-            scaling.setRange(0.0, static_cast<double>(total), 0.0);
-            progress = &scaling;
-        }
+        progress = progressScaling(entry, ok ? total : 0, scaling);
     }
 
     FileSelector selector;
@@ -218,12 +212,10 @@ bool CanOpenSDOClientUpload::receiveBlocks(std::uint16_t net, std::int32_t modul
     }
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
-    link.clearData();
-    link.sendObject(static_cast<std::uint8_t>(kClientUploadBlockInitiate | (crcWanted ? kClientUploadCrcBit : 0)), index, subIndex,
-                    sdo::kReceiveBlockSize, CanMail::kMaxData);
+    const auto initiate = static_cast<std::uint8_t>(kClientUploadBlockInitiate | (crcWanted ? kClientUploadCrcBit : 0));
     CanMail answer;
-    if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadCommandMask) != kClientUploadBlockInitiateAnswer ||
-        !sdo::isObject(answer, index, subIndex)) {
+    if (!link.requestObject(initiate, index, subIndex, sdo::kReceiveBlockSize, CanMail::kMaxData, timeout, answer) ||
+        !sdo::isAnswer(answer, index, subIndex, kClientUploadBlockInitiateAnswer, kClientUploadCommandMask)) {
         return false;
     }
     const bool crcInUse = crcWanted && (answer.data[0] & kClientUploadCrcBit) != 0;

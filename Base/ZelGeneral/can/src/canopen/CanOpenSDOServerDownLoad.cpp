@@ -134,7 +134,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
             (segment.data[0] & kServerDownloadToggleMask) != toggle) {
             return;
         }
-        const std::int32_t bytes = sdo::kSegmentBytes - ((segment.data[0] >> 1) & 7);
+        const std::int32_t bytes = sdo::segmentBytesOf(segment);
         if (received + bytes > sdo::kSegmentedRoom) {
             DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, __LINE__, received + bytes);
             m_answer->sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
@@ -145,7 +145,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
         m_answer->sendObject(static_cast<std::uint8_t>(kServerDownloadSegmentAnswer | toggle), index, subIndex, 0,
                              kShortAnswerLength);
         toggle ^= kServerDownloadToggle;
-        last = (segment.data[0] & 1) != 0;
+        last = sdo::isLastSegment(segment);
     }
     const std::int32_t length = static_cast<std::int32_t>(size);
     if (entry.hasActor()) {
@@ -234,6 +234,22 @@ bool CanOpenSDOServerDownLoad::makeDirectory(const ZelFileInfo& file, std::int32
     return true;
 }
 
+ZelFile* CanOpenSDOServerDownLoad::openTarget(const CanOpenServerDictionaryItem& entry, bool viaRamFile,
+                                              std::int32_t notStringLine, std::int32_t directoryLine,
+                                              ZelFileInfo& named)
+{
+    if (!namedFile(entry, notStringLine, named)) {
+        return nullptr;
+    }
+    // The folder must be there before the file can be opened in it.
+    if (!makeDirectory(named, directoryLine)) {
+        return nullptr;
+    }
+    ZelFile& target = viaRamFile ? static_cast<ZelFile&>(m_ramFile)
+                                 : m_fileSelector.select(travellingFile(named, entry.isCompressed()));
+    return target.open(ZelText::BinaryWrite) ? &target : nullptr;
+}
+
 bool CanOpenSDOServerDownLoad::blockDownload(const CanMail& request, const CanOpenServerDictionaryItem& entry)
 {
     if (!entry.hasActor()) {
@@ -254,21 +270,14 @@ bool CanOpenSDOServerDownLoad::blockDownload(const CanMail& request, const CanOp
 
 bool CanOpenSDOServerDownLoad::blockDownloadToFile(const CanMail& request, const CanOpenServerDictionaryItem& entry)
 {
-    ZelFileInfo named;
-    if (!namedFile(entry, kBlockNotStringLine, named)) {
-        return false;
-    }
     const bool compressed = entry.isCompressed();
     const bool viaRamFile = entry.isViaRamFile();
-    const ZelFileInfo received = compressed ? gzipCompanion(named) : named;
-    // The folder must be there before the file can be opened in it.
-    if (!makeDirectory(named, kBlockDirectoryLine)) {
+    ZelFileInfo named;
+    ZelFile* opened = openTarget(entry, viaRamFile, kBlockNotStringLine, kBlockDirectoryLine, named);
+    if (opened == nullptr) {
         return false;
     }
-    ZelFile& target = viaRamFile ? static_cast<ZelFile&>(m_ramFile) : m_fileSelector.select(received);
-    if (!target.open(ZelText::BinaryWrite)) {
-        return false;
-    }
+    ZelFile& target = *opened;
     if (entry.isSizeIndicated() && entry.getTotalItemId() != CanOpenDictionaryItem::kNoItem) {
         DataBaseAccess database(m_database);
         database.setLong(itemKey(entry.getTotalItemId()),
@@ -283,7 +292,7 @@ bool CanOpenSDOServerDownLoad::blockDownloadToFile(const CanMail& request, const
     }
     if (compressed) {
         const bool expanded = m_fileSelector.select(named).decompress();
-        m_fileSelector.select(received).remove();
+        m_fileSelector.select(travellingFile(named, true)).remove();
         if (!expanded) {
             DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kExpandLine);
             m_answer->sendAbort(entry.getIndex(), entry.getSubIndex(), sdo::kAbortStore);
@@ -339,18 +348,11 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
     }
 
     ZelFileInfo named;
-    if (!namedFile(entry, kServerDownloadBroadcastNotStringLine, named)) {
+    ZelFile* opened = openTarget(entry, false, kServerDownloadBroadcastNotStringLine, kBroadcastDirectoryLine, named);
+    if (opened == nullptr) {
         return false;
     }
-    const bool compressed = entry.isCompressed();
-    const ZelFileInfo received = compressed ? gzipCompanion(named) : named;
-    if (!makeDirectory(named, kBroadcastDirectoryLine)) {
-        return false;
-    }
-    ZelFile& target = m_fileSelector.select(received);
-    if (!target.open(ZelText::BinaryWrite)) {
-        return false;
-    }
+    ZelFile& target = *opened;
     service.registerReceiver(clientHeader);
     const BroadcastEnd end = receiveBroadcastData(request, target);
     target.close();
@@ -360,13 +362,13 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
         target.remove();
     } else {
         std::uint32_t confirmTimeout = CanOpenSdoTimeouts::server.get();
-        if (compressed) {
+        if (entry.isCompressed()) {
             const std::uint32_t gzipSize = target.getSize();
             if (!m_fileSelector.select(named).decompress()) {
                 DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kBroadcastExpandLine);
             }
             confirmTimeout += gzipSize / kGzipBytesPerMs;
-            m_fileSelector.select(received).remove();
+            m_fileSelector.select(travellingFile(named, true)).remove();
         }
         result = receiveConfirm(confirmTimeout);
     }

@@ -1,7 +1,5 @@
 #include "ZelGeneral/canopen/CanOpenSDOServerUpLoad.h"
 
-#include <cstring>
-
 #include "Hw/OsShell.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
@@ -35,11 +33,8 @@ constexpr std::uint8_t kExpedited1 = 0x4F;
 constexpr std::uint8_t kServerUploadSegmentedInitiate = 0x41;
 constexpr std::uint8_t kServerUploadSegmentRequest = 0x60;
 constexpr std::uint8_t kServerUploadToggle = 0x10;
-constexpr std::uint8_t kServerUploadBlockInitiateAnswer = 0xC0;
-constexpr std::uint8_t kServerUploadSizeGiven = 0x02;
 constexpr std::uint8_t kServerUploadCrcBit = 0x04;
 constexpr std::uint8_t kServerUploadStart = 0xA3;
-constexpr std::uint8_t kServerUploadEnd = 0xC1;
 constexpr std::uint8_t kServerUploadEndAnswer = 0xA1;
 constexpr std::int32_t kServerUploadResultDone = 1;
 
@@ -126,15 +121,7 @@ void CanOpenSDOServerUpLoad::segmented(const CanOpenServerDictionaryItem& entry)
             segmentRequest.data[0] != (kServerUploadSegmentRequest | toggle)) {
             return;
         }
-        const std::int32_t bytesLeft = count - offset;
-        const std::int32_t pieceBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
-        unsigned char* frame = m_answer->data();
-        frame[0] = toggle;
-        if (offset + pieceBytes >= count) {
-            frame[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - pieceBytes) << 1) | 1);
-        }
-        std::memcpy(frame + 1, buffer + offset, static_cast<std::size_t>(pieceBytes));
-        m_answer->send(CanMail::kMaxData);
+        m_answer->sendSegment(toggle, buffer, offset, count);
         toggle ^= kServerUploadToggle;
     }
 }
@@ -153,20 +140,17 @@ bool CanOpenSDOServerUpLoad::blockUploadFromFile(const CanMail& request, const C
 {
     DataBaseAccess database(m_database);
     const DataBaseIdent key = itemKey(entry.getDataItemId());
-    if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadNotStringLine);
-        return false;
-    }
     ZelFileInfo named;
-    if (!readFileItem(database, key, m_osShell, named)) {
+    if (!readStringFileItem(database, key, m_osShell, kCanOpenSDOServerUpLoadSource, kServerUploadNotStringLine,
+                            named)) {
         return false;
     }
     const bool compressed = entry.isCompressed();
-    if (compressed && !m_fileSelector.select(named).compress()) {
-        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadCompressLine);
+    if (!compressForSending(m_fileSelector, named, compressed, kCanOpenSDOServerUpLoadSource,
+                            kServerUploadCompressLine)) {
         return false;
     }
-    const ZelFileInfo sent = compressed ? gzipCompanion(named) : named;
+    const ZelFileInfo sent = travellingFile(named, compressed);
     ZelFile& source = m_fileSelector.select(sent);
     bool result = false;
     if (!source.open(ZelText::BinaryRead)) {
@@ -193,30 +177,19 @@ bool CanOpenSDOServerUpLoad::sendBlocks(const CanMail& request, const CanOpenSer
         return false;
     }
     const bool crcInUse = entry.isUseCrc() && (request.data[0] & kServerUploadCrcBit) != 0;
-    std::uint8_t command = kServerUploadBlockInitiateAnswer;
-    if (entry.isSizeIndicated()) {
-        command |= kServerUploadSizeGiven;
-    }
-    if (crcInUse) {
-        command |= kServerUploadCrcBit;
-    }
     const std::uint32_t timeout = CanOpenSdoTimeouts::server.get();
-    m_answer->clearData();
-    m_answer->sendObject(command, entry.getIndex(), entry.getSubIndex(), entry.isSizeIndicated() ? size : 0,
-                         CanMail::kMaxData);
     CanMail start;
-    if (!m_answer->receive(start, timeout) || start.data[0] != kServerUploadStart) {
+    if (!m_answer->requestObject(SdoBlockSender::initiateCommand(entry.isSizeIndicated(), crcInUse), entry.getIndex(),
+                                 entry.getSubIndex(), entry.isSizeIndicated() ? size : 0, CanMail::kMaxData, timeout,
+                                 start) ||
+        start.data[0] != kServerUploadStart) {
         return false;
     }
     SdoBlockSender sender(*m_answer, *m_osShell, m_crc, nullptr, kServerUploadSenderReports);
     if (!sender.send(source, blockSize, timeout)) {
         return false;
     }
-    m_answer->clearData();
-    unsigned char* frame = m_answer->data();
-    frame[0] = static_cast<std::uint8_t>(kServerUploadEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
-    zel::bytes::store16(frame + 1, crcInUse ? m_crc.getCrc() : 0);
-    m_answer->send(CanMail::kMaxData);
+    sender.sendEnd(crcInUse);
     CanMail answer;
     if (!m_answer->receive(answer, timeout) || answer.data[0] != kServerUploadEndAnswer) {
         DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kEndAnswerLine);

@@ -70,8 +70,7 @@ bool ICanOpenDownloadFile::downloadData(const std::uint8_t* bytes, std::uint32_t
         return false;
     }
     ZelFileInfo staged;
-    if (!freeTemporaryFile(".SDODL", staged)) {
-        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kDownloadFileNoNameLine);
+    if (!freeTemporaryFile(".SDODL", kICanOpenDownloadFileSource, kDownloadFileNoNameLine, staged)) {
         return false;
     }
     FileSelector selector;

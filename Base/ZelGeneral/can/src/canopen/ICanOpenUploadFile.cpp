@@ -68,8 +68,7 @@ std::int32_t ICanOpenUploadFile::uploadData(std::uint8_t* buffer, std::uint32_t 
         return -1;
     }
     ZelFileInfo staged;
-    if (!freeTemporaryFile(".SDOUL", staged)) {
-        DebugInfo::reportAssert(kICanOpenUploadFileSource, kUploadFileNoNameLine);
+    if (!freeTemporaryFile(".SDOUL", kICanOpenUploadFileSource, kUploadFileNoNameLine, staged)) {
         return -1;
     }
     FileSelector selector;

@@ -14,6 +14,9 @@ namespace zel::can_open {
 
 namespace {
 
+constexpr std::uint8_t kSenderInitiate = 0xC0;
+constexpr std::uint8_t kSenderSizeGiven = 0x02;
+constexpr std::uint8_t kSenderCrc = 0x04;
 constexpr std::uint8_t kBlockAcknowledge = 0xA2;
 constexpr std::uint8_t kLastSegment = 0x80;
 constexpr std::uint8_t kBlockTransferSequenceMask = 0x7F;
@@ -28,6 +31,18 @@ void feedProgressStep(IDbLinearScaling* progress, std::uint32_t count)
     if (progress != nullptr && count % kProgressStep == 0) {
         progress->write(static_cast<double>(count));
     }
+}
+
+std::uint8_t SdoBlockSender::initiateCommand(bool sizeGiven, bool crc)
+{
+    std::uint8_t command = kSenderInitiate;
+    if (sizeGiven) {
+        command |= kSenderSizeGiven;
+    }
+    if (crc) {
+        command |= kSenderCrc;
+    }
+    return command;
 }
 
 SdoBlockSender::SdoBlockSender(SdoLink& link, zel::hw::IOsShell& osShell, Crc16& crc, IDbLinearScaling* progress,
@@ -84,6 +99,15 @@ bool SdoBlockSender::send(ZelText& source, std::uint8_t blockSize, std::uint32_t
             return true;
         }
     }
+}
+
+void SdoBlockSender::sendEnd(bool crcInUse)
+{
+    m_link.clearData();
+    unsigned char* frame = m_link.data();
+    frame[0] = static_cast<std::uint8_t>(kBlockTransferEnd | ((sdo::kSegmentBytes - m_lastSegmentBytes) << 2));
+    zel::bytes::store16(frame + 1, crcInUse ? m_crc.getCrc() : 0);
+    m_link.send(CanMail::kMaxData);
 }
 
 std::int32_t SdoBlockSender::bytesOf(std::int32_t segment, std::int32_t segments, bool last) const

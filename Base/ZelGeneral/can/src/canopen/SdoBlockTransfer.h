@@ -2,7 +2,8 @@
 // SdoBlockSender sends a source as blocks of segments and takes their
 // acknowledges (client download, server upload); SdoBlockReceiver takes the
 // segments, acknowledges them and reads the end frame (client upload, server
-// download). The initiate before and the end answer after are the caller's.
+// download). The sender also sends the end frame after the blocks; the
+// initiate before and the answer to the end are the caller's.
 //
 // Segment n of a block carries sequence number n, bit 7 on the last segment
 // of the transfer, and 7 data bytes, zero-filled behind the last one. An
@@ -41,6 +42,12 @@ struct SdoBlockSenderReports {
 
 class SdoBlockSender {
 public:
+    // The command byte of the initiate of the side that sends the blocks
+    // (the client's download request, the server's upload answer): 0xC0,
+    // with 0x02 when the size is given and 0x04 when the CRC is asked for
+    // (client) or in use (server).
+    static std::uint8_t initiateCommand(bool sizeGiven, bool crc);
+
     // None of the objects is owned; the progress may be null.
     SdoBlockSender(SdoLink& link, zel::hw::IOsShell& osShell, Crc16& crc, IDbLinearScaling* progress,
                    const SdoBlockSenderReports& reports);
@@ -51,6 +58,11 @@ public:
     // acknowledge is awaited for the time-out. False when one is missing or
     // is no acknowledge, or asks for a block size outside 1 ... 127.
     bool send(ZelText& source, std::uint8_t blockSize, std::uint32_t timeout);
+
+    // After send: the end frame, (byte 0) 0xC1 with the number of bytes of
+    // the last segment that carry no data in bits 2-4, (bytes 1-2) the CRC,
+    // or 0 when the CRC is not in use.
+    void sendEnd(bool crcInUse);
 
     // After send: the data bytes of the last segment (0 ... 7) and of all.
     std::uint8_t getLastSegmentBytes() const { return m_lastSegmentBytes; }

@@ -4,6 +4,9 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+#include "ZelGeneral/database/DbLinearScaling.h"
+#include "ZelGeneral/file/FileSelector.h"
+#include "canopen/CanOpenItemKey.h"
 
 namespace zel::can_open {
 
@@ -29,28 +32,56 @@ bool readFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::I
     return ok && parseFileInfo(text, osShell, info);
 }
 
-bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const CanOpenClientDictionaryItem& entry,
-                      zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
-                      std::int32_t& module)
+bool readStringFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::IOsShell* osShell,
+                        const char* source, std::int32_t notStringLine, ZelFileInfo& info)
 {
     if (database.getType(key) != DB_KIND_STRING) {
         DebugInfo::reportAssert(source, notStringLine);
         return false;
     }
-    if (!readFileItem(database, key, osShell, file)) {
+    return readFileItem(database, key, osShell, info);
+}
+
+bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const CanOpenClientDictionaryItem& entry,
+                      zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
+                      std::int32_t& module)
+{
+    if (!readStringFileItem(database, key, osShell, source, notStringLine, file)) {
         return false;
     }
     module = entry.getServerModule(database);
     return module != -1;
 }
 
-ZelFileInfo gzipCompanion(const ZelFileInfo& info)
+IDbLinearScaling* progressScaling(const CanOpenDictionaryItem& entry, std::int64_t total, DbLinearScaling& scaling)
 {
-    ZelFileInfo companion(info);
-    ZelString name(info.getName());
-    name += ".gz";
-    companion.setName(name, false);
-    return companion;
+    if (entry.getProgressItemId() == CanOpenDictionaryItem::kNoItem || total <= 0) {
+        return nullptr;
+    }
+    scaling.setIdent(itemKey(entry.getProgressItemId()));
+    scaling.setRange(0.0, static_cast<double>(total), 0.0);
+    return &scaling;
+}
+
+ZelFileInfo travellingFile(const ZelFileInfo& named, bool compressed)
+{
+    ZelFileInfo travelling(named);
+    if (compressed) {
+        ZelString name(named.getName());
+        name += ".gz";
+        travelling.setName(name, false);
+    }
+    return travelling;
+}
+
+bool compressForSending(FileSelector& selector, const ZelFileInfo& named, bool compressed, const char* source,
+                        std::int32_t compressLine)
+{
+    if (compressed && !selector.select(named).compress()) {
+        DebugInfo::reportAssert(source, compressLine);
+        return false;
+    }
+    return true;
 }
 
 } // namespace zel::can_open

@@ -24,9 +24,25 @@ bool isObject(const CanMail& mail, std::uint16_t index, std::uint8_t subIndex)
     return indexOf(mail) == index && subIndexOf(mail) == subIndex;
 }
 
+bool isAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex, std::uint8_t command,
+              std::uint8_t mask)
+{
+    return (answer.data[0] & mask) == command && isObject(answer, index, subIndex);
+}
+
 std::uint16_t lengthOf(const CanMail& mail)
 {
     return mail.length > CanMail::kMaxData ? CanMail::kMaxData : mail.length;
+}
+
+std::int32_t segmentBytesOf(const CanMail& segment)
+{
+    return kSegmentBytes - ((segment.data[0] >> 1) & 7);
+}
+
+bool isLastSegment(const CanMail& segment)
+{
+    return (segment.data[0] & 1) != 0;
 }
 
 } // namespace sdo
@@ -72,6 +88,25 @@ void SdoLink::sendCommand(std::uint8_t command)
 void SdoLink::sendAbort(std::uint16_t index, std::uint8_t subIndex, std::uint32_t code)
 {
     sendObject(sdo::kAbort, index, subIndex, code, CanMail::kMaxData);
+}
+
+void SdoLink::sendSegment(std::uint8_t toggle, const unsigned char* bytes, std::int32_t offset, std::int32_t count)
+{
+    const std::int32_t bytesLeft = count - offset;
+    const std::int32_t pieceBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
+    m_mail.data[0] = toggle;
+    if (offset + pieceBytes >= count) {
+        m_mail.data[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - pieceBytes) << 1) | 1);
+    }
+    std::memcpy(m_mail.data + 1, bytes + offset, static_cast<std::size_t>(pieceBytes));
+    send(CanMail::kMaxData);
+}
+
+bool SdoLink::requestObject(std::uint8_t command, std::uint16_t index, std::uint8_t subIndex, std::uint32_t value,
+                            std::uint16_t length, std::uint32_t milliseconds, CanMail& answer)
+{
+    sendObject(command, index, subIndex, value, length);
+    return receive(answer, milliseconds);
 }
 
 bool SdoLink::receive(CanMail& mail, std::uint32_t milliseconds)

@@ -37,8 +37,16 @@ constexpr std::int32_t kSegmentedRoom = 256;
 std::uint16_t indexOf(const CanMail& mail);
 std::uint8_t subIndexOf(const CanMail& mail);
 bool isObject(const CanMail& mail, std::uint16_t index, std::uint8_t subIndex);
+// Whether the answer is about the object and its command byte, under the
+// mask, is the command.
+bool isAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex, std::uint8_t command,
+              std::uint8_t mask = 0xFF);
 // The data length of a received frame, never above 8.
 std::uint16_t lengthOf(const CanMail& mail);
+// A segment of a segmented transfer: the data bytes it carries (7 less the
+// unused ones in bits 1-3 of byte 0), and whether it is the last (bit 0).
+std::int32_t segmentBytesOf(const CanMail& segment);
+bool isLastSegment(const CanMail& segment);
 
 } // namespace sdo
 
@@ -54,12 +62,22 @@ public:
 
     // Sends the mail as it is, with this CAN data length.
     void send(std::uint16_t length);
-    // Byte 0 the command, bytes 1-3 the object, bytes 4-7 the value.
+    // Byte 0 the command, bytes 1-3 the object, bytes 4-7 the value: all
+    // eight bytes.
     void sendObject(std::uint8_t command, std::uint16_t index, std::uint8_t subIndex, std::uint32_t value,
                     std::uint16_t length);
     // Byte 0 the command, the other seven bytes 0.
     void sendCommand(std::uint8_t command);
     void sendAbort(std::uint16_t index, std::uint8_t subIndex, std::uint32_t code);
+    // Sends the segment of a segmented transfer of count bytes that starts
+    // at offset: byte 0 the toggle and, on the last segment, the unused
+    // bytes and the last bit (as read by segmentBytesOf and isLastSegment),
+    // then up to seven bytes.
+    void sendSegment(std::uint8_t toggle, const unsigned char* bytes, std::int32_t offset, std::int32_t count);
+    // Sends the object's frame (sendObject) and waits for the answer; false
+    // when none came within the time-out.
+    bool requestObject(std::uint8_t command, std::uint16_t index, std::uint8_t subIndex, std::uint32_t value,
+                       std::uint16_t length, std::uint32_t milliseconds, CanMail& answer);
 
     // False when nothing came within the time-out.
     bool receive(CanMail& mail, std::uint32_t milliseconds);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "ZelGeneral/canftp/CanFtpClientProxy.h"
@@ -21,16 +22,35 @@ ScriptedOwner& owner()
     return process;
 }
 
+// The owner's scripted answers, the transfer's result and the modes the
+// owner was told, in order.
+struct OwnerCase {
+    std::vector<std::int32_t> answers;
+    std::int32_t result;
+    std::vector<std::int32_t> modes;
+};
+
+// putWithSave or getWithLoad of the proxy.
+using OwnerTransfer = std::int32_t (CanFtpClientProxy::*)(std::int32_t, const ProcessIdent&, std::int32_t,
+                                                          const ZelFileInfo&);
+
+void expectOwnerCases(OwnerTransfer transfer, const std::vector<OwnerCase>& cases)
+{
+    ScriptedOwner& process = owner();
+    CanFtpClientProxy* proxy = CanFtpClientProxy::instance();
+    for (const OwnerCase& c : cases) {
+        process.script(c.answers);
+        EXPECT_EQ(c.result, (proxy->*transfer)(kOwnModule, process.getProcessIdent(), 3, slotFile("OWNED.TXT")))
+            << c.answers.front();
+        EXPECT_EQ(c.modes, process.modes()) << c.answers.front();
+    }
+}
+
 } // namespace
 
 TEST(CanFtpOwnerStep, PutWithSaveTellsTheOwnerAfterTheTransfer)
 {
-    struct Case {
-        std::vector<std::int32_t> answers;
-        std::int32_t result;
-        std::vector<std::int32_t> modes;
-    };
-    const Case cases[] = {
+    const std::vector<OwnerCase> cases = {
         {{2}, 0, {0, 2}},
         {{3}, 0, {0, 2}},
         {{1, 2}, 0, {0, 0, 2}},
@@ -38,38 +58,19 @@ TEST(CanFtpOwnerStep, PutWithSaveTellsTheOwnerAfterTheTransfer)
         {{5}, 2, {0}},
         {{9}, 1, {0}},
     };
-    ScriptedOwner& process = owner();
-    CanFtpClientProxy* proxy = CanFtpClientProxy::instance();
-    for (const Case& c : cases) {
-        process.script(c.answers);
-        EXPECT_EQ(c.result, proxy->putWithSave(kOwnModule, process.getProcessIdent(), 3, slotFile("OWNED.TXT")))
-            << c.answers.front();
-        EXPECT_EQ(c.modes, process.modes()) << c.answers.front();
-    }
+    expectOwnerCases(&CanFtpClientProxy::putWithSave, cases);
 }
 
 TEST(CanFtpOwnerStep, GetWithLoadTellsModeThreeOrFive)
 {
-    struct Case {
-        std::vector<std::int32_t> answers;
-        std::int32_t result;
-        std::vector<std::int32_t> modes;
-    };
-    const Case cases[] = {
+    const std::vector<OwnerCase> cases = {
         {{3}, 0, {1, 3}},
         {{2}, 0, {1, 3}},
         {{4}, 1, {1, 5}},
         {{7}, 7, {1, 5}},
         {{0}, 0, {1}},
     };
-    ScriptedOwner& process = owner();
-    CanFtpClientProxy* proxy = CanFtpClientProxy::instance();
-    for (const Case& c : cases) {
-        process.script(c.answers);
-        EXPECT_EQ(c.result, proxy->getWithLoad(kOwnModule, process.getProcessIdent(), 3, slotFile("OWNED.TXT")))
-            << c.answers.front();
-        EXPECT_EQ(c.modes, process.modes()) << c.answers.front();
-    }
+    expectOwnerCases(&CanFtpClientProxy::getWithLoad, cases);
 }
 
 TEST(CanFtpOwnerStep, OwnerStepGoesThroughTheServerOnAnswerOne)

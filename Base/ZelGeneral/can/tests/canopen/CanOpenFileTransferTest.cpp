@@ -231,7 +231,9 @@ TEST_F(CanOpenFileTransferTest, TemporaryNamesTryThreeSuffixesThenFail)
     EXPECT_EQ(std::string("4711.SDODL2"), m_proxy.staged.getName().c_str());
 
     writeRamFile("4711.SDODL2", "x");
+    FailedChecks checks;
     EXPECT_FALSE(transfer.downloadData(&byte, 1, 21, -1));
+    EXPECT_TRUE(checks.contains("ICanOpenDownloadFile@169"));
     EXPECT_EQ(1u, m_proxy.calls.size());
     for (const std::string& name : {taken[0], taken[1], taken[2], std::string("4711.SDODL2")}) {
         removeRamFile(name);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ZelBasic/ByteOrder.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientBroadcastLoad.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
@@ -305,6 +306,9 @@ TEST_F(SdoBroadcastFileTest, NoTargetNoStringOrNoFileFails)
     EXPECT_FALSE(m_engine.broadcastFile(orderOf(kServerControl, DB_KIND_LONG), entry(false)));
     m_database.writeText(kClientFile, "DT/S1D/ST/MISSING.BIN");
     EXPECT_FALSE(m_engine.broadcastFile(orderOf(kClientFile, DB_KIND_STRING), entry(false)));
+    FailedChecks checks;
+    EXPECT_FALSE(m_engine.broadcastFile(orderOf(kClientFile, DB_KIND_STRING), entry(true)));
+    EXPECT_TRUE(checks.contains("CanOpenSDOClientBroadcastLoad@313"));
     EXPECT_EQ(-1, m_database.number(kStatus, 0));
 }
 

@@ -292,12 +292,17 @@ TEST_F(SdoExchangeTest, FilesGoBothWaysAsBlocksWithTheirCrc)
     EXPECT_EQ(100, m_database.number(kProgress));
     EXPECT_GE(m_database.writeCount(kProgress), 4);
 
-    // Back again into another file.
+    // Back again into another file; the total item (here the size the
+    // server noted) gives the upload's full range.
     m_database.writeText(kClientFileName, "DT/S1D/ST/BACK.BIN");
+    m_database.writeNumber(kProgress, 0);
     CanOpenClientDictionaryItem get = clientEntry(kSdoBlock, 0x2300, 0, kClientFileResult, kClientFileName);
     get.setUseCrc(true);
+    get.setProgressItemId(kProgress);
+    get.setTotalItemId(kServerFileSize);
     ASSERT_TRUE(m_upload.uploadFile(get));
     EXPECT_EQ(content, m_disks.read(2, "BACK.BIN"));
+    EXPECT_EQ(100, m_database.number(kProgress));
     // The server notes the result once it has the client's last answer.
     EXPECT_TRUE(proctest::waitFor([&] { return m_observer.done.load() == 2; }));
     EXPECT_EQ(1, m_database.number(kServerFileControl));
@@ -346,6 +351,27 @@ TEST_F(SdoExchangeTest, CompressedAndStagedFilesArriveWhole)
             EXPECT_TRUE(sdotest::eventually([this] { return !m_disks.exists(2, "COPY.TXT.gz"); }));
         }
     }
+}
+
+// The sending side compresses before the first frame: a file it cannot
+// compress is reported by the client before a download and by the server
+// before it answers an upload.
+TEST_F(SdoExchangeTest, AFileThatCannotBeCompressedIsNotSent)
+{
+    serveFile(true, false);
+    startServer();
+    FailedChecks checks;
+    m_database.writeText(kClientFileName, "DT/S1D/ST/MISSING.BIN");
+    CanOpenClientDictionaryItem put = clientEntry(kSdoBlock, 0x2300, 0, kClientFileName, kClientFileResult);
+    put.setCompressed(true);
+    EXPECT_FALSE(m_download.downloadFile(orderOf(kClientFileName, DB_KIND_STRING), put));
+    EXPECT_TRUE(checks.contains("CanOpenSDOClientDownload@484"));
+
+    m_database.writeText(kServerFileName, "DT/S1D/ST/MISSING.BIN");
+    CanOpenClientDictionaryItem get = clientEntry(kSdoBlock, 0x2300, 0, kClientFileResult, kClientFileName);
+    get.setCompressed(true);
+    EXPECT_FALSE(m_upload.uploadFile(get));
+    EXPECT_TRUE(checks.contains("CanOpenSDOServerUpLoad@299"));
 }
 
 TEST_F(SdoExchangeTest, AnActorServesEveryKindFromMemory)

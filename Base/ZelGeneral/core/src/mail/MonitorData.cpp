@@ -4,20 +4,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-class MonitorDataLock {
-public:
-    explicit MonitorDataLock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~MonitorDataLock() { m_mutex.unlock(); }
-    MonitorDataLock(const MonitorDataLock&) = delete;
-    MonitorDataLock& operator=(const MonitorDataLock&) = delete;
-
-private:
-    ZelMutex& m_mutex;
-};
-
-} // namespace
+#include "ZelBasic/ZelMutexBase.h"
 
 MonitorData::MonitorData(long capacity)
     : m_hold(false),
@@ -33,7 +20,7 @@ MonitorData::~MonitorData() = default;
 
 long MonitorData::getLineCount()
 {
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     return m_lines.count();
 }
 
@@ -43,7 +30,7 @@ void MonitorData::addLine(const char* text)
     const char* lineFeed = std::strchr(begin, '\n');
     const std::string part = lineFeed != nullptr ? std::string(begin, lineFeed) : std::string(begin);
 
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     const std::int32_t number = m_lineCounter++;
     m_scratch = ZelString((std::to_string(number) + ":" + part).c_str());
     ZelQueue<ZelString>& target = m_hold ? m_heldLines : m_lines;
@@ -60,7 +47,7 @@ void MonitorData::addLine(const char* text)
 long MonitorData::copyLines(long skip, long count, ZelList<ZelString>& lines)
 {
     lines.clear();
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     ZelList<ZelString>::Node* node = m_lines.getList().getTail();
     for (long skipped = 0; skipped < skip && node != nullptr; ++skipped) {
         node = node->previous;
@@ -74,13 +61,13 @@ long MonitorData::copyLines(long skip, long count, ZelList<ZelString>& lines)
 
 void MonitorData::hold()
 {
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     m_hold = true;
 }
 
 void MonitorData::release()
 {
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     m_hold = false;
     ZelString chunk;
     while (m_heldLines.pop(chunk)) {
@@ -90,24 +77,24 @@ void MonitorData::release()
 
 void MonitorData::clearLines()
 {
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     m_lines.clear();
 }
 
 void MonitorData::setHold(bool hold)
 {
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     m_hold = hold;
 }
 
 bool MonitorData::takeChunk(bool held, ZelString& chunk)
 {
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     return (held ? m_heldLines : m_lines).pop(chunk);
 }
 
 long MonitorData::countChunks(bool held)
 {
-    MonitorDataLock lock(m_mutex);
+    MutexLock lock(m_mutex);
     return (held ? m_heldLines : m_lines).count();
 }

@@ -9,6 +9,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelMap.h"
+#include "ZelBasic/ZelMutexBase.h"
 #include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/mail/Message.h"
@@ -35,14 +36,6 @@ ProcessList*& processList()
     static ProcessList* list = nullptr;
     return list;
 }
-
-class ListLock {
-public:
-    ListLock() { processListMutex().lock(); }
-    ~ListLock() { processListMutex().unlock(); }
-    ListLock(const ListLock&) = delete;
-    ListLock& operator=(const ListLock&) = delete;
-};
 
 const char* processNameOrDefault(const char* name)
 {
@@ -104,7 +97,7 @@ void ZelProcessBase::createTask(std::int32_t priority, std::uint32_t stackSize, 
 
 void ZelProcessBase::enterProcessList()
 {
-    ListLock lock;
+    MutexLock lock(processListMutex());
     ProcessList*& list = processList();
     if (list == nullptr) {
         list = new ProcessList(kProcessListCapacity);
@@ -198,7 +191,7 @@ bool ZelProcessBase::trySendUrgent(const ProcessIdent& receiver, const Message& 
 
 void ZelProcessBase::subscribe(std::int32_t messageId)
 {
-    ListLock lock;
+    MutexLock lock(processListMutex());
     m_subscriptions.addTail(messageId);
 }
 
@@ -210,7 +203,7 @@ bool ZelProcessBase::isSubscribed(std::int32_t messageId) const
 
 ZelProcessBase* ZelProcessBase::findProcess(const ProcessIdent& ident)
 {
-    ListLock lock;
+    MutexLock lock(processListMutex());
     const ProcessList* list = processList();
     ZelProcessBase* const* process = list != nullptr ? list->findValue(ident) : nullptr;
     return process != nullptr ? *process : nullptr;
@@ -222,7 +215,7 @@ void ZelProcessBase::sendToSubscribers(const ProcessIdent& excluded, const Messa
     zel::hw::IOsShell& pauses = shell != nullptr ? *shell : *zel::hw::OsShell::instance();
     std::vector<ProcessIdent> pending;
     {
-        ListLock lock;
+        MutexLock lock(processListMutex());
         const ProcessList* list = processList();
         if (list == nullptr) {
             return;

@@ -4,6 +4,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ZelMap.h"
+#include "ZelBasic/ZelMutexBase.h"
 #include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 
@@ -23,16 +24,13 @@ TaskTable& taskTable()
     return *table;
 }
 
+// The task table's entries, locked while the object lives.
 class TableLock {
 public:
-    TableLock() : m_table(taskTable()) { m_table.mutex.lock(); }
-    ~TableLock() { m_table.mutex.unlock(); }
-    TableLock(const TableLock&) = delete;
-    TableLock& operator=(const TableLock&) = delete;
-    ZelMap<std::int32_t, Task*>& tasks() { return m_table.tasks; }
+    ZelMap<std::int32_t, Task*>& tasks() { return taskTable().tasks; }
 
 private:
-    TaskTable& m_table;
+    MutexLock m_lock{taskTable().mutex};
 };
 
 } // namespace

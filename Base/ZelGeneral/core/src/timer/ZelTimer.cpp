@@ -3,6 +3,7 @@
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelList.h"
+#include "ZelBasic/ZelMutexBase.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
@@ -20,17 +21,6 @@ TimerList& timerList()
     static TimerList* const list = new TimerList();
     return *list;
 }
-
-class TimerLock {
-public:
-    explicit TimerLock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~TimerLock() { m_mutex.unlock(); }
-    TimerLock(const TimerLock&) = delete;
-    TimerLock& operator=(const TimerLock&) = delete;
-
-private:
-    ZelMutex& m_mutex;
-};
 
 } // namespace
 
@@ -54,7 +44,7 @@ ZelTimer::ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t 
     m_osShell->OSH_createEvent(&m_timerEvent, "ZelTimer.m_timer");
     m_osShell->OSH_createEvent(&m_startEvent, "ZelTimer.m_startEvent");
     m_osShell->OSH_createEvent(&m_stopEvent, "ZelTimer.m_stopEvent");
-    TimerLock lock(timerList().mutex);
+    MutexLock lock(timerList().mutex);
     timerList().timers.addTail(this);
 }
 
@@ -73,7 +63,7 @@ void ZelTimer::setPeriod(std::int32_t milliseconds)
 
 void ZelTimer::start()
 {
-    TimerLock region(m_criticalRegion);
+    MutexLock region(m_criticalRegion);
     if (m_active.load()) {
         stop();
     }
@@ -89,10 +79,10 @@ void ZelTimer::start()
 
 void ZelTimer::stop()
 {
-    TimerLock region(m_criticalRegion);
+    MutexLock region(m_criticalRegion);
     bool wasRunning = false;
     {
-        TimerLock run(m_runLock);
+        MutexLock run(m_runLock);
         if (m_active.load()) {
             m_active.store(false);
             m_osShell->OSH_resetEvent(m_stopEvent);
@@ -115,7 +105,7 @@ void ZelTimer::run()
         bool running = true;
         while (running) {
             m_osShell->OSH_waitEventTimeout(m_timerEvent, static_cast<std::uint32_t>(m_period.load()));
-            TimerLock run(m_runLock);
+            MutexLock run(m_runLock);
             if (m_active.load()) {
                 // A single shot ends before its mail goes: the receiver, woken
                 // by the mail, then finds the timer idle and starts it again
@@ -148,7 +138,7 @@ void ZelTimer::dump(ZelText& text) const
 
 void ZelTimer::dumpAll(ZelText& text)
 {
-    TimerLock lock(timerList().mutex);
+    MutexLock lock(timerList().mutex);
     for (ZelTimer* timer : timerList().timers) {
         timer->dump(text);
     }

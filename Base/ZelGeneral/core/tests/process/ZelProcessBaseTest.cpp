@@ -94,6 +94,23 @@ int countMails(OSH_Mailbox box, std::int32_t messageId, ProcessIdent* sender = n
 class ZelProcessBaseTest : public ::testing::Test {
 protected:
     void SetUp() override { proctest::ensureShell(); }
+
+    // A process whose work throws, started in a death test: the exception
+    // ends the program.
+    static void expectEscapedExceptionEndsTheProgram(std::int32_t processId, const char* name,
+                                                     const SafetyActuationConfiguration& configuration)
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(
+            {
+                proctest::ensureShell();
+                TestProcess* process =
+                    new TestProcess(localId(processId), 1, name, Work::ThrowStd, configuration, nullptr);
+                process->resume();
+                OSH_sleep(10000);
+            },
+            "work failed");
+    }
 };
 
 } // namespace
@@ -184,32 +201,14 @@ TEST_F(ZelProcessBaseTest, WithCatchingEscapedExceptionsGoToTheHandler)
 
 TEST_F(ZelProcessBaseTest, WithoutCatchingAnEscapedExceptionEndsTheProgram)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            proctest::ensureShell();
-            TestProcess* process =
-                new TestProcess(localId(710), 1, "Doomed", Work::ThrowStd, kProcessNotCatching, nullptr);
-            process->resume();
-            OSH_sleep(10000);
-        },
-        "work failed");
+    expectEscapedExceptionEndsTheProgram(710, "Doomed", kProcessNotCatching);
 }
 
 // The core alone installs no default exception handler: with catching on,
 // a process made without a handler has none to give the exception to.
 TEST_F(ZelProcessBaseTest, CatchingWithoutAnyHandlerAnEscapedExceptionEndsTheProgram)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            proctest::ensureShell();
-            TestProcess* process =
-                new TestProcess(localId(719), 1, "Unhandled", Work::ThrowStd, kProcessCatching, nullptr);
-            process->resume();
-            OSH_sleep(10000);
-        },
-        "work failed");
+    expectEscapedExceptionEndsTheProgram(719, "Unhandled", kProcessCatching);
 }
 
 TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesOnlyRefusedDeliveriesOutsideTheListLock)

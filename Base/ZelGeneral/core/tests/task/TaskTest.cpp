@@ -56,6 +56,22 @@ private:
 class TaskTest : public ::testing::Test {
 protected:
     void SetUp() override { proctest::ensureShell(); }
+
+    // A task whose run throws, started in a death test: the exception ends
+    // the program.
+    static void expectEscapedExceptionEndsTheProgram(const char* name,
+                                                     const SafetyActuationConfiguration& configuration)
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(
+            {
+                proctest::ensureShell();
+                TestTask* task = new TestTask(name, true, configuration, nullptr);
+                OSH_resumeTask(task->getTaskIndex());
+                OSH_sleep(10000);
+            },
+            "task failed");
+    }
 };
 
 } // namespace
@@ -107,28 +123,12 @@ TEST_F(TaskTest, HandlerGetsTheTaskNameAndNoProcess)
 
 TEST_F(TaskTest, WithoutCatchingAnEscapedExceptionEndsTheProgram)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            proctest::ensureShell();
-            TestTask* task = new TestTask("DoomedTask", true, kTaskNotCatching, nullptr);
-            OSH_resumeTask(task->getTaskIndex());
-            OSH_sleep(10000);
-        },
-        "task failed");
+    expectEscapedExceptionEndsTheProgram("DoomedTask", kTaskNotCatching);
 }
 
 // The core alone installs no default exception handler: with catching on,
 // a task made without a handler has none to give the exception to.
 TEST_F(TaskTest, CatchingWithoutAnyHandlerAnEscapedExceptionEndsTheProgram)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            proctest::ensureShell();
-            TestTask* task = new TestTask("UnhandledTask", true, kTaskCatching, nullptr);
-            OSH_resumeTask(task->getTaskIndex());
-            OSH_sleep(10000);
-        },
-        "task failed");
+    expectEscapedExceptionEndsTheProgram("UnhandledTask", kTaskCatching);
 }

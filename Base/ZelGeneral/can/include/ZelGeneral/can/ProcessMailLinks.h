@@ -1,7 +1,8 @@
 // ProcessMailLinks: what the process mail forwarding tasks work with: the
 // CAN functions (CanAccess in the program), the unit status (whether the
 // receiver's module is alive), the process map, the mail server and the
-// clock of their late-frame reports, plus the waits (milliseconds).
+// clock of their late-frame reports, plus the waits (milliseconds), and the
+// timed wait for a frame that both tasks make.
 // The base start-up hands in the program's objects; the module information
 // is the program's (ModuleInfoProvider).
 #ifndef ZELGENERAL_CAN_PROCESSMAILLINKS_H
@@ -13,6 +14,8 @@
 #include "Hw/os_shell_time.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 
+class CanMail;
+class CanMailbox;
 class ICanAccess;
 class IfaceProcessMap;
 class IMailServer;
@@ -27,6 +30,15 @@ struct ProcessMailTimeouts {
     std::int32_t dataLate = 2000;
 };
 
+// The failed checks of a wait for a frame: no frame within the wait is
+// "FATAL Error: Timeout" of the source at timeoutLine, a frame later than
+// the late mark the time it took at lateLine.
+struct ProcessMailWaitReports {
+    const char* source;
+    std::int32_t timeoutLine;
+    std::int32_t lateLine;
+};
+
 struct ProcessMailLinks {
     ICanAccess& can;
     UnitStatusClient units;
@@ -34,6 +46,11 @@ struct ProcessMailLinks {
     IMailServer& mailServer;
     ProcessMailTimeouts timeouts = ProcessMailTimeouts();
     ZelStopWatch::TickSource ticks = &OSH_getTickCount;
+
+    // The next frame of the mailbox within wait, timed on the ticks; false
+    // when none came. Reports as above, a late frame is still taken.
+    bool receiveFrame(CanMailbox& mailbox, CanMail& frame, std::uint32_t wait, std::int32_t late,
+                      const ProcessMailWaitReports& reports) const;
 };
 
 #endif

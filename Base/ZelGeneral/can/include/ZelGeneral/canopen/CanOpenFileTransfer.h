@@ -70,8 +70,8 @@ protected:
 
     // A RAM-disk file named from the tick count followed by the suffix,
     // or that name followed by 0, 1 or 2, that does not exist yet; false
-    // when all four exist.
-    bool freeTemporaryFile(const char* suffix, ZelFileInfo& file) const;
+    // when all four exist, a failed check under the source and noNameLine.
+    bool freeTemporaryFile(const char* suffix, const char* source, int noNameLine, ZelFileInfo& file) const;
 
 private:
     ICanOpenClientDictionary* m_dictionary;

@@ -67,6 +67,12 @@ private:
     bool blockDownloadToFile(const CanMail& request, const CanOpenServerDictionaryItem& entry);
     bool makeDirectory(const ZelFileInfo& file, std::int32_t reportLine);
     bool namedFile(const CanOpenServerDictionaryItem& entry, std::int32_t reportLine, ZelFileInfo& named);
+    // The file a download into the file the entry's item names (namedFile,
+    // at notStringLine) writes, opened for writing once its folder is made
+    // (at directoryLine): the RAM file when staged, else the travelling file
+    // of the named one. Null when a step fails.
+    ZelFile* openTarget(const CanOpenServerDictionaryItem& entry, bool viaRamFile, std::int32_t notStringLine,
+                        std::int32_t directoryLine, ZelFileInfo& named);
     // The phases of a broadcast after its initiate: the data frames and the
     // end request, then the confirm.
     enum class BroadcastEnd { DataFailed, EndFailed, Matched };
