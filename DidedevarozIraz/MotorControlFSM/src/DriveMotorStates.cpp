@@ -24,6 +24,13 @@ void followSwitchOnStep(Fsm& fsm, std::int32_t at, Fsm::StateIndex next, void (I
 
 } // namespace
 
+void DriveMotorStoppedState::onStart()
+{
+    if (m_fsm.diagnostics().checkLeversAndDriveStart()) {
+        m_fsm.changeState(Fsm::kSwitchOnDisabled);
+    }
+}
+
 void DriveMotorOffState::onEntry()
 {
     trace("DriveMotorOffState");
@@ -31,13 +38,6 @@ void DriveMotorOffState::onEntry()
     m_fsm.setStartStage(0);
     m_fsm.sendStatus(0);
     m_fsm.stopMotor();
-}
-
-void DriveMotorOffState::onStart()
-{
-    if (m_fsm.diagnostics().checkLeversAndDriveStart()) {
-        m_fsm.changeState(Fsm::kSwitchOnDisabled);
-    }
 }
 
 void DMSwitchOnDisabledState::onEntry()
@@ -272,13 +272,6 @@ void DriveMotorErrorOffState::onCycle()
 {
     if (m_watch.isExpired()) {
         m_fsm.changeState(Fsm::kOff);
-    }
-}
-
-void DriveMotorErrorOffState::onStart()
-{
-    if (m_fsm.diagnostics().checkLeversAndDriveStart()) {
-        m_fsm.changeState(Fsm::kSwitchOnDisabled);
     }
 }
 

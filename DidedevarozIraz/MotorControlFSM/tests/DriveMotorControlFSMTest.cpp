@@ -118,6 +118,27 @@ TEST_F(DriveMotorTest, SwitchOnSequenceToOnAndStopThroughTheDisableStates)
     EXPECT_EQ((std::vector<std::int32_t>{1, 0}), statusBar.sent);
 }
 
+TEST_F(DriveMotorTest, AStartFromOffOrErrorOffWaitsForTheLeversAndTheDrive)
+{
+    for (const bool fromErrorOff : {false, true}) {
+        make(0);
+        if (fromErrorOff) {
+            diagnostics.set("driveIsReady", false);
+            fsm->start();
+            cycle();
+            diagnostics.set("driveIsReady", true);
+        }
+        const Fsm::StateIndex stopped = fromErrorOff ? Fsm::kErrorOff : Fsm::kOff;
+        ASSERT_TRUE(is(stopped)) << fromErrorOff;
+        diagnostics.set("checkLeversAndDriveStart", false);
+        fsm->start();
+        EXPECT_TRUE(is(stopped)) << fromErrorOff;
+        diagnostics.set("checkLeversAndDriveStart", true);
+        fsm->start();
+        EXPECT_TRUE(is(Fsm::kSwitchOnDisabled)) << fromErrorOff;
+    }
+}
+
 TEST_F(DriveMotorTest, DelayedStartOfThreeSeconds)
 {
     make(3);
