@@ -1,5 +1,6 @@
 #include "PeripheralDevices/LengthSensorControl.h"
 
+#include "RBInterface/NodeCommandMail.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -18,9 +19,7 @@ constexpr std::int32_t kStartNode = 13;
 constexpr std::int32_t kRunning = 14;
 constexpr std::int32_t kInputLost = 15;
 
-constexpr std::uint16_t kNmtFunction = 0;
 constexpr std::uint16_t kSdoRequestFunction = 12;
-constexpr std::uint8_t kNmtStartRemoteNode = 0x01;
 constexpr std::int32_t kMaxReplyBytes = 8;
 
 struct LengthSensorStateText {
@@ -187,11 +186,9 @@ void LengthSensorControl::sendSdoRequest()
 
 void LengthSensorControl::sendNmtStart()
 {
-    CanMail start(CanMailHeader(static_cast<std::uint16_t>(m_net), kNmtFunction, true, m_node));
-    start.length = 2;
-    start.data[0] = kNmtStartRemoteNode;
-    start.data[1] = static_cast<std::uint8_t>(m_nmtNodeId);
-    canSend(start, false);
+    canSend(rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_net), m_node, rb::io::kStartNode,
+                                    static_cast<std::uint8_t>(m_nmtNodeId)),
+            false);
 }
 
 void LengthSensorControl::reportOkChange()

@@ -2,6 +2,7 @@
 
 #include "Base/iotable/IoTable.h"
 #include "Hw/os_shell_time.h"
+#include "RBInterface/NodeCommandMail.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/ICan.h"
@@ -76,10 +77,9 @@ void AnalogOutBeckhoff::init()
     }
     sendCanMail(heartbeatTime);
 
-    CanMail startNode(CanMailHeader(address.net, 0, true, address.module));
-    startNode.length = 2;
-    startNode.data[0] = 0x01;
-    startNode.data[1] = static_cast<std::uint8_t>(getModuleNodeNumber(address.module, address.net));
+    CanMail startNode = rb::io::nodeCommandMail(
+        address.net, address.module, rb::io::kStartNode,
+        static_cast<std::uint8_t>(getModuleNodeNumber(address.module, address.net)));
     sendCanMail(startNode);
 
     m_aliveWatch.reset();

@@ -10,6 +10,7 @@
 #include "RBInterface/AbsoluteEncoder.h"
 #include "RBInterface/AnalogOutBeckhoff.h"
 #include "RBInterface/LengthSensorInput.h"
+#include "RBInterface/NodeCommandMail.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -141,6 +142,17 @@ public:
     std::vector<CanMail> sent;
     std::vector<CanMail> local;
 };
+
+TEST(NodeCommandMailTest, ABroadcastToTheUnitsModuleWithTheCommandAndTheNode)
+{
+    const CanMail mail = rb::io::nodeCommandMail(1, 62, rb::io::kEnterPreOperational, 0x21);
+    EXPECT_EQ(1, mail.net);
+    EXPECT_EQ(0, mail.functionCode);
+    EXPECT_TRUE(mail.isBroadcast());
+    EXPECT_EQ(62, mail.module);
+    ASSERT_EQ(2, mail.length);
+    EXPECT_EQ((std::vector<std::uint8_t>{0x80, 0x21}), std::vector<std::uint8_t>(mail.data, mail.data + 2));
+}
 
 TEST(AnalogOutBeckhoffTest, CurrentsMapOntoTheRawRangeAndUndrivenChannelsSendZero)
 {
