@@ -1,6 +1,6 @@
 #include "PeripheralDevices/LengthSensorControl.h"
 
-#include "RBInterface/NodeCommandMail.h"
+#include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -175,12 +175,9 @@ bool LengthSensorControl::takeSdoReply()
 
 void LengthSensorControl::sendSdoRequest()
 {
+    // The transmission type of the first transmit PDO (object 0x1800, 2): 1.
     CanMail request(CanMailHeader(static_cast<std::uint16_t>(m_net), kSdoRequestFunction, false, m_node));
-    request.length = 8;
-    const std::uint8_t bytes[8] = {0x22, 0x00, 0x18, 0x02, 0x01, 0x00, 0x00, 0x00};
-    for (std::size_t i = 0; i < sizeof bytes; ++i) {
-        request.data[i] = bytes[i];
-    }
+    rb::io::putSdoDownload(request, 0x1800, 2, 1, 8);
     canSend(request, false);
 }
 

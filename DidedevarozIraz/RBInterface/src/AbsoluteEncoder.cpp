@@ -1,7 +1,7 @@
 #include "RBInterface/AbsoluteEncoder.h"
 
 #include "Base/iotable/IoTable.h"
-#include "RBInterface/NodeCommandMail.h"
+#include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"

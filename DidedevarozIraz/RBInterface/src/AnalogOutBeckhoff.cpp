@@ -2,7 +2,7 @@
 
 #include "Base/iotable/IoTable.h"
 #include "Hw/os_shell_time.h"
-#include "RBInterface/NodeCommandMail.h"
+#include "RBInterface/CanOpenMails.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/ICan.h"
@@ -69,12 +69,9 @@ void AnalogOutBeckhoff::init()
     m_lUnitId = makeUnitId(address.module, index);
     m_unitStatus.setAliveTimeout(m_lUnitId, kAliveTimeoutMs);
 
+    // The heartbeat producer time (object 0x1017), 1000 ms.
     CanMail heartbeatTime(CanMailHeader(address.net, 12, false, address.module));
-    heartbeatTime.length = 6;
-    const std::uint8_t download[6] = {0x22, 0x17, 0x10, 0x00, 0xE8, 0x03};
-    for (int i = 0; i < 6; ++i) {
-        heartbeatTime.data[i] = download[i];
-    }
+    rb::io::putSdoDownload(heartbeatTime, 0x1017, 0, 1000, 6);
     sendCanMail(heartbeatTime);
 
     CanMail startNode = rb::io::nodeCommandMail(

@@ -1,7 +1,7 @@
 #include "RBInterface/LengthSensorInput.h"
 
 #include "Base/iotable/IoTable.h"
-#include "RBInterface/NodeCommandMail.h"
+#include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/ICan.h"
