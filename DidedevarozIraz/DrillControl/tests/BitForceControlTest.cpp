@@ -21,7 +21,7 @@ using namespace rb::drillControl::drillFeedControl;
 
 namespace {
 
-class BitForceControlTest : public ::testing::Test {
+class BitForceControlTest : public ::testing::Test, protected feedcontroltest::PilotReamServer {
 protected:
     BitForceControlTest()
         : pressure(server, -2000, -1999, -1998, -1997, -1996),
@@ -51,15 +51,9 @@ protected:
         machine->usePressureValve();
     }
 
-    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id)
-    {
-        return feedcontroltest::pilotReamItem(server, id);
-    }
-    void pair(std::int32_t id, float value) { feedcontroltest::setPilotReam(server, id, value); }
     ZelState* stateOf(BitForceControlFSM::StateIndex index) const { return machine->state(index); }
     float display() { return server.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE).get(); }
 
-    rb::test::InMemoryDatapointServer server;
     feedcontroltest::PilotReamValve pressure;
     feedcontroltest::PilotReamValve flow;
     rb::test::InMemoryBoolVector useRamp{DBI_BFC_USE_RAMP_SETPOINT, 2};

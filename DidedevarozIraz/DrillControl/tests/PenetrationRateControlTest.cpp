@@ -18,7 +18,7 @@ using namespace rb::drillControl::drillFeedControl;
 
 namespace {
 
-class PenetrationRateControlTest : public ::testing::Test {
+class PenetrationRateControlTest : public ::testing::Test, protected feedcontroltest::PilotReamServer {
 protected:
     PenetrationRateControlTest()
         : pressure(server, DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT,
@@ -48,14 +48,8 @@ protected:
 
     static constexpr std::int32_t kPressureHysteresis = DBI_DRI_BFC_ACTUATION_HYST;
 
-    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id)
-    {
-        return feedcontroltest::pilotReamItem(server, id);
-    }
-    void pair(std::int32_t id, float value) { feedcontroltest::setPilotReam(server, id, value); }
     ZelState* stateOf(PenetrationRateControlFSM::StateIndex index) const { return machine->state(index); }
 
-    rb::test::InMemoryDatapointServer server;
     feedcontroltest::PilotReamValve pressure;
     feedcontroltest::PilotReamValve flow;
     feedcontroltest::PilotReamValve collaring;

@@ -30,6 +30,17 @@ inline void setPilotReam(rb::test::InMemoryDatapointServer& server, std::int32_t
     setPilotReam(server, id, value, value);
 }
 
+// The server of a feed control test's items and the short ways to them; a
+// fixture takes it as a base so that its valves and the machine under test
+// are built on the server.
+struct PilotReamServer {
+    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id) { return pilotReamItem(server, id); }
+    // The same value in both modes.
+    void pair(std::int32_t id, float value) { setPilotReam(server, id, value); }
+
+    rb::test::InMemoryDatapointServer server;
+};
+
 // A valve's regulators on the items of its maximum and minimum actuation
 // (100 and 0), gain, integral time (0.1) and derivative time.
 struct PilotReamValve {

@@ -191,12 +191,7 @@ void GearControl::selectGear1()
     if (!isShiftAllowed()) {
         return;
     }
-    if (m_hydPresent) {
-        m_hydGearbox->shiftToGear1();
-    }
-    if (m_mechPresent) {
-        m_mechGearbox->shiftToGear1();
-    }
+    forEachPresent(&IShiftableGearbox::shiftToGear1);
     startShift(1);
 }
 
@@ -209,12 +204,7 @@ void GearControl::selectGear2()
         m_hydGearbox->shiftToGear1();
         m_mechGearbox->shiftToGear2();
     } else {
-        if (m_hydPresent) {
-            m_hydGearbox->shiftToGear2();
-        }
-        if (m_mechPresent) {
-            m_mechGearbox->shiftToGear2();
-        }
+        forEachPresent(&IShiftableGearbox::shiftToGear2);
     }
     startShift(2);
 }
@@ -235,13 +225,18 @@ void GearControl::selectGear3()
 
 void GearControl::stopShift()
 {
+    forEachPresent(&IShiftableGearbox::stop);
+    m_shifting = false;
+}
+
+void GearControl::forEachPresent(void (IShiftableGearbox::*operation)())
+{
     if (m_hydPresent) {
-        m_hydGearbox->stop();
+        (m_hydGearbox->*operation)();
     }
     if (m_mechPresent) {
-        m_mechGearbox->stop();
+        (m_mechGearbox->*operation)();
     }
-    m_shifting = false;
 }
 
 bool GearControl::isRatioValid() const
@@ -290,12 +285,7 @@ void GearControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
         m_reversePressure = m_reversePressureDp->get();
     } else if (&datapoint == m_emergencyStop) {
         if (m_emergencyStop->get()) {
-            if (m_hydPresent) {
-                m_hydGearbox->onEmergencyStop();
-            }
-            if (m_mechPresent) {
-                m_mechGearbox->onEmergencyStop();
-            }
+            forEachPresent(&IShiftableGearbox::onEmergencyStop);
         }
     }
 }

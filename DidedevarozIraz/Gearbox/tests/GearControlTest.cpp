@@ -312,6 +312,32 @@ TEST_F(GearControlTest, EmergencyStopStopsTheGearboxesButKeepsTheShiftIndication
     EXPECT_EQ((std::vector<std::string>{"off 1", "off 2", "off 3"}), leds.calls);
 }
 
+TEST_F(GearControlTest, ShiftsStopsAndEmergencyStopsReachThePresentGearboxesOnly)
+{
+    struct Case {
+        const char* gearboxes;
+        std::vector<std::string> hydCalls;
+        std::vector<std::string> mechCalls;
+    };
+    const std::vector<std::string> all{"gear1", "gear2", "stop", "estop"};
+    for (const Case& c : {Case{"h", all, {}}, Case{"m", {}, all}, Case{"mh", all, all}}) {
+        rigc::test::RecordingEventService service; // outlives the control on it
+        GearControl target(1, 2, 3);
+        hyd.calls.clear();
+        mech.calls.clear();
+        build(target, service, c.gearboxes, false, true);
+        service.dispatch(rb::motorcontrol::EvAuxilarySystemStarted::prototype());
+        service.deliver();
+        target.selectGear1();
+        target.selectGear2();
+        target.stopShift();
+        server.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED).set(false);
+        server.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED).set(true);
+        EXPECT_EQ(c.hydCalls, hyd.calls) << c.gearboxes;
+        EXPECT_EQ(c.mechCalls, mech.calls) << c.gearboxes;
+    }
+}
+
 TEST_F(GearControlTest, ThreeGearShiftsCommandBothGearboxes)
 {
     build("mhp", true);

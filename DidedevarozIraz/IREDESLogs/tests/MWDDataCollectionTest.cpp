@@ -14,9 +14,9 @@
 
 #include "Alloc/AllocationMails.h"
 #include "DrillTest/DrillTestDatabase.h"
+#include "DrillTest/QuietShell.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "DrillTest/TestContexts.h"
-#include "Hw/os_shell_tasks.h"
 #include "IREDESLogs/EventToMailTransformer.h"
 #include "IREDESLogs/MWDMails.h"
 #include "MWDTestMails.h"
@@ -62,10 +62,7 @@ ZelMail orderMail(std::int32_t id, std::int32_t kind, std::uint32_t bits) {
 class MWDDataCollectionTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-      OSH_init("IREDESLogsTest", false);
-    }
+    rb::test::startQuietShell("IREDESLogsTest");
     db();
     static ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
     s_clock = &clock;

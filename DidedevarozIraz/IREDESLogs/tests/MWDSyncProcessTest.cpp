@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "DrillTest/DrillTestDatabase.h"
+#include "DrillTest/QuietShell.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "DrillTest/SyncGroupMaster.h"
-#include "Hw/os_shell_tasks.h"
 #include "IREDESLogs/MWDDataCollectionProcess.h"
 #include "IREDESLogs/MWDMails.h"
 #include "MWDTestMails.h"
@@ -29,10 +29,7 @@ TEST(MWDSyncProcessTest,
   if (!inOwnProgram()) {
     return;
   }
-  OSH_setQuiet(true);
-  if (!OSH_isInitialised()) {
-    OSH_init("IREDESLogsTest", false);
-  }
+  rb::test::startQuietShell("IREDESLogsTest");
   DataBaseAccess &db = rb::test::DrillTestDatabase::access();
   // Other settings before the start; the ones of the test are changed
   // while the process runs.

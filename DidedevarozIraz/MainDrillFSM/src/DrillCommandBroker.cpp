@@ -4,21 +4,6 @@
 
 using namespace rb::drillfsm;
 
-namespace {
-
-class BrokerLock {
-public:
-    explicit BrokerLock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~BrokerLock() { m_mutex.unlock(); }
-    BrokerLock(const BrokerLock&) = delete;
-    BrokerLock& operator=(const BrokerLock&) = delete;
-
-private:
-    ZelMutex& m_mutex;
-};
-
-} // namespace
-
 DrillCommandBroker::DrillCommandBroker(const rb::drillControl::IDrillDirection& drillDirection)
     : m_drillDirection(drillDirection)
 {
@@ -26,39 +11,29 @@ DrillCommandBroker::DrillCommandBroker(const rb::drillControl::IDrillDirection& 
 
 int DrillCommandBroker::peekCommand()
 {
-    int command = DrillCmd_None;
-    {
-        BrokerLock guard(m_lock);
-        if (!m_commands.empty()) {
-            command = m_commands.front();
-        }
-    }
-    return translate(command);
+    return oldest(false);
 }
 
 int DrillCommandBroker::takeCommand()
 {
-    int command = DrillCmd_None;
-    {
-        BrokerLock guard(m_lock);
-        if (!m_commands.empty()) {
-            command = m_commands.front();
-            m_commands.pop_front();
-        }
-    }
-    return translate(command);
+    return oldest(true);
 }
 
 void DrillCommandBroker::postCommand(int command)
 {
-    BrokerLock guard(m_lock);
-    m_commands.push_back(command);
+    m_commands.add(command);
 }
 
 bool DrillCommandBroker::hasCommand()
 {
-    BrokerLock guard(m_lock);
-    return !m_commands.empty();
+    return !m_commands.isEmpty();
+}
+
+int DrillCommandBroker::oldest(bool remove)
+{
+    std::int32_t command = DrillCmd_None;
+    m_commands.oldest(command, remove);
+    return translate(command);
 }
 
 int DrillCommandBroker::translate(int command) const

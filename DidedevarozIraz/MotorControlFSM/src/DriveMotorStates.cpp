@@ -4,6 +4,33 @@
 
 namespace rb::motorcontrol::drive {
 
+namespace {
+
+// A step of the drive's switch-on sequence that waits with the drive at
+// state `at`: once the drive is past it (short of its fault, 5) the machine
+// goes on to `next`, while it is still there the step's request is sent
+// again, and the fault ends the start.
+void followSwitchOnStep(Fsm& fsm, std::int32_t at, Fsm::StateIndex next, void (IGeneralDrive::*request)())
+{
+    const std::int32_t state = fsm.drive().getSwitchOnState();
+    if (state > at && state < 5) {
+        fsm.changeState(next);
+    } else if (state == at) {
+        (fsm.drive().*request)();
+    } else if (state == 5) {
+        fsm.changeState(Fsm::kErrorOff);
+    }
+}
+
+} // namespace
+
+void DriveMotorStoppedState::onStart()
+{
+    if (m_fsm.diagnostics().checkLeversAndDriveStart()) {
+        m_fsm.changeState(Fsm::kSwitchOnDisabled);
+    }
+}
+
 void DriveMotorOffState::onEntry()
 {
     trace("DriveMotorOffState");
@@ -11,13 +38,6 @@ void DriveMotorOffState::onEntry()
     m_fsm.setStartStage(0);
     m_fsm.sendStatus(0);
     m_fsm.stopMotor();
-}
-
-void DriveMotorOffState::onStart()
-{
-    if (m_fsm.diagnostics().checkLeversAndDriveStart()) {
-        m_fsm.changeState(Fsm::kSwitchOnDisabled);
-    }
 }
 
 void DMSwitchOnDisabledState::onEntry()
@@ -95,14 +115,7 @@ void DMReadyToSwitchOnState::onCycle()
         m_fsm.report(EV_DRIVE_NO_CONTACT);
         return;
     }
-    const std::int32_t state = m_fsm.drive().getSwitchOnState();
-    if (state == 3 || state == 4) {
-        m_fsm.changeState(Fsm::kSwitchedOn);
-    } else if (state == 2) {
-        m_fsm.drive().gotoSwitchedOn();
-    } else if (state == 5) {
-        m_fsm.changeState(Fsm::kErrorOff);
-    }
+    followSwitchOnStep(m_fsm, 2, Fsm::kSwitchedOn, &IGeneralDrive::gotoSwitchedOn);
     if (m_fsm.getCurrentState() == this && m_watch.isExpired()) {
         m_fsm.report(m_fsm.startFailureEvent());
         m_fsm.changeState(Fsm::kErrorOff);
@@ -122,14 +135,7 @@ void DMSwitchedOnState::onCycle()
         m_fsm.changeState(Fsm::kErrorOff);
         return;
     }
-    const std::int32_t state = m_fsm.drive().getSwitchOnState();
-    if (state == 4) {
-        m_fsm.changeState(Fsm::kOperationEnabled);
-    } else if (state == 3) {
-        m_fsm.drive().gotoOperationEnabled();
-    } else if (state == 5) {
-        m_fsm.changeState(Fsm::kErrorOff);
-    }
+    followSwitchOnStep(m_fsm, 3, Fsm::kOperationEnabled, &IGeneralDrive::gotoOperationEnabled);
     if (m_fsm.getCurrentState() == this && m_watch.isExpired()) {
         m_fsm.report(m_fsm.startFailureEvent());
         m_fsm.drive().abortToSwitchOnDisabled();
@@ -266,13 +272,6 @@ void DriveMotorErrorOffState::onCycle()
 {
     if (m_watch.isExpired()) {
         m_fsm.changeState(Fsm::kOff);
-    }
-}
-
-void DriveMotorErrorOffState::onStart()
-{
-    if (m_fsm.diagnostics().checkLeversAndDriveStart()) {
-        m_fsm.changeState(Fsm::kSwitchOnDisabled);
     }
 }
 

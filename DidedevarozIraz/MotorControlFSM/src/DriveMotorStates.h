@@ -15,11 +15,18 @@ public:
     void onEmergencyStop() override { m_fsm.changeState(Fsm::kEmergency); }
 };
 
-class DriveMotorOffState : public DriveMotorState {
+// Off and error off: a start goes to the switch-on sequence once the levers
+// and the drive allow it.
+class DriveMotorStoppedState : public DriveMotorState {
 public:
     using DriveMotorState::DriveMotorState;
-    void onEntry() override;
     void onStart() override;
+};
+
+class DriveMotorOffState : public DriveMotorStoppedState {
+public:
+    using DriveMotorStoppedState::DriveMotorStoppedState;
+    void onEntry() override;
 };
 
 // The two main states: their own entries log only; a transition to them
@@ -129,13 +136,12 @@ public:
     void onStop() override { m_fsm.changeState(Fsm::kDAOperationEnabled); }
 };
 
-class DriveMotorErrorOffState : public DriveMotorState {
+class DriveMotorErrorOffState : public DriveMotorStoppedState {
 public:
-    explicit DriveMotorErrorOffState(Fsm& fsm) : DriveMotorState(fsm), m_watch(fsm.makeWatch()) {}
+    explicit DriveMotorErrorOffState(Fsm& fsm) : DriveMotorStoppedState(fsm), m_watch(fsm.makeWatch()) {}
     void onEntry() override;
     void onExit() override;
     void onCycle() override;
-    void onStart() override;
 
 private:
     ZelStopWatch m_watch;

@@ -2,6 +2,13 @@
 
 #include "RBInterface/RigEventIds.h"
 
+void LubeMotorStoppedState::onStart()
+{
+    if (m_fsm.diagnostics().lubeCheckTemperature()) {
+        m_fsm.changeState(m_fsm.startupState());
+    }
+}
+
 void LubeMotorOffState::onEntry()
 {
     trace("LubeMotorOffState");
@@ -11,13 +18,6 @@ void LubeMotorOffState::onEntry()
     m_fsm.keyLed().ledOff(m_fsm.startKey());
     m_fsm.setErrorFlag(false);
     m_fsm.sendStatus(0);
-}
-
-void LubeMotorOffState::onStart()
-{
-    if (m_fsm.diagnostics().lubeCheckTemperature()) {
-        m_fsm.changeState(m_fsm.startupState());
-    }
 }
 
 void LubeMotorStartupState::onEntry()
@@ -94,11 +94,4 @@ void LubeMotorErrorOffState::onEntry()
     m_fsm.stopMotor();
     m_fsm.keyLed().ledOff(m_fsm.startKey());
     m_fsm.sendStatus(3);
-}
-
-void LubeMotorErrorOffState::onStart()
-{
-    if (m_fsm.diagnostics().lubeCheckTemperature()) {
-        m_fsm.changeState(m_fsm.startupState());
-    }
 }

@@ -11,11 +11,18 @@ public:
     void onEmergencyStop() override { m_fsm.changeState(m_fsm.emergencyState()); }
 };
 
-class LubeMotorOffState : public LubeMotorState {
+// Off and error off: a start goes to the start-up once the oil temperature
+// allows it.
+class LubeMotorStoppedState : public LubeMotorState {
 public:
     using LubeMotorState::LubeMotorState;
-    void onEntry() override;
     void onStart() override;
+};
+
+class LubeMotorOffState : public LubeMotorStoppedState {
+public:
+    using LubeMotorStoppedState::LubeMotorStoppedState;
+    void onEntry() override;
 };
 
 class LubeMotorStartupState : public LubeMotorState {
@@ -49,12 +56,11 @@ public:
     void onStop() override { m_fsm.changeState(m_fsm.errorOffState()); }
 };
 
-class LubeMotorErrorOffState : public LubeMotorState {
+class LubeMotorErrorOffState : public LubeMotorStoppedState {
 public:
-    using LubeMotorState::LubeMotorState;
+    using LubeMotorStoppedState::LubeMotorStoppedState;
     void onEntry() override;
     void onExit() override { m_fsm.setErrorFlag(false); }
-    void onStart() override;
 };
 
 class LubeMotorEmergencyState : public FlagClearedEmergencyState<LubeMotorState> {

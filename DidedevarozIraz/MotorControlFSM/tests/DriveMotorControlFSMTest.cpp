@@ -118,6 +118,27 @@ TEST_F(DriveMotorTest, SwitchOnSequenceToOnAndStopThroughTheDisableStates)
     EXPECT_EQ((std::vector<std::int32_t>{1, 0}), statusBar.sent);
 }
 
+TEST_F(DriveMotorTest, AStartFromOffOrErrorOffWaitsForTheLeversAndTheDrive)
+{
+    for (const bool fromErrorOff : {false, true}) {
+        make(0);
+        if (fromErrorOff) {
+            diagnostics.set("driveIsReady", false);
+            fsm->start();
+            cycle();
+            diagnostics.set("driveIsReady", true);
+        }
+        const Fsm::StateIndex stopped = fromErrorOff ? Fsm::kErrorOff : Fsm::kOff;
+        ASSERT_TRUE(is(stopped)) << fromErrorOff;
+        diagnostics.set("checkLeversAndDriveStart", false);
+        fsm->start();
+        EXPECT_TRUE(is(stopped)) << fromErrorOff;
+        diagnostics.set("checkLeversAndDriveStart", true);
+        fsm->start();
+        EXPECT_TRUE(is(Fsm::kSwitchOnDisabled)) << fromErrorOff;
+    }
+}
+
 TEST_F(DriveMotorTest, DelayedStartOfThreeSeconds)
 {
     make(3);
@@ -169,6 +190,39 @@ TEST_F(DriveMotorTest, SwitchOnFailures)
     EXPECT_TRUE(is(Fsm::kErrorOff));
     EXPECT_EQ(1u, count(EV_DRIVE_NO_CONTACT));
     diagnostics.set("driveIsReady", true);
+}
+
+TEST_F(DriveMotorTest, ASwitchOnStepAsksAgainUntilTheDriveIsPastItOrAtFault)
+{
+    const struct {
+        const char* name;
+        Fsm::StateIndex step;
+        std::int32_t at; // the drive's state when the step is entered
+        std::int32_t answer;
+        Fsm::StateIndex after;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"ready, still there", Fsm::kReadyToSwitchOn, 2, 2, Fsm::kReadyToSwitchOn, {"switchedOn"}},
+        {"ready, past switched on", Fsm::kReadyToSwitchOn, 2, 4, Fsm::kSwitchedOn, {"operationEnabled"}},
+        {"ready, fault", Fsm::kReadyToSwitchOn, 2, 5, Fsm::kErrorOff, {}},
+        {"switched on, still there", Fsm::kSwitchedOn, 3, 3, Fsm::kSwitchedOn, {"operationEnabled"}},
+        {"switched on, back at ready", Fsm::kSwitchedOn, 3, 2, Fsm::kSwitchedOn, {}},
+        {"switched on, fault", Fsm::kSwitchedOn, 3, 5, Fsm::kErrorOff, {}},
+    };
+    for (const auto& c : cases) {
+        make(0);
+        fsm->start();
+        cycle();
+        for (drive.state = 2; drive.state <= c.at; ++drive.state) {
+            cycle();
+        }
+        ASSERT_TRUE(is(c.step)) << c.name;
+        drive.calls.clear();
+        drive.state = c.answer;
+        cycle();
+        EXPECT_TRUE(is(c.after)) << c.name;
+        EXPECT_EQ(c.calls, drive.calls) << c.name;
+    }
 }
 
 TEST_F(DriveMotorTest, StopDuringSwitchOnIsIgnored)

@@ -105,6 +105,26 @@ TEST_F(LubeMotorTest, NoFlowWithinTheSelfHoldingTime)
     EXPECT_EQ(1, statusBar.sent.back());
 }
 
+TEST_F(LubeMotorTest, AStartFromOffOrErrorOffWaitsForTheOilTemperature)
+{
+    for (const bool fromErrorOff : {false, true}) {
+        make(true);
+        if (fromErrorOff) {
+            fsm->start(0);
+            cycle(5001);
+            cycle();
+        }
+        const auto* stopped = fromErrorOff ? fsm->errorOffState() : fsm->offState();
+        ASSERT_EQ(stopped, fsm->getCurrentState()) << fromErrorOff;
+        diagnostics.set("lubeCheckTemperature", false);
+        fsm->start(0);
+        EXPECT_EQ(stopped, fsm->getCurrentState()) << fromErrorOff;
+        diagnostics.set("lubeCheckTemperature", true);
+        fsm->start(0);
+        EXPECT_EQ(fsm->startupState(), fsm->getCurrentState()) << fromErrorOff;
+    }
+}
+
 TEST_F(LubeMotorTest, ErrorWhileRotatingLubricatesUntilTheRotationStops)
 {
     startToOn();

@@ -1,5 +1,6 @@
 #include "PeripheralDevices/LengthSensorControl.h"
 
+#include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -18,9 +19,7 @@ constexpr std::int32_t kStartNode = 13;
 constexpr std::int32_t kRunning = 14;
 constexpr std::int32_t kInputLost = 15;
 
-constexpr std::uint16_t kNmtFunction = 0;
 constexpr std::uint16_t kSdoRequestFunction = 12;
-constexpr std::uint8_t kNmtStartRemoteNode = 0x01;
 constexpr std::int32_t kMaxReplyBytes = 8;
 
 struct LengthSensorStateText {
@@ -176,22 +175,17 @@ bool LengthSensorControl::takeSdoReply()
 
 void LengthSensorControl::sendSdoRequest()
 {
+    // The transmission type of the first transmit PDO (object 0x1800, 2): 1.
     CanMail request(CanMailHeader(static_cast<std::uint16_t>(m_net), kSdoRequestFunction, false, m_node));
-    request.length = 8;
-    const std::uint8_t bytes[8] = {0x22, 0x00, 0x18, 0x02, 0x01, 0x00, 0x00, 0x00};
-    for (std::size_t i = 0; i < sizeof bytes; ++i) {
-        request.data[i] = bytes[i];
-    }
+    rb::io::putSdoDownload(request, 0x1800, 2, 1, 8);
     canSend(request, false);
 }
 
 void LengthSensorControl::sendNmtStart()
 {
-    CanMail start(CanMailHeader(static_cast<std::uint16_t>(m_net), kNmtFunction, true, m_node));
-    start.length = 2;
-    start.data[0] = kNmtStartRemoteNode;
-    start.data[1] = static_cast<std::uint8_t>(m_nmtNodeId);
-    canSend(start, false);
+    canSend(rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_net), m_node, rb::io::kStartNode,
+                                    static_cast<std::uint8_t>(m_nmtNodeId)),
+            false);
 }
 
 void LengthSensorControl::reportOkChange()

@@ -7,8 +7,8 @@
 
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/DrillTestDatabase.h"
+#include "DrillTest/QuietShell.h"
 #include "DrillTest/SyncGroupMaster.h"
-#include "Hw/os_shell_tasks.h"
 #include "QuorSystem/LogOrderMail.h"
 #include "QuorSystem/LogProcess.h"
 #include "QuorSystem/RBPersistentData.h"
@@ -36,10 +36,7 @@ TEST(LogProcessSyncTest, CountsInItsPostRunStepAndItsTotalsSurviveARestart) {
   if (!inOwnProgram()) {
     return;
   }
-  OSH_setQuiet(true);
-  if (!OSH_isInitialised()) {
-    OSH_init("QuorSystemTest", false);
-  }
+  rb::test::startQuietShell("QuorSystemTest");
   DataBaseAccess &db = rb::test::DrillTestDatabase::access();
   // The persistent-data region of the program, on heap memory; lives to
   // the end of the program like the processes.

@@ -8,7 +8,7 @@
 
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/DrillTestDatabase.h"
-#include "Hw/os_shell_tasks.h"
+#include "DrillTest/QuietShell.h"
 #include "QuorSystem/LogOrderMail.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -41,10 +41,7 @@ public:
 class LogProcessTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-      OSH_init("QuorSystemTest", false);
-    }
+    rb::test::startQuietShell("QuorSystemTest");
     rb::test::DrillTestDatabase::access();
     const std::int32_t moduleType =
         ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();

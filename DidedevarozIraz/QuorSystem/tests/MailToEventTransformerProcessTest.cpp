@@ -6,7 +6,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-#include "Hw/os_shell_tasks.h"
+#include "DrillTest/QuietShell.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "QuorSystem/RBSystemEvents.h"
@@ -30,10 +30,7 @@ ZelMail holeMail(bool started)
 
 TEST(MailToEventTransformerProcessTest, TurnsHoleMailsIntoHoleEvents)
 {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("QuorSystemTest", false);
-    }
+    rb::test::startQuietShell("QuorSystemTest");
     rigc::test::RecordingEventService events;
     // Processes live to the end of the program.
     // A process of the own module type, so that the mail server delivers

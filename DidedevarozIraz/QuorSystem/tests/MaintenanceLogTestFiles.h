@@ -11,7 +11,7 @@
 
 #include "Base/ILogHeaderSource.h"
 #include "DrillTest/DrillTestDatabase.h"
-#include "Hw/os_shell_tasks.h"
+#include "DrillTest/QuietShell.h"
 #include "QuorSystem/MaintenanceLogProcess.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/file/ZelRamFile.h"
@@ -62,10 +62,7 @@ inline void removeRam(const char *name) {
 // The quiet shell, the test database, the fixed header source, the log
 // process's entry in the process map and no log files on the RAM disk.
 inline void startMaintenanceLogTest() {
-  OSH_setQuiet(true);
-  if (!OSH_isInitialised()) {
-    OSH_init("QuorSystemTest", false);
-  }
+  rb::test::startQuietShell("QuorSystemTest");
   rb::test::DrillTestDatabase::access();
   static SerialSource serial;
   ILogHeaderSource::install(&serial);

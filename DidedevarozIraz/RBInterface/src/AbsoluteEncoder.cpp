@@ -1,6 +1,7 @@
 #include "RBInterface/AbsoluteEncoder.h"
 
 #include "Base/iotable/IoTable.h"
+#include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -68,10 +69,8 @@ void AbsoluteEncoder::init()
     }
     connect(kEncoderPositionFunction, false);
     connect(kEncoderSdoAnswerFunction, false);
-    CanMail preOperational(CanMailHeader(static_cast<std::uint16_t>(m_net), 0, true, m_module));
-    preOperational.length = 2;
-    preOperational.data[0] = 0x80;
-    preOperational.data[1] = m_node;
+    CanMail preOperational =
+        rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_net), m_module, rb::io::kEnterPreOperational, m_node);
     sendCanMail(preOperational);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -49,14 +50,7 @@ bool AbsoluteEncoderControl::request(CanMail& out, std::uint16_t index, std::uin
 {
     out.functionCode = kEncoderSdoRequest;
     out.broadcast = 0;
-    out.length = length;
-    out.data[0] = 0x22;
-    out.data[1] = static_cast<std::uint8_t>(index & 0xFF);
-    out.data[2] = static_cast<std::uint8_t>(index >> 8);
-    out.data[3] = subindex;
-    for (int i = 0; i < 4; ++i) {
-        out.data[4 + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
+    rb::io::putSdoDownload(out, index, subindex, value, length);
     m_watch.startWithTimeout(kEncoderAnswerMs, true);
     m_state = next;
     return true;
@@ -66,9 +60,7 @@ bool AbsoluteEncoderControl::nmt(CanMail& out, std::uint8_t command, std::int32_
 {
     out.functionCode = kEncoderNmt;
     out.broadcast = 1;
-    out.length = 2;
-    out.data[0] = command;
-    out.data[1] = m_node;
+    rb::io::putNodeCommand(out, command, m_node);
     m_state = next;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Base/iotable/IoTable.h"
 #include "Hw/os_shell_time.h"
+#include "RBInterface/CanOpenMails.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/ICan.h"
@@ -68,18 +69,14 @@ void AnalogOutBeckhoff::init()
     m_lUnitId = makeUnitId(address.module, index);
     m_unitStatus.setAliveTimeout(m_lUnitId, kAliveTimeoutMs);
 
+    // The heartbeat producer time (object 0x1017), 1000 ms.
     CanMail heartbeatTime(CanMailHeader(address.net, 12, false, address.module));
-    heartbeatTime.length = 6;
-    const std::uint8_t download[6] = {0x22, 0x17, 0x10, 0x00, 0xE8, 0x03};
-    for (int i = 0; i < 6; ++i) {
-        heartbeatTime.data[i] = download[i];
-    }
+    rb::io::putSdoDownload(heartbeatTime, 0x1017, 0, 1000, 6);
     sendCanMail(heartbeatTime);
 
-    CanMail startNode(CanMailHeader(address.net, 0, true, address.module));
-    startNode.length = 2;
-    startNode.data[0] = 0x01;
-    startNode.data[1] = static_cast<std::uint8_t>(getModuleNodeNumber(address.module, address.net));
+    CanMail startNode = rb::io::nodeCommandMail(
+        address.net, address.module, rb::io::kStartNode,
+        static_cast<std::uint8_t>(getModuleNodeNumber(address.module, address.net)));
     sendCanMail(startNode);
 
     m_aliveWatch.reset();

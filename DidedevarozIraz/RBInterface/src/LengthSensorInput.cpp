@@ -1,6 +1,7 @@
 #include "RBInterface/LengthSensorInput.h"
 
 #include "Base/iotable/IoTable.h"
+#include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/ICan.h"
@@ -66,10 +67,8 @@ void LengthSensorInput::init()
     }
     connect(3, false);
     connect(11, false);
-    CanMail preOperational(CanMailHeader(static_cast<std::uint16_t>(m_lNet), 0, true, m_lModule));
-    preOperational.length = 2;
-    preOperational.data[0] = 0x80;
-    preOperational.data[1] = m_byNode;
+    CanMail preOperational =
+        rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_lNet), m_lModule, rb::io::kEnterPreOperational, m_byNode);
     sendCanMail(preOperational);
     database().setBool(m_baseHasInit, true);
 }

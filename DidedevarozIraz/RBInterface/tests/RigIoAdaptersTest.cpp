@@ -9,6 +9,7 @@
 #include "Hw/NvRam.h"
 #include "RBInterface/AbsoluteEncoder.h"
 #include "RBInterface/AnalogOutBeckhoff.h"
+#include "RBInterface/CanOpenMails.h"
 #include "RBInterface/LengthSensorInput.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DebugInfo.h"
@@ -141,6 +142,33 @@ public:
     std::vector<CanMail> sent;
     std::vector<CanMail> local;
 };
+
+TEST(CanOpenMailsTest, ANodeCommandIsABroadcastToTheUnitsModuleWithTheCommandAndTheNode)
+{
+    const CanMail mail = rb::io::nodeCommandMail(1, 62, rb::io::kEnterPreOperational, 0x21);
+    EXPECT_EQ(1, mail.net);
+    EXPECT_EQ(0, mail.functionCode);
+    EXPECT_TRUE(mail.isBroadcast());
+    EXPECT_EQ(62, mail.module);
+    ASSERT_EQ(2, mail.length);
+    EXPECT_EQ((std::vector<std::uint8_t>{0x80, 0x21}), std::vector<std::uint8_t>(mail.data, mail.data + 2));
+}
+
+TEST(CanOpenMailsTest, PackingWritesTheFrameAndLeavesTheHeaderAndTheBytesBeyondIt)
+{
+    CanMail mail(CanMailHeader(1, 12, false, 85));
+    rb::io::putSdoDownload(mail, 0x1017, 0, 0x12345678u, 6);
+    EXPECT_EQ(6, mail.length);
+    EXPECT_EQ((std::vector<std::uint8_t>{0x22, 0x17, 0x10, 0x00, 0x78, 0x56, 0x34, 0x12}),
+              std::vector<std::uint8_t>(mail.data, mail.data + 8));
+    rb::io::putNodeCommand(mail, rb::io::kStartNode, 7);
+    EXPECT_EQ(2, mail.length);
+    EXPECT_EQ((std::vector<std::uint8_t>{0x01, 0x07, 0x10, 0x00, 0x78, 0x56, 0x34, 0x12}),
+              std::vector<std::uint8_t>(mail.data, mail.data + 8));
+    EXPECT_EQ(12, mail.functionCode);
+    EXPECT_FALSE(mail.isBroadcast());
+    EXPECT_EQ(85, mail.module);
+}
 
 TEST(AnalogOutBeckhoffTest, CurrentsMapOntoTheRawRangeAndUndrivenChannelsSendZero)
 {

@@ -251,9 +251,7 @@ void RMTorqueRampDownMainState::onExit()
 void RMEmergencyStopMainState::onEntry()
 {
     m_fsm.debugLogger().print(" RMEmergencyStopMainState::onEntry");
-    const double rampTime = m_fsm.parameters().getQuickStopRampTime();
-    m_fsm.drive().rampRpm(rampTime, 0.0);
-    startRamp(rampTime);
+    rampToZero(&IGeneralDrive::rampRpm);
 }
 
 void RMEmergencyStopMainState::onExit()
@@ -262,8 +260,10 @@ void RMEmergencyStopMainState::onExit()
     endDrilling(m_fsm);
 }
 
-void RMEmergencyRampState::startRamp(double rampTime)
+void RMEmergencyRampState::rampToZero(void (IGeneralDrive::*ramp)(double rampTime, double target))
 {
+    const double rampTime = m_fsm.parameters().getQuickStopRampTime();
+    (m_fsm.drive().*ramp)(rampTime, 0.0);
     m_timer.startWithTimeout(static_cast<std::int32_t>(rampTime * 1000.0), true);
 }
 
@@ -277,9 +277,7 @@ void RMEmergencyRampState::execute()
 void RMTorqueEmergencyStopMainState::onEntry()
 {
     m_fsm.debugLogger().print("RMTorqueEmergencyStopMainState::onEntry");
-    const double rampTime = m_fsm.parameters().getQuickStopRampTime();
-    m_fsm.drive().rampTorque(rampTime, 0.0);
-    startRamp(rampTime);
+    rampToZero(&IGeneralDrive::rampTorque);
 }
 
 void RMTorqueEmergencyStopMainState::onExit()

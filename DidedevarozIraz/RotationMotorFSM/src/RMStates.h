@@ -104,15 +104,16 @@ private:
     bool m_pressureRampStarted = false;
 };
 
-// An emergency stop's ramp: the machine powers off once the ramp time
-// given at the start has run out.
+// An emergency stop's ramp: the rpm or the torque ramps to zero over the
+// quick-stop ramp time, and the machine powers off once that time has run
+// out.
 class RMEmergencyRampState : public RMState {
 public:
     explicit RMEmergencyRampState(Fsm& fsm) : RMState(fsm), m_timer(fsm.makeWatch()) {}
     void execute() override;
 
 protected:
-    void startRamp(double rampTime);
+    void rampToZero(void (IGeneralDrive::*ramp)(double rampTime, double target));
 
 private:
     ZelStopWatch m_timer;

@@ -219,9 +219,12 @@ TEST_F(RotationMotorTest, EmergencyStopDuringTorqueRampDownLetsTheDriveMotorStop
 {
     toDrilling();
     fsm->stopRotationMotor(1);
+    drive.calls.clear();
     fsm->emergencyStopActivated();
     EXPECT_TRUE(is(Fsm::kTorqueEmergencyStop));
     EXPECT_TRUE(logger.has("RMTorqueEmergencyStopMainState::onEntry"));
+    ASSERT_FALSE(drive.calls.empty());
+    EXPECT_EQ("rampTorque 1 0", drive.calls.back());
     // The flag stays until a later torque ramp-down ends.
     EXPECT_TRUE(fsm->isTorqueRampDownActive());
     EXPECT_FALSE(diagnostics.getFlag());

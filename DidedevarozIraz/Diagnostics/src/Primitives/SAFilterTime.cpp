@@ -9,8 +9,8 @@ class SAFilterTime::InternalEventHandler
     : public zel::events::EventHandler<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>> {
 public:
     explicit InternalEventHandler(SAFilterTime& owner) : m_owner(owner) {}
-    void handle(const EvSensor_WarningTimerExpired& event) override { m_owner.onExpired(m_owner.m_warning, event); }
-    void handle(const EvSensor_ErrorTimerExpired& event) override { m_owner.onExpired(m_owner.m_error, event); }
+    void handle(const EvSensor_WarningTimerExpired& event) override { m_owner.m_warning.onExpired(event); }
+    void handle(const EvSensor_ErrorTimerExpired& event) override { m_owner.m_error.onExpired(event); }
 
 private:
     SAFilterTime& m_owner;
@@ -18,44 +18,35 @@ private:
 
 SAFilterTime::SAFilterTime(ISensorAnalog* sensor, zel::time::ITimerService* timerService,
                            zel::events::IEventService* eventService, std::int32_t filterTimeMs, std::int32_t id)
-    : m_pISensor(sensor), m_pTimerService(timerService), m_filterTimeMs(filterTimeMs),
-      m_id(id), m_warningHeld(false)
+    : m_pISensor(sensor), m_filterTimeMs(filterTimeMs), m_id(id), m_warningHeld(false),
+      m_warning(timerService, new EvSensor_WarningTimerExpired()),
+      m_error(timerService, new EvSensor_ErrorTimerExpired())
 {
     zel::assert::assertNotNull(m_pISensor, "SAFilterTime::m_pISensor", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pTimerService, "SAFilterTime::m_pTimerService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(timerService, "SAFilterTime::m_pTimerService", __FILE__, __LINE__);
     zel::assert::assertNotNull(eventService, "SAFilterTime::m_pEventService", __FILE__, __LINE__);
-    m_warning.event = new EvSensor_WarningTimerExpired();
-    m_error.event = new EvSensor_ErrorTimerExpired();
     m_handler = std::make_unique<InternalEventHandler>(*this);
     m_eventEntry.enter(eventService, m_handler.get());
 }
 
-SAFilterTime::~SAFilterTime()
-{
-    for (Timer* timer : {&m_warning, &m_error}) {
-        if (timer->running) {
-            m_pTimerService->cancelTimer(timer->event);
-        }
-    }
-}
+SAFilterTime::~SAFilterTime() = default;
 
 bool SAFilterTime::isWarning()
 {
     const bool warning = m_pISensor->isWarning();
     const bool error = m_pISensor->isError();
     if (warning) {
-        if (m_warning.expired) {
-            m_warning.running = false;
+        if (m_warning.takeExpiry()) {
             m_warningHeld = true;
             return true;
         }
         start(m_warning, m_error);
         return false;
     }
-    if (error && m_warningHeld && !m_error.expired) {
+    if (error && m_warningHeld && !m_error.isExpired()) {
         return true;
     }
-    stop(m_warning);
+    m_warning.stop();
     m_warningHeld = false;
     return false;
 }
@@ -63,15 +54,14 @@ bool SAFilterTime::isWarning()
 bool SAFilterTime::isError()
 {
     if (m_pISensor->isError()) {
-        if (m_error.expired) {
-            m_error.running = false;
+        if (m_error.takeExpiry()) {
             m_warningHeld = false;
             return true;
         }
         start(m_error, m_warning);
         return false;
     }
-    stop(m_error);
+    m_error.stop();
     return false;
 }
 
@@ -80,32 +70,13 @@ bool SAFilterTime::isCableBroken()
     return m_pISensor->isCableBroken();
 }
 
-void SAFilterTime::start(Timer& timer, Timer& other)
+void SAFilterTime::start(FilterTimer& timer, FilterTimer& other)
 {
-    if (timer.running) {
+    if (timer.isRunning()) {
         return;
     }
-    m_pTimerService->scheduleTimer(timer.event, m_filterTimeMs);
-    timer.running = true;
-    m_pTimerService->cancelTimer(other.event);
-    other.running = false;
-    other.expired = false;
-}
-
-void SAFilterTime::stop(Timer& timer)
-{
-    if (timer.running) {
-        m_pTimerService->cancelTimer(timer.event);
-    }
-    timer.running = false;
-    timer.expired = false;
-}
-
-void SAFilterTime::onExpired(Timer& timer, const zel::time::TimeEvent& event)
-{
-    if (&event == timer.event.get()) {
-        timer.expired = true;
-    }
+    timer.start(m_filterTimeMs);
+    other.stop();
 }
 
 } // namespace rb::diagnostics

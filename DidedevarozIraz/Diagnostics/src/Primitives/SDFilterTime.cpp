@@ -8,7 +8,7 @@ namespace rb::diagnostics {
 class SDFilterTime::InternalEventHandler : public zel::events::SingleEventHandler<EvSensor_ErrorTimerExpired> {
 public:
     explicit InternalEventHandler(SDFilterTime& owner) : m_owner(owner) {}
-    void handle(const EvSensor_ErrorTimerExpired& event) override { m_owner.onExpired(event); }
+    void handle(const EvSensor_ErrorTimerExpired& event) override { m_owner.m_timer.onExpired(event); }
 
 private:
     SDFilterTime& m_owner;
@@ -16,23 +16,17 @@ private:
 
 SDFilterTime::SDFilterTime(ISensorDigital* condition, zel::time::ITimerService* timerService,
                            zel::events::IEventService* eventService, std::int32_t filterTimeMs, std::int32_t id)
-    : m_pISensorBool(condition), m_pTimerService(timerService), m_filterTimeMs(filterTimeMs), m_id(id),
-      m_timerRunning(false), m_timerExpired(false)
+    : m_pISensorBool(condition), m_filterTimeMs(filterTimeMs), m_id(id),
+      m_timer(timerService, new EvSensor_ErrorTimerExpired())
 {
     zel::assert::assertNotNull(m_pISensorBool, "SDFilterTime::m_pISensorBool", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pTimerService, "SDFilterTime::m_pTimerService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(timerService, "SDFilterTime::m_pTimerService", __FILE__, __LINE__);
     zel::assert::assertNotNull(eventService, "SDFilterTime::m_pEventService", __FILE__, __LINE__);
     m_handler = std::make_unique<InternalEventHandler>(*this);
     m_eventEntry.enter(eventService, m_handler.get());
-    m_timerEvent = new EvSensor_ErrorTimerExpired();
 }
 
-SDFilterTime::~SDFilterTime()
-{
-    if (m_timerRunning) {
-        m_pTimerService->cancelTimer(m_timerEvent);
-    }
-}
+SDFilterTime::~SDFilterTime() = default;
 
 bool SDFilterTime::isActive()
 {
@@ -40,32 +34,19 @@ bool SDFilterTime::isActive()
         reset();
         return false;
     }
-    if (m_timerExpired) {
-        m_timerRunning = false;
+    if (m_timer.takeExpiry()) {
         return true;
     }
-    if (!m_timerRunning) {
-        m_timerEvent = new EvSensor_ErrorTimerExpired();
-        m_pTimerService->scheduleTimer(m_timerEvent, m_filterTimeMs);
-        m_timerRunning = true;
+    if (!m_timer.isRunning()) {
+        m_timer.renew(new EvSensor_ErrorTimerExpired());
+        m_timer.start(m_filterTimeMs);
     }
     return false;
 }
 
 void SDFilterTime::reset()
 {
-    if (m_timerRunning) {
-        m_pTimerService->cancelTimer(m_timerEvent);
-    }
-    m_timerRunning = false;
-    m_timerExpired = false;
-}
-
-void SDFilterTime::onExpired(const EvSensor_ErrorTimerExpired& event)
-{
-    if (&event == m_timerEvent.get()) {
-        m_timerExpired = true;
-    }
+    m_timer.stop();
 }
 
 } // namespace rb::diagnostics

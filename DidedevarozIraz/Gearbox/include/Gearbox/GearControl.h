@@ -96,6 +96,9 @@ private:
     void showNoGear();
     void showGearFault();
     void startShift(long gear);
+    // The operation on the hydraulic, then the mechanical gearbox, each
+    // only when present.
+    void forEachPresent(void (IShiftableGearbox::*operation)());
     void writeIndication(bool led1, bool led2, bool led3, bool out7, bool out8, long text, long gear);
     void writeRemoteOutputs(bool out7, bool out8);
 

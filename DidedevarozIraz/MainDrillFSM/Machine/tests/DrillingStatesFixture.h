@@ -84,19 +84,15 @@ public:
 
     void clear()
     {
-        clearRecords();
-        logger.lines.clear();
-        thrust.calls.clear();
+        clearTraces();
         failedChecks.texts.clear();
     }
     // One 50 ms cycle of the rotation motor and the machine with the
     // command held (ms more on the clock before it).
     void step(int command, std::uint32_t ms = 50)
     {
-        advance(ms);
         drillInputManager.command = command;
-        RotationMotorFixture::fsm->execute();
-        fsm->cycle();
+        cycleWithRotation(ms);
     }
     void torque(double value) { server.floatPoint(DBI_DRI_ACTUAL_TORQUE).set(static_cast<float>(value)); }
     void antiJamOn(bool on) { server.boolPoint(DBI_DRI_ANTI_JAM_ON).set(on); }

@@ -76,20 +76,16 @@ protected:
     }
     void clear()
     {
-        clearRecords();
-        logger.lines.clear();
-        thrust.calls.clear();
+        clearTraces();
         autoTraverse.calls.clear();
     }
     // One 50 ms cycle with the lever at command and feed value.
     void jog(int command, int current = 0, std::uint32_t ms = 50)
     {
-        advance(ms);
         jogInputManager.panel.jogCommand = command;
         jogInputManager.panel.current = current;
         jogInputManager.panel.neutral = command == 0;
-        RotationMotorFixture::fsm->execute();
-        fsm->cycle();
+        cycleWithRotation(ms);
     }
     int reportsOf(std::int32_t id) const
     {

@@ -5,6 +5,7 @@
 #ifndef MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
 #define MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -260,6 +261,21 @@ public:
     }
 
     void build() { fsm->setStates(states, &thrustLever); }
+    // One cycle of the rotation motor, then of the machine, ms later on the
+    // manual clock.
+    void cycleWithRotation(std::uint32_t ms)
+    {
+        advance(ms);
+        RotationMotorFixture::fsm->execute();
+        fsm->cycle();
+    }
+    // Forgets the records, the logged lines and the thrust's calls.
+    void clearTraces()
+    {
+        clearRecords();
+        logger.lines.clear();
+        thrust.calls.clear();
+    }
     RecordingState& state(const std::string& name) { return *byName.at(name); }
     void go(const std::string& name)
     {

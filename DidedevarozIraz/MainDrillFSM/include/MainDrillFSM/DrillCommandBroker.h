@@ -12,12 +12,9 @@
 #ifndef MAINDRILLFSM_DRILLCOMMANDBROKER_H
 #define MAINDRILLFSM_DRILLCOMMANDBROKER_H
 
-#include <cstdint>
-#include <deque>
-
-#include "MainDrillFSM/IDrillDirection.h"
-#include "Hw/ZelMutex.h"
+#include "MainDrillFSM/CommandQueue.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
+#include "MainDrillFSM/IDrillDirection.h"
 
 class DrillCommandBroker : public IDrillCommandBroker {
 public:
@@ -32,11 +29,12 @@ public:
     bool hasCommand() override;
 
 private:
+    // The oldest command, translated, or none.
+    int oldest(bool remove);
     int translate(int command) const;
 
     const rb::drillControl::IDrillDirection& m_drillDirection;
-    ZelMutex m_lock;
-    std::deque<std::int32_t> m_commands;
+    rb::drillfsm::CommandQueue m_commands;
 };
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "Hw/os_shell_tasks.h"
+#include "DrillTest/QuietShell.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/activecxt/ActiveSyncContext.h"
@@ -63,10 +63,7 @@ private:
 std::int32_t TestContexts::freshProcessId()
 {
     static std::atomic<std::int32_t> next{3800};
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("DrillTest", false);
-    }
+    rb::test::startQuietShell("DrillTest");
     const std::int32_t id = next++;
     ProcessMap* map = ProcessMap::instance();
     if (!map->isKnownProcess(id, 0)) {

@@ -5,10 +5,9 @@
 #define AUTODRILLING_AUTODRILLCOMMANDBROKER_H
 
 #include <cstdint>
-#include <deque>
 
 #include "AutoDrilling/IAutoDrillCommandBroker.h"
-#include "Hw/ZelMutex.h"
+#include "MainDrillFSM/CommandQueue.h"
 
 class AutoDrillCommandBroker : public IAutoDrillCommandBroker {
 public:
@@ -24,10 +23,7 @@ public:
     bool isEmpty() override;
 
 private:
-    bool oldest(std::int32_t& command, bool remove);
-
-    ZelMutex m_mutex;
-    std::deque<std::int32_t> m_commands;
+    rb::drillfsm::CommandQueue m_commands;
 };
 
 #endif

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <memory>
 
-#include <boost/intrusive_ptr.hpp>
 #include <boost/mpl/vector.hpp>
 
+#include "Diagnostics/Primitives/FilterTimer.h"
 #include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -48,30 +48,18 @@ public:
     bool isCableBroken() override;
 
 private:
-    // One of the two filter timers: its event, and whether it runs and has
-    // run out.
-    struct Timer {
-        boost::intrusive_ptr<zel::time::TimeEvent> event;
-        bool running = false;
-        bool expired = false;
-    };
-
-    // Schedules the timer unless it runs; the other one is cancelled.
-    void start(Timer& timer, Timer& other);
-    // Cancels the timer and forgets its expiry.
-    void stop(Timer& timer);
-    void onExpired(Timer& timer, const zel::time::TimeEvent& event);
+    // Schedules the timer unless it runs; the other one is stopped.
+    void start(FilterTimer& timer, FilterTimer& other);
 
     ISensorAnalog* m_pISensor;
-    zel::time::ITimerService* m_pTimerService;
     std::int32_t m_filterTimeMs;
     std::int32_t m_id;
-    Timer m_warning;
-    Timer m_error;
     bool m_warningHeld;
     std::unique_ptr<InternalEventHandler> m_handler;
     zel::events::EventServiceEntry<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>>
         m_eventEntry;
+    FilterTimer m_warning;
+    FilterTimer m_error;
 };
 
 } // namespace rb::diagnostics

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <memory>
 
-#include <boost/intrusive_ptr.hpp>
 #include <boost/mpl/vector.hpp>
 
+#include "Diagnostics/Primitives/FilterTimer.h"
 #include "Diagnostics/Primitives/ISensorDigital.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -43,17 +43,12 @@ public:
     void reset() override;
 
 private:
-    void onExpired(const EvSensor_ErrorTimerExpired& event);
-
     ISensorDigital* m_pISensorBool;
-    zel::time::ITimerService* m_pTimerService;
     std::int32_t m_filterTimeMs;
     std::int32_t m_id;
-    bool m_timerRunning;
-    bool m_timerExpired;
-    boost::intrusive_ptr<EvSensor_ErrorTimerExpired> m_timerEvent;
     std::unique_ptr<InternalEventHandler> m_handler;
     zel::events::EventServiceEntry<boost::mpl::vector<EvSensor_ErrorTimerExpired>> m_eventEntry;
+    FilterTimer m_timer;
 };
 
 } // namespace rb::diagnostics
