@@ -83,7 +83,8 @@ CompensationTable::CompensationTable(ICrossheadPos* pCrossheadPos, IDrillDirecti
     }
     m_downwardsCurve = buildCurve(downPos, downComp, true);
     m_upwardsCurve = buildCurve(upPos, upComp, false);
-    m_followed.add({m_dpTrigSaveCompTableDataToDevLog, m_dpCompTableInUse});
+    m_followed.follow(*m_dpTrigSaveCompTableDataToDevLog, [this]() { saveDumpsOnTrigger(); });
+    m_followed.copy(*m_dpCompTableInUse, m_tableInUse);
 }
 
 double CompensationTable::getCompensation()
@@ -122,14 +123,15 @@ void CompensationTable::setUpwardsTable(ZelVector<double> positions, ZelVector<d
 
 void CompensationTable::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_dpTrigSaveCompTableDataToDevLog) {
-        if (m_dpTrigSaveCompTableDataToDevLog->get()) {
-            writeTableDump();
-            writeUsageDump();
-            m_dpTrigSaveCompTableDataToDevLog->set(false);
-        }
-    } else if (&datapoint == m_dpCompTableInUse) {
-        m_tableInUse = m_dpCompTableInUse->get();
+    m_followed.refresh(datapoint);
+}
+
+void CompensationTable::saveDumpsOnTrigger()
+{
+    if (m_dpTrigSaveCompTableDataToDevLog->get()) {
+        writeTableDump();
+        writeUsageDump();
+        m_dpTrigSaveCompTableDataToDevLog->set(false);
     }
 }
 

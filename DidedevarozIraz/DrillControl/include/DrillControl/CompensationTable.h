@@ -62,6 +62,9 @@ private:
     static bool isUsable(const std::unique_ptr<LinearApproximationCurve>& curve);
     void writeTableDump();
     void writeUsageDump();
+    // When the save trigger is set: both dumps to the developer log, and the
+    // trigger cleared again.
+    void saveDumpsOnTrigger();
 
     ICrossheadPos* m_pCrossheadPos = nullptr;
     IDrillDirection* m_pDrillDirection = nullptr;
