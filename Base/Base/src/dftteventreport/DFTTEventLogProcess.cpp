@@ -10,7 +10,7 @@
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
-#include "ZelGeneral/mail/SyncMails.h"
+#include "ZelGeneral/mail/EmptyMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 

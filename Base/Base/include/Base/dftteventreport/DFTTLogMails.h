@@ -16,8 +16,8 @@
 
 #include "Base/dftteventreport/DFTTEventEntry.h"
 #include "Base/eventreport/EventLogMails.h"
+#include "ZelGeneral/mail/EmptyMail.h"
 #include "ZelGeneral/mail/Message.h"
-#include "ZelGeneral/mail/SyncMails.h"
 
 namespace zel::dftteventreport {
 

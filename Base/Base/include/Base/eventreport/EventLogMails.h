@@ -16,8 +16,8 @@
 #include <cstdint>
 
 #include "Base/eventreport/EventEntry.h"
+#include "ZelGeneral/mail/EmptyMail.h"
 #include "ZelGeneral/mail/Message.h"
-#include "ZelGeneral/mail/SyncMails.h"
 
 namespace zel::eventreport {
 

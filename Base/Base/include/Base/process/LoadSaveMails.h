@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "ZelGeneral/mail/EmptyMail.h"
 #include "ZelGeneral/mail/Message.h"
-#include "ZelGeneral/mail/SyncMails.h"
 
 class LoadSaveControlMail : public Message {
 public:

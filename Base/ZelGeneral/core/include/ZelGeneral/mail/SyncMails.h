@@ -7,14 +7,7 @@
 #ifndef ZELGENERAL_MAIL_SYNCMAILS_H
 #define ZELGENERAL_MAIL_SYNCMAILS_H
 
-#include "ZelGeneral/mail/Message.h"
-
-class EmptyMail : public Message {
-public:
-    explicit EmptyMail(std::int32_t messageId) : Message(messageId) {}
-    void write(ZelMail&) const override {}
-    void read(ZelMail&) override {}
-};
+#include "ZelGeneral/mail/EmptyMail.h"
 
 class SyncReadyMail : public EmptyMail {
 public:
