@@ -380,11 +380,7 @@ int main(int argc, char** argv)
     say("ready " + zel::quornet::service::getLocalEndPoint().toString());
     say("guid " + boost::uuids::to_string(zel::quornet::service::getLocalNodeGuid()));
 
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
+    peerlines::takeCommands([&](const std::string& command, std::istringstream& in) {
         if (command == "add") {
             std::int32_t other = 0;
             in >> other;
@@ -479,10 +475,8 @@ int main(int argc, char** argv)
                 channel->send(handMadePacket(other, kind, sequence), 0);
                 say("raw " + kind + " " + std::to_string(sequence));
             });
-        } else if (command == "exit") {
-            break;
         }
-    }
+    });
     // The network's contexts and threads run to the end of the program, as
     // in the control program: it ends without tearing them down.
     std::fflush(stdout);
