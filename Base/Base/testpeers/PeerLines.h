@@ -2,24 +2,38 @@
 // output: say writes one line whole, whichever thread calls it; printLine
 // is the program's print hook, each print as a line "print <text>", and
 // printBareLine the hook of the peers whose prints stand as lines of their
-// own. And the command loop of the peers, with the ready line of those that
-// serve a node's disk.
+// own. And the module numbers of a command line's list, and the command
+// loop of the peers, with the ready line of those that serve a node's disk.
 #ifndef BASE_TESTPEERS_PEERLINES_H
 #define BASE_TESTPEERS_PEERLINES_H
 
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Hw/OshApplicationFolders.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 namespace peerlines {
+
+// The module numbers of a list "<m>,<m>...".
+inline std::vector<std::int32_t> moduleList(const std::string& text)
+{
+    std::vector<std::int32_t> modules;
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        modules.push_back(std::atoi(item.c_str()));
+    }
+    return modules;
+}
 
 inline void say(const std::string& line)
 {

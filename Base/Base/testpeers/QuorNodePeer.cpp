@@ -131,6 +131,7 @@ constexpr std::int32_t kLogServiceProcess = -176;
 constexpr std::int32_t kLogTimingProcess = -177;
 constexpr std::int32_t kLogSyncProcess = -178;
 
+using peerlines::moduleList;
 using peerlines::printBareLine;
 using peerlines::say;
 
@@ -217,17 +218,6 @@ public:
         return true;
     }
 };
-
-std::vector<std::int32_t> moduleList(const std::string& text)
-{
-    std::vector<std::int32_t> modules;
-    std::istringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        modules.push_back(std::atoi(item.c_str()));
-    }
-    return modules;
-}
 
 // The base start-up's network step.
 void runNetworkStep(std::int32_t module, const std::vector<std::int32_t>& modules, zel::datapoint::IGroup* log)
