@@ -263,10 +263,8 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
         if (word.rfind("-modules=", 0) == 0) {
-            std::istringstream list(word.substr(9));
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                init->mainHwModules().addTail(std::atoi(item.c_str()));
+            for (std::int32_t module : peerlines::moduleList(word.substr(9))) {
+                init->mainHwModules().addTail(module);
             }
         }
     }

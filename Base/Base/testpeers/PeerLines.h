@@ -2,22 +2,38 @@
 // output: say writes one line whole, whichever thread calls it; printLine
 // is the program's print hook, each print as a line "print <text>", and
 // printBareLine the hook of the peers whose prints stand as lines of their
-// own. And the command loop of the peers that serve a node's disk.
+// own. And the module numbers of a command line's list, and the command
+// loop of the peers, with the ready line of those that serve a node's disk.
 #ifndef BASE_TESTPEERS_PEERLINES_H
 #define BASE_TESTPEERS_PEERLINES_H
 
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Hw/OshApplicationFolders.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 namespace peerlines {
+
+// The module numbers of a list "<m>,<m>...".
+inline std::vector<std::int32_t> moduleList(const std::string& text)
+{
+    std::vector<std::int32_t> modules;
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        modules.push_back(std::atoi(item.c_str()));
+    }
+    return modules;
+}
 
 inline void say(const std::string& line)
 {
@@ -54,14 +70,12 @@ inline int printBareLine(const char* format, ...)
     return length;
 }
 
-// Says "ready <own module number> <path of disk 2>", then takes the command
-// lines until "exit" or the end of input: each line's first word and the
-// stream of the rest go to the run (an empty line is passed over).
+// Takes the command lines until "exit" or the end of input: each line's
+// first word and the stream of the rest go to the run (an empty line is
+// passed over).
 template <class Run>
-void serveCommands(Run&& run)
+void takeCommands(Run&& run)
 {
-    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
-    say("ready " + std::to_string(own) + " " + OSH_getDiskPath(2));
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream in(line);
@@ -74,6 +88,16 @@ void serveCommands(Run&& run)
             run(command, in);
         }
     }
+}
+
+// Says "ready <own module number> <path of disk 2>", then takes the command
+// lines.
+template <class Run>
+void serveCommands(Run&& run)
+{
+    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    say("ready " + std::to_string(own) + " " + OSH_getDiskPath(2));
+    takeCommands(std::forward<Run>(run));
 }
 
 } // namespace peerlines

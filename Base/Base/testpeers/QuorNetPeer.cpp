@@ -167,11 +167,7 @@ int main(int argc, char** argv)
     service->start();
     say("ready " + local.toString());
 
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
+    peerlines::takeCommands([&](const std::string& command, std::istringstream& in) {
         if (command == "connect") {
             std::int32_t other = 0;
             in >> other;
@@ -222,10 +218,8 @@ int main(int argc, char** argv)
         } else if (command == "drops") {
             say("drops " + std::to_string(service->getDropCount()) + " " +
                 std::to_string(service->getShortPacketCount()));
-        } else if (command == "exit") {
-            break;
         }
-    }
+    });
     service->removeNetListener(&peer);
     service.reset();
     return 0;

@@ -131,6 +131,7 @@ constexpr std::int32_t kLogServiceProcess = -176;
 constexpr std::int32_t kLogTimingProcess = -177;
 constexpr std::int32_t kLogSyncProcess = -178;
 
+using peerlines::moduleList;
 using peerlines::printBareLine;
 using peerlines::say;
 
@@ -217,17 +218,6 @@ public:
         return true;
     }
 };
-
-std::vector<std::int32_t> moduleList(const std::string& text)
-{
-    std::vector<std::int32_t> modules;
-    std::istringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        modules.push_back(std::atoi(item.c_str()));
-    }
-    return modules;
-}
 
 // The base start-up's network step.
 void runNetworkStep(std::int32_t module, const std::vector<std::int32_t>& modules, zel::datapoint::IGroup* log)
@@ -380,11 +370,7 @@ int main(int argc, char** argv)
     say("ready " + zel::quornet::service::getLocalEndPoint().toString());
     say("guid " + boost::uuids::to_string(zel::quornet::service::getLocalNodeGuid()));
 
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
+    peerlines::takeCommands([&](const std::string& command, std::istringstream& in) {
         if (command == "add") {
             std::int32_t other = 0;
             in >> other;
@@ -479,10 +465,8 @@ int main(int argc, char** argv)
                 channel->send(handMadePacket(other, kind, sequence), 0);
                 say("raw " + kind + " " + std::to_string(sequence));
             });
-        } else if (command == "exit") {
-            break;
         }
-    }
+    });
     // The network's contexts and threads run to the end of the program, as
     // in the control program: it ends without tearing them down.
     std::fflush(stdout);

@@ -73,6 +73,7 @@ namespace {
 
 using zel::remotefile::RemoteFileHandlerProvider;
 
+using peerlines::moduleList;
 using peerlines::printLine;
 using peerlines::say;
 
@@ -93,17 +94,6 @@ public:
 ZelFileInfo dataFile(const std::string& name)
 {
     return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name.c_str()), FORMAT_STANDARD, false);
-}
-
-std::vector<long> moduleList(const std::string& text)
-{
-    std::vector<long> modules;
-    std::istringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        modules.push_back(std::atol(item.c_str()));
-    }
-    return modules;
 }
 
 ZelSystemTime utcTime(std::time_t seconds)
@@ -191,7 +181,7 @@ void runCommand(const std::string& command, std::istringstream& in)
         std::string modules;
         in >> first >> second >> modules;
         ZelList<long> targets;
-        for (long target : moduleList(modules)) {
+        for (std::int32_t target : moduleList(modules)) {
             targets.addTail(target);
         }
         say("multicopy " + flag(provider->getMultiCopy()->copy(dataFile(first), targets, dataFile(second), false,
@@ -285,7 +275,7 @@ void runCommand(const std::string& command, std::istringstream& in)
 int main(int argc, char** argv)
 {
     printHook = &printLine;
-    std::vector<long> modules;
+    std::vector<std::int32_t> modules;
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
         if (word.rfind("-modules=", 0) == 0) {
@@ -297,8 +287,8 @@ int main(int argc, char** argv)
     static PeerInit* init = new PeerInit(argc, argv);
     static BaseProcessMap processes;
     StartupSettings::instance()->network().setProperty("Enabled", true);
-    for (long module : modules) {
-        init->mainHwModules().addTail(static_cast<std::int32_t>(module));
+    for (std::int32_t module : modules) {
+        init->mainHwModules().addTail(module);
     }
     init->startRemoteFileSteps();
     OSH_start();

@@ -151,7 +151,7 @@ std::int32_t NvRam::allocate(std::int32_t elementSize, std::int32_t elementCount
             return -1;
         }
         index = m_itemCount.load();
-        m_items[index] = Item{elementCount, bank, m_fillLevels[bank], elementSize};
+        m_items[index] = Item{{elementCount, m_fillLevels[bank], elementSize}, bank};
         m_fillLevels[bank] += static_cast<std::int32_t>(size);
         m_itemCount.store(index + 1, std::memory_order_release);
     }
@@ -173,14 +173,7 @@ bool NvRam::locate(std::int32_t index, std::int32_t element, bool whole, std::in
         DebugInfo::reportAssertValue(kNvRamSource, line, index);
         return false;
     }
-    const Item& item = m_items[index];
-    if (!whole && (element < 0 || element >= item.elementCount)) {
-        DebugInfo::reportAssertValue(kNvRamSource, line, element);
-        return false;
-    }
-    offset = item.offset + (whole ? 0 : element * item.elementSize);
-    length = whole ? item.elementCount * item.elementSize : item.elementSize;
-    return true;
+    return m_items[index].locate(element, whole, kNvRamSource, line, offset, length);
 }
 
 bool NvRam::journalledWrite(std::int32_t index, std::int32_t element, bool whole, const void* data, int line)
@@ -246,8 +239,7 @@ bool NvRam::writeElement(std::int32_t index, const void* data, std::int32_t elem
 bool NvRam::matches(std::int32_t index, std::int32_t elementSize, std::int32_t elementCount)
 {
     MutexLock lock(m_mutex);
-    return validIndex(index) && m_items[index].elementSize == elementSize &&
-           m_items[index].elementCount == elementCount;
+    return validIndex(index) && m_items[index].hasShape(elementSize, elementCount);
 }
 
 const NvRam::Item& NvRam::sized(std::int32_t index, int line) const
@@ -258,11 +250,7 @@ const NvRam::Item& NvRam::sized(std::int32_t index, int line) const
     return m_items[index];
 }
 
-std::int32_t NvRam::getSize(std::int32_t index)
-{
-    const Item& item = sized(index, __LINE__);
-    return item.elementCount * item.elementSize;
-}
+std::int32_t NvRam::getSize(std::int32_t index) { return sized(index, __LINE__).size(); }
 
 std::int32_t NvRam::getElementSize(std::int32_t index) { return sized(index, __LINE__).elementSize; }
 

@@ -52,7 +52,7 @@ std::int32_t ReservedNvRamImple::allocate(std::int32_t elementSize, std::int32_t
         return -1;
     }
     const std::int32_t area = m_areaCount;
-    m_areas[area] = Area{elementCount, m_bytesUsed, elementSize};
+    m_areas[area] = NvArea{elementCount, m_bytesUsed, elementSize};
     m_bytesUsed += static_cast<std::int32_t>(bytes);
     ++m_areaCount;
     if (initialData != nullptr) {
@@ -80,13 +80,11 @@ bool ReservedNvRamImple::transfer(std::int32_t area, std::int32_t element, bool 
         DebugInfo::reportAssertValue(kReservedNvRamSource, __LINE__, area);
         return false;
     }
-    const Area& entry = m_areas[area];
-    if (!whole && (element < 0 || element >= entry.elementCount)) {
-        DebugInfo::reportAssertValue(kReservedNvRamSource, __LINE__, element);
+    std::int32_t offset = 0;
+    std::int32_t length = 0;
+    if (!m_areas[area].locate(element, whole, kReservedNvRamSource, __LINE__, offset, length)) {
         return false;
     }
-    const std::int32_t offset = entry.offset + (whole ? 0 : element * entry.elementSize);
-    const std::int32_t length = whole ? entry.elementCount * entry.elementSize : entry.elementSize;
     if (destination != nullptr) {
         m_device->read(0, offset, destination, length);
     } else {
@@ -122,15 +120,14 @@ bool ReservedNvRamImple::writeElement(std::int32_t area, const void* source, std
 bool ReservedNvRamImple::matches(std::int32_t area, std::int32_t elementSize, std::int32_t elementCount)
 {
     MutexLock lock(m_mutex.get());
-    return validArea(area) && m_areas[area].elementSize == elementSize &&
-           m_areas[area].elementCount == elementCount;
+    return validArea(area) && m_areas[area].hasShape(elementSize, elementCount);
 }
 
 std::int32_t ReservedNvRamImple::getSize(std::int32_t area)
 {
     MutexLock lock(m_mutex.get());
     throwUnlessArea(area, __LINE__);
-    return m_areas[area].elementCount * m_areas[area].elementSize;
+    return m_areas[area].size();
 }
 
 std::int32_t ReservedNvRamImple::getElementSize(std::int32_t area)

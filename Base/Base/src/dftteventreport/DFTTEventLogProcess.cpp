@@ -5,6 +5,7 @@
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
+#include "Base/eventreport/LogListing.h"
 #include "Base/iomonitor/IoMonitorEvents.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
@@ -114,24 +115,14 @@ void DFTTEventLogProcess::sendEntries(const ProcessIdent& reader, std::int32_t t
     if (!m_handler.getReadRange(type, count, entryId, index, backwards)) {
         return;
     }
-    DFTTEventEntry entry;
-    if (count > 0 && m_handler.getEntry(entry, index)) {
-        DFTTLogEntryMail entryMail;
-        for (std::int32_t i = 0; i < count; ++i) {
-            entryMail.setEntry(entry);
-            send(reader, entryMail);
+    zel::eventreport::sendEntryMails<DFTTEventEntry, DFTTLogEntryMail>(
+        m_handler, index, count,
+        [this, backwards](std::int32_t at) {
             const std::int32_t entries = m_handler.getEntryCount();
-            index += backwards ? -1 : 1;
-            if (index >= entries) {
-                index = 0;
-            } else if (index < 0) {
-                index = entries - 1;
-            }
-            if (!m_handler.getEntry(entry, index)) {
-                break;
-            }
-        }
-    }
+            at += backwards ? -1 : 1;
+            return at >= entries ? 0 : at < 0 ? entries - 1 : at;
+        },
+        [this, &reader](const DFTTLogEntryMail& mail, std::int32_t) { send(reader, mail); });
     send(reader, DFTTEndOfLogMail());
 }
 

@@ -5,6 +5,7 @@
 #include "Base/Mail/ReportMail.h"
 #include "Base/eventreport/EventLogMails.h"
 #include "Base/eventreport/IEventMapLookup.h"
+#include "Base/eventreport/LogListing.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/LocalClock.h"
@@ -121,22 +122,14 @@ void EventLogProcess::sendEntries(const ProcessIdent& reader, std::int32_t type,
     if (!m_eventLog || !m_eventLog->getRange(type, count, fromId, start, reverse)) {
         return;
     }
-    EventEntry entry;
-    if (count > 0 && m_eventLog->getEntry(entry, start)) {
-        std::int32_t index = start;
-        LogEntryMail entryMail;
-        for (std::int32_t i = 1; i <= count; ++i) {
-            entryMail.setEntry(entry);
-            send(reader, entryMail);
-            index = step(index, reverse);
-            if (m_pause > 0 && m_pauseInterval >= 1 && i % m_pauseInterval == 0) {
+    sendEntryMails<EventEntry, LogEntryMail>(
+        *m_eventLog, start, count, [this, reverse](std::int32_t at) { return step(at, reverse); },
+        [this, &reader](const LogEntryMail& mail, std::int32_t sent) {
+            send(reader, mail);
+            if (m_pause > 0 && m_pauseInterval >= 1 && sent % m_pauseInterval == 0) {
                 m_osShell->OSH_sleep(static_cast<std::uint32_t>(m_pause));
             }
-            if (!m_eventLog->getEntry(entry, index)) {
-                break;
-            }
-        }
-    }
+        });
     send(reader, EndOfLogMail());
 }
 

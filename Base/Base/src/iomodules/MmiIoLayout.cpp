@@ -29,43 +29,33 @@ constexpr int kMmiIoGroupBit = 60;
 // PWM 1, 2 in byte 10 bits 0-2, 3-5; PWM 3, 4 in byte 11.
 int mmiIoPwmModeBit(int k) { return kMmiIoPwmModeBit + 8 * (k / 2) + 3 * (k % 2); }
 
-std::uint32_t mmiIoField(std::int32_t value, std::uint32_t mask) { return static_cast<std::uint32_t>(value) & mask; }
-
 int mmiIoGroupInputs(int group) { return group == kCounterGroup ? kCounterGroupInputs : kGroupInputs; }
 
 } // namespace
 
 void putModes(const Modes& modes, std::uint8_t* record)
 {
-    for (int k = 0; k < kDioChannelCount; ++k) {
-        putBitField(record, 2 * k, 2, mmiIoField(modes.dio[k], 3));
-    }
-    putBitField(record, kMmiIoEdio1ModeBit, 3, mmiIoField(modes.edio[0], 7));
-    putBitField(record, kMmiIoEdio2ModeBit, 2, mmiIoField(modes.edio[1], 3));
+    putBitFields(record, 0, 2, modes.dio, kDioChannelCount);
+    putBitField(record, kMmiIoEdio1ModeBit, 3, fieldBits(modes.edio[0], 7));
+    putBitField(record, kMmiIoEdio2ModeBit, 2, fieldBits(modes.edio[1], 3));
     putBitField(record, kMmiIoInitFlagBit, 1, modes.initFlag ? 1U : 0U);
-    for (int k = 0; k < kAinChannelCount; ++k) {
-        putBitField(record, kMmiIoAinModeBit + 2 * k, 2, mmiIoField(modes.ain[k], 3));
-    }
-    putBitField(record, kMmiIoAnalogTransmissionBit, 2, mmiIoField(modes.analogTransmission, 3));
-    putBitField(record, kMmiIoStatusTransmissionBit, 2, mmiIoField(modes.statusTransmission, 3));
+    putBitFields(record, kMmiIoAinModeBit, 2, modes.ain, kAinChannelCount);
+    putBitField(record, kMmiIoAnalogTransmissionBit, 2, fieldBits(modes.analogTransmission, 3));
+    putBitField(record, kMmiIoStatusTransmissionBit, 2, fieldBits(modes.statusTransmission, 3));
     for (int k = 0; k < kPwmChannelCount; ++k) {
-        putBitField(record, mmiIoPwmModeBit(k), 3, mmiIoField(modes.pwm[k], 7));
+        putBitField(record, mmiIoPwmModeBit(k), 3, fieldBits(modes.pwm[k], 7));
     }
-    putBitField(record, kMmiIoDigitalTransmissionBit, 2, mmiIoField(modes.digitalTransmission, 3));
+    putBitField(record, kMmiIoDigitalTransmissionBit, 2, fieldBits(modes.digitalTransmission, 3));
 }
 
 Modes modesOf(const std::uint8_t* record)
 {
     Modes modes;
-    for (int k = 0; k < kDioChannelCount; ++k) {
-        modes.dio[k] = bitField(record, 2 * k, 2);
-    }
+    bitFields(record, 0, 2, modes.dio, kDioChannelCount);
     modes.edio[0] = bitField(record, kMmiIoEdio1ModeBit, 3);
     modes.edio[1] = bitField(record, kMmiIoEdio2ModeBit, 2);
     modes.initFlag = frameBit(record, kMmiIoInitFlagBit);
-    for (int k = 0; k < kAinChannelCount; ++k) {
-        modes.ain[k] = bitField(record, kMmiIoAinModeBit + 2 * k, 2);
-    }
+    bitFields(record, kMmiIoAinModeBit, 2, modes.ain, kAinChannelCount);
     modes.analogTransmission = bitField(record, kMmiIoAnalogTransmissionBit, 2);
     modes.statusTransmission = bitField(record, kMmiIoStatusTransmissionBit, 2);
     for (int k = 0; k < kPwmChannelCount; ++k) {
@@ -96,18 +86,14 @@ void putOut2(const Out2& out, std::uint8_t* data)
     for (long i = 0; i < kOut2Length; ++i) {
         data[i] = 0;
     }
-    for (int k = 0; k < kPwmChannelCount; ++k) {
-        putBitField(data, kMmiIoPwmValueBits * k, kMmiIoPwmValueBits, mmiIoField(out.values[k], 0x7FF));
-    }
+    putBitFields(data, 0, kMmiIoPwmValueBits, out.values, kPwmChannelCount);
     putBitField(data, kMmiIoToggleBit, 1, out.toggle ? 1U : 0U);
 }
 
 Out2 out2Of(const std::uint8_t* data)
 {
     Out2 out;
-    for (int k = 0; k < kPwmChannelCount; ++k) {
-        out.values[k] = bitField(data, kMmiIoPwmValueBits * k, kMmiIoPwmValueBits);
-    }
+    bitFields(data, 0, kMmiIoPwmValueBits, out.values, kPwmChannelCount);
     out.toggle = frameBit(data, kMmiIoToggleBit);
     return out;
 }
@@ -117,22 +103,18 @@ void putAnalogIn(const AnalogIn& in, std::uint8_t* data)
     for (long i = 0; i < kAnalogInLength; ++i) {
         data[i] = 0;
     }
-    for (int k = 0; k < mmiIoGroupInputs(in.group); ++k) {
-        putBitField(data, kMmiIoAnalogValueBits * k, kMmiIoAnalogValueBits, mmiIoField(in.values[k], 0xFFF));
-    }
+    putBitFields(data, 0, kMmiIoAnalogValueBits, in.values, mmiIoGroupInputs(in.group));
     if (in.group == kCounterGroup) {
         putBitField(data, kMmiIoCounterBit, 16, in.counter);
     }
-    putBitField(data, kMmiIoGroupBit, 4, mmiIoField(in.group, 0xF));
+    putBitField(data, kMmiIoGroupBit, 4, fieldBits(in.group, 0xF));
 }
 
 AnalogIn analogInOf(const std::uint8_t* data)
 {
     AnalogIn in;
     in.group = analogGroupOf(data);
-    for (int k = 0; k < kGroupInputs; ++k) {
-        in.values[k] = bitField(data, kMmiIoAnalogValueBits * k, kMmiIoAnalogValueBits);
-    }
+    bitFields(data, 0, kMmiIoAnalogValueBits, in.values, kGroupInputs);
     in.counter = static_cast<std::uint16_t>(bitField(data, kMmiIoCounterBit, 16));
     return in;
 }

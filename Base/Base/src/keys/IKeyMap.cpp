@@ -163,6 +163,17 @@ std::int32_t IKeyMap::handle(std::int32_t number, std::int32_t state, std::int32
     return m_handler.handleKey(number, state, panel);
 }
 
+std::int32_t IKeyMap::handleAccepted(LongPressTracker& tracker, std::int32_t source, std::int32_t code,
+                                     std::int32_t number, std::int32_t state, std::int32_t panel)
+{
+    if (!tracker.accept(code, number, state, source)) {
+        return 0;
+    }
+    const std::int32_t result = handle(number, state, panel);
+    tracker.update(code, state);
+    return result;
+}
+
 std::int32_t IKeyMap::tableKeyEvent(SlotKind kind, std::int32_t code, std::int32_t state, std::int32_t panel)
 {
     std::int32_t number = 0;
@@ -236,12 +247,7 @@ std::int32_t IKeyMap::keyboardKeyEvent(std::int32_t code, std::int32_t state)
         }
         return 0;
     }
-    if (!m_keyboardTracker.accept(code, number, state, kConsolePanel)) {
-        return 0;
-    }
-    const std::int32_t result = handle(number, state, ownModuleIndex());
-    m_keyboardTracker.update(code, state);
-    return result;
+    return handleAccepted(m_keyboardTracker, kConsolePanel, code, number, state, ownModuleIndex());
 }
 
 std::int32_t IKeyMap::virtualKeyEvent(std::int32_t code, std::int32_t state)
@@ -268,12 +274,10 @@ std::int32_t IKeyMap::virtualKeyEvent(std::int32_t code, std::int32_t state)
         return 0;
     }
     m_virtualTracker.poll(kConsolePanel);
-    if (!known || !m_virtualTracker.accept(code, number, state, kConsolePanel)) {
+    if (!known) {
         return 0;
     }
-    const std::int32_t result = handle(number, state, ownModuleIndex());
-    m_virtualTracker.update(code, state);
-    return result;
+    return handleAccepted(m_virtualTracker, kConsolePanel, code, number, state, ownModuleIndex());
 }
 
 std::int32_t IKeyMap::appKeyEvent(std::int32_t code, std::int32_t state, std::int32_t panel)
@@ -301,12 +305,7 @@ std::int32_t IKeyMap::keyEvent(std::int32_t code, std::int32_t state, std::int32
     if (!lookup(table(kPanelKeys, panel), code, number) || number == -13 || number == -14) {
         return 0;
     }
-    if (!m_panelTracker.accept(code, number, state, panel)) {
-        return 0;
-    }
-    const std::int32_t result = handle(number, state, panel);
-    m_panelTracker.update(code, state);
-    return result;
+    return handleAccepted(m_panelTracker, panel, code, number, state, panel);
 }
 
 bool IKeyMap::searchPanelKeyCode(std::int32_t number, std::int32_t& code, std::int32_t panel)

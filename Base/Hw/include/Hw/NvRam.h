@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Hw/NvArea.h"
 #include "Hw/NvRamBase.h"
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/IMemoryDevice.h"
@@ -96,11 +97,8 @@ public:
     bool printInfo(ZelList<ZelString>& lines, std::int32_t width);
 
 private:
-    struct Item {
-        std::int32_t elementCount;
+    struct Item : zel::memory::NvArea {
         std::int32_t bank;
-        std::int32_t offset;
-        std::int32_t elementSize;
     };
 
     std::int32_t itemBanks() const;

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "Hw/FlushingMemoryDevice.h"
+#include "Hw/NvArea.h"
 #include "Hw/NvRamBase.h"
 #include "ZelBasic/ZelMutexBase.h"
 
@@ -48,12 +49,6 @@ public:
     std::int32_t getAreaCount() const { return m_areaCount; }
 
 private:
-    struct Area {
-        std::int32_t elementCount;
-        std::int32_t offset;
-        std::int32_t elementSize;
-    };
-
     bool validArea(std::int32_t area) const;
     void throwUnlessArea(std::int32_t area, std::int32_t line) const;
     // Copies between the caller and the device; false after a failed check.
@@ -63,7 +58,7 @@ private:
     std::unique_ptr<ZelMutexBase> m_mutex;
     std::int32_t m_areaCount;
     std::int32_t m_bytesUsed;
-    Area m_areas[MAX_AREAS];
+    NvArea m_areas[MAX_AREAS];
 };
 
 class ReservedNvRam : public NvRamBase {

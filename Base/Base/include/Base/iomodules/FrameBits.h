@@ -47,6 +47,28 @@ inline std::int32_t bitField(const std::uint8_t* data, int position, int width)
     return value;
 }
 
+// The bits of a record value that a field of the mask's width holds.
+inline std::uint32_t fieldBits(std::int32_t value, std::uint32_t mask)
+{
+    return static_cast<std::uint32_t>(value) & mask;
+}
+
+// Values side by side in fields of width bits from position on: value k in
+// the field at position + width * k, with the low width bits of the value.
+inline void putBitFields(std::uint8_t* data, int position, int width, const std::int32_t* values, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        putBitField(data, position + width * k, width, static_cast<std::uint32_t>(values[k]));
+    }
+}
+
+inline void bitFields(const std::uint8_t* data, int position, int width, std::int32_t* values, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        values[k] = bitField(data, position + width * k, width);
+    }
+}
+
 inline bool frameBit(const std::uint8_t* data, int position)
 {
     return ((data[position / 8] >> (position % 8)) & 1U) != 0;

@@ -122,6 +122,11 @@ private:
     // The code looked up in the panel's table of the kind and handled; 0
     // while keys are off or for a code the table does not hold.
     std::int32_t tableKeyEvent(SlotKind kind, std::int32_t code, std::int32_t state, std::int32_t panel);
+    // The key handled for the panel when the tracker accepts it from its
+    // source's panel, the tracker then noting the key's state: the handler's
+    // answer, 0 for a key the tracker holds back.
+    std::int32_t handleAccepted(LongPressTracker& tracker, std::int32_t source, std::int32_t code,
+                                std::int32_t number, std::int32_t state, std::int32_t panel);
     static bool lookup(const KeyTable& table, std::int32_t code, std::int32_t& number);
     static bool search(const KeyTable& table, std::int32_t number, std::int32_t& code);
     static void addReverse(const KeyTable& from, KeyTable& to, long first, long last);

@@ -71,8 +71,7 @@ TEST(NodeBadEventPacketProcessTest, HandMadeDistributedEventPacketsAreDroppedRep
     NodeProgram sender(10, 28200, "0,10");
     ASSERT_TRUE(receiver.process.ready());
     ASSERT_TRUE(sender.process.ready());
-    EXPECT_EQ(receiver.process.ask("subscribe", "subscribed"), "subscribed events");
-    ASSERT_TRUE(nodeprocesstest::subscriptionArrived(sender, receiver));
+    ASSERT_TRUE(nodeprocesstest::subscribed(sender, receiver));
 
     for (const char* kind : {"headerlength", "truncated", "random"}) {
         EXPECT_EQ(sender.process.ask(std::string("raw 0 ") + kind + " 1", "raw"), std::string("raw ") + kind + " 1");

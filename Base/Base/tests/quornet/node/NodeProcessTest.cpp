@@ -239,8 +239,7 @@ TEST(NodeCutProcessTest, AConnectionCutOnOneSideIsSeenOnBothAndMadeAgain)
         NodeProgram low(0, c.base, "0,10");
         NodeProgram high(10, c.base, "0,10");
         expectMutuallyAvailable(low, c.base, high, c.base + 10);
-        EXPECT_EQ(low.process.ask("subscribe", "subscribed"), "subscribed events");
-        ASSERT_TRUE(subscriptionArrived(high, low));
+        ASSERT_TRUE(subscribed(high, low));
 
         NodeProgram& cut = c.cutLow ? low : high;
         NodeProgram& other = c.cutLow ? high : low;
@@ -257,8 +256,7 @@ TEST(NodeCutProcessTest, AConnectionCutOnOneSideIsSeenOnBothAndMadeAgain)
         EXPECT_EQ(other.peerAvailable(cutPort, 60s).size(), 5u);
         EXPECT_EQ(low.peers(), "peers 1 1");
         EXPECT_EQ(high.peers(), "peers 1 1");
-        EXPECT_EQ(low.process.ask("subscribe", "subscribed"), "subscribed events");
-        EXPECT_TRUE(subscriptionArrived(high, low));
+        EXPECT_TRUE(subscribed(high, low));
     }
 }
 
@@ -342,8 +340,7 @@ TEST(NodeEventProcessTest, EventsPublishedOnOneNodeReachTheSubscriberOnTheOtherI
     NodeProgram publisher(10, 27400, "0,10");
     ASSERT_TRUE(subscriber.process.ready());
     ASSERT_TRUE(publisher.process.ready());
-    EXPECT_EQ(subscriber.process.ask("subscribe", "subscribed"), "subscribed events");
-    ASSERT_TRUE(subscriptionArrived(publisher, subscriber));
+    ASSERT_TRUE(subscribed(publisher, subscriber));
 
     std::vector<std::string> expected;
     for (int i = 1; i <= 20; ++i) {
@@ -362,15 +359,13 @@ TEST(NodeEventRestartProcessTest, EventsForAKilledNodeAreDroppedAndLaterOnesReac
     NodeProgram publisher(0, 27600, "0,10");
     auto subscriber = std::make_unique<NodeProgram>(10, 27600, "0,10");
     ASSERT_TRUE(subscriber->process.ready());
-    EXPECT_EQ(subscriber->process.ask("subscribe", "subscribed"), "subscribed events");
-    ASSERT_TRUE(subscriptionArrived(publisher, *subscriber));
+    ASSERT_TRUE(subscribed(publisher, *subscriber));
 
     subscriber->process.kill();
     publisher.process.tell("publish plain 100");
     subscriber = std::make_unique<NodeProgram>(10, 27600, "0,10");
     ASSERT_TRUE(subscriber->process.ready());
-    EXPECT_EQ(subscriber->process.ask("subscribe", "subscribed"), "subscribed events");
-    ASSERT_TRUE(subscriptionArrived(publisher, *subscriber));
+    ASSERT_TRUE(subscribed(publisher, *subscriber));
     publisher.process.tell("publish plain 101");
     EXPECT_EQ(received(*subscriber, 1), std::vector<std::string>{"got plain 101"})
         << "the event published while the node was away is not delivered to its new instance";

@@ -1,7 +1,8 @@
 // NodeProgram: a quornode_peer program of one module on a base port, in a
 // temporary folder of its own, driven by the node tests over its standard
-// input and output; with the helpers that wait for a subscription to reach
-// a publisher and collect the events a subscriber reports.
+// input and output; with the helpers that subscribe and wait for the
+// subscription to reach a publisher and collect the events a subscriber
+// reports.
 #ifndef BASE_TESTS_QUORNET_NODE_NODEPROGRAM_H
 #define BASE_TESTS_QUORNET_NODE_NODEPROGRAM_H
 
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
 #include "ZelGeneralTest/PeerProcess.h"
@@ -79,18 +82,23 @@ public:
     std::string guid;
 };
 
-// Publishes "plain 0" from the publisher until the subscriber has one: the
-// subscriber's subscription has reached the publisher.
-inline bool subscriptionArrived(NodeProgram& publisher, NodeProgram& subscriber)
+// The subscriber subscribes to the events; then "plain 0" is published from
+// the publisher until the subscriber has one: the subscription has reached
+// the publisher.
+inline ::testing::AssertionResult subscribed(NodeProgram& publisher, NodeProgram& subscriber)
 {
+    const std::string answer = subscriber.process.ask("subscribe", "subscribed");
+    if (answer != "subscribed events") {
+        return ::testing::AssertionFailure() << "the subscription was answered \"" << answer << "\"";
+    }
     const auto deadline = std::chrono::steady_clock::now() + 40s;
     while (std::chrono::steady_clock::now() < deadline) {
         publisher.process.tell("publish plain 0");
         if (!subscriber.process.waitFor("got plain 0", 300ms).empty()) {
-            return true;
+            return ::testing::AssertionSuccess();
         }
     }
-    return false;
+    return ::testing::AssertionFailure() << "the subscription did not reach the publisher";
 }
 
 // The next "got" lines of the subscriber, leaving out the probes.
