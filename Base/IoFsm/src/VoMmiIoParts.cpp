@@ -120,14 +120,9 @@ VoMmiIoEnc::VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
                                process, m_ain12) ||
              m_used;
     const std::int32_t edio1 = mmiio::kEdioChannels[0];
-    AnalogInputDbTableItem entry;
-    if (table.findAnalogInput(VoMmiIoCounter, edio1, entry, parent)) {
-        m_counter.configure(process, entry);
+    if (voBindAnalogInput(table, VoMmiIoCounter, edio1, parent, process, m_counter) ||
+        m_count.bind(table, VoMmiIoEncoder, edio1, parent, process, m_counter)) {
         m_used = true;
-    } else if (table.findAnalogInput(VoMmiIoEncoder, edio1, entry, parent)) {
-        m_counter.configure(process, entry);
-        m_used = true;
-        m_count.takeOptions(table, VoMmiIoEncoder, edio1, parent);
     }
 }
 
