@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "EvrHandler/EvrMessage.h"
@@ -121,6 +122,32 @@ TEST(EvrMessagesTest, ItemRepliesCarryLimitsCutTowardZero)
     EXPECT_DOUBLE_EQ(0.0, back.minValue);
     EXPECT_DOUBLE_EQ(99.0, back.maxValue);
     EXPECT_STREQ("txt", back.getTextValue().c_str());
+}
+
+TEST(EvrMessagesTest, TheMachineIdentityGoesInItsFieldsWidthsAndComesBack)
+{
+    EvrMachineIdRespMsg reply;
+    reply.machineCode = 0x0803;
+    reply.serialNumber = "S1";
+    reply.eventCount = 0xFFFE;
+    reply.itemCount = 7;
+    reply.versionText = "V";
+    reply.boomCount = 2;
+    reply.dateTime = "D";
+    ZelMail expected;
+    expected.putWord(0x0803);
+    expected.putObject(ZelString("S1"));
+    expected.putWord(0xFFFE);
+    expected.putWord(7);
+    expected.putObject(ZelString("V"));
+    expected.putByte(2);
+    expected.putObject(ZelString("D"));
+    for (const EvrMachineIdRespMsg& message : {reply, roundTrip(reply, EvrMachineIdRespMsg())}) {
+        ZelMail mail;
+        message.write(mail);
+        ASSERT_EQ(expected.getCursor(), mail.getCursor());
+        EXPECT_EQ(0, std::memcmp(expected.data(), mail.data(), static_cast<std::size_t>(mail.getCursor())));
+    }
 }
 
 TEST(EvrMessagesTest, EventTextsAreCutToThePayload)
