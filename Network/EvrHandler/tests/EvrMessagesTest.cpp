@@ -5,6 +5,7 @@
 
 #include "EvrHandler/EvrMessage.h"
 #include "EvrHandler/EvrReplyMessages.h"
+#include "EvrTestMachine.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 using namespace evr;
@@ -126,22 +127,15 @@ TEST(EvrMessagesTest, ItemRepliesCarryLimitsCutTowardZero)
 
 TEST(EvrMessagesTest, TheMachineIdentityGoesInItsFieldsWidthsAndComesBack)
 {
-    EvrMachineIdRespMsg reply;
-    reply.machineCode = 0x0803;
-    reply.serialNumber = "S1";
-    reply.eventCount = 0xFFFE;
-    reply.itemCount = 7;
-    reply.versionText = "V";
-    reply.boomCount = 2;
-    reply.dateTime = "D";
+    const EvrMachineIdRespMsg reply = evrtest::identityReply();
     ZelMail expected;
     expected.putWord(0x0803);
-    expected.putObject(ZelString("S1"));
-    expected.putWord(0xFFFE);
-    expected.putWord(7);
-    expected.putObject(ZelString("V"));
+    expected.putObject(ZelString("1234 5678 90"));
+    expected.putWord(700);
+    expected.putWord(18);
+    expected.putObject(ZelString("1.2.3"));
     expected.putByte(2);
-    expected.putObject(ZelString("D"));
+    expected.putObject(ZelString("2026-12-17 10:20:30"));
     for (const EvrMachineIdRespMsg& message : {reply, roundTrip(reply, EvrMachineIdRespMsg())}) {
         ZelMail mail;
         message.write(mail);
