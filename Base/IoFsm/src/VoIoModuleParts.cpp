@@ -32,7 +32,39 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
     return raw;
 }
 
-std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
+std::vector<VoOutputUnit> voOutputUnits(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
+                                        bool master)
+{
+    const std::int32_t own = voOwnIndex();
+    std::vector<VoOutputUnit> units;
+    for (std::int32_t unit : getDecOutputUnits(net, master)) {
+        units.push_back({unit, voIoParent(table, unit, net, moduleNumber), unit == own});
+    }
+    return units;
+}
+
+bool voBindDigitalOutput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const VoOutputUnit& unit,
+                         const ProcessIdent& process, DigoutItem& item)
+{
+    OutputDbTableItem entry;
+    if ((item.isConfigured() && !unit.own) || !table.findOutput(type, channel, entry, unit.parent)) {
+        return false;
+    }
+    item.configure(process, entry, unit.index);
+    return true;
+}
+
+bool voBindAnalogOutput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const VoOutputUnit& unit,
+                        const ProcessIdent& process, AoutItem& item)
+{
+    OutputAnalogDbTableItem entry;
+    if ((item.isConfigured() && !unit.own) ||
+        !zel::iofsm::findProportionalOutput(table, type, channel, entry, unit.parent)) {
+        return false;
+    }
+    item.configure(process, entry, unit.index);
+    return true;
+}
 
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
                        const ProcessIdent& process, AinItem& item)
@@ -65,23 +97,18 @@ bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t chan
 }
 
 bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, std::int32_t channel,
-                      const IoSignalParent& parent, const ProcessIdent& process, std::int32_t unit, bool own,
-                      AoutItem& analog, DigoutItem& digital, std::int32_t& mode)
+                      const VoOutputUnit& unit, const ProcessIdent& process, AoutItem& analog, DigoutItem& digital,
+                      std::int32_t& mode)
 {
     bool bound = false;
-    if (!analog.isConfigured() || own) {
-        OutputAnalogDbTableItem current;
-        OutputAnalogDbTableItem truePwm;
-        const bool isCurrent = zel::iofsm::findProportionalOutput(table, types.currentPwm, channel, current, parent);
-        if (isCurrent || zel::iofsm::findProportionalOutput(table, types.truePwm, channel, truePwm, parent)) {
-            analog.configure(process, isCurrent ? current : truePwm, unit);
-            mode = isCurrent ? 4 : 3;
-            bound = true;
-        }
+    if (voBindAnalogOutput(table, types.currentPwm, channel, unit, process, analog)) {
+        mode = 4;
+        bound = true;
+    } else if (voBindAnalogOutput(table, types.truePwm, channel, unit, process, analog)) {
+        mode = 3;
+        bound = true;
     }
-    OutputDbTableItem entry;
-    if ((!digital.isConfigured() || own) && table.findOutput(types.digitalOut, channel, entry, parent)) {
-        digital.configure(process, entry, unit);
+    if (voBindDigitalOutput(table, types.digitalOut, channel, unit, process, digital)) {
         mode = 2;
         bound = true;
     }
