@@ -5,8 +5,6 @@
 #include <iterator>
 
 #include "Base/iotable/IIoTable.h"
-#include "IoFsm/VoDecT3Parts.h"
-#include "ProportionalOutputRecord.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanMail.h"
@@ -30,40 +28,6 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
         raw = digital.value() ? 1 : 0;
     }
     return raw;
-}
-
-std::vector<VoOutputUnit> voOutputUnits(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                                        bool master)
-{
-    const std::int32_t own = voOwnIndex();
-    std::vector<VoOutputUnit> units;
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        units.push_back({unit, voIoParent(table, unit, net, moduleNumber), unit == own});
-    }
-    return units;
-}
-
-bool voBindDigitalOutput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const VoOutputUnit& unit,
-                         const ProcessIdent& process, DigoutItem& item)
-{
-    OutputDbTableItem entry;
-    if ((item.isConfigured() && !unit.own) || !table.findOutput(type, channel, entry, unit.parent)) {
-        return false;
-    }
-    item.configure(process, entry, unit.index);
-    return true;
-}
-
-bool voBindAnalogOutput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const VoOutputUnit& unit,
-                        const ProcessIdent& process, AoutItem& item)
-{
-    OutputAnalogDbTableItem entry;
-    if ((item.isConfigured() && !unit.own) ||
-        !zel::iofsm::findProportionalOutput(table, type, channel, entry, unit.parent)) {
-        return false;
-    }
-    item.configure(process, entry, unit.index);
-    return true;
 }
 
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,

@@ -5,7 +5,7 @@
 
 #include "Base/io/AoutItem.h"
 #include "Base/io/DigoutItem.h"
-#include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoOutputUnits.h"
 #include "IoFsm/VoSignalParent.h"
 #include "IoFsmTest/IoModuleRigs.h"
 

@@ -25,6 +25,7 @@
 #include "IoFsm/IoT2ItemArrays.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoOutputUnits.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -38,25 +39,6 @@ namespace zel::io {
 class IIoTable;
 } // namespace zel::io
 
-// A unit whose signals a module's outputs take: its index, the parent of
-// its signals on the module and whether it is the own unit.
-struct VoOutputUnit {
-    std::int32_t index;
-    IoSignalParent parent;
-    bool own;
-};
-// The units whose signals a module's outputs take: those of the decoders
-// (getDecOutputUnits), in their order.
-std::vector<VoOutputUnit> voOutputUnits(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
-                                        bool master);
-// Binds an output item to the unit's output of the type on the channel,
-// for the unit, where the item is free or the unit is the own one (the own
-// unit's output wins over another's); true when it bound the item. The
-// analog item takes a proportional output.
-bool voBindDigitalOutput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const VoOutputUnit& unit,
-                         const ProcessIdent& process, DigoutItem& item);
-bool voBindAnalogOutput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const VoOutputUnit& unit,
-                        const ProcessIdent& process, AoutItem& item);
 
 // Binds an analog input item as the type; true when it bound the item.
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
