@@ -43,9 +43,7 @@ void IOIdleState::onCanMail(IOFSM& fsm, CanMail& mail)
 {
     if (!fsm.m_master && mail.net == 0 && mail.functionCode == 1 && mail.isBroadcast()) {
         fsm.m_missedSyncCount = 0;
-        fsm.m_selfStartedPending = false;
-        fsm.cycleStart();
-        fsm.m_state = &IOReadState::instance();
+        beginCycle(fsm);
         return;
     }
     fsm.dispatch(mail);
@@ -54,10 +52,15 @@ void IOIdleState::onCanMail(IOFSM& fsm, CanMail& mail)
 void IOIdleState::onTick(IOFSM& fsm)
 {
     if (fsm.m_master || (fsm.m_net1Cycle && fsm.m_selfStartedPending)) {
-        fsm.m_selfStartedPending = false;
-        fsm.cycleStart();
-        fsm.m_state = &IOReadState::instance();
+        beginCycle(fsm);
     }
+}
+
+void IOIdleState::beginCycle(IOFSM& fsm)
+{
+    fsm.m_selfStartedPending = false;
+    fsm.cycleStart();
+    fsm.m_state = &IOReadState::instance();
 }
 
 IOReadState& IOReadState::instance()

@@ -34,6 +34,12 @@ public:
     void onPostRunReady(IOFSM& fsm) override;
     void onCanMail(IOFSM& fsm, CanMail& mail) override;
     void onTick(IOFSM& fsm) override;
+
+private:
+    // A cycle begins (on the master's SYNC or the machine's own start): no
+    // own start is pending any more, the modules start their cycle, reading
+    // follows.
+    static void beginCycle(IOFSM& fsm);
 };
 
 class IOReadState : public IOState {

@@ -37,13 +37,9 @@ VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t m
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (std::int32_t i = 0; i < m_count; ++i) {
-        AnalogInputDbTableItem entry;
-        if (!table.findAnalogInput(type, channels[i], entry, parent)) {
-            continue;
+        if (m_channels[i].bind(table, type, channels[i], parent, process, m_items[i])) {
+            m_hasItems = true;
         }
-        m_items[i].configure(process, entry);
-        m_channels[i].takeOptions(table, type, channels[i], parent);
-        m_hasItems = true;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
-#include "IoFsm/VoDecT3Parts.h"
 #include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -115,13 +114,9 @@ VoDecDoutGroup<N>::VoDecDoutGroup(const VoDecDigitalFrame& frame, IoType type, V
                                   const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DigoutItem, N>(database)), m_frame(frame), m_hasItems(false)
 {
-    const std::int32_t own = voOwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+    for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int i = 0; i < N; ++i) {
-            OutputDbTableItem entry;
-            if ((!m_items[i].isConfigured() || unit == own) && table.findOutput(type, channelOf(i), entry, parent)) {
-                m_items[i].configure(process, entry, unit);
+            if (voBindDigitalOutput(table, type, channelOf(i), unit, process, m_items[i])) {
                 m_hasItems = true;
             }
         }

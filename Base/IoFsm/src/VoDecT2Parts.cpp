@@ -6,13 +6,11 @@
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
-#include "IoFsm/VoDecT3Parts.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/VoSignalParent.h"
 #include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/PrintHooks.h"
-#include "ProportionalOutputRecord.h"
 
 namespace {
 
@@ -80,24 +78,17 @@ VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool m
                              const ProcessIdent& process, DataBaseAccess database)
     : m_hasItems(false), m_kind{kUnbound, kUnbound}, m_items(iot2items::make<AoutItem, kOutputs>(database))
 {
-    const std::int32_t own = voOwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+    for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int i = 0; i < kOutputs; ++i) {
-            if (m_items[i].isConfigured() && unit != own) {
-                continue;
-            }
-            OutputAnalogDbTableItem entry;
-            if (zel::iofsm::findProportionalOutput(table, VoDecT2Freq, dect2::kAnalogOutChannels[i], entry, parent)) {
-                m_items[i].configure(process, entry, unit);
+            const std::int32_t channel = dect2::kAnalogOutChannels[i];
+            if (voBindAnalogOutput(table, VoDecT2Freq, channel, unit, process, m_items[i])) {
                 if (i < 2) {
                     m_kind[i] = kFrequency;
                 } else {
                     printHook("%s\n", "Has connection 2");
                 }
                 m_hasItems = true;
-            } else if (zel::iofsm::findProportionalOutput(table, VoDecT2PWM, dect2::kAnalogOutChannels[i], entry, parent)) {
-                m_items[i].configure(process, entry, unit);
+            } else if (voBindAnalogOutput(table, VoDecT2PWM, channel, unit, process, m_items[i])) {
                 if (i < 2) {
                     m_kind[i] = kPwm;
                 }

@@ -7,10 +7,10 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoSignalParent.h"
 #include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ZelList.h"
-#include "ProportionalOutputRecord.h"
 
 namespace {
 
@@ -98,21 +98,14 @@ VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber
     : m_hasItems(false), m_switches(iot2items::make<DigoutItem, 2>(database)),
       m_duty(iot2items::make<AoutItem, 2>(database))
 {
-    const std::int32_t own = voOwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+    for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int i = 0; i < 2; ++i) {
-            OutputDbTableItem entry;
-            if (table.findOutput(VoDecT3DigitalOut, dect3::kFirstLedSwitchChannel + i, entry, parent) &&
-                (!m_switches[i].isConfigured() || unit == own)) {
-                m_switches[i].configure(process, entry, unit);
+            if (voBindDigitalOutput(table, VoDecT3DigitalOut, dect3::kFirstLedSwitchChannel + i, unit, process,
+                                    m_switches[i])) {
                 m_hasItems = true;
             }
-            OutputAnalogDbTableItem duty;
-            const std::int32_t dutyChannel = dect3::kFirstLedDutyChannel + i;
-            if (zel::iofsm::findProportionalOutput(table, VoDecT3AnalogOut, dutyChannel, duty, parent) &&
-                (!m_duty[i].isConfigured() || unit == own)) {
-                m_duty[i].configure(process, duty, unit);
+            if (voBindAnalogOutput(table, VoDecT3AnalogOut, dect3::kFirstLedDutyChannel + i, unit, process,
+                                   m_duty[i])) {
                 m_hasItems = true;
             }
         }

@@ -1,6 +1,7 @@
 #include "IoFsm/VoEncoderCount.h"
 
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoIoModuleParts.h"
 
 std::int32_t VoEncoderCount::decode(std::uint16_t sample)
 {
@@ -29,4 +30,14 @@ void VoEncoderCount::takeOptions(zel::io::IIoTable& table, IoType type, std::int
         isSigned = (options.getWord(2) & 1U) != 0;
         extended = (options.getWord(2) & 4U) != 0;
     }
+}
+
+bool VoEncoderCount::bind(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                          const ProcessIdent& process, AinItem& item)
+{
+    if (!voBindAnalogInput(table, type, channel, parent, process, item)) {
+        return false;
+    }
+    takeOptions(table, type, channel, parent);
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "VoIoModuleInit.h"
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iotable/ChannelInitItems.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
@@ -57,4 +58,11 @@ void voPutLowBytes(std::uint8_t* buffer, std::initializer_list<std::int32_t> val
     for (std::int32_t value : values) {
         *buffer++ = lowByte(value);
     }
+}
+
+void voPutPeriodsAndSync(const zel::io::ChannelGroupInitItem& record, std::uint8_t* periods, std::uint8_t* sync)
+{
+    voPutPeriods(periods, {record.m_lTime1, record.m_lTime2, record.m_lTime3, record.m_lTime5, record.m_lTime4});
+    voPutLowBytes(sync, {record.m_lOption1, record.m_lOption3, record.m_lOption2, record.m_lOption4,
+                         record.m_lOption5, record.m_lOption6, record.m_lOption7});
 }

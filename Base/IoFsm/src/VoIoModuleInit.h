@@ -15,6 +15,7 @@
 #include "Base/iotable/IoTypes.h"
 
 namespace zel::io {
+class ChannelGroupInitItem;
 class IIoTable;
 } // namespace zel::io
 
@@ -53,5 +54,9 @@ void voPutPwmValues(const Record& record, const std::int32_t* modes, int count, 
 // buffer on.
 void voPutPeriods(std::uint8_t* buffer, std::initializer_list<std::int32_t> periodsMs);
 void voPutLowBytes(std::uint8_t* buffer, std::initializer_list<std::int32_t> values);
+
+// The MMI and PWM modules' five periods (the record's times 1, 2, 3, 5, 4)
+// and seven sync values (its options 1, 3, 2, 4, 5, 6, 7).
+void voPutPeriodsAndSync(const zel::io::ChannelGroupInitItem& record, std::uint8_t* periods, std::uint8_t* sync);
 
 #endif

@@ -5,8 +5,6 @@
 #include <iterator>
 
 #include "Base/iotable/IIoTable.h"
-#include "IoFsm/VoDecT3Parts.h"
-#include "ProportionalOutputRecord.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanMail.h"
@@ -31,8 +29,6 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
     }
     return raw;
 }
-
-std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
 
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
                        const ProcessIdent& process, AinItem& item)
@@ -65,23 +61,18 @@ bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t chan
 }
 
 bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, std::int32_t channel,
-                      const IoSignalParent& parent, const ProcessIdent& process, std::int32_t unit, bool own,
-                      AoutItem& analog, DigoutItem& digital, std::int32_t& mode)
+                      const VoOutputUnit& unit, const ProcessIdent& process, AoutItem& analog, DigoutItem& digital,
+                      std::int32_t& mode)
 {
     bool bound = false;
-    if (!analog.isConfigured() || own) {
-        OutputAnalogDbTableItem current;
-        OutputAnalogDbTableItem truePwm;
-        const bool isCurrent = zel::iofsm::findProportionalOutput(table, types.currentPwm, channel, current, parent);
-        if (isCurrent || zel::iofsm::findProportionalOutput(table, types.truePwm, channel, truePwm, parent)) {
-            analog.configure(process, isCurrent ? current : truePwm, unit);
-            mode = isCurrent ? 4 : 3;
-            bound = true;
-        }
+    if (voBindAnalogOutput(table, types.currentPwm, channel, unit, process, analog)) {
+        mode = 4;
+        bound = true;
+    } else if (voBindAnalogOutput(table, types.truePwm, channel, unit, process, analog)) {
+        mode = 3;
+        bound = true;
     }
-    OutputDbTableItem entry;
-    if ((!digital.isConfigured() || own) && table.findOutput(types.digitalOut, channel, entry, parent)) {
-        digital.configure(process, entry, unit);
+    if (voBindDigitalOutput(table, types.digitalOut, channel, unit, process, digital)) {
         mode = 2;
         bound = true;
     }

@@ -11,6 +11,12 @@
 
 namespace {
 constexpr const char* kIoT2InitSource = "VoIoT2Init";
+
+// Whether the channel carries an analog input, 10- or 12-bit.
+bool hasIoT2AnalogIn(zel::io::IIoTable& table, std::int32_t channel, const IoSignalParent& parent)
+{
+    return table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) || table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
+}
 } // namespace
 
 PDOBase::~PDOBase() = default;
@@ -139,9 +145,7 @@ VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::i
         const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
         for (std::int32_t i = 0; i < 6; ++i) {
             const std::int32_t channel = iot2::kAnalogChannels[2 * firstPair + i];
-            const bool signal = table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
-                                table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
-            if (!signal) {
+            if (!hasIoT2AnalogIn(table, channel, parent)) {
                 continue;
             }
             const std::int32_t mode = table.getAnalogMode(channel, parent);
@@ -205,6 +209,21 @@ bool hasIoT2Option65(zel::io::IIoTable& table, IoType type, std::int32_t channel
 {
     BitMask128 options;
     return table.getChannelOptions(type, channel, options, parent) && (options.getWord(2) & 2U) != 0;
+}
+
+// A pin pair's option flag: both pins have option 65, or the pair's only
+// output has it.
+bool ioT2PairOption(bool optionA, bool optionB, bool outputA, bool outputB)
+{
+    return (optionA && optionB) || (optionA && !outputB) || (optionB && !outputA);
+}
+
+// Bits 3 and 2: pin B and pin A configured; bits 0-1 the mode (of pin A
+// when it has one; of both pins or'ed for the high nibble of a pair byte).
+unsigned char ioT2Nibble(std::int32_t a, std::int32_t b, bool high)
+{
+    const std::int32_t mode = high ? (a | b) : (a != 0 ? a : b);
+    return static_cast<unsigned char>((b != 0 ? 8 : 0) | (a != 0 ? 4 : 0) | (mode & 3));
 }
 } // namespace
 
@@ -314,7 +333,7 @@ void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::
         if (doubleType != IO_TYPE_NONE) {
             m_option[c] = hasIoT2Option65(table, doubleType, both, parent);
         } else {
-            m_option[c] = (optionA && optionB) || (optionA && !outputB) || (optionB && !outputA);
+            m_option[c] = ioT2PairOption(optionA, optionB, outputA, outputB);
         }
     }
 }
@@ -328,9 +347,8 @@ long VoIoT2InitDIOP::serialize(unsigned char* buffer, long length, bool toBuffer
     unsigned char regRef = 0;
     unsigned char options = 0;
     for (std::int32_t c = 0; c < 4; ++c) {
-        const std::int32_t mode = m_pinA[c] != 0 ? m_pinA[c] : m_pinB[c];
-        nibbles[c] = static_cast<unsigned char>((m_pinB[c] != 0 ? 8 : 0) | (m_pinA[c] != 0 ? 4 : 0) | (mode & 3));
-        if (mode == 4) {
+        nibbles[c] = ioT2Nibble(m_pinA[c], m_pinB[c], false);
+        if ((m_pinA[c] != 0 ? m_pinA[c] : m_pinB[c]) == 4) { // a RegRef PWM pair
             regRef = static_cast<unsigned char>(regRef | (1U << c));
         }
         if (m_option[c]) {
@@ -389,13 +407,6 @@ void clearIoT2Conflict(std::int32_t& a, std::int32_t& b, std::int32_t line)
         b = 0;
     }
 }
-
-// Bits 3 and 2: pin B and pin A configured; bits 0-1 the mode.
-unsigned char ioT2Nibble(std::int32_t a, std::int32_t b, bool high)
-{
-    const std::int32_t mode = high ? (a | b) : (a != 0 ? a : b);
-    return static_cast<unsigned char>((b != 0 ? 8 : 0) | (a != 0 ? 4 : 0) | (mode & 3));
-}
 } // namespace
 
 VoIoT2InitIo1::VoIoT2InitIo1(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
@@ -418,8 +429,7 @@ void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::i
     for (std::int32_t pair = 0; pair < 6; ++pair) {
         for (std::int32_t k = 0; k < 2; ++k) {
             const std::int32_t channel = iot2::kAnalogChannels[2 * pair + k];
-            m_analogUsed[pair][k] = m_analogUsed[pair][k] || table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
-                                    table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
+            m_analogUsed[pair][k] = m_analogUsed[pair][k] || hasIoT2AnalogIn(table, channel, parent);
         }
     }
     for (std::int32_t pair = 0; pair < 2; ++pair) {
@@ -463,9 +473,7 @@ long VoIoT2InitIo1::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     unsigned char options = 0;
     for (std::int32_t pair = 0; pair < 5; ++pair) {
-        const bool a = m_option65A[pair];
-        const bool b = m_option65B[pair];
-        if ((a && b) || (a && !m_outputB[pair]) || (b && !m_outputA[pair])) {
+        if (ioT2PairOption(m_option65A[pair], m_option65B[pair], m_outputA[pair], m_outputB[pair])) {
             options = static_cast<unsigned char>(options | (1U << pair));
         }
     }

@@ -34,10 +34,7 @@ VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 2; ++i) {
-        AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoIoT2Encoder, iot2::kEncoderChannels[i], entry, parent)) {
-            m_encoders[i].configure(process, entry);
-            m_counts[i].takeOptions(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent);
+        if (m_counts[i].bind(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, process, m_encoders[i])) {
             m_used = true;
         }
     }

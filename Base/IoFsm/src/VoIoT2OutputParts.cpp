@@ -7,7 +7,6 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/VoSignalParent.h"
 #include "IoFsm/IoT2ItemArrays.h"
 
 namespace {
@@ -69,56 +68,51 @@ VoIoT2OutBase::VoIoT2OutBase(std::int32_t net, std::int32_t moduleNumber, zel::i
                              int firstChannel, int count, DataBaseAccess database)
     : m_process(process), m_channels(iot2items::make<VoIoT2PwmChannel, 5>(database)), m_firstChannel(firstChannel), m_count(count), m_used(false), m_toggle(false)
 {
-    const std::int32_t ownIndex = voOwnIndex();
-    for (std::int32_t unit : unitIndexes) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+    for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, unitIndexes)) {
         for (int k = 0; k < count; ++k) {
-            bindChannel(table, parent, unit, unit == ownIndex, k);
+            bindChannel(table, unit, k);
         }
     }
 }
 
-void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& parent, std::int32_t unit, bool own,
-                                int k)
+void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const VoOutputUnit& unit, int k)
 {
     VoIoT2PwmChannel& channel = m_channels[k];
     const int module = m_firstChannel + k;
-    if (!channel.analog.isConfigured() || own) {
+    if (!channel.analog.isConfigured() || unit.own) {
         bool found = false;
         for (const IoT2PwmMatch& match : kIoT2PwmMatches) {
             const std::int32_t connector = match.pin == IoT2PwmPin::A   ? iot2::kPwmOutputs[module].pinA
                                            : match.pin == IoT2PwmPin::B ? iot2::kPwmOutputs[module].pinB
                                                                         : iot2::kPwmOutputs[module].both;
             OutputDbTableItem entry;
-            if (table.findOutput(match.type, connector, entry, parent)) {
+            if (table.findOutput(match.type, connector, entry, unit.parent)) {
                 channel.kind = match.kind;
-                channel.analog.configure(m_process, OutputAnalogDbTableItem(entry), unit);
+                channel.analog.configure(m_process, OutputAnalogDbTableItem(entry), unit.index);
                 m_used = found = true;
                 break;
             }
         }
         OutputAnalogDbTableItem ramp;
-        if (!found && table.findAnalogOutput(VoIoT2DigOutAsAnalog, iot2::kPwmOutputs[module].both, ramp, parent)) {
+        if (!found &&
+            table.findAnalogOutput(VoIoT2DigOutAsAnalog, iot2::kPwmOutputs[module].both, ramp, unit.parent)) {
             channel.kind = DIGOUT_AS_ANALOG;
-            channel.analog.configure(m_process, ramp, unit);
-            channel.analog.configureRamp(ramp, unit);
+            channel.analog.configure(m_process, ramp, unit.index);
+            channel.analog.configureRamp(ramp, unit.index);
             m_used = true;
         }
     }
-    bindPair(table, parent, unit, own, VoIoT2DigitalOut, iot2::kPwmOutputs[module].pinA,
-             iot2::kPwmOutputs[module].pinB, channel);
+    bindPair(table, unit, VoIoT2DigitalOut, iot2::kPwmOutputs[module].pinA, iot2::kPwmOutputs[module].pinB,
+             channel);
 }
 
-void VoIoT2OutBase::bindPair(zel::io::IIoTable& table, const IoSignalParent& parent, std::int32_t unit, bool own,
-                             IoType type, std::int32_t pinA, std::int32_t pinB, VoIoT2PinPair& pair)
+void VoIoT2OutBase::bindPair(zel::io::IIoTable& table, const VoOutputUnit& unit, IoType type, std::int32_t pinA,
+                             std::int32_t pinB, VoIoT2PinPair& pair)
 {
-    OutputDbTableItem entry;
-    if ((!pair.pinA.isConfigured() || own) && table.findOutput(type, pinA, entry, parent)) {
-        pair.pinA.configure(m_process, entry, unit);
+    if (voBindDigitalOutput(table, type, pinA, unit, m_process, pair.pinA)) {
         m_used = true;
     }
-    if ((!pair.pinB.isConfigured() || own) && table.findOutput(type, pinB, entry, parent)) {
-        pair.pinB.configure(m_process, entry, unit);
+    if (voBindDigitalOutput(table, type, pinB, unit, m_process, pair.pinB)) {
         m_used = true;
     }
 }
@@ -216,16 +210,13 @@ VoIoT2Out2::VoIoT2Out2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
     : VoIoT2OutBase(net, moduleNumber, table, process, unitIndexes, 5, 3, database),
       m_dio(iot2items::make<VoIoT2PinPair, 5>(database)), m_lowSide(iot2items::make<VoIoT2PinPair, 2>(database))
 {
-    const std::int32_t ownIndex = voOwnIndex();
-    for (std::int32_t unit : unitIndexes) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+    for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, unitIndexes)) {
         for (int j = 0; j < 5; ++j) {
-            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOut, iot2::kDioPairs[j][0], iot2::kDioPairs[j][1],
-                     m_dio[j]);
+            bindPair(table, unit, VoIoT2DigitalOut, iot2::kDioPairs[j][0], iot2::kDioPairs[j][1], m_dio[j]);
         }
         for (int j = 0; j < 2; ++j) {
-            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOutSinking, iot2::kLowSidePairs[j][0],
-                     iot2::kLowSidePairs[j][1], m_lowSide[j]);
+            bindPair(table, unit, VoIoT2DigitalOutSinking, iot2::kLowSidePairs[j][0], iot2::kLowSidePairs[j][1],
+                     m_lowSide[j]);
         }
     }
 }

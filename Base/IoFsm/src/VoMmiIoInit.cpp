@@ -64,10 +64,6 @@ long VoMmiIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
     modes.digitalTransmission = m_record.m_lModeA;
     mmiio::putModes(modes, buffer);
     voPutPwmValues(m_record, m_pwmMode, mmiio::kPwmChannelCount, buffer + mmiio::kPwmValueByte);
-    voPutPeriods(buffer + mmiio::kAnalogPeriodByte,
-                 {m_record.m_lTime1, m_record.m_lTime2, m_record.m_lTime3, m_record.m_lTime5, m_record.m_lTime4});
-    voPutLowBytes(buffer + mmiio::kSyncValueByte,
-                  {m_record.m_lOption1, m_record.m_lOption3, m_record.m_lOption2, m_record.m_lOption4,
-                   m_record.m_lOption5, m_record.m_lOption6, m_record.m_lOption7});
+    voPutPeriodsAndSync(m_record, buffer + mmiio::kAnalogPeriodByte, buffer + mmiio::kSyncValueByte);
     return kLength;
 }

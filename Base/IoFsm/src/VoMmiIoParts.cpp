@@ -5,21 +5,16 @@
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
-#include "IoFsm/VoDecT3Parts.h"
 #include "IoFsm/VoSignalParent.h"
 
 VoMmiIoOut1::VoMmiIoOut1(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
     : m_items(database), m_used(false)
 {
-    const std::int32_t own = voOwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+    for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int i = 0; i < kOutputs; ++i) {
-            OutputDbTableItem entry;
-            if ((!m_items[i].isConfigured() || unit == own) &&
-                table.findOutput(VoMmiIoDigitalOut, mmiio::digitalOutputChannel(i), entry, parent)) {
-                m_items[i].configure(process, entry, unit);
+            if (voBindDigitalOutput(table, VoMmiIoDigitalOut, mmiio::digitalOutputChannel(i), unit, process,
+                                    m_items[i])) {
                 m_used = true;
             }
         }
@@ -120,14 +115,9 @@ VoMmiIoEnc::VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
                                process, m_ain12) ||
              m_used;
     const std::int32_t edio1 = mmiio::kEdioChannels[0];
-    AnalogInputDbTableItem entry;
-    if (table.findAnalogInput(VoMmiIoCounter, edio1, entry, parent)) {
-        m_counter.configure(process, entry);
+    if (voBindAnalogInput(table, VoMmiIoCounter, edio1, parent, process, m_counter) ||
+        m_count.bind(table, VoMmiIoEncoder, edio1, parent, process, m_counter)) {
         m_used = true;
-    } else if (table.findAnalogInput(VoMmiIoEncoder, edio1, entry, parent)) {
-        m_counter.configure(process, entry);
-        m_used = true;
-        m_count.takeOptions(table, VoMmiIoEncoder, edio1, parent);
     }
 }
 

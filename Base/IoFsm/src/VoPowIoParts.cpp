@@ -7,26 +7,22 @@
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
-#include "IoFsm/VoDecT3Parts.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ByteOrder.h"
-#include "ProportionalOutputRecord.h"
 
 namespace {
 
 const IoType kPowIoPwmTypes[4] = {VoPowIoTruePWM, VoPowIoCurrentPWM_1, VoPowIoCurrentPWM_2, VoPowIoCurrentPWM_3};
 const IoType kPowIoHBridgeTypes[3] = {VoPowIoHBridge_1_4_A, VoPowIoHBridge_2_7_A, VoPowIoHBridge_4_0_A};
 
-// Binds the first of the types that the table has on the channel; its
-// place in the list, -1 for none.
+// Binds the first of the types that the table has on the channel for the
+// unit (voBindAnalogOutput); its place in the list, -1 for none.
 template <std::size_t N>
 int powIoBindFirst(zel::io::IIoTable& table, const IoType (&types)[N], std::int32_t channel,
-                   const IoSignalParent& parent, const ProcessIdent& process, std::int32_t unit, AoutItem& item)
+                   const VoOutputUnit& unit, const ProcessIdent& process, AoutItem& item)
 {
     for (std::size_t t = 0; t < N; ++t) {
-        OutputAnalogDbTableItem entry;
-        if (zel::iofsm::findProportionalOutput(table, types[t], channel, entry, parent)) {
-            item.configure(process, entry, unit);
+        if (voBindAnalogOutput(table, types[t], channel, unit, process, item)) {
             return static_cast<int>(t);
         }
     }
@@ -39,20 +35,13 @@ VoPowIoOut1::VoPowIoOut1(std::int32_t net, std::int32_t moduleNumber, bool maste
                          const ProcessIdent& process, DataBaseAccess database)
     : VoOutputChannels(database)
 {
-    const std::int32_t own = voOwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+    for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int k = 0; k < kChannels; ++k) {
-            OutputAnalogDbTableItem power;
-            if ((!m_analog[k].isConfigured() || unit == own) &&
-                zel::iofsm::findProportionalOutput(table, VoPowIoPowerPWM, powio::kPowerChannels[k], power, parent)) {
-                m_analog[k].configure(process, power, unit);
+            if (voBindAnalogOutput(table, VoPowIoPowerPWM, powio::kPowerChannels[k], unit, process, m_analog[k])) {
                 m_used = true;
             }
-            OutputDbTableItem digital;
-            if ((!m_digital[k].isConfigured() || unit == own) &&
-                table.findOutput(VoPowIoDigitalOut, powio::kPowerChannels[k], digital, parent)) {
-                m_digital[k].configure(process, digital, unit);
+            if (voBindDigitalOutput(table, VoPowIoDigitalOut, powio::kPowerChannels[k], unit, process,
+                                    m_digital[k])) {
                 m_used = true;
             }
         }
@@ -89,33 +78,22 @@ VoPowIoOut2::VoPowIoOut2(std::int32_t net, std::int32_t moduleNumber, bool maste
                          const ProcessIdent& process, DataBaseAccess database)
     : VoPwmOutputs(database), m_hBridge(database), m_hBridgeKind(0)
 {
-    const std::int32_t own = voOwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+    for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int k = 0; k < kChannels; ++k) {
-            if (!m_analog[k].isConfigured() || unit == own) {
-                const int t =
-                    powIoBindFirst(table, kPowIoPwmTypes, powio::kPwmChannels[k], parent, process, unit, m_analog[k]);
-                if (t >= 0) {
-                    m_mode[k] = 3 + t;
-                    m_used = true;
-                }
+            const int t = powIoBindFirst(table, kPowIoPwmTypes, powio::kPwmChannels[k], unit, process, m_analog[k]);
+            if (t >= 0) {
+                m_mode[k] = 3 + t;
+                m_used = true;
             }
-            OutputDbTableItem digital;
-            if ((!m_digital[k].isConfigured() || unit == own) &&
-                table.findOutput(VoPowIoDigitalOut, powio::kPwmChannels[k], digital, parent)) {
-                m_digital[k].configure(process, digital, unit);
+            if (voBindDigitalOutput(table, VoPowIoDigitalOut, powio::kPwmChannels[k], unit, process, m_digital[k])) {
                 m_mode[k] = 2;
                 m_used = true;
             }
         }
-        if (!m_hBridge.isConfigured() || unit == own) {
-            const int t =
-                powIoBindFirst(table, kPowIoHBridgeTypes, powio::kHBridgeChannel, parent, process, unit, m_hBridge);
-            if (t >= 0) {
-                m_hBridgeKind = 1 + t;
-                m_used = true;
-            }
+        const int t = powIoBindFirst(table, kPowIoHBridgeTypes, powio::kHBridgeChannel, unit, process, m_hBridge);
+        if (t >= 0) {
+            m_hBridgeKind = 1 + t;
+            m_used = true;
         }
     }
 }

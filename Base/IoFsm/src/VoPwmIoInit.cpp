@@ -50,10 +50,6 @@ long VoPwmIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
     modes.sendSetting2 = m_record.m_lModeB;
     modes.statusTransmission = m_record.m_lModeA;
     pwmio::putModes(modes, buffer);
-    voPutPeriods(buffer + pwmio::kFirstPeriodByte,
-                 {m_record.m_lTime1, m_record.m_lTime2, m_record.m_lTime3, m_record.m_lTime5, m_record.m_lTime4});
-    voPutLowBytes(buffer + pwmio::kSyncValueByte,
-                  {m_record.m_lOption1, m_record.m_lOption3, m_record.m_lOption2, m_record.m_lOption4,
-                   m_record.m_lOption5, m_record.m_lOption6, m_record.m_lOption7});
+    voPutPeriodsAndSync(m_record, buffer + pwmio::kFirstPeriodByte, buffer + pwmio::kSyncValueByte);
     return kLength;
 }

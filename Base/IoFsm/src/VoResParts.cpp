@@ -98,12 +98,7 @@ VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io:
     : m_item(database), m_count(), m_used(false)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
-    AnalogInputDbTableItem entry;
-    if (table.findAnalogInput(VoReEncoder, resolver::kEncoderChannel, entry, parent)) {
-        m_item.configure(process, entry);
-        m_count.takeOptions(table, VoReEncoder, resolver::kEncoderChannel, parent);
-        m_used = true;
-    }
+    m_used = m_count.bind(table, VoReEncoder, resolver::kEncoderChannel, parent, process, m_item);
 }
 
 long VoResEncoder::serialize(unsigned char* buffer, long length, bool toBuffer)

@@ -1,9 +1,13 @@
 // What the MMI, PWM and power I/O module objects do alike at init
 // (VoConfiguredIo): a failed configuration download is never taken as
 // done and is reported once per attempt, with the module number; the next
-// good download configures the module.
+// good download configures the module. Their configuration messages refuse
+// a short room and unpacking, and a net other than 0 and 1.
 #include <gtest/gtest.h>
 
+#include "IoFsm/VoMmiIoInit.h"
+#include "IoFsm/VoPowIoInit.h"
+#include "IoFsm/VoPwmIoInit.h"
 #include "IoFsmTest/IoModuleRigs.h"
 #include "ZelBasicTest/FailedChecks.h"
 
@@ -11,20 +15,28 @@ namespace {
 
 using namespace fsmtest;
 
-// Each module's rig and the failed check of a failed download.
+// Each module's rig and the failed check of a failed download; its
+// configuration message and the failed checks of a room one byte short, of
+// unpacking and of net 2.
 struct ConfiguredMmiIo {
     typedef MmiIoModuleRig Rig;
     static constexpr const char* kFailedDownload = "VoMmiIo(241)@249";
+    typedef VoMmiIoInit Init;
+    static constexpr const char* kInitChecks[3] = {"VoMmiIoInit(31)@273", "VoMmiIoInit@382", "VoMmiIoInit(2)@63"};
 };
 
 struct ConfiguredPwmIo {
     typedef PwmIoModuleRig Rig;
     static constexpr const char* kFailedDownload = "VoPwmIo(231)@239";
+    typedef VoPwmIoInit Init;
+    static constexpr const char* kInitChecks[3] = {"VoPwmIoInit(53)@152", "VoPwmIoInit@230", "VoPwmIoInit(2)@60"};
 };
 
 struct ConfiguredPowIo {
     typedef PowIoModuleRig Rig;
     static constexpr const char* kFailedDownload = "VoPowIo(221)@205";
+    typedef VoPowIoInit Init;
+    static constexpr const char* kInitChecks[3] = {"VoPowIoInit(29)@194", "VoPowIoInit@258", "VoPowIoInit(2)@61"};
 };
 
 template <typename Kind>
@@ -51,6 +63,21 @@ TYPED_TEST(VoConfiguredIoTest, AFailedDownloadIsReportedPerAttemptAndTheNextGood
     EXPECT_TRUE(module.isConfigured());
     EXPECT_EQ(2u, checks.count(TypeParam::kFailedDownload));
     EXPECT_EQ(3U, rig.download.downloads.size()) << "every attempt downloads";
+}
+
+TYPED_TEST(VoConfiguredIoTest, TheConfigurationMessageRefusesAShortRoomUnpackingAndAnotherNet)
+{
+    typename TypeParam::Rig rig;
+    typename TypeParam::Init init(1, rig.moduleNumber, false, rig.fsm.table);
+    FailedChecks checks;
+    unsigned char buffer[64] = {};
+    EXPECT_EQ(0, init.serialize(buffer, TypeParam::Init::kLength - 1, true));
+    EXPECT_EQ(0, init.serialize(buffer, TypeParam::Init::kLength, false));
+    typename TypeParam::Init other(2, rig.moduleNumber, false, rig.fsm.table);
+    for (const char* check : TypeParam::kInitChecks) {
+        EXPECT_TRUE(checks.contains(check)) << check;
+    }
+    EXPECT_EQ(3U, checks.count());
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "Base/io/AinItem.h"
 #include "IoFsm/VoEncoderCount.h"
+#include "IoFsm/VoSignalParent.h"
+#include "IoFsmTest/IoModuleRigs.h"
 
 namespace {
 
@@ -35,6 +38,27 @@ TEST(VoEncoderCountTest, SamplesCountByTheChannelsOptions)
             EXPECT_EQ(c.counts[i], count.decode(static_cast<std::uint16_t>(c.samples[i]))) << c.name << " " << i;
         }
     }
+}
+
+TEST(VoEncoderCountTest, BindTakesTheItemAndOptionsOfAnEncoderInputOnly)
+{
+    fsmtest::DecT3ModuleRig rig;
+    rig.analogIn(VoDecT3Encoder, 186, 0, BitMask128(1)); // signed (option bit 64)
+    rig.point(VoDecT3Encoder, 187, 9187, BitMask128(4)); // extended, but no analog input record
+    const IoSignalParent parent = voOwnUnitParent(rig.fsm.table, rig.net, rig.moduleNumber);
+
+    AinItem encoder(rig.io.access());
+    VoEncoderCount count;
+    ASSERT_TRUE(count.bind(rig.fsm.table, VoDecT3Encoder, 186, parent, rig.io.process, encoder));
+    EXPECT_TRUE(count.isSigned);
+    encoder.setRaw(count.decode(0xFFFE));
+    encoder.update();
+    EXPECT_EQ(-2, rig.io.readLong(iotest::kRawLong, 0)) << "the item is bound";
+
+    AinItem other(rig.io.access());
+    VoEncoderCount unbound;
+    EXPECT_FALSE(unbound.bind(rig.fsm.table, VoDecT3Encoder, 187, parent, rig.io.process, other));
+    EXPECT_FALSE(unbound.extended) << "a channel without an input keeps the options as they were";
 }
 
 } // namespace

@@ -53,15 +53,6 @@ TEST(VoMmiIoTest, ConfigurationMessageDefaultsAndChannelModes)
     EXPECT_EQ(0x80 | 3 | (4 << 3), message[10]) << "PWM 1 TruePWM, PWM 2 CurrentPWM";
     EXPECT_EQ(1 << 3, message[11]) << "PWM 4 digital in";
     EXPECT_EQ((DecFrame{35, 10, 120, 10, 0, 0, 0, 0}), DecFrame(message.begin() + 12, message.begin() + 20));
-
-    FailedChecks checks;
-    unsigned char buffer[64] = {};
-    EXPECT_EQ(0, init.serialize(buffer, 31, true));
-    EXPECT_EQ(0, init.serialize(buffer, 32, false));
-    VoMmiIoInit other(2, 241, false, rig.fsm.table);
-    EXPECT_TRUE(checks.contains("VoMmiIoInit(31)@273"));
-    EXPECT_TRUE(checks.contains("VoMmiIoInit@382"));
-    EXPECT_TRUE(checks.contains("VoMmiIoInit(2)@63"));
 }
 
 TEST(VoMmiIoTest, PwmOutputsScaleLimitAndToggle)

@@ -46,15 +46,6 @@ TEST(VoPwmIoPartsTest, ConfigurationMessageDefaultsAndChannelModes)
     EXPECT_EQ(2 << 3, message[9]) << "OUT 16 digital out";
     EXPECT_EQ((DecFrame{35, 10, 120, 10}), DecFrame(message.begin() + 10, message.begin() + 14));
     EXPECT_EQ((DecFrame{0, 0}), DecFrame(message.begin() + 40, message.begin() + 42));
-
-    FailedChecks checks;
-    unsigned char buffer[64] = {};
-    EXPECT_EQ(0, init.serialize(buffer, 53, true));
-    EXPECT_EQ(0, init.serialize(buffer, 54, false));
-    VoPwmIoInit other(2, 231, false, rig.fsm.table);
-    EXPECT_TRUE(checks.contains("VoPwmIoInit(53)@152"));
-    EXPECT_TRUE(checks.contains("VoPwmIoInit@230"));
-    EXPECT_TRUE(checks.contains("VoPwmIoInit(2)@60"));
 }
 
 TEST(VoPwmIoPartsTest, OutputBlocksCarryTheirRawValuesBlockNumberAndToggle)

@@ -2,30 +2,38 @@
 
 #include <cmath>
 
+#include "ZelGeneral/mail/MailFields.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace evr {
 
+namespace {
+
+// The fields of the machine identity, and those of an event answer before
+// its text, in their payload order, for writing and reading alike.
+template <class Self, class Fields>
+void machineIdFields(Self& reply, Fields&& fields)
+{
+    fields(reply.machineCode, reply.serialNumber, reply.eventCount, reply.itemCount, reply.versionText,
+           reply.boomCount, reply.dateTime);
+}
+
+template <class Self, class Fields>
+void eventHeadFields(Self& reply, Fields&& fields)
+{
+    fields(reply.eventId, reply.attribute1, reply.kind, reply.attribute2, reply.eventName);
+}
+
+} // namespace
+
 void EvrMachineIdRespMsg::write(ZelMail& mail) const
 {
-    mail.putWord(machineCode);
-    mail.putObject(serialNumber);
-    mail.putWord(eventCount);
-    mail.putWord(itemCount);
-    mail.putObject(versionText);
-    mail.putByte(boomCount);
-    mail.putObject(dateTime);
+    machineIdFields(*this, zel::mail::MailFieldWriter(mail));
 }
 
 void EvrMachineIdRespMsg::read(ZelMail& mail)
 {
-    machineCode = mail.getWord();
-    mail.getObject(serialNumber);
-    eventCount = mail.getWord();
-    itemCount = mail.getWord();
-    mail.getObject(versionText);
-    boomCount = mail.getByte();
-    mail.getObject(dateTime);
+    machineIdFields(*this, zel::mail::MailFieldReader(mail));
 }
 
 void EvrDbRespMsg::setTextValue(const ZelString& text)
@@ -116,11 +124,7 @@ void EvrDbRespMsg::read(ZelMail& mail)
 
 void EvrEventRespMsg::write(ZelMail& mail) const
 {
-    mail.putLong(eventId);
-    mail.putLong(attribute1);
-    mail.putLong(kind);
-    mail.putLong(attribute2);
-    mail.putObject(eventName);
+    eventHeadFields(*this, zel::mail::MailFieldWriter(mail));
     // Two bytes a unit and a zero unit: only what still fits goes.
     const long room = (ZelMail::kPayloadSize - mail.getCursor()) / 2 - 1;
     if (room >= eventText.getLength()) {
@@ -132,11 +136,7 @@ void EvrEventRespMsg::write(ZelMail& mail) const
 
 void EvrEventRespMsg::read(ZelMail& mail)
 {
-    eventId = mail.getLong();
-    attribute1 = mail.getLong();
-    kind = mail.getLong();
-    attribute2 = mail.getLong();
-    mail.getObject(eventName);
+    eventHeadFields(*this, zel::mail::MailFieldReader(mail));
     mail.getObject(eventText);
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "EvrHandler/EvrMessage.h"
 #include "EvrHandler/EvrReplyMessages.h"
+#include "EvrTestMachine.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 using namespace evr;
@@ -121,6 +123,25 @@ TEST(EvrMessagesTest, ItemRepliesCarryLimitsCutTowardZero)
     EXPECT_DOUBLE_EQ(0.0, back.minValue);
     EXPECT_DOUBLE_EQ(99.0, back.maxValue);
     EXPECT_STREQ("txt", back.getTextValue().c_str());
+}
+
+TEST(EvrMessagesTest, TheMachineIdentityGoesInItsFieldsWidthsAndComesBack)
+{
+    const EvrMachineIdRespMsg reply = evrtest::identityReply();
+    ZelMail expected;
+    expected.putWord(0x0803);
+    expected.putObject(ZelString("1234 5678 90"));
+    expected.putWord(700);
+    expected.putWord(18);
+    expected.putObject(ZelString("1.2.3"));
+    expected.putByte(2);
+    expected.putObject(ZelString("2026-12-17 10:20:30"));
+    for (const EvrMachineIdRespMsg& message : {reply, roundTrip(reply, EvrMachineIdRespMsg())}) {
+        ZelMail mail;
+        message.write(mail);
+        ASSERT_EQ(expected.getCursor(), mail.getCursor());
+        EXPECT_EQ(0, std::memcmp(expected.data(), mail.data(), static_cast<std::size_t>(mail.getCursor())));
+    }
 }
 
 TEST(EvrMessagesTest, EventTextsAreCutToThePayload)

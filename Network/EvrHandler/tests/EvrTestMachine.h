@@ -13,6 +13,7 @@
 #include "Base/eventmap/EventMap.h"
 #include "Base/globalization/IStringTable.h"
 #include "EvrHandler/EvrHandler.h"
+#include "EvrHandler/EvrReplyMessages.h"
 #include "EvrHandler/IEvrMachineIdentity.h"
 #include "Hw/os_shell_time.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -75,6 +76,20 @@ public:
     ZelString getSystemVersion() override { return "1.2.3"; }
     std::int32_t getConfiguredBoomUnitCount() override { return 2; }
 };
+
+// The identity answer of that machine with 700 events and 18 items.
+inline evr::EvrMachineIdRespMsg identityReply()
+{
+    evr::EvrMachineIdRespMsg reply;
+    reply.machineCode = 0x0800 | 3;
+    reply.serialNumber = "1234 5678 90";
+    reply.eventCount = 700;
+    reply.itemCount = 18;
+    reply.versionText = "1.2.3";
+    reply.boomCount = 2;
+    reply.dateTime = "2026-12-17 10:20:30";
+    return reply;
+}
 
 // Texts "T<id>/<language>"; the selection it was left in is kept.
 class TestStrings : public zel::globalization::IStringTable {

@@ -4,6 +4,7 @@
 
 #include "EvrHandler/EvrFrame.h"
 #include "EvrHandler/OtaReplyFrames.h"
+#include "EvrTestMachine.h"
 
 using namespace evr;
 
@@ -21,16 +22,8 @@ std::string replyBody(const std::string& frame)
 
 TEST(OtaReplyFramesTest, IdentityReply)
 {
-    EvrMachineIdRespMsg reply;
-    reply.machineCode = 0x0800 | 3;
-    reply.serialNumber = "1234 5678 90";
-    reply.eventCount = 700;
-    reply.itemCount = 18;
-    reply.versionText = "1.2.3";
-    reply.boomCount = 2;
-    reply.dateTime = "2026-12-17 10:20:30";
     EXPECT_EQ("$0181:0803,\"1234 5678 90\",02bc,0012,\"1.2.3\",02,\"2026-12-17 10:20:30\"*",
-              replyBody(machineIdReplyFrame(1, reply)));
+              replyBody(machineIdReplyFrame(1, evrtest::identityReply())));
 }
 
 TEST(OtaReplyFramesTest, ValueRepliesByTypeLetter)

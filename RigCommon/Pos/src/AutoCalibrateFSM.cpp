@@ -90,15 +90,8 @@ public:
         if (!m_wasDeactivated) {
             f.setBool(f.m_impl.deactMoveConditionsItem, true);
         }
-        const ZelVector<bool>& present = f.m_chain.rigPosFunctions->getPresentLinks();
-        for (long i = 0; i < f.m_chain.linkCount; ++i) {
-            if (present[i]) {
-                f.m_chain.linkRegulators[i]->startManual();
-            }
-        }
-        for (auto& control : f.m_chain.cylinderControls) {
-            control->startManual();
-        }
+        f.m_chain.startLinks(f.m_chain.rigPosFunctions->getPresentLinks(), false);
+        f.m_chain.startCylinders();
     }
     void exit() override
     {

@@ -39,6 +39,20 @@ void formatRow(ZelString& out, const ZelVector<T>& values, const ZelString& name
     out = row;
 }
 
+// Takes values to log with their references: the references where given
+// (the log then shows both side by side), zeros beside the values where not.
+void takeLogged(const ZelVector<double>& values, const ZelVector<double>* references, ZelVector<double>& logged,
+                ZelVector<double>& loggedReferences, bool& parallel)
+{
+    logged = values;
+    if (references != nullptr) {
+        loggedReferences = *references;
+        parallel = true;
+    } else {
+        loggedReferences = ZelVector<double>(values.getSize(), 0.0);
+    }
+}
+
 } // namespace
 
 IRigPosFunctions::IRigPosFunctions(const ZelVector<PosLinkData*>& links, const ZelVector<PosCylinderData*>& cylinders,
@@ -98,22 +112,12 @@ void IRigPosFunctions::setLogData(const ZelVector<double>& currentPositions, con
     m_logTick = m_ticks();
     m_logParallel = false;
     if (m_positionLogging) {
-        m_logCurrentPositions = currentPositions;
-        if (referencePositions != nullptr) {
-            m_logReferencePositions = *referencePositions;
-            m_logParallel = true;
-        } else {
-            m_logReferencePositions = ZelVector<double>(currentPositions.getSize(), 0.0);
-        }
+        takeLogged(currentPositions, referencePositions, m_logCurrentPositions, m_logReferencePositions,
+                   m_logParallel);
     }
     if (m_velocityLogging) {
-        m_logOutputVelocities = outputVelocities;
-        if (referenceVelocities != nullptr) {
-            m_logReferenceVelocities = *referenceVelocities;
-            m_logParallel = true;
-        } else {
-            m_logReferenceVelocities = ZelVector<double>(outputVelocities.getSize(), 0.0);
-        }
+        takeLogged(outputVelocities, referenceVelocities, m_logOutputVelocities, m_logReferenceVelocities,
+                   m_logParallel);
         m_logCylinderOutputs = cylinderOutputs != nullptr ? *cylinderOutputs : ZelVector<long>();
     }
 }

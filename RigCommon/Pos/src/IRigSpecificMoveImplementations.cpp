@@ -14,6 +14,13 @@ namespace {
 const ZelVector<PosLinkData*> kNoPosLinks;
 const ZelVector<PosCylinderData*> kNoPosCylinders;
 
+// Offers the order to each of the handlers that is set, in their order.
+template <typename... Handlers>
+void offerOrder(const DbParamOrder& order, Handlers*... handlers)
+{
+    ((handlers != nullptr ? static_cast<void>(handlers->handleOrder(order)) : static_cast<void>(0)), ...);
+}
+
 } // namespace
 
 IRigSpecificMoveImplementations::IRigSpecificMoveImplementations(ZelProcessBase* process, std::int32_t cycleTimeMs)
@@ -57,37 +64,12 @@ bool IRigSpecificMoveImplementations::handleOrder(const DbParamOrder& order)
 {
     const std::int32_t id = order.getDataBaseIdent().id;
     if (linkParameterItems.contains(id)) {
-        if (m_linkDataHandler != nullptr) {
-            m_linkDataHandler->handleOrder(order);
-        }
-        return true;
-    }
-    if (cylinderCurrentIds.contains(id) || id == calibOutputItems.selectedCylinder) {
-        if (m_cylinderDataHandler != nullptr) {
-            m_cylinderDataHandler->handleOrder(order);
-        }
-        return true;
-    }
-    if (m_cylinderOutput != nullptr) {
-        m_cylinderOutput->handleOrder(order);
-    }
-    if (m_rigPosFunctions != nullptr) {
-        m_rigPosFunctions->handleOrder(order);
-    }
-    if (m_cylinderDataHandler != nullptr) {
-        m_cylinderDataHandler->handleOrder(order);
-    }
-    if (m_linkDataHandler != nullptr) {
-        m_linkDataHandler->handleOrder(order);
-    }
-    if (m_positionData != nullptr) {
-        m_positionData->handleOrder(order);
-    }
-    if (m_geometry != nullptr) {
-        m_geometry->handleOrder(order);
-    }
-    if (m_extraOrderHandler != nullptr) {
-        m_extraOrderHandler->handleOrder(order);
+        offerOrder(order, m_linkDataHandler);
+    } else if (cylinderCurrentIds.contains(id) || id == calibOutputItems.selectedCylinder) {
+        offerOrder(order, m_cylinderDataHandler);
+    } else {
+        offerOrder(order, m_cylinderOutput, m_rigPosFunctions, m_cylinderDataHandler, m_linkDataHandler,
+                   m_positionData, m_geometry, m_extraOrderHandler);
     }
     return true;
 }

@@ -28,12 +28,7 @@ public:
     void setup() override { link(fsm().m_root.get(), nullptr); }
     void entry() override { fsm().reset(); }
     void onSync() override {}
-    void onControl() override
-    {
-        if (fsm().m_linkNumber != PosLinkData::kPlaceholder) {
-            fsm().m_machine.changeState(fsm().m_controlMode.get());
-        }
-    }
+    void onControl() override { fsm().enterControlMode(); }
     void onManual() override { fsm().m_machine.changeState(fsm().m_manual.get()); }
 };
 
@@ -43,12 +38,7 @@ public:
     void setup() override { link(fsm().m_root.get(), nullptr); }
     void entry() override { fsm().m_regulator.reset(); }
     void onSync() override { fsm().manualStep(); }
-    void onControl() override
-    {
-        if (fsm().m_linkNumber != PosLinkData::kPlaceholder) {
-            fsm().m_machine.changeState(fsm().m_controlMode.get());
-        }
-    }
+    void onControl() override { fsm().enterControlMode(); }
     void onStop() override { fsm().m_machine.changeState(fsm().m_idle.get()); }
 };
 
@@ -93,6 +83,13 @@ LinkRegulatorFSM::LinkRegulatorFSM(PosLinkData& link, IPositionData& positionDat
 }
 
 LinkRegulatorFSM::~LinkRegulatorFSM() = default;
+
+void LinkRegulatorFSM::enterControlMode()
+{
+    if (m_linkNumber != PosLinkData::kPlaceholder) {
+        m_machine.changeState(m_controlMode.get());
+    }
+}
 
 void LinkRegulatorFSM::startControl()
 {

@@ -52,7 +52,7 @@ public:
 class ManualPosFSM::NonParallell : public CommonPosFunctions {
 public:
     using CommonPosFunctions::CommonPosFunctions;
-    void entry() override { fsm().startLinks(fsm().m_chain.rigPosFunctions->getPresentLinks(), false); }
+    void entry() override { fsm().m_chain.startLinks(fsm().m_chain.rigPosFunctions->getPresentLinks(), false); }
     void onParallel() override;
     void onSync() override
     {
@@ -69,7 +69,7 @@ public:
     void entry() override
     {
         fsm().m_chain.rigPosFunctions->selectParallelLinks();
-        fsm().startLinks(fsm().m_chain.rigPosFunctions->getParallelLinks(), true);
+        fsm().m_chain.startLinks(fsm().m_chain.rigPosFunctions->getParallelLinks(), true);
     }
     void onNonParallel() override { fsm().m_machine.changeState(fsm().m_nonParallell.get()); }
     void onSync() override
@@ -85,7 +85,7 @@ public:
 class ManualPosFSM::CalibrateOutput : public CommonPosFunctions {
 public:
     using CommonPosFunctions::CommonPosFunctions;
-    void entry() override { fsm().startLinks(fsm().m_chain.rigPosFunctions->getPresentLinks(), false); }
+    void entry() override { fsm().m_chain.startLinks(fsm().m_chain.rigPosFunctions->getPresentLinks(), false); }
     void exit() override
     {
         ManualPosFSM& f = fsm();
@@ -118,13 +118,13 @@ public:
     using CommonPosFunctions::CommonPosFunctions;
     void entry() override
     {
-        fsm().startLinks(fsm().m_chain.rigPosFunctions->getClosedLoopLinks(), true);
+        fsm().m_chain.startLinks(fsm().m_chain.rigPosFunctions->getClosedLoopLinks(), true);
         fsm().m_chain.rigPosFunctions->initCalibrationReferences();
     }
     void exit() override
     {
         ManualPosFSM& f = fsm();
-        f.startLinks(f.m_chain.rigPosFunctions->getPresentLinks(), false);
+        f.m_chain.startLinks(f.m_chain.rigPosFunctions->getPresentLinks(), false);
         const PosCalibRegulatorItems& items = f.m_impl.calibRegulatorItems;
         if (items.calibrateRegulator != DataBaseIdent::kNoId) {
             for (std::int32_t item :
@@ -148,9 +148,7 @@ void ManualPosFSM::Positioning::setup()
 
 void ManualPosFSM::Positioning::entry()
 {
-    for (auto& control : fsm().m_chain.cylinderControls) {
-        control->startManual();
-    }
+    fsm().m_chain.startCylinders();
     selectInitial(fsm().m_nonParallell.get());
 }
 
@@ -332,20 +330,6 @@ void ManualPosFSM::logData(bool withReferences, bool cylinderVelocities)
                                         cylinderVelocities ? m_chain.cylinderVelocities : m_chain.outputVelocities,
                                         withReferences ? &m_chain.referencePositions : nullptr,
                                         withReferences ? &m_chain.referenceVelocities : nullptr, &m_chain.currents);
-}
-
-void ManualPosFSM::startLinks(const ZelVector<bool>& which, bool control)
-{
-    for (long i = 0; i < m_chain.linkCount && i < which.getSize(); ++i) {
-        if (!which[i]) {
-            continue;
-        }
-        if (control) {
-            m_chain.linkRegulators[i]->startControl();
-        } else {
-            m_chain.linkRegulators[i]->startManual();
-        }
-    }
 }
 
 void ManualPosFSM::refuseWhileIdle(std::int32_t requestItem)

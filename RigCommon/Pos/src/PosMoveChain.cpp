@@ -83,3 +83,24 @@ void PosMoveChain::controlCylinders()
     }
     cylinderOutput->writeOutputs(currents);
 }
+
+void PosMoveChain::startLinks(const ZelVector<bool>& which, bool control)
+{
+    for (long i = 0; i < linkCount && i < which.getSize(); ++i) {
+        if (!which[i]) {
+            continue;
+        }
+        if (control) {
+            linkRegulators[i]->startControl();
+        } else {
+            linkRegulators[i]->startManual();
+        }
+    }
+}
+
+void PosMoveChain::startCylinders()
+{
+    for (auto& control : cylinderControls) {
+        control->startManual();
+    }
+}

@@ -64,6 +64,12 @@ TEST(RigPosFunctionsLogTest, OneLinePerCycleWhileLoggingIsOn)
     EXPECT_EQ((std::vector<std::string>{prefix + "CurrPos 0.1000 0.2000 OutVel 0.01000 0.02000 Parallell 1 "
                                                  "RefPos 0.5000 1.0000 RefVel 0.00000 0.00000 CylOut   450   450 "}),
               developerLines(output));
+    output.clear();
+    functions.setLogData(positions, velocities, nullptr, &reference, nullptr);
+    functions.logData();
+    EXPECT_EQ((std::vector<std::string>{prefix + "CurrPos 0.1000 0.2000 OutVel 0.01000 0.02000 Parallell 1 "
+                                                 "RefPos 0.0000 0.0000 RefVel 0.50000 1.00000 "}),
+              developerLines(output));
 
     // Ten values fit a row; eleven leave the velocity rows out.
     output.clear();

@@ -15,6 +15,9 @@
 
 #include "Base/iotable/IoTypes.h"
 
+class AinItem;
+class ProcessIdent;
+
 namespace zel::io {
 class IIoTable;
 } // namespace zel::io
@@ -31,6 +34,11 @@ struct VoEncoderCount {
     // Signed and extended from the options of the channel (bits 64 and 66),
     // where it has any; otherwise they stay.
     void takeOptions(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent);
+    // Binds item to the encoder input of the type the table has on the
+    // channel and takes the channel's options; false, with item and options
+    // as they were, when the table has none.
+    bool bind(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+              const ProcessIdent& process, AinItem& item);
 };
 
 #endif

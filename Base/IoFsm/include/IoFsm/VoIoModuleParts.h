@@ -25,6 +25,7 @@
 #include "IoFsm/IoT2ItemArrays.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoOutputUnits.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -38,9 +39,6 @@ namespace zel::io {
 class IIoTable;
 } // namespace zel::io
 
-// The units whose signals a module's outputs take: those of the decoders
-// (getDecOutputUnits).
-std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);
 
 // Binds an analog input item as the type; true when it bound the item.
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
@@ -68,8 +66,8 @@ struct VoPwmChannelTypes {
     IoType digitalOut;
 };
 bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, std::int32_t channel,
-                      const IoSignalParent& parent, const ProcessIdent& process, std::int32_t unit, bool own,
-                      AoutItem& analog, DigoutItem& digital, std::int32_t& mode);
+                      const VoOutputUnit& unit, const ProcessIdent& process, AoutItem& analog, DigoutItem& digital,
+                      std::int32_t& mode);
 
 // The raw value of a PWM output channel of the MMI, PWM and power I/O
 // modules: 0 unbound; with the analog item bound, mode 3 (TruePWM)
@@ -406,12 +404,9 @@ protected:
                          std::int32_t net, std::int32_t moduleNumber, bool master, const ProcessIdent& process,
                          std::array<std::int32_t, N>& modes)
     {
-        const std::int32_t own = voOwnIndex();
-        for (std::int32_t unit : voOutputUnits(net, master)) {
-            const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+        for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
             for (std::size_t k = 0; k < N; ++k) {
-                if (voBindPwmChannel(table, types, channels[k], parent, process, unit, unit == own, m_analog[k],
-                                     m_digital[k], modes[k])) {
+                if (voBindPwmChannel(table, types, channels[k], unit, process, m_analog[k], m_digital[k], modes[k])) {
                     m_used = true;
                 }
             }

@@ -26,6 +26,7 @@
 #include "Base/io/DigoutItem.h"
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoOutputUnits.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 class VoIoT2StatusInterpreter;
@@ -93,8 +94,8 @@ protected:
     // Codes the channels into their value bytes and answers the pin bits
     // (pin A bit 2k, pin B bit 2k + 1) and the high bits of each channel.
     std::uint32_t codeChannels(unsigned char* valueBytes, std::uint32_t* highBits);
-    void bindPair(zel::io::IIoTable& table, const IoSignalParent& parent, std::int32_t unit, bool own,
-                  IoType type, std::int32_t pinA, std::int32_t pinB, VoIoT2PinPair& pair);
+    void bindPair(zel::io::IIoTable& table, const VoOutputUnit& unit, IoType type, std::int32_t pinA,
+                  std::int32_t pinB, VoIoT2PinPair& pair);
     bool flipToggle();
 
     const ProcessIdent m_process;
@@ -105,7 +106,7 @@ protected:
     bool m_toggle;
 
 private:
-    void bindChannel(zel::io::IIoTable& table, const IoSignalParent& parent, std::int32_t unit, bool own, int k);
+    void bindChannel(zel::io::IIoTable& table, const VoOutputUnit& unit, int k);
 };
 
 class VoIoT2Out1 : public VoIoT2OutBase {

@@ -70,6 +70,8 @@ private:
     class ControlMode;
     class CMNormal;
 
+    // Idle's and manual mode's answer to a control request.
+    void enterControlMode();
     void readPosition();
     void controlStep();
     void manualStep();

@@ -89,7 +89,6 @@ private:
     class CalibrateRegulators;
 
     void logData(bool withReferences, bool cylinderVelocities);
-    void startLinks(const ZelVector<bool>& which, bool control);
     void refuseWhileIdle(std::int32_t requestItem);
     void calibrateOutputManually();
     void calibrateRegulators();

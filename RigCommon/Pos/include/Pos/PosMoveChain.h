@@ -43,6 +43,11 @@ public:
     void regulate();
     // Each cylinder's current from its velocity; the currents written.
     void controlCylinders();
+    // The links marked in which into control mode (control) or manual mode;
+    // the others as they are.
+    void startLinks(const ZelVector<bool>& which, bool control);
+    // Every cylinder control into manual mode.
+    void startCylinders();
 
     IPositionData* const positionData;
     IRigPosFunctions* const rigPosFunctions;

@@ -6,6 +6,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "QuorNet/quornet/peer/PeerEvents.h"
+#include "QuorNet/quornet/service/detail/FindOrNull.h"
 #include "QuorNet/quornet/service/detail/TargetedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -20,6 +21,7 @@ using zel::quornet::peer::EvPeerAvailable;
 using zel::quornet::service::AddressPtr;
 using zel::quornet::service::AddressPtrLess;
 using zel::quornet::service::NetGuid;
+using zel::quornet::service::detail::findOrNull;
 
 namespace {
 
@@ -85,8 +87,7 @@ public:
             return m_localNode;
         }
         std::lock_guard<std::recursive_mutex> lock(m_addressLock);
-        const auto found = m_byAddress.find(address);
-        return found == m_byAddress.end() ? nullptr : found->second;
+        return findOrNull(m_byAddress, address);
     }
 
     boost::shared_ptr<IQuorNode> getNodeByGuid(const NetGuid& guid) const
@@ -95,8 +96,7 @@ public:
             return m_localNode;
         }
         std::lock_guard<std::recursive_mutex> lock(m_guidLock);
-        const auto found = m_byGuid.find(guid);
-        return found == m_byGuid.end() ? nullptr : found->second;
+        return findOrNull(m_byGuid, guid);
     }
 
     bool handle(const zel::events::Event& event) override

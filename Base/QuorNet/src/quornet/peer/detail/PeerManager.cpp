@@ -7,6 +7,7 @@
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
 #include "QuorNet/quornet/service/INetListener.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
+#include "QuorNet/quornet/service/detail/FindOrNull.h"
 #include "QuorNet/quornet/service/detail/TargetedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -19,6 +20,7 @@ using zel::quornet::service::AddressPtr;
 using zel::quornet::service::AddressPtrLess;
 using zel::quornet::service::IServicePeer;
 using zel::quornet::service::NetGuid;
+using zel::quornet::service::detail::findOrNull;
 
 namespace {
 
@@ -66,14 +68,12 @@ public:
     std::shared_ptr<IPeer> getPeerByAddress(const AddressPtr& address)
     {
         std::lock_guard<std::recursive_mutex> lock(m_addressLock);
-        const auto found = m_seenPeersByAddress.find(address);
-        return found == m_seenPeersByAddress.end() ? nullptr : found->second;
+        return findOrNull(m_seenPeersByAddress, address);
     }
     std::shared_ptr<IPeer> getPeerByGuid(const NetGuid& guid)
     {
         std::lock_guard<std::recursive_mutex> lock(m_guidLock);
-        const auto found = m_peersByGuid.find(guid);
-        return found == m_peersByGuid.end() ? nullptr : found->second;
+        return findOrNull(m_peersByGuid, guid);
     }
     std::uint32_t getPeerCount()
     {
@@ -90,7 +90,11 @@ public:
     {
         if (const auto* add = dynamic_cast<const EvAddPeer*>(&event)) {
             if (add->getTarget() == this) {
-                peerFor(add->getValue(), true)->setReconnectable(true);
+                std::shared_ptr<IInternalPeer> peer = findOrNull(m_internalPeersByAddress, add->getValue());
+                if (!peer) {
+                    peer = makePeer(add->getValue());
+                }
+                peer->setReconnectable(true);
             }
             return true;
         }
@@ -126,12 +130,9 @@ public:
     void packetListenerRemoved(zel::quornet::service::IPacketListener* /*listener*/) override {}
 
 private:
-    std::shared_ptr<IInternalPeer> peerFor(const AddressPtr& address, bool create)
+    // A new internal peer of the address, entered under it.
+    std::shared_ptr<IInternalPeer> makePeer(const AddressPtr& address)
     {
-        const auto found = m_internalPeersByAddress.find(address);
-        if (found != m_internalPeersByAddress.end() || !create) {
-            return found == m_internalPeersByAddress.end() ? nullptr : found->second;
-        }
         std::shared_ptr<IInternalPeer> peer = m_peerFactory->create(address);
         m_internalPeersByAddress[address] = peer;
         return peer;
@@ -140,12 +141,10 @@ private:
     void onServicePeerConnected(const std::shared_ptr<IServicePeer>& servicePeer)
     {
         const AddressPtr address = servicePeer ? servicePeer->getRemoteAddress() : nullptr;
-        if (!address || peerFor(address, false)) {
+        if (!address || findOrNull(m_internalPeersByAddress, address)) {
             return;
         }
-        std::shared_ptr<IInternalPeer> peer = m_peerFactory->create(address);
-        peer->setReconnectable(false);
-        m_internalPeersByAddress[address] = peer;
+        makePeer(address)->setReconnectable(false);
     }
 
     void onAvailable(const std::shared_ptr<IPeer>& peer)

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "QuorNet/quornet/service/detail/FindOrNull.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/TypeInfo.h"
@@ -46,8 +47,7 @@ public:
     std::shared_ptr<IInternalPeer> find(const EndPointIp4& endPoint) const
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        const auto found = m_peers.find(endPoint);
-        return found == m_peers.end() ? nullptr : found->second;
+        return findOrNull(m_peers, endPoint);
     }
 
     void onConnect(ENetPeer* enetPeer)
