@@ -18,9 +18,9 @@
 #include "event/RemoteTestSupport.h"
 #include "event/TestEvents.h"
 
-using eventtest::read;
+using eventtest::loadedThrough;
+using eventtest::savedThrough;
 using eventtest::word;
-using eventtest::write;
 using remotetest::ProxyWorld;
 using remotetest::RemoteRecordingDispatcher;
 using zel::events::Event;
@@ -32,8 +32,6 @@ using zel::quornet::service::AddressPtr;
 using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::ModuleAddress;
 using zel::quornet::service::NetGuid;
-using zel::serialization::IInputArchive;
-using zel::serialization::IOutputArchive;
 
 namespace {
 
@@ -46,18 +44,7 @@ NetGuid guidOf(std::uint8_t first)
     return guid;
 }
 
-std::string savedDispatcher(const IEventDispatcher& dispatcher)
-{
-    const IEventDispatcher* pointer = &dispatcher;
-    return write([&](IOutputArchive& ar) { ar << pointer; });
-}
-
-std::unique_ptr<IEventDispatcher> loadedDispatcher(const std::string& data)
-{
-    IEventDispatcher* dispatcher = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> dispatcher; });
-    return std::unique_ptr<IEventDispatcher>(dispatcher);
-}
+using DispatcherPtr = std::unique_ptr<IEventDispatcher>;
 
 boost::intrusive_ptr<Event> measuredProxyEvent(std::int32_t depth)
 {
@@ -102,7 +89,8 @@ TEST_F(DispatcherProxyTest, AProxyReadBackSendsEventsHomeThroughTheDistributedDi
     world.nodes.add(guidOf(40), home);
     const LocalEventDispatcherProxy written(guidOf(40), 9, &target);
 
-    const std::unique_ptr<IEventDispatcher> readBack = loadedDispatcher(savedDispatcher(written));
+    const std::unique_ptr<IEventDispatcher> readBack =
+        loadedThrough<DispatcherPtr>(savedThrough<IEventDispatcher>(written));
     const auto* proxy = dynamic_cast<const LocalEventDispatcherProxy*>(readBack.get());
     ASSERT_NE(nullptr, proxy);
     EXPECT_EQ(guidOf(40), proxy->getNodeGuid());
@@ -123,7 +111,8 @@ TEST_F(DispatcherProxyTest, AProxyReadBackSendsEventsHomeThroughTheDistributedDi
 
 TEST_F(DispatcherProxyTest, TheWrittenFormIsTheGuidBytesThenTheInterfaceId)
 {
-    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(0xA0), 0x01020304, &target));
+    const std::string data =
+        savedThrough<IEventDispatcher>(LocalEventDispatcherProxy(guidOf(0xA0), 0x01020304, &target));
     std::string guidBytes;
     for (std::uint8_t b : guidOf(0xA0).data) {
         guidBytes.push_back(static_cast<char>(b));
@@ -136,9 +125,9 @@ TEST_F(DispatcherProxyTest, TheWrittenFormIsTheGuidBytesThenTheInterfaceId)
 
 TEST_F(DispatcherProxyTest, ReadingAGuidNoKnownNodeHasFails)
 {
-    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(200), 1, &target));
+    const std::string data = savedThrough<IEventDispatcher>(LocalEventDispatcherProxy(guidOf(200), 1, &target));
     try {
-        loadedDispatcher(data);
+        loadedThrough<DispatcherPtr>(data);
         FAIL() << "no exception";
     } catch (const zel::exception::SerializationException& e) {
         EXPECT_EQ("Remote node not found", e.getText());
@@ -177,7 +166,7 @@ TEST_F(DispatcherProxyTest, AProxyWithNeitherDispatcherNorAddressHasNowhereToSen
 
 TEST_F(DispatcherProxyTest, WithoutTheProcessWideCollaboratorsProxiesAreRefused)
 {
-    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(1), 1, &target));
+    const std::string data = savedThrough<IEventDispatcher>(LocalEventDispatcherProxy(guidOf(1), 1, &target));
     WithoutCollaborators cleared;
     try {
         LocalEventDispatcherProxy(guidOf(1), 1, &target);
@@ -192,7 +181,7 @@ TEST_F(DispatcherProxyTest, WithoutTheProcessWideCollaboratorsProxiesAreRefused)
         EXPECT_EQ("Distributed dispatcher not set", e.getText());
     }
     try {
-        loadedDispatcher(data);
+        loadedThrough<DispatcherPtr>(data);
         FAIL() << "no exception";
     } catch (const zel::exception::SerializationException& e) {
         EXPECT_EQ("Distributed dispatcher is not set", e.getText());
@@ -206,7 +195,7 @@ TEST_F(DispatcherProxyTest, WithoutTheProcessWideCollaboratorsProxiesAreRefused)
         EXPECT_EQ("Quor node manager is not set", e.getText());
     }
     try {
-        loadedDispatcher(data);
+        loadedThrough<DispatcherPtr>(data);
         FAIL() << "no exception";
     } catch (const zel::exception::SerializationException& e) {
         EXPECT_EQ("Quor node manager is not set", e.getText());
