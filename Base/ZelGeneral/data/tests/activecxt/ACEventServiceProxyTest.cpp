@@ -252,12 +252,9 @@ TEST_F(ACEventServiceProxyTest, AnArchiveWithoutTheDispatcherIsRefused)
     // empty pointer (class id -1) in its place.
     const std::size_t local = data.find("{70e6d8a6-f8da-4851-a96a-7784a29efcb1}");
     ASSERT_NE(std::string::npos, local);
-    try {
-        loadedThrough<DispatcherPtr>(data.substr(0, local - 6) + std::string("\xFF\xFF", 2));
-        FAIL() << "no exception";
-    } catch (const zel::exception::SerializationException& e) {
-        EXPECT_EQ("Event service proxy without dispatcher", e.getText());
-    }
+    EXPECT_EQ("Event service proxy without dispatcher",
+              failuretest::thrownMessage<zel::exception::SerializationException>(
+                  [&] { loadedThrough<DispatcherPtr>(data.substr(0, local - 6) + std::string("\xFF\xFF", 2)); }));
 }
 
 TEST_F(ACEventServiceProxyTest, BothConstructorArgumentsAreRequired)

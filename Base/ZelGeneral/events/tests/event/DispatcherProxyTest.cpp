@@ -9,6 +9,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/SerializationException.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
 #include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
@@ -126,12 +127,9 @@ TEST_F(DispatcherProxyTest, TheWrittenFormIsTheGuidBytesThenTheInterfaceId)
 TEST_F(DispatcherProxyTest, ReadingAGuidNoKnownNodeHasFails)
 {
     const std::string data = savedThrough<IEventDispatcher>(LocalEventDispatcherProxy(guidOf(200), 1, &target));
-    try {
-        loadedThrough<DispatcherPtr>(data);
-        FAIL() << "no exception";
-    } catch (const zel::exception::SerializationException& e) {
-        EXPECT_EQ("Remote node not found", e.getText());
-    }
+    EXPECT_EQ("Remote node not found",
+              failuretest::thrownMessage<zel::exception::SerializationException>(
+                  [&] { loadedThrough<DispatcherPtr>(data); }));
 }
 
 TEST_F(DispatcherProxyTest, ARemoteProxyAlwaysAddressesTheNodesRegistry)
@@ -155,12 +153,9 @@ TEST_F(DispatcherProxyTest, ARemoteProxyAlwaysAddressesTheNodesRegistry)
 TEST_F(DispatcherProxyTest, AProxyWithNeitherDispatcherNorAddressHasNowhereToSend)
 {
     LocalEventDispatcherProxy empty(guidOf(1), 1, nullptr);
-    try {
-        empty.dispatch(measuredProxyEvent(1));
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("No valid remote address", e.getText());
-    }
+    EXPECT_EQ("No valid remote address",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { empty.dispatch(measuredProxyEvent(1)); }));
     EXPECT_TRUE(world.distributed.events().empty());
 }
 
@@ -168,36 +163,21 @@ TEST_F(DispatcherProxyTest, WithoutTheProcessWideCollaboratorsProxiesAreRefused)
 {
     const std::string data = savedThrough<IEventDispatcher>(LocalEventDispatcherProxy(guidOf(1), 1, &target));
     WithoutCollaborators cleared;
-    try {
-        LocalEventDispatcherProxy(guidOf(1), 1, &target);
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Distributed dispatcher is not set", e.getText());
-    }
-    try {
-        RemoteEventDispatcherProxy proxy(ModuleAddress::create(1));
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Distributed dispatcher not set", e.getText());
-    }
-    try {
-        loadedThrough<DispatcherPtr>(data);
-        FAIL() << "no exception";
-    } catch (const zel::exception::SerializationException& e) {
-        EXPECT_EQ("Distributed dispatcher is not set", e.getText());
-    }
+    EXPECT_EQ("Distributed dispatcher is not set",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { LocalEventDispatcherProxy(guidOf(1), 1, &target); }));
+    EXPECT_EQ("Distributed dispatcher not set",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { RemoteEventDispatcherProxy proxy(ModuleAddress::create(1)); }));
+    EXPECT_EQ("Distributed dispatcher is not set",
+              failuretest::thrownMessage<zel::exception::SerializationException>(
+                  [&] { loadedThrough<DispatcherPtr>(data); }));
 
     LocalEventDispatcherProxy::configure(&target, nullptr);
-    try {
-        LocalEventDispatcherProxy(guidOf(1), 1, &target);
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Quor node manager is not set", e.getText());
-    }
-    try {
-        loadedThrough<DispatcherPtr>(data);
-        FAIL() << "no exception";
-    } catch (const zel::exception::SerializationException& e) {
-        EXPECT_EQ("Quor node manager is not set", e.getText());
-    }
+    EXPECT_EQ("Quor node manager is not set",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { LocalEventDispatcherProxy(guidOf(1), 1, &target); }));
+    EXPECT_EQ("Quor node manager is not set",
+              failuretest::thrownMessage<zel::exception::SerializationException>(
+                  [&] { loadedThrough<DispatcherPtr>(data); }));
 }

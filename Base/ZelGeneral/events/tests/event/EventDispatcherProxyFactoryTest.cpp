@@ -6,6 +6,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/event/detail/EventDispatcherProxyFactory.h"
 #include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
@@ -158,12 +159,9 @@ TEST_F(ProxyFactoryTest, InitializeOnceWithBothCollaborators)
     EXPECT_FALSE(state.isInitialized());
 
     state.initialize(&world.distributed, &world.nodes);
-    try {
-        state.initialize(&world.distributed, &world.nodes);
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Already initialized", e.getText());
-    }
+    EXPECT_EQ("Already initialized",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { state.initialize(&world.distributed, &world.nodes); }));
     EXPECT_EQ(nullptr, state.peekReal()) << "even before the first factory was made";
 }
 

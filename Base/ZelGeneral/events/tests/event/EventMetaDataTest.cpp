@@ -4,6 +4,7 @@
 
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/util/AnyMap.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "event/ArchiveBytes.h"
 
@@ -63,12 +64,9 @@ TEST(EventMetaData, OneEntryPerClassAndKey)
 TEST(EventMetaData, MissingKeyThrows)
 {
     const AnyMap map;
-    try {
-        map.get<NetGuidEntry>(NetGuidKey);
-        FAIL() << "no exception";
-    } catch (const zel::exception::NoSuchElementException& e) {
-        EXPECT_EQ("Key not found.", e.getText());
-    }
+    EXPECT_EQ("Key not found.",
+              failuretest::thrownMessage<zel::exception::NoSuchElementException>(
+                  [&] { map.get<NetGuidEntry>(NetGuidKey); }));
 }
 
 TEST(EventMetaData, ClonesAreSeparateEntriesOfTheSameClass)
