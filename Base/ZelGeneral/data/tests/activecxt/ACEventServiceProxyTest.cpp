@@ -184,12 +184,9 @@ TEST_F(ACEventServiceProxyTest, ACopyReadBackRefusesEverythingButDispatchAndRemo
         {"getEventRegistry", [&] { copy.getEventRegistry(); }},
     };
     for (const auto& operation : operations) {
-        try {
-            operation.second();
-            ADD_FAILURE() << operation.first << ": no exception";
-        } catch (const zel::exception::NotSupportedOperationException& e) {
-            EXPECT_EQ(kRefusal, e.getText()) << operation.first;
-        }
+        EXPECT_EQ(kRefusal,
+                  failuretest::thrownMessage<zel::exception::NotSupportedOperationException>(operation.second))
+            << operation.first;
     }
     // It took no handler and no subscription: removing them finds nothing.
     copy.removeEventHandler(&handler);

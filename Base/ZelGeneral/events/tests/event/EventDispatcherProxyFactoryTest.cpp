@@ -37,22 +37,13 @@ const LocalEventDispatcherProxy& local(const boost::shared_ptr<IEventDispatcher>
 
 std::string textOfGetDispatcher(zel::events::detail::IEventDispatcherProxyFactory& factory, std::int32_t id)
 {
-    try {
-        factory.getDispatcher(id);
-    } catch (const zel::exception::NoSuchElementException& e) {
-        return e.getText();
-    }
-    return "found";
+    return failuretest::thrownMessage<zel::exception::NoSuchElementException>([&] { factory.getDispatcher(id); });
 }
 
 std::string notInitializedText(SystemEventDispatcherProxyFactory& facade, IEventDispatcher* dispatcher)
 {
-    try {
-        facade.createLocalProxy(dispatcher);
-    } catch (const zel::exception::IllegalStateException& e) {
-        return e.getText();
-    }
-    return "made";
+    return failuretest::thrownMessage<zel::exception::IllegalStateException>(
+        [&] { facade.createLocalProxy(dispatcher); });
 }
 
 class ProxyFactoryTest : public ::testing::Test {
