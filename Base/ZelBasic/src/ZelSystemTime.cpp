@@ -36,8 +36,19 @@ void ZelSystemTime::setTime(std::int64_t secondsSince1970)
 
 std::int64_t ZelSystemTime::toTime() const
 {
-    if (year == 0) {
+    std::int64_t seconds = 0;
+    if (!tryToTime(seconds)) {
+        ZEL_REPORT_ASSERT();
         return 0;
+    }
+    return seconds;
+}
+
+bool ZelSystemTime::tryToTime(std::int64_t& seconds) const
+{
+    if (year == 0) {
+        seconds = 0;
+        return true;
     }
     std::tm local{};
     local.tm_year = year - 1900;
@@ -49,8 +60,8 @@ std::int64_t ZelSystemTime::toTime() const
     local.tm_isdst = -1;
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) {
-        ZEL_REPORT_ASSERT();
-        return 0;
+        return false;
     }
-    return static_cast<std::int64_t>(t);
+    seconds = static_cast<std::int64_t>(t);
+    return true;
 }

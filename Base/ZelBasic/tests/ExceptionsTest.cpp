@@ -15,6 +15,7 @@
 #include "ZelBasic/StdExceptionWrapper.h"
 #include "ZelBasic/StringBuilder.h"
 #include "ZelBasic/UnknownVisitorException.h"
+#include "ZelBasicTest/ThrownFailure.h"
 
 using namespace zel::exception;
 
@@ -53,6 +54,16 @@ TEST(BaseExceptionTest, IllegalStateExceptionText)
     } catch (const BaseException& e) {
         EXPECT_STREQ(e.what(), "Foo(42): FSM is not initialized.");
     }
+}
+
+TEST(BaseExceptionTest, ThrownMessageIsTheTextOfTheThrownExceptionOnly)
+{
+    EXPECT_EQ("FSM is not initialized", failuretest::thrownMessage<IllegalStateException>([] {
+                  throw IllegalStateException("Foo", 42, std::string("FSM is not initialized"));
+              }));
+    EXPECT_EQ(failuretest::kNoFailure, failuretest::thrownMessage<IllegalStateException>([] {}));
+    EXPECT_THROW(failuretest::thrownMessage<IllegalStateException>([] { throw NoSuchElementException("Foo", 1, "x"); }),
+                 NoSuchElementException);
 }
 
 TEST(BaseExceptionTest, PlainExceptionsAllDescribeTheSameWay)

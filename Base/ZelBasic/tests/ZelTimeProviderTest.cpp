@@ -48,6 +48,18 @@ TEST(ZelSystemTimeTest, LocalTimeRoundTripFillsTheDayOfWeek)
     EXPECT_EQ(seconds + 86400, nextDay.toTime());
 }
 
+TEST(ZelSystemTimeTest, TryToTimeGivesTheSecondsOfToTimeWithoutACheck)
+{
+    FailedChecks asserts;
+    std::int64_t seconds = -5;
+    EXPECT_TRUE(ZelSystemTime().tryToTime(seconds));
+    EXPECT_EQ(0, seconds);
+    const ZelSystemTime t(2026, 12, 16, 10, 20, 30);
+    EXPECT_TRUE(t.tryToTime(seconds));
+    EXPECT_EQ(t.toTime(), seconds);
+    EXPECT_TRUE(asserts.reports().empty());
+}
+
 TEST(ZelSystemTimeTest, UnconvertibleTimeIsReportedAndLeavesTheFields)
 {
     FailedChecks asserts;

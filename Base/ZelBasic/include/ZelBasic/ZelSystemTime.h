@@ -32,6 +32,9 @@ struct ZelSystemTime {
     // of week and milliseconds are ignored. 0 when the year is 0; a time the
     // conversion refuses is a failed check and gives 0.
     std::int64_t toTime() const;
+    // The seconds of toTime without its failed check: false, and seconds
+    // unchanged, for a time the conversion refuses.
+    bool tryToTime(std::int64_t& seconds) const;
 
     bool isEmpty() const { return year == 0; }
 

@@ -1,11 +1,14 @@
 // What the framework's binary input and output archives share in their
 // sources: the byte order they copy integers in, the archive error they
-// throw, and the cast between an archive's interface and its Boost side
-// that the serializers make once per object (a cheap type check for the
-// binary archive, the general cross-cast for any other).
+// throw, the stream buffer they work on, and the cast between an archive's
+// interface and its Boost side that the serializers make once per object (a
+// cheap type check for the binary archive, the general cross-cast for any
+// other).
 #ifndef ZELBASIC_SRC_SERIALIZATION_BINARYARCHIVESUPPORT_H
 #define ZELBASIC_SRC_SERIALIZATION_BINARYARCHIVESUPPORT_H
 
+#include <ios>
+#include <streambuf>
 #include <typeinfo>
 
 #include <boost/archive/archive_exception.hpp>
@@ -20,6 +23,17 @@ namespace zel::serialization::detail {
                                            const char* detail = nullptr)
 {
     boost::serialization::throw_exception(boost::archive::archive_exception(code, detail));
+}
+
+// The buffer the archive reads or writes the stream's bytes through; a
+// stream without one is the archive error of the code.
+inline std::streambuf& bufferOf(std::ios& stream, boost::archive::archive_exception::exception_code code)
+{
+    std::streambuf* buffer = stream.rdbuf();
+    if (buffer == nullptr) {
+        throwArchiveError(code, "stream without buffer");
+    }
+    return *buffer;
 }
 
 template <class To, class Binary, class From>

@@ -37,15 +37,6 @@ using detail::throwArchiveError;
     throwArchiveError(archive_exception::unregistered_class, "class id out of sequence");
 }
 
-std::streambuf& inputBufferOf(std::istream& stream)
-{
-    std::streambuf* buffer = stream.rdbuf();
-    if (buffer == nullptr) {
-        throwInputError("stream without buffer");
-    }
-    return *buffer;
-}
-
 void checkSize(std::uint8_t actual, std::uint8_t expected, const char* what)
 {
     if (actual != expected) {
@@ -66,7 +57,7 @@ IInputArchive& interfaceOf(boost::archive::detail::basic_iarchive& ar)
 
 BinaryInputArchive::BinaryInputArchive(std::istream& stream, unsigned int flags)
     : basic_iarchive(flags),
-      m_buffer(inputBufferOf(stream)),
+      m_buffer(detail::bufferOf(stream, archive_exception::input_stream_error)),
       m_flags(flags),
       m_libraryVersion(binaryformat::kLibraryVersion)
 {

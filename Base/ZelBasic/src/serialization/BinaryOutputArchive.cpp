@@ -24,15 +24,6 @@ using detail::throwArchiveError;
     throwArchiveError(archive_exception::output_stream_error, detail);
 }
 
-std::streambuf& outputBufferOf(std::ostream& stream)
-{
-    std::streambuf* buffer = stream.rdbuf();
-    if (buffer == nullptr) {
-        throwOutputError("stream without buffer");
-    }
-    return *buffer;
-}
-
 // A wide character of this platform as the 16-bit unit of the layout.
 std::uint16_t toUnit(wchar_t c)
 {
@@ -60,7 +51,7 @@ boost::archive::detail::basic_oarchive& implementationOf(IOutputArchive& ar)
 } // namespace detail
 
 BinaryOutputArchive::BinaryOutputArchive(std::ostream& stream, unsigned int flags)
-    : basic_oarchive(flags), m_buffer(outputBufferOf(stream)), m_flags(flags)
+    : basic_oarchive(flags), m_buffer(detail::bufferOf(stream, archive_exception::output_stream_error)), m_flags(flags)
 {
     if ((flags & boost::archive::no_header) == 0) {
         writeHeader();

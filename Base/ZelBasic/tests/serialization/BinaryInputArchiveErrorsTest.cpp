@@ -118,6 +118,31 @@ TEST(BinaryInputArchiveErrors, BadHeaderNamesWhatIsWrong)
     }
 }
 
+TEST(BinaryInputArchiveErrors, AStreamWithoutBufferIsTheStreamErrorOfEitherArchive)
+{
+    std::istream input(nullptr);
+    std::ostream output(nullptr);
+    struct Case {
+        std::function<void()> open;
+        archive_exception::exception_code code;
+    };
+    const Case cases[] = {
+        {[&] { zel::serialization::BinaryInputArchive ar(input, archivetest::kNoHeader); },
+         archive_exception::input_stream_error},
+        {[&] { zel::serialization::BinaryOutputArchive ar(output, archivetest::kNoHeader); },
+         archive_exception::output_stream_error},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.open();
+            ADD_FAILURE() << "accepted, code " << c.code;
+        } catch (const archive_exception& e) {
+            EXPECT_EQ(c.code, e.code);
+            EXPECT_NE(std::string::npos, std::string(e.what()).find("stream without buffer")) << e.what();
+        }
+    }
+}
+
 TEST(BinaryInputArchiveErrors, OlderVersionIsAcceptedAndReported)
 {
     std::istringstream stream(headerWith(26, 9));

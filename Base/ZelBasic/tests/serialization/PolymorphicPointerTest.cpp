@@ -89,6 +89,21 @@ TEST(PolymorphicPointer, RoundTripThroughExportKeyRestoresTypeAndSharing)
     EXPECT_EQ(48, loaded->area());
 }
 
+TEST(PolymorphicPointer, OneObjectTravelsThroughItsBaseWithTheTestHelpers)
+{
+    const Circle circle(2, "ab");
+    const std::string data = archivetest::savedThrough<Shape>(circle);
+    EXPECT_EQ(firstCirclePointer(2, "ab"), data);
+
+    // An owner of a const element reads through a plain pointer.
+    const auto loaded = archivetest::loadedThrough<std::unique_ptr<const Shape>>(data);
+    const auto* back = dynamic_cast<const Circle*>(loaded.get());
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ(2, back->radius);
+    EXPECT_EQ("ab", back->label);
+    EXPECT_EQ(nullptr, archivetest::loadedThrough<std::unique_ptr<Shape>>(bytes({0xFF, 0xFF})));
+}
+
 TEST(PolymorphicPointer, UnexportedDerivedClassCannotBeWritten)
 {
     const archivetest::Unexported object;

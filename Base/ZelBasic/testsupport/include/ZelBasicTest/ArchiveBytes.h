@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
@@ -62,6 +63,25 @@ void read(const std::string& data, Reader reader, unsigned int flags = kNoHeader
     std::istringstream stream(data);
     zel::serialization::BinaryInputArchive ar(stream, flags);
     reader(static_cast<zel::serialization::IInputArchive&>(ar));
+}
+
+// The bytes of one object written through a pointer to Base: the class
+// information of its exact class first, as the archive writes a pointer.
+template <class Base>
+std::string savedThrough(const Base& object)
+{
+    const Base* pointer = &object;
+    return write([&](zel::serialization::IOutputArchive& ar) { ar << pointer; });
+}
+
+// The object that data holds as one pointer, read through a pointer to the
+// owner's element type and held by the owner (empty for a null pointer).
+template <class Owner>
+Owner loadedThrough(const std::string& data)
+{
+    std::remove_const_t<typename Owner::element_type>* pointer = nullptr;
+    read(data, [&](zel::serialization::IInputArchive& ar) { ar >> pointer; });
+    return Owner(pointer);
 }
 
 inline std::string hex(const std::string& data)

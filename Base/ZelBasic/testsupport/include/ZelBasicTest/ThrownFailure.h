@@ -2,6 +2,7 @@
 //
 //     EXPECT_EQ("pEventService", thrownVariable([&] { ACEventServiceProxy proxy(nullptr, &factory); }));
 //     EXPECT_NE(std::string::npos, thrownText([&] { proxy.add(1); }).find("'m_pRealSubject' must not be null."));
+//     EXPECT_EQ("I'm busy", thrownMessage<IllegalStateException>([&] { thread.execute(&job); }));
 //
 // The failure type defaults to the null check; a call that throws none
 // answers kNoFailure, a failure of another type goes on to the test.
@@ -40,6 +41,13 @@ template <class Failure = zel::assert::AssertNotNullFailure, class Call>
 std::string thrownVariable(Call call)
 {
     return thrownPart<Failure>(call, [](const Failure& failure) { return failure.getVariableName(); });
+}
+
+// The message (getText) of the framework exception the call threw.
+template <class Exception, class Call>
+std::string thrownMessage(Call call)
+{
+    return thrownPart<Exception>(call, [](const Exception& exception) { return std::string(exception.getText()); });
 }
 
 } // namespace failuretest

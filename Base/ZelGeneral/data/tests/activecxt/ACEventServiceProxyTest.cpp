@@ -35,6 +35,8 @@
 #include "thread/FakeThread.h"
 
 using actxtest::NumberEvent;
+using eventtest::loadedThrough;
+using eventtest::savedThrough;
 using remotetest::ProxyWorld;
 using zel::activecxt::detail::ACEventServiceImpl;
 using zel::activecxt::detail::ACEventServiceProxy;
@@ -66,18 +68,7 @@ private:
     ServiceProxyFactory& m_factory;
 };
 
-std::string savedProxy(const IEventDispatcher& dispatcher)
-{
-    const IEventDispatcher* pointer = &dispatcher;
-    return eventtest::write([&](IOutputArchive& ar) { ar << pointer; });
-}
-
-std::unique_ptr<IEventDispatcher> loadedProxy(const std::string& data)
-{
-    IEventDispatcher* dispatcher = nullptr;
-    eventtest::read(data, [&](IInputArchive& ar) { ar >> dispatcher; });
-    return std::unique_ptr<IEventDispatcher>(dispatcher);
-}
+using DispatcherPtr = std::unique_ptr<IEventDispatcher>;
 
 class ACEventServiceProxyTest : public ::testing::Test {
 protected:
@@ -126,7 +117,7 @@ protected:
 TEST_F(ACEventServiceProxyTest, ACopyReadBackDispatchesToTheContextThatWroteIt)
 {
     ACEventServiceProxy proxy(&service, &factory);
-    const std::unique_ptr<IEventDispatcher> copy = loadedProxy(savedProxy(proxy));
+    const std::unique_ptr<IEventDispatcher> copy = loadedThrough<DispatcherPtr>(savedThrough<IEventDispatcher>(proxy));
     ASSERT_NE(nullptr, dynamic_cast<ACEventServiceProxy*>(copy.get()));
 
     copy->dispatch(actxtest::number(17));
@@ -134,7 +125,8 @@ TEST_F(ACEventServiceProxyTest, ACopyReadBackDispatchesToTheContextThatWroteIt)
     EXPECT_EQ(std::vector<int>{17}, numbers);
 
     // Written again, the copy carries the dispatcher it was read with.
-    const std::unique_ptr<IEventDispatcher> copyOfCopy = loadedProxy(savedProxy(*copy));
+    const std::unique_ptr<IEventDispatcher> copyOfCopy =
+        loadedThrough<DispatcherPtr>(savedThrough<IEventDispatcher>(*copy));
     copyOfCopy->dispatch(actxtest::number(18));
     service.processEvents();
     EXPECT_EQ((std::vector<int>{17, 18}), numbers);
@@ -175,7 +167,7 @@ TEST_F(ACEventServiceProxyTest, ProxiesOfTwoServicesInOneArchiveStayApart)
 TEST_F(ACEventServiceProxyTest, ACopyReadBackRefusesEverythingButDispatchAndRemoval)
 {
     ACEventServiceProxy proxy(&service, &factory);
-    const std::unique_ptr<IEventDispatcher> read = loadedProxy(savedProxy(proxy));
+    const std::unique_ptr<IEventDispatcher> read = loadedThrough<DispatcherPtr>(savedThrough<IEventDispatcher>(proxy));
     auto& copy = dynamic_cast<ACEventServiceProxy&>(*read);
     using NumberSubscription = zel::events::MultiEventSubscription<boost::mpl::vector<NumberEvent>>;
     NumberSubscription subscription;
@@ -192,12 +184,9 @@ TEST_F(ACEventServiceProxyTest, ACopyReadBackRefusesEverythingButDispatchAndRemo
         {"getEventRegistry", [&] { copy.getEventRegistry(); }},
     };
     for (const auto& operation : operations) {
-        try {
-            operation.second();
-            ADD_FAILURE() << operation.first << ": no exception";
-        } catch (const zel::exception::NotSupportedOperationException& e) {
-            EXPECT_EQ(kRefusal, e.getText()) << operation.first;
-        }
+        EXPECT_EQ(kRefusal,
+                  failuretest::thrownMessage<zel::exception::NotSupportedOperationException>(operation.second))
+            << operation.first;
     }
     // It took no handler and no subscription: removing them finds nothing.
     copy.removeEventHandler(&handler);
@@ -231,20 +220,21 @@ TEST_F(ACEventServiceProxyTest, EveryWriteCarriesTheSameInterfaceIdOfTheService)
 {
     ACEventServiceProxy proxy(&service, &factory);
     ACEventServiceProxy other(&service, &factory);
-    const std::string first = savedProxy(proxy);
-    EXPECT_EQ(first, savedProxy(proxy));
+    const std::string first = savedThrough<IEventDispatcher>(proxy);
+    EXPECT_EQ(first, savedThrough<IEventDispatcher>(proxy));
     const std::string data = first;
     // The archive ends with the local dispatcher proxy: NetGuid, then id.
     const std::int32_t id = static_cast<std::int32_t>(
         static_cast<unsigned char>(data[data.size() - 4]) | static_cast<unsigned char>(data[data.size() - 3]) << 8);
     EXPECT_EQ(&service, factory.getDispatcher(id));
-    EXPECT_EQ(data.substr(data.size() - 4), savedProxy(other).substr(data.size() - 4)) << "one id per service";
+    EXPECT_EQ(data.substr(data.size() - 4), savedThrough<IEventDispatcher>(other).substr(data.size() - 4))
+        << "one id per service";
 }
 
 TEST_F(ACEventServiceProxyTest, TheEndOfTheProxyWithdrawsItsService)
 {
     auto proxy = std::make_unique<ACEventServiceProxy>(&service, &factory);
-    savedProxy(*proxy);
+    savedThrough<IEventDispatcher>(*proxy);
     EXPECT_EQ(&service, factory.getDispatcher(1));
     proxy.reset();
     EXPECT_THROW(factory.getDispatcher(1), zel::exception::NoSuchElementException);
@@ -253,18 +243,15 @@ TEST_F(ACEventServiceProxyTest, TheEndOfTheProxyWithdrawsItsService)
 TEST_F(ACEventServiceProxyTest, AnArchiveWithoutTheDispatcherIsRefused)
 {
     ACEventServiceProxy proxy(&service, &factory);
-    const std::string data = savedProxy(proxy);
+    const std::string data = savedThrough<IEventDispatcher>(proxy);
     ASSERT_NE(std::string::npos, data.find("{02d717be-1395-41ec-9964-afa189d01ecf}"));
     // The local dispatcher proxy starts with its class id and its key; an
     // empty pointer (class id -1) in its place.
     const std::size_t local = data.find("{70e6d8a6-f8da-4851-a96a-7784a29efcb1}");
     ASSERT_NE(std::string::npos, local);
-    try {
-        loadedProxy(data.substr(0, local - 6) + std::string("\xFF\xFF", 2));
-        FAIL() << "no exception";
-    } catch (const zel::exception::SerializationException& e) {
-        EXPECT_EQ("Event service proxy without dispatcher", e.getText());
-    }
+    EXPECT_EQ("Event service proxy without dispatcher",
+              failuretest::thrownMessage<zel::exception::SerializationException>(
+                  [&] { loadedThrough<DispatcherPtr>(data.substr(0, local - 6) + std::string("\xFF\xFF", 2)); }));
 }
 
 TEST_F(ACEventServiceProxyTest, BothConstructorArgumentsAreRequired)

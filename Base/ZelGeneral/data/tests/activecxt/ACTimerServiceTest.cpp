@@ -105,7 +105,16 @@ protected:
     TimeRecorder recorder;
 };
 
-TEST_F(ACTimerServiceTest, SingleShotDispatchesItsEventOnceOnTheContextThread)
+// The context's timers with the clock started at tick 1000 and just before
+// the tick wrap, which a timer then runs across.
+class ACTimerServiceStartTest : public ACTimerServiceTest, public ::testing::WithParamInterface<std::uint32_t> {
+protected:
+    ACTimerServiceStartTest() : ACTimerServiceTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(StartTicks, ACTimerServiceStartTest, ::testing::Values(1000u, 0xFFFFFFF0u));
+
+TEST_P(ACTimerServiceStartTest, SingleShotDispatchesItsEventOnceOnTheContextThread)
 {
     timers.scheduleTimer(tick(1), 100);
     run(99);
@@ -332,21 +341,6 @@ TEST_F(ACTimerServiceTest, SingleShotWhoseExpiryAFullMailboxLostIsForgotten)
     EXPECT_TRUE(proctest::waitFor([&] { return gone.load(); }));
     settle(*context);
     EXPECT_TRUE(recorder.tags.values().empty());
-}
-
-class ACTimerServiceWrapTest : public ACTimerServiceTest {
-protected:
-    ACTimerServiceWrapTest() : ACTimerServiceTest(0xFFFFFFF0u) {}
-};
-
-TEST_F(ACTimerServiceWrapTest, TimerRunsAcrossTheTickWrap)
-{
-    timers.scheduleTimer(tick(7), 40);
-    run(39);
-    EXPECT_TRUE(recorder.tags.values().empty());
-    run(1);
-    ASSERT_TRUE(recorder.tags.waitFor(1));
-    EXPECT_EQ(recorder.tags.values(), std::vector<int>{7});
 }
 
 // The process's own timers, first used by a context made once the OS shell

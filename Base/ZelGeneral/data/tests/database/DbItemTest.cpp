@@ -313,12 +313,9 @@ TEST_F(DbItemTest, StringVectorsAreNotSupported)
     auto item = make(DataBaseTableItem(9, "DBI_S", 1, 0, 8, ZelString("x"), 0, -1));
     ZelVector<ZelString> texts(1);
     ZelVector<ZelStringUC> wide(1);
-    try {
-        item->setStringVector(texts);
-        FAIL() << "no exception";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_EQ("The database does not support string vectors", e.getText());
-    }
+    EXPECT_EQ("The database does not support string vectors",
+              failuretest::thrownMessage<zel::exception::NotSupportedOperationException>(
+                  [&] { item->setStringVector(texts); }));
     EXPECT_THROW(item->setStringUCVector(wide), zel::exception::NotSupportedOperationException);
     EXPECT_THROW(item->getStringVector(texts), zel::exception::NotSupportedOperationException);
     EXPECT_THROW(item->getStringUCVector(wide), zel::exception::NotSupportedOperationException);

@@ -1,5 +1,6 @@
 #include "ZelGeneral/database/PersistentData.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,14 @@ protected:
         header.toBytes(bytes);
         memory.write(1, bytes);
     }
+    // The 100 bytes of a block area (block A is area 0, block B area 2).
+    using Block = std::array<std::uint8_t, 100>;
+    Block block(std::int32_t area)
+    {
+        Block bytes{};
+        memory.read(area, bytes.data());
+        return bytes;
+    }
     PersistentDataHeader storedHeader()
     {
         std::uint8_t bytes[PersistentDataHeader::kSize];
@@ -110,10 +119,8 @@ TEST_F(PersistentDataTest, PersistIntKeepsValuesInsideOneBlock)
     fields.offsets[2] = 98;
     fields.values[2] = 3;
     fields.save();
-    std::uint8_t blockA[100];
-    std::uint8_t blockB[100];
-    memory.read(0, blockA);
-    memory.read(2, blockB);
+    const Block blockA = block(0);
+    const Block blockB = block(2);
     EXPECT_EQ(blockA[96], 4);
     EXPECT_EQ(blockA[99], 1);
     EXPECT_EQ(blockB[0], 3);
@@ -151,10 +158,8 @@ TEST_F(PersistentDataTest, AGrownSizeZeroesOnlyTheNewTailOfBlockB)
     const PersistentDataHeader header = storedHeader();
     writeHeader("VER3", header.signature, 150);
     EXPECT_EQ(loadPrints("A"), "size is changed");
-    std::uint8_t blockA[100];
-    std::uint8_t blockB[100];
-    memory.read(0, blockA);
-    memory.read(2, blockB);
+    const Block blockA = block(0);
+    const Block blockB = block(2);
     EXPECT_EQ(blockA[99], 0xAB);
     EXPECT_EQ(blockB[49], 0xAB);
     EXPECT_EQ(blockB[50], 0);

@@ -148,12 +148,9 @@ TEST(DbTableSchemaTest, DefinitionTextsOfTheKeyForms)
     g_keyedColumns = {keyColumn("A", true), keyColumn("B", true)};
     SQLite db(SQLite::kInMemoryPath, false, 0, false);
     AbstractTableDAO<KeyedRecord> table(&db, "Keyed", SQLiteStmtFactory::instance());
-    try {
-        table.createTable();
-        FAIL() << "two autoincrement keys must be refused";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_EQ(e.getText(), "Only one AUTOINCREMENT field is allowed");
-    }
+    EXPECT_EQ("Only one AUTOINCREMENT field is allowed",
+              failuretest::thrownMessage<zel::exception::NotSupportedOperationException>([&] { table.createTable(); }))
+        << "two autoincrement keys must be refused";
     EXPECT_EQ(tableLayerQueryText(db, "SELECT COUNT(*) FROM sqlite_master"), "0") << "nothing is executed";
 }
 

@@ -8,6 +8,7 @@
 
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/serialization/SerializationUtils.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/Domain.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/EventMetaData.h"
@@ -76,10 +77,7 @@ TEST(ExportKeys, KeysDifferingInLetterCaseDoNotResolve)
         EXPECT_THROW(SerializationUtils::lookupTypeInfo(flipped.c_str()), zel::exception::NoSuchElementException)
             << flipped;
     }
-    try {
-        SerializationUtils::lookupTypeInfo("{bcde7b44-e50c-4899-8d79-28626adfca93}");
-        FAIL() << "no exception";
-    } catch (const zel::exception::NoSuchElementException& e) {
-        EXPECT_EQ("Unable to lookup typeinfo from key: {bcde7b44-e50c-4899-8d79-28626adfca93}", e.getText());
-    }
+    EXPECT_EQ("Unable to lookup typeinfo from key: {bcde7b44-e50c-4899-8d79-28626adfca93}",
+              failuretest::thrownMessage<zel::exception::NoSuchElementException>(
+                  [&] { SerializationUtils::lookupTypeInfo("{bcde7b44-e50c-4899-8d79-28626adfca93}"); }));
 }

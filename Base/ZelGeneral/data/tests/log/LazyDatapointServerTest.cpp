@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/log/LazyDatapointServer.h"
 
 #include <memory>
@@ -44,18 +45,12 @@ TEST_F(LazyDatapointServerTest, ServesEveryDatapointConfigurationAndNoGroup)
     EXPECT_TRUE(lazy.supports(DbDatapointConfig(DataBaseIdent(1234, 5, 2))));
     EXPECT_TRUE(lazy.supports(config));
     EXPECT_FALSE(lazy.supports(zel::log::detail::LogGroupConfig(ZelString("G"))));
-    try {
-        lazy.getLongVectorDatapoint(VectorDatapointConfig(ZelString("V")));
-        FAIL() << "no exception";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_EQ(e.getText(), "Vector datapoint are currently not supported by this server.");
-    }
-    try {
-        lazy.getGroup(zel::log::detail::LogGroupConfig(ZelString("G")));
-        FAIL() << "no exception";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_EQ(e.getText(), "Groups are currently not supported by this server.");
-    }
+    EXPECT_EQ("Vector datapoint are currently not supported by this server.",
+              failuretest::thrownMessage<zel::exception::NotSupportedOperationException>(
+                  [&] { lazy.getLongVectorDatapoint(VectorDatapointConfig(ZelString("V"))); }));
+    EXPECT_EQ("Groups are currently not supported by this server.",
+              failuretest::thrownMessage<zel::exception::NotSupportedOperationException>(
+                  [&] { lazy.getGroup(zel::log::detail::LogGroupConfig(ZelString("G"))); }));
 }
 
 TEST_F(LazyDatapointServerTest, EachRequestIsANewProxyThatFindsTheRealDatapointOnFirstUse)

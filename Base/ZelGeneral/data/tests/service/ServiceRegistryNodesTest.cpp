@@ -241,12 +241,10 @@ TEST(ServiceRegistryMessagesTest, ACarrierOfARemoteSubscriberReadsBackWithItsMes
     const Event* written =
         new zel::messaging::MessageCarrierEvent(sender, command, std::make_shared<MessageInfo>(5, 0));
     const boost::intrusive_ptr<const Event> writtenOwner(written);
-    const std::string data = eventtest::write([&](zel::serialization::IOutputArchive& ar) { ar << written; });
+    const std::string data = eventtest::savedThrough<Event>(*written);
 
-    Event* read = nullptr;
-    eventtest::read(data, [&](zel::serialization::IInputArchive& ar) { ar >> read; });
-    const boost::intrusive_ptr<Event> owner(read);
-    const auto* carrier = dynamic_cast<const zel::messaging::MessageCarrierEvent*>(read);
+    const auto owner = eventtest::loadedThrough<boost::intrusive_ptr<Event>>(data);
+    const auto* carrier = dynamic_cast<const zel::messaging::MessageCarrierEvent*>(owner.get());
     ASSERT_NE(carrier, nullptr);
     EXPECT_EQ(carrier->getPriority(), 2);
     ASSERT_TRUE(carrier->getInfo());
@@ -316,12 +314,10 @@ TEST(ServiceRegistryMessagesTest, ADispatcherReadAsASubscribersAndAsTheSendersIs
     const Event* written =
         new zel::messaging::MessageCarrierEvent(sender, command, std::make_shared<MessageInfo>(1, 0));
     const boost::intrusive_ptr<const Event> writtenOwner(written);
-    const std::string data = eventtest::write([&](zel::serialization::IOutputArchive& ar) { ar << written; });
+    const std::string data = eventtest::savedThrough<Event>(*written);
 
-    Event* read = nullptr;
-    eventtest::read(data, [&](zel::serialization::IInputArchive& ar) { ar >> read; });
-    boost::intrusive_ptr<Event> owner(read);
-    const auto* carrier = dynamic_cast<const zel::messaging::MessageCarrierEvent*>(read);
+    auto owner = eventtest::loadedThrough<boost::intrusive_ptr<Event>>(data);
+    const auto* carrier = dynamic_cast<const zel::messaging::MessageCarrierEvent*>(owner.get());
     ASSERT_NE(carrier, nullptr);
     const boost::shared_ptr<IEventDispatcher> readDispatcher =
         static_cast<const AddSubscriberCmd&>(*carrier->getMessage()).getDispatcher();

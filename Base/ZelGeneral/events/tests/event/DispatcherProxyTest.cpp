@@ -9,6 +9,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/SerializationException.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
 #include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
@@ -18,9 +19,9 @@
 #include "event/RemoteTestSupport.h"
 #include "event/TestEvents.h"
 
-using eventtest::read;
+using eventtest::loadedThrough;
+using eventtest::savedThrough;
 using eventtest::word;
-using eventtest::write;
 using remotetest::ProxyWorld;
 using remotetest::RemoteRecordingDispatcher;
 using zel::events::Event;
@@ -32,8 +33,6 @@ using zel::quornet::service::AddressPtr;
 using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::ModuleAddress;
 using zel::quornet::service::NetGuid;
-using zel::serialization::IInputArchive;
-using zel::serialization::IOutputArchive;
 
 namespace {
 
@@ -46,18 +45,7 @@ NetGuid guidOf(std::uint8_t first)
     return guid;
 }
 
-std::string savedDispatcher(const IEventDispatcher& dispatcher)
-{
-    const IEventDispatcher* pointer = &dispatcher;
-    return write([&](IOutputArchive& ar) { ar << pointer; });
-}
-
-std::unique_ptr<IEventDispatcher> loadedDispatcher(const std::string& data)
-{
-    IEventDispatcher* dispatcher = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> dispatcher; });
-    return std::unique_ptr<IEventDispatcher>(dispatcher);
-}
+using DispatcherPtr = std::unique_ptr<IEventDispatcher>;
 
 boost::intrusive_ptr<Event> measuredProxyEvent(std::int32_t depth)
 {
@@ -102,7 +90,8 @@ TEST_F(DispatcherProxyTest, AProxyReadBackSendsEventsHomeThroughTheDistributedDi
     world.nodes.add(guidOf(40), home);
     const LocalEventDispatcherProxy written(guidOf(40), 9, &target);
 
-    const std::unique_ptr<IEventDispatcher> readBack = loadedDispatcher(savedDispatcher(written));
+    const std::unique_ptr<IEventDispatcher> readBack =
+        loadedThrough<DispatcherPtr>(savedThrough<IEventDispatcher>(written));
     const auto* proxy = dynamic_cast<const LocalEventDispatcherProxy*>(readBack.get());
     ASSERT_NE(nullptr, proxy);
     EXPECT_EQ(guidOf(40), proxy->getNodeGuid());
@@ -123,7 +112,8 @@ TEST_F(DispatcherProxyTest, AProxyReadBackSendsEventsHomeThroughTheDistributedDi
 
 TEST_F(DispatcherProxyTest, TheWrittenFormIsTheGuidBytesThenTheInterfaceId)
 {
-    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(0xA0), 0x01020304, &target));
+    const std::string data =
+        savedThrough<IEventDispatcher>(LocalEventDispatcherProxy(guidOf(0xA0), 0x01020304, &target));
     std::string guidBytes;
     for (std::uint8_t b : guidOf(0xA0).data) {
         guidBytes.push_back(static_cast<char>(b));
@@ -136,13 +126,10 @@ TEST_F(DispatcherProxyTest, TheWrittenFormIsTheGuidBytesThenTheInterfaceId)
 
 TEST_F(DispatcherProxyTest, ReadingAGuidNoKnownNodeHasFails)
 {
-    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(200), 1, &target));
-    try {
-        loadedDispatcher(data);
-        FAIL() << "no exception";
-    } catch (const zel::exception::SerializationException& e) {
-        EXPECT_EQ("Remote node not found", e.getText());
-    }
+    const std::string data = savedThrough<IEventDispatcher>(LocalEventDispatcherProxy(guidOf(200), 1, &target));
+    EXPECT_EQ("Remote node not found",
+              failuretest::thrownMessage<zel::exception::SerializationException>(
+                  [&] { loadedThrough<DispatcherPtr>(data); }));
 }
 
 TEST_F(DispatcherProxyTest, ARemoteProxyAlwaysAddressesTheNodesRegistry)
@@ -166,49 +153,31 @@ TEST_F(DispatcherProxyTest, ARemoteProxyAlwaysAddressesTheNodesRegistry)
 TEST_F(DispatcherProxyTest, AProxyWithNeitherDispatcherNorAddressHasNowhereToSend)
 {
     LocalEventDispatcherProxy empty(guidOf(1), 1, nullptr);
-    try {
-        empty.dispatch(measuredProxyEvent(1));
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("No valid remote address", e.getText());
-    }
+    EXPECT_EQ("No valid remote address",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { empty.dispatch(measuredProxyEvent(1)); }));
     EXPECT_TRUE(world.distributed.events().empty());
 }
 
 TEST_F(DispatcherProxyTest, WithoutTheProcessWideCollaboratorsProxiesAreRefused)
 {
-    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(1), 1, &target));
+    const std::string data = savedThrough<IEventDispatcher>(LocalEventDispatcherProxy(guidOf(1), 1, &target));
     WithoutCollaborators cleared;
-    try {
-        LocalEventDispatcherProxy(guidOf(1), 1, &target);
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Distributed dispatcher is not set", e.getText());
-    }
-    try {
-        RemoteEventDispatcherProxy proxy(ModuleAddress::create(1));
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Distributed dispatcher not set", e.getText());
-    }
-    try {
-        loadedDispatcher(data);
-        FAIL() << "no exception";
-    } catch (const zel::exception::SerializationException& e) {
-        EXPECT_EQ("Distributed dispatcher is not set", e.getText());
-    }
+    EXPECT_EQ("Distributed dispatcher is not set",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { LocalEventDispatcherProxy(guidOf(1), 1, &target); }));
+    EXPECT_EQ("Distributed dispatcher not set",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { RemoteEventDispatcherProxy proxy(ModuleAddress::create(1)); }));
+    EXPECT_EQ("Distributed dispatcher is not set",
+              failuretest::thrownMessage<zel::exception::SerializationException>(
+                  [&] { loadedThrough<DispatcherPtr>(data); }));
 
     LocalEventDispatcherProxy::configure(&target, nullptr);
-    try {
-        LocalEventDispatcherProxy(guidOf(1), 1, &target);
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Quor node manager is not set", e.getText());
-    }
-    try {
-        loadedDispatcher(data);
-        FAIL() << "no exception";
-    } catch (const zel::exception::SerializationException& e) {
-        EXPECT_EQ("Quor node manager is not set", e.getText());
-    }
+    EXPECT_EQ("Quor node manager is not set",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { LocalEventDispatcherProxy(guidOf(1), 1, &target); }));
+    EXPECT_EQ("Quor node manager is not set",
+              failuretest::thrownMessage<zel::exception::SerializationException>(
+                  [&] { loadedThrough<DispatcherPtr>(data); }));
 }

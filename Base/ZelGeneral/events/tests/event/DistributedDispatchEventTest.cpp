@@ -15,7 +15,9 @@
 #include "event/ArchiveBytes.h"
 #include "event/TestEvents.h"
 
+using eventtest::loadedThrough;
 using eventtest::read;
+using eventtest::savedThrough;
 using eventtest::word;
 using eventtest::write;
 using zel::events::Event;
@@ -133,10 +135,8 @@ TEST(DistributedDispatchEventSerialization, ReadsBackThroughAnEventPointer)
 {
     const Event* written = new DistributedDispatchEvent(measuredDistributedEvent(3), ModuleAddress::create(4), 2);
     const boost::intrusive_ptr<const Event> owner(written);
-    const std::string data = write([&](IOutputArchive& ar) { ar << written; });
-    Event* read_ = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> read_; });
-    const boost::intrusive_ptr<Event> event(read_);
+    const std::string data = savedThrough<Event>(*written);
+    const auto event = loadedThrough<boost::intrusive_ptr<Event>>(data);
     const auto* envelope = dynamic_cast<const DistributedDispatchEvent*>(event.get());
     ASSERT_NE(nullptr, envelope);
     EXPECT_EQ(2, envelope->getInterfaceId());
@@ -176,11 +176,8 @@ TEST(NullEventDispatcher, DropsEventsAndReadsBackAsItsOwnClass)
     dispatcher.dispatch(event);
     EXPECT_EQ(1, event->getRefCount()) << "not kept";
 
-    const IEventDispatcher* written = &dispatcher;
-    const std::string data = write([&](IOutputArchive& ar) { ar << written; });
+    const std::string data = savedThrough<IEventDispatcher>(dispatcher);
     EXPECT_NE(std::string::npos, data.find("{90e9d3cc-bdda-4436-9ce0-eeeb6b11fbfc}"));
-    IEventDispatcher* readBack = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> readBack; });
-    const std::unique_ptr<IEventDispatcher> owner(readBack);
-    EXPECT_NE(nullptr, dynamic_cast<NullEventDispatcher*>(readBack));
+    const auto readBack = loadedThrough<std::unique_ptr<IEventDispatcher>>(data);
+    EXPECT_NE(nullptr, dynamic_cast<NullEventDispatcher*>(readBack.get()));
 }

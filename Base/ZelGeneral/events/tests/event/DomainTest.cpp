@@ -11,17 +11,11 @@
 
 using namespace eventtest;
 using zel::events::Domain;
-using zel::serialization::IInputArchive;
 using zel::serialization::IOutputArchive;
 
 namespace {
 
-boost::intrusive_ptr<Domain> loadedDomain(const std::string& data)
-{
-    Domain* domain = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> domain; });
-    return boost::intrusive_ptr<Domain>(domain);
-}
+using DomainPtr = boost::intrusive_ptr<Domain>;
 
 // A Domain written through a pointer of its own type: class id 0, tracked,
 // version 0, object id 0; name and hash.
@@ -68,7 +62,7 @@ TEST(Domain, WrittenAsNameAndHash)
     Domain* raw = machine.get();
     const std::string data = write([&](IOutputArchive& ar) { ar << raw; });
     EXPECT_EQ(hex(domainBytes("Machine", machine->getHash())), hex(data));
-    const boost::intrusive_ptr<Domain> back = loadedDomain(data);
+    const boost::intrusive_ptr<Domain> back = loadedThrough<DomainPtr>(data);
     EXPECT_EQ(*machine, *back);
 }
 
@@ -77,12 +71,12 @@ TEST(Domain, HashIsTakenFromTheNameRead)
     // A node whose stored hash disagrees with its name still names the
     // same domain.
     const Domain local("Local");
-    const boost::intrusive_ptr<Domain> back = loadedDomain(domainBytes("Local", local.getHash() ^ 0x5A5A5A5A));
+    const DomainPtr back = loadedThrough<DomainPtr>(domainBytes("Local", local.getHash() ^ 0x5A5A5A5A));
     EXPECT_EQ(local.getHash(), back->getHash());
     EXPECT_EQ(local, *back);
 }
 
 TEST(Domain, ReadingADomainWithoutNameIsRefused)
 {
-    EXPECT_THROW(loadedDomain(domainBytes("", 0)), boost::archive::archive_exception);
+    EXPECT_THROW(loadedThrough<DomainPtr>(domainBytes("", 0)), boost::archive::archive_exception);
 }

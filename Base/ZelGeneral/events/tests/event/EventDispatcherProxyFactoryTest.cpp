@@ -6,6 +6,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/event/detail/EventDispatcherProxyFactory.h"
 #include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
@@ -36,22 +37,13 @@ const LocalEventDispatcherProxy& local(const boost::shared_ptr<IEventDispatcher>
 
 std::string textOfGetDispatcher(zel::events::detail::IEventDispatcherProxyFactory& factory, std::int32_t id)
 {
-    try {
-        factory.getDispatcher(id);
-    } catch (const zel::exception::NoSuchElementException& e) {
-        return e.getText();
-    }
-    return "found";
+    return failuretest::thrownMessage<zel::exception::NoSuchElementException>([&] { factory.getDispatcher(id); });
 }
 
 std::string notInitializedText(SystemEventDispatcherProxyFactory& facade, IEventDispatcher* dispatcher)
 {
-    try {
-        facade.createLocalProxy(dispatcher);
-    } catch (const zel::exception::IllegalStateException& e) {
-        return e.getText();
-    }
-    return "made";
+    return failuretest::thrownMessage<zel::exception::IllegalStateException>(
+        [&] { facade.createLocalProxy(dispatcher); });
 }
 
 class ProxyFactoryTest : public ::testing::Test {
@@ -158,12 +150,9 @@ TEST_F(ProxyFactoryTest, InitializeOnceWithBothCollaborators)
     EXPECT_FALSE(state.isInitialized());
 
     state.initialize(&world.distributed, &world.nodes);
-    try {
-        state.initialize(&world.distributed, &world.nodes);
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Already initialized", e.getText());
-    }
+    EXPECT_EQ("Already initialized",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { state.initialize(&world.distributed, &world.nodes); }));
     EXPECT_EQ(nullptr, state.peekReal()) << "even before the first factory was made";
 }
 

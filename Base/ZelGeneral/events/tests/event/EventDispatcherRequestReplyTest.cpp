@@ -12,9 +12,9 @@
 #include "ZelGeneral/event/NullEventDispatcher.h"
 #include "event/ArchiveBytes.h"
 
-using eventtest::read;
+using eventtest::loadedThrough;
+using eventtest::savedThrough;
 using eventtest::word;
-using eventtest::write;
 using zel::events::Event;
 using zel::events::IEventDispatcher;
 using zel::events::detail::EventDispatcherReplyD;
@@ -22,26 +22,15 @@ using zel::events::detail::EventDispatcherReplyEvent;
 using zel::events::detail::EventDispatcherRequestD;
 using zel::events::detail::EventDispatcherRequestEvent;
 using zel::events::detail::NullEventDispatcher;
-using zel::serialization::IInputArchive;
-using zel::serialization::IOutputArchive;
 using zel::util::TypeInfo;
 
 namespace {
 
 template <class T>
-std::string savedRequest(const T& event)
-{
-    const Event* pointer = &event;
-    return write([&](IOutputArchive& ar) { ar << pointer; });
-}
-
-template <class T>
 boost::intrusive_ptr<T> loadedRequest(const std::string& data)
 {
-    Event* event = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> event; });
-    const boost::intrusive_ptr<Event> owner(event);
-    return boost::intrusive_ptr<T>(dynamic_cast<T*>(event));
+    const auto event = loadedThrough<boost::intrusive_ptr<Event>>(data);
+    return boost::intrusive_ptr<T>(dynamic_cast<T*>(event.get()));
 }
 
 } // namespace
@@ -58,15 +47,15 @@ TEST(EventDispatcherRequestEvent, DefaultAsksForTheUnsetProcessOfTheOwnModule)
 
 TEST(EventDispatcherRequestEvent, RoundTripKeepsTheProcess)
 {
-    const auto request =
-        loadedRequest<EventDispatcherRequestEvent>(savedRequest(EventDispatcherRequestEvent(ProcessIdent(17, 2, 5))));
+    const auto request = loadedRequest<EventDispatcherRequestEvent>(
+        savedThrough<Event>(EventDispatcherRequestEvent(ProcessIdent(17, 2, 5))));
     ASSERT_NE(nullptr, request);
     EXPECT_EQ(ProcessIdent(17, 2, 5), request->getProcessIdent());
 }
 
 TEST(EventDispatcherReplyEvent, AnEmptyDispatcherTravelsAsTheNullPointerMark)
 {
-    const std::string data = savedRequest(EventDispatcherReplyEvent());
+    const std::string data = savedThrough<Event>(EventDispatcherReplyEvent());
     EXPECT_EQ(std::string("\xFF\xFF", 2), data.substr(data.size() - 2));
     const auto reply = loadedRequest<EventDispatcherReplyEvent>(data);
     ASSERT_NE(nullptr, reply);
@@ -76,7 +65,8 @@ TEST(EventDispatcherReplyEvent, AnEmptyDispatcherTravelsAsTheNullPointerMark)
 TEST(EventDispatcherReplyEvent, ASerializableDispatcherReadsBackAsANewOwnedObject)
 {
     const boost::shared_ptr<IEventDispatcher> dispatcher(new NullEventDispatcher());
-    const auto reply = loadedRequest<EventDispatcherReplyEvent>(savedRequest(EventDispatcherReplyEvent(dispatcher)));
+    const auto reply =
+        loadedRequest<EventDispatcherReplyEvent>(savedThrough<Event>(EventDispatcherReplyEvent(dispatcher)));
     ASSERT_NE(nullptr, reply);
     const boost::shared_ptr<IEventDispatcher> readBack = reply->getDispatcher();
     EXPECT_NE(nullptr, dynamic_cast<NullEventDispatcher*>(readBack.get()));
@@ -125,7 +115,7 @@ TEST(RequestEventD, WritesTheReplyToPointerBeforeTheRequestId)
 {
     EventDispatcherRequestD request(EventDispatcherRequestEvent(ProcessIdent(4)));
     request.setRequestId(0x11223344);
-    const std::string data = savedRequest(request);
+    const std::string data = savedThrough<Event>(request);
     EXPECT_EQ(std::string("\xFF\xFF", 2) + word(0x11223344), data.substr(data.size() - 6));
 
     const auto readBack = loadedRequest<EventDispatcherRequestD>(data);
@@ -145,7 +135,7 @@ TEST(RequestEventD, CopiesKeepTheIdAndShareTheReplyTo)
     EXPECT_EQ(9, typed.getRequestId());
     EXPECT_EQ(request.getReplyTo(), typed.getReplyTo());
 
-    const auto readBack = loadedRequest<EventDispatcherRequestD>(savedRequest(request));
+    const auto readBack = loadedRequest<EventDispatcherRequestD>(savedThrough<Event>(request));
     ASSERT_NE(nullptr, readBack);
     EXPECT_NE(nullptr, dynamic_cast<NullEventDispatcher*>(readBack->getReplyTo().get()));
 }
@@ -165,7 +155,7 @@ TEST(RequestEventD, AHandlerOfTheRequestReceivesTheWrapper)
 TEST(ReplyEventD, RoundTripKeepsTheReplyAndTheRequestId)
 {
     const boost::shared_ptr<IEventDispatcher> dispatcher(new NullEventDispatcher());
-    const std::string data = savedRequest(EventDispatcherReplyD(EventDispatcherReplyEvent(dispatcher), 77));
+    const std::string data = savedThrough<Event>(EventDispatcherReplyD(EventDispatcherReplyEvent(dispatcher), 77));
     EXPECT_EQ(word(77), data.substr(data.size() - 4));
     const auto reply = loadedRequest<EventDispatcherReplyD>(data);
     ASSERT_NE(nullptr, reply);

@@ -4,6 +4,7 @@
 
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/util/AnyMap.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "event/ArchiveBytes.h"
 
@@ -15,8 +16,6 @@ using zel::events::QosEntry;
 using zel::events::QosKey;
 using zel::events::TimeStampEntry;
 using zel::events::TimeStampKey;
-using zel::serialization::IInputArchive;
-using zel::serialization::IOutputArchive;
 using zel::time::TimeStamp;
 using zel::util::AnyMap;
 using zel::util::detail::AnyPairBase;
@@ -32,17 +31,7 @@ boost::uuids::uuid sampleGuid()
     return guid;
 }
 
-std::string savedEntry(const AnyPairBase* entry)
-{
-    return write([&](IOutputArchive& ar) { ar << entry; });
-}
-
-boost::intrusive_ptr<AnyPairBase> loadedEntry(const std::string& data)
-{
-    AnyPairBase* entry = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> entry; });
-    return boost::intrusive_ptr<AnyPairBase>(entry);
-}
+using EntryPtr = boost::intrusive_ptr<AnyPairBase>;
 
 // An entry written through an AnyPairBase pointer: class id 0, its export
 // key, tracked, version 0, object id 0; the AnyPair base (untracked,
@@ -75,12 +64,9 @@ TEST(EventMetaData, OneEntryPerClassAndKey)
 TEST(EventMetaData, MissingKeyThrows)
 {
     const AnyMap map;
-    try {
-        map.get<NetGuidEntry>(NetGuidKey);
-        FAIL() << "no exception";
-    } catch (const zel::exception::NoSuchElementException& e) {
-        EXPECT_EQ("Key not found.", e.getText());
-    }
+    EXPECT_EQ("Key not found.",
+              failuretest::thrownMessage<zel::exception::NoSuchElementException>(
+                  [&] { map.get<NetGuidEntry>(NetGuidKey); }));
 }
 
 TEST(EventMetaData, ClonesAreSeparateEntriesOfTheSameClass)
@@ -103,28 +89,28 @@ TEST(EventMetaData, EntryBytesAndRoundTrips)
     const std::string guidBytes(reinterpret_cast<const char*>(sampleGuid().data), 16);
     const NetGuidEntry guid(NetGuidKey, sampleGuid());
     EXPECT_EQ(hex(entryStart("{bda666d8-2a99-41d1-9f48-158a57f73cb5}", NetGuidKey) + guidBytes),
-              hex(savedEntry(&guid)));
+              hex(savedThrough<AnyPairBase>(guid)));
 
     // The time stamp by value (tracked, version 0, object id 1): ticks
     // (8 bytes), ticks per second, base.
     const TimeStampEntry stamp(TimeStampKey, TimeStamp(0x0102030405060708ULL, 1000000, -5));
     EXPECT_EQ(hex(entryStart("{84db318a-5216-4b97-8b74-aa84462a0b1f}", TimeStampKey) + bytes({1}) + word(0) +
                   word(1) + bytes({8, 7, 6, 5, 4, 3, 2, 1}) + word(1000000) + word(static_cast<std::uint32_t>(-5))),
-              hex(savedEntry(&stamp)));
+              hex(savedThrough<AnyPairBase>(stamp)));
 
     const QosEntry qos(QosKey, Qos(6, 7));
     EXPECT_EQ(hex(entryStart("{29a4848d-ccda-4afb-93bd-55f627d6f4ce}", QosKey) + bytes({1}) + word(0) + word(1) +
                   word(6) + word(7)),
-              hex(savedEntry(&qos)));
+              hex(savedThrough<AnyPairBase>(qos)));
 
-    const auto guidBack = loadedEntry(savedEntry(&guid));
+    const auto guidBack = loadedThrough<EntryPtr>(savedThrough<AnyPairBase>(guid));
     ASSERT_NE(nullptr, dynamic_cast<const NetGuidEntry*>(guidBack.get()));
     EXPECT_EQ(sampleGuid(), static_cast<const NetGuidEntry&>(*guidBack).value);
-    const auto stampBack = loadedEntry(savedEntry(&stamp));
+    const auto stampBack = loadedThrough<EntryPtr>(savedThrough<AnyPairBase>(stamp));
     ASSERT_NE(nullptr, dynamic_cast<const TimeStampEntry*>(stampBack.get()));
     EXPECT_EQ(0x0102030405060708ULL, static_cast<const TimeStampEntry&>(*stampBack).value.getTicks());
     EXPECT_EQ(-5, static_cast<const TimeStampEntry&>(*stampBack).value.getBase());
-    const auto qosBack = loadedEntry(savedEntry(&qos));
+    const auto qosBack = loadedThrough<EntryPtr>(savedThrough<AnyPairBase>(qos));
     ASSERT_NE(nullptr, dynamic_cast<const QosEntry*>(qosBack.get()));
     EXPECT_EQ(Qos(6, 7), static_cast<const QosEntry&>(*qosBack).value);
 }

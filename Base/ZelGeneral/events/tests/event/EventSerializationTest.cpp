@@ -30,17 +30,7 @@ namespace {
 
 const std::string kQosEntryKey = "{29a4848d-ccda-4afb-93bd-55f627d6f4ce}";
 
-std::string savedSerialized(Event* event)
-{
-    return write([&](IOutputArchive& ar) { ar << event; });
-}
-
-boost::intrusive_ptr<Event> loadedSerialized(const std::string& data)
-{
-    Event* event = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> event; });
-    return boost::intrusive_ptr<Event>(event);
-}
+using EventPtr = boost::intrusive_ptr<Event>;
 
 // The event part of an event of exact class Event written through an Event
 // pointer (so without its key): class id 0, tracking 1, version 0, object
@@ -69,16 +59,17 @@ std::string qosEntryArchive(const std::string& exportKey, std::int32_t first, st
 TEST(EventSerialization, EventPartBytes)
 {
     boost::intrusive_ptr<Event> event(new Event(5, -7));
-    EXPECT_EQ(hex(plainEventBytes(-7, 5, 0)), hex(savedSerialized(event.get())));
+    EXPECT_EQ(hex(plainEventBytes(-7, 5, 0)), hex(savedThrough<Event>(*event)));
 
     event->getMetaData().set<QosEntry>(QosKey, Qos(3, 4));
-    EXPECT_EQ(hex(plainEventBytes(-7, 5, 1) + text(qosEntryArchive(kQosEntryKey, 3, 4))), hex(savedSerialized(event.get())));
+    EXPECT_EQ(hex(plainEventBytes(-7, 5, 1) + text(qosEntryArchive(kQosEntryKey, 3, 4))),
+              hex(savedThrough<Event>(*event)));
 }
 
 TEST(EventSerialization, ReadsGoldenBytesBack)
 {
     const boost::intrusive_ptr<Event> event =
-        loadedSerialized(plainEventBytes(-119, 3, 1) + text(qosEntryArchive(kQosEntryKey, 7, 8)));
+        loadedThrough<EventPtr>(plainEventBytes(-119, 3, 1) + text(qosEntryArchive(kQosEntryKey, 7, 8)));
     EXPECT_EQ(-119, event->getId());
     EXPECT_EQ(3, event->getPriority());
     EXPECT_FALSE(event->isConsumed());
@@ -99,12 +90,12 @@ TEST(EventSerialization, DerivedEventThroughBasePointerKeepsClassMembersAndMetaD
     event->getMetaData().set<TimeStampEntry>(TimeStampKey, TimeStamp(123456789012ULL, 1000, 1700000000));
     event->getMetaData().set<QosEntry>(QosKey, Qos(2, 9));
 
-    const std::string data = savedSerialized(event.get());
+    const std::string data = savedThrough<Event>(*event);
     EXPECT_NE(std::string::npos, data.find(text("test.EvMeasured")));
     const std::string guidBytes(reinterpret_cast<const char*>(guid.data), guid.size());
     EXPECT_NE(std::string::npos, data.find(guidBytes)) << "the uuid travels in memory order";
 
-    const boost::intrusive_ptr<Event> back = loadedSerialized(data);
+    const boost::intrusive_ptr<Event> back = loadedThrough<EventPtr>(data);
     const auto* measured = dynamic_cast<const EvMeasured*>(back.get());
     ASSERT_NE(nullptr, measured);
     EXPECT_EQ(4711, measured->depth);
@@ -158,12 +149,12 @@ TEST(EventSerialization, EntryOfAnUnknownClassIsDroppedAndTheEventStillReads)
     boost::intrusive_ptr<Event> event(new Event(2, 0));
     event->getMetaData().set<TimeStampEntry>(TimeStampKey, TimeStamp(5, 10, 0));
     event->getMetaData().set<QosEntry>(QosKey, Qos(3, 4));
-    std::string data = savedSerialized(event.get());
+    std::string data = savedThrough<Event>(*event);
     const std::size_t at = data.find(kQosEntryKey);
     ASSERT_NE(std::string::npos, at);
     data.replace(at, upper.size(), upper);
 
-    const boost::intrusive_ptr<Event> back = loadedSerialized(data);
+    const boost::intrusive_ptr<Event> back = loadedThrough<EventPtr>(data);
     EXPECT_EQ(1u, back->getMetaData().getCount());
     EXPECT_FALSE(back->getMetaData().contains<QosEntry>(QosKey));
     EXPECT_EQ(5u, back->getMetaData().get<TimeStampEntry>(TimeStampKey).getTicks());
@@ -174,12 +165,13 @@ TEST(EventSerialization, MalformedArchivesAreRefused)
     const std::string good = plainEventBytes(1, 2, 0);
     // Cut short anywhere: an archive error, never a crash.
     for (std::size_t length = 0; length < good.size(); ++length) {
-        EXPECT_THROW(loadedSerialized(good.substr(0, length)), boost::archive::archive_exception) << "length " << length;
+        EXPECT_THROW(loadedThrough<EventPtr>(good.substr(0, length)), boost::archive::archive_exception)
+            << "length " << length;
     }
     // The domain pointer given as a null pointer (class id -1).
     const std::string noDomain = bytes({0, 0, 1}) + word(0) + word(0) + word(1) + word(2) + bytes({0xFF, 0xFF}) +
                                  bytes({1}) + word(0) + word(1) + word(0);
-    EXPECT_THROW(loadedSerialized(noDomain), boost::archive::archive_exception);
+    EXPECT_THROW(loadedThrough<EventPtr>(noDomain), boost::archive::archive_exception);
 }
 
 TEST(EventSerialization, DerivedEventWritesItsKeyThenItsBasesFirst)
@@ -195,7 +187,7 @@ TEST(EventSerialization, DerivedEventWritesItsKeyThenItsBasesFirst)
                                  word(static_cast<std::uint32_t>(-119)) + word(3) + bytes({3, 0, 1}) + word(0) +
                                  word(2) + text("Null") + word(0x471FAB1B) + bytes({1}) + word(0) + word(3) + word(0) +
                                  word(9);
-    EXPECT_EQ(hex(expected), hex(savedSerialized(event.get())));
+    EXPECT_EQ(hex(expected), hex(savedThrough<Event>(*event)));
 }
 
 TEST(EventSerialization, MetaDataEntryHoldingAnEventWithADomainIsDropped)
@@ -206,7 +198,7 @@ TEST(EventSerialization, MetaDataEntryHoldingAnEventWithADomainIsDropped)
         header() + bytes({0, 0}) + text("zel::events::Event") + plainEventBytes(7, 8, 0).substr(2);
     const std::string data = plainEventBytes(1, 2, 1) + text(forged);
 
-    const boost::intrusive_ptr<Event> back = loadedSerialized(data);
+    const boost::intrusive_ptr<Event> back = loadedThrough<EventPtr>(data);
     EXPECT_EQ(0u, back->getMetaData().getCount());
     EXPECT_EQ(*zel::events::nullDomain(), *back->getDomain());
 }

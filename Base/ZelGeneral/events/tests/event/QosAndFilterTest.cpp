@@ -62,13 +62,10 @@ TEST(NullEventSubscriptionFilter, SharedFilterAcceptsEverything)
 TEST(NullEventSubscriptionFilter, TravelsThroughItsInterface)
 {
     NullEventSubscriptionFilter filter;
-    IEventSubscriptionFilter* out = &filter;
-    const std::string data = write([&](IOutputArchive& ar) { ar << out; });
+    const std::string data = savedThrough<IEventSubscriptionFilter>(filter);
     EXPECT_NE(std::string::npos, data.find(text("{47a24546-e537-4784-9188-455e5d3a1ef4}")));
 
-    IEventSubscriptionFilter* in = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> in; });
-    const std::unique_ptr<IEventSubscriptionFilter> owner(in);
-    ASSERT_NE(nullptr, dynamic_cast<NullEventSubscriptionFilter*>(in));
+    const auto in = loadedThrough<std::unique_ptr<IEventSubscriptionFilter>>(data);
+    ASSERT_NE(nullptr, dynamic_cast<NullEventSubscriptionFilter*>(in.get()));
     EXPECT_TRUE(in->accepts(new EvB()));
 }

@@ -360,12 +360,9 @@ TEST_F(ProviderTest, TheEndUndoesTheRegistrations)
 TEST_F(ProviderTest, TheProviderProxyPassesCallsOnOnceItHasTheProvider)
 {
     zel::events::detail::RemoteEventDispatcherProviderProxy proxy;
-    try {
-        proxy.getNodeDispatcher(ModuleAddress::create(3));
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Remote event dispatcher provider is not set", e.getText());
-    }
+    EXPECT_EQ("Remote event dispatcher provider is not set",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { proxy.getNodeDispatcher(ModuleAddress::create(3)); }));
     EXPECT_THROW(proxy.getProcessDispatcher(ModuleAddress::create(3), ProcessIdent(1)),
                  zel::exception::IllegalStateException);
 

@@ -6,6 +6,7 @@
 #include "FsmTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/fsm/AbstractFsmElement.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/IFsm.h"
@@ -201,12 +202,7 @@ TEST(StateTest, HistoryPseudoStateRefusesToBeAState)
         {[&] { history->setShallowHistory(&s); }, "Cannot not set history of History pseudo state."},
     };
     for (const auto& r : refusals) {
-        try {
-            r.call();
-            ADD_FAILURE() << r.text;
-        } catch (const zel::exception::IllegalStateException& e) {
-            EXPECT_EQ(r.text, e.getText());
-        }
+        EXPECT_EQ(r.text, failuretest::thrownMessage<zel::exception::IllegalStateException>(r.call));
     }
 }
 

@@ -9,22 +9,13 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/ThrownFailure.h"
 
 namespace fsmtest {
 namespace {
 
+using failuretest::thrownMessage;
 using zel::exception::IllegalStateException;
-
-template <class F>
-std::string illegalStateText(F call)
-{
-    try {
-        call();
-    } catch (const IllegalStateException& e) {
-        return e.getText();
-    }
-    return "no IllegalStateException";
-}
 
 // Top { S1 { S11 }, S2 }, entered through Top -> S1 -> S11.
 struct LifecycleTree : MachineRig {
@@ -50,10 +41,10 @@ class FsmLifecycleTest : public ::testing::Test, public LifecycleTree {
 TEST_F(FsmLifecycleTest, DispatchBeforeInitializeFailsAndQueuesNothing)
 {
     external("S11 -> S2", s11, s2);
-    EXPECT_EQ("FSM is not initialized.", illegalStateText([&] { fsm.dispatch(ev(new EvA)); }));
-    EXPECT_EQ("Invalid application state hierarchy.", illegalStateText([&] { fsm.initialize(); }));
+    EXPECT_EQ("FSM is not initialized.", thrownMessage<IllegalStateException>([&] { fsm.dispatch(ev(new EvA)); }));
+    EXPECT_EQ("Invalid application state hierarchy.", thrownMessage<IllegalStateException>([&] { fsm.initialize(); }));
     fsm.setTopState(top);
-    EXPECT_EQ("FSM is not initialized.", illegalStateText([&] { fsm.dispatch(ev(new EvA)); }));
+    EXPECT_EQ("FSM is not initialized.", thrownMessage<IllegalStateException>([&] { fsm.dispatch(ev(new EvA)); }));
 
     fsm.initialize();
     EXPECT_EQ((Log{"enter Top state", "enter S1", "enter S11"}), log);
@@ -82,7 +73,7 @@ TEST_F(FsmLifecycleTest, NewTopStateExitsEverythingAndDiscardsQueuedEvents)
     fsm.dispatch(ev(new EvA));
     EXPECT_EQ((Log{"exit S11", "exit S1", "action S11 -> S2", "enter S2", "exit S2", "exit Top state"}), log);
     EXPECT_EQ(other, fsm.getTopState());
-    EXPECT_EQ("FSM is not initialized.", illegalStateText([&] { fsm.dispatch(ev(new EvA)); }));
+    EXPECT_EQ("FSM is not initialized.", thrownMessage<IllegalStateException>([&] { fsm.dispatch(ev(new EvA)); }));
     EXPECT_FALSE(top->isActive());
 
     log.clear();
@@ -168,7 +159,7 @@ TEST_F(FsmLifecycleTest, TransitionToASuperStateWithoutInitialTransitionIsRefuse
     external("Leaf -> S2", leaf, s2);
     fsm.setTopState(top);
     EXPECT_EQ("Invalid state 'Leaf': a transition leads to its super state, which has no initial transition.",
-              illegalStateText([&] { fsm.initialize(); }));
+              thrownMessage<IllegalStateException>([&] { fsm.initialize(); }));
 }
 
 struct BadTree {
@@ -196,7 +187,7 @@ TEST_F(FsmLifecycleTest, TreesThatCannotBeEnteredAreRefusedAtInitialization)
         LifecycleTree f;
         c.spoil(f);
         f.fsm.setTopState(f.top);
-        EXPECT_EQ(c.text, illegalStateText([&] { f.fsm.initialize(); }));
+        EXPECT_EQ(c.text, thrownMessage<IllegalStateException>([&] { f.fsm.initialize(); }));
         EXPECT_FALSE(f.top->isActive());
     }
 }

@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/thread/LightWeightThread.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +35,9 @@ TEST_F(LightWeightThreadTest, RunsJobsOneAtATime)
     thread.execute(&blocked);
     EXPECT_TRUE(thread.isBusy());
     Job next;
-    try {
-        thread.execute(&next);
-        ADD_FAILURE() << "a busy thread took a second job";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("I'm busy", e.getText());
-    }
+    EXPECT_EQ("I'm busy",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>([&] { thread.execute(&next); }))
+        << "a busy thread took a second job";
     gate.open();
     EXPECT_TRUE(thread.waitUntilIdle());
     EXPECT_FALSE(thread.isBusy());
@@ -84,12 +82,9 @@ TEST(LightWeightThreadDeathTest, ThrowingJobEndsTheProgram)
 TEST_F(LightWeightThreadTest, OnlyTheThreadReadsItsMailbox)
 {
     ZelMail mail;
-    try {
-        thread.readMessage(mail, 0);
-        ADD_FAILURE() << "another thread read the mailbox";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("Only this thread may read messages.", e.getText());
-    }
+    EXPECT_EQ("Only this thread may read messages.",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>([&] { thread.readMessage(mail, 0); }))
+        << "another thread read the mailbox";
 
     std::vector<std::int32_t> read;
     std::atomic<bool> emptyAtOnce{false};

@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/thread/WorkerThreadPool.h"
 
 #include <gtest/gtest.h>
@@ -112,19 +113,13 @@ TEST(WorkerThreadPoolTest, RefusesWrongSizesAndWrongCheckIns)
     }
     EXPECT_STREQ("WorkerThread", thread->getName().c_str());
     pool.checkIn(thread);
-    try {
-        pool.checkIn(thread);
-        ADD_FAILURE() << "second check-in accepted";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("The item is already checked in.", e.getText());
-    }
+    EXPECT_EQ("The item is already checked in.",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>([&] { pool.checkIn(thread); }))
+        << "second check-in accepted";
     IWorkerThread* foreign = other.checkOut();
-    try {
-        pool.checkIn(foreign);
-        ADD_FAILURE() << "foreign thread accepted";
-    } catch (const zel::exception::NoSuchElementException& e) {
-        EXPECT_EQ("The item does not belong to this pool.", e.getText());
-    }
+    EXPECT_EQ("The item does not belong to this pool.",
+              failuretest::thrownMessage<zel::exception::NoSuchElementException>([&] { pool.checkIn(foreign); }))
+        << "foreign thread accepted";
     EXPECT_EQ(0u, pool.getCheckedOutCount());
     EXPECT_EQ(1u, other.getCheckedOutCount());
 }

@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,9 @@ TEST_F(ZelWorkerThreadTest, BusyWorkerRefusesASecondJobUntilTheFirstHasRun)
     Job next;
     worker.execute(&blocked, &dispatcher);
     EXPECT_TRUE(worker.isBusy());
-    try {
-        worker.execute(&next, &dispatcher);
-        ADD_FAILURE() << "a busy worker took a second job";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("I'm busy", e.getText());
-    }
+    EXPECT_EQ("I'm busy",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>(
+                  [&] { worker.execute(&next, &dispatcher); })) << "a busy worker took a second job";
     gate.open();
     ASSERT_TRUE(waitFor([&] { return !worker.isBusy(); }));
     worker.execute(&next, nullptr);

@@ -1,6 +1,5 @@
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
-#include <ctime>
 #include <limits>
 #include <string>
 
@@ -43,19 +42,8 @@ void load(serialization::IInputArchive& ar, ZelFileInfo& info)
 
 std::int32_t toSeconds(const ZelSystemTime& time)
 {
-    if (time.isEmpty()) {
-        return 0;
-    }
-    std::tm local{};
-    local.tm_year = time.year - 1900;
-    local.tm_mon = time.month - 1;
-    local.tm_mday = time.day;
-    local.tm_hour = time.hour;
-    local.tm_min = time.minute;
-    local.tm_sec = time.second;
-    local.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<std::time_t>(-1) || seconds < std::numeric_limits<std::int32_t>::min() ||
+    std::int64_t seconds = 0;
+    if (!time.tryToTime(seconds) || seconds < std::numeric_limits<std::int32_t>::min() ||
         seconds > std::numeric_limits<std::int32_t>::max()) {
         return kNoSeconds;
     }

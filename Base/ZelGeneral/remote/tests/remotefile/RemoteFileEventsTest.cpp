@@ -18,36 +18,23 @@
 #include "event/ArchiveBytes.h"
 #include "file/FileTestSupport.h"
 
-using eventtest::read;
+using eventtest::loadedThrough;
+using eventtest::savedThrough;
 using eventtest::text;
 using eventtest::word;
-using eventtest::write;
 using zel::events::Event;
-using zel::serialization::IInputArchive;
-using zel::serialization::IOutputArchive;
 using namespace zel::remotefile;
 
 namespace {
 
 const std::string kCloseRspKey = "{DB41D4A5-3DA5-4ba3-A321-C8167DE2C6F4}";
 
-std::string savedRemoteFileEvent(const Event& event)
-{
-    const Event* pointer = &event;
-    return write([&](IOutputArchive& ar) { ar << pointer; });
-}
-
-boost::intrusive_ptr<Event> loadedRemoteFileEvent(const std::string& data)
-{
-    Event* event = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> event; });
-    return boost::intrusive_ptr<Event>(event);
-}
+using EventPtr = boost::intrusive_ptr<Event>;
 
 template <class T>
 boost::intrusive_ptr<T> loadedRemoteFileEventAs(const std::string& data)
 {
-    const boost::intrusive_ptr<Event> event = loadedRemoteFileEvent(data);
+    const EventPtr event = loadedThrough<EventPtr>(data);
     return boost::intrusive_ptr<T>(dynamic_cast<T*>(event.get()));
 }
 
@@ -55,7 +42,7 @@ boost::intrusive_ptr<T> loadedRemoteFileEventAs(const std::string& data)
 // the bytes of a close response (which writes nothing more) under that key.
 std::string eventPart(const std::string& key)
 {
-    std::string data = savedRemoteFileEvent(RemoteFileCloseRspEvent());
+    std::string data = savedThrough<Event>(RemoteFileCloseRspEvent());
     const std::size_t at = data.find(kCloseRspKey);
     return data.replace(at, kCloseRspKey.size(), key);
 }
@@ -77,8 +64,8 @@ ZelSystemTime remoteFileLocalTime(std::uint16_t year, std::uint16_t month, std::
 
 TEST(RemoteFileEvents, CloseResponseWritesItsEventPartAlone)
 {
-    const std::string data = savedRemoteFileEvent(RemoteFileCloseRspEvent());
-    const std::string plain = savedRemoteFileEvent(Event(2, 0));
+    const std::string data = savedThrough<Event>(RemoteFileCloseRspEvent());
+    const std::string plain = savedThrough<Event>(Event(2, 0));
     // The plain event has no key; after the key the close response writes
     // its class framing and then exactly an event part.
     ASSERT_NE(std::string::npos, data.find(text(kCloseRspKey)));
@@ -91,8 +78,8 @@ TEST(RemoteFileEvents, ByteBlocksAreCountVersionBytesThenLength)
     const unsigned char abc[] = {'a', 'b', 'c'};
     const RemoteFileReadRspEvent read3(abc, 3);
     EXPECT_EQ(eventtest::hex(eventPart("{B56E0641-8D8A-4cbc-B55C-417035655B6C}") + word(3) + word(0) + "abc" + word(3)),
-              eventtest::hex(savedRemoteFileEvent(read3)));
-    const auto back = loadedRemoteFileEventAs<RemoteFileReadRspEvent>(savedRemoteFileEvent(read3));
+              eventtest::hex(savedThrough<Event>(read3)));
+    const auto back = loadedRemoteFileEventAs<RemoteFileReadRspEvent>(savedThrough<Event>(read3));
     ASSERT_NE(nullptr, back);
     ASSERT_EQ(3, back->getLength());
     EXPECT_EQ(0, std::memcmp("abc", back->getData(), 3));
@@ -100,12 +87,14 @@ TEST(RemoteFileEvents, ByteBlocksAreCountVersionBytesThenLength)
     const RemoteFileWriteReqEvent write3(7, abc, 3);
     EXPECT_EQ(eventtest::hex(eventPart("{53308EC8-BD2D-42c6-B46D-8B9D603FA043}") + word(7) + word(3) + word(0) + "abc" +
                              word(3)),
-              eventtest::hex(savedRemoteFileEvent(write3)));
+              eventtest::hex(savedThrough<Event>(write3)));
 
     const RemoteFileReadRspEvent empty(abc, 0);
     EXPECT_EQ(nullptr, empty.getData());
-    EXPECT_EQ(eventPart("{B56E0641-8D8A-4cbc-B55C-417035655B6C}") + word(0) + word(0) + word(0), savedRemoteFileEvent(empty));
-    const auto emptyBack = loadedRemoteFileEventAs<RemoteFileWriteReqEvent>(savedRemoteFileEvent(RemoteFileWriteReqEvent(2, nullptr, 5)));
+    EXPECT_EQ(eventPart("{B56E0641-8D8A-4cbc-B55C-417035655B6C}") + word(0) + word(0) + word(0),
+              savedThrough<Event>(empty));
+    const auto emptyBack =
+        loadedRemoteFileEventAs<RemoteFileWriteReqEvent>(savedThrough<Event>(RemoteFileWriteReqEvent(2, nullptr, 5)));
     ASSERT_NE(nullptr, emptyBack);
     EXPECT_EQ(0, emptyBack->getLength());
     EXPECT_EQ(nullptr, emptyBack->getData());
@@ -117,8 +106,8 @@ TEST(RemoteFileEvents, FileDescriptionKeepsTypeDiskNameAndFormat)
     const RemoteFileOpenReqEvent open(info, 5u);
     EXPECT_EQ(eventPart("{9FF9476C-A95B-47f7-9330-09D53FDF3508}") + word(1) + word(3) + text("dir\\lower.txt") +
                   word(1) + word(5),
-              savedRemoteFileEvent(open));
-    const auto back = loadedRemoteFileEventAs<RemoteFileOpenReqEvent>(savedRemoteFileEvent(open));
+              savedThrough<Event>(open));
+    const auto back = loadedRemoteFileEventAs<RemoteFileOpenReqEvent>(savedThrough<Event>(open));
     ASSERT_NE(nullptr, back);
     EXPECT_EQ(FILE_TYPE_RAM, back->getFileInfo().getFileType());
     EXPECT_EQ(DISK_SLOT2, back->getFileInfo().getDisk());
@@ -133,7 +122,7 @@ TEST(RemoteFileEvents, TimesTravelAsSecondsSince1970)
     const ZelSystemTime creation = remoteFileLocalTime(2024, 2, 29, 13);
     const ZelSystemTime late = remoteFileLocalTime(2100, 1, 1, 0);
     const RemoteFileGetFileTimeRspEvent times(&creation, nullptr, &late);
-    const std::string data = savedRemoteFileEvent(times);
+    const std::string data = savedThrough<Event>(times);
     EXPECT_EQ(eventPart("{255904F5-C7BB-4a25-8DA0-4D543E0F075C}") +
                   word(static_cast<std::uint32_t>(creation.toTime())) + word(0) + word(0xFFFFFFFF),
               data);
@@ -162,7 +151,7 @@ TEST(RemoteFileEvents, WrappersWriteTheirPartsAfterTheEvent)
 {
     RemoteFileCloseReqD request(RemoteFileCloseReqEvent(9));
     request.setRequestId(0x01020304);
-    const std::string data = savedRemoteFileEvent(request);
+    const std::string data = savedThrough<Event>(request);
     EXPECT_EQ(std::string("\xFF\xFF", 2) + word(0x01020304), data.substr(data.size() - 6));
     const auto back = loadedRemoteFileEventAs<RemoteFileCloseReqD>(data);
     ASSERT_NE(nullptr, back);
@@ -170,8 +159,8 @@ TEST(RemoteFileEvents, WrappersWriteTheirPartsAfterTheEvent)
     EXPECT_EQ(nullptr, back->getReplyTo());
     EXPECT_EQ(9u, back->getFileHandle());
 
-    const std::string reply = savedRemoteFileEvent(RemoteFileCloseRspD(RemoteFileCloseRspEvent(), 77));
-    const std::string plain = savedRemoteFileEvent(Event(2, 0));
+    const std::string reply = savedThrough<Event>(RemoteFileCloseRspD(RemoteFileCloseRspEvent(), 77));
+    const std::string plain = savedThrough<Event>(Event(2, 0));
     EXPECT_EQ(word(77), reply.substr(reply.size() - 4));
     EXPECT_TRUE(endsWithEventPart(reply.substr(0, reply.size() - 4), plain));
     const auto replyBack = loadedRemoteFileEventAs<RemoteFileCloseRspD>(reply);
@@ -287,11 +276,11 @@ TEST(RemoteFileEvents, ExportKeysNameTheirClasses)
 TEST(RemoteFileEvents, EveryClassReadsBackAsItself)
 {
     for (const auto& event : everyClass()) {
-        const std::string data = savedRemoteFileEvent(*event);
-        const boost::intrusive_ptr<Event> back = loadedRemoteFileEvent(data);
+        const std::string data = savedThrough<Event>(*event);
+        const boost::intrusive_ptr<Event> back = loadedThrough<EventPtr>(data);
         ASSERT_NE(nullptr, back);
         EXPECT_TRUE(typeid(*back) == typeid(*event)) << typeid(*event).name();
-        EXPECT_EQ(data, savedRemoteFileEvent(*back)) << typeid(*event).name();
+        EXPECT_EQ(data, savedThrough<Event>(*back)) << typeid(*event).name();
     }
 }
 
@@ -300,19 +289,20 @@ TEST(RemoteFileEvents, MalformedInputIsRefused)
     FailedChecks checks;
     // Cut anywhere: an archive error, nothing left behind.
     for (const auto& event : everyClass()) {
-        const std::string data = savedRemoteFileEvent(*event);
+        const std::string data = savedThrough<Event>(*event);
         for (std::size_t length = 0; length < data.size(); ++length) {
-            EXPECT_THROW(loadedRemoteFileEvent(data.substr(0, length)), boost::archive::archive_exception)
+            EXPECT_THROW(loadedThrough<EventPtr>(data.substr(0, length)), boost::archive::archive_exception)
                 << typeid(*event).name() << " cut at " << length;
         }
     }
     // A byte count beyond the bytes left is refused before anything is
     // reserved; a length that differs from the bytes too.
     const std::string key = "{B56E0641-8D8A-4cbc-B55C-417035655B6C}";
-    EXPECT_THROW(loadedRemoteFileEvent(eventPart(key) + word(0x7FFFFFF0) + word(0) + "abc" + word(3)),
+    EXPECT_THROW(loadedThrough<EventPtr>(eventPart(key) + word(0x7FFFFFF0) + word(0) + "abc" + word(3)),
                  boost::archive::archive_exception);
-    EXPECT_THROW(loadedRemoteFileEvent(eventPart(key) + word(3) + word(0) + "abc" + word(2)), boost::archive::archive_exception);
-    EXPECT_THROW(loadedRemoteFileEvent(eventPart(key) + word(0) + word(0) + word(0xFFFFFFFF)),
+    EXPECT_THROW(loadedThrough<EventPtr>(eventPart(key) + word(3) + word(0) + "abc" + word(2)),
+                 boost::archive::archive_exception);
+    EXPECT_THROW(loadedThrough<EventPtr>(eventPart(key) + word(0) + word(0) + word(0xFFFFFFFF)),
                  boost::archive::archive_exception);
 }
 
@@ -321,7 +311,7 @@ TEST(RemoteFileEvents, RandomDamageNeverCrashes)
     FailedChecks checks;
     std::mt19937 random(27);
     for (const auto& event : everyClass()) {
-        const std::string data = savedRemoteFileEvent(*event);
+        const std::string data = savedThrough<Event>(*event);
         for (int round = 0; round < 200; ++round) {
             std::string damaged = data;
             const int changes = 1 + static_cast<int>(random() % 4);
@@ -329,7 +319,7 @@ TEST(RemoteFileEvents, RandomDamageNeverCrashes)
                 damaged[random() % damaged.size()] = static_cast<char>(random());
             }
             try {
-                loadedRemoteFileEvent(damaged);
+                loadedThrough<EventPtr>(damaged);
             } catch (const std::exception&) {
             }
         }

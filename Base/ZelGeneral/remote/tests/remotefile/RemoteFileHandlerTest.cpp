@@ -13,6 +13,7 @@
 #include "Hw/OsEventPool.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/detail/EventDispatcherProxyFactory.h"
 #include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
 #include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
@@ -292,12 +293,9 @@ TEST_F(RemoteFileHandlerTest, ANodeThatNeverAnswersGivesTheFailureValues)
 {
     HandlerImmediatePool immediate;
     HandlerRig silent(service, factory, immediate, files, registry);
-    try {
-        silent.handler.open(info("A.TXT"), 5, kHandlerSilentModule);
-        FAIL() << "no exception";
-    } catch (const zel::exception::RequestTimeoutException& e) {
-        EXPECT_EQ("Timed out waiting for event reply", e.getText());
-    }
+    EXPECT_EQ("Timed out waiting for event reply",
+              failuretest::thrownMessage<zel::exception::RequestTimeoutException>(
+                  [&] { silent.handler.open(info("A.TXT"), 5, kHandlerSilentModule); }));
     ZelSystemTime time = handlerTimeOf(2020, 1, 1);
     EXPECT_EQ(0, silent.handler.getFileSize(info("A.TXT"), kHandlerSilentModule));
     EXPECT_FALSE(silent.handler.erase(info("A.TXT"), kHandlerSilentModule));

@@ -25,26 +25,14 @@ using zel::events::NullEventSubscriptionFilter;
 using zel::events::Qos;
 using zel::events::detail::DomainEventSubscription;
 using zel::events::detail::SerializableMultiEventSubscription;
-using zel::serialization::IInputArchive;
-using zel::serialization::IOutputArchive;
 
 namespace {
+
+using SubscriptionPtr = std::unique_ptr<IEventSubscription>;
 
 class DomainEventSubscriptionTest : public ::testing::Test {
 protected:
     DomainEventSubscriptionTest() { types->addEventType<ExA>(); }
-
-    std::string writeThroughBase(IEventSubscription* out)
-    {
-        return write([&](IOutputArchive& ar) { ar << out; });
-    }
-
-    std::unique_ptr<IEventSubscription> readThroughBase(const std::string& data)
-    {
-        IEventSubscription* in = nullptr;
-        read(data, [&](IInputArchive& ar) { ar >> in; });
-        return std::unique_ptr<IEventSubscription>(in);
-    }
 
     const boost::shared_ptr<SerializableMultiEventSubscription> types =
         boost::make_shared<SerializableMultiEventSubscription>();
@@ -85,10 +73,10 @@ TEST_F(DomainEventSubscriptionTest, TravelsWithDomainFilterQosAndKeys)
 {
     DomainEventSubscription subscription(types, zel::events::machineDomain(), zel::events::nullFilter(), Qos(3, 2));
     subscription.setQosEnabled(true);
-    const std::string data = writeThroughBase(&subscription);
+    const std::string data = savedThrough<IEventSubscription>(subscription);
     EXPECT_NE(std::string::npos, data.find(text("{9f7f2970-1686-4e11-9e74-b0353b9c5025}")));
 
-    const std::unique_ptr<IEventSubscription> back = readThroughBase(data);
+    const std::unique_ptr<IEventSubscription> back = loadedThrough<SubscriptionPtr>(data);
     const auto* read = dynamic_cast<const DomainEventSubscription*>(back.get());
     ASSERT_NE(nullptr, read);
     ASSERT_TRUE(read->getDomain());
@@ -106,11 +94,11 @@ TEST_F(DomainEventSubscriptionTest, TravelsWithDomainFilterQosAndKeys)
 TEST_F(DomainEventSubscriptionTest, ReadingFailsWhenTheWrappedTypesAreUnknown)
 {
     DomainEventSubscription subscription(types, zel::events::globalDomain(), zel::events::nullFilter(), Qos());
-    std::string data = writeThroughBase(&subscription);
+    std::string data = savedThrough<IEventSubscription>(subscription);
     const std::size_t at = data.find(text(kKeyA));
     ASSERT_NE(std::string::npos, at);
     data.replace(at, text(kKeyA).size(), text(kUnknownKeyX));
-    EXPECT_THROW(readThroughBase(data), zel::exception::UnregisteredTypeException);
+    EXPECT_THROW(loadedThrough<SubscriptionPtr>(data), zel::exception::UnregisteredTypeException);
 }
 
 TEST_F(DomainEventSubscriptionTest, ReadingAnEmptySubscriptionIsRefused)
@@ -118,5 +106,6 @@ TEST_F(DomainEventSubscriptionTest, ReadingAnEmptySubscriptionIsRefused)
     // Without this check, a record read with no wrapped subscription would
     // crash the registry at its first match.
     DomainEventSubscription empty;
-    EXPECT_THROW(readThroughBase(writeThroughBase(&empty)), boost::archive::archive_exception);
+    EXPECT_THROW(loadedThrough<SubscriptionPtr>(savedThrough<IEventSubscription>(empty)),
+                 boost::archive::archive_exception);
 }

@@ -18,23 +18,13 @@
 using namespace eventtest;
 using zel::events::IEventSubscription;
 using zel::events::detail::SerializableMultiEventSubscription;
-using zel::serialization::IInputArchive;
-using zel::serialization::IOutputArchive;
 
 namespace {
 
-std::string writeThroughBase(SerializableMultiEventSubscription& subscription)
-{
-    IEventSubscription* out = &subscription;
-    return write([&](IOutputArchive& ar) { ar << out; });
-}
-
 std::unique_ptr<SerializableMultiEventSubscription> readThroughBase(const std::string& data)
 {
-    IEventSubscription* in = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> in; });
-    std::unique_ptr<IEventSubscription> owner(in);
-    auto* subscription = dynamic_cast<SerializableMultiEventSubscription*>(in);
+    auto owner = loadedThrough<std::unique_ptr<IEventSubscription>>(data);
+    auto* subscription = dynamic_cast<SerializableMultiEventSubscription*>(owner.get());
     if (subscription == nullptr) {
         ADD_FAILURE() << "read back as another class";
         return nullptr;
@@ -99,14 +89,14 @@ TEST(SerializableMultiEventSubscription, WritesOnlyTheKeysUnderItsExportKey)
     second.addEventType<ExA>();
     second.addEventType<ExB>();
 
-    const std::string data = writeThroughBase(first);
+    const std::string data = savedThrough<IEventSubscription>(first);
     EXPECT_NE(std::string::npos, data.find(text("{ea544c6a-4544-4a68-89fe-30fe4b3af713}")));
     // Count, item version 0, the keys; nothing after them.
     const std::string keys = word(2) + word(0) + text(kKeyA) + text(kKeyB);
     ASSERT_GE(data.size(), keys.size());
     EXPECT_EQ(hex(keys), hex(data.substr(data.size() - keys.size())));
     // The QoS flag does not travel.
-    EXPECT_EQ(hex(data), hex(writeThroughBase(second)));
+    EXPECT_EQ(hex(data), hex(savedThrough<IEventSubscription>(second)));
 }
 
 TEST(SerializableMultiEventSubscription, ReadBackMatchesTheSameTypes)
@@ -114,7 +104,7 @@ TEST(SerializableMultiEventSubscription, ReadBackMatchesTheSameTypes)
     SerializableMultiEventSubscription subscription;
     subscription.addEventType<ExB>();
     subscription.addEventType<ExA>();
-    const auto back = readThroughBase(writeThroughBase(subscription));
+    const auto back = readThroughBase(savedThrough<IEventSubscription>(subscription));
     ASSERT_TRUE(back);
     EXPECT_EQ(subscription.getKeys(), back->getKeys());
     ASSERT_EQ(2u, back->getTypes().size());
@@ -129,7 +119,7 @@ TEST(SerializableMultiEventSubscription, UnknownKeysAreKeptButMatchNothing)
     SerializableMultiEventSubscription subscription;
     subscription.addEventType<ExA>();
     subscription.addEventType<ExB>();
-    const std::string data = withKeyReplaced(writeThroughBase(subscription), kKeyA, kUnknownKeyX);
+    const std::string data = withKeyReplaced(savedThrough<IEventSubscription>(subscription), kKeyA, kUnknownKeyX);
 
     const auto back = readThroughBase(data);
     ASSERT_TRUE(back);
@@ -148,14 +138,15 @@ TEST(SerializableMultiEventSubscription, ReadingWithoutAnyKnownKeyIsRefused)
     two.addEventType<ExA>();
     two.addEventType<ExB>();
     const std::string unknown =
-        withKeyReplaced(withKeyReplaced(writeThroughBase(two), kKeyA, kUnknownKeyX), kKeyB, kUnknownKeyY);
+        withKeyReplaced(withKeyReplaced(savedThrough<IEventSubscription>(two), kKeyA, kUnknownKeyX), kKeyB,
+                        kUnknownKeyY);
     EXPECT_EQ(std::string("None of the subscribed types was registered. List of guids: ") + kUnknownKeyX +
                   kUnknownKeyY,
               unregisteredMessage(unknown));
 
     SerializableMultiEventSubscription empty;
     EXPECT_EQ("None of the subscribed types was registered. List of guids: ",
-              unregisteredMessage(writeThroughBase(empty)));
+              unregisteredMessage(savedThrough<IEventSubscription>(empty)));
 }
 
 TEST(SerializableMultiEventSubscription, SubscriptionKeysResolveToTheirClasses)

@@ -14,7 +14,9 @@
 #include "event/ArchiveBytes.h"
 
 using eventtest::bytes;
+using eventtest::loadedThrough;
 using eventtest::read;
+using eventtest::savedThrough;
 using eventtest::text;
 using eventtest::word;
 using eventtest::write;
@@ -35,18 +37,6 @@ int compare(const Address& a, const Address& b)
     return GlobalAddressComparator::instance()->compare(a, b);
 }
 
-AddressPtr loadedAddress(const std::string& data)
-{
-    Address* address = nullptr;
-    read(data, [&](IInputArchive& ar) { ar >> address; });
-    return AddressPtr(address);
-}
-
-std::string savedAddress(const Address& address)
-{
-    const Address* pointer = &address;
-    return write([&](IOutputArchive& ar) { ar << pointer; });
-}
 
 // A kind the comparator has no comparison for.
 class OtherAddress : public Address {
@@ -172,9 +162,9 @@ TEST(AddressSerialization, ModuleAddressBytesAndRoundTrip)
     // part (untracked, version 0, no data); the module number.
     const std::string expected = bytes({0, 0}) + text(key) + bytes({1}) + word(0) + word(0) + bytes({0}) + word(0) +
                                  word(static_cast<std::uint32_t>(-5));
-    EXPECT_EQ(eventtest::hex(expected), eventtest::hex(savedAddress(ModuleAddress(-5))));
+    EXPECT_EQ(eventtest::hex(expected), eventtest::hex(savedThrough<Address>(ModuleAddress(-5))));
 
-    const AddressPtr address = loadedAddress(expected);
+    const AddressPtr address = loadedThrough<AddressPtr>(expected);
     const auto* module = dynamic_cast<const ModuleAddress*>(address.get());
     ASSERT_NE(nullptr, module);
     EXPECT_EQ(-5, module->getModuleNumber());
@@ -191,7 +181,7 @@ TEST(AddressSerialization, LoadingRebuildsTheText)
 
     const EndPointIp4 endPoint(127, 0, 0, 1, 19003);
     EXPECT_EQ("127.0.0.1:19003", endPoint.toString());
-    const AddressPtr address = loadedAddress(savedAddress(endPoint));
+    const AddressPtr address = loadedThrough<AddressPtr>(savedThrough<Address>(endPoint));
     const auto* copy = dynamic_cast<const EndPointIp4*>(address.get());
     ASSERT_NE(nullptr, copy);
     EXPECT_EQ(endPoint.getAddress(), copy->getAddress());
@@ -201,7 +191,7 @@ TEST(AddressSerialization, LoadingRebuildsTheText)
 
 TEST(AddressSerialization, EndPointWritesAddressThenPort)
 {
-    const std::string data = savedAddress(EndPointIp4(0x04030201u, 0x0605));
+    const std::string data = savedThrough<Address>(EndPointIp4(0x04030201u, 0x0605));
     EXPECT_EQ(word(0x04030201u) + bytes({5, 6}), data.substr(data.size() - 6));
     EXPECT_NE(std::string::npos, data.find("{7ab63db0-4981-41a3-9781-e941ed00f938}"));
 }

@@ -6,10 +6,11 @@
 //                     a name holding a NUL loads as file type 2 (unknown),
 //                     which no file kind serves.
 //   time              seconds since 1970 as a 32-bit count, from the local
-//                     calendar time (mktime); year 0 travels as 0, a time
-//                     outside the 32-bit range as -1. Read back, 0 is year
-//                     0; -1 is a failed check and year 0; anything else the
-//                     local calendar time, milliseconds 0.
+//                     calendar time (ZelSystemTime::tryToTime); year 0
+//                     travels as 0, a time refused or outside the 32-bit
+//                     range as -1. Read back, 0 is year 0; -1 is a failed
+//                     check and year 0; anything else the local calendar
+//                     time, milliseconds 0.
 //
 // Byte blocks are std::vector<unsigned char> in the archives' collection
 // form (count, item version 0, the bytes); the input archive refuses a count
