@@ -12,11 +12,8 @@ namespace {
 
 const char kSwingYokeSource[] = "SwingYorkAngleSensorCustomIo";
 constexpr std::int32_t kSwingYokeMissingRotationLine = 61;
-constexpr std::uint16_t kSwingYokeNmtFunction = 0;
 constexpr std::uint16_t kSwingYokePdo2Function = 5;
 constexpr std::uint16_t kSwingYokeSdoResponseFunction = 11;
-constexpr std::uint16_t kSwingYokeSdoRequestFunction = 12;
-constexpr std::int32_t kSwingYokeFirstTickMs = 50;
 
 bool swingYokeRequestIs(const CanMail& mail, std::uint16_t length, const std::uint8_t* bytes)
 {
@@ -35,14 +32,11 @@ bool swingYokeRequestIs(const CanMail& mail, std::uint16_t length, const std::ui
 
 SwingYorkAngleCustomIo::SwingYorkAngleCustomIo(std::int32_t node, std::uint16_t net, bool canOpen, const char* name,
                                                const char* tag)
-    : CustomIO(net, node, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, name, tag),
+    : SimCanOpenModule(node, net, canOpen, "SwingYorkAngle", name, tag),
       m_useAutoUpdateVariable("Use auto update", 1),
       m_encoderBitValue("Encoder bit value", -2147483648.0, 0, 2147483647.0),
       m_disableSending("Disable sending", 0),
-      m_nmtNode(getModuleNodeNumber(node, net)),
-      m_node7(m_nmtNode & 0x7F),
-      m_net(net),
-      m_canOpen(canOpen),
+      m_node7(nmtNode() & 0x7F),
       m_angleLock("SwingYorkAngle")
 {
     addControlVariable(&m_useAutoUpdateVariable, 1);
@@ -56,14 +50,7 @@ SwingYorkAngleCustomIo::SwingYorkAngleCustomIo(std::int32_t node, std::uint16_t 
         m_rotation = nullptr;
         DebugInfo::reportAssert(kSwingYokeSource, kSwingYokeMissingRotationLine);
     }
-    m_timerId = createTimer(this, kSwingYokeFirstTickMs, true);
-    setTimerPeriod(m_timerId, kTickMs);
-    registerCanId(kSwingYokeSdoRequestFunction);
-    if (!m_canOpen) {
-        m_timerId = createTimer(this, kHeartbeatMs, true);
-        setTimerPeriod(m_timerId, kHeartbeatMs);
-        sendOwnHeartbeat();
-    }
+    start();
 }
 
 SwingYorkAngleCustomIo::~SwingYorkAngleCustomIo() = default;
@@ -95,18 +82,13 @@ void SwingYorkAngleCustomIo::integrateAngle()
 
 void SwingYorkAngleCustomIo::sendCount(std::int32_t count)
 {
-    CanMail frame(CanMailHeader(m_net, kSwingYokePdo2Function, false, getNode()));
+    CanMail frame(CanMailHeader(net(), kSwingYokePdo2Function, false, getNode()));
     frame.length = 4;
     const std::uint32_t bits = static_cast<std::uint32_t>(count);
     for (int i = 0; i < 4; ++i) {
         frame.data[i] = static_cast<std::uint8_t>((bits >> (8 * i)) & 0xFF);
     }
     canSend(frame, false);
-}
-
-void SwingYorkAngleCustomIo::sendHeartbeat()
-{
-    canSend(m_nmt.heartbeat(m_net, getNode()), false);
 }
 
 void SwingYorkAngleCustomIo::onTimer(std::int32_t timerId)
@@ -124,7 +106,7 @@ void SwingYorkAngleCustomIo::onTimer(std::int32_t timerId)
             m_firstMovement = true;
         }
     }
-    if (timerId == m_timerId && !m_canOpen && m_configured && !m_sendDisabled) {
+    if (isHeartbeatTimer(timerId) && m_configured && !m_sendDisabled) {
         sendHeartbeat();
     }
 }
@@ -133,7 +115,7 @@ void SwingYorkAngleCustomIo::update(Observable& observable)
 {
     if (&observable == &m_useAutoUpdateVariable) {
         m_useAutoUpdate = m_useAutoUpdateVariable.getValue();
-    } else if (&observable == &m_disableSending && m_nmt.isRunning()) {
+    } else if (&observable == &m_disableSending && nmt().isRunning()) {
         m_sendDisabled = m_disableSending.getValue();
     }
 }
@@ -141,7 +123,7 @@ void SwingYorkAngleCustomIo::update(Observable& observable)
 void SwingYorkAngleCustomIo::onSync()
 {
     const std::int32_t count = readEncoderValue();
-    if (m_nmt.isRunning() && !m_sendDisabled) {
+    if (nmt().isRunning() && !m_sendDisabled) {
         sendCount(count);
     }
 }
@@ -160,7 +142,7 @@ void SwingYorkAngleCustomIo::answer(const CanMail& request, std::uint8_t index, 
 
 void SwingYorkAngleCustomIo::handleCanMail(CanMail& mail)
 {
-    if (mail.functionCode != kSwingYokeSdoRequestFunction || mail.net != m_net) {
+    if (!isSdoRequest(mail)) {
         return;
     }
     m_configured = false;
@@ -173,15 +155,15 @@ void SwingYorkAngleCustomIo::handleCanMail(CanMail& mail)
                                    static_cast<std::uint8_t>(c1 >> 8), 0x00, 0x80};
     const std::uint8_t caseD[6] = {0x22, 0x17, 0x10, 0x00, 0xE8, 0x03};
     const std::uint8_t caseE[8] = {0x22, 0x03, 0x60, 0x00, 0x00, 0x00, 0x00, 0x00};
-    if (m_canOpen && swingYokeRequestIs(mail, 8, caseA)) {
+    if (canOpen() && swingYokeRequestIs(mail, 8, caseA)) {
         answer(mail, 0x02, 0x18, 0x01);
-    } else if (!m_canOpen && swingYokeRequestIs(mail, 8, caseB)) {
+    } else if (!canOpen() && swingYokeRequestIs(mail, 8, caseB)) {
         answer(mail, 0x01, 0x18, 0x02);
     } else if (swingYokeRequestIs(mail, 8, caseC)) {
-        m_configured = m_canOpen;
+        m_configured = canOpen();
         answer(mail, 0x00, 0x18, 0x01);
     } else if (swingYokeRequestIs(mail, 6, caseD)) {
-        m_configured = !m_canOpen;
+        m_configured = !canOpen();
         answer(mail, 0x17, 0x10, 0x00);
     } else if (swingYokeRequestIs(mail, 8, caseE)) {
         m_encoderBitValue.setLong(0);
@@ -191,9 +173,7 @@ void SwingYorkAngleCustomIo::handleCanMail(CanMail& mail)
     }
 }
 
-void SwingYorkAngleCustomIo::onNmt(const CanMail& mail)
+bool SwingYorkAngleCustomIo::readyToStart() const
 {
-    if (mail.net == m_net && mail.functionCode == kSwingYokeNmtFunction) {
-        m_nmt.applyAndPrint(mail, m_nmtNode, m_configured, "SwingYorkAngle");
-    }
+    return m_configured;
 }

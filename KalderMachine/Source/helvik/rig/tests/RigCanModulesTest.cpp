@@ -5,6 +5,7 @@
 // first module of a test program makes the timers 1 and 2).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,40 @@ TEST_F(RigCanModulesTest, TheSwingYokeIntegratesTheRotationValve)
     rotation->setValue(-30);
     yoke->onTimer(kTickTimer);
     EXPECT_EQ((Frame{0x283, {0x99, 0xFF, 0xFF, 0xFF}}), next());  // -103
+}
+
+// The CANopen flavour, its mails handed over directly: the swing yoke
+// answers its own requests, is configured by the first PDO's identifier and
+// makes only the tick timer, so no timer of its brings a heartbeat.
+TEST_F(RigCanModulesTest, TheCanOpenSwingYokeLeavesTheHeartbeatToItsTask)
+{
+    helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
+    auto* yoke = new SwingYorkAngleCustomIo(kSwingYokeModule, 1, true, "SwingYoke", "B377");
+    helviktest::startDataBase();
+    EXPECT_EQ((Frame{0x703, {5}}), next());
+    auto mailOf = [&](std::uint16_t function, std::vector<std::uint8_t> bytes) {
+        CanMail mail(CanMailHeader(1, function, false, 3));
+        mail.length = static_cast<std::uint16_t>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), mail.data);
+        return mail;
+    };
+
+    CanMail a = mailOf(12, {0x22, 0x02, 0x18, 0x01, 0x83, 0x02, 0x00, 0x00});
+    yoke->handleCanMail(a);
+    EXPECT_EQ((Frame{0x583, {0x60, 0x02, 0x18, 0x01, 0, 0, 0, 0}}), next());
+    // b is the other flavour's only; c configures this one.
+    CanMail b = mailOf(12, {0x22, 0x01, 0x18, 0x02, 0x01, 0x00, 0x00, 0x00});
+    yoke->handleCanMail(b);
+    CanMail c = mailOf(12, {0x22, 0x00, 0x18, 0x01, 0x83, 0x01, 0x00, 0x80});
+    yoke->handleCanMail(c);
+    EXPECT_EQ((Frame{0x583, {0x60, 0x00, 0x18, 0x01, 0, 0, 0, 0}}), next());
+    yoke->onTimer(kTickTimer);
+    yoke->onTimer(kHeartbeatTimer);
+
+    yoke->onNmt(mailOf(0, {0x01, 3}));
+    EXPECT_EQ(1, printed.count("SwingYorkAngle m_running"));
+    yoke->onSync();
+    EXPECT_EQ((Frame{0x283, {0, 0, 0, 0}}), next());
 }
 
 TEST_F(RigCanModulesTest, BeckNeverAnswersAndBeatsWithItsState)

@@ -14,7 +14,7 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneralTest/ManualClocks.h"
+#include "RigLoadValve.h"
 
 namespace {
 
@@ -35,12 +35,7 @@ protected:
                              {DBI_COMPRESSOR_PRESSURE_HIGH_STOP, 8.0},
                              {DBI_INP_V_AIR_PRESSURE, 7.0},
                              {DBI_CARRIER_HYD_PUMP_LOAD_CURRENT, 700}});
-        valve = rig.make<LoadValve>([this] {
-            return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
-                                 rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
-                                 rig.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
-                                 rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), 5000, &ManualTickCount::ticks);
-        });
+        valve = misctest::makeRigLoadValve(rig);
         fsm = rig.make<KMCompressorFsm>([this] {
             return new KMCompressorFsm(
                 rig.events(), rig.timers(), valve, rig.boolPoint(DBI_COMPRESSOR_ACTIVATED),

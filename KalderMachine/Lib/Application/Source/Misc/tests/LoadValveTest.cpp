@@ -12,9 +12,9 @@
 #include "Misc/KMAuxValveLoadValveAdapter.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RigLoadValve.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -28,12 +28,7 @@ protected:
                              {DBI_EMERGENCY_STOP_ACTIVATED, false},
                              {DBI_CARRIER_HYD_PUMP_LOAD_CURRENT, kLoadTestCurrent},
                              {DBI_OUT_R_CARRIER_HYD_PUMP_LOAD, 0}});
-        valve = rig.make<LoadValve>([this] {
-            return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
-                                 rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
-                                 rig.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
-                                 rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), 5000, &ManualTickCount::ticks);
-        });
+        valve = misctest::makeRigLoadValve(rig);
         rig.setCycle([this] { valve->update(); });
         rig.cycle();
     }

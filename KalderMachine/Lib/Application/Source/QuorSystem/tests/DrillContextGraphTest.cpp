@@ -16,11 +16,10 @@
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "ProgramLogServices.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
-#include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/thread/MailBox.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
@@ -58,10 +57,7 @@ protected:
         rig = new kmtest::MachineCycleRig();
         rig->setFloat(DBI_HYD_DRIVE_MOTOR2_STORQUE, 5.0);
         rig->setFloat(DBI_HYD_DRIVE_MOTOR2_DEP, 5.0);
-        zel::log::SingletonLogDatapointServer::setProcessIdents(
-            ProcessIdent(rb::test::TestContexts::freshProcessId()),
-            ProcessIdent(rb::test::TestContexts::freshProcessId()));
-        zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        quortest::setUpProgramLogServices();
         conf = new kalder::KMConf();
         receiveOptions(conf->options(), values);
         context = new DrillContext(conf, &report, new AuxValveKalderMachine(ManualTickCount::ticks), false,

@@ -28,7 +28,6 @@
 #include "Base/keyled/IKeyLed.h"
 #include "Base/keys/IKeyMap.h"
 #include "DrillTest/RecordingEventReport.h"
-#include "DrillTest/TestContexts.h"
 #include "Hw/os_shell_tasks.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
@@ -38,6 +37,7 @@
 #include "MainDrillFSM/ManAutDrillFSM.h"
 #include "MotorControlFSM/IMotorResources.h"
 #include "Operator/KeyHandleApp.h"
+#include "ProgramLogServices.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/SymbolIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
@@ -48,8 +48,6 @@
 #include "ZelGeneral/can/UnitWatchdog.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/event/IEventHandler.h"
-#include "ZelGeneral/log/SingletonLogDatapointServer.h"
-#include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -200,10 +198,7 @@ public:
         leds.setKeyMap(keys);
         leds.bindLedItem(0, kPanel0Leds, kPanel0Unit);
         IKeyMap::setKeyEnable(true);
-        zel::log::SingletonLogDatapointServer::setProcessIdents(
-            ProcessIdent(rb::test::TestContexts::freshProcessId()),
-            ProcessIdent(rb::test::TestContexts::freshProcessId()));
-        zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        quortest::setUpProgramLogServices();
         // The program's process map holds the drill context's process.
         if (!ProcessMap::instance()->isKnownProcess(DrillContext::kProcessId, 0)) {
             ProcessMap::instance()->add(ProcessMapEntry(

@@ -22,6 +22,7 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "Operator/KeyMail.h"
 #include "PeripheralDevices/LengthSensorOrderMail.h"
+#include "ProgramLogServices.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/RecordingMailSink.h"
@@ -29,8 +30,6 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/log/SingletonLogDatapointServer.h"
-#include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
@@ -51,11 +50,7 @@ struct Machine {
     {
         static kmtest::MachineCycleRig* const rig = new kmtest::MachineCycleRig();
         (void)rig;
-        // The program's log services, as the base start-up sets them up.
-        zel::log::SingletonLogDatapointServer::setProcessIdents(
-            ProcessIdent(rb::test::TestContexts::freshProcessId()),
-            ProcessIdent(rb::test::TestContexts::freshProcessId()));
-        zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        quortest::setUpProgramLogServices();
         conf = new kalder::KMConf();
         context = new DrillContext(conf, &report, new AuxValveKalderMachine(ManualTickCount::ticks), false,
                                    ManualTickCount::ticks, rb::test::TestContexts::freshProcessId());

@@ -16,29 +16,19 @@
 #include <cstdint>
 
 #include "HelvikBase/ControlVariable.h"
-#include "HelvikBase/CustomIO.h"
-#include "HelvikRig/SimNmtNode.h"
+#include "HelvikRig/SimCanOpenModule.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class AnalogOutBeckhoffCustomIo : public CustomIO {
+class AnalogOutBeckhoffCustomIo : public SimCanOpenModule {
 public:
-    static constexpr std::int32_t kTickMs = 100;
-    static constexpr std::int32_t kHeartbeatMs = 1000;
-
     AnalogOutBeckhoffCustomIo(std::int32_t node, std::uint16_t net, bool canOpen, const char* name, const char* tag);
     ~AnalogOutBeckhoffCustomIo() override;
 
     void handleCanMail(CanMail& mail) override;
-    void onNmt(const CanMail& mail) override;
     void onTimer(std::int32_t timerId) override;
 
 private:
     ControlBool m_disableSending;
-    std::int32_t m_nmtNode;
-    std::uint16_t m_net;
-    bool m_canOpen;
-    SimNmtNode m_nmt;
-    std::int32_t m_timerId = 0;
 };
 
 #endif

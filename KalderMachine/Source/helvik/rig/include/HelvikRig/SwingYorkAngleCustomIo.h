@@ -33,25 +33,21 @@
 #include <cstdint>
 
 #include "HelvikBase/ControlVariable.h"
-#include "HelvikBase/CustomIO.h"
 #include "HelvikBase/SimulatedOutputItem.h"
-#include "HelvikRig/SimNmtNode.h"
+#include "HelvikRig/SimCanOpenModule.h"
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class SwingYorkAngleCustomIo : public CustomIO {
+class SwingYorkAngleCustomIo : public SimCanOpenModule {
 public:
     static constexpr std::int32_t kRotationSignal = 1157;
     static constexpr std::uint16_t kRotationNet = 1;
-    static constexpr std::int32_t kTickMs = 100;
-    static constexpr std::int32_t kHeartbeatMs = 1000;
 
     SwingYorkAngleCustomIo(std::int32_t node, std::uint16_t net, bool canOpen, const char* name, const char* tag);
     ~SwingYorkAngleCustomIo() override;
 
     void handleCanMail(CanMail& mail) override;
     void onSync() override;
-    void onNmt(const CanMail& mail) override;
     void update(Observable& observable) override;
     void onTimer(std::int32_t timerId) override;
 
@@ -60,22 +56,17 @@ private:
     void integrateAngle();
     void answer(const CanMail& request, std::uint8_t index, std::uint8_t indexHigh, std::uint8_t sub);
     void sendCount(std::int32_t count);
-    void sendHeartbeat();
+    bool readyToStart() const override;
 
     ControlBool m_useAutoUpdateVariable;
     ControlLong m_encoderBitValue;
     ControlBool m_disableSending;
     SimulatedAoutItem* m_rotation = nullptr;
-    std::int32_t m_nmtNode;
     std::int32_t m_node7;
-    std::uint16_t m_net;
-    bool m_canOpen;
-    SimNmtNode m_nmt;
     std::atomic<bool> m_configured{false};
     std::atomic<bool> m_sendDisabled{false};
     std::atomic<bool> m_firstMovement{true};
     std::atomic<bool> m_useAutoUpdate{true};
-    std::int32_t m_timerId = 0;
     ZelMutex m_angleLock;
     double m_angle = 0.001;
 };
