@@ -10,9 +10,15 @@ namespace {
 
 constexpr std::int32_t kAutoDrillingReportSender = -3;
 
-bool isPercent(double value)
+// The thrust lever takes percentages only; any other value (NaN too) is a
+// failed check and leaves the lever as it was.
+void setThrustLeverPercent(IDrillDataSupplier& supplier, void (IDrillDataSupplier::*set)(double), double percent)
 {
-    return value >= 0.0 && value <= 100.0;
+    if (!(percent >= 0.0 && percent <= 100.0)) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    (supplier.*set)(percent);
 }
 
 } // namespace
@@ -184,20 +190,12 @@ double AutoDrillingFsmData::getCollaringMaxPenRate() const
 
 void AutoDrillingFsmData::setFeedPressurePercent(double percent)
 {
-    if (!isPercent(percent)) {
-        ZEL_REPORT_ASSERT();
-        return;
-    }
-    m_pDrillDataSupplier->setFeedPressure(percent);
+    setThrustLeverPercent(*m_pDrillDataSupplier, &IDrillDataSupplier::setFeedPressure, percent);
 }
 
 void AutoDrillingFsmData::setFeedFlowPercent(double percent)
 {
-    if (!isPercent(percent)) {
-        ZEL_REPORT_ASSERT();
-        return;
-    }
-    m_pDrillDataSupplier->setFeedFlow(percent);
+    setThrustLeverPercent(*m_pDrillDataSupplier, &IDrillDataSupplier::setFeedFlow, percent);
 }
 
 void AutoDrillingFsmData::setRotationSpeed(double rpm, double rampTimeSeconds)

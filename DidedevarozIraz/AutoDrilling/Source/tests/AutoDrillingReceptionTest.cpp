@@ -103,7 +103,9 @@ TEST(AutoDrillingReception, TheThrustLeverTakesPercentagesOnlyAndTheTraverseRuns
     EXPECT_TRUE(b.supplier.flows.empty());
     EXPECT_TRUE(b.supplier.pressures.empty());
     b.data.setFeedFlowPercent(100.0);
+    b.data.setFeedPressurePercent(0.0);
     EXPECT_EQ((std::vector<double>{100.0}), b.supplier.flows);
+    EXPECT_EQ((std::vector<double>{0.0}), b.supplier.pressures);
 
     b.crosshead.position = 1500.0;
     b.data.startFastTraverse(1200.0, 0.5);

@@ -45,6 +45,18 @@ void jogStartRotation(ManAutDrillFSM* fsm, bool allowed, int mode)
     }
 }
 
+// The threading (mode 4) or unthreading (mode 5) rotation, started when the
+// gear and running check of its direction allows it; true when it started.
+bool jogThreadingRotation(ManAutDrillFSM* fsm, bool threading)
+{
+    IDiagnostics* diagnostics = fsm->getDiagnostics();
+    if (!(threading ? diagnostics->checkGearAndRunningOnce1() : diagnostics->checkGearAndRunningOnce2())) {
+        return false;
+    }
+    fsm->startRotation(threading ? 4 : 5);
+    return true;
+}
+
 bool jogIsOneOf(int command, std::initializer_list<int> commands)
 {
     for (int c : commands) {
@@ -197,7 +209,7 @@ void DSSJogThreading::entered()
     IDiagnostics* diagnostics = fsm->getDiagnostics();
     fsm->setJogStartAccepted(true);
     if (jogCommand() != 19) {
-        jogStartRotation(fsm, diagnostics->checkGearAndRunningOnce1(), 4);
+        fsm->setJogStartAccepted(jogThreadingRotation(fsm, true));
     } else if (fsm->getRotationMotor()->parameters().isAutoMakeUp()) {
         if (diagnostics->checkMakeBreak3()) {
             m_autoMakeUpDelay.startWithTimeout(kAutoMakeUpDelayMs, true);
@@ -243,7 +255,7 @@ void DSSJogUnThreading::entered()
     if (jogCommand() == 21) {
         jogStartRotation(fsm, fsm->getDiagnostics()->checkMakeBreak2(), 3);
     } else {
-        jogStartRotation(fsm, fsm->getDiagnostics()->checkGearAndRunningOnce2(), 5);
+        fsm->setJogStartAccepted(jogThreadingRotation(fsm, false));
     }
 }
 
@@ -378,14 +390,12 @@ void DSSJogTraverse::onCommand()
         }
         break;
     case 4:
-        if (fsm->getDiagnostics()->checkGearAndRunningOnce1()) {
-            fsm->startRotation(4);
+        if (jogThreadingRotation(fsm, true)) {
             fsm->changeState(states.ssJogThreadingAndTraverse);
         }
         break;
     case 7:
-        if (fsm->getDiagnostics()->checkGearAndRunningOnce2()) {
-            fsm->startRotation(5);
+        if (jogThreadingRotation(fsm, false)) {
             fsm->changeState(states.ssJogUnThreadingAndTraverse);
         }
         break;

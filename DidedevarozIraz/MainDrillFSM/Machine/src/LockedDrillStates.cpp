@@ -39,18 +39,23 @@ void publishFeedEntry(ManAutDrillFSM* fsm, bool withRotation)
     }
 }
 
-// The rotation on as a drilling state is entered; true when it already ran.
-bool lockedRotationOn(ManAutDrillFSM* fsm)
+} // namespace
+
+void LockedRotation::enter(ManAutDrillFSM* fsm)
 {
-    if (fsm->isAutoRotationOn()) {
-        return true;
+    m_adjustEnabled = fsm->isAutoRotationOn();
+    if (!m_adjustEnabled) {
+        fsm->setAutoRotationOn(true);
+        fsm->startRotation(0);
     }
-    fsm->setAutoRotationOn(true);
-    fsm->startRotation(0);
-    return false;
 }
 
-} // namespace
+void LockedRotation::cycle(ManAutDrillFSM* fsm) const
+{
+    if (m_adjustEnabled) {
+        fsm->repeatRotationStep();
+    }
+}
 
 void DStateDrillLockedDrill::onEntry()
 {
@@ -125,15 +130,13 @@ void DSSDrillNoFeed::onEntry()
         m_pDrillFSM->stopFeed();
         m_pDrillFSM->setFeedActive(false);
     }
-    m_rotationAdjustEnabled = lockedRotationOn(m_pDrillFSM);
+    m_rotation.enter(m_pDrillFSM);
     publish<rb::drillfsm::EvDrillRotationNoFeedEnter>(m_pDrillFSM);
 }
 
 void DSSDrillNoFeed::onCycle()
 {
-    if (m_rotationAdjustEnabled) {
-        m_pDrillFSM->repeatRotationStep();
-    }
+    m_rotation.cycle(m_pDrillFSM);
 }
 
 void DSSDrillNoFeed::onSubStateCommand()
@@ -151,7 +154,7 @@ void DSSDrillNoFeed::onSubStateCommand()
         feedStart(false);
     } else if (cmd == kNoCommand) {
         m_feedStartStep = 0;
-        m_rotationAdjustEnabled = true;
+        m_rotation.leverNeutral();
         if (!m_pDrillFSM->isAutoRotationOn()) {
             changeTo("DSSDrillNoFeed !isAutoRotationOn", m_pDrillFSM->getStates().stateDrillIdlePumpOn);
         }
@@ -209,7 +212,7 @@ void DSSDrillFeedAndRota::onEntry()
     } else {
         m_commandReleased = true;
     }
-    m_rotationAdjustEnabled = lockedRotationOn(m_pDrillFSM);
+    m_rotation.enter(m_pDrillFSM);
     publishFeedEntry(m_pDrillFSM, true);
     m_pDrillFSM->resetFeedSupervisions();
 }
@@ -222,9 +225,7 @@ void DSSDrillFeedAndRota::onExit()
 
 void DSSDrillFeedAndRota::onCycle()
 {
-    if (m_rotationAdjustEnabled) {
-        m_pDrillFSM->repeatRotationStep();
-    }
+    m_rotation.cycle(m_pDrillFSM);
     m_pDrillFSM->superviseFeed();
 }
 
@@ -251,7 +252,7 @@ bool DSSDrillFeedAndRota::handleCommand(int cmd)
         return false;
     }
     if (cmd == kNoCommand) {
-        m_rotationAdjustEnabled = true;
+        m_rotation.leverNeutral();
     }
     m_commandReleased = true;
     return true;

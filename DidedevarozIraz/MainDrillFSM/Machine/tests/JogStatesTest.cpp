@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "MachineFixture.h"
 #include "DrillControlTest/DrillFakes.h"
@@ -244,6 +247,54 @@ TEST_F(JogStatesTest, TheAutomaticTraverseGestureAndItsEnds)
     jog(12, -300);
     EXPECT_EQ("DSSJogNeutral", current());
 }
+
+// The threading and unthreading rotations, entered from neutral or added to
+// a traverse: each asks the gear and running check of its direction.
+struct ThreadingRotationCase {
+    const char* name;
+    std::vector<std::pair<int, int>> jogs; // command, feed value
+    const char* check;
+    bool allowed;
+    const char* state;
+    rotationtest::RotationMotorFixture::Fsm::StateIndex rotation;
+};
+
+class JogThreadingRotationTest : public JogStatesTest, public ::testing::WithParamInterface<ThreadingRotationCase> {};
+
+TEST_P(JogThreadingRotationTest, StartsWhenTheCheckOfItsDirectionAllows)
+{
+    const ThreadingRotationCase& c = GetParam();
+    diagnostics.set(c.check, c.allowed);
+    for (const auto& j : c.jogs) {
+        jog(j.first, j.second);
+    }
+    EXPECT_EQ(c.state, current());
+    EXPECT_EQ(c.allowed, is(c.rotation));
+    EXPECT_EQ(c.allowed, fsm->rotationMotorIsRunning());
+    EXPECT_EQ(c.allowed || c.jogs.size() > 1, fsm->isJogStartAccepted());
+}
+
+using RM = rotationtest::RotationMotorFixture::Fsm;
+INSTANTIATE_TEST_SUITE_P(
+    Directions, JogThreadingRotationTest,
+    ::testing::Values(
+        ThreadingRotationCase{"Threading", {{2, 0}}, "checkGearAndRunningOnce1", true, "DSSJogThreading",
+                              RM::kThreadingStart},
+        ThreadingRotationCase{"ThreadingRefused", {{2, 0}}, "checkGearAndRunningOnce1", false, "DSSJogThreading",
+                              RM::kThreadingStart},
+        ThreadingRotationCase{"UnThreading", {{5, 0}}, "checkGearAndRunningOnce2", true, "DSSJogUnThreading",
+                              RM::kUnThreadingStart},
+        ThreadingRotationCase{"UnThreadingRefused", {{5, 0}}, "checkGearAndRunningOnce2", false,
+                              "DSSJogUnThreading", RM::kUnThreadingStart},
+        ThreadingRotationCase{"ThreadingAddedToTheTraverse", {{8, 300}, {4, 300}}, "checkGearAndRunningOnce1", true,
+                              "DSSJogThreadingAndTraverse", RM::kThreadingStart},
+        ThreadingRotationCase{"ThreadingRefusedWhileTraversing", {{8, 300}, {4, 300}}, "checkGearAndRunningOnce1",
+                              false, "DSSJogTraverse", RM::kThreadingStart},
+        ThreadingRotationCase{"UnThreadingAddedToTheTraverse", {{8, 300}, {7, 300}}, "checkGearAndRunningOnce2",
+                              true, "DSSJogUnThreadingAndTraverse", RM::kUnThreadingStart},
+        ThreadingRotationCase{"UnThreadingRefusedWhileTraversing", {{8, 300}, {7, 300}},
+                              "checkGearAndRunningOnce2", false, "DSSJogTraverse", RM::kUnThreadingStart}),
+    [](const ::testing::TestParamInfo<ThreadingRotationCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace machinetest

@@ -191,6 +191,44 @@ TEST_F(LockedDrillStatesTest, FeedWithoutRotationAddsTheRotationAfterOneSecond)
     EXPECT_TRUE(logged("DSSDrillBackwardFeed DrillCmd_StartFeedForward"));
 }
 
+// The increase command steps a rotation that already ran as the state was
+// entered at once, one the state's entry started only once the lever has
+// been neutral.
+TEST_F(LockedDrillStatesTest, TheLeverAdjustsTheRotationOfTheRotatingStates)
+{
+    param(DBI_DRI_PILOTING_START_RPM, 20.0f);
+    param(DBI_DRI_ROTA_MAX_RPM_PILOTING, 100.0f);
+    db.setFloat(rotationtest::item(DBI_DRILL_RPM_INCDEC_PROCENT_MIN), 10.0);
+    const auto setPoint = [this] { return fsm->getRotationMotor()->getSpeedSetPoint(); };
+    struct Case {
+        const char* what;
+        std::function<void()> enter;
+        const char* state;
+        bool stepsAtOnce;
+    };
+    const Case cases[] = {
+        {"rotation started in idle", [this] { step(5); step(5, 1000); step(5); }, "DSSDrillNoFeed", true},
+        {"rotation running as the feed starts", [this] { startFeedingWithRotation(true); },
+         "DSSDrillForwardFeedAndRota", true},
+        {"rotation added to the feed", [this] { step(3); step(3, 300); step(3); step(5); step(5, 1000); step(5); },
+         "DSSDrillForwardFeedAndRota", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backToIdle();
+        c.enter();
+        ASSERT_EQ(c.state, current());
+        const double entered = setPoint();
+        step(5, 1000);
+        step(5);
+        const double held = setPoint();
+        EXPECT_EQ(c.stepsAtOnce, held > entered);
+        step(11);
+        step(5);
+        EXPECT_GT(setPoint(), held);
+    }
+}
+
 TEST_F(LockedDrillStatesTest, ACatchRopeStopEndsReamingInIdle)
 {
     drillParamItem(rotationtest::longOrder(DBI_DRI_REAMING_ON, 1));

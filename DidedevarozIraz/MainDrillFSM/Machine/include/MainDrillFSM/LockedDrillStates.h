@@ -37,6 +37,20 @@ private:
     bool updateAndCheckCatchRopeStop();
 };
 
+// The rotation of the locked drilling states that rotate: the entry starts
+// it unless it already ran. The drill lever's rotation commands adjust a
+// rotation that already ran at once, one the entry started only once the
+// lever has been neutral.
+class LockedRotation {
+public:
+    void enter(ManAutDrillFSM* fsm);
+    void cycle(ManAutDrillFSM* fsm) const;
+    void leverNeutral() { m_adjustEnabled = true; }
+
+private:
+    bool m_adjustEnabled = false;
+};
+
 class DSSDrillNoFeed : public DrillingState {
 public:
     using DrillingState::DrillingState;
@@ -50,7 +64,7 @@ public:
 private:
     void feedStart(bool pilot);
 
-    bool m_rotationAdjustEnabled = false;
+    LockedRotation m_rotation;
     int m_feedStartStep = 0;
 };
 
@@ -100,7 +114,7 @@ private:
     bool handleCommand(int command);
     void jam(int kind);
 
-    bool m_rotationAdjustEnabled = false;
+    LockedRotation m_rotation;
 };
 
 class DSSDrillForwardFeedAndRota : public DSSDrillFeedAndRota {
