@@ -292,6 +292,17 @@ void BaseGuiTable::buildProgressScreens()
     add<DoubleView>(format, 9, p, guiItem(-100019), 320, 200, 3, 0, 0, -1, 1, 0, true);
 }
 
+template <class View>
+void BaseGuiTable::addEntryPopup(long id, int valueItem, int decimals)
+{
+    ZelProcessBase* p = m_process;
+    Menu* entry = addMenu(id, true, kUnbound, true);
+    View* value = add<View>(entry, 1, p, guiItem(valueItem), 320, 220, 8, decimals, 0, 0, -1, 1, 3, true, false);
+    value->addBinding(guiItem(-100136), -1);
+    add<BmpView>(entry, 1, p, guiItem(-100135), 180, 110, 0, 0, -1, true);
+    add<StringView>(entry, 1, p, guiItem(-100134), 320, 170, 250, -1, 1, 0, true);
+}
+
 void BaseGuiTable::buildKeyboardsAndPopups()
 {
     ZelProcessBase* p = m_process;
@@ -302,19 +313,8 @@ void BaseGuiTable::buildKeyboardsAndPopups()
     add<BmpView>(info, 1, p, guiItem(-100138), 320, 110, 0, 0, -1, true);
     add<StringView>(info, 1, p, guiItem(-100137), 320, 170, 250, -1, 1, 0, true);
 
-    Menu* longEntry = addMenu(-35, true, kUnbound, true);
-    LongUnitView* longValue =
-        add<LongUnitView>(longEntry, 1, p, guiItem(-500), 320, 220, 8, 0, 0, 0, -1, 1, 3, true, false);
-    longValue->addBinding(guiItem(-100136), -1);
-    add<BmpView>(longEntry, 1, p, guiItem(-100135), 180, 110, 0, 0, -1, true);
-    add<StringView>(longEntry, 1, p, guiItem(-100134), 320, 170, 250, -1, 1, 0, true);
-
-    Menu* doubleEntry = addMenu(-36, true, kUnbound, true);
-    DoubleUnitView* doubleValue =
-        add<DoubleUnitView>(doubleEntry, 1, p, guiItem(-501), 320, 220, 8, 2, 0, 0, -1, 1, 3, true, false);
-    doubleValue->addBinding(guiItem(-100136), -1);
-    add<BmpView>(doubleEntry, 1, p, guiItem(-100135), 180, 110, 0, 0, -1, true);
-    add<StringView>(doubleEntry, 1, p, guiItem(-100134), 320, 170, 250, -1, 1, 0, true);
+    addEntryPopup<LongUnitView>(-35, -500, 0);
+    addEntryPopup<DoubleUnitView>(-36, -501, 2);
 }
 
 void BaseGuiTable::buildServiceMenu()

@@ -111,93 +111,73 @@ bool DataBase::loadImage(ZelDataBaseImage& image)
     return true;
 }
 
-void DataBase::loadElementWise(DbTableItem& record, const DataBaseTableItem& row, ZelDataBaseImage& image)
+template <class Load>
+void DataBase::forEachLoadTarget(DbTableItem& record, Load load)
 {
     if (record.mirrored) {
         DbItemImpl* instance = lockedInstance(record, 0);
-        if (instance == nullptr) {
-            return;
-        }
-        for (std::int32_t index = record.numberOfItems - 1; index >= 0; --index) {
-            DataBaseValue value;
-            if (!image.getValue(imageKey(row.id, 0, index), value)) {
-                continue;
-            }
-            for (const HwUnitNo unit : m_units) {
-                loadStep([&] { instance->setRaw(value.value, index, unit == 0); });
-            }
+        if (instance != nullptr) {
+            load(*instance, HwUnitNo(0));
         }
         return;
     }
     for (const HwUnitNo unit : m_units) {
         DbItemImpl* instance = lockedInstance(record, unit);
-        if (instance == nullptr) {
-            continue;
-        }
-        for (std::int32_t index = record.numberOfItems - 1; index >= 0; --index) {
-            DataBaseValue value;
-            if (!image.getValue(imageKey(row.id, unit, index), value)) {
-                continue;
-            }
-            loadStep([&] { instance->setRaw(value.value, index, true); });
+        if (instance != nullptr) {
+            load(*instance, unit);
         }
     }
+}
+
+template <class Write>
+void DataBase::loadForUnits(const DbTableItem& record, Write write)
+{
+    if (!record.mirrored) {
+        loadStep([&] { write(true); });
+        return;
+    }
+    for (const HwUnitNo unit : m_units) {
+        loadStep([&] { write(unit == 0); });
+    }
+}
+
+void DataBase::loadElementWise(DbTableItem& record, const DataBaseTableItem& row, ZelDataBaseImage& image)
+{
+    forEachLoadTarget(record, [&](DbItemImpl& instance, HwUnitNo from) {
+        for (std::int32_t index = record.numberOfItems - 1; index >= 0; --index) {
+            DataBaseValue value;
+            if (!image.getValue(imageKey(row.id, from, index), value)) {
+                continue;
+            }
+            loadForUnits(record, [&](bool propagate) { instance.setRaw(value.value, index, propagate); });
+        }
+    });
 }
 
 void DataBase::loadBlockWise(DbTableItem& record, const DataBaseTableItem& row, ZelDataBaseImage& image)
 {
     const std::int32_t count = record.numberOfItems;
-    // The cells of every element of one unit; false when one is missing.
-    auto gather = [&](HwUnitNo unit, std::vector<unsigned char>& cells) {
+    std::vector<unsigned char> cells;
+    forEachLoadTarget(record, [&](DbItemImpl& instance, HwUnitNo from) {
+        // A single element is one write, also of a mirrored item.
+        if (count == 1) {
+            DataBaseValue value;
+            if (image.getValue(imageKey(row.id, from, 0), value)) {
+                loadStep([&] { instance.setRaw(value.value, 0, true); });
+            }
+            return;
+        }
         cells.assign(static_cast<std::size_t>(count > 0 ? count : 0) * DataBaseValue::kValueBytes, 0);
         for (std::int32_t index = 0; index < count; ++index) {
             DataBaseValue value;
-            if (!image.getValue(imageKey(row.id, unit, index), value)) {
-                return false;
+            if (!image.getValue(imageKey(row.id, from, index), value)) {
+                return;
             }
             std::memcpy(&cells[static_cast<std::size_t>(index) * DataBaseValue::kValueBytes], value.value,
                         DataBaseValue::kValueBytes);
         }
-        return true;
-    };
-    std::vector<unsigned char> cells;
-    if (record.mirrored) {
-        DbItemImpl* instance = lockedInstance(record, 0);
-        if (instance == nullptr) {
-            return;
-        }
-        if (count == 1) {
-            DataBaseValue value;
-            if (image.getValue(imageKey(row.id, 0, 0), value)) {
-                loadStep([&] { instance->setRaw(value.value, 0, true); });
-            }
-            return;
-        }
-        if (!gather(0, cells)) {
-            return;
-        }
-        for (const HwUnitNo unit : m_units) {
-            loadStep([&] { instance->setRawElements(cells.data(), count, unit == 0); });
-        }
-        return;
-    }
-    for (const HwUnitNo unit : m_units) {
-        DbItemImpl* instance = lockedInstance(record, unit);
-        if (instance == nullptr) {
-            continue;
-        }
-        if (count == 1) {
-            DataBaseValue value;
-            if (image.getValue(imageKey(row.id, unit, 0), value)) {
-                loadStep([&] { instance->setRaw(value.value, 0, true); });
-            }
-            continue;
-        }
-        if (!gather(unit, cells)) {
-            continue;
-        }
-        loadStep([&] { instance->setRawElements(cells.data(), count, true); });
-    }
+        loadForUnits(record, [&](bool propagate) { instance.setRawElements(cells.data(), count, propagate); });
+    });
 }
 
 void DataBase::rebroadcastMirrored()

@@ -5,6 +5,7 @@
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
+#include "Base/eventreport/LogExport.h"
 #include "Base/eventreport/LogListing.h"
 #include "Base/iomonitor/IoMonitorEvents.h"
 #include "ZelBasic/DebugInfo.h"
@@ -13,7 +14,6 @@
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/mail/EmptyMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessMap.h"
 
 namespace zel::dftteventreport {
 
@@ -128,23 +128,21 @@ void DFTTEventLogProcess::sendEntries(const ProcessIdent& reader, std::int32_t t
 
 void DFTTEventLogProcess::exportLog(const ProcessIdent& requester)
 {
-    const ZelFileInfo info(FILE_TYPE_RAM, DISK_NONE, ZelString(kExportFileName), FORMAT_STANDARD, false);
     // A file of another node fails by exception when that node does not
     // answer; the report is then not exported and the process goes on.
     try {
-        std::shared_ptr<ZelFile> file =
-            m_exportFiles->create(info, ProcessMap::instance()->getModuleNumber(requester));
-        std::int32_t count = m_handler.getEntryCount();
-        std::int32_t first = 0;
-        bool backwards = false;
-        if (!file || !m_handler.getReadRange(0, count, 0, first, backwards) || !file->open(ZelText::BinaryWrite)) {
+        const bool exported = zel::eventreport::exportEntries<DFTTEventEntry>(
+            *m_exportFiles, kExportFileName, requester,
+            [this](std::int32_t& first, std::int32_t& count) {
+                count = m_handler.getEntryCount();
+                bool backwards = false;
+                return m_handler.getReadRange(0, count, 0, first, backwards);
+            },
+            [this](DFTTEventEntry& entry, std::int32_t index) { return m_handler.getEntry(entry, index); },
+            [](std::int32_t index) { return index + 1; });
+        if (!exported) {
             return;
         }
-        DFTTEventEntry entry;
-        for (std::int32_t index = first; index < first + count && m_handler.getEntry(entry, index); ++index) {
-            entry.serialize(*file, true);
-        }
-        file->close();
     } catch (const std::exception& error) {
         ZEL_REPORT_ASSERT_FORMATTED("DFTTEventLogProcess::exportLog: %s", error.what());
         return;

@@ -5,6 +5,7 @@
 #include "Base/Mail/ReportMail.h"
 #include "Base/eventreport/EventLogMails.h"
 #include "Base/eventreport/IEventMapLookup.h"
+#include "Base/eventreport/LogExport.h"
 #include "Base/eventreport/LogListing.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
@@ -12,7 +13,6 @@
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessMap.h"
 
 namespace zel::eventreport {
 
@@ -135,28 +135,21 @@ void EventLogProcess::sendEntries(const ProcessIdent& reader, std::int32_t type,
 
 void EventLogProcess::exportLog(const ProcessIdent& requester)
 {
-    const ZelFileInfo info(FILE_TYPE_RAM, DISK_NONE, ZelString(kExportFileName), FORMAT_STANDARD, false);
     // A file of another node fails by exception when that node does not
     // answer; the report is then not exported and the process goes on.
     try {
-        std::shared_ptr<ZelFile> file =
-            m_exportFiles->create(info, ProcessMap::instance()->getModuleNumber(requester));
-        if (!file) {
+        const bool exported = exportEntries<EventEntry>(
+            *m_exportFiles, kExportFileName, requester,
+            [this](std::int32_t& first, std::int32_t& count) {
+                count = 1000;
+                bool reverse = false;
+                return m_eventLog && m_eventLog->getRange(0, count, 0, first, reverse);
+            },
+            [this](EventEntry& entry, std::int32_t index) { return m_eventLog->getEntry(entry, index); },
+            [this](std::int32_t index) { return step(index, false); });
+        if (!exported) {
             return;
         }
-        std::int32_t count = 1000;
-        std::int32_t start = 0;
-        bool reverse = false;
-        if (!m_eventLog || !m_eventLog->getRange(0, count, 0, start, reverse) || !file->open(ZelText::BinaryWrite)) {
-            return;
-        }
-        EventEntry entry;
-        std::int32_t index = start;
-        for (std::int32_t written = 0; written < count && m_eventLog->getEntry(entry, index); ++written) {
-            entry.serialize(*file, true);
-            index = step(index, false);
-        }
-        file->close();
     } catch (const std::exception& error) {
         ZEL_REPORT_ASSERT_FORMATTED("EventLogProcess::exportLog: %s", error.what());
         return;

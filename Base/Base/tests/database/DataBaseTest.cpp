@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ZelBasic/AssertionFailure.h"
@@ -484,6 +485,55 @@ TEST_P(DataBaseImageTest, SaveAndLoadRestoreTheNvValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(ElementAndBlockWise, DataBaseImageTest, ::testing::Values(false, true));
+
+// The frames a load of two units sends and its pauses, in their order: a
+// mirrored item is loaded from unit 0's image into the one instance, per unit
+// items from each unit's own image into its own instance.
+TEST_P(DataBaseImageTest, LoadOfTwoUnitsSendsItsFramesInOrder)
+{
+    booms[1] = 1;
+    start();
+    db->setBlockLoad(GetParam());
+    ZelList<HwUnitNo> units;
+    units.addTail(0);
+    units.addTail(1);
+    ZelDataBaseImage image(&table, units);
+    const auto put = [&](std::int32_t id, HwUnitNo unit, std::int32_t index, unsigned char byte) {
+        DataBaseValue value;
+        ASSERT_TRUE(image.getValue(key(id, unit, index), value));
+        value.value[0] = byte;
+        ASSERT_TRUE(image.setValue(key(id, unit, index), value));
+    };
+    put(kPerUnit, 0, 0, 20);
+    put(kPerUnit, 0, 1, 21);
+    put(kPerUnit, 1, 0, 30);
+    put(kPerUnit, 1, 1, 31);
+    put(kMirrored, 0, 0, 40);
+    put(kMirrored, 1, 0, 50);
+    services->frames.clear();
+    db->setLoadPause(7);
+    EXPECT_TRUE(db->loadImage(image));
+
+    std::vector<std::string> trace;
+    for (const DbMessage& m : services->frames.messages()) {
+        trace.push_back(std::to_string(m.type) + " " + std::to_string(m.unit) + " " + std::to_string(m.id) + " " +
+                        std::to_string(m.index) + " " + std::to_string(m.data[0]));
+    }
+    const std::vector<std::uint32_t> sleeps = services->clock.sleeps();
+    trace.push_back("pauses " + std::to_string(std::count(sleeps.begin(), sleeps.end(), 7u)));
+    // Element-wise, the elements go last first and the mirrored item is
+    // written once for each unit; block-wise, each item is one write.
+    const std::vector<std::string> expected =
+        GetParam() ? std::vector<std::string>{"0 1 100 0 30", "0 1 100 1 31", "0 1 104 1 0", "0 1 104 0 0",
+                                              "0 1 106 0 0",  "0 1 106 1 0",  "0 1 106 2 0", "0 1 -89 0 1",
+                                              "pauses 7"}
+                   : std::vector<std::string>{"0 1 100 1 31", "0 1 100 0 30", "0 1 104 1 0", "0 1 104 0 0",
+                                              "0 1 106 2 0",  "0 1 106 1 0",  "0 1 106 0 0", "0 1 -89 0 1",
+                                              "pauses 16"};
+    EXPECT_EQ(expected, trace);
+    EXPECT_EQ(20, readLong(key(kPerUnit, 0, 0)));
+    EXPECT_EQ(40, readLong(key(kMirrored, 0)));
+}
 
 TEST_F(DataBaseTest, SaveLeavesOutWhatAnUnansweringUnitHolds)
 {

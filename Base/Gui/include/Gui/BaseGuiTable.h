@@ -57,6 +57,11 @@ private:
     void buildDialogs();
     void buildProgressScreens();
     void buildKeyboardsAndPopups();
+    // A modal entry popup of one value view: the value of valueItem with
+    // decimals, bound to the item whose id -100136 holds, over the popup's
+    // bitmap and text.
+    template <class View>
+    void addEntryPopup(long id, int valueItem, int decimals);
     void buildServiceMenu();
     void buildSystemPage();
     void buildNetworkMenus();

@@ -212,6 +212,15 @@ private:
     // One write of a load under the lock, then the load pause.
     template <class Write>
     void loadStep(Write write);
+    // Calls load(instance, image unit) for each instance a load writes: a
+    // mirrored item's one instance from unit 0's image, otherwise each
+    // unit's own instance from its own image.
+    template <class Load>
+    void forEachLoadTarget(DbTableItem& record, Load load);
+    // The load steps of one write(propagate): a mirrored item's instance is
+    // written once for each unit, propagated for unit 0 only.
+    template <class Write>
+    void loadForUnits(const DbTableItem& record, Write write);
 
     std::unique_ptr<IDataBaseServices> m_ownServices;
     IDataBaseServices& m_services;
