@@ -50,13 +50,9 @@ TEST(TimeStampTest, DifferenceAccountsForTheBase)
 
 TEST(TimeStampTest, DifferenceOfUnequalRatesThrows)
 {
-    try {
-        TimeStamp(1, 1000, 0) - TimeStamp(1, 1000000, 0);
-        FAIL() << "unequal rates must throw";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("t1 and t2 must have equal ticks per second."))
-            << e.what();
-    }
+    const std::string text = failuretest::thrownText<zel::exception::NotSupportedOperationException>(
+        [] { TimeStamp(1, 1000, 0) - TimeStamp(1, 1000000, 0); });
+    EXPECT_NE(std::string::npos, text.find("t1 and t2 must have equal ticks per second.")) << text;
 }
 
 TEST(TimeStampTest, ArchiveRoundTripKeepsAllFields)
