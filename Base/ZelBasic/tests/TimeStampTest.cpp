@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "ZelBasicTest/ManualClocks.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -98,14 +99,12 @@ TEST(TimeStampTest, LoadingARateOfZeroIsAnArchiveError)
 
     std::istringstream input(written);
     TimeStamp loaded;
-    try {
+    const boost::archive::archive_exception refused = archivetest::archiveFailure([&] {
         zel::serialization::BinaryInputArchive in(input, 3);
         zel::serialization::IInputArchive& archive = in;
         archive >> loaded;
-        FAIL() << "a loaded rate of 0 must be refused";
-    } catch (const boost::archive::archive_exception& e) {
-        EXPECT_EQ(boost::archive::archive_exception::input_stream_error, e.code) << e.what();
-    }
+    });
+    EXPECT_EQ(boost::archive::archive_exception::input_stream_error, refused.code) << refused.what();
     // The refused time stamp keeps a rate that can be divided by.
     EXPECT_NE(0u, loaded.getTicksPerSecond());
 }

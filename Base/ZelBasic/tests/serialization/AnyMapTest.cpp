@@ -202,12 +202,8 @@ TEST(AnyMap, EntryOfUnexportedClassFailsTheWholeSave)
     AnyMap map;
     map.set<IntEntry>(FirstKey, 1);
     map.set<anymaptest::UnexportedEntry>(SecondKey, 2);
-    try {
-        saved(map);
-        FAIL() << "no exception";
-    } catch (const boost::archive::archive_exception& e) {
-        EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
-    }
+    EXPECT_EQ(boost::archive::archive_exception::unregistered_class,
+              archivetest::archiveFailure([&] { saved(map); }).code);
 }
 
 TEST(AnyMap, EntryOfAnotherClassIsRefusedBeforeItsDataAreRead)
