@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "ZelBasicTest/ManualClocks.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -50,13 +51,9 @@ TEST(TimeStampTest, DifferenceAccountsForTheBase)
 
 TEST(TimeStampTest, DifferenceOfUnequalRatesThrows)
 {
-    try {
-        TimeStamp(1, 1000, 0) - TimeStamp(1, 1000000, 0);
-        FAIL() << "unequal rates must throw";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("t1 and t2 must have equal ticks per second."))
-            << e.what();
-    }
+    const std::string text = failuretest::thrownText<zel::exception::NotSupportedOperationException>(
+        [] { TimeStamp(1, 1000, 0) - TimeStamp(1, 1000000, 0); });
+    EXPECT_NE(std::string::npos, text.find("t1 and t2 must have equal ticks per second.")) << text;
 }
 
 TEST(TimeStampTest, ArchiveRoundTripKeepsAllFields)
@@ -102,14 +99,12 @@ TEST(TimeStampTest, LoadingARateOfZeroIsAnArchiveError)
 
     std::istringstream input(written);
     TimeStamp loaded;
-    try {
+    const boost::archive::archive_exception refused = archivetest::archiveFailure([&] {
         zel::serialization::BinaryInputArchive in(input, 3);
         zel::serialization::IInputArchive& archive = in;
         archive >> loaded;
-        FAIL() << "a loaded rate of 0 must be refused";
-    } catch (const boost::archive::archive_exception& e) {
-        EXPECT_EQ(boost::archive::archive_exception::input_stream_error, e.code) << e.what();
-    }
+    });
+    EXPECT_EQ(boost::archive::archive_exception::input_stream_error, refused.code) << refused.what();
     // The refused time stamp keeps a rate that can be divided by.
     EXPECT_NE(0u, loaded.getTicksPerSecond());
 }

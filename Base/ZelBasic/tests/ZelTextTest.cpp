@@ -4,6 +4,7 @@
 
 #include "MemoryText.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
@@ -38,12 +39,9 @@ TEST(ZelText, OpenAndCloseThrowUntilImplemented)
 {
     MinimalText text;
     int result = 0;
-    try {
-        text.open(ZelText::TextRead);
-        FAIL() << "open did not throw";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_STREQ(e.what(), "ZelText.cpp(124): Implement in the inherit class.");
-    }
+    EXPECT_EQ("ZelText.cpp(124): Implement in the inherit class.",
+              failuretest::thrownText<zel::exception::NotSupportedOperationException>(
+                  [&] { text.open(ZelText::TextRead); }));
     EXPECT_THROW(text.close(), zel::exception::NotSupportedOperationException);
     EXPECT_THROW(text.close(result), zel::exception::NotSupportedOperationException);
 }

@@ -9,6 +9,7 @@
 
 #include "AnyMapTestEntries.h"
 #include "ZelBasicTest/ArchiveBytes.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/util/AnyMap.h"
 
@@ -84,12 +85,9 @@ TEST(AnyMap, SetOverwritesTheEntryOfTheSameClassAndKey)
 TEST(AnyMap, GetOfMissingKeyThrows)
 {
     AnyMap map;
-    try {
-        map.get<IntEntry>(FirstKey);
-        FAIL() << "no exception";
-    } catch (const zel::exception::NoSuchElementException& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("Key not found.")) << e.what();
-    }
+    const std::string text =
+        failuretest::thrownText<zel::exception::NoSuchElementException>([&] { map.get<IntEntry>(FirstKey); });
+    EXPECT_NE(std::string::npos, text.find("Key not found.")) << text;
     map.set<TextEntry>(FirstKey, "other class");
     EXPECT_THROW(map.get<IntEntry>(FirstKey), zel::exception::NoSuchElementException);
     EXPECT_EQ(1u, map.getCount());
@@ -204,12 +202,8 @@ TEST(AnyMap, EntryOfUnexportedClassFailsTheWholeSave)
     AnyMap map;
     map.set<IntEntry>(FirstKey, 1);
     map.set<anymaptest::UnexportedEntry>(SecondKey, 2);
-    try {
-        saved(map);
-        FAIL() << "no exception";
-    } catch (const boost::archive::archive_exception& e) {
-        EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
-    }
+    EXPECT_EQ(boost::archive::archive_exception::unregistered_class,
+              archivetest::archiveFailure([&] { saved(map); }).code);
 }
 
 TEST(AnyMap, EntryOfAnotherClassIsRefusedBeforeItsDataAreRead)

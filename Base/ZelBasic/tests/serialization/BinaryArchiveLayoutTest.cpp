@@ -165,12 +165,8 @@ TEST(BinaryArchiveLayout, OutputStreamThatRefusesBytesIsAnError)
     zel::serialization::BinaryOutputArchive ar(stream, 3);
     IOutputArchive& iar = ar;
     iar << static_cast<short>(1);
-    try {
-        iar << std::int32_t(1);
-        FAIL() << "no exception";
-    } catch (const boost::archive::archive_exception& e) {
-        EXPECT_EQ(boost::archive::archive_exception::output_stream_error, e.code);
-    }
+    EXPECT_EQ(boost::archive::archive_exception::output_stream_error,
+              archivetest::archiveFailure([&] { iar << std::int32_t(1); }).code);
 }
 
 TEST(BinaryArchiveLayout, LostFinalFlushIsReported)

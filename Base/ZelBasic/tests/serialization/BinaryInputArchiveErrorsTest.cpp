@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,7 @@ namespace {
 template <class Reader>
 archive_exception readFailure(const std::string& data, Reader reader, unsigned int flags = archivetest::kNoHeader)
 {
-    try {
-        read(data, reader, flags);
-    } catch (const archive_exception& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no archive exception";
-    return archive_exception(archive_exception::no_exception);
+    return archivetest::archiveFailure([&] { read(data, reader, flags); });
 }
 
 std::string headerWith(std::size_t offset, int byte)
@@ -86,6 +81,15 @@ long Wide::made = 0;
 
 BOOST_CLASS_IMPLEMENTATION(Wide, boost::serialization::object_serializable)
 BOOST_CLASS_TRACKING(Wide, boost::serialization::track_never)
+
+TEST(BinaryInputArchiveErrors, ArchiveFailureIsTheThrownArchiveExceptionOnly)
+{
+    EXPECT_EQ(archive_exception::array_size_too_short, archivetest::archiveFailure([] {
+                  throw archive_exception(archive_exception::array_size_too_short);
+              }).code);
+    EXPECT_EQ(archive_exception::no_exception, archivetest::archiveFailure([] {}).code);
+    EXPECT_THROW(archivetest::archiveFailure([] { throw std::runtime_error("other"); }), std::runtime_error);
+}
 
 TEST(BinaryInputArchiveErrors, BadHeaderNamesWhatIsWrong)
 {

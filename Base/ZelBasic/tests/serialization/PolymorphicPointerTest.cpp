@@ -108,14 +108,11 @@ TEST(PolymorphicPointer, UnexportedDerivedClassCannotBeWritten)
 {
     const archivetest::Unexported object;
     const Shape* p = &object;
-    try {
+    const boost::archive::archive_exception e = archivetest::archiveFailure([&] {
         write([&](IOutputArchive& ar) { ar << p; });
-        FAIL() << "no exception";
-    } catch (const boost::archive::archive_exception& e) {
-        EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("derived class not registered or exported"))
-            << e.what();
-    }
+    });
+    EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
+    EXPECT_NE(std::string::npos, std::string(e.what()).find("derived class not registered or exported")) << e.what();
 }
 
 TEST(PolymorphicPointer, SharedPointersToOneObjectShareOneOwnerGroup)

@@ -1,6 +1,7 @@
 // Helpers of the serialization tests: byte strings written in the test, and
 // a fresh binary archive (without header unless the flags ask for one) per
-// write or read, over a byte string.
+// write or read, over a byte string, and the archive exception a call
+// throws.
 #ifndef ZELBASICTEST_ARCHIVEBYTES_H
 #define ZELBASICTEST_ARCHIVEBYTES_H
 
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+
+#include <boost/archive/archive_exception.hpp>
 
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
@@ -82,6 +85,19 @@ Owner loadedThrough(const std::string& data)
     std::remove_const_t<typename Owner::element_type>* pointer = nullptr;
     read(data, [&](zel::serialization::IInputArchive& ar) { ar >> pointer; });
     return Owner(pointer);
+}
+
+// The archive exception the call threw; one with the code no_exception
+// when it threw none.
+template <class Call>
+boost::archive::archive_exception archiveFailure(Call call)
+{
+    try {
+        call();
+    } catch (const boost::archive::archive_exception& e) {
+        return e;
+    }
+    return boost::archive::archive_exception(boost::archive::archive_exception::no_exception);
 }
 
 inline std::string hex(const std::string& data)

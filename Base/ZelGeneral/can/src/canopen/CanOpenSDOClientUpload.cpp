@@ -115,9 +115,7 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
     if (announced < 1) {
         return false;
     }
-    if (announced > static_cast<std::uint32_t>(room)) {
-        DebugInfo::reportAssertValue(kCanOpenSDOClientUploadSource, __LINE__, static_cast<std::int32_t>(announced));
-        link.sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
+    if (!link.fits(announced, room, index, subIndex, kCanOpenSDOClientUploadSource, __LINE__)) {
         return false;
     }
     std::uint8_t toggle = 0;
@@ -128,14 +126,10 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
         if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadToggleMask) != toggle) {
             return false;
         }
-        const std::int32_t bytes = sdo::segmentBytesOf(answer);
-        if (received + bytes > room) {
-            DebugInfo::reportAssertValue(kCanOpenSDOClientUploadSource, __LINE__, received + bytes);
-            link.sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
+        if (!link.takeSegment(answer, buffer, room, received, index, subIndex, kCanOpenSDOClientUploadSource,
+                              __LINE__)) {
             return false;
         }
-        std::memcpy(buffer + received, answer.data + 1, static_cast<std::size_t>(bytes));
-        received += bytes;
         toggle ^= kClientUploadToggle;
         if (sdo::isLastSegment(answer)) {
             size = received;

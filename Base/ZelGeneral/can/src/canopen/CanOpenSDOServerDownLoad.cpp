@@ -118,9 +118,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
         return;
     }
     const std::uint32_t size = zel::bytes::load32(request.data + 4);
-    if (size > static_cast<std::uint32_t>(sdo::kSegmentedRoom)) {
-        DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, __LINE__, static_cast<std::int32_t>(size));
-        m_answer->sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
+    if (!m_answer->fits(size, sdo::kSegmentedRoom, index, subIndex, kCanOpenSDOServerDownLoadSource, __LINE__)) {
         return;
     }
     m_answer->clearData();
@@ -134,14 +132,10 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
             (segment.data[0] & kServerDownloadToggleMask) != toggle) {
             return;
         }
-        const std::int32_t bytes = sdo::segmentBytesOf(segment);
-        if (received + bytes > sdo::kSegmentedRoom) {
-            DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, __LINE__, received + bytes);
-            m_answer->sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
+        if (!m_answer->takeSegment(segment, buffer, sdo::kSegmentedRoom, received, index, subIndex,
+                                   kCanOpenSDOServerDownLoadSource, __LINE__)) {
             return;
         }
-        std::memcpy(buffer + received, segment.data + 1, static_cast<std::size_t>(bytes));
-        received += bytes;
         m_answer->sendObject(static_cast<std::uint8_t>(kServerDownloadSegmentAnswer | toggle), index, subIndex, 0,
                              kShortAnswerLength);
         toggle ^= kServerDownloadToggle;

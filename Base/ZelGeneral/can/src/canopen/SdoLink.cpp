@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ZelBasic/ByteOrder.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/ICanService.h"
 
 namespace zel::can_open {
@@ -100,6 +101,29 @@ void SdoLink::sendSegment(std::uint8_t toggle, const unsigned char* bytes, std::
     }
     std::memcpy(m_mail.data + 1, bytes + offset, static_cast<std::size_t>(pieceBytes));
     send(CanMail::kMaxData);
+}
+
+bool SdoLink::fits(std::int64_t size, std::int32_t room, std::uint16_t index, std::uint8_t subIndex,
+                   const char* source, std::int32_t line)
+{
+    if (size <= room) {
+        return true;
+    }
+    DebugInfo::reportAssertValue(source, line, static_cast<std::int32_t>(size));
+    sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
+    return false;
+}
+
+bool SdoLink::takeSegment(const CanMail& segment, unsigned char* buffer, std::int32_t room, std::int32_t& received,
+                          std::uint16_t index, std::uint8_t subIndex, const char* source, std::int32_t line)
+{
+    const std::int32_t bytes = sdo::segmentBytesOf(segment);
+    if (!fits(received + bytes, room, index, subIndex, source, line)) {
+        return false;
+    }
+    std::memcpy(buffer + received, segment.data + 1, static_cast<std::size_t>(bytes));
+    received += bytes;
+    return true;
 }
 
 bool SdoLink::requestObject(std::uint8_t command, std::uint16_t index, std::uint8_t subIndex, std::uint32_t value,

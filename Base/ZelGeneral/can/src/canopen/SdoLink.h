@@ -74,6 +74,16 @@ public:
     // bytes and the last bit (as read by segmentBytesOf and isLastSegment),
     // then up to seven bytes.
     void sendSegment(std::uint8_t toggle, const unsigned char* bytes, std::int32_t offset, std::int32_t count);
+    // Whether a value of size bytes fits into room bytes; when it does not,
+    // a failed check of the source at the line with the size, and the
+    // transfer of the object aborted for want of memory.
+    bool fits(std::int64_t size, std::int32_t room, std::uint16_t index, std::uint8_t subIndex, const char* source,
+              std::int32_t line);
+    // Adds the data bytes of a received segment to the received bytes of
+    // the value in buffer; false, through fits with the bytes the value
+    // would need, when they do not fit into room.
+    bool takeSegment(const CanMail& segment, unsigned char* buffer, std::int32_t room, std::int32_t& received,
+                     std::uint16_t index, std::uint8_t subIndex, const char* source, std::int32_t line);
     // Sends the object's frame (sendObject) and waits for the answer; false
     // when none came within the time-out.
     bool requestObject(std::uint8_t command, std::uint16_t index, std::uint8_t subIndex, std::uint32_t value,

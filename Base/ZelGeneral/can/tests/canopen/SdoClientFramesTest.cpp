@@ -95,6 +95,34 @@ TEST_F(SdoClientFramesTest, SegmentedDownloadTogglesAndMarksTheLastSegment)
     EXPECT_FALSE(done.get());
 }
 
+TEST_F(SdoClientFramesTest, ASegmentedUploadBeyondItsRoomIsAbortedForWantOfMemory)
+{
+    const Bytes abort{0x80, 0x00, 0x20, 0x01, 0x05, 0x00, 0x04, 0x05};
+    unsigned char buffer[8] = {};
+    std::int32_t size = 0;
+    // The size announced does not fit.
+    std::future<bool> done =
+        start([&] { return m_upload.segmentedUpload(0, kServerModule, 0x2000, 1, buffer, 8, size); });
+    EXPECT_EQ((Bytes{0x40, 0x00, 0x20, 0x01}), request());
+    answer({0x41, 0x00, 0x20, 0x01, 9, 0, 0, 0});
+    EXPECT_EQ(abort, request());
+    EXPECT_FALSE(done.get());
+    EXPECT_TRUE(m_checks.hasFile("CanOpenSDOClientUpload(9)"));
+
+    // The segments bring more than the size announced.
+    done = start([&] { return m_upload.segmentedUpload(0, kServerModule, 0x2000, 1, buffer, 8, size); });
+    request();
+    answer({0x41, 0x00, 0x20, 0x01, 8, 0, 0, 0});
+    EXPECT_EQ((Bytes{0x60}), request());
+    answer(segment(0x00, "abcdefg"));
+    EXPECT_EQ((Bytes{0x70}), request());
+    answer(segment(0x11, "hijklmn"));
+    EXPECT_EQ(abort, request());
+    EXPECT_FALSE(done.get());
+    EXPECT_EQ(0, size);
+    EXPECT_TRUE(m_checks.hasFile("CanOpenSDOClientUpload(14)"));
+}
+
 TEST_F(SdoClientFramesTest, ABlockOfFourteenBytesIsTwoFullSegments)
 {
     const std::string data = "0123456789ABCD";

@@ -104,6 +104,18 @@ TEST_F(SdoServerFramesTest, UnknownObjectsAndStrayFramesGetNoAnswer)
     // A segmented value above 256 bytes is refused.
     send({0x21, 0x00, 0x20, 0x01, 0x2C, 0x01, 0, 0});
     EXPECT_EQ((Bytes{0x80, 0x00, 0x20, 0x01, 0x05, 0x00, 0x04, 0x05}), answer());
+    EXPECT_TRUE(m_checks.hasFile("CanOpenSDOServerDownLoad(300)"));
+    // So is one whose segments bring more: the 37th of seven bytes each.
+    send({0x21, 0x00, 0x20, 0x01, 8, 0, 0, 0});
+    EXPECT_EQ((Bytes{0x60, 0x00, 0x20, 0x01}), answer());
+    for (int n = 0; n < 36; ++n) {
+        const std::uint8_t toggle = n % 2 == 0 ? 0x00 : 0x10;
+        send(segment(toggle, "abcdefg"));
+        EXPECT_EQ((Bytes{static_cast<std::uint8_t>(0x20 | toggle), 0x00, 0x20, 0x01}), answer());
+    }
+    send(segment(0x00, "abcdefg"));
+    EXPECT_EQ((Bytes{0x80, 0x00, 0x20, 0x01, 0x05, 0x00, 0x04, 0x05}), answer());
+    EXPECT_TRUE(m_checks.hasFile("CanOpenSDOServerDownLoad(259)"));
     EXPECT_EQ(0, m_outcomes.failed.load());
 }
 

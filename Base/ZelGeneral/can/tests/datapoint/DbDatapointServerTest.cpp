@@ -7,6 +7,7 @@
 
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
 #include "ZelGeneral/datapoint/DbExceptions.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
@@ -71,12 +72,10 @@ TEST_F(DbDatapointServerTest, ItServesDatabaseConfigurationsOnly)
     EXPECT_FALSE(server.supports(GroupConfig(ZelString("g"))));
     EXPECT_THROW(server.getLongDatapoint(DatapointConfig(ZelString("x"), 0)), NotSupportedConfigException);
     EXPECT_THROW(server.getLongVectorDatapoint(VectorDatapointConfig(ZelString("x"))), NotSupportedConfigException);
-    try {
-        server.getGroup(GroupConfig(ZelString("g")));
-        FAIL();
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_NE(std::string(e.what()).find("Groups are currently not supported by this server"), std::string::npos);
-    }
+    EXPECT_NE(failuretest::thrownText<zel::exception::NotSupportedOperationException>(
+                  [&] { server.getGroup(GroupConfig(ZelString("g"))); })
+                  .find("Groups are currently not supported by this server"),
+              std::string::npos);
 }
 
 TEST_F(DbDatapointServerTest, AnItemTheDatabaseCannotBindIsRefusedAndNotKept)

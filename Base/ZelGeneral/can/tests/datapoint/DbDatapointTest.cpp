@@ -7,6 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datapoint/DbExceptions.h"
 #include "ZelGeneral/datapoint/detail/DbDatapoint.h"
 #include "ZelGeneral/datapoint/detail/DbDatapointProvider.h"
@@ -59,14 +60,9 @@ TEST_F(DbDatapointTest, ReadsAndWritesGoStraightToTheElement)
 TEST_F(DbDatapointTest, ReadsOutsideTheItemAndRefusedWritesBehaveAsTheDatabaseAnswers)
 {
     LongDatapoint& beyond = server.getLongDatapoint(datapointElement(dbtest::kLongs, 6));
-    try {
-        beyond.get();
-        FAIL() << "index 6 of 6 elements";
-    } catch (const DbUnexpectedErrorException& e) {
-        const std::string text = e.what();
-        EXPECT_EQ(text.substr(text.size() - 9), " (code 3)") << text;
-        EXPECT_NE(text.find("id 600 (DBI_TEST), index 6 on unit number 2"), std::string::npos) << text;
-    }
+    const std::string text = failuretest::thrownText<DbUnexpectedErrorException>([&] { beyond.get(); });
+    EXPECT_EQ(text.substr(text.size() - 9), " (code 3)") << text;
+    EXPECT_NE(text.find("id 600 (DBI_TEST), index 6 on unit number 2"), std::string::npos) << text;
     beyond.set(1);
     EXPECT_TRUE(log(dbtest::kLongs).empty()) << "a write outside the item reaches nothing";
 
@@ -88,14 +84,8 @@ TEST_F(DbDatapointTest, AReadWithoutValueTimesOut)
     zel::database::DataBaseVariable<std::int32_t> variable(&fixture.db, binding, true, &fixture.clock);
     detail::DbDatapoint<LongDatapoint> datapoint(std::make_shared<DbDatapointConfig>(datapointElement(500, 0, "Remote")),
                                                  variable, owner);
-    try {
-        datapoint.get();
-        FAIL() << "no value arrives";
-    } catch (const DbTimeoutException& e) {
-        EXPECT_NE(std::string(e.what()).find("(Remote), index 0 on unit number 2: Data base access timeout"),
-                  std::string::npos)
-            << e.what();
-    }
+    const std::string text = failuretest::thrownText<DbTimeoutException>([&] { datapoint.get(); });
+    EXPECT_NE(text.find("(Remote), index 0 on unit number 2: Data base access timeout"), std::string::npos) << text;
     EXPECT_EQ(fixture.clock.sleeps().size(), 100u);
 }
 
@@ -223,12 +213,10 @@ TEST_F(DbDatapointTest, TextKindsHaveNoVectors)
     detail::LazyDataBaseAccess access(&fixture.access);
     detail::DbDatapointProvider<StringDatapoint, NotSupportedVectorDatapoint> provider(
         access, zel::thread::CriticalSection("test"));
-    try {
-        provider.getVectorDatapoint(DbVectorDatapointConfig(dbtest::kText, 2), owner);
-        FAIL() << "no text vectors";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_NE(std::string(e.what()).find("Vector type not supported"), std::string::npos);
-    }
+    EXPECT_NE(failuretest::thrownText<zel::exception::NotSupportedOperationException>(
+                  [&] { provider.getVectorDatapoint(DbVectorDatapointConfig(dbtest::kText, 2), owner); })
+                  .find("Vector type not supported"),
+              std::string::npos);
     EXPECT_EQ(provider.getDatapoint(datapointElement(dbtest::kText, 0), owner).get(), ZelString("abc"))
         << "the element provider stays usable";
 }

@@ -96,19 +96,11 @@ TEST(ObjectPoolTest, RefusedCheckInsLeaveThePoolAsItWas)
     Pool pool = makePool(1, 0);
     PooledItem* item = pool.checkOut();
     pool.checkIn(item);
-    try {
-        pool.checkIn(item);
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_EQ("The item is already checked in.", e.getText());
-    }
+    EXPECT_EQ("The item is already checked in.",
+              failuretest::thrownMessage<zel::exception::IllegalStateException>([&] { pool.checkIn(item); }));
     PooledItem foreign;
-    try {
-        pool.checkIn(&foreign);
-        FAIL() << "no exception";
-    } catch (const zel::exception::NoSuchElementException& e) {
-        EXPECT_EQ("The item does not belong to this pool.", e.getText());
-    }
+    EXPECT_EQ("The item does not belong to this pool.",
+              failuretest::thrownMessage<zel::exception::NoSuchElementException>([&] { pool.checkIn(&foreign); }));
     EXPECT_EQ(item, pool.checkOut());
     EXPECT_THROW(pool.checkOut(), zel::assert::AssertLessFailure<unsigned>);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/CriticalSection.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/util/NoLock.h"
 
 namespace {
@@ -86,12 +87,10 @@ public:
             EXPECT_EQ(-1, out);
             break;
         case Op::NoElement:
-            try {
-                iterator(step.slot).next(out);
-                ADD_FAILURE() << "next delivered " << out;
-            } catch (const zel::exception::NoSuchElementException& e) {
-                EXPECT_EQ("Invalid iterator target", e.getText());
-            }
+            EXPECT_EQ("Invalid iterator target",
+                      failuretest::thrownMessage<zel::exception::NoSuchElementException>(
+                          [&] { iterator(step.slot).next(out); }))
+                << "next delivered " << out;
             break;
         }
     }
@@ -100,12 +99,8 @@ private:
     template <class F>
     static void expectOverwritten(F call)
     {
-        try {
-            call();
-            ADD_FAILURE() << "no overwrite failure";
-        } catch (const zel::exception::InvalidIteratorException& e) {
-            EXPECT_EQ("Iterator invalid due to buffer overwrite", e.getText());
-        }
+        EXPECT_EQ("Iterator invalid due to buffer overwrite",
+                  failuretest::thrownMessage<zel::exception::InvalidIteratorException>(call));
     }
 
     zel::util::detail::CircularBufferIteratorBase<int, NoLock>& iterator(int slot)
@@ -215,12 +210,8 @@ TEST(CircularBufferTest, RefusesBadArgumentsAndIteratorsWithoutBuffer)
     EXPECT_THROW(Buffer(-1, NoLock()), std::length_error);
 
     Buffer::StreamIterator unattached;
-    try {
-        unattached.hasNext();
-        ADD_FAILURE() << "no failure";
-    } catch (const zel::exception::InvalidIteratorException& e) {
-        EXPECT_EQ("Iterator invalid - target buffer is null", e.getText());
-    }
+    EXPECT_EQ("Iterator invalid - target buffer is null",
+              failuretest::thrownMessage<zel::exception::InvalidIteratorException>([&] { unattached.hasNext(); }));
 }
 
 TEST(CircularBufferTest, AssignedIteratorReadsTheNewBuffer)

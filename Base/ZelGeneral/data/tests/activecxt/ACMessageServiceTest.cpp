@@ -12,6 +12,7 @@
 #include "ZelBasic/ITimeStampProvider.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/activecxt/ACEventServiceImpl.h"
 #include "ZelGeneral/activecxt/ACEventServiceProxy.h"
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
@@ -367,13 +368,9 @@ TEST_F(ACMessageServiceTest, ForeignThreadMaySendNothing)
     thread.current = false;
     EXPECT_THROW(serviceA.send(textMessage("x"), serviceB.getEndPoint(), nullptr),
                  zel::exception::NotSupportedOperationException);
-    try {
-        serviceA.reply(textMessage("x"), *request, serviceB.getEndPoint());
-        FAIL() << "reply from a foreign thread was accepted";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_STREQ(e.what(),
-                     "ACMessageService(77): ACMessageService::reply only allowed to be invoked from owning thread.");
-    }
+    EXPECT_EQ("ACMessageService(77): ACMessageService::reply only allowed to be invoked from owning thread.",
+              failuretest::thrownText<zel::exception::NotSupportedOperationException>(
+                  [&] { serviceA.reply(textMessage("x"), *request, serviceB.getEndPoint()); }));
     thread.current = true;
     EXPECT_EQ(queueB.events.size(), 1u);
     EXPECT_EQ(serviceA.send(textMessage("y"), serviceB.getEndPoint(), nullptr)->getMessageId(), 2);

@@ -9,6 +9,7 @@
 #include "Hw/NvRam.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "database/StandAloneTestSupport.h"
 #include "support/PrintCapture.h"
@@ -142,13 +143,8 @@ TEST(GlobalDataBaseFactoryTest, RegistersOneDatabaseOnly)
     factory.setDataBase(&first);
     EXPECT_TRUE(factory.hasDataBase());
     EXPECT_EQ(factory.getDataBase(), &first);
-    try {
-        factory.setDataBase(&first);
-        FAIL() << "a second registration must throw";
-    } catch (const zel::assert::AssertNotNullFailure& failure) {
-        EXPECT_NE(std::string(failure.what()).find("GlobalDataBaseFactory::!m_pDataBase"), std::string::npos)
-            << failure.what();
-    }
+    const std::string text = failuretest::thrownText([&] { factory.setDataBase(&first); });
+    EXPECT_NE(text.find("GlobalDataBaseFactory::!m_pDataBase"), std::string::npos) << text;
     EXPECT_EQ(factory.getDataBase(), &first);
 }
 

@@ -9,6 +9,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/UnknownVisitorException.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "datapoint/DatapointTestSupport.h"
 
 using namespace zel::datapoint;
@@ -128,15 +129,11 @@ TEST(DatapointImplTest, TheCommonPartVisitsOnlyAsDatapoint)
     EXPECT_EQ(asDatapoint.visited.size(), 1u);
 
     OneClassVisitor<LongDatapoint> asLong;
-    try {
-        datapoint.accept(asLong);
-        FAIL() << "no visitor of Datapoint";
-    } catch (const zel::behavior::UnknownVisitorException& e) {
-        const std::string text = e.what();
-        EXPECT_NE(text.find(" Visitable '"), std::string::npos);
-        EXPECT_NE(text.find("PlainLong' does not know about visitor '"), std::string::npos) << text;
-        EXPECT_NE(text.find("OneClassVisitor<zel::datapoint::LongDatapoint>'."), std::string::npos) << text;
-    }
+    const std::string text =
+        failuretest::thrownText<zel::behavior::UnknownVisitorException>([&] { datapoint.accept(asLong); });
+    EXPECT_NE(text.find(" Visitable '"), std::string::npos);
+    EXPECT_NE(text.find("PlainLong' does not know about visitor '"), std::string::npos) << text;
+    EXPECT_NE(text.find("OneClassVisitor<zel::datapoint::LongDatapoint>'."), std::string::npos) << text;
     EXPECT_THROW(datapoint.acceptConst(asDatapoint), zel::behavior::UnknownVisitorException)
         << "the const form looks for a visitor of the const class";
     OneClassVisitor<const Datapoint> constVisitor;
@@ -180,12 +177,10 @@ TEST(DatapointImplTest, VectorsRefuseSubscriptions)
 {
     MemoryVectorDatapoint<LongVectorDatapoint> vector("Rods", 2);
     RecordingSubscriber subscriber;
-    try {
-        vector.subscribe(DatapointSubscription(&subscriber));
-        FAIL() << "vectors cannot be subscribed to";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_NE(std::string(e.what()).find("Subscription to vector datapoints not supported."), std::string::npos);
-    }
+    EXPECT_NE(failuretest::thrownText<zel::exception::NotSupportedOperationException>(
+                  [&] { vector.subscribe(DatapointSubscription(&subscriber)); })
+                  .find("Subscription to vector datapoints not supported."),
+              std::string::npos);
     EXPECT_THROW(vector.unsubscribe(&subscriber), zel::exception::NotSupportedOperationException);
     EXPECT_FALSE(vector.isIndexed());
     vector.notify();

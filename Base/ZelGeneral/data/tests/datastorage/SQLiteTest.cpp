@@ -10,6 +10,7 @@
 #include "Hw/file_shell.h"
 #include "HwTest/FileSizeLimit.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datastorage/DbFactory.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
 #include "ZelGeneral/datastorage/SQLiteFolders.h"
@@ -220,12 +221,9 @@ TEST_F(SQLiteDataDiskTest, DbFactoryThrowsWithoutDataDiskOrFolder)
 
     std::ofstream(disk.file("file")) << "x";
     SQLiteFolders::setDataDiskRoot(disk.file("file"));
-    try {
-        DbFactory::instance()->create("a.db", false, 0, false);
-        FAIL() << "no exception";
-    } catch (const zel::datastorage::sqlite::ooopsCreateDirectory& e) {
-        EXPECT_STREQ("Could not create directory", e.what());
-    }
+    EXPECT_EQ("Could not create directory",
+              failuretest::thrownText<zel::datastorage::sqlite::ooopsCreateDirectory>(
+                  [] { DbFactory::instance()->create("a.db", false, 0, false); }));
 }
 
 TEST_F(SQLiteDataDiskTest, TemporaryFolderIsRecreatedOnceAndHandedToSQLite)

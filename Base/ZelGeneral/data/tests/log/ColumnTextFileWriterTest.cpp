@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/log/detail/ColumnTextFileWriter.h"
 
 #include <memory>
@@ -97,12 +98,9 @@ TEST_F(ColumnTextFileWriterTest, AFileThatCannotBeOpenedNamesTheTemplate)
     ColumnTextFileWriter noDisk(
         &group, ZelFileInfo(FILE_TYPE_DISK, DISK_DATA, ZelString("CYC.TXT"), FORMAT_STANDARD, false, &disks), ", ",
         &clock);
-    try {
-        noDisk.writeHeader();
-        FAIL() << "no exception";
-    } catch (const zel::exception::FileInaccessibleException& e) {
-        EXPECT_NE(std::string(e.what()).find(" Could not open \"CYC.TXT\"."), std::string::npos) << e.what();
-    }
+    const std::string text =
+        failuretest::thrownText<zel::exception::FileInaccessibleException>([&] { noDisk.writeHeader(); });
+    EXPECT_NE(text.find(" Could not open \"CYC.TXT\"."), std::string::npos) << text;
     EXPECT_THROW(noDisk.writeData(), zel::exception::FileInaccessibleException);
 }
 

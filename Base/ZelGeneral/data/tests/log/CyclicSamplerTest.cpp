@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/log/detail/CyclicSampler.h"
 
 #include <cstdint>
@@ -79,12 +80,9 @@ TEST(CyclicSamplerTest, EmptyRingsHaveNoPair)
     auto& sampler = steps.sampler(a);
     std::unique_ptr<ITimeValuePairIterator> snapshot(sampler.createSnapshotIterator());
     EXPECT_FALSE(snapshot->hasNext());
-    try {
-        snapshot->next();
-        FAIL() << "no exception";
-    } catch (const zel::exception::NoSuchElementException& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("Invalid iterator target"));
-    }
+    EXPECT_NE(std::string::npos,
+              failuretest::thrownText<zel::exception::NoSuchElementException>([&] { snapshot->next(); })
+                  .find("Invalid iterator target"));
 }
 
 TEST(CyclicSamplerTest, PairsEachValueWithTheTimeOfItsStep)

@@ -1,3 +1,4 @@
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/log/detail/DataValue.h"
 
 #include <cstdint>
@@ -37,14 +38,10 @@ TEST(DataValueTest, AVisitorOfAnotherValueTypeIsRefused)
 {
     DataValue<double> value(1.5, nullptr);
     LongPrinter printer;
-    try {
-        value.acceptConst(printer);
-        FAIL() << "no exception";
-    } catch (const zel::behavior::UnknownVisitorException& e) {
-        const std::string text = e.what();
-        EXPECT_NE(std::string::npos, text.find("Visitable 'zel::log::detail::DataValue<double>'")) << text;
-        EXPECT_NE(std::string::npos, text.find("LongPrinter")) << text;
-    }
+    const std::string text =
+        failuretest::thrownText<zel::behavior::UnknownVisitorException>([&] { value.acceptConst(printer); });
+    EXPECT_NE(std::string::npos, text.find("Visitable 'zel::log::detail::DataValue<double>'")) << text;
+    EXPECT_NE(std::string::npos, text.find("LongPrinter")) << text;
     EXPECT_THROW(value.accept(printer), zel::behavior::UnknownVisitorException);
 }
 

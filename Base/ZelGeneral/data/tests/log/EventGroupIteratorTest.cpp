@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "log/RingSampler.h"
 
 namespace {
@@ -100,13 +101,9 @@ TEST(EventGroupIteratorTest, WithoutSamplersThereIsNothing)
 {
     EventGroupSnapshotIterator snapshot({});
     EXPECT_FALSE(snapshot.hasNext());
-    try {
-        snapshot.next();
-        FAIL() << "no exception";
-    } catch (const zel::exception::NoSuchElementException& e) {
-        const std::string text(e.what());
-        EXPECT_NE(std::string::npos, text.find("EventGroupIterator(107): Iterator is empty")) << text;
-    }
+    const std::string text =
+        failuretest::thrownText<zel::exception::NoSuchElementException>([&] { snapshot.next(); });
+    EXPECT_NE(std::string::npos, text.find("EventGroupIterator(107): Iterator is empty")) << text;
     EventGroupStreamIterator stream({});
     EXPECT_FALSE(stream.hasNext());
 }

@@ -1,5 +1,6 @@
 // The two event-driven log groups, the post-mortem and the event log group,
 // behave alike; both are tested here.
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/log/detail/EventLogGroup.h"
 #include "ZelGeneral/log/detail/PostMortemLogGroup.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -148,12 +149,9 @@ TYPED_TEST(EventLogGroupsTest, AVectorDatapointIsRefusedWhenItWouldHaveToRecord)
 
     group->add(&vector);
     EXPECT_EQ(2, group->size());
-    try {
-        group->start();
-        FAIL() << "no exception";
-    } catch (const zel::exception::NotSupportedOperationException& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("Subscription to vector datapoints not supported."));
-    }
+    EXPECT_NE(std::string::npos,
+              failuretest::thrownText<zel::exception::NotSupportedOperationException>([&] { group->start(); })
+                  .find("Subscription to vector datapoints not supported."));
     EXPECT_FALSE(group->isStarted());
     EXPECT_EQ(0, this->a.subscriberCount());
     group->remove(&vector);

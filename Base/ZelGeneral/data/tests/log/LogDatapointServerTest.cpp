@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
@@ -57,12 +58,7 @@ TEST_F(LogDatapointServerTest, EveryRequestMakesANewLogDatapoint)
 template <class Request>
 std::string refusalOf(Request request)
 {
-    try {
-        request();
-    } catch (const NotSupportedConfigException& e) {
-        return e.what();
-    }
-    return "no refusal";
+    return failuretest::thrownText<NotSupportedConfigException>(request);
 }
 
 TEST_F(LogDatapointServerTest, OnlyLogConfigurationsAreServed)

@@ -6,6 +6,7 @@
 
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/lfsm/detail/LFsm.h"
 
 using zel::lfsm::LEvent;
@@ -88,12 +89,9 @@ TEST(LFsmTest, EventFromStateFunctionIsDeliveredAfterTheStateChange)
 TEST(LFsmTest, DispatchBeforeStartThrowsAndQueuesNothing)
 {
     TestFsm fsm(false);
-    try {
-        fsm.dispatch(new LEvent(kGo));
-        FAIL() << "no exception";
-    } catch (const zel::exception::IllegalStateException& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("LFsm not initialized"));
-    }
+    EXPECT_NE(std::string::npos,
+              failuretest::thrownText<zel::exception::IllegalStateException>([&] { fsm.dispatch(new LEvent(kGo)); })
+                  .find("LFsm not initialized"));
     fsm.begin();
     EXPECT_EQ((std::vector<std::string>{"first:0", "first:1"}), fsm.log);
 }
