@@ -94,12 +94,12 @@ void SdoLink::sendAbort(std::uint16_t index, std::uint8_t subIndex, std::uint32_
 void SdoLink::sendSegment(std::uint8_t toggle, const unsigned char* bytes, std::int32_t offset, std::int32_t count)
 {
     const std::int32_t bytesLeft = count - offset;
-    const std::int32_t pieceBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
+    const std::int32_t sentBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
     m_mail.data[0] = toggle;
-    if (offset + pieceBytes >= count) {
-        m_mail.data[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - pieceBytes) << 1) | 1);
+    if (offset + sentBytes >= count) {
+        m_mail.data[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - sentBytes) << 1) | 1);
     }
-    std::memcpy(m_mail.data + 1, bytes + offset, static_cast<std::size_t>(pieceBytes));
+    std::memcpy(m_mail.data + 1, bytes + offset, static_cast<std::size_t>(sentBytes));
     send(CanMail::kMaxData);
 }
 
