@@ -133,24 +133,6 @@ DecT2AnalogIn::DecT2AnalogIn()
 {
 }
 
-void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    std::int32_t high[kChannels] = {};
-    for (int channel = 0; channel < kChannels; ++channel) {
-        const std::int32_t value = channelValue(channel);
-        frame.data[1 + channel] = static_cast<std::uint8_t>(value & 0xFF);
-        high[channel] = (value >> 8) & 3;
-    }
-    frame.data[6] = static_cast<std::uint8_t>(high[0] | high[1] << 2 | high[2] << 4 | high[3] << 6);
-    frame.data[7] = static_cast<std::uint8_t>(high[4]);
-    m_transmission.sendOnTrigger(trigger);
-}
-
-
 DecT2PinValues::DecT2PinValues(std::int32_t id, std::int32_t count, std::int32_t pinOffset, std::int32_t pinMode,
                                std::int32_t startMode)
     : m_id(id),

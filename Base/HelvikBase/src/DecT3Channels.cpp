@@ -78,21 +78,6 @@ DecT3AnalogIn::DecT3AnalogIn()
 {
 }
 
-void DecT3AnalogIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    dect3::AnalogIn in;
-    in.group = group();
-    for (int channel = 0; channel < kChannels; ++channel) {
-        in.values[channel] = channelValue(channel);
-    }
-    dect3::putAnalogIn(in, m_transmission.frame().data);
-    m_transmission.sendOnTrigger(trigger);
-}
-
-
 void DecT3Encoder::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     m_transmission.start(net, moduleNumber);

@@ -51,10 +51,9 @@ private:
     bool m_inputsOn[5] = {};
 };
 
-class DecT2AnalogIn : public DecAnalogGroup<dect2::kGroupInputs> {
+class DecT2AnalogIn : public DecAnalogGroup<dect2::AnalogIn, dect2::putAnalogIn> {
 public:
     DecT2AnalogIn();
-    void sendOnTrigger(std::int32_t trigger);
 };
 
 // Counters (ids 4, 5, 6) and encoders (ids 7, 8): up to three 16-bit

@@ -11,7 +11,9 @@
 // kEncoders) read pins from their first channel on.
 //
 // Frames (function code, byte 0 the type):
-//   kInputFunction    3  0, 1  an analog group
+//   kInputFunction    3  0, 1  an analog group: the low bytes in bytes
+//                              1..5, bits 8-9 of input k in byte 6 + k / 4
+//                              at bit 2 (k mod 4)
 //                        2     the digital inputs
 //                        4..8  the counters and encoders (their type),
 //                              16 bits a value from byte 1
@@ -108,6 +110,16 @@ constexpr std::int32_t digitalOutputChannel(int output)
 {
     return output < 25 ? 67 + output : (output < 30 ? 97 + (output - 25) : 66);
 }
+
+// The payload of an analog group's frame.
+struct AnalogIn {
+    std::int32_t group = 0;
+    std::int32_t values[kGroupInputs] = {};
+};
+
+// Writes all kAnalogInLength bytes.
+void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
+AnalogIn analogInOf(const std::uint8_t* data);
 
 } // namespace dect2
 
