@@ -1,5 +1,6 @@
 #include "HelvikBase/DecT2Channels.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/ICan.h"
 
@@ -44,13 +45,6 @@ void putLittleEndian16(CanMail& frame, int at, std::int32_t value)
 {
     frame.data[at] = static_cast<std::uint8_t>(value & 0xFF);
     frame.data[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
-void setBit(std::uint8_t& byte, int bit, bool on)
-{
-    if (on) {
-        byte = static_cast<std::uint8_t>(byte | (1u << bit));
-    }
 }
 
 const DecInputRules kDecT2InputRules{kDecT2ChannelsSource, dect2::kPeriodsMessage, dect2::kModesMessage,
@@ -111,17 +105,21 @@ void DecT2DigitalIn::sendOnTrigger(std::int32_t trigger)
     }
     CanMail& frame = m_transmission.frame();
     frame.data[1] = frame.data[2] = frame.data[3] = 0;
-    for (int pin = 0; pin < 8; ++pin) {
-        const std::int32_t mode = m_pins.modes[pin];
-        setBit(frame.data[1], pin, (mode == kDecT2ModeDigital || mode == kDecT2ModeCounter) && m_values[pin] != 0);
-    }
-    for (int pin = 8; pin < DecT2PinModes::kPins; ++pin) {
-        setBit(frame.data[2], pin - 8, m_pins.modes[pin] == kDecT2ModeDigital && m_values[pin] != 0);
-    }
-    for (int input = 12; input < kInputs; ++input) {
-        setBit(frame.data[3], input - 12, m_inputsOn[input - 12] && m_values[input] != 0);
+    for (int input = 0; input < kInputs; ++input) {
+        if (sends(input) && m_values[input] != 0) {
+            setFrameBit(frame.data, dect2::digitalInputBit(input));
+        }
     }
     m_transmission.sendOnTrigger(trigger);
+}
+
+bool DecT2DigitalIn::sends(int input) const
+{
+    if (input >= DecT2PinModes::kPins) {
+        return m_inputsOn[input - DecT2PinModes::kPins];
+    }
+    const std::int32_t mode = m_pins.modes[input];
+    return mode == kDecT2ModeDigital || (input < 8 && mode == kDecT2ModeCounter);
 }
 
 
@@ -283,7 +281,7 @@ void DecT2Out::receive(const CanMail& frame)
 {
     if (frame.data[0] == dect2::kDigitalOutType) {
         for (int output = 0; output < kOutputs; ++output) {
-            m_outputs[output] = ((frame.data[1 + output / 8] >> (output % 8)) & 1) != 0;
+            m_outputs[output] = frameBit(frame.data, dect2::digitalOutputBit(output));
             // An output on an analog output's pin is on only in digital mode.
             for (int at = 0; at < kAnalogOutputs; ++at) {
                 if (dect2::digitalOutputChannel(output) == dect2::kAnalogOutChannels[at]) {

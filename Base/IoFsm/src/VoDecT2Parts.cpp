@@ -13,15 +13,10 @@
 
 namespace {
 
-// Inputs 0..11 fill bytes 1 and 2 (bits 0..3); the key inputs start at
-// byte 3.
-int decT2DiginBit(int input) { return 8 + (input < dect2::kPins ? input : input + 4); }
-int decT2DoutBit(int output) { return 8 + output; }
-
-constexpr VoDecDigitalFrame kDecT2DiginFrame{dect2::kDigitalInType, VoDecT2Digin::kLength, &decT2DiginBit,
-                                             "VoDecT2DigIn", 69, 0};
-constexpr VoDecDigitalFrame kDecT2DoutFrame{dect2::kDigitalOutType, VoDecT2DOut::kLength, &decT2DoutBit,
-                                            "VoDecT2DOut", 108, 154};
+constexpr VoDecDigitalFrame kDecT2DiginFrame{dect2::kDigitalInType, VoDecT2Digin::kLength,
+                                             &dect2::digitalInputBit, "VoDecT2DigIn", 69, 0};
+constexpr VoDecDigitalFrame kDecT2DoutFrame{dect2::kDigitalOutType, VoDecT2DOut::kLength,
+                                            &dect2::digitalOutputBit, "VoDecT2DOut", 108, 154};
 
 } // namespace
 

@@ -47,6 +47,10 @@ public:
     void sendOnTrigger(std::int32_t trigger);
 
 private:
+    // Whether the input's value goes out: a pin in digital mode (pins 0-7
+    // in counter mode too), a key input switched on by the keyboard message.
+    bool sends(int input) const;
+
     DecT2PinModes m_pins;
     bool m_inputsOn[5] = {};
 };

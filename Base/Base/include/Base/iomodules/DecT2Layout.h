@@ -111,6 +111,12 @@ constexpr std::int32_t digitalOutputChannel(int output)
     return output < 25 ? 67 + output : (output < 30 ? 97 + (output - 25) : 66);
 }
 
+// The frame bits (FrameBits.h) of digital input i and digital output k:
+// the pins from bit 8 (bytes 1 and 2), the key inputs from bit 24 (byte 3);
+// the outputs from bit 8.
+constexpr int digitalInputBit(int input) { return 8 + (input < kPins ? input : input + 4); }
+constexpr int digitalOutputBit(int output) { return 8 + output; }
+
 // The payload of an analog group's frame.
 struct AnalogIn {
     std::int32_t group = 0;
