@@ -57,8 +57,7 @@ const int kDecT2KeysOfSetting[2] = {25, dect2::kKeys};
 void DecT2PinModes::take(const CanMail& init)
 {
     for (int pin = 0; pin < kPins; ++pin) {
-        const std::uint8_t byte = init.data[1 + pin / 2];
-        modes[pin] = pin % 2 == 0 ? byte & 0x0F : byte >> 4;
+        modes[pin] = bitField(init.data, dect2::pinModeBit(pin), dect2::kPinModeWidth);
     }
 }
 
@@ -78,8 +77,8 @@ void DecT2DigitalIn::configure(const CanMail& init)
     if (init.data[0] == dect2::kPinModesMessage) {
         m_pins.take(init);
     } else if (init.data[0] == dect2::kKeyboardMessage) {
-        for (int input = 0; input < 5; ++input) {
-            m_inputsOn[input] = init.data[1] == 0 && ((init.data[2] >> input) & 1) != 0;
+        for (int input = 0; input < dect2::kKeyInputs; ++input) {
+            m_inputsOn[input] = init.data[1] == 0 && frameBit(init.data, dect2::keyInputBit(input));
         }
         if (init.data[1] == 2) {
             m_pins.modes[10] = 0;
@@ -272,7 +271,7 @@ void DecT2Out::configure(const CanMail& init)
         return;
     }
     for (int output = 0; output < kAnalogOutputs; ++output) {
-        m_modes[output] = (init.data[1] >> (2 * output)) & 3;
+        m_modes[output] = bitField(init.data, dect2::outputModeBit(output), dect2::kOutputModeWidth);
     }
     m_configured = true;
 }

@@ -96,6 +96,16 @@ constexpr InputTiming kKeyboardTiming = {3, 1, 4};
 constexpr InputTiming kPinValuesTiming = {4, 1, 6}; // the counters and encoders
 constexpr InputTiming kStatusTiming = {5, 2, 0};
 
+// Where the pin modes message (kPinModesMessage) has pin p's four-bit mode,
+// the keyboard message (kKeyboardMessage, its setting in byte 1) the switch
+// of key input i, and the output modes message (kOutputModesMessage) analog
+// output k's two-bit mode, as frame bits (FrameBits.h).
+constexpr int kPinModeWidth = 4;
+constexpr int kOutputModeWidth = 2;
+constexpr int pinModeBit(int pin) { return 8 + kPinModeWidth * pin; }
+constexpr int keyInputBit(int input) { return 16 + input; }
+constexpr int outputModeBit(int output) { return 8 + kOutputModeWidth * output; }
+
 // The serial ports' rates by the setting of their message.
 constexpr std::int32_t kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400};
 
