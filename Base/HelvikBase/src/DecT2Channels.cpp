@@ -1,6 +1,7 @@
 #include "HelvikBase/DecT2Channels.h"
 
 #include "Base/iomodules/FrameBits.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/ICan.h"
 
@@ -39,12 +40,6 @@ const dect2::PinValues& decT2PinValuesOf(std::int32_t type)
 std::int32_t decT2FirstPin(std::int32_t type)
 {
     return decT2PinValuesOf(type).firstChannel - dect2::kFirstDigitalInChannel;
-}
-
-void putLittleEndian16(CanMail& frame, int at, std::int32_t value)
-{
-    frame.data[at] = static_cast<std::uint8_t>(value & 0xFF);
-    frame.data[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
 }
 
 const DecInputRules kDecT2InputRules{kDecT2ChannelsSource, dect2::kPeriodsMessage, dect2::kModesMessage,
@@ -166,8 +161,9 @@ void DecT2PinValues::sendOnTrigger(std::int32_t trigger)
     if (!m_enabled) {
         return;
     }
+    CanMail& frame = m_transmission.frame();
     for (int value = 0; value < m_count; ++value) {
-        putLittleEndian16(m_transmission.frame(), 1 + 2 * value, m_values[value]);
+        zel::bytes::store16(frame.data + 1 + 2 * value, static_cast<std::uint16_t>(m_values[value]));
     }
     m_transmission.sendOnTrigger(trigger);
 }
@@ -290,7 +286,7 @@ void DecT2Out::receive(const CanMail& frame)
         }
     } else if (frame.data[0] == dect2::kAnalogOutType) {
         for (int output = 0; output < kAnalogOutputs; ++output) {
-            m_analog[output] = frame.data[1 + 2 * output] | frame.data[2 + 2 * output] << 8;
+            m_analog[output] = zel::bytes::load16(frame.data + 1 + 2 * output);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "HelvikBase/DecT3Channels.h"
 
 #include "Base/iomodules/FrameBits.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -102,8 +103,7 @@ void DecT3Encoder::sendOnTrigger(std::int32_t trigger)
     }
     CanMail& frame = m_transmission.frame();
     for (int value = 0; value < 3; ++value) {
-        frame.data[1 + 2 * value] = static_cast<std::uint8_t>(m_values[value] & 0xFF);
-        frame.data[2 + 2 * value] = static_cast<std::uint8_t>((m_values[value] >> 8) & 0xFF);
+        zel::bytes::store16(frame.data + 1 + 2 * value, static_cast<std::uint16_t>(m_values[value]));
     }
     m_transmission.sendOnTrigger(trigger);
 }
