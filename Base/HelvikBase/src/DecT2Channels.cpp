@@ -226,7 +226,7 @@ void DecT2SCom::configurePort(const CanMail& init)
 
 bool DecT2SCom::receive(const CanMail& frame)
 {
-    const std::uint8_t count = static_cast<std::uint8_t>(frame.data[0] >> 4);
+    const std::uint8_t count = static_cast<std::uint8_t>(dect2::serialCount(frame.data[0]));
     if (count > kMaxBytes) {
         DebugInfo::reportAssertFormatted(kDecT2ChannelsSource, __LINE__, "Invalid data length");
         return false;
@@ -253,7 +253,7 @@ void DecT2SCom::sendBytes(const std::uint8_t* bytes, std::uint8_t count)
         DebugInfo::reportAssertFormatted(kDecT2ChannelsSource, __LINE__, "Invalid data length");
         return;
     }
-    m_frame.data[0] = static_cast<std::uint8_t>(count * 16 + m_port);
+    m_frame.data[0] = dect2::serialHead(count, m_port);
     for (std::uint8_t at = 0; at < count; ++at) {
         m_frame.data[1 + at] = bytes[at];
     }

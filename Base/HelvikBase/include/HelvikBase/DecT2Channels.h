@@ -119,7 +119,7 @@ public:
 
 class DecT2SCom {
 public:
-    static constexpr std::uint8_t kMaxBytes = 7;
+    static constexpr std::uint8_t kMaxBytes = dect2::kSerialBytes;
 
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t port, std::int32_t connector);
     void configurePort(const CanMail& init);

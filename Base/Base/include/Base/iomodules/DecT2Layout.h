@@ -106,6 +106,12 @@ constexpr int pinModeBit(int pin) { return 8 + kPinModeWidth * pin; }
 constexpr int keyInputBit(int input) { return 16 + input; }
 constexpr int outputModeBit(int output) { return 8 + kOutputModeWidth * output; }
 
+// A serial frame (kSerialInFunction, kSerialOutFunction): byte 0 the count
+// of bytes (up to kSerialBytes, from byte 1) times 16 plus the port.
+constexpr int kSerialBytes = 7;
+constexpr std::uint8_t serialHead(int count, int port) { return static_cast<std::uint8_t>(count * 16 + port); }
+constexpr int serialCount(std::uint8_t head) { return head / 16; }
+
 // The serial ports' rates by the setting of their message.
 constexpr std::int32_t kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400};
 
