@@ -18,9 +18,7 @@ void putAnalogIn(const AnalogIn& in, std::uint8_t* data)
     }
     data[0] = lowByte(in.group);
     for (int k = 0; k < kGroupInputs; ++k) {
-        const std::uint32_t value = static_cast<std::uint32_t>(in.values[k]) & 0x3FF;
-        data[1 + k] = static_cast<std::uint8_t>(value & 0xFF);
-        putBitField(data, decT2HighBitsAt(k), 2, value >> 8);
+        putTenBitValue(data, 1 + k, decT2HighBitsAt(k), in.values[k]);
     }
 }
 
@@ -29,7 +27,7 @@ AnalogIn analogInOf(const std::uint8_t* data)
     AnalogIn in;
     in.group = data[0];
     for (int k = 0; k < kGroupInputs; ++k) {
-        in.values[k] = data[1 + k] | (bitField(data, decT2HighBitsAt(k), 2) << 8);
+        in.values[k] = tenBitValue(data, 1 + k, decT2HighBitsAt(k));
     }
     return in;
 }
