@@ -28,22 +28,22 @@ void DecInputGroup<N>::refuse(const CanMail& init) const
     DebugInfo::reportAssertValue(m_messages.source, __LINE__, init.data[0]);
 }
 
-template <int N>
-void DecAnalogGroup<N>::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
+template <class AnalogIn, void (*Put)(const AnalogIn&, std::uint8_t*)>
+void DecAnalogGroup<AnalogIn, Put>::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
 {
     m_group = group;
     this->m_transmission.start(net, moduleNumber);
     this->m_transmission.frame().data[0] = static_cast<std::uint8_t>(group);
 }
 
-template <int N>
-void DecAnalogGroup<N>::configure(const CanMail& init)
+template <class AnalogIn, void (*Put)(const AnalogIn&, std::uint8_t*)>
+void DecAnalogGroup<AnalogIn, Put>::configure(const CanMail& init)
 {
     if (init.data[0] == m_enablesMessage) {
         const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8 |
                                    static_cast<std::uint32_t>(init.data[3]) << 16;
-        for (int channel = 0; channel < N; ++channel) {
-            m_channelOn[channel] = ((bits >> (N * m_group + channel)) & 1u) != 0;
+        for (int channel = 0; channel < kChannels; ++channel) {
+            m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
             this->m_enabled = this->m_enabled || m_channelOn[channel];
         }
     } else if (!this->takeTiming(init, m_timing)) {
@@ -51,6 +51,21 @@ void DecAnalogGroup<N>::configure(const CanMail& init)
         return;
     }
     this->m_transmission.restartIfCyclic();
+}
+
+template <class AnalogIn, void (*Put)(const AnalogIn&, std::uint8_t*)>
+void DecAnalogGroup<AnalogIn, Put>::sendOnTrigger(std::int32_t trigger)
+{
+    if (!this->m_enabled) {
+        return;
+    }
+    AnalogIn in;
+    in.group = m_group;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        in.values[channel] = m_channelOn[channel] ? this->m_values[channel] : 0;
+    }
+    Put(in, this->m_transmission.frame().data);
+    this->m_transmission.sendOnTrigger(trigger);
 }
 
 template <int Keys>
@@ -139,7 +154,7 @@ template class DecInputGroup<dect2::kDigitalInputs>;
 template class DecInputGroup<dect3::kDigitalInputs>;
 template class DecInputGroup<dect2::kGroupInputs>;
 template class DecInputGroup<dect3::kGroupInputs>;
-template class DecAnalogGroup<dect2::kGroupInputs>;
-template class DecAnalogGroup<dect3::kGroupInputs>;
+template class DecAnalogGroup<dect2::AnalogIn, dect2::putAnalogIn>;
+template class DecAnalogGroup<dect3::AnalogIn, dect3::putAnalogIn>;
 template class DecKeyboard<dect2::kKeys>;
 template class DecKeyboard<dect3::kKeys>;

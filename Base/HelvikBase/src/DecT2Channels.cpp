@@ -1,5 +1,7 @@
 #include "HelvikBase/DecT2Channels.h"
 
+#include "Base/iomodules/FrameBits.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/ICan.h"
 
@@ -40,19 +42,6 @@ std::int32_t decT2FirstPin(std::int32_t type)
     return decT2PinValuesOf(type).firstChannel - dect2::kFirstDigitalInChannel;
 }
 
-void putLittleEndian16(CanMail& frame, int at, std::int32_t value)
-{
-    frame.data[at] = static_cast<std::uint8_t>(value & 0xFF);
-    frame.data[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
-void setBit(std::uint8_t& byte, int bit, bool on)
-{
-    if (on) {
-        byte = static_cast<std::uint8_t>(byte | (1u << bit));
-    }
-}
-
 const DecInputRules kDecT2InputRules{kDecT2ChannelsSource, dect2::kPeriodsMessage, dect2::kModesMessage,
                                      dect2::kPeriodUnitMs};
 // Keyboard setting 1 switches on the first 25 keys, setting 2 all.
@@ -63,8 +52,7 @@ const int kDecT2KeysOfSetting[2] = {25, dect2::kKeys};
 void DecT2PinModes::take(const CanMail& init)
 {
     for (int pin = 0; pin < kPins; ++pin) {
-        const std::uint8_t byte = init.data[1 + pin / 2];
-        modes[pin] = pin % 2 == 0 ? byte & 0x0F : byte >> 4;
+        modes[pin] = bitField(init.data, dect2::pinModeBit(pin), dect2::kPinModeWidth);
     }
 }
 
@@ -84,8 +72,8 @@ void DecT2DigitalIn::configure(const CanMail& init)
     if (init.data[0] == dect2::kPinModesMessage) {
         m_pins.take(init);
     } else if (init.data[0] == dect2::kKeyboardMessage) {
-        for (int input = 0; input < 5; ++input) {
-            m_inputsOn[input] = init.data[1] == 0 && ((init.data[2] >> input) & 1) != 0;
+        for (int input = 0; input < dect2::kKeyInputs; ++input) {
+            m_inputsOn[input] = init.data[1] == 0 && frameBit(init.data, dect2::keyInputBit(input));
         }
         if (init.data[1] == 2) {
             m_pins.modes[10] = 0;
@@ -111,17 +99,21 @@ void DecT2DigitalIn::sendOnTrigger(std::int32_t trigger)
     }
     CanMail& frame = m_transmission.frame();
     frame.data[1] = frame.data[2] = frame.data[3] = 0;
-    for (int pin = 0; pin < 8; ++pin) {
-        const std::int32_t mode = m_pins.modes[pin];
-        setBit(frame.data[1], pin, (mode == kDecT2ModeDigital || mode == kDecT2ModeCounter) && m_values[pin] != 0);
-    }
-    for (int pin = 8; pin < DecT2PinModes::kPins; ++pin) {
-        setBit(frame.data[2], pin - 8, m_pins.modes[pin] == kDecT2ModeDigital && m_values[pin] != 0);
-    }
-    for (int input = 12; input < kInputs; ++input) {
-        setBit(frame.data[3], input - 12, m_inputsOn[input - 12] && m_values[input] != 0);
+    for (int input = 0; input < kInputs; ++input) {
+        if (sends(input) && m_values[input] != 0) {
+            setFrameBit(frame.data, dect2::digitalInputBit(input));
+        }
     }
     m_transmission.sendOnTrigger(trigger);
+}
+
+bool DecT2DigitalIn::sends(int input) const
+{
+    if (input >= DecT2PinModes::kPins) {
+        return m_inputsOn[input - DecT2PinModes::kPins];
+    }
+    const std::int32_t mode = m_pins.modes[input];
+    return mode == kDecT2ModeDigital || (input < 8 && mode == kDecT2ModeCounter);
 }
 
 
@@ -132,24 +124,6 @@ DecT2AnalogIn::DecT2AnalogIn()
                      dect2::kAnalogInTiming)
 {
 }
-
-void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    std::int32_t high[kChannels] = {};
-    for (int channel = 0; channel < kChannels; ++channel) {
-        const std::int32_t value = channelValue(channel);
-        frame.data[1 + channel] = static_cast<std::uint8_t>(value & 0xFF);
-        high[channel] = (value >> 8) & 3;
-    }
-    frame.data[6] = static_cast<std::uint8_t>(high[0] | high[1] << 2 | high[2] << 4 | high[3] << 6);
-    frame.data[7] = static_cast<std::uint8_t>(high[4]);
-    m_transmission.sendOnTrigger(trigger);
-}
-
 
 DecT2PinValues::DecT2PinValues(std::int32_t id, std::int32_t count, std::int32_t pinOffset, std::int32_t pinMode,
                                std::int32_t startMode)
@@ -187,8 +161,9 @@ void DecT2PinValues::sendOnTrigger(std::int32_t trigger)
     if (!m_enabled) {
         return;
     }
+    CanMail& frame = m_transmission.frame();
     for (int value = 0; value < m_count; ++value) {
-        putLittleEndian16(m_transmission.frame(), 1 + 2 * value, m_values[value]);
+        zel::bytes::store16(frame.data + 1 + 2 * value, static_cast<std::uint16_t>(m_values[value]));
     }
     m_transmission.sendOnTrigger(trigger);
 }
@@ -251,7 +226,7 @@ void DecT2SCom::configurePort(const CanMail& init)
 
 bool DecT2SCom::receive(const CanMail& frame)
 {
-    const std::uint8_t count = static_cast<std::uint8_t>(frame.data[0] >> 4);
+    const std::uint8_t count = static_cast<std::uint8_t>(dect2::serialCount(frame.data[0]));
     if (count > kMaxBytes) {
         DebugInfo::reportAssertFormatted(kDecT2ChannelsSource, __LINE__, "Invalid data length");
         return false;
@@ -278,7 +253,7 @@ void DecT2SCom::sendBytes(const std::uint8_t* bytes, std::uint8_t count)
         DebugInfo::reportAssertFormatted(kDecT2ChannelsSource, __LINE__, "Invalid data length");
         return;
     }
-    m_frame.data[0] = static_cast<std::uint8_t>(count * 16 + m_port);
+    m_frame.data[0] = dect2::serialHead(count, m_port);
     for (std::uint8_t at = 0; at < count; ++at) {
         m_frame.data[1 + at] = bytes[at];
     }
@@ -292,7 +267,7 @@ void DecT2Out::configure(const CanMail& init)
         return;
     }
     for (int output = 0; output < kAnalogOutputs; ++output) {
-        m_modes[output] = (init.data[1] >> (2 * output)) & 3;
+        m_modes[output] = bitField(init.data, dect2::outputModeBit(output), dect2::kOutputModeWidth);
     }
     m_configured = true;
 }
@@ -301,7 +276,7 @@ void DecT2Out::receive(const CanMail& frame)
 {
     if (frame.data[0] == dect2::kDigitalOutType) {
         for (int output = 0; output < kOutputs; ++output) {
-            m_outputs[output] = ((frame.data[1 + output / 8] >> (output % 8)) & 1) != 0;
+            m_outputs[output] = frameBit(frame.data, dect2::digitalOutputBit(output));
             // An output on an analog output's pin is on only in digital mode.
             for (int at = 0; at < kAnalogOutputs; ++at) {
                 if (dect2::digitalOutputChannel(output) == dect2::kAnalogOutChannels[at]) {
@@ -311,7 +286,7 @@ void DecT2Out::receive(const CanMail& frame)
         }
     } else if (frame.data[0] == dect2::kAnalogOutType) {
         for (int output = 0; output < kAnalogOutputs; ++output) {
-            m_analog[output] = frame.data[1 + 2 * output] | frame.data[2 + 2 * output] << 8;
+            m_analog[output] = zel::bytes::load16(frame.data + 1 + 2 * output);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "HelvikBase/DecT3Channels.h"
 
 #include "Base/iomodules/FrameBits.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -78,21 +79,6 @@ DecT3AnalogIn::DecT3AnalogIn()
 {
 }
 
-void DecT3AnalogIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    dect3::AnalogIn in;
-    in.group = group();
-    for (int channel = 0; channel < kChannels; ++channel) {
-        in.values[channel] = channelValue(channel);
-    }
-    dect3::putAnalogIn(in, m_transmission.frame().data);
-    m_transmission.sendOnTrigger(trigger);
-}
-
-
 void DecT3Encoder::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     m_transmission.start(net, moduleNumber);
@@ -117,8 +103,7 @@ void DecT3Encoder::sendOnTrigger(std::int32_t trigger)
     }
     CanMail& frame = m_transmission.frame();
     for (int value = 0; value < 3; ++value) {
-        frame.data[1 + 2 * value] = static_cast<std::uint8_t>(m_values[value] & 0xFF);
-        frame.data[2 + 2 * value] = static_cast<std::uint8_t>((m_values[value] >> 8) & 0xFF);
+        zel::bytes::store16(frame.data + 1 + 2 * value, static_cast<std::uint16_t>(m_values[value]));
     }
     m_transmission.sendOnTrigger(trigger);
 }

@@ -4,6 +4,7 @@
 #include "FbdRaise.h"
 #include "HelvikBase/PinPairModes.h"
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
+#include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -229,12 +230,10 @@ void IoT2Encoder::sendOnTrigger(std::int32_t trigger)
     frame.data[0] = 1;
     for (int encoder = 0; encoder < 2; ++encoder) {
         const std::int32_t value = m_modes[encoder] == kPinPwm ? m_values[encoder] : 0;
-        frame.data[1 + 2 * encoder] = static_cast<std::uint8_t>(value & 0xFF);
-        frame.data[2 + 2 * encoder] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+        zel::bytes::store16(frame.data + 1 + 2 * encoder, static_cast<std::uint16_t>(value));
     }
     if (m_setting < 2) {
-        frame.data[5] = static_cast<std::uint8_t>(m_values[2] & 0xFF);
-        frame.data[6] = static_cast<std::uint8_t>((m_values[2] >> 8) & 0xFF);
+        zel::bytes::store16(frame.data + 5, static_cast<std::uint16_t>(m_values[2]));
     }
     m_transmission.sendOnTrigger(trigger);
 }

@@ -1,5 +1,7 @@
 #include "IoFsm/VoDecT2InitMessages.h"
 
+#include <algorithm>
+
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
@@ -71,9 +73,10 @@ long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
     if (!voFillsFrame({DecT2Init::kLayout.source, 256, 240, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
+    std::fill(buffer, buffer + kLength, 0);
     buffer[0] = dect2::kPinModesMessage;
-    for (int k = 0; k < 6; ++k) {
-        buffer[1 + k] = static_cast<unsigned char>((m_modes[2 * k] & 0x0F) | ((m_modes[2 * k + 1] & 0x0F) << 4));
+    for (int pin = 0; pin < dect2::kPins; ++pin) {
+        putBitField(buffer, dect2::pinModeBit(pin), dect2::kPinModeWidth, m_modes[pin]);
     }
     return kLength;
 }
@@ -104,8 +107,10 @@ long VoDecT2InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffe
     buffer[0] = dect2::kKeyboardMessage;
     buffer[1] = lowByte(m_keyboard);
     buffer[2] = 0;
-    for (int i = 0; i < 5; ++i) {
-        buffer[2] = static_cast<unsigned char>(buffer[2] | (m_keys[i] ? 1U << i : 0U));
+    for (int i = 0; i < dect2::kKeyInputs; ++i) {
+        if (m_keys[i]) {
+            setFrameBit(buffer, dect2::keyInputBit(i));
+        }
     }
     return kLength;
 }
@@ -134,7 +139,10 @@ long VoDecT2InitDout::serialize(unsigned char* buffer, long length, bool toBuffe
         return 0;
     }
     buffer[0] = dect2::kOutputModesMessage;
-    buffer[1] = static_cast<unsigned char>(m_modes[0] | (m_modes[1] << 2) | (m_modes[2] << 4));
+    buffer[1] = 0;
+    for (int i = 0; i < dect2::kAnalogOutputs; ++i) {
+        putBitField(buffer, dect2::outputModeBit(i), dect2::kOutputModeWidth, m_modes[i]);
+    }
     for (int i = 0; i < 3; ++i) {
         buffer[2 + 2 * i] = lowByte(m_parameters[i]);
         buffer[3 + 2 * i] = lowByte(m_parameters[i] >> 8);

@@ -1,7 +1,6 @@
 #include "IoFsm/VoDecT2Parts.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/DecT2Layout.h"
@@ -14,47 +13,21 @@
 
 namespace {
 
-// Inputs 0..11 fill bytes 1 and 2 (bits 0..3); the key inputs start at
-// byte 3.
-int decT2DiginBit(int input) { return 8 + (input < dect2::kPins ? input : input + 4); }
-int decT2DoutBit(int output) { return 8 + output; }
-
-constexpr VoDecDigitalFrame kDecT2DiginFrame{dect2::kDigitalInType, VoDecT2Digin::kLength, &decT2DiginBit,
-                                             "VoDecT2DigIn", 69, 0};
-constexpr VoDecDigitalFrame kDecT2DoutFrame{dect2::kDigitalOutType, VoDecT2DOut::kLength, &decT2DoutBit,
-                                            "VoDecT2DOut", 108, 154};
+constexpr VoDecDigitalFrame kDecT2DiginFrame{dect2::kDigitalInType, VoDecT2Digin::kLength,
+                                             &dect2::digitalInputBit, "VoDecT2DigIn", 69, 0};
+constexpr VoDecDigitalFrame kDecT2DoutFrame{dect2::kDigitalOutType, VoDecT2DOut::kLength,
+                                            &dect2::digitalOutputBit, "VoDecT2DOut", 108, 154};
 
 } // namespace
 
 VoDecT2Ain::VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : VoDecAinGroup({kInputs, VoDecT2LeverAxis, VoDecT2AnalogIn, "VoDecT2Ain", 65, kLength}, net, moduleNumber,
+    : VoDecAinFrame({kInputs, VoDecT2LeverAxis, VoDecT2AnalogIn, "VoDecT2Ain", 65, kLength}, net, moduleNumber,
                     firstChannel, group, table, process, database)
 {
 }
 
 VoDecT2Ain::~VoDecT2Ain() = default;
-
-void VoDecT2Ain::pack(unsigned char* buffer)
-{
-    std::memset(buffer, 0, kLength);
-    buffer[0] = group();
-    for (int i = 0; i < kInputs; ++i) {
-        const std::int32_t raw = item(i).getRaw() & 0x3FF;
-        buffer[1 + i] = static_cast<unsigned char>(raw & 0xFF);
-        const int byte = i < 4 ? 6 : 7;
-        const int shift = i < 4 ? 2 * i : 0;
-        buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((raw >> 8) << shift));
-    }
-}
-
-void VoDecT2Ain::unpack(const unsigned char* buffer)
-{
-    for (int i = 0; i < kInputs; ++i) {
-        const std::int32_t high = i < 4 ? (buffer[6] >> (2 * i)) & 3 : buffer[7] & 3;
-        item(i).setRaw(buffer[1 + i] | (high << 8));
-    }
-}
 
 VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)

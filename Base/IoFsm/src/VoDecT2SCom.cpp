@@ -48,13 +48,13 @@ long VoDecT2SCom::serialize(unsigned char* buffer, long length, bool toBuffer)
         return length;
     }
     if (toBuffer) {
-        buffer[0] = static_cast<unsigned char>(m_chunkLength * 16 + m_port);
+        buffer[0] = dect2::serialHead(m_chunkLength, m_port);
         for (std::int32_t i = 0; i < m_chunkLength && i + 1 < length; ++i) {
             buffer[1 + i] = m_chunk[i];
         }
         return length;
     }
-    std::int32_t count = buffer[0] / 16;
+    std::int32_t count = dect2::serialCount(buffer[0]);
     if (buffer[0] < 16 || buffer[0] >= 128) {
         DebugInfo::reportAssertValue("VoDecT2SCom", 67, buffer[0]);
         count = 0;

@@ -50,30 +50,12 @@ std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master)
 
 VoDecT3Ain::VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : VoDecAinGroup({kInputs, VoDecT3LeverAxis, VoDecT3AnalogIn, "VoDecT3Ain", 74, kLength}, net, moduleNumber,
+    : VoDecAinFrame({kInputs, VoDecT3LeverAxis, VoDecT3AnalogIn, "VoDecT3Ain", 74, kLength}, net, moduleNumber,
                     firstChannel, group, table, process, database)
 {
 }
 
 VoDecT3Ain::~VoDecT3Ain() = default;
-
-void VoDecT3Ain::pack(unsigned char* buffer)
-{
-    dect3::AnalogIn in;
-    in.group = group();
-    for (int i = 0; i < kInputs; ++i) {
-        in.values[i] = item(i).getRaw();
-    }
-    dect3::putAnalogIn(in, buffer);
-}
-
-void VoDecT3Ain::unpack(const unsigned char* buffer)
-{
-    const dect3::AnalogIn in = dect3::analogInOf(buffer);
-    for (int i = 0; i < kInputs; ++i) {
-        item(i).setRaw(in.values[i]);
-    }
-}
 
 VoDecT3Digin::VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                            const ProcessIdent& process, DataBaseAccess database)

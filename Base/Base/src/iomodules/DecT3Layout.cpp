@@ -20,9 +20,7 @@ void putAnalogIn(const AnalogIn& in, std::uint8_t* data)
     }
     putBitField(data, 0, 4, static_cast<std::uint32_t>(in.group) & 0x0F);
     for (int k = 0; k < kGroupInputs; ++k) {
-        const std::uint32_t value = static_cast<std::uint32_t>(in.values[k]) & 0x3FF;
-        data[1 + k] = static_cast<std::uint8_t>(value & 0xFF);
-        putBitField(data, decT3HighBitsAt(k), 2, value >> 8);
+        putTenBitValue(data, 1 + k, decT3HighBitsAt(k), in.values[k]);
     }
 }
 
@@ -31,7 +29,7 @@ AnalogIn analogInOf(const std::uint8_t* data)
     AnalogIn in;
     in.group = bitField(data, 0, 4);
     for (int k = 0; k < kGroupInputs; ++k) {
-        in.values[k] = data[1 + k] | (bitField(data, decT3HighBitsAt(k), 2) << 8);
+        in.values[k] = tenBitValue(data, 1 + k, decT3HighBitsAt(k));
     }
     return in;
 }

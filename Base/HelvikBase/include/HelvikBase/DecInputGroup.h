@@ -8,7 +8,9 @@
 //   DecAnalogGroup  an analog group: its number, the enable bit of each
 //                   channel from the analog enables message (bit N x group
 //                   + channel from data[1] bit 0 on), a channel's value (0
-//                   while disabled); packing stays with the decoder's group
+//                   while disabled); the group and the values go out as the
+//                   payload of the decoder's layout (AnalogIn), written by
+//                   the layout's Put
 //   DecKeyboard     the keyboard frame: one bit a key from bit 8 on (bytes
 //                   from 1 on cleared first), the keys switched on by the
 //                   keyboard message's setting (data[1]): setting 0 switches
@@ -26,6 +28,7 @@
 #define HELVIKBASE_DECINPUTGROUP_H
 
 #include <cstdint>
+#include <type_traits>
 
 #include "Base/iomodules/FrameBits.h"
 #include "HelvikBase/InputTransmission.h"
@@ -65,27 +68,26 @@ private:
     DecInputRules m_messages;
 };
 
-template <int N>
-class DecAnalogGroup : public DecInputGroup<N> {
+template <class AnalogIn, void (*Put)(const AnalogIn&, std::uint8_t*)>
+class DecAnalogGroup : public DecInputGroup<static_cast<int>(std::extent<decltype(AnalogIn::values)>::value)> {
 public:
-    static constexpr int kChannels = N;
+    static constexpr int kChannels = static_cast<int>(std::extent<decltype(AnalogIn::values)>::value);
 
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
     // The analog enables message, or the group's timing.
     void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
 
 protected:
     DecAnalogGroup(const DecInputRules& messages, std::uint16_t functionCode, std::uint16_t length,
                    std::uint8_t enablesMessage, const InputTiming& timing)
-        : DecInputGroup<N>(messages, functionCode, length), m_enablesMessage(enablesMessage), m_timing(timing)
+        : DecInputGroup<kChannels>(messages, functionCode, length), m_enablesMessage(enablesMessage),
+          m_timing(timing)
     {
     }
 
-    std::int32_t channelValue(int channel) const { return m_channelOn[channel] ? this->m_values[channel] : 0; }
-    std::int32_t group() const { return m_group; }
-
 private:
-    bool m_channelOn[N] = {};
+    bool m_channelOn[kChannels] = {};
     std::int32_t m_group = 0;
     std::uint8_t m_enablesMessage;
     InputTiming m_timing;

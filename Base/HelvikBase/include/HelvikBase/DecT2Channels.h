@@ -47,14 +47,17 @@ public:
     void sendOnTrigger(std::int32_t trigger);
 
 private:
+    // Whether the input's value goes out: a pin in digital mode (pins 0-7
+    // in counter mode too), a key input switched on by the keyboard message.
+    bool sends(int input) const;
+
     DecT2PinModes m_pins;
     bool m_inputsOn[5] = {};
 };
 
-class DecT2AnalogIn : public DecAnalogGroup<dect2::kGroupInputs> {
+class DecT2AnalogIn : public DecAnalogGroup<dect2::AnalogIn, dect2::putAnalogIn> {
 public:
     DecT2AnalogIn();
-    void sendOnTrigger(std::int32_t trigger);
 };
 
 // Counters (ids 4, 5, 6) and encoders (ids 7, 8): up to three 16-bit
@@ -116,7 +119,7 @@ public:
 
 class DecT2SCom {
 public:
-    static constexpr std::uint8_t kMaxBytes = 7;
+    static constexpr std::uint8_t kMaxBytes = dect2::kSerialBytes;
 
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t port, std::int32_t connector);
     void configurePort(const CanMail& init);

@@ -36,10 +36,9 @@ private:
     std::int32_t m_modes[kInputs] = {};
 };
 
-class DecT3AnalogIn : public DecAnalogGroup<dect3::kGroupInputs> {
+class DecT3AnalogIn : public DecAnalogGroup<dect3::AnalogIn, dect3::putAnalogIn> {
 public:
     DecT3AnalogIn();
-    void sendOnTrigger(std::int32_t trigger);
 };
 
 class DecT3Encoder {

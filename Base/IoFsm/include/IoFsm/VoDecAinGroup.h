@@ -4,9 +4,9 @@
 // any other an AinItem, configured when the channel has an analog-input
 // entry; configured items are found by their channel. The group passes the
 // module's per-cycle calls to all its items. The group refuses a missing
-// or short frame either way (a failed check with the length, answering 0);
-// packing and unpacking the frame stay with the decoder's own group, whose
-// layouts differ.
+// or short frame either way (a failed check with the length, answering 0).
+// VoDecAinFrame packs and unpacks the frame as the payload of the decoder's
+// layout (AnalogIn: the group and the inputs' raw values).
 #ifndef IOFSM_VODECAINGROUP_H
 #define IOFSM_VODECAINGROUP_H
 
@@ -75,6 +75,32 @@ private:
     std::vector<std::int32_t> m_channels;
     bool m_hasItems;
     std::uint8_t m_group;
+};
+
+// A decoder's analog group whose frame the layout's Put writes and Of reads.
+template <class AnalogIn, void (*Put)(const AnalogIn&, std::uint8_t*), AnalogIn (*Of)(const std::uint8_t*)>
+class VoDecAinFrame : public VoDecAinGroup {
+protected:
+    using VoDecAinGroup::VoDecAinGroup;
+
+private:
+    void pack(unsigned char* buffer) override
+    {
+        AnalogIn in;
+        in.group = group();
+        for (int i = 0; i < inputs(); ++i) {
+            in.values[i] = item(i).getRaw();
+        }
+        Put(in, buffer);
+    }
+
+    void unpack(const unsigned char* buffer) override
+    {
+        const AnalogIn in = Of(buffer);
+        for (int i = 0; i < inputs(); ++i) {
+            item(i).setRaw(in.values[i]);
+        }
+    }
 };
 
 #endif

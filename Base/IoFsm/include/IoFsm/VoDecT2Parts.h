@@ -33,18 +33,14 @@ namespace zel::io {
 class IIoTable;
 } // namespace zel::io
 
-class VoDecT2Ain : public VoDecAinGroup {
+class VoDecT2Ain : public VoDecAinFrame<dect2::AnalogIn, dect2::putAnalogIn, dect2::analogInOf> {
 public:
     static constexpr int kInputs = dect2::kGroupInputs;
-    static constexpr long kLength = 8;
+    static constexpr long kLength = dect2::kAnalogInLength;
 
     VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
     ~VoDecT2Ain() override;
-
-private:
-    void pack(unsigned char* buffer) override;
-    void unpack(const unsigned char* buffer) override;
 };
 
 class VoDecT2Digin : public VoDecDiginGroup<dect2::kDigitalInputs> {

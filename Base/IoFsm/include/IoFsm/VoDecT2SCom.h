@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "Base/io/IAsynchIO.h"
+#include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/SComTableItem.h"
 #include "Hw/os_shell_mailbox.h"
 #include "IoFsm/PDOBase.h"
@@ -31,7 +32,7 @@ class IIoTable;
 
 class VoDecT2SCom : public PDOBase, public IAsynchIO {
 public:
-    static constexpr std::int32_t kChunk = 7;
+    static constexpr std::int32_t kChunk = dect2::kSerialBytes;
     static constexpr std::int32_t kQueueSize = 1000;
 
     VoDecT2SCom(IIoModuleOwner* owner, std::int32_t net, std::int32_t moduleNumber, std::int32_t channel,

@@ -40,7 +40,7 @@ class IIoTable;
 // own one first (getDecOutputUnits).
 std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master);
 
-class VoDecT3Ain : public VoDecAinGroup {
+class VoDecT3Ain : public VoDecAinFrame<dect3::AnalogIn, dect3::putAnalogIn, dect3::analogInOf> {
 public:
     static constexpr int kInputs = dect3::kGroupInputs;
     static constexpr long kLength = dect3::kAnalogInLength;
@@ -48,10 +48,6 @@ public:
     VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
     ~VoDecT3Ain() override;
-
-private:
-    void pack(unsigned char* buffer) override;
-    void unpack(const unsigned char* buffer) override;
 };
 
 class VoDecT3Digin : public VoDecDiginGroup<dect3::kDigitalInputs> {

@@ -11,7 +11,9 @@
 // kEncoders) read pins from their first channel on.
 //
 // Frames (function code, byte 0 the type):
-//   kInputFunction    3  0, 1  an analog group
+//   kInputFunction    3  0, 1  an analog group: the low bytes in bytes
+//                              1..5, bits 8-9 of input k in byte 6 + k / 4
+//                              at bit 2 (k mod 4)
 //                        2     the digital inputs
 //                        4..8  the counters and encoders (their type),
 //                              16 bits a value from byte 1
@@ -94,6 +96,22 @@ constexpr InputTiming kKeyboardTiming = {3, 1, 4};
 constexpr InputTiming kPinValuesTiming = {4, 1, 6}; // the counters and encoders
 constexpr InputTiming kStatusTiming = {5, 2, 0};
 
+// Where the pin modes message (kPinModesMessage) has pin p's four-bit mode,
+// the keyboard message (kKeyboardMessage, its setting in byte 1) the switch
+// of key input i, and the output modes message (kOutputModesMessage) analog
+// output k's two-bit mode, as frame bits (FrameBits.h).
+constexpr int kPinModeWidth = 4;
+constexpr int kOutputModeWidth = 2;
+constexpr int pinModeBit(int pin) { return 8 + kPinModeWidth * pin; }
+constexpr int keyInputBit(int input) { return 16 + input; }
+constexpr int outputModeBit(int output) { return 8 + kOutputModeWidth * output; }
+
+// A serial frame (kSerialInFunction, kSerialOutFunction): byte 0 the count
+// of bytes (up to kSerialBytes, from byte 1) times 16 plus the port.
+constexpr int kSerialBytes = 7;
+constexpr std::uint8_t serialHead(int count, int port) { return static_cast<std::uint8_t>(count * 16 + port); }
+constexpr int serialCount(std::uint8_t head) { return head / 16; }
+
 // The serial ports' rates by the setting of their message.
 constexpr std::int32_t kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400};
 
@@ -108,6 +126,22 @@ constexpr std::int32_t digitalOutputChannel(int output)
 {
     return output < 25 ? 67 + output : (output < 30 ? 97 + (output - 25) : 66);
 }
+
+// The frame bits (FrameBits.h) of digital input i and digital output k:
+// the pins from bit 8 (bytes 1 and 2), the key inputs from bit 24 (byte 3);
+// the outputs from bit 8.
+constexpr int digitalInputBit(int input) { return 8 + (input < kPins ? input : input + 4); }
+constexpr int digitalOutputBit(int output) { return 8 + output; }
+
+// The payload of an analog group's frame.
+struct AnalogIn {
+    std::int32_t group = 0;
+    std::int32_t values[kGroupInputs] = {};
+};
+
+// Writes all kAnalogInLength bytes.
+void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
+AnalogIn analogInOf(const std::uint8_t* data);
 
 } // namespace dect2
 

@@ -79,6 +79,20 @@ inline void setFrameBit(std::uint8_t* data, int position)
     data[position / 8] = static_cast<std::uint8_t>(data[position / 8] | (1U << (position % 8)));
 }
 
+// A 10-bit value (the low 10 bits of the value) with its low byte in byte
+// at and bits 8-9 in the field at highBit.
+inline void putTenBitValue(std::uint8_t* data, int at, int highBit, std::int32_t value)
+{
+    const std::uint32_t bits = static_cast<std::uint32_t>(value) & 0x3FFU;
+    data[at] = static_cast<std::uint8_t>(bits & 0xFFU);
+    putBitField(data, highBit, 2, bits >> 8);
+}
+
+inline std::int32_t tenBitValue(const std::uint8_t* data, int at, int highBit)
+{
+    return data[at] | (bitField(data, highBit, 2) << 8);
+}
+
 // Six 10-bit values split over eight bytes: the low bytes in bytes 0..5,
 // bits 8-9 of value k in byte 6 + k / 4 at bit 2 (k mod 4).
 constexpr int kSplitTenBitValues = 6;
@@ -87,14 +101,13 @@ inline void putSplitTenBitValues(const std::int32_t (&values)[kSplitTenBitValues
 {
     data[6] = data[7] = 0;
     for (int k = 0; k < kSplitTenBitValues; ++k) {
-        data[k] = static_cast<std::uint8_t>(values[k] & 0xFF);
-        putBitField(data, 8 * 6 + 2 * k, 2, static_cast<std::uint32_t>(values[k] >> 8) & 3U);
+        putTenBitValue(data, k, 8 * 6 + 2 * k, values[k]);
     }
 }
 
 inline std::int32_t splitTenBitValue(const std::uint8_t* data, int k)
 {
-    return data[k] | (bitField(data, 8 * 6 + 2 * k, 2) << 8);
+    return tenBitValue(data, k, 8 * 6 + 2 * k);
 }
 
 #endif
