@@ -22,7 +22,7 @@ SimulatedDecoder<Decoder>::SimulatedDecoder(const char* source, std::int32_t pos
       m_analogLine(analogLine),
       m_outputWatch(&ModuleClock::ticks)
 {
-    setSilentWhenStopped(!Decoder::kSilentFlag);
+    setSilentWhenStopped(!Decoder::kHasSilentFlag);
 }
 
 template <class Decoder>
@@ -120,7 +120,7 @@ void SimulatedDecoder<Decoder>::configureTiming(const CanMail& init)
         m_heartbeat.applyPeriod(init.data[6]);
     }
     m_keyboard.configure(init);
-    if (Decoder::kSilentFlag) {
+    if (Decoder::kHasSilentFlag) {
         takeSilentFlag(init.data[2]);
     }
     setSupervisionTime(init.data[7]);

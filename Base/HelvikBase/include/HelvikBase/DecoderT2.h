@@ -52,7 +52,8 @@ struct DecT2Decoder {
     static constexpr std::uint8_t kModesMessage = dect2::kModesMessage;
     static constexpr std::uint8_t kPinValuesRequest = 0x08;
     static constexpr std::uint8_t kStatusRequest = 0x10;
-    static constexpr bool kSilentFlag = true;
+    // Whether the init messages carry the silent-when-stopped flag.
+    static constexpr bool kHasSilentFlag = true;
 };
 
 class DecoderT2 : public SimulatedDecoder<DecT2Decoder> {

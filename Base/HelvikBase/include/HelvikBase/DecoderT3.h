@@ -41,7 +41,8 @@ struct DecT3Decoder {
     static constexpr std::uint8_t kModesMessage = dect3::kModesMessage;
     static constexpr std::uint8_t kPinValuesRequest = 0;
     static constexpr std::uint8_t kStatusRequest = 0x08;
-    static constexpr bool kSilentFlag = false;
+    // Whether the init messages carry the silent-when-stopped flag.
+    static constexpr bool kHasSilentFlag = false;
 };
 
 class DecoderT3 : public SimulatedDecoder<DecT3Decoder> {
