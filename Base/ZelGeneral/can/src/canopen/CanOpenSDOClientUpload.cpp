@@ -6,7 +6,6 @@
 #include "Hw/OsShell.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/Crc16.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanService.h"
 #include "ZelGeneral/can/GlobalCanServiceFactory.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"

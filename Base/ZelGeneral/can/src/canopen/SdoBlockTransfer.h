@@ -64,8 +64,7 @@ public:
     // or 0 when the CRC is not in use.
     void sendEnd(bool crcInUse);
 
-    // After send: the data bytes of the last segment (0 ... 7) and of all.
-    std::uint8_t getLastSegmentBytes() const { return m_lastSegmentBytes; }
+    // After send: the data bytes of all.
     std::uint32_t getTotal() const { return m_total; }
 
 private:
