@@ -19,7 +19,6 @@
 // the receiver checks each one.
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <map>
 #include <mutex>
 #include <sstream>

@@ -49,7 +49,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <algorithm>
 #include <map>
 #include <sstream>

@@ -42,7 +42,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
