@@ -27,7 +27,6 @@ SdoConfiguredModule::SdoConfiguredModule(const char* source, std::int32_t postLi
                        std::lock_guard<ZelMutex> guard(lock());
                        applyInitData(record, length);
                    }),
-      m_outputBlocks(0),
       m_blocks(),
       m_watches{ZelStopWatch(&ModuleClock::ticks), ZelStopWatch(&ModuleClock::ticks)}
 {
@@ -43,7 +42,6 @@ void SdoConfiguredModule::setOutputBlocks(SdoOutputBlock& first, SdoOutputBlock*
 {
     m_blocks[0] = &first;
     m_blocks[1] = second;
-    m_outputBlocks = second != nullptr ? 2 : 1;
 }
 
 void SdoConfiguredModule::startModule(const char* pattern, std::uint16_t net, std::int32_t typeCode,
@@ -69,8 +67,8 @@ void SdoConfiguredModule::setModuleStatusByte(std::int32_t position, std::uint8_
 void SdoConfiguredModule::afterPass()
 {
     std::lock_guard<ZelMutex> guard(lock());
-    for (int block = 0; block < m_outputBlocks; ++block) {
-        if (takeRunOut(m_watches[block])) {
+    for (int block = 0; block < 2; ++block) {
+        if (m_blocks[block] != nullptr && takeRunOut(m_watches[block])) {
             m_blocks[block]->clear();
             publishOutputs(block);
         }
@@ -83,7 +81,7 @@ void SdoConfiguredModule::handle(const CanMail& mail)
     case 0:
         if (takeFirstNmt()) {
             registerFunction(kSdoModuleOutputs1);
-            if (m_outputBlocks > 1) {
+            if (m_blocks[1] != nullptr) {
                 registerFunction(kSdoModuleOutputs2);
             }
         }

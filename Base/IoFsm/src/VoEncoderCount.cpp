@@ -22,22 +22,16 @@ std::int32_t VoEncoderCount::decode(std::uint16_t sample)
     return value + turns * 65536;
 }
 
-void VoEncoderCount::takeOptions(zel::io::IIoTable& table, IoType type, std::int32_t channel,
-                                 const IoSignalParent& parent)
-{
-    BitMask128 options;
-    if (table.getChannelOptions(type, channel, options, parent)) {
-        isSigned = (options.getWord(2) & 1U) != 0;
-        extended = (options.getWord(2) & 4U) != 0;
-    }
-}
-
 bool VoEncoderCount::bind(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
                           const ProcessIdent& process, AinItem& item)
 {
     if (!voBindAnalogInput(table, type, channel, parent, process, item)) {
         return false;
     }
-    takeOptions(table, type, channel, parent);
+    BitMask128 options;
+    if (table.getChannelOptions(type, channel, options, parent)) {
+        isSigned = (options.getWord(2) & 1U) != 0;
+        extended = (options.getWord(2) & 4U) != 0;
+    }
     return true;
 }

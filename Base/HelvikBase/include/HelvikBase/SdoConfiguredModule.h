@@ -66,7 +66,7 @@ private:
     CanMail m_moduleStatus;
     CanMail m_moduleInformation;
     InitRecordServer m_initServer;
-    int m_outputBlocks;
+    // Output blocks 0 and 1; block 1 is null on a module of one block.
     SdoOutputBlock* m_blocks[2];
     ZelStopWatch m_watches[2];
 };

@@ -31,12 +31,10 @@ struct VoEncoderCount {
     // The count of the sample; an extended count takes it as the previous
     // one.
     std::int32_t decode(std::uint16_t sample);
-    // Signed and extended from the options of the channel (bits 64 and 66),
-    // where it has any; otherwise they stay.
-    void takeOptions(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent);
     // Binds item to the encoder input of the type the table has on the
-    // channel and takes the channel's options; false, with item and options
-    // as they were, when the table has none.
+    // channel and takes signed and extended from the channel's options (bits
+    // 64 and 66), where it has any; false, with item and options as they
+    // were, when the table has no such input.
     bool bind(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
               const ProcessIdent& process, AinItem& item);
 };
