@@ -73,14 +73,13 @@ ThrustRampFastTraverse::ThrustRampFastTraverse(zel::events::IEventService& event
                                                zel::datapoint::FloatDatapoint& increaseRampTime,
                                                zel::datapoint::FloatDatapoint& decreaseRampTime, int sampleTimeMs)
     : FastTraverseThrustWrapper(thrust),
-      m_eventService(eventService),
       m_fastTraverseCurrent(fastTraverseCurrent),
       m_dpIncreaseRampTime(increaseRampTime),
       m_dpDecreaseRampTime(decreaseRampTime),
       m_sampleTimeMs(sampleTimeMs)
 {
     m_followed.add({&m_dpIncreaseRampTime, &m_dpDecreaseRampTime});
-    m_eventEntry.enter(&m_eventService, this);
+    m_eventEntry.enter(&eventService, this);
 }
 
 int ThrustRampFastTraverse::stepOf(double rampTimeMs, bool forward) const

@@ -23,14 +23,13 @@ MechGearboxBase::MechGearboxBase(const char* owner, zel::datapoint::BoolDatapoin
                                  IEventReport* eventReport)
     : m_gear1Sensor(gear1Sensor),
       m_gear2Sensor(gear2Sensor),
-      m_pEventService(eventService),
       m_pTimerService(timerService),
       m_pAuxValve(auxValve),
       m_pEventReport(eventReport),
       m_ratio1Dp(ratio1),
       m_ratio2Dp(ratio2)
 {
-    assertService(m_pEventService, owner, "m_pEventService");
+    assertService(eventService, owner, "m_pEventService");
     assertService(m_pTimerService, owner, "m_pTimerService");
     assertService(m_pAuxValve, owner, "m_pAuxValve");
     assertService(m_pEventReport, owner, "m_pEventReport");

@@ -17,7 +17,7 @@ MechGearboxForElectricDrive::MechGearboxForElectricDrive(
       m_gear2Output(gear2Output),
       m_handler(*this)
 {
-    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_eventEntry.enter(eventService, &m_handler);
     subscribeItems();
     m_pTimerService->scheduleTimer(EvInitializeTimerExpired::prototype(), kInitialReadMs);
 }

@@ -18,7 +18,7 @@ MechGearboxForHydDrive::MechGearboxForHydDrive(zel::datapoint::LongDatapoint& sh
       m_shiftOutput(shiftOutput),
       m_handler(*this)
 {
-    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_eventEntry.enter(eventService, &m_handler);
     subscribeItems();
 }
 

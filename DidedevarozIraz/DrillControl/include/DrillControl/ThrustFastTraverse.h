@@ -114,7 +114,6 @@ private:
     int stepOf(double rampTimeMs, bool forward) const;
     void stopRamp();
 
-    zel::events::IEventService& m_eventService;
     const IFastTraverseCurrent& m_fastTraverseCurrent;
     zel::datapoint::FloatDatapoint& m_dpIncreaseRampTime;
     zel::datapoint::FloatDatapoint& m_dpDecreaseRampTime;

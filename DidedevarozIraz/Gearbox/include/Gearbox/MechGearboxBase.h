@@ -49,7 +49,6 @@ protected:
 
     zel::datapoint::BoolDatapoint& m_gear1Sensor;
     zel::datapoint::BoolDatapoint& m_gear2Sensor;
-    zel::events::IEventService* m_pEventService;
     zel::time::ITimerService* m_pTimerService;
     IAuxValve* m_pAuxValve;
     IEventReport* m_pEventReport;
