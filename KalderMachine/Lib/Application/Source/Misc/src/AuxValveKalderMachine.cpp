@@ -60,10 +60,9 @@ void AuxValveKalderMachine::init(std::int32_t startDelayMs, PressureCtrl* pressu
 {
     m_startDelayMs = startDelayMs;
     m_pPressureCtrl = pressureCtrl;
-    m_pEventService = eventService;
     zel::assert::assertNotNull(m_pPressureCtrl, "AuxValveKalderMachine::m_pPressureCtrl", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "AuxValveKalderMachine::m_pEventService", __FILE__, __LINE__);
-    m_eventEntry.enter(m_pEventService, this);
+    zel::assert::assertNotNull(eventService, "AuxValveKalderMachine::m_pEventService", __FILE__, __LINE__);
+    m_eventEntry.enter(eventService, this);
     m_initialised = true;
 }
 

@@ -114,7 +114,6 @@ private:
     PressureCtrl* m_pPressureCtrl = nullptr;
     bool m_initialised = false;
     bool m_outputOn = false;
-    zel::events::IEventService* m_pEventService = nullptr;
     ZelStopWatch m_startDelay;
     DataBaseAccess m_db;
     zel::events::EventServiceEntry<AuxValveEvents> m_eventEntry;
