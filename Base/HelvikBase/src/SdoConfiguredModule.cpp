@@ -95,6 +95,9 @@ void SdoConfiguredModule::handle(const CanMail& mail)
     case kSdoModuleOutputs1:
     case kSdoModuleOutputs2: {
         const int block = mail.functionCode == kSdoModuleOutputs1 ? 0 : 1;
+        if (m_blocks[block] == nullptr) {
+            break;
+        }
         m_watches[block].startWithTimeout(kOutputWatchdogMs, true);
         m_blocks[block]->receive(mail);
         publishOutputs(block);
