@@ -115,7 +115,7 @@ TEST(KMMapGeneratorTest, AMalformedLineStopsTheBuild)
     struct Case {
         const char* script;
         const char* good;
-        std::vector<const char*> bad;
+        std::vector<std::string> bad;
     };
     const Case cases[] = {
         {"GenerateKMEventMap.cmake",
@@ -127,12 +127,7 @@ TEST(KMMapGeneratorTest, AMalformedLineStopsTheBuild)
     };
     ApplicationDisk folder;
     for (const Case& c : cases) {
-        for (const char* line : c.bad) {
-            const ProgramRun result = runMapGenerator(folder, c.script, std::string(c.good) + line);
-            EXPECT_NE(result.status, 0) << line;
-            EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << line << result.output;
-        }
-        EXPECT_EQ(runMapGenerator(folder, c.script, c.good).status, 0) << c.script;
+        expectEachLineRefused(folder, std::string(KM_APP_GENERATORS) + "/" + c.script, c.good, c.bad);
     }
     // An unnamed entry may be replaced by the next one with its id.
     EXPECT_EQ(runMapGenerator(folder, "GenerateKMEventMap.cmake", "20574,,0,-1,0,1,-19900,0\n"

@@ -1,6 +1,7 @@
 // The generators of the machine tables stop on a malformed line and name the
 // file and the line.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,15 @@
 
 namespace {
 
-ProgramRun runGenerator(const ApplicationDisk& folder, const std::string& script, const std::string& table)
+void expectRefused(const char* script, const std::string& good, const std::vector<std::string>& bad)
 {
-    return runTableGenerator(folder, std::string(KM_INTERFACE_GENERATORS) + "/" + script, table);
-}
-
-void expectRefused(const std::string& script, const std::string& good, const char* const* bad, std::size_t count)
-{
-    ApplicationDisk folder;
-    for (std::size_t i = 0; i < count; ++i) {
-        const ProgramRun result = runGenerator(folder, script, good + bad[i]);
-        EXPECT_NE(result.status, 0) << bad[i];
-        EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << bad[i] << result.output;
-    }
-    EXPECT_EQ(runGenerator(folder, script, good).status, 0);
+    expectEachLineRefused(ApplicationDisk(), std::string(KM_INTERFACE_GENERATORS) + "/" + script, good, bad);
 }
 
 TEST(KMTableGeneratorTest, AMalformedItemRowStopsTheBuild)
 {
     const std::string good = "20041,DBI_INP_R_A,long,1,1,0,0,2047,0,0,all\n";
-    const char* bad[] = {
+    const std::vector<std::string> bad = {
         "20042,DBI_B,long,1,1,0,0,2047,0,0\n",          "20042,DBI_B,long,1,1,0,x,2047,0,0,all\n",
         "20041,DBI_B,long,1,1,0,0,2047,0,0,all\n",      "20042,DBI_INP_R_A,long,1,1,0,0,2047,0,0,all\n",
         "20042,DBI_B,short,1,1,0,0,2047,0,0,all\n",     "20042,DBI_B,long,2,1,0,0,2047,0,0,all\n",
@@ -37,19 +27,19 @@ TEST(KMTableGeneratorTest, AMalformedItemRowStopsTheBuild)
         "20042,dbi b,bool,1,1,0,0,1,0,0,all\n",         "20042,DBI_B,text,1,10,0,a\"b,10,0,0,all\n",
         "20042,DBI_B,text,1,10,0,-,12,0,0,all\n",       "-5,DBI_B,long,1,1,0,0,2047,0,0,all\n",
     };
-    expectRefused("GenerateKMItemTable.cmake", good, bad, sizeof bad / sizeof bad[0]);
+    expectRefused("GenerateKMItemTable.cmake", good, bad);
 }
 
 TEST(KMTableGeneratorTest, AMalformedNvVariableStopsTheBuild)
 {
-    const char* bad[] = {"29,4\n", "29,x,1\n", "28,4,1\n", "29,0,1\n", "-29,4,1\n"};
-    expectRefused("GenerateKMNvVariables.cmake", "28,4,1\n", bad, sizeof bad / sizeof bad[0]);
+    const std::vector<std::string> bad = {"29,4\n", "29,x,1\n", "28,4,1\n", "29,0,1\n", "-29,4,1\n"};
+    expectRefused("GenerateKMNvVariables.cmake", "28,4,1\n", bad);
 }
 
 TEST(KMTableGeneratorTest, AMalformedIoTableCallStopsTheBuild)
 {
     const std::string good = "point,all,11,200,0,0,102,all,B362,2,1,0,-1\n";
-    const char* bad[] = {
+    const std::vector<std::string> bad = {
         "point,all,11,200,0,0,102,all,B362,2,1,0\n",
         "point,all,11,x,0,0,102,all,B362,2,1,0,-1\n",
         "point,all,65,200,0,0,102,all,B362,2,1,0,-1\n",
@@ -69,7 +59,7 @@ TEST(KMTableGeneratorTest, AMalformedIoTableCallStopsTheBuild)
         "object,all,AnalogOutBeckhoff,1,85,Be ck,D177,229,DBI_A -1 -1 -1 DBI_S\n",
         "keyled,all,0,DBI_LED\n",
     };
-    expectRefused("GenerateKMIoTable.cmake", good, bad, sizeof bad / sizeof bad[0]);
+    expectRefused("GenerateKMIoTable.cmake", good, bad);
 }
 
 } // namespace
