@@ -159,27 +159,28 @@ void writeCutOff(BufferMemoryDevice& bytes, int writes)
     run.write(0, "new!");
 }
 
-TEST_F(NvRamTest, AWriteCutOffAfterTheCompleteEntryIsReplayedAtTheNextStart)
+// Cut off once the journal's entry is complete, the write is replayed at
+// the next start; cut off before, the old content stays.
+TEST_F(NvRamTest, AWriteCutOffIsReplayedAtTheNextStartOnlyOnceItsEntryIsComplete)
 {
-    for (const int writes : {3, 4}) {
+    const struct {
+        int writes;
+        const char* content;
+        std::uint32_t journal;
+    } cases[] = {
+        {1, "old!", NvRam::kStatePreparing},
+        {2, "old!", NvRam::kStatePreparing},
+        {3, "new!", NvRam::kStateDone},
+        {4, "new!", NvRam::kStateDone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writes);
         BufferMemoryDevice bytes(kBanks, kBankSize);
-        ASSERT_NO_FATAL_FAILURE(writeCutOff(bytes, writes));
+        ASSERT_NO_FATAL_FAILURE(writeCutOff(bytes, c.writes));
         NvRam next(&bytes);
         ASSERT_EQ(next.allocate(1, 4, nullptr), 0);
-        EXPECT_TRUE(next.equals(0, "new!")) << writes;
-        EXPECT_EQ(journalStateOf(bytes), NvRam::kStateDone) << writes;
-    }
-}
-
-TEST_F(NvRamTest, AWriteCutOffBeforeTheEntryIsCompleteLeavesTheOldContent)
-{
-    for (const int writes : {1, 2}) {
-        BufferMemoryDevice bytes(kBanks, kBankSize);
-        ASSERT_NO_FATAL_FAILURE(writeCutOff(bytes, writes));
-        NvRam next(&bytes);
-        next.allocate(1, 4, nullptr);
-        EXPECT_TRUE(next.equals(0, "old!")) << writes;
-        EXPECT_EQ(journalStateOf(bytes), NvRam::kStatePreparing) << writes;
+        EXPECT_TRUE(next.equals(0, c.content));
+        EXPECT_EQ(journalStateOf(bytes), c.journal);
     }
 }
 
