@@ -544,26 +544,25 @@ void KeysRun::runOilLevelCableCheck()
 
 // The context's thread runs on to the program's end, so each run takes a
 // process of its own that ends without running static destructors.
-TEST(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
+void expectCleanRun(void (KeysRun::*body)())
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            (new KeysRun())->run();
+            ((new KeysRun())->*body)();
             std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
+{
+    expectCleanRun(&KeysRun::run);
+}
+
 TEST(DrillContextKeysTest, TheDriveMotorKeyChecksTheOilLevelCableOnTheSensorsWindow)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            (new KeysRun())->runOilLevelCableCheck();
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    expectCleanRun(&KeysRun::runOilLevelCableCheck);
 }
 
 } // namespace contextkeys
