@@ -135,36 +135,36 @@ TEST_F(OsTimeStampBase, OriginIsTakenOnTheFirstReading)
     EXPECT_EQ(later.baseSeconds, 1700000000);
 }
 
-TEST_F(OsTimeStampBase, SettingTheTimeCarriesASecondForLargeMillisecondSteps)
+// setTime(1800000000, milliseconds) some time after the origin: the origin
+// moves by the step from the reading's milliseconds to the given ones, and
+// the next reading tells the new time. A step of more than half a second
+// carries a second once one has passed (800 ms becomes -200 ms: the origin
+// moves forward by 0.2 s, and the base is one second further back).
+TEST_F(OsTimeStampBase, SettingTheTimeMovesTheOriginByTheMillisecondStep)
 {
-    base.now();
-    g_timeCounter += 5 * kSecond + kSecond / 10;  // 5.1 s since the origin
-    ASSERT_TRUE(base.setTime(1800000000, 900));
-    // d = 800 ms becomes -200 ms with one second carried: the origin moves
-    // forward by 0.2 s, and the base is the new time minus 4 s.
-    const auto reading = base.now();
-    EXPECT_EQ(reading.ticks, 4 * kSecond + 9 * kSecond / 10);
-    EXPECT_EQ(reading.baseSeconds, 1800000000 - 4);
-}
-
-TEST_F(OsTimeStampBase, SmallMillisecondStepsMoveTheOriginDirectly)
-{
-    base.now();
-    g_timeCounter += 2 * kSecond + kSecond / 2;  // 2.5 s
-    ASSERT_TRUE(base.setTime(1800000000, 200));
-    const auto reading = base.now();
-    EXPECT_EQ(reading.ticks, 2 * kSecond + kSecond / 5);
-    EXPECT_EQ(reading.baseSeconds, 1800000000 - 2);
-}
-
-TEST_F(OsTimeStampBase, NoSecondIsBorrowedBeforeOneHasPassed)
-{
-    base.now();
-    g_timeCounter += kSecond / 10;  // 0.1 s
-    ASSERT_TRUE(base.setTime(1800000000, 700));
-    const auto reading = base.now();
-    EXPECT_EQ(reading.ticks, 7 * kSecond / 10);
-    EXPECT_EQ(reading.baseSeconds, 1800000000);
+    const struct {
+        const char* name;
+        std::uint64_t sinceOrigin;
+        std::int32_t milliseconds;
+        std::uint64_t ticks;
+        std::int32_t baseSeconds;
+    } cases[] = {
+        {"a large step carries a second", 5 * kSecond + kSecond / 10, 900, 4 * kSecond + 9 * kSecond / 10,
+         1800000000 - 4},
+        {"a small step moves the origin directly", 2 * kSecond + kSecond / 2, 200, 2 * kSecond + kSecond / 5,
+         1800000000 - 2},
+        {"no second is borrowed before one has passed", kSecond / 10, 700, 7 * kSecond / 10, 1800000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zel::os::TimeStampBase fresh{manualTimeCounter, 1000000000u, manualCalendar};
+        fresh.now();
+        g_timeCounter += c.sinceOrigin;
+        ASSERT_TRUE(fresh.setTime(1800000000, c.milliseconds));
+        const auto reading = fresh.now();
+        EXPECT_EQ(reading.ticks, c.ticks);
+        EXPECT_EQ(reading.baseSeconds, c.baseSeconds);
+    }
 }
 
 TEST_F(OsTimeStampBase, TimeBeforeTheOriginIsReportedAndIgnored)
