@@ -9,6 +9,7 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
+#include "items/ItemDefinitionChecks.h"
 
 namespace {
 
@@ -68,47 +69,34 @@ TEST(BaseDbTableTest, SampleRowsOfEachKind)
     struct Sample {
         const char* name;
         std::int32_t id;
-        std::int32_t type;
-        std::int32_t memType;
-        std::int32_t elements;
-        double minimum;
-        double maximum;
-        double defaultValue;
-        std::int32_t configFlags;
+        itemtest::ItemDefinition definition;
     };
     const Sample samples[] = {
-        {"DBI_ALLOC_BY_OP_NO", -29, 0, 1, 1, -2, 7, -2, 0},
-        {"DBI_MU_TEXT_REPLY", -38, 5, 1, 2, 0, 255, 255, 0},
-        {"DBI_OU_SHUTDOWN_TIME", -43, 0, 0, 2, 0, 30, 1, 0},
-        {"DBI_DB_IS_PARAM_LOADED", -89, 2, 2, 1, 0, 1, 0, 0},
-        {"DBI_CPU_RELATIVE_LOAD", -137, 7, 1, 1, 0, 4294967295.0, 0, 0},
-        {"DBI_LS_STAT_B", -154, 2, 0, 1, 0, 1, 1, 1},
-        {"DBI_LS_STAT_A", -153, 2, 0, 1, 0, 1, 0, 1},
-        {"DBI_TCPIP_ETHERNET_INTERFACE1_NET_MASK", -203, 6, 0, 20, 0, 4294967295.0, 4294967040.0, 1},
-        {"DBI_LOGIN_OP_PASSWD", -317, 0, 0, 4, -4294967295.0, 4294967295.0, 0, 1},
-        {"DBI_ACL_STRING_ID", -370, 0, 1, 1, -50058, -50050, -50050, 1},
-        {"DBI_OP_DECT2_ANA_LEV_UL", -469, 1, 1, 96, 0.04, 0.04, 0.04, 0},
-        {"DBI_OP_DECT2_ANA_LEV_MP__I", -478, 2, 1, 96, 0, 0, 0, 0},
-        {"DBI_OP_DECT2_BUTTON_I", -489, 2, 1, 256, 0, 0, 0, 0},
-        {"DBI_OP_DECT2_BUTTON_OK", -491, 2, 1, 256, 0, 1, 0, 0},
-        {"DBI_OP_LEVERS_DEADZONE", -496, 1, 0, 3, 0, 100, 10, 1},
-        {"DBI_MENU_EVENT_INFO_TIMER_FINE_RESOLUTION", -501, 7, 1, 1, 0, 9999, 0, 0},
-        {"DBI_SUPPLY_VOLTAGE_LOW_ERROR", -506, 1, 0, 1, 0, 99, 18, 0},
-        {"DBI_DATABASE_LOAD_DELAY", -532, 0, 0, 1, 0, 5, 5, 0},
+        {"DBI_ALLOC_BY_OP_NO", -29, {0, 1, 1, -2, -2, 7, 0}},
+        {"DBI_MU_TEXT_REPLY", -38, {5, 1, 2, 0, 255, 255, 0}},
+        {"DBI_OU_SHUTDOWN_TIME", -43, {0, 0, 2, 0, 1, 30, 0}},
+        {"DBI_DB_IS_PARAM_LOADED", -89, {2, 2, 1, 0, 0, 1, 0}},
+        {"DBI_CPU_RELATIVE_LOAD", -137, {7, 1, 1, 0, 0, 4294967295.0, 0}},
+        {"DBI_LS_STAT_B", -154, {2, 0, 1, 0, 1, 1, 1}},
+        {"DBI_LS_STAT_A", -153, {2, 0, 1, 0, 0, 1, 1}},
+        {"DBI_TCPIP_ETHERNET_INTERFACE1_NET_MASK", -203, {6, 0, 20, 0, 4294967040.0, 4294967295.0, 1}},
+        {"DBI_LOGIN_OP_PASSWD", -317, {0, 0, 4, -4294967295.0, 0, 4294967295.0, 1}},
+        {"DBI_ACL_STRING_ID", -370, {0, 1, 1, -50058, -50050, -50050, 1}},
+        {"DBI_OP_DECT2_ANA_LEV_UL", -469, {1, 1, 96, 0.04, 0.04, 0.04, 0}},
+        {"DBI_OP_DECT2_ANA_LEV_MP__I", -478, {2, 1, 96, 0, 0, 0, 0}},
+        {"DBI_OP_DECT2_BUTTON_I", -489, {2, 1, 256, 0, 0, 0, 0}},
+        {"DBI_OP_DECT2_BUTTON_OK", -491, {2, 1, 256, 0, 0, 1, 0}},
+        {"DBI_OP_LEVERS_DEADZONE", -496, {1, 0, 3, 0, 10, 100, 1}},
+        {"DBI_MENU_EVENT_INFO_TIMER_FINE_RESOLUTION", -501, {7, 1, 1, 0, 0, 9999, 0}},
+        {"DBI_SUPPLY_VOLTAGE_LOW_ERROR", -506, {1, 0, 1, 0, 18, 99, 0}},
+        {"DBI_DATABASE_LOAD_DELAY", -532, {0, 0, 1, 0, 5, 5, 0}},
     };
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.name);
         ASSERT_EQ(rows.count(s.name), 1U);
         const DataBaseTableItem& item = rows.at(s.name);
         EXPECT_EQ(item.id, s.id);
-        EXPECT_EQ(item.type, s.type);
-        EXPECT_EQ(item.memType, s.memType);
-        EXPECT_EQ(item.numberOfItems, s.elements);
-        EXPECT_DOUBLE_EQ(item.minValue, s.minimum);
-        EXPECT_DOUBLE_EQ(item.maxValue, s.maximum);
-        ASSERT_EQ(item.defaultValues.getSize(), s.elements);
-        EXPECT_DOUBLE_EQ(item.defaultValues[0], s.defaultValue);
-        EXPECT_EQ(item.configFlags, s.configFlags);
+        itemtest::expectDefinition(item, s.definition);
         EXPECT_EQ(item.accessControl, -1);
     }
     struct Text {

@@ -20,6 +20,7 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "KMTableFixture.h"
 #include "database/KeyModuleInfo.h"
+#include "items/ItemDefinitionChecks.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
@@ -140,65 +141,50 @@ TEST_F(KMItemTableTest, SampleRows)
     struct Case {
         std::int32_t id;
         const char* name;
-        std::int32_t type;
-        std::int32_t memType;
-        std::int32_t elements;
-        double lowest;
-        double defaultValue;
-        double highest;
-        std::int32_t configFlags;
+        itemtest::ItemDefinition definition;
     };
     const Case cases[] = {
-        {20112, "DBI_INP_R_CARRIER_PUMP_PRESSURE", 0, 1, 1, 0, 0, 2047, 0},
-        {20113, "DBI_INP_K_CARRIER_PUMP_PRESSURE", 1, 0, 1, 0, 0.293, 2.047, 0},
-        {20114, "DBI_INP_L_CARRIER_PUMP_PRESSURE", 0, 0, 1, 0, 170, 2047, 0},
-        {20115, "DBI_INP_V_CARRIER_PUMP_PRESSURE", 1, 1, 1, 0, 0, 1000, 0},
-        {20116, "DBI_INP_OK_CARRIER_PUMP_PRESSURE", 2, 1, 1, 0, 0, 1, 0},
-        {20293, "DBI_INP_K_LUBE_OIL_PRESSURE_SENSOR", 1, 0, 1, 0, 0.0134, 2.047, 0},
-        {20292, "DBI_INP_R_LUBE_OIL_PRESSURE", 0, 1, 1, 0, 0, 2047, 0},
-        {20161, "DBI_INP_I_DRAIN_PUMP_STARTED", 0, 1, 1, 0, 0, 1, 0},
-        {20829, "DBI_INP_V_DH_FUEL_LEVEL", 1, 1, 1, 0, 0, 100, 1},
-        {20060, "DBI_INP_I_THRUST_OIL_LEVEL_LOW", 2, 0, 1, 0, 0, 1, 0},
-        {20164, "DBI_INP_I_DRAIN_PUMP_OVERLOAD", 2, 1, 1, 0, 0, 1, 0},
-        {20817, "DBI_INP_I_DH_COOLANT_LEVEL", 2, 1, 1, 0, 1, 1, 0},
-        {20818, "DBI_INP_V_DH_COOLANT_LEVEL", 2, 1, 1, 0, 0, 1, 1},
-        {20899, "DBI_INP_I_DH_GEAR_ACTIVE", 2, 1, 1, 0, 1, 1, 0},
-        {20783, "DBI_INP_OK_CRANE_PLUNGE_GRIPER_CLOSE", 2, 1, 1, 0, 0, 1, 0},
-        {20962, "DBI_OUT__R_LED_OP2_LEFT_LED", 2, 1, 25, 0, 0, 1, 0},
-        {20963, "DBI_OUT_OK_LED_OP2_LEFT_LED", 2, 1, 25, 0, 0, 1, 0},
-        {20965, "DBI_OUT_OK_LED_OP2_RIGHT_LED", 2, 1, 25, 0, 0, 1, 0},
-        {20969, "DBI_OUT__R_LED_OP2_RIGHT_LEDFEED", 2, 1, 1, 0, 1, 1, 0},
-        {20153, "DBI_OUT_F_AIR_PRESSURE_REGULATOR", 0, 1, 2, 0, 0, 2047, 0},
-        {20079, "DBI_OUT_R_WATER_PUMP_PRES_CURR", 0, 1, 1, -1500, 0, 1500, 0},
-        {20833, "DBI_OUT_R_DH_DIESEL_STOP_ON", 2, 1, 1, 0, 0, 1, 1},
-        {20542, "DBI_ABS_SWING_YOKE_ANGLE_ENC_FACTOR", 1, 1, 1, -10, 0.001440829918032787, 10, 0},
-        {20541, "DBI_INP_R_SWING_YOKE_ANGLE", 0, 1, 1, -2147483648.0, 0, 2147483647.0, 0},
-        {20759, "DBI_MAX_DERRICK_ROTATION_ANGLE", 1, 0, 1, 0, 1.3962634015954636, 1.6231562043547265, 0},
-        {20590, "DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT", 0, 0, 1, 0, 590, 590, 0},
-        {20533, "DBI_TRAVERSE_POS_SDO_DATA", 0, 1, 8, 0, 0, 255, 0},
-        {20671, "DBI_STINGERS_SAVE_DEVLOG", 2, 1, 1, 0, 1, 1, 0},
-        {20880, "DBI_ECM_ENG_ALL_ACCUM_HOURS", 1, 0, 1, 0, 0, 999999999, 1},
-        {20933, "DBI_ECM_MENU_TEMP_RED", 1, 1, 1, 0, 120, 5000, 0},
-        {20900, "DBI_INP_V_DH_GEAR_ACTIVE", 2, 1, 1, 0, 0, 1, 0},
-        {20884, "DBI_ECM_CANID_ENG_SPEED_INP_OK             ", 2, 1, 1, 0, 0, 1, 1},
-        {20893, "DBI_ECM_CANID_ENG_ACCUM_HOURS_INP_OK       ", 2, 1, 1, 0, 0, 1, 1},
-        {20889, "DBI_ECM_CANID_ENG_INLET_EXHAUST_COND_INP_OK", 2, 1, 1, 0, 0, 1, 1},
-        {20624, "DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_WARN_KN", 1, 1, 1, 0, 0, 500, 0},
+        {20112, "DBI_INP_R_CARRIER_PUMP_PRESSURE", {0, 1, 1, 0, 0, 2047, 0}},
+        {20113, "DBI_INP_K_CARRIER_PUMP_PRESSURE", {1, 0, 1, 0, 0.293, 2.047, 0}},
+        {20114, "DBI_INP_L_CARRIER_PUMP_PRESSURE", {0, 0, 1, 0, 170, 2047, 0}},
+        {20115, "DBI_INP_V_CARRIER_PUMP_PRESSURE", {1, 1, 1, 0, 0, 1000, 0}},
+        {20116, "DBI_INP_OK_CARRIER_PUMP_PRESSURE", {2, 1, 1, 0, 0, 1, 0}},
+        {20293, "DBI_INP_K_LUBE_OIL_PRESSURE_SENSOR", {1, 0, 1, 0, 0.0134, 2.047, 0}},
+        {20292, "DBI_INP_R_LUBE_OIL_PRESSURE", {0, 1, 1, 0, 0, 2047, 0}},
+        {20161, "DBI_INP_I_DRAIN_PUMP_STARTED", {0, 1, 1, 0, 0, 1, 0}},
+        {20829, "DBI_INP_V_DH_FUEL_LEVEL", {1, 1, 1, 0, 0, 100, 1}},
+        {20060, "DBI_INP_I_THRUST_OIL_LEVEL_LOW", {2, 0, 1, 0, 0, 1, 0}},
+        {20164, "DBI_INP_I_DRAIN_PUMP_OVERLOAD", {2, 1, 1, 0, 0, 1, 0}},
+        {20817, "DBI_INP_I_DH_COOLANT_LEVEL", {2, 1, 1, 0, 1, 1, 0}},
+        {20818, "DBI_INP_V_DH_COOLANT_LEVEL", {2, 1, 1, 0, 0, 1, 1}},
+        {20899, "DBI_INP_I_DH_GEAR_ACTIVE", {2, 1, 1, 0, 1, 1, 0}},
+        {20783, "DBI_INP_OK_CRANE_PLUNGE_GRIPER_CLOSE", {2, 1, 1, 0, 0, 1, 0}},
+        {20962, "DBI_OUT__R_LED_OP2_LEFT_LED", {2, 1, 25, 0, 0, 1, 0}},
+        {20963, "DBI_OUT_OK_LED_OP2_LEFT_LED", {2, 1, 25, 0, 0, 1, 0}},
+        {20965, "DBI_OUT_OK_LED_OP2_RIGHT_LED", {2, 1, 25, 0, 0, 1, 0}},
+        {20969, "DBI_OUT__R_LED_OP2_RIGHT_LEDFEED", {2, 1, 1, 0, 1, 1, 0}},
+        {20153, "DBI_OUT_F_AIR_PRESSURE_REGULATOR", {0, 1, 2, 0, 0, 2047, 0}},
+        {20079, "DBI_OUT_R_WATER_PUMP_PRES_CURR", {0, 1, 1, -1500, 0, 1500, 0}},
+        {20833, "DBI_OUT_R_DH_DIESEL_STOP_ON", {2, 1, 1, 0, 0, 1, 1}},
+        {20542, "DBI_ABS_SWING_YOKE_ANGLE_ENC_FACTOR", {1, 1, 1, -10, 0.001440829918032787, 10, 0}},
+        {20541, "DBI_INP_R_SWING_YOKE_ANGLE", {0, 1, 1, -2147483648.0, 0, 2147483647.0, 0}},
+        {20759, "DBI_MAX_DERRICK_ROTATION_ANGLE", {1, 0, 1, 0, 1.3962634015954636, 1.6231562043547265, 0}},
+        {20590, "DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT", {0, 0, 1, 0, 590, 590, 0}},
+        {20533, "DBI_TRAVERSE_POS_SDO_DATA", {0, 1, 8, 0, 0, 255, 0}},
+        {20671, "DBI_STINGERS_SAVE_DEVLOG", {2, 1, 1, 0, 1, 1, 0}},
+        {20880, "DBI_ECM_ENG_ALL_ACCUM_HOURS", {1, 0, 1, 0, 0, 999999999, 1}},
+        {20933, "DBI_ECM_MENU_TEMP_RED", {1, 1, 1, 0, 120, 5000, 0}},
+        {20900, "DBI_INP_V_DH_GEAR_ACTIVE", {2, 1, 1, 0, 0, 1, 0}},
+        {20884, "DBI_ECM_CANID_ENG_SPEED_INP_OK             ", {2, 1, 1, 0, 0, 1, 1}},
+        {20893, "DBI_ECM_CANID_ENG_ACCUM_HOURS_INP_OK       ", {2, 1, 1, 0, 0, 1, 1}},
+        {20889, "DBI_ECM_CANID_ENG_INLET_EXHAUST_COND_INP_OK", {2, 1, 1, 0, 0, 1, 1}},
+        {20624, "DBI_TOP_STINGER_ACTIVE_PRESSURE_LOW_WARN_KN", {1, 1, 1, 0, 0, 500, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const DataBaseTableItem row = find(table, c.id);
         EXPECT_EQ(std::string(row.name.c_str()), c.name);
-        EXPECT_EQ(row.type, c.type);
-        EXPECT_EQ(row.memType, c.memType);
-        EXPECT_EQ(row.numberOfItems, c.elements);
-        EXPECT_DOUBLE_EQ(row.minValue, c.lowest);
-        EXPECT_DOUBLE_EQ(row.maxValue, c.highest);
-        EXPECT_EQ(row.configFlags, c.configFlags);
-        ASSERT_EQ(row.defaultValues.getSize(), c.elements);
-        for (double d : row.defaultValues) {
-            EXPECT_DOUBLE_EQ(d, c.defaultValue);
-        }
+        itemtest::expectDefinition(row, c.definition);
     }
     const DataBaseTableItem text = find(table, 20911);
     EXPECT_EQ(std::string(text.name.c_str()), "DBI_ECM_SOFTWARE_ID");
