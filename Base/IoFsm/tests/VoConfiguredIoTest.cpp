@@ -1,25 +1,52 @@
 // What the MMI, PWM and power I/O module objects do alike at init
-// (VoConfiguredIo): a failed configuration download is never taken as
-// done and is reported once per attempt, with the module number; the next
-// good download configures the module. Their configuration messages refuse
-// a short room and unpacking, and a net other than 0 and 1.
+// (VoConfiguredIo): without a record in the table, one download of the
+// default record into the module's configuration object, after which the
+// module counts as configured; a failed configuration download is never
+// taken as done and is reported once per attempt, with the module number;
+// the next good download configures the module. Their configuration
+// messages refuse a short room and unpacking, and a net other than 0 and 1.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoPowIoInit.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsmTest/IoModuleRigs.h"
+#include "IoFsmTest/ModuleRig.h"
+#include "IoFsmTest/RecordingSdoDownload.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
 using namespace fsmtest;
 
-// Each module's rig and the failed check of a failed download; its
-// configuration message and the failed checks of a room one byte short, of
-// unpacking and of net 2.
+// A record of the length, zero but for the fields at their offsets.
+ModuleFrame record(std::size_t length, std::initializer_list<std::pair<std::size_t, ModuleFrame>> fields)
+{
+    ModuleFrame bytes(length, 0x00);
+    for (const auto& field : fields) {
+        std::copy(field.second.begin(), field.second.end(), bytes.begin() + static_cast<std::ptrdiff_t>(field.first));
+    }
+    return bytes;
+}
+
+// Each module's rig, its configuration object and default record (the
+// periods and the sync values at the end), and the failed check of a
+// failed download; its configuration message and the failed checks of a
+// room one byte short, of unpacking and of net 2.
 struct ConfiguredMmiIo {
     typedef MmiIoModuleRig Rig;
+    static constexpr std::uint16_t kIndex = 0x2203;
+    static ModuleFrame defaults()
+    {
+        return record(32, {{9, {0xA0, 0x80}},
+                           {20, {0x32, 0x32, 0x32, 0x64, 0x64, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00}}});
+    }
     static constexpr const char* kFailedDownload = "VoMmiIo(241)@249";
     typedef VoMmiIoInit Init;
     static constexpr const char* kInitChecks[3] = {"VoMmiIoInit(31)@273", "VoMmiIoInit@382", "VoMmiIoInit(2)@63"};
@@ -27,6 +54,12 @@ struct ConfiguredMmiIo {
 
 struct ConfiguredPwmIo {
     typedef PwmIoModuleRig Rig;
+    static constexpr std::uint16_t kIndex = 0x2202;
+    static ModuleFrame defaults()
+    {
+        return record(54, {{2, {0x80, 0x80, 0x80}},
+                           {42, {0x32, 0x32, 0x32, 0x64, 0x64, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00}}});
+    }
     static constexpr const char* kFailedDownload = "VoPwmIo(231)@239";
     typedef VoPwmIoInit Init;
     static constexpr const char* kInitChecks[3] = {"VoPwmIoInit(53)@152", "VoPwmIoInit@230", "VoPwmIoInit(2)@60"};
@@ -34,6 +67,11 @@ struct ConfiguredPwmIo {
 
 struct ConfiguredPowIo {
     typedef PowIoModuleRig Rig;
+    static constexpr std::uint16_t kIndex = 0x2201;
+    static ModuleFrame defaults()
+    {
+        return record(30, {{19, {0x80, 0x02, 0x32, 0x32, 0x64, 0x64, 0x00, 0x01, 0x00, 0x01, 0x00}}});
+    }
     static constexpr const char* kFailedDownload = "VoPowIo(221)@205";
     typedef VoPowIoInit Init;
     static constexpr const char* kInitChecks[3] = {"VoPowIoInit(29)@194", "VoPowIoInit@258", "VoPowIoInit(2)@61"};
@@ -45,6 +83,23 @@ class VoConfiguredIoTest : public ::testing::Test {
 
 typedef ::testing::Types<ConfiguredMmiIo, ConfiguredPwmIo, ConfiguredPowIo> ConfiguredIoKinds;
 TYPED_TEST_SUITE(VoConfiguredIoTest, ConfiguredIoKinds);
+
+TYPED_TEST(VoConfiguredIoTest, InitDownloadsTheDefaultRecordOnce)
+{
+    typename TypeParam::Rig rig;
+    auto& module = rig.make();
+    module.init();
+    ASSERT_EQ(1U, rig.download.downloads.size());
+    const RecordingSdoDownload::Download& download = rig.download.downloads[0];
+    EXPECT_EQ(1, download.net);
+    EXPECT_EQ(rig.moduleNumber, download.module);
+    EXPECT_EQ(TypeParam::kIndex, download.index);
+    EXPECT_EQ(0, download.subIndex);
+    const ModuleFrame expected = TypeParam::defaults();
+    EXPECT_EQ(expected.size(), download.size);
+    EXPECT_EQ(expected, ModuleFrame(download.bytes.begin(), download.bytes.end()));
+    EXPECT_TRUE(module.isConfigured());
+}
 
 TYPED_TEST(VoConfiguredIoTest, AFailedDownloadIsReportedPerAttemptAndTheNextGoodOneConfigures)
 {

@@ -4,7 +4,6 @@
 
 #include "IoFsm/VoMmiIo.h"
 #include "IoFsmTest/IoModuleRigs.h"
-#include "IoFsmTest/RecordingSdoDownload.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
@@ -12,22 +11,12 @@ namespace {
 using namespace fsmtest;
 using namespace iotest;
 
-TEST(VoMmiIoTest, ConfigurationMessageDefaultsAndChannelModes)
+TEST(VoMmiIoTest, AnUnboundModuleAndTheChannelModesOfTheConfigurationMessage)
 {
     {
         MmiIoModuleRig rig;
         VoMmiIo& module = rig.make();
         module.init();
-        ASSERT_EQ(1U, rig.download.downloads.size());
-        const RecordingSdoDownload::Download& download = rig.download.downloads[0];
-        EXPECT_EQ(0x2203, download.index);
-        EXPECT_EQ(241, download.module);
-        EXPECT_EQ(32U, download.size);
-        const DecFrame expected = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA0, 0x80,
-                                   0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x32, 0x32,
-                                   0x32, 0x64, 0x64, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00};
-        EXPECT_EQ(expected, DecFrame(download.bytes.begin(), download.bytes.end()));
-        EXPECT_TRUE(module.isConfigured());
         EXPECT_TRUE(module.isInputComplete()) << "nothing bound: complete at once";
         module.writeOutputs();
         EXPECT_TRUE(rig.frames(4).empty());

@@ -4,31 +4,12 @@
 
 #include "IoFsm/VoPowIo.h"
 #include "IoFsmTest/IoModuleRigs.h"
-#include "IoFsmTest/RecordingSdoDownload.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
 using namespace fsmtest;
 using namespace iotest;
-
-TEST(VoPowIoTest, InitDownloadsTheDefaultConfiguration)
-{
-    PowIoModuleRig rig;
-    VoPowIo& module = rig.make();
-    module.init();
-    ASSERT_EQ(1U, rig.download.downloads.size());
-    const RecordingSdoDownload::Download& first = rig.download.downloads[0];
-    EXPECT_EQ(221, first.module);
-    EXPECT_EQ(0x2201, first.index);
-    EXPECT_EQ(30U, first.size);
-    std::vector<unsigned char> expected(19, 0x00);
-    for (unsigned char byte : {0x80, 0x02, 0x32, 0x32, 0x64, 0x64, 0x00, 0x01, 0x00, 0x01, 0x00}) {
-        expected.push_back(byte);
-    }
-    EXPECT_EQ(expected, first.bytes);
-    EXPECT_TRUE(module.isConfigured());
-}
 
 TEST(VoPowIoTest, PowerOutputsPwmModesAndTheHBridge)
 {

@@ -4,30 +4,12 @@
 
 #include "IoFsm/VoPwmIo.h"
 #include "IoFsmTest/IoModuleRigs.h"
-#include "IoFsmTest/RecordingSdoDownload.h"
 #include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
 using namespace fsmtest;
 using namespace iotest;
-
-TEST(VoPwmIoTest, InitDownloadsTheConfiguration)
-{
-    PwmIoModuleRig rig;
-    VoPwmIo& module = rig.make();
-    module.init();
-    ASSERT_EQ(1U, rig.download.downloads.size());
-    const RecordingSdoDownload::Download& first = rig.download.downloads[0];
-    EXPECT_EQ(1, first.net);
-    EXPECT_EQ(231, first.module);
-    EXPECT_EQ(0x2202, first.index);
-    EXPECT_EQ(0, first.subIndex);
-    EXPECT_EQ(54U, first.size);
-    ASSERT_EQ(54U, first.bytes.size());
-    EXPECT_EQ((DecFrame{0x00, 0x00, 0x80, 0x80, 0x80}), DecFrame(first.bytes.begin(), first.bytes.begin() + 5));
-    EXPECT_TRUE(module.isConfigured());
-}
 
 TEST(VoPwmIoTest, ACycleOfInputsPollsAndOutputBlocks)
 {
