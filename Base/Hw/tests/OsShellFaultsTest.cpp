@@ -27,6 +27,21 @@ TEST(OsShellFaults, FaultTexts)
     }
 }
 
+// A segmentation fault in a program with the exception translator and the
+// hook installed: the program ends by the signal, its error output matching
+// the pattern.
+void expectFaultEnds(OSH_CrashDumpHook hook, int endSignal, const char* output)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            OSH_installExceptionTranslator();
+            OSH_setCrashDumpHook(hook);
+            raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(endSignal), output);
+}
+
 void markerHook(int, const char* text)
 {
     const char prefix[] = "crash dump hook: ";
@@ -38,14 +53,7 @@ void markerHook(int, const char* text)
 
 TEST(OsShellFaultsDeathTest, FaultCallsTheHookAndEndsTheProgram)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            OSH_installExceptionTranslator();
-            OSH_setCrashDumpHook(markerHook);
-            raise(SIGSEGV);
-        },
-        ::testing::KilledBySignal(SIGSEGV), "Fault: AccViolation\n(.|\n)*crash dump hook: AccViolation");
+    expectFaultEnds(markerHook, SIGSEGV, "Fault: AccViolation\n(.|\n)*crash dump hook: AccViolation");
 }
 
 // Stands for a hook that waits for a lock the faulting thread holds.
@@ -58,14 +66,7 @@ void hangingHook(int, const char*)
 
 TEST(OsShellFaultsDeathTest, HookThatHangsIsCutShortAndTheProgramEnds)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            OSH_installExceptionTranslator();
-            OSH_setCrashDumpHook(hangingHook);
-            raise(SIGSEGV);
-        },
-        ::testing::KilledBySignal(SIGALRM), "Fault: AccViolation");
+    expectFaultEnds(hangingHook, SIGALRM, "Fault: AccViolation");
 }
 
 } // namespace
