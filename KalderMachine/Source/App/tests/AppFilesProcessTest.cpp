@@ -54,25 +54,28 @@ protected:
     AppTestFolder folder{"appfiles"};
 };
 
-TEST_F(AppFilesProcessTest, NoRoomForTheNvRamFileIsSaidOnceAndEndsTheStart)
+// An NV-RAM file App cannot make, on a tmpfs too small for it or read-only:
+// said once, the start ends with 1, without a failed allocation, a failed
+// check or a sanitizer's report.
+TEST_F(AppFilesProcessTest, AnNvRamFileAppCannotMakeIsSaidOnceAndEndsTheStart)
 {
-    const AppFilesRun run = runOnTmpfs(folder, "256k", false);
-    EXPECT_EQ(1, run.exitCode) << run.output;
-    EXPECT_EQ(1u, occurrences(run.output, "There is no room for the NV-RAM file NVSRAMApp1.DAT (1048576 bytes)"))
-        << run.output;
-    EXPECT_EQ(0u, occurrences(run.output, "Allocation failed")) << run.output;
-    EXPECT_EQ(0u, occurrences(run.output, "AddressSanitizer")) << run.output;
-}
-
-TEST_F(AppFilesProcessTest, AReadOnlyFolderIsSaidOnceAndEndsTheStart)
-{
-    const AppFilesRun run = runOnTmpfs(folder, "4m", true);
-    EXPECT_EQ(1, run.exitCode) << run.output;
-    EXPECT_EQ(1u, occurrences(run.output, "The NV-RAM file NVSRAMApp1.DAT cannot be opened for writing: "
-                                          "Read-only file system"))
-        << run.output;
-    EXPECT_EQ(0u, occurrences(run.output, "Allocation failed")) << run.output;
-    EXPECT_EQ(0u, occurrences(run.output, "ASSERT")) << run.output;
+    const struct {
+        const char* size;
+        bool readOnly;
+        const char* said;
+    } cases[] = {
+        {"256k", false, "There is no room for the NV-RAM file NVSRAMApp1.DAT (1048576 bytes)"},
+        {"4m", true, "The NV-RAM file NVSRAMApp1.DAT cannot be opened for writing: Read-only file system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        const AppFilesRun run = runOnTmpfs(folder, c.size, c.readOnly);
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        EXPECT_EQ(1u, occurrences(run.output, c.said)) << run.output;
+        for (const char* absent : {"Allocation failed", "ASSERT", "AddressSanitizer"}) {
+            EXPECT_EQ(0u, occurrences(run.output, absent)) << absent << "\n" << run.output;
+        }
+    }
 }
 
 // Starts a new master (ending the one before) and App, and waits until App
