@@ -70,15 +70,11 @@ protected:
     bool feed(long command, double position)
     {
         crosshead.position = position;
-        bool blocked = false;
-        rig.onContext([&] { blocked = protection->isFeedBlocked(command); });
-        return blocked;
+        return rig.fromContext([&] { return protection->isFeedBlocked(command); });
     }
     bool start()
     {
-        bool blocked = false;
-        rig.onContext([&] { blocked = protection->isStartBlocked(); });
-        return blocked;
+        return rig.fromContext([&] { return protection->isStartBlocked(); });
     }
     std::size_t states(std::int32_t id, bool state) const
     {

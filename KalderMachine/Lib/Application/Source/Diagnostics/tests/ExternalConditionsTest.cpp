@@ -66,9 +66,7 @@ protected:
     }
     bool drillStart()
     {
-        bool allowed = false;
-        rig.onContext([&] { allowed = conditions->isDrillStartAllowed(); });
-        return allowed;
+        return rig.fromContext([&] { return conditions->isDrillStartAllowed(); });
     }
     std::size_t events(std::int32_t id) const
     {
@@ -154,8 +152,6 @@ TEST_F(ExternalConditionsTest, ThePipeLoaderSensorCheck)
         return new rb::diagnostics::PipeLoaderDiagnostics(false, &report, rig.longPoint(DBI_INP_R_PIPELOADER_SWING),
                                                           rig.longPoint(DBI_INP_R_PIPELOADER_TILT));
     });
-    bool result = false;
-    rig.onContext([&] { result = unused->update(); });
-    EXPECT_TRUE(result);
+    EXPECT_TRUE(rig.fromContext([&] { return unused->update(); }));
     EXPECT_EQ(1U, events(EV_PL_TILT_SENSOR_CABLE_ERROR)) << "the machine's configuration: no check";
 }

@@ -156,8 +156,7 @@ TEST_F(HydDriveDiagnosticsTest, TheStartCheckAlternates)
     EXPECT_TRUE(second);
     EXPECT_EQ(2, oilTemp.resends.load()) << "evaluated once: warning and error resent once each";
     oilLevel.error = true;
-    rig.onContext([&] { first = drive->checkStart(true); });
-    EXPECT_FALSE(first);
+    EXPECT_FALSE(rig.fromContext([&] { return drive->checkStart(true); }));
     EXPECT_FALSE(drive->checkStartConditions(true));
 }
 

@@ -62,15 +62,11 @@ protected:
     }
     bool error()
     {
-        bool e = false;
-        rig.onContext([&] { e = boom->hasError(); });
-        return e;
+        return rig.fromContext([&] { return boom->hasError(); });
     }
     bool warning()
     {
-        bool w = false;
-        rig.onContext([&] { w = boom->hasWarning(); });
-        return w;
+        return rig.fromContext([&] { return boom->hasWarning(); });
     }
 
     Report report;
@@ -210,15 +206,12 @@ TEST_F(LubeBoomFrameTest, TheLevelTimerOutlivesTheMotorStop)
 
 TEST_F(LubeBoomFrameTest, TheStartCheck)
 {
-    bool ok = false;
-    rig.onContext([&] { ok = boom->checkTemperature(); });
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(rig.fromContext([&] { return boom->checkTemperature(); }));
     EXPECT_TRUE(rig.getBool(DBI_INP_V_LUBE_OIL_FLOW));
     EXPECT_EQ(0U, lubeEvents(report, Boom::EV_LUBE_LOW_OIL_LEVEL));
     rig.setBool(DBI_INP_V_LUBE_OIL_TANK_SWITCH, false);
     rig.cycle();
-    rig.onContext([&] { ok = boom->checkTemperature(); });
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(rig.fromContext([&] { return boom->checkTemperature(); }));
     EXPECT_EQ(1U, lubeEvents(report, Boom::EV_LUBE_LOW_OIL_LEVEL));
 }
 

@@ -59,9 +59,7 @@ protected:
     }
     bool leakFree()
     {
-        bool free = false;
-        rig.onContext([&] { free = supervisor->isOilLeakageOk(); });
-        return free;
+        return rig.fromContext([&] { return supervisor->isOilLeakageOk(); });
     }
     std::size_t reportsOf(std::int32_t id, bool state) const
     {
@@ -188,9 +186,7 @@ protected:
     }
     float tankAllowed()
     {
-        float allowed = 0.0F;
-        rig.onContext([&] { allowed = thrustTank->getSecondaryValue(); });
-        return allowed;
+        return rig.fromContext([&] { return thrustTank->getSecondaryValue(); });
     }
 
     rb::diagnostics::oilLeakage::OilLeakageTank* thrustTank = nullptr;

@@ -133,18 +133,14 @@ TEST_F(ThrustMotorDiagnosticsTest, TheReadiness)
 
 TEST_F(ThrustMotorDiagnosticsTest, TheStartConditions)
 {
-    bool ok = false;
-    rig.onContext([&] { ok = diagnostics->checkStart(false); });
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(rig.fromContext([&] { return diagnostics->checkStart(false); }));
     EXPECT_EQ(0, oilTemp.resends.load());
     highVoltage.active = true;
-    rig.onContext([&] { ok = diagnostics->checkStart(false); });
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(rig.fromContext([&] { return diagnostics->checkStart(false); }));
     EXPECT_EQ(0, highVoltage.again.load());
     highVoltage.active = false;
     oilLevelLow.active = true;
-    rig.onContext([&] { ok = diagnostics->checkStart(true); });
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(rig.fromContext([&] { return diagnostics->checkStart(true); }));
     EXPECT_EQ(1, oilLevelLow.again.load()) << "forced: reported again";
     EXPECT_EQ(1, oilLevel.resends.load()) << "the warning resent before the checks";
     EXPECT_EQ(1, oilTemp.resends.load());

@@ -3,6 +3,8 @@
 // its bound, and the nominal flow.
 #include "Misc/FlowSensor.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "KMInterface/KMItemIds.h"
@@ -111,9 +113,7 @@ TEST_F(FlowSensorTest, TheNominalFlowTakesOnlyPositiveValues)
     build(false);
     rig.setFloat(DBI_INP_V_TOP_STINGER_FLOW_METER, 2.0);
     auto percentAndFlow = [this] {
-        std::pair<float, float> values;
-        rig.onContext([&] { values = {sensor->getFlowPercent(), sensor->getFlow()}; });
-        return values;
+        return rig.fromContext([&] { return std::make_pair(sensor->getFlowPercent(), sensor->getFlow()); });
     };
     std::pair<float, float> values = percentAndFlow();
     ASSERT_NEAR(120.0F, values.second, 1e-3F);

@@ -33,9 +33,7 @@ TEST(RemotePanelActivatorTest, TheKeyTogglesTheRemoteWhileTheLeversAreCentred)
         return new RemotePanelActivator(rig.events(), &levers, rig.boolPoint(DBI_REMOTE_ACTIVATED), &leds, kLed);
     });
     auto active = [&] {
-        bool answer = false;
-        rig.onContext([&] { answer = activator->isRemotePanelActive(); });
-        return answer;
+        return rig.fromContext([&] { return activator->isRemotePanelActive(); });
     };
     const auto key = kalder::misc::EvRemotePanelAllocationButtonPressed::prototype();
 

@@ -163,8 +163,8 @@ TEST_F(WindscreenWiperTest, APressDuringThePeriodHeldOverOneSecond)
 
 TEST_F(WindscreenWiperTest, NoLedAndNoItemsWhenNone)
 {
-    WindscreenWiper* bare = nullptr;
-    rig.onContext([&] { bare = new WindscreenWiper(-1, -1, -1, &leds, &ManualTickCount::ticks); });
+    WindscreenWiper* bare =
+        rig.fromContext([&] { return new WindscreenWiper(-1, -1, -1, &leds, &ManualTickCount::ticks); });
     rig.onContext([&] {
         bare->setKeyPressed(true);
         bare->execute();

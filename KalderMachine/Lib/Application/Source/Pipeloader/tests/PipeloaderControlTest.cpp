@@ -100,9 +100,7 @@ protected:
     }
     bool ask(const std::function<bool(IPipeloaderPosition&)>& question)
     {
-        bool answer = false;
-        rig.onContext([&] { answer = question(*control->getPipeloaderPosition()); });
-        return answer;
+        return rig.fromContext([&] { return question(*control->getPipeloaderPosition()); });
     }
     std::int32_t swing() { return rig.getLong(DBI_OUT_R_PIPELOADER_SWING); }
     std::int32_t zoom() { return rig.getLong(DBI_OUT_R_PIPELOADER_ZOOM); }

@@ -67,9 +67,7 @@ protected:
     template <class T>
     T on(const std::function<T(IKMPipeloaderInput&)>& ask)
     {
-        T answer{};
-        rig.onContext([&] { answer = ask(*builder->getSelector()); });
-        return answer;
+        return rig.fromContext([&] { return ask(*builder->getSelector()); });
     }
     PipeloaderMotionCommand swing()
     {

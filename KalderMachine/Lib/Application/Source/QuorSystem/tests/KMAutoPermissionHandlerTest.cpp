@@ -45,8 +45,9 @@ TEST_F(KMAutoPermissionHandlerTest, TruthTable)
         SCOPED_TRACE(std::string(row.option ? "option " : "no option ") + (row.enabled ? "enabled " : "") + row.mode);
         kmtest::MachineCycleRig& r = rig;
         r.setBool(DBI_AUTO_DRILLING_ENABLED, false);
-        KMAutoPermissionHandler* handler = nullptr;
-        r.onContext([&] { handler = new KMAutoPermissionHandler(row.option, r.boolPoint(DBI_AUTO_DRILLING_ENABLED), r.events()); });
+        KMAutoPermissionHandler* handler = r.fromContext([&] {
+            return new KMAutoPermissionHandler(row.option, r.boolPoint(DBI_AUTO_DRILLING_ENABLED), r.events());
+        });
         r.setBool(DBI_AUTO_DRILLING_ENABLED, row.enabled);
         const std::string m = row.mode;
         if (m == "drilling" || m == "diesel") {

@@ -81,9 +81,7 @@ protected:
     int published()
     {
         rig.cycle();
-        int n = 0;
-        rig.onContext([&] { n = counter->count; });
-        return n;
+        return rig.fromContext([&] { return counter->count; });
     }
 
     kmtest::MachineCycleRig rig;

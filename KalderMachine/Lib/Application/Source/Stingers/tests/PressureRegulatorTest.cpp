@@ -51,15 +51,11 @@ protected:
     }
     double setPoint()
     {
-        double p = 0.0;
-        rig.onContext([&] { p = regulator->getPressure(); });
-        return p;
+        return rig.fromContext([&] { return regulator->getPressure(); });
     }
     bool ramp(double from, double to, double rate)
     {
-        bool started = false;
-        rig.onContext([&] { started = regulator->startRamp(from, to, rate); });
-        return started;
+        return rig.fromContext([&] { return regulator->startRamp(from, to, rate); });
     }
     void execute() { rig.publish(kalder::stinger::EvExecute::prototype()); }
 

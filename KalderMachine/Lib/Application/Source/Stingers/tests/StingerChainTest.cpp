@@ -65,9 +65,7 @@ protected:
 
     bool command(int current)
     {
-        bool taken = false;
-        rig.onContext([&] { taken = stinger->setOutput(current); });
-        return taken;
+        return rig.fromContext([&] { return stinger->setOutput(current); });
     }
     std::int32_t output() { return rig.getLong(DBI_OUT_R_STINGER_BASE_FRONT_LEFT); }
     void startAux() { rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype()); }
@@ -155,9 +153,7 @@ TEST_F(StingerChainTest, RockContactHasHysteresis)
                                             {25.0F, false}, {40.0F, false}, {50.0F, false}};
     for (const auto& step : steps) {
         rig.setFloat(DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE, step.first);
-        bool contact = false;
-        rig.onContext([&] { contact = stinger->hasRockContact(); });
-        EXPECT_EQ(step.second, contact) << step.first << " bar";
+        EXPECT_EQ(step.second, rig.fromContext([&] { return stinger->hasRockContact(); })) << step.first << " bar";
     }
 }
 
@@ -170,9 +166,8 @@ TEST_F(StingerChainTest, PressureLevelsFollowTheActivePressureAndPercents)
     auto levels = [this](const std::vector<Case>& cases, const char* what) {
         for (const Case& c : cases) {
             rig.setFloat(DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE, c.pressure);
-            int level = 0;
-            rig.onContext([&] { level = stinger->getPressureLevel(); });
-            EXPECT_EQ(c.level, level) << what << ", " << c.pressure << " bar";
+            EXPECT_EQ(c.level, rig.fromContext([&] { return stinger->getPressureLevel(); }))
+                << what << ", " << c.pressure << " bar";
         }
     };
     // Active 100 bar, warning at 70 %, abort at 50 %; the limits are strict.

@@ -192,15 +192,11 @@ protected:
     }
     bool exceeded()
     {
-        bool result = false;
-        rig.onContext([&] { result = surveillance->isVolumeExceeded(); });
-        return result;
+        return rig.fromContext([&] { return surveillance->isVolumeExceeded(); });
     }
     bool moving()
     {
-        bool result = false;
-        rig.onContext([&] { result = surveillance->isMoving(); });
-        return result;
+        return rig.fromContext([&] { return surveillance->isMoving(); });
     }
 
     kmtest::MachineCycleRig rig;

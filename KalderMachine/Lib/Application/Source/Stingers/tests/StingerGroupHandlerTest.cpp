@@ -106,16 +106,12 @@ protected:
     Names events()
     {
         rig.cycle();
-        Names taken;
-        rig.onContext([&] { taken = recorder->take(); });
-        return taken;
+        return rig.fromContext([&] { return recorder->take(); });
     }
     template <class T>
     T on(const std::function<T()>& call)
     {
-        T result{};
-        rig.onContext([&] { result = call(); });
-        return result;
+        return rig.fromContext([&] { return call(); });
     }
 
     kmtest::MachineCycleRig rig;

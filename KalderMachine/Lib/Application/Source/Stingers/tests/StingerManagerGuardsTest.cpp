@@ -83,9 +83,7 @@ TEST_F(StingerManagerGuardsTest, TopOutUpNeedsTheBaseRockContactAndClearsALostCo
     });
     rig.dispatch("EvTopOutUp");
     EXPECT_EQ("STopOutUp", rig.state());
-    bool lost = true;
-    rig.rig.onContext([&] { lost = rig.data->isRockContactLostReported(); });
-    EXPECT_FALSE(lost);
+    EXPECT_FALSE(rig.rig.fromContext([&] { return rig.data->isRockContactLostReported(); }));
     EXPECT_EQ(GuardReport::stateReport(20641, false), rig.reports.reports().back());
 }
 

@@ -93,9 +93,7 @@ TEST_F(StingerManagerSequencesTest, PositioningAndPressurizingTheTopBranch)
     run({{kAllStill, kAllStill, true, "EvStingerAutoButtonPressed", "STopValveClosed", 16}});
     EXPECT_TRUE(reported(Reported::stateReport(20640, false)));
     // Leaving the automatic valve-open state asks the drilling to stop.
-    int stopRequests = 0;
-    rig.rig.onContext([&] { stopRequests = stops->count; });
-    EXPECT_EQ(1, stopRequests);
+    EXPECT_EQ(1, rig.rig.fromContext([&] { return stops->count; }));
 }
 
 TEST_F(StingerManagerSequencesTest, PressurizingTheBaseBranchWhileDownreaming)
@@ -330,9 +328,7 @@ TEST_F(StingerManagerSequencesTest, TheItemsBecomeFlagsAndEvents)
     rig.rig.setBool(DBI_STINGERS_FORCED_OUTPUT, true);
     EXPECT_EQ("SStingerUsageConditionsOk", rig.state());
     rig.rig.setFloat(DBI_STINGER_PROCENT_OF_DRILL_PRESSURE_KEY, 150.0);
-    double factor = 0.0;
-    rig.rig.onContext([&] { factor = rig.data->getDrillPressureKeyFactor(); });
-    EXPECT_DOUBLE_EQ(1.5, factor);
+    EXPECT_DOUBLE_EQ(1.5, rig.rig.fromContext([&] { return rig.data->getDrillPressureKeyFactor(); }));
     rig.reports.clear();
     rig.rig.setLong(DBI_CURRENT_MENU, -4);
     rig.rig.onContext([&] { rig.data->reportEventMessage(20612, ProcessIdent(-3)); });
@@ -357,13 +353,10 @@ TEST_F(StingerManagerSequencesTest, TheInterlockButtonIsKeptBeforeTheMachineSees
     rig.dispatch("EvBaseOutDown");
     rig.dispatch("EvBaseInUp");
     rig.rig.publish(km::EvButtonDisablePositionStingerInterlockPushed::prototype());
-    bool pushed = false;
-    rig.rig.onContext([&] { pushed = rig.data->isDisableInterlockButtonPushed(); });
-    EXPECT_TRUE(pushed);
+    EXPECT_TRUE(rig.rig.fromContext([&] { return rig.data->isDisableInterlockButtonPushed(); }));
     EXPECT_EQ("SBaseInUp", rig.state());
     rig.rig.publish(km::EvButtonDisablePositionStingerInterlockReleased::prototype());
-    rig.rig.onContext([&] { pushed = rig.data->isDisableInterlockButtonPushed(); });
-    EXPECT_FALSE(pushed);
+    EXPECT_FALSE(rig.rig.fromContext([&] { return rig.data->isDisableInterlockButtonPushed(); }));
     EXPECT_EQ("SBaseOutDown", rig.state());
 }
 

@@ -60,9 +60,7 @@ protected:
     }
     bool down(bool on)
     {
-        bool result = false;
-        rig.onContext([&] { result = chute->setMuckChuteDown(on); });
-        return result;
+        return rig.fromContext([&] { return chute->setMuckChuteDown(on); });
     }
     std::size_t reports() const
     {

@@ -75,9 +75,7 @@ protected:
     }
     bool upperClosed()
     {
-        bool closed = false;
-        rig.onContext([&] { closed = control->isUpperWrenchClosed(); });
-        return closed;
+        return rig.fromContext([&] { return control->isUpperWrenchClosed(); });
     }
 
     SettableCommonData common;

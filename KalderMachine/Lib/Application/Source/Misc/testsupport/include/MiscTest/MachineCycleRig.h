@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -127,13 +128,20 @@ public:
     // Runs the function on the context's thread in the next cycle and
     // returns once it has; its exception is thrown here.
     void onContext(const std::function<void()>& function);
+    // What the function answers, run as by onContext.
+    template <class F>
+    auto fromContext(const F& function) -> std::decay_t<decltype(function())>
+    {
+        std::decay_t<decltype(function())> answer{};
+        onContext([&] { answer = function(); });
+        return answer;
+    }
     // Builds an object on the context's thread; it is kept until the rig
     // ends.
     template <class T>
     T* make(const std::function<T*()>& build)
     {
-        T* made = nullptr;
-        onContext([&] { made = build(); });
+        T* made = fromContext(build);
         m_objects.push_back(std::shared_ptr<void>(made, [](void* p) { delete static_cast<T*>(p); }));
         return made;
     }
