@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "activecxt/ContextTestSupport.h"
 #include "database/StandAloneTestSupport.h"
+#include "process/OwnProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -55,7 +55,6 @@ int baseAidServiceRunsItsContext(const std::string& folder)
 
 TEST(BaseAidEventLogServiceTest, TheContextRunsOnTheLocalProcessOfItsLogicalNumber)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
-    EXPECT_EXIT(std::_Exit(baseAidServiceRunsItsContext(folder.path())), ::testing::ExitedWithCode(0), "");
+    basetest::expectPassesInOwnProcess([&] { return baseAidServiceRunsItsContext(folder.path()); });
 }

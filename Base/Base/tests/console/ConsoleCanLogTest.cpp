@@ -5,7 +5,6 @@
 // are set up once per process).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "console/ConsoleTestSupport.h"
+#include "process/OwnProcess.h"
 #include "support/LocalOnlyEventRegistry.h"
 
 namespace {
@@ -104,12 +104,10 @@ int canLogDumpDispatches()
 
 TEST(ConsoleCanLogTest, LogSwitchesReportTheirBaseEventsFromTheReportingIdent)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(canLogSwitchesReport()), ::testing::ExitedWithCode(0), "");
+    basetest::expectPassesInOwnProcess(canLogSwitchesReport);
 }
 
 TEST(ConsoleCanLogTest, DumpCanLogDispatchesTheDumpEventLocally)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(canLogDumpDispatches()), ::testing::ExitedWithCode(0), "");
+    basetest::expectPassesInOwnProcess(canLogDumpDispatches);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Base/devlog/DeveloperLogFileService.h"
@@ -12,6 +11,7 @@
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
+#include "process/OwnProcess.h"
 #include "support/TempFolder.h"
 
 using zel::devlog::DeveloperLogProcessFactory;
@@ -71,7 +71,6 @@ int developerLogServiceWorks(const std::string& folder)
 
 TEST(DeveloperLogServiceTest, TheServiceFormStoresEntriesAndServesOrdersOnItsContext)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
-    EXPECT_EXIT(std::_Exit(developerLogServiceWorks(folder.path())), ::testing::ExitedWithCode(0), "");
+    basetest::expectPassesInOwnProcess([&] { return developerLogServiceWorks(folder.path()); });
 }

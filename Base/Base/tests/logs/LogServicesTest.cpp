@@ -17,6 +17,7 @@
 #include "ZelGeneral/mail/StorageMail.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
+#include "process/OwnProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -58,7 +59,6 @@ std::string savedText(cantest::IdleProcess& peer, std::int32_t service, const st
 
 TEST(AssertLogServiceTest, FailedChecksReachTheServiceFormAfterItsStartupItem)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
     auto build = [] {
         proctest::localId(-34);
@@ -88,12 +88,11 @@ TEST(AssertLogServiceTest, FailedChecksReachTheServiceFormAfterItsStartupItem)
         }
         return text.find(" Before.cpp line 1\r\n") < at ? 0 : 4;
     };
-    EXPECT_EXIT(std::_Exit(inLogServiceProgram(folder.path(), build, body)), ::testing::ExitedWithCode(0), "");
+    basetest::expectPassesInOwnProcess([&] { return inLogServiceProgram(folder.path(), build, body); });
 }
 
 TEST(AutoLogServiceTest, CopiesReachTheServiceForm)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
     auto build = [] {
         proctest::localId(-30);
@@ -120,14 +119,13 @@ TEST(AutoLogServiceTest, CopiesReachTheServiceForm)
         }
         return text.find("**** QUOR Started ****\r\n") < text.find("MessageId = -66") ? 0 : 3;
     };
-    EXPECT_EXIT(std::_Exit(inLogServiceProgram(folder.path(), build, body)), ::testing::ExitedWithCode(0), "");
+    basetest::expectPassesInOwnProcess([&] { return inLogServiceProgram(folder.path(), build, body); });
 }
 
 // The announcement needs the program's registry client: without one the
 // start-up gets the registry's refusal.
 TEST(AutoLogServiceTest, WithoutARegistryClientTheAnnouncementFails)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
     bool refused = false;
     auto build = [&refused] {
@@ -139,5 +137,5 @@ TEST(AutoLogServiceTest, WithoutARegistryClientTheAnnouncementFails)
         }
     };
     auto body = [&refused](cantest::IdleProcess&) { return refused ? 0 : 1; };
-    EXPECT_EXIT(std::_Exit(inLogServiceProgram(folder.path(), build, body)), ::testing::ExitedWithCode(0), "");
+    basetest::expectPassesInOwnProcess([&] { return inLogServiceProgram(folder.path(), build, body); });
 }
