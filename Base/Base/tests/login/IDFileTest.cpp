@@ -4,59 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
-#include "Hw/OsShell.h"
 #include "Hw/OshApplicationFolders.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "file/FileTestSupport.h"
 
 using zel::login::IDFile;
 
 namespace {
-
-class SlotDisk : public zel::hw::OsShell {
-public:
-    SlotDisk()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "idfiletestXXXXXX").string();
-        if (::mkdtemp(&pattern[0]) == nullptr) {
-            throw std::runtime_error("no temporary folder");
-        }
-        m_native = pattern;
-        m_root = pattern + "\\";
-        for (char& c : m_root) {
-            c = c == '/' ? '\\' : c;
-        }
-    }
-    ~SlotDisk() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_native, ignored);
-    }
-    const char* OSH_getDiskPath(int disk) override { return disk == 2 ? m_root.c_str() : ""; }
-    std::string native(const std::string& name) const { return m_native + "/" + name; }
-    void write(const std::string& name, const std::string& content) const
-    {
-        std::ofstream(native(name), std::ios::binary | std::ios::trunc) << content;
-    }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(native(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(native(name)); }
-
-private:
-    std::string m_native;
-    std::string m_root;
-};
 
 // A date at 00:00 of the day that lies the given days from the clock's day.
 ZelDateTime dayFrom(const ManualLocalClock& clock, std::int32_t days)
@@ -71,7 +28,7 @@ protected:
     IDFileTest()
     {
         clock.setSeconds(1798000000);  // a day in 2026, around noon
-        context.osShell = &disk;
+        context.osShell = &disks;
         context.clock = &clock;
         context.settings = &settings;
         context.diskSerial = [this](ZelString& out) {
@@ -103,7 +60,7 @@ protected:
         return *file;
     }
 
-    SlotDisk disk;
+    TestDisks disks;
     ManualLocalClock clock;
     zel::util::BaseProperties settings;
     std::string serial = "ab 12cd";
@@ -116,10 +73,10 @@ protected:
 
 TEST_F(IDFileTest, SaveSealsThroughTheTemporaryFileAndLoadAcceptsIt)
 {
-    disk.write("ID.XML", "old");
+    disks.write(2, "ID.XML", "old");
     ASSERT_TRUE(issue().save());
-    EXPECT_FALSE(disk.exists("ID_TMP.XML"));
-    const std::string text = disk.read("ID.XML");
+    EXPECT_FALSE(disks.exists(2, "ID_TMP.XML"));
+    const std::string text = disks.read(2, "ID.XML");
     EXPECT_NE(std::string::npos, text.find("<access-level>SE</access-level>"));
     EXPECT_EQ(32u, file->getKey().getLength());
 
@@ -136,7 +93,7 @@ TEST_F(IDFileTest, SaveSealsThroughTheTemporaryFileAndLoadAcceptsIt)
 TEST_F(IDFileTest, AnyChangedByteOrAnotherDiskOrSealWordBreaksTheSeal)
 {
     ASSERT_TRUE(issue().save());
-    const std::string good = disk.read("ID.XML");
+    const std::string good = disks.read(2, "ID.XML");
     struct Case {
         const char* name;
         std::string text;
@@ -168,7 +125,7 @@ TEST_F(IDFileTest, AnyChangedByteOrAnotherDiskOrSealWordBreaksTheSeal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FailedChecks asserts;
-        disk.write("ID.XML", c.text);
+        disks.write(2, "ID.XML", c.text);
         serial = c.serial;
         IDFile loaded(context);
         EXPECT_EQ(c.accepted, loaded.load());
@@ -177,7 +134,7 @@ TEST_F(IDFileTest, AnyChangedByteOrAnotherDiskOrSealWordBreaksTheSeal)
         }
         serial = original;
     }
-    disk.write("ID.XML", good);
+    disks.write(2, "ID.XML", good);
     settings.setProperty<std::string>("SealWord", "otherwords");
     EXPECT_FALSE(IDFile(context).load());
 }
@@ -189,7 +146,7 @@ TEST_F(IDFileTest, APlaceholderSerialSealsByTheIdAndIsAlwaysCompared)
     EXPECT_TRUE(IDFile(context).load());
 
     // A hand-written file whose ID is the placeholder itself is refused.
-    disk.write("ID.XML", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<operator-id>\n\t<ID>") +
+    disks.write(2, "ID.XML", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<operator-id>\n\t<ID>") +
                              OSH_DRIVE_SERIAL +
                              "</ID>\n\t<access-level>DEV</access-level>\n\t<valid-through>2099-01-01</valid-through>\n"
                              "\t<email>x</email>\n\t<password>x</password>\n\t<key>" + std::string(32, 'f') +
@@ -229,7 +186,7 @@ TEST_F(IDFileTest, ParsedContentKeepsItsLengthsAndNames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FailedChecks asserts;
-        disk.write("ID.XML", sealed(c.body));
+        disks.write(2, "ID.XML", sealed(c.body));
         IDFile loaded(context);
         EXPECT_EQ(c.loaded, loaded.load());
         EXPECT_EQ(c.level, loaded.getLevel());
@@ -261,7 +218,7 @@ TEST_F(IDFileTest, GrantsByNumberAndTypeExpireAtTheStartOfTheirDayAndExtendOnce)
 
     EXPECT_EQ(5, loaded.accessLevel(&expired, true));
     EXPECT_TRUE(loaded.isExtended());
-    EXPECT_NE(std::string::npos, disk.read("ID.XML").find("<extended>1</extended>"));
+    EXPECT_NE(std::string::npos, disks.read(2, "ID.XML").find("<extended>1</extended>"));
 
     IDFile again(context);
     ASSERT_TRUE(again.load());
