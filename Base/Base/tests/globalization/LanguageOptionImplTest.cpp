@@ -16,21 +16,12 @@
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/file/ZelFileUC.h"
 #include "config/ConfigTestSupport.h"
+#include "globalization/Utf16Text.h"
 
 namespace {
 
 using zel::globalization::LanguageOptionImpl;
 using zel::globalization::LanguageOptionItem;
-
-std::string utf16WithMark(const std::u16string& text)
-{
-    std::string bytes = "\xFF\xFE";
-    for (char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
-    }
-    return bytes;
-}
 
 std::string narrow(const ZelStringUC& text)
 {

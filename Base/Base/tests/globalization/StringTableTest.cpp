@@ -19,6 +19,7 @@
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "config/ConfigTestSupport.h"
+#include "globalization/Utf16Text.h"
 #include "module/FixedIdentity.h"
 
 using zel::globalization::LanguageConfigurationImpl;
@@ -42,17 +43,6 @@ public:
 private:
     ZelList<LanguageOptionItem> m_options;
 };
-
-// UTF-16 little-endian with its mark.
-std::string utf16(const std::u16string& text)
-{
-    std::string bytes = "\xFF\xFE";
-    for (char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
-    }
-    return bytes;
-}
 
 std::u16string wide(const ZelStringUC& text)
 {
@@ -139,7 +129,7 @@ TEST_F(StringTableTest, LinesOfTheTableFile)
 
 TEST_F(StringTableTest, BuiltInLanguagesAndTheirFallbacks)
 {
-    disk.write("ENG_TBL.TXT", utf16(u"1 \"One\"\r\n2 \"Two\"\r\nSTR_A = \"A\"\r\n1 \"Uno\"\r\n"));
+    disk.write("ENG_TBL.TXT", utf16WithMark(u"1 \"One\"\r\n2 \"Two\"\r\nSTR_A = \"A\"\r\n1 \"Uno\"\r\n"));
     // Without a mark the file is 8-bit text.
     disk.write("SWE_TBL.TXT", "2 \"Tva\"\nSTR_B = \"B\"\nSTR_A = \"Ae\"\n");
     make();
@@ -168,7 +158,7 @@ TEST_F(StringTableTest, WithoutTheLanguageItemTheProgramRunsInLanguageZero)
 {
     DataBaseTableItem row;
     ASSERT_FALSE(DataBaseTable::instance()->findItem(StringTable::kSelectedLanguageItem, row));
-    disk.write("ENG_TBL.TXT", utf16(u"1 \"One\"\r\n"));
+    disk.write("ENG_TBL.TXT", utf16WithMark(u"1 \"One\"\r\n"));
     StringTable program(languages, 4, nullptr, &disk);
     FailedChecks asserts;
     program.setCurrentLanguage(1);
@@ -194,8 +184,8 @@ TEST_F(StringTableTest, MissingFilesGiveOnlyTheFallbackTexts)
 
 TEST_F(StringTableTest, OptionLanguagesAreReadWhenSelectedOverThePreviousOne)
 {
-    disk.write("FIN_TBL.TXT", utf16(u"1 \"Yksi\"\n2 \"Kaksi\"\n"));
-    disk.write("NOR_TBL.TXT", utf16(u"2 \"To\"\n"));
+    disk.write("FIN_TBL.TXT", utf16WithMark(u"1 \"Yksi\"\n2 \"Kaksi\"\n"));
+    disk.write("NOR_TBL.TXT", utf16WithMark(u"2 \"To\"\n"));
     make();
     EXPECT_TRUE(strings->selectLanguage(2));
     EXPECT_EQ(u"Yksi", text(1));
@@ -208,8 +198,8 @@ TEST_F(StringTableTest, OptionLanguagesAreReadWhenSelectedOverThePreviousOne)
 
 TEST_F(StringTableTest, TextsAreLookedUpWhileOptionLanguagesAreSelected)
 {
-    disk.write("FIN_TBL.TXT", utf16(u"2 \"Kaksi\"\n2 \"Kaksi\"\n"));
-    disk.write("NOR_TBL.TXT", utf16(u"2 \"To\"\n"));
+    disk.write("FIN_TBL.TXT", utf16WithMark(u"2 \"Kaksi\"\n2 \"Kaksi\"\n"));
+    disk.write("NOR_TBL.TXT", utf16WithMark(u"2 \"To\"\n"));
     make();
     ASSERT_TRUE(strings->selectLanguage(2));
     std::atomic<bool> done{false};
