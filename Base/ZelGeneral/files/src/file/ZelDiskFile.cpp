@@ -5,6 +5,7 @@
 
 #include "FileTimes.h"
 #include "Hw/OsShell.h"
+#include "OpenForCall.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelArchive.h"
@@ -26,6 +27,14 @@ long lineEnd(const std::string& text)
 {
     std::string::size_type lf = text.find('\n');
     return lf != std::string::npos ? static_cast<long>(lf) : -1;
+}
+
+// The file's name without its folder, as a failed open for a figure names it.
+ZelString fileNameOf(const ZelFileInfo& info)
+{
+    ZelString name;
+    info.getFileName(name);
+    return name;
 }
 
 } // namespace
@@ -354,48 +363,21 @@ int ZelDiskFile::close(int& result)
     return result;
 }
 
-bool ZelDiskFile::openForCall(int mode, int reportLine, bool& opened)
-{
-    opened = false;
-    if (isOpen()) {
-        return true;
-    }
-    if (!open(mode)) {
-        ZelString name;
-        m_fileInfo.getFileName(name);
-        DebugInfo::reportAssertFormatted(kZelDiskFileSource, reportLine, "%s", name.c_str());
-        return false;
-    }
-    opened = true;
-    return true;
-}
-
 std::uint32_t ZelDiskFile::getSize()
 {
-    bool opened = false;
-    if (!openForCall(BinaryRead, 545, opened)) {
-        return 0;
-    }
-    std::uint32_t size = m_fileShell->FSH_getFileSize(m_handle);
-    if (opened) {
-        close();
-    }
-    return size;
+    return zel::file::withOpenFile(*this, BinaryRead, kZelDiskFileSource, 545, fileNameOf(m_fileInfo),
+                                   std::uint32_t{0}, [this] { return m_fileShell->FSH_getFileSize(m_handle); });
 }
 
 bool ZelDiskFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    bool opened = false;
-    if (!openForCall(BinaryRead, 653, opened)) {
-        return false;
-    }
     OSH_LocalTime times[3] = {};
-    bool read = m_fileShell->FSH_getFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
-                                              lastAccess != nullptr ? &times[1] : nullptr,
-                                              lastWrite != nullptr ? &times[2] : nullptr);
-    if (opened) {
-        close();
-    }
+    const bool read =
+        zel::file::withOpenFile(*this, BinaryRead, kZelDiskFileSource, 653, fileNameOf(m_fileInfo), false, [&] {
+            return m_fileShell->FSH_getFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
+                                                 lastAccess != nullptr ? &times[1] : nullptr,
+                                                 lastWrite != nullptr ? &times[2] : nullptr);
+        });
     if (read) {
         ZelSystemTime* outs[3] = {creation, lastAccess, lastWrite};
         for (int i = 0; i < 3; ++i) {
@@ -410,10 +392,6 @@ bool ZelDiskFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess
 bool ZelDiskFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
                               const ZelSystemTime* lastWrite)
 {
-    bool opened = false;
-    if (!openForCall(BinaryAppend, 683, opened)) {
-        return false;
-    }
     OSH_LocalTime times[3] = {};
     const ZelSystemTime* ins[3] = {creation, lastAccess, lastWrite};
     for (int i = 0; i < 3; ++i) {
@@ -421,17 +399,15 @@ bool ZelDiskFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime
             times[i] = zel::file::toLocalTime(*ins[i]);
         }
     }
-    // Held bytes go out first, or their write would move the time again.
-    if (m_textBuffer.isWriteMode()) {
-        m_textBuffer.flush();
-    }
-    bool set = m_fileShell->FSH_setFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
+    return zel::file::withOpenFile(*this, BinaryAppend, kZelDiskFileSource, 683, fileNameOf(m_fileInfo), false, [&] {
+        // Held bytes go out first, or their write would move the time again.
+        if (m_textBuffer.isWriteMode()) {
+            m_textBuffer.flush();
+        }
+        return m_fileShell->FSH_setFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
                                              lastAccess != nullptr ? &times[1] : nullptr,
                                              lastWrite != nullptr ? &times[2] : nullptr);
-    if (opened) {
-        close();
-    }
-    return set;
+    });
 }
 
 bool ZelDiskFile::supportsCompression()

@@ -1,6 +1,7 @@
 #include "ZelGeneral/file/ZelRamFile.h"
 
 #include "Hw/file_shell.h"
+#include "OpenForCall.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/file/RamDisk.h"
 
@@ -179,38 +180,26 @@ void ZelRamFile::close()
     m_openMode = 0;
 }
 
-template <class Result, class Figure>
-Result ZelRamFile::withOpenFile(int reportLine, Result failed, Figure figure)
-{
-    if (m_index != -1) {
-        return figure();
-    }
-    if (!open(TextRead)) {
-        DebugInfo::reportAssertFormatted(kZelRamFileSource, reportLine, "%s", m_fileInfo.getName().c_str());
-        return failed;
-    }
-    const Result result = figure();
-    close();
-    return result;
-}
-
 std::uint32_t ZelRamFile::getSize()
 {
-    return withOpenFile(222, std::uint32_t{0},
-                        [this] { return static_cast<std::uint32_t>(RamDisk::instance()->getSize(m_index)); });
+    return zel::file::withOpenFile(
+        *this, TextRead, kZelRamFileSource, 222, m_fileInfo.getName(), std::uint32_t{0},
+        [this] { return static_cast<std::uint32_t>(RamDisk::instance()->getSize(m_index)); });
 }
 
 bool ZelRamFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    return withOpenFile(302, false,
-                        [&] { return RamDisk::instance()->getTimes(m_index, creation, lastAccess, lastWrite); });
+    return zel::file::withOpenFile(*this, TextRead, kZelRamFileSource, 302, m_fileInfo.getName(), false, [&] {
+        return RamDisk::instance()->getTimes(m_index, creation, lastAccess, lastWrite);
+    });
 }
 
 bool ZelRamFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
                              const ZelSystemTime* lastWrite)
 {
-    return withOpenFile(324, false,
-                        [&] { return RamDisk::instance()->setTimes(m_index, creation, lastAccess, lastWrite); });
+    return zel::file::withOpenFile(*this, TextRead, kZelRamFileSource, 324, m_fileInfo.getName(), false, [&] {
+        return RamDisk::instance()->setTimes(m_index, creation, lastAccess, lastWrite);
+    });
 }
 
 bool ZelRamFile::supportsCompression()

@@ -252,6 +252,32 @@ TEST_F(ZelDiskFileTest, CopiesKeepTheLastWriteTimeAndReportProgress)
     EXPECT_FALSE(target->copyFrom(*missing, false));
 }
 
+TEST_F(ZelDiskFileTest, FiguresOpenAClosedFileForTheCallOnly)
+{
+    auto f = file("TIMED.BIN");
+    ASSERT_TRUE(f->open(6));
+    ASSERT_EQ(f->write("abc", 1, 3), 3);
+    ZelSystemTime stamp(2021, 3, 14, 9, 26);
+    ASSERT_TRUE(f->setFileTime(nullptr, nullptr, &stamp));
+    EXPECT_TRUE(f->isOpen()) << "an open file stays open";
+    EXPECT_EQ(f->getSize(), 3u) << "the held bytes went out before the time";
+    f->close();
+
+    ZelSystemTime read;
+    ASSERT_TRUE(f->getFileTime(nullptr, nullptr, &read));
+    EXPECT_FALSE(f->isOpen());
+    EXPECT_EQ(read.year, 2021);
+    EXPECT_EQ(read.minute, 26);
+    EXPECT_TRUE(checks.empty());
+
+    auto missing = file("SUB\\NONE.BIN");
+    EXPECT_FALSE(missing->getFileTime(&read, nullptr, nullptr));
+    auto locked = file("SUB\\LOCKED.BIN", DISK_APPLICATION);
+    EXPECT_FALSE(locked->setFileTime(&stamp, nullptr, nullptr));
+    EXPECT_TRUE(checks.hasExactly("ZelDiskFile(NONE.BIN)", 653));
+    EXPECT_TRUE(checks.hasExactly("ZelDiskFile(LOCKED.BIN)", 683));
+}
+
 // A disk whose only file takes no byte: the system's full device.
 class FullDisk : public zel::hw::OsShell {
 public:

@@ -84,8 +84,6 @@ private:
     // Forgets the handle after it has been closed.
     void closed();
     void linePause();
-    // Opens for a figure and closes afterwards when the file is closed.
-    bool openForCall(int mode, int reportLine, bool& opened);
 
     char m_readChunk[kChunk + 1];
     // The bytes read ahead of the lines, NULs included.
