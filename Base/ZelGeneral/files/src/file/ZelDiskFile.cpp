@@ -7,6 +7,7 @@
 #include "Hw/OsShell.h"
 #include "OpenForCall.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/FileModes.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelArchive.h"
 
@@ -15,12 +16,6 @@ namespace {
 const char kZelDiskFileSource[] = "ZelDiskFile";
 constexpr std::int32_t kTextBufferSize = 4096;
 constexpr long kLineBufferLength = 1026;
-
-bool isDiskWriteMode(int mode)
-{
-    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
-           mode == ZelText::BinaryAppend;
-}
 
 // Index of the first LF of the bytes, -1 without one.
 long lineEnd(const std::string& text)
@@ -205,7 +200,7 @@ bool ZelDiskFile::readChar(char& c)
         DebugInfo::reportAssert(kZelDiskFileSource, 510);
         return false;
     }
-    if (m_openMode != TextRead && m_openMode != BinaryRead) {
+    if (!zel::file::isReadMode(m_openMode)) {
         DebugInfo::reportAssert(kZelDiskFileSource, 502);
         return false;
     }
@@ -258,7 +253,7 @@ bool ZelDiskFile::writeChar(char c)
         DebugInfo::reportAssert(kZelDiskFileSource, 532);
         return false;
     }
-    if (!isDiskWriteMode(m_openMode)) {
+    if (!zel::file::isWriteMode(m_openMode)) {
         DebugInfo::reportAssert(kZelDiskFileSource, 526);
         return false;
     }
@@ -302,7 +297,7 @@ bool ZelDiskFile::open(int mode)
         DebugInfo::reportAssert(kZelDiskFileSource, 189);
         return false;
     }
-    if (isDiskWriteMode(mode) && !available) {
+    if (zel::file::isWriteMode(mode) && !available) {
         const int lines[] = {0, 0, 130, 0, 145, 0, 168, 0, 183};
         DebugInfo::reportAssert(kZelDiskFileSource, lines[mode]);
         return false;
@@ -315,7 +310,7 @@ bool ZelDiskFile::open(int mode)
     if (m_handle == nullptr) {
         return false;
     }
-    if (isDiskWriteMode(mode)) {
+    if (zel::file::isWriteMode(mode)) {
         m_textBuffer.beginWrite();
     } else {
         m_textBuffer.beginRead();

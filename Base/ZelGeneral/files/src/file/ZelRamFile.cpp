@@ -3,17 +3,12 @@
 #include "Hw/file_shell.h"
 #include "OpenForCall.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/FileModes.h"
 #include "ZelGeneral/file/RamDisk.h"
 
 namespace {
 
 const char kZelRamFileSource[] = "ZelRamFile";
-
-bool isRamFileWriteMode(int mode)
-{
-    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
-           mode == ZelText::BinaryAppend;
-}
 
 } // namespace
 
@@ -93,7 +88,7 @@ bool ZelRamFile::readChar(char& c)
         DebugInfo::reportAssert(kZelRamFileSource, 151);
         return false;
     }
-    if (m_openMode != TextRead && m_openMode != BinaryRead) {
+    if (!zel::file::isReadMode(m_openMode)) {
         DebugInfo::reportAssert(kZelRamFileSource, 160);
         return false;
     }
@@ -137,7 +132,7 @@ bool ZelRamFile::writeChar(char c)
         DebugInfo::reportAssert(kZelRamFileSource, 171);
         return false;
     }
-    if (!isRamFileWriteMode(m_openMode)) {
+    if (!zel::file::isWriteMode(m_openMode)) {
         DebugInfo::reportAssert(kZelRamFileSource, 182);
         return false;
     }

@@ -3,23 +3,13 @@
 #include <cstring>
 
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/FileModes.h"
 
 namespace zel::remotefile {
 
 namespace {
 
 constexpr std::size_t kLineBufferReserve = 1026;
-
-bool isWriteMode(int mode)
-{
-    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
-           mode == ZelText::BinaryAppend;
-}
-
-bool isReadMode(int mode)
-{
-    return mode == ZelText::TextRead || mode == ZelText::BinaryRead;
-}
 
 // The time to send: a copy of *time, or null for a time left as it is.
 ZelSystemTime* copyOf(const ZelSystemTime* time, ZelSystemTime& copy)
@@ -56,8 +46,8 @@ bool ZelRemoteFile::open(int mode)
         return false;
     }
     m_lineBuffer.clear();
-    const bool reading = isReadMode(mode);
-    if (!reading && !isWriteMode(mode)) {
+    const bool reading = zel::file::isReadMode(mode);
+    if (!reading && !zel::file::isWriteMode(mode)) {
         ZEL_REPORT_ASSERT();
         return false;
     }
@@ -212,7 +202,7 @@ bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 
 bool ZelRemoteFile::readChar(char& c)
 {
-    return isOpenFor(isReadMode(m_openMode), __LINE__) && m_buffer->read(&c, 1) == 1;
+    return isOpenFor(zel::file::isReadMode(m_openMode), __LINE__) && m_buffer->read(&c, 1) == 1;
 }
 
 bool ZelRemoteFile::writeText(const char* text, std::int32_t length, bool newline)
@@ -246,7 +236,7 @@ bool ZelRemoteFile::writeLine(const char* text, bool newline)
 
 bool ZelRemoteFile::writeChar(char c)
 {
-    return isOpenFor(isWriteMode(m_openMode), __LINE__) && m_buffer->write(&c, 1) == 1;
+    return isOpenFor(zel::file::isWriteMode(m_openMode), __LINE__) && m_buffer->write(&c, 1) == 1;
 }
 
 std::uint32_t ZelRemoteFile::getSize()
