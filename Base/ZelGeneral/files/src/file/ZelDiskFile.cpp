@@ -1,7 +1,6 @@
 #include "ZelGeneral/file/ZelDiskFile.h"
 
 #include <cstring>
-#include <string>
 
 #include "FileTimes.h"
 #include "Hw/OsShell.h"
@@ -15,14 +14,6 @@ namespace {
 
 const char kZelDiskFileSource[] = "ZelDiskFile";
 constexpr std::int32_t kTextBufferSize = 4096;
-constexpr long kLineBufferLength = 1026;
-
-// Index of the first LF of the bytes, -1 without one.
-long lineEnd(const std::string& text)
-{
-    std::string::size_type lf = text.find('\n');
-    return lf != std::string::npos ? static_cast<long>(lf) : -1;
-}
 
 // The file's name without its folder, as a failed open for a figure names it.
 ZelString fileNameOf(const ZelFileInfo& info)
@@ -36,7 +27,6 @@ ZelString fileNameOf(const ZelFileInfo& info)
 
 ZelDiskFile::ZelDiskFile(const ZelFileInfo& info, std::shared_ptr<IDisk> disk)
     : ZelFile(info, FILE_TYPE_DISK),
-      m_readChunk(),
       m_disk(disk != nullptr ? std::move(disk) : std::make_shared<IDisk>()),
       m_buffered(true),
       m_textBuffer(this, kTextBufferSize),
@@ -46,7 +36,6 @@ ZelDiskFile::ZelDiskFile(const ZelFileInfo& info, std::shared_ptr<IDisk> disk)
       m_pauseInterval(0),
       m_fileShell(zel::hw::FileShell::instance())
 {
-    m_lineBuffer.reserve(static_cast<std::size_t>(kLineBufferLength));
 }
 
 ZelDiskFile::~ZelDiskFile()
@@ -106,17 +95,6 @@ bool ZelDiskFile::remove()
     return !path.isEmpty() && m_fileShell->FSH_deleteFile(path);
 }
 
-bool ZelDiskFile::readChunk()
-{
-    std::int32_t n = m_textBuffer.read(m_readChunk, kChunk);
-    if (n <= 0) {
-        return false;
-    }
-    // Every byte counts, a NUL among them too.
-    m_lineBuffer.append(m_readChunk, static_cast<std::size_t>(n));
-    return true;
-}
-
 bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
 {
     line.clear();
@@ -128,24 +106,15 @@ bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
         DebugInfo::reportAssert(kZelDiskFileSource, 362);
         return false;
     }
-    // The whole line, however long: chunks are added until a line feed or
-    // the end of the file.
-    while (lineEnd(m_lineBuffer) < 0 && readChunk()) {
-    }
-    if (m_lineBuffer.empty()) {
+    // The whole line, however long.
+    if (!m_heldLines.gatherWholeLine(m_textBuffer)) {
         return false;
     }
-    long end = lineEnd(m_lineBuffer);
-    long length = end >= 0 ? end : static_cast<long>(m_lineBuffer.size());
-    long kept = length;
-    if (kept > 0 && m_lineBuffer[static_cast<std::size_t>(kept - 1)] == '\r') {
-        --kept;
-    }
-    line = m_lineBuffer.substr(0, static_cast<std::size_t>(kept)).c_str();
+    // A NUL ends the text; a kept line feed follows what is left of it.
+    line = m_heldLines.takeLine(false).c_str();
     if (keepNewline) {
         line.appendChar('\n');
     }
-    m_lineBuffer.erase(0, static_cast<std::size_t>(end >= 0 ? end + 1 : length));
     return true;
 }
 
@@ -163,34 +132,10 @@ bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
     if (buffer == nullptr || limit <= 0) {
         return false;
     }
-    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.empty()) {
+    if (!m_heldLines.gatherLine(m_textBuffer)) {
         return false;
     }
-    long end = lineEnd(m_lineBuffer);
-    long length = end >= 0 ? end : static_cast<long>(m_lineBuffer.size());
-    long taken = length <= limit ? length : limit;
-    long kept = taken;
-    if (kept > 0 && m_lineBuffer[static_cast<std::size_t>(kept - 1)] == '\r') {
-        --kept;
-    }
-    std::memcpy(buffer, m_lineBuffer.data(), static_cast<std::size_t>(kept));
-    if (keepNewline) {
-        buffer[kept++] = '\n';
-    }
-    buffer[kept] = '\0';
-    long removed = taken;
-    if (length <= limit) {
-        removed = end >= 0 ? end + 1 : length;
-    } else {
-        const long buffered = static_cast<long>(m_lineBuffer.size());
-        if (removed < buffered && m_lineBuffer[static_cast<std::size_t>(removed)] == '\r') {
-            ++removed;
-        }
-        if (removed < buffered && m_lineBuffer[static_cast<std::size_t>(removed)] == '\n') {
-            ++removed;
-        }
-    }
-    m_lineBuffer.erase(0, static_cast<std::size_t>(removed));
+    m_heldLines.takeLine(buffer, static_cast<std::size_t>(limit), keepNewline);
     return true;
 }
 
@@ -287,7 +232,7 @@ bool ZelDiskFile::open(int mode)
         DebugInfo::reportAssert(kZelDiskFileSource, 204);
         return false;
     }
-    m_lineBuffer.clear();
+    m_heldLines.clear();
     bool available = m_disk->isDiskAvailable(m_fileInfo.getDisk());
     if (mode < TextRead || mode > BinaryAppend) {
         DebugInfo::reportAssert(kZelDiskFileSource, 192);
@@ -324,7 +269,7 @@ void ZelDiskFile::closed()
 {
     countFileOut();
     m_handle = nullptr;
-    m_lineBuffer.clear();
+    m_heldLines.clear();
     m_openMode = 0;
 }
 

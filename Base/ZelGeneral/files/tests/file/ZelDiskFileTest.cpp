@@ -138,6 +138,21 @@ TEST_F(ZelDiskFileTest, LongLinesComeWholeIntoAStringAndSplitIntoABuffer)
     ASSERT_TRUE(b->open(1));
     ASSERT_TRUE(b->readLine(buffer, sizeof buffer, true));
     EXPECT_EQ(std::string(buffer), "abcdefgh\n");
+    b->close();
+
+    // A carriage return or line feed right at a cut goes with the part.
+    for (const char* text : {"abcd\r\nef\n", "abc\r\nef\n"}) {
+        disks.write(2, "CUT.TXT", text);
+        auto cut = file("CUT.TXT");
+        ASSERT_TRUE(cut->open(1));
+        char part[5];
+        chunks.clear();
+        while (cut->readLine(part, sizeof part, false)) {
+            chunks.emplace_back(part);
+        }
+        const std::string first(text, std::string(text).find('\r'));
+        EXPECT_EQ(chunks, (std::vector<std::string>{first, "ef"})) << text;
+    }
 }
 
 TEST_F(ZelDiskFileTest, WritingTextAndBytes)

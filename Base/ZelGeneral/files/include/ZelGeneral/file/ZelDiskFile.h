@@ -11,10 +11,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Hw/FileShell.h"
 #include "ZelBasic/ZelTextBuffer.h"
+#include "ZelGeneral/file/HeldLines.h"
 #include "ZelGeneral/file/ZelFile.h"
 
 class IDisk;
@@ -77,17 +77,11 @@ protected:
     ZelTextBuffer& textBuffer() { return m_textBuffer; }
 
 private:
-    static constexpr std::int32_t kChunk = 512;
-
-    // Reads one chunk into the line buffer; false when nothing came.
-    bool readChunk();
     // Forgets the handle after it has been closed.
     void closed();
     void linePause();
 
-    char m_readChunk[kChunk + 1];
-    // The bytes read ahead of the lines, NULs included.
-    std::string m_lineBuffer;
+    zel::file::HeldLines m_heldLines;
     std::shared_ptr<IDisk> m_disk;
     bool m_buffered;
     ZelTextBuffer m_textBuffer;
