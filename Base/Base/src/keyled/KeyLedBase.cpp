@@ -1,6 +1,30 @@
 #include "Base/keyled/KeyLedBase.h"
 
+#include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
+
+namespace {
+
+constexpr std::int32_t kBlinkPriority = 50;
+constexpr std::uint32_t kBlinkStack = 16384;
+
+struct BlinkTask {
+    std::function<void(std::int32_t)> step;
+    std::int32_t state;
+    std::uint32_t periodMs;
+    zel::hw::IOsShell* shell;
+};
+
+void blink(void* data)
+{
+    const BlinkTask& task = *static_cast<BlinkTask*>(data);
+    for (;;) {
+        task.shell->OSH_sleep(task.periodMs);
+        task.step(task.state);
+    }
+}
+
+} // namespace
 
 bool KeyLedBase::setText(const ZelStringUC&, std::int32_t, std::int32_t, std::int32_t, std::int32_t panel)
 {
@@ -24,4 +48,14 @@ void KeyLedBase::keepFirstKeyMap(IKeyMapBase*& kept, IKeyMapBase* keyMap, const 
         return;
     }
     kept = keyMap;
+}
+
+void KeyLedBase::startBlinkTasks(zel::hw::IOsShell& shell, const char* const (&names)[3],
+                                 std::function<void(std::int32_t state)> step)
+{
+    const std::uint32_t periods[] = {1000, 500, 250};
+    for (std::int32_t speed = 0; speed < 3; ++speed) {
+        shell.OSH_createTask(names[speed], blink, kBlinkPriority, kBlinkStack,
+                             new BlinkTask{step, kFlashLow + speed, periods[speed], &shell});
+    }
 }

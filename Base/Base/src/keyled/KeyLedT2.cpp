@@ -3,23 +3,13 @@
 #include <mutex>
 
 #include "Base/keys/IKeyMapBase.h"
-#include "Hw/os_shell_tasks.h"
-#include "Hw/os_shell_time.h"
+#include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
 
 const char kKeyLedT2Source[] = "Base\\Base\\Source\\KeyLedT2";
-constexpr std::int32_t kBlinkPriority = 50;
-constexpr std::uint32_t kBlinkStack = 16384;
-
-struct KeyLedT2Blink {
-    KeyLedT2* driver;
-    std::int32_t state;
-    std::uint32_t periodMs;
-};
-
 std::int32_t ledCountOf(std::int32_t panelType)
 {
     return panelType == OpPanel::kDecT2Panel ? 35 : panelType == OpPanel::kDecT3Panel ? 56 : 0;
@@ -46,20 +36,8 @@ KeyLedT2::KeyLedT2(const ZelList<std::int32_t>& panels, const IOpPanel& opPanel,
             }
         }
     }
-    const KeyLedT2Blink blinks[] = {{this, kFlashLow, 1000}, {this, kFlashMedium, 500}, {this, kFlashHigh, 250}};
-    const char* names[] = {"KeyLed1", "KeyLed2", "KeyLed3"};
-    for (int i = 0; i < 3; ++i) {
-        OSH_createTask(names[i], blinkTask, kBlinkPriority, kBlinkStack, new KeyLedT2Blink(blinks[i]));
-    }
-}
-
-void KeyLedT2::blinkTask(void* data)
-{
-    const KeyLedT2Blink& blink = *static_cast<KeyLedT2Blink*>(data);
-    for (;;) {
-        OSH_sleep(blink.periodMs);
-        blink.driver->blinkStep(blink.state);
-    }
+    startBlinkTasks(*zel::hw::OsShell::instance(), {"KeyLed1", "KeyLed2", "KeyLed3"},
+                    [this](std::int32_t state) { blinkStep(state); });
 }
 
 template <class Operation>

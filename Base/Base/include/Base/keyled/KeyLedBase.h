@@ -8,10 +8,15 @@
 #define BASE_KEYLED_KEYLEDBASE_H
 
 #include <cstdint>
+#include <functional>
 
 #include "ZelBasic/ZelStringUC.h"
 
 class IKeyMapBase;
+
+namespace zel::hw {
+class IOsShell;
+}
 
 class KeyLedBase {
 public:
@@ -43,6 +48,11 @@ protected:
     // setKeyMap's rule: the first key map is kept; another call is a failed
     // check under the source and line and changes nothing.
     static void keepFirstKeyMap(IKeyMapBase*& kept, IKeyMapBase* keyMap, const char* source, int line);
+    // The blink tasks, one per flash speed under its name, at priority 50
+    // with 16 KiB of stack: each sleeps the speed's half period (1000, 500
+    // and 250 ms) and then steps the LEDs of the speed's state, for ever.
+    static void startBlinkTasks(zel::hw::IOsShell& shell, const char* const (&names)[3],
+                                std::function<void(std::int32_t state)> step);
 };
 
 #endif

@@ -124,7 +124,6 @@ private:
     };
 
     static void textTask(void* data);
-    static void blinkTask(void* data);
     void runRow(std::int32_t row);
     void sendText(const KeyLedMuTextInfo& info, std::int32_t row);
     // Runs operation(panel) for every MU panel.

@@ -59,7 +59,6 @@ private:
         std::int32_t itemId = -1;
     };
 
-    static void blinkTask(void* data);
     // Runs operation(panel) for every decoder panel of types 2 and 3; a code
     // out of range is a failed check.
     template <class Operation>
