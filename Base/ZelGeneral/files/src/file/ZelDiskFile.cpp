@@ -65,12 +65,7 @@ void ZelDiskFile::flush() {}
 
 std::int32_t ZelDiskFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 590);
-        return 0;
-    }
-    if (m_openMode != BinaryWrite && m_openMode != BinaryAppend) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 585);
+    if (!checkOpen(m_openMode == BinaryWrite || m_openMode == BinaryAppend, kZelDiskFileSource, 590, 585)) {
         return 0;
     }
     return m_textBuffer.write(data, itemSize * itemCount);
@@ -78,12 +73,7 @@ std::int32_t ZelDiskFile::write(const void* data, std::int32_t itemSize, std::in
 
 std::int32_t ZelDiskFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 618);
-        return 0;
-    }
-    if (m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 613);
+    if (!checkOpen(m_openMode == BinaryRead, kZelDiskFileSource, 618, 613)) {
         return 0;
     }
     return m_textBuffer.read(buffer, itemSize * itemCount);
@@ -98,12 +88,7 @@ bool ZelDiskFile::remove()
 bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
 {
     line.clear();
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 354);
-        return false;
-    }
-    if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 362);
+    if (!checkOpen(m_openMode == TextRead, kZelDiskFileSource, 354, 362)) {
         return false;
     }
     // The whole line, however long.
@@ -120,12 +105,7 @@ bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
 
 bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 254);
-        return false;
-    }
-    if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 262);
+    if (!checkOpen(m_openMode == TextRead, kZelDiskFileSource, 254, 262)) {
         return false;
     }
     long limit = keepNewline ? size - 2 : size - 1;
@@ -141,12 +121,7 @@ bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 
 bool ZelDiskFile::readChar(char& c)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 510);
-        return false;
-    }
-    if (!zel::file::isReadMode(m_openMode)) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 502);
+    if (!checkOpen(zel::file::isReadMode(m_openMode), kZelDiskFileSource, 510, 502)) {
         return false;
     }
     return m_textBuffer.read(&c, 1) == 1;
@@ -194,12 +169,7 @@ bool ZelDiskFile::writeLine(const char* text, bool newline)
 
 bool ZelDiskFile::writeChar(char c)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 532);
-        return false;
-    }
-    if (!zel::file::isWriteMode(m_openMode)) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 526);
+    if (!checkOpen(zel::file::isWriteMode(m_openMode), kZelDiskFileSource, 532, 526)) {
         return false;
     }
     return m_textBuffer.write(&c, 1) == 1;

@@ -222,6 +222,19 @@ std::int32_t ZelFile::getHighestOpenFileCount()
     return state.highestOpenFiles;
 }
 
+bool ZelFile::checkOpen(bool modeFits, const char* source, int closedLine, int modeLine) const
+{
+    if (!isOpen()) {
+        DebugInfo::reportAssert(source, closedLine);
+        return false;
+    }
+    if (!modeFits) {
+        DebugInfo::reportAssert(source, modeLine);
+        return false;
+    }
+    return true;
+}
+
 void ZelFile::countFileIn()
 {
     FileLayer& state = layer();

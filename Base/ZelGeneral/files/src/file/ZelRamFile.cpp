@@ -27,12 +27,7 @@ void ZelRamFile::flush() {}
 
 std::int32_t ZelRamFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 248);
-        return 0;
-    }
-    if (m_openMode != BinaryWrite && m_openMode != BinaryAppend) {
-        DebugInfo::reportAssert(kZelRamFileSource, 257);
+    if (!checkOpen(m_openMode == BinaryWrite || m_openMode == BinaryAppend, kZelRamFileSource, 248, 257)) {
         return 0;
     }
     return RamDisk::instance()->write(m_index, data, itemSize, itemCount);
@@ -40,12 +35,7 @@ std::int32_t ZelRamFile::write(const void* data, std::int32_t itemSize, std::int
 
 std::int32_t ZelRamFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 278);
-        return 0;
-    }
-    if (m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kZelRamFileSource, 286);
+    if (!checkOpen(m_openMode == BinaryRead, kZelRamFileSource, 278, 286)) {
         return 0;
     }
     return RamDisk::instance()->read(m_index, buffer, itemSize, itemCount);
@@ -58,12 +48,7 @@ bool ZelRamFile::remove()
 
 bool ZelRamFile::readLine(ZelString& line, bool keepNewline)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 92);
-        return false;
-    }
-    if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kZelRamFileSource, 100);
+    if (!checkOpen(m_openMode == TextRead, kZelRamFileSource, 92, 100)) {
         return false;
     }
     return RamDisk::instance()->readLine(m_index, line, keepNewline);
@@ -71,12 +56,7 @@ bool ZelRamFile::readLine(ZelString& line, bool keepNewline)
 
 bool ZelRamFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 74);
-        return false;
-    }
-    if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kZelRamFileSource, 82);
+    if (!checkOpen(m_openMode == TextRead, kZelRamFileSource, 74, 82)) {
         return false;
     }
     return RamDisk::instance()->readLine(m_index, buffer, size, keepNewline);
@@ -84,12 +64,7 @@ bool ZelRamFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 
 bool ZelRamFile::readChar(char& c)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 151);
-        return false;
-    }
-    if (!zel::file::isReadMode(m_openMode)) {
-        DebugInfo::reportAssert(kZelRamFileSource, 160);
+    if (!checkOpen(zel::file::isReadMode(m_openMode), kZelRamFileSource, 151, 160)) {
         return false;
     }
     int byte = RamDisk::instance()->readChar(m_index);
@@ -102,12 +77,7 @@ bool ZelRamFile::readChar(char& c)
 
 bool ZelRamFile::writeLine(const ZelString& line, bool newline)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 132);
-        return false;
-    }
-    if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kZelRamFileSource, 141);
+    if (!checkOpen(m_openMode == TextWrite || m_openMode == TextAppend, kZelRamFileSource, 132, 141)) {
         return false;
     }
     return RamDisk::instance()->writeString(m_index, line.c_str(), newline);
@@ -115,12 +85,7 @@ bool ZelRamFile::writeLine(const ZelString& line, bool newline)
 
 bool ZelRamFile::writeLine(const char* text, bool newline)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 113);
-        return false;
-    }
-    if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kZelRamFileSource, 122);
+    if (!checkOpen(m_openMode == TextWrite || m_openMode == TextAppend, kZelRamFileSource, 113, 122)) {
         return false;
     }
     return RamDisk::instance()->writeString(m_index, text, newline);
@@ -128,12 +93,7 @@ bool ZelRamFile::writeLine(const char* text, bool newline)
 
 bool ZelRamFile::writeChar(char c)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 171);
-        return false;
-    }
-    if (!zel::file::isWriteMode(m_openMode)) {
-        DebugInfo::reportAssert(kZelRamFileSource, 182);
+    if (!checkOpen(zel::file::isWriteMode(m_openMode), kZelRamFileSource, 171, 182)) {
         return false;
     }
     return RamDisk::instance()->writeChar(m_index, static_cast<unsigned char>(c));

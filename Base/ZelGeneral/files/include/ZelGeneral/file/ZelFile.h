@@ -84,6 +84,10 @@ protected:
     // above 24 open files a failed check is reported.
     static void countFileIn();
     static void countFileOut();
+    // Whether the file is open in a mode that fits the operation; otherwise
+    // a failed check under the source, at closedLine for a closed file and
+    // at modeLine for one open in another mode.
+    bool checkOpen(bool modeFits, const char* source, int closedLine, int modeLine) const;
 
     ZelFileInfo m_fileInfo;
     std::int32_t m_openMode;
