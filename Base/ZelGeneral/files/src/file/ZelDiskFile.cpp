@@ -127,17 +127,16 @@ bool ZelDiskFile::readChar(char& c)
     return m_textBuffer.read(&c, 1) == 1;
 }
 
-bool ZelDiskFile::writeLine(const ZelString& line, bool newline)
+bool ZelDiskFile::writeText(const char* text, std::int32_t length, bool newline, int modeLine)
 {
     if (!isOpen()) {
         return false;
     }
     if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 469);
+        DebugInfo::reportAssert(kZelDiskFileSource, modeLine);
         return false;
     }
-    std::int32_t length = static_cast<std::int32_t>(line.getLength());
-    bool written = m_textBuffer.write(line.c_str(), length) == length;
+    bool written = m_textBuffer.write(text, length) == length;
     if (written && newline) {
         written = m_textBuffer.write("\r\n", 2) == 2;
     }
@@ -147,24 +146,15 @@ bool ZelDiskFile::writeLine(const ZelString& line, bool newline)
     return written;
 }
 
+bool ZelDiskFile::writeLine(const ZelString& line, bool newline)
+{
+    return writeText(line.c_str(), static_cast<std::int32_t>(line.getLength()), newline, 469);
+}
+
 bool ZelDiskFile::writeLine(const char* text, bool newline)
 {
-    if (!isOpen()) {
-        return false;
-    }
-    if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 434);
-        return false;
-    }
-    std::int32_t length = text != nullptr ? static_cast<std::int32_t>(std::strlen(text)) : 0;
-    bool written = length == 0 || m_textBuffer.write(text, length) == length;
-    if (written && newline) {
-        written = m_textBuffer.write("\r\n", 2) == 2;
-    }
-    if (written) {
-        linePause();
-    }
-    return written;
+    const char* safe = text != nullptr ? text : "";
+    return writeText(safe, static_cast<std::int32_t>(std::strlen(safe)), newline, 434);
 }
 
 bool ZelDiskFile::writeChar(char c)

@@ -161,6 +161,8 @@ TEST_F(ZelDiskFileTest, WritingTextAndBytes)
     ASSERT_TRUE(f->open(2));
     EXPECT_TRUE(f->writeLine(ZelString("A"), true));
     EXPECT_TRUE(f->writeLine("B", false));
+    EXPECT_TRUE(f->writeLine(static_cast<const char*>(nullptr), false)) << "no text is an empty line";
+    EXPECT_TRUE(f->writeLine(ZelString(), false));
     EXPECT_TRUE(f->writeChar('C'));
     EXPECT_EQ(f->write("x", 1, 1), 0);
     EXPECT_TRUE(checks.has("ZelDiskFile", 585));
@@ -171,6 +173,8 @@ TEST_F(ZelDiskFileTest, WritingTextAndBytes)
     EXPECT_EQ(f->write("0123456789", 2, 5), 10);
     EXPECT_FALSE(f->writeLine("no", true));
     EXPECT_TRUE(checks.has("ZelDiskFile", 434));
+    EXPECT_FALSE(f->writeLine(ZelString("no"), true));
+    EXPECT_TRUE(checks.has("ZelDiskFile", 469));
     int result = -1;
     EXPECT_EQ(f->close(result), 0);
     EXPECT_EQ(result, 0);

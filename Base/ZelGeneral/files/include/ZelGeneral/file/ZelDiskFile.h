@@ -80,6 +80,9 @@ private:
     // Forgets the handle after it has been closed.
     void closed();
     void linePause();
+    // A line of text in mode 2 or 4 (otherwise a failed check at modeLine),
+    // with CR LF when newline; closed: false without a check.
+    bool writeText(const char* text, std::int32_t length, bool newline, int modeLine);
 
     zel::file::HeldLines m_heldLines;
     std::shared_ptr<IDisk> m_disk;
