@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "FileTimes.h"
-#include "Hw/OsShell.h"
 #include "OpenForCall.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/file/FileModes.h"
@@ -32,8 +31,6 @@ ZelDiskFile::ZelDiskFile(const ZelFileInfo& info, std::shared_ptr<IDisk> disk)
       m_textBuffer(this, kTextBufferSize),
       m_handle(nullptr),
       m_option(0),
-      m_lineWriteCounter(0),
-      m_pauseInterval(0),
       m_fileShell(zel::hw::FileShell::instance())
 {
 }
@@ -141,7 +138,7 @@ bool ZelDiskFile::writeText(const char* text, std::int32_t length, bool newline,
         written = m_textBuffer.write("\r\n", 2) == 2;
     }
     if (written) {
-        linePause();
+        m_linePause.step();
     }
     return written;
 }
@@ -172,18 +169,7 @@ void ZelDiskFile::setOption(int value)
 
 void ZelDiskFile::setPauseInterval(int n)
 {
-    m_pauseInterval = n;
-}
-
-void ZelDiskFile::linePause()
-{
-    if (m_pauseInterval <= 0) {
-        return;
-    }
-    if (++m_lineWriteCounter >= m_pauseInterval) {
-        m_lineWriteCounter = 0;
-        zel::hw::OsShell::instance()->OSH_sleep(1);
-    }
+    m_linePause.setInterval(n);
 }
 
 bool ZelDiskFile::open(int mode)

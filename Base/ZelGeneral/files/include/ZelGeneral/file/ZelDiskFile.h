@@ -79,7 +79,6 @@ protected:
 private:
     // Forgets the handle after it has been closed.
     void closed();
-    void linePause();
     // A line of text in mode 2 or 4 (otherwise a failed check at modeLine),
     // with CR LF when newline; closed: false without a check.
     bool writeText(const char* text, std::int32_t length, bool newline, int modeLine);
@@ -90,8 +89,7 @@ private:
     ZelTextBuffer m_textBuffer;
     FSH_Handle m_handle;
     std::int32_t m_option;
-    std::int32_t m_lineWriteCounter;
-    std::int32_t m_pauseInterval;
+    zel::file::StepPause m_linePause;
     zel::hw::IFileShell* m_fileShell;
 };
 

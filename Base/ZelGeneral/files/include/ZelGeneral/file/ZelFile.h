@@ -15,6 +15,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelSystemTime.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelGeneral/file/StepPause.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
 namespace zel::file {
@@ -91,13 +92,11 @@ protected:
 
     ZelFileInfo m_fileInfo;
     std::int32_t m_openMode;
-    std::int32_t m_copyPauseInterval;
-    std::int32_t m_copyPauseCounter;
+    zel::file::StepPause m_copyPause;
 
 private:
     bool copyBlocks(ZelFile& source, zel::file::IFileCopyProgress* progress, double& total);
     bool copyBytes(ZelFile& source, zel::file::IFileCopyProgress* progress, double& total);
-    void copyPause();
 };
 
 #endif
