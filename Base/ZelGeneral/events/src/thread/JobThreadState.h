@@ -8,9 +8,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "Hw/os_shell_sync.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasic/DebugInfo.h"
 
 namespace zel::thread::detail {
 
@@ -56,6 +58,18 @@ private:
     std::atomic<std::int32_t> m_busy{0};
     std::atomic<bool> m_stopping{false};
 };
+
+// An owner's destructor on its thread's own task, where waiting for the
+// loop would never end: a failed check under the file and line, and the
+// implementation is left to the loop, which goes on using it.
+template <class Impl>
+void leaveToOwnLoop(std::unique_ptr<Impl>& impl, const char* file, int line)
+{
+    if (impl->isCurrentThread()) {
+        ::DebugInfo::reportAssert(file, line);
+        impl.release();
+    }
+}
 
 } // namespace zel::thread::detail
 
