@@ -84,11 +84,8 @@ int ZelRemoteFile::close(int& result)
 
 bool ZelRemoteFile::isOpenFor(bool modeFits, std::int32_t line) const
 {
-    if (m_handle == 0 || !modeFits) {
-        ::DebugInfo::reportAssert(__FILE__, line);
-        return false;
-    }
-    return true;
+    // The file is open exactly while it has a handle.
+    return checkOpen(modeFits, __FILE__, line, line);
 }
 
 std::int32_t ZelRemoteFile::rawWrite(const void* data, std::int32_t length)

@@ -69,8 +69,8 @@ public:
     int getHandle() const { return m_handle; }
 
 private:
-    // Whether the file is open and its mode fits the operation; otherwise a
-    // failed check at the operation's line.
+    // checkOpen with the failed check at the operation's line, closed or in
+    // another mode.
     bool isOpenFor(bool modeFits, std::int32_t line) const;
     bool writeText(const char* text, std::int32_t length, bool newline);
 
