@@ -32,6 +32,31 @@ bool KeyLedBase::setText(const ZelStringUC&, std::int32_t, std::int32_t, std::in
     return false;
 }
 
+template <class Operation>
+void KeyLedBase::forEveryPanel(std::int32_t code, Operation operation)
+{
+    ZelList<std::int32_t> panels;
+    panelsOf(code, panels);
+    for (std::int32_t panel : panels) {
+        operation(panel);
+    }
+}
+
+void KeyLedBase::ledOn(std::int32_t code)
+{
+    forEveryPanel(code, [this, code](std::int32_t panel) { panelLedOn(code, panel); });
+}
+
+void KeyLedBase::ledOff(std::int32_t code)
+{
+    forEveryPanel(code, [this, code](std::int32_t panel) { panelLedOff(code, panel); });
+}
+
+void KeyLedBase::setLed(std::int32_t code, std::int32_t speed)
+{
+    forEveryPanel(code, [this, code, speed](std::int32_t panel) { panelLedFlash(code, speed, panel); });
+}
+
 std::int32_t KeyLedBase::flashState(std::int32_t speed, const char* source, int line)
 {
     if (speed < 0 || speed > 2) {

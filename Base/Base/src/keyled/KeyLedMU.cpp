@@ -199,29 +199,9 @@ void KeyLedMU::sendText(const KeyLedMuTextInfo& info, std::int32_t row)
     }
 }
 
-template <class Operation>
-void KeyLedMU::forEveryMuPanel(Operation operation)
+void KeyLedMU::panelsOf(std::int32_t, ZelList<std::int32_t>& panels) const
 {
-    ZelList<std::int32_t> panels;
     m_opPanel.panelsOfType(panels, OpPanel::kMuPanel);
-    for (std::int32_t panel : panels) {
-        operation(panel);
-    }
-}
-
-void KeyLedMU::ledOn(std::int32_t code)
-{
-    forEveryMuPanel([this, code](std::int32_t panel) { panelLedOn(code, panel); });
-}
-
-void KeyLedMU::ledOff(std::int32_t code)
-{
-    forEveryMuPanel([this, code](std::int32_t panel) { panelLedOff(code, panel); });
-}
-
-void KeyLedMU::setLed(std::int32_t code, std::int32_t speed)
-{
-    forEveryMuPanel([this, code, speed](std::int32_t panel) { panelLedFlash(code, speed, panel); });
 }
 
 void KeyLedMU::bindLedItem(std::int32_t, std::int32_t, std::int32_t) {}

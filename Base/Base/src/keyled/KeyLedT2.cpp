@@ -40,35 +40,19 @@ KeyLedT2::KeyLedT2(const ZelList<std::int32_t>& panels, const IOpPanel& opPanel,
                     [this](std::int32_t state) { blinkStep(state); });
 }
 
-template <class Operation>
-void KeyLedT2::forEveryDecoderPanel(std::int32_t code, Operation operation)
+void KeyLedT2::panelsOf(std::int32_t code, ZelList<std::int32_t>& panels) const
 {
     if (code >= kMaxCode) {
         DebugInfo::reportAssertValue(kKeyLedT2Source, __LINE__, code);
         return;
     }
-    ZelList<std::int32_t> panels;
+    ZelList<std::int32_t> ofType;
     for (std::int32_t type : {OpPanel::kDecT2Panel, OpPanel::kDecT3Panel}) {
-        m_opPanel.panelsOfType(panels, type);
-        for (std::int32_t panel : panels) {
-            operation(panel);
+        m_opPanel.panelsOfType(ofType, type);
+        for (std::int32_t panel : ofType) {
+            panels.addTail(panel);
         }
     }
-}
-
-void KeyLedT2::ledOn(std::int32_t code)
-{
-    forEveryDecoderPanel(code, [this, code](std::int32_t panel) { panelLedOn(code, panel); });
-}
-
-void KeyLedT2::ledOff(std::int32_t code)
-{
-    forEveryDecoderPanel(code, [this, code](std::int32_t panel) { panelLedOff(code, panel); });
-}
-
-void KeyLedT2::setLed(std::int32_t code, std::int32_t speed)
-{
-    forEveryDecoderPanel(code, [this, code, speed](std::int32_t panel) { panelLedFlash(code, speed, panel); });
 }
 
 KeyLedT2::ModuleLeds* KeyLedT2::findLed(std::int32_t code, std::int32_t panel, std::int32_t& position,
