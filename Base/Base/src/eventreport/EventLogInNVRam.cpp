@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "Base/eventreport/OrderedRange.h"
+
 namespace zel::eventreport {
-
-namespace {
-
-// A count of INT32_MIN has no 32-bit magnitude; it stays the largest count.
-std::int32_t nvRamCountMagnitude(std::int64_t count)
-{
-    return static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
 
 EventLogInNVRam::EventLogInNVRam(std::int32_t capacity) : EventLogInNVRam(*NvVariables::instance(), capacity) {}
 
@@ -91,48 +83,34 @@ bool EventLogInNVRam::getEntry(EventEntry& entry, std::int32_t index)
 bool EventLogInNVRam::getRange(std::int32_t type, std::int32_t& count, std::int32_t fromId, std::int32_t& start,
                                bool& reverse)
 {
-    reverse = count < 0;
-    std::int64_t wanted = count < 0 ? -static_cast<std::int64_t>(count) : count;
-    const std::int64_t n = m_count;
-    switch (type) {
-    case 0:
-        wanted = n;
-        start = m_tail;
-        break;
-    case 1:
-        wanted = std::min(wanted, n);
-        start = m_tail;
-        break;
-    case 2: {
-        wanted = std::min(wanted, n);
-        const std::int64_t first = m_head - wanted;
-        start = static_cast<std::int32_t>(first < 0 ? first + m_capacity : first);
-        break;
+    reverse = takeDirection(count);
+    std::int32_t fromOldest = 0;
+    if (orderedRange(type, m_count, count, fromOldest)) {
+        // The ring holds its entries oldest first from the tail on.
+        start = wrap(m_tail + fromOldest);
+        return true;
     }
-    case 3: {
-        const std::int64_t next = m_nextEntryId;
-        const std::int64_t oldest = next - n;
-        const std::int64_t from = fromId;
-        if (from <= oldest) {
-            start = m_tail;
-            wanted = reverse ? 0 : std::max<std::int64_t>(0, wanted + from - oldest - 1);
-        } else if (from >= next - 1) {
-            wanted = 0;
-        } else {
-            const std::int64_t distance = reverse ? next - from + 1 : next - from - 1;
-            const std::int64_t first = m_head - distance;
-            start = static_cast<std::int32_t>(first < 0 ? first + m_capacity : first);
-            // Forwards the entries after from-id run to the newest,
-            // backwards the entries before it to the oldest.
-            wanted = std::min(wanted, reverse ? from - oldest : distance);
-        }
-        break;
-    }
-    default:
-        count = nvRamCountMagnitude(wanted);
+    if (type != 3) {
         return false;
     }
-    count = nvRamCountMagnitude(wanted);
+    std::int64_t wanted = count;
+    const std::int64_t next = m_nextEntryId;
+    const std::int64_t oldest = next - m_count;
+    const std::int64_t from = fromId;
+    if (from <= oldest) {
+        start = m_tail;
+        wanted = reverse ? 0 : std::max<std::int64_t>(0, wanted + from - oldest - 1);
+    } else if (from >= next - 1) {
+        wanted = 0;
+    } else {
+        const std::int64_t distance = reverse ? next - from + 1 : next - from - 1;
+        const std::int64_t first = m_head - distance;
+        start = static_cast<std::int32_t>(first < 0 ? first + m_capacity : first);
+        // Forwards the entries after from-id run to the newest,
+        // backwards the entries before it to the oldest.
+        wanted = std::min(wanted, reverse ? from - oldest : distance);
+    }
+    count = static_cast<std::int32_t>(wanted);
     return true;
 }
 

@@ -16,13 +16,10 @@ namespace {
 const char kKeyLedMUSource[] = "Base\\Base\\Source\\KeyLedMU";
 constexpr std::int32_t kMuTaskPriority = 50;
 constexpr std::uint32_t kTextStack = 4096;
-constexpr std::uint32_t kMuBlinkStack = 16384;
 
-struct KeyLedMuTask {
+struct KeyLedMuRow {
     KeyLedMU* driver;
-    std::int32_t value;
-    std::uint32_t periodMs;
-    zel::hw::IOsShell* shell;
+    std::int32_t row;
 };
 
 } // namespace
@@ -65,31 +62,17 @@ KeyLedMU::KeyLedMU(zel::hw::IOsShell& osShell, zel::can::ICanService& can, ZelDa
         m_osShell.OSH_createNamedSemaphore(&m_rowState[row].writer, 0, "KeyLedMU.Writer");
     }
     for (std::int32_t row = 0; row < m_rows; ++row) {
-        m_osShell.OSH_createTask("KeyLedMUText", textTask, kMuTaskPriority, kTextStack,
-                                 new KeyLedMuTask{this, row, 0, &m_osShell});
+        m_osShell.OSH_createTask("KeyLedMUText", textTask, kMuTaskPriority, kTextStack, new KeyLedMuRow{this, row});
     }
-    const char* names[] = {"KeyLedMU1", "KeyLedMU2", "KeyLedMU3"};
-    const std::uint32_t periods[] = {1000, 500, 250};
-    for (int i = 0; i < 3; ++i) {
-        m_osShell.OSH_createTask(names[i], blinkTask, kMuTaskPriority, kMuBlinkStack,
-                                 new KeyLedMuTask{this, i + 1, periods[i], &m_osShell});
-    }
+    startBlinkTasks(m_osShell, {"KeyLedMU1", "KeyLedMU2", "KeyLedMU3"},
+                    [this](std::int32_t state) { blinkStep(state); });
 }
 
 void KeyLedMU::textTask(void* data)
 {
-    const KeyLedMuTask& task = *static_cast<KeyLedMuTask*>(data);
+    const KeyLedMuRow& task = *static_cast<KeyLedMuRow*>(data);
     for (;;) {
-        task.driver->runRow(task.value);
-    }
-}
-
-void KeyLedMU::blinkTask(void* data)
-{
-    const KeyLedMuTask& task = *static_cast<KeyLedMuTask*>(data);
-    for (;;) {
-        task.shell->OSH_sleep(task.periodMs);
-        task.driver->blinkStep(task.value);
+        task.driver->runRow(task.row);
     }
 }
 
@@ -216,29 +199,9 @@ void KeyLedMU::sendText(const KeyLedMuTextInfo& info, std::int32_t row)
     }
 }
 
-template <class Operation>
-void KeyLedMU::forEveryMuPanel(Operation operation)
+void KeyLedMU::panelsOf(std::int32_t, ZelList<std::int32_t>& panels) const
 {
-    ZelList<std::int32_t> panels;
     m_opPanel.panelsOfType(panels, OpPanel::kMuPanel);
-    for (std::int32_t panel : panels) {
-        operation(panel);
-    }
-}
-
-void KeyLedMU::ledOn(std::int32_t code)
-{
-    forEveryMuPanel([this, code](std::int32_t panel) { panelLedOn(code, panel); });
-}
-
-void KeyLedMU::ledOff(std::int32_t code)
-{
-    forEveryMuPanel([this, code](std::int32_t panel) { panelLedOff(code, panel); });
-}
-
-void KeyLedMU::setLed(std::int32_t code, std::int32_t speed)
-{
-    forEveryMuPanel([this, code, speed](std::int32_t panel) { panelLedFlash(code, speed, panel); });
 }
 
 void KeyLedMU::bindLedItem(std::int32_t, std::int32_t, std::int32_t) {}

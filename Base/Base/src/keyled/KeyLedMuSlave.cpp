@@ -19,11 +19,10 @@ bool KeyLedMuSlave::setText(const ZelStringUC&, std::int32_t, std::int32_t, std:
     return false;
 }
 
-void KeyLedMuSlave::ledOn(std::int32_t code) { post(code, KeyLedMail::kOn, KeyLedMail::kAllPanels); }
-
-void KeyLedMuSlave::ledOff(std::int32_t code) { post(code, KeyLedMail::kOff, KeyLedMail::kAllPanels); }
-
-void KeyLedMuSlave::setLed(std::int32_t code, std::int32_t speed) { post(code, speed, KeyLedMail::kAllPanels); }
+void KeyLedMuSlave::panelsOf(std::int32_t, ZelList<std::int32_t>& panels) const
+{
+    panels.addTail(KeyLedMail::kAllPanels);
+}
 
 void KeyLedMuSlave::bindLedItem(std::int32_t, std::int32_t, std::int32_t) {}
 

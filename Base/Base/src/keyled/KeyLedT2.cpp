@@ -3,23 +3,13 @@
 #include <mutex>
 
 #include "Base/keys/IKeyMapBase.h"
-#include "Hw/os_shell_tasks.h"
-#include "Hw/os_shell_time.h"
+#include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
 
 const char kKeyLedT2Source[] = "Base\\Base\\Source\\KeyLedT2";
-constexpr std::int32_t kBlinkPriority = 50;
-constexpr std::uint32_t kBlinkStack = 16384;
-
-struct KeyLedT2Blink {
-    KeyLedT2* driver;
-    std::int32_t state;
-    std::uint32_t periodMs;
-};
-
 std::int32_t ledCountOf(std::int32_t panelType)
 {
     return panelType == OpPanel::kDecT2Panel ? 35 : panelType == OpPanel::kDecT3Panel ? 56 : 0;
@@ -46,51 +36,23 @@ KeyLedT2::KeyLedT2(const ZelList<std::int32_t>& panels, const IOpPanel& opPanel,
             }
         }
     }
-    const KeyLedT2Blink blinks[] = {{this, kFlashLow, 1000}, {this, kFlashMedium, 500}, {this, kFlashHigh, 250}};
-    const char* names[] = {"KeyLed1", "KeyLed2", "KeyLed3"};
-    for (int i = 0; i < 3; ++i) {
-        OSH_createTask(names[i], blinkTask, kBlinkPriority, kBlinkStack, new KeyLedT2Blink(blinks[i]));
-    }
+    startBlinkTasks(*zel::hw::OsShell::instance(), {"KeyLed1", "KeyLed2", "KeyLed3"},
+                    [this](std::int32_t state) { blinkStep(state); });
 }
 
-void KeyLedT2::blinkTask(void* data)
-{
-    const KeyLedT2Blink& blink = *static_cast<KeyLedT2Blink*>(data);
-    for (;;) {
-        OSH_sleep(blink.periodMs);
-        blink.driver->blinkStep(blink.state);
-    }
-}
-
-template <class Operation>
-void KeyLedT2::forEveryDecoderPanel(std::int32_t code, Operation operation)
+void KeyLedT2::panelsOf(std::int32_t code, ZelList<std::int32_t>& panels) const
 {
     if (code >= kMaxCode) {
         DebugInfo::reportAssertValue(kKeyLedT2Source, __LINE__, code);
         return;
     }
-    ZelList<std::int32_t> panels;
+    ZelList<std::int32_t> ofType;
     for (std::int32_t type : {OpPanel::kDecT2Panel, OpPanel::kDecT3Panel}) {
-        m_opPanel.panelsOfType(panels, type);
-        for (std::int32_t panel : panels) {
-            operation(panel);
+        m_opPanel.panelsOfType(ofType, type);
+        for (std::int32_t panel : ofType) {
+            panels.addTail(panel);
         }
     }
-}
-
-void KeyLedT2::ledOn(std::int32_t code)
-{
-    forEveryDecoderPanel(code, [this, code](std::int32_t panel) { panelLedOn(code, panel); });
-}
-
-void KeyLedT2::ledOff(std::int32_t code)
-{
-    forEveryDecoderPanel(code, [this, code](std::int32_t panel) { panelLedOff(code, panel); });
-}
-
-void KeyLedT2::setLed(std::int32_t code, std::int32_t speed)
-{
-    forEveryDecoderPanel(code, [this, code, speed](std::int32_t panel) { panelLedFlash(code, speed, panel); });
 }
 
 KeyLedT2::ModuleLeds* KeyLedT2::findLed(std::int32_t code, std::int32_t panel, std::int32_t& position,

@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -166,6 +167,7 @@ TEST(EventLogInNVRamTest, RangesOfTheRequestTypes)
         {1, 500, 0, true, 3, 269, false},
         {2, 5, 0, true, 267, 5, false},
         {2, -5, 0, true, 267, 5, true},
+        {2, INT32_MIN, 0, true, 3, 269, true}, // the largest count, backwards
         {3, 5, 100, true, 101, 5, false},   // id 101 sits at index 101
         {3, -5, 100, true, 99, 5, true},    // backwards from id 99
         {3, 10, 5, true, 6, 10, false},     // ids 6 to 15
@@ -175,6 +177,7 @@ TEST(EventLogInNVRamTest, RangesOfTheRequestTypes)
         {3, 5, 2, true, 3, 3, false},       // before the oldest (id 3)
         {3, -5, 2, true, 3, 0, true},
         {9, 5, 0, false, -1, 5, false},
+        {9, INT32_MIN, 0, false, -1, INT32_MAX, true},
         {-1, 5, 0, false, -1, 5, false},
     };
     for (const Case& c : cases) {

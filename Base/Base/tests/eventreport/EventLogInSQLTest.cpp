@@ -1,4 +1,5 @@
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -174,7 +175,8 @@ TEST(EventLogInSQLTest, RangesAfterAClear)
         bool reverse;
     };
     for (const Case& c : {Case{0, 99, 0, true, 0, 2, false}, Case{1, 1, 0, true, 0, 1, false},
-                          Case{1, -5, 0, true, 0, 2, true}, Case{2, 1, 0, true, 1, 1, false},
+                          Case{1, -5, 0, true, 0, 2, true}, Case{1, INT32_MIN, 0, true, 0, 2, true},
+                          Case{2, 1, 0, true, 1, 1, false},
                           Case{3, 5, 0, true, 1, 1, false}, Case{3, -5, 1, true, 0, 2, true},
                           Case{3, 5, 1, true, -1, 0, false}, Case{9, 5, 0, false, -1, 5, false}}) {
         std::int32_t count = c.count;

@@ -240,6 +240,58 @@ TEST(KeyLedFacadeTest, TheFacadeCreatesItsDriverOnceAndRefusesBadTypes)
 
 namespace {
 
+// The blink tasks are made held, so that the task table keeps their records;
+// a test runs a task's loop itself, until its second sleep ends it.
+class BlinkShell : public zel::hw::OsShell {
+public:
+    struct Made {
+        std::string name;
+        OSH_TaskEntry entry;
+        std::int32_t priority;
+        std::uint32_t stackSize;
+        void* data;
+    };
+    struct LoopEnd {};
+
+    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
+                                std::uint32_t stackSize, void* data) override
+    {
+        made.push_back({name, entry, priority, stackSize, data});
+        return ::OSH_createTask(name, entry, priority, stackSize, data, true);
+    }
+    void OSH_sleep(std::uint32_t milliseconds) override
+    {
+        sleeps.push_back(milliseconds);
+        if (sleeps.size() % 2 == 0) {
+            throw LoopEnd();
+        }
+    }
+
+    std::vector<Made> made;
+    std::vector<std::uint32_t> sleeps;
+};
+
+struct Blinking : KeyLedBase {
+    using KeyLedBase::startBlinkTasks;
+};
+
+TEST(KeyLedBlinkTest, EachSpeedsTaskSleepsItsHalfPeriodThenStepsItsState)
+{
+    BlinkShell shell;
+    std::vector<std::int32_t> steps;
+    Blinking::startBlinkTasks(shell, {"B1", "B2", "B3"}, [&steps](std::int32_t state) { steps.push_back(state); });
+    ASSERT_EQ(shell.made.size(), 3u);
+    for (const BlinkShell::Made& task : shell.made) {
+        EXPECT_EQ(task.priority, 50) << task.name;
+        EXPECT_EQ(task.stackSize, 16384u) << task.name;
+        EXPECT_THROW(task.entry(task.data), BlinkShell::LoopEnd) << task.name;
+    }
+    EXPECT_EQ(shell.made[0].name + shell.made[1].name + shell.made[2].name, "B1B2B3");
+    EXPECT_EQ(shell.sleeps, (std::vector<std::uint32_t>{1000, 1000, 500, 500, 250, 250}));
+    EXPECT_EQ(steps, (std::vector<std::int32_t>{KeyLedBase::kFlashLow, KeyLedBase::kFlashMedium,
+                                                KeyLedBase::kFlashHigh}));
+}
+
 // Text tasks run at once (the blink tasks stay held); sleeps return at once
 // and are counted.
 class TextShell : public zel::hw::OsShell {

@@ -6,15 +6,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace zel::eventreport {
 
 // Whether the walk goes backwards (a negative count); the count is left as
-// its size.
+// its size. INT32_MIN has no 32-bit size; it stays the largest count.
 inline bool takeDirection(std::int32_t& count)
 {
     const bool backwards = count < 0;
-    count = count < 0 ? -count : count;
+    if (count == std::numeric_limits<std::int32_t>::min()) {
+        count = std::numeric_limits<std::int32_t>::max();
+    } else if (backwards) {
+        count = -count;
+    }
     return backwards;
 }
 

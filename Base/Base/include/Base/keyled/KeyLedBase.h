@@ -8,10 +8,16 @@
 #define BASE_KEYLED_KEYLEDBASE_H
 
 #include <cstdint>
+#include <functional>
 
+#include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelStringUC.h"
 
 class IKeyMapBase;
+
+namespace zel::hw {
+class IOsShell;
+}
 
 class KeyLedBase {
 public:
@@ -22,10 +28,11 @@ public:
     // The panel's text display; here a failed check with the panel, false.
     virtual bool setText(const ZelStringUC& text, std::int32_t row, std::int32_t column, std::int32_t attribute,
                          std::int32_t panel);
-    // The LED of the code on every panel the driver serves.
-    virtual void ledOn(std::int32_t code) = 0;
-    virtual void ledOff(std::int32_t code) = 0;
-    virtual void setLed(std::int32_t code, std::int32_t speed) = 0;
+    // The LED of the code on every panel the driver serves (panelsOf), one
+    // panel after the other.
+    void ledOn(std::int32_t code);
+    void ledOff(std::int32_t code);
+    void setLed(std::int32_t code, std::int32_t speed);
     // The database item (a vector of booleans, one per LED position) of a
     // module's LEDs; table 0 central, 1 boom application.
     virtual void bindLedItem(std::int32_t table, std::int32_t itemId, std::int32_t moduleNumber) = 0;
@@ -37,12 +44,25 @@ public:
     virtual void panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel) = 0;
 
 protected:
+    // The panels the driver serves for the code's LED, in order; none after
+    // a failed check for a code it refuses.
+    virtual void panelsOf(std::int32_t code, ZelList<std::int32_t>& panels) const = 0;
     // The state of an LED flashing at the speed; a speed outside 0..2 is a
     // failed check with the speed under the source and line, and kOff.
     static std::int32_t flashState(std::int32_t speed, const char* source, int line);
     // setKeyMap's rule: the first key map is kept; another call is a failed
     // check under the source and line and changes nothing.
     static void keepFirstKeyMap(IKeyMapBase*& kept, IKeyMapBase* keyMap, const char* source, int line);
+    // The blink tasks, one per flash speed under its name, at priority 50
+    // with 16 KiB of stack: each sleeps the speed's half period (1000, 500
+    // and 250 ms) and then steps the LEDs of the speed's state, for ever.
+    static void startBlinkTasks(zel::hw::IOsShell& shell, const char* const (&names)[3],
+                                std::function<void(std::int32_t state)> step);
+
+private:
+    // operation(panel) for every panel of panelsOf(code).
+    template <class Operation>
+    void forEveryPanel(std::int32_t code, Operation operation);
 };
 
 #endif

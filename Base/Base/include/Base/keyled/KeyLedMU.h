@@ -92,9 +92,6 @@ public:
 
     bool setText(const ZelStringUC& text, std::int32_t row, std::int32_t column, std::int32_t attribute,
                  std::int32_t panel) override;
-    void ledOn(std::int32_t code) override;
-    void ledOff(std::int32_t code) override;
-    void setLed(std::int32_t code, std::int32_t speed) override;
     void bindLedItem(std::int32_t table, std::int32_t itemId, std::int32_t moduleNumber) override;
     void setKeyMap(IKeyMapBase* keyMap) override;
     void panelLedOn(std::int32_t code, std::int32_t panel) override;
@@ -124,12 +121,10 @@ private:
     };
 
     static void textTask(void* data);
-    static void blinkTask(void* data);
     void runRow(std::int32_t row);
     void sendText(const KeyLedMuTextInfo& info, std::int32_t row);
-    // Runs operation(panel) for every MU panel.
-    template <class Operation>
-    void forEveryMuPanel(Operation operation);
+    // Every MU panel.
+    void panelsOf(std::int32_t code, ZelList<std::int32_t>& panels) const override;
     void setPanelLed(std::int32_t code, std::int32_t panel, std::int32_t state, bool write);
     void writeLed(std::int32_t position, std::int32_t module, bool on);
 

@@ -24,9 +24,6 @@ public:
 
     bool setText(const ZelStringUC& text, std::int32_t row, std::int32_t column, std::int32_t attribute,
                  std::int32_t panel) override;
-    void ledOn(std::int32_t code) override;
-    void ledOff(std::int32_t code) override;
-    void setLed(std::int32_t code, std::int32_t speed) override;
     void bindLedItem(std::int32_t table, std::int32_t itemId, std::int32_t moduleNumber) override;
     void setKeyMap(IKeyMapBase* keyMap) override;
     void panelLedOn(std::int32_t code, std::int32_t panel) override;
@@ -34,6 +31,9 @@ public:
     void panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel) override;
 
 private:
+    // The one panel number that names them all: the display module tells
+    // the panels apart.
+    void panelsOf(std::int32_t code, ZelList<std::int32_t>& panels) const override;
     void post(std::int32_t code, std::int32_t command, std::int32_t panel);
 
     IMailServer* m_mailServer;

@@ -37,9 +37,6 @@ public:
     // at each write); the panel accessor is copied.
     KeyLedT2(const ZelList<std::int32_t>& panels, const IOpPanel& opPanel, ZelDataBase* database = nullptr);
 
-    void ledOn(std::int32_t code) override;
-    void ledOff(std::int32_t code) override;
-    void setLed(std::int32_t code, std::int32_t speed) override;
     void bindLedItem(std::int32_t table, std::int32_t itemId, std::int32_t moduleNumber) override;
     void setKeyMap(IKeyMapBase* keyMap) override;
     void panelLedOn(std::int32_t code, std::int32_t panel) override;
@@ -59,11 +56,9 @@ private:
         std::int32_t itemId = -1;
     };
 
-    static void blinkTask(void* data);
-    // Runs operation(panel) for every decoder panel of types 2 and 3; a code
-    // out of range is a failed check.
-    template <class Operation>
-    void forEveryDecoderPanel(std::int32_t code, Operation operation);
+    // Every decoder panel of type 2, then of type 3; a code out of range is
+    // a failed check.
+    void panelsOf(std::int32_t code, ZelList<std::int32_t>& panels) const override;
     // The LED steady on or off.
     void setSteady(std::int32_t code, std::int32_t panel, bool on);
     // The module and position of the code's LED on the panel; null when the

@@ -1,7 +1,6 @@
 #include "ZelGeneral/thread/LightWeightThread.h"
 
 #include "LightWeightThreadImpl.h"
-#include "ZelBasic/DebugInfo.h"
 
 namespace zel::thread {
 
@@ -13,11 +12,7 @@ LightWeightThread::LightWeightThread(const char* name, std::int32_t priority, st
 
 LightWeightThread::~LightWeightThread()
 {
-    if (m_impl->isCurrentThread()) {
-        // Waiting for the own loop would never end; the loop keeps its state.
-        ZEL_REPORT_ASSERT();
-        m_impl.release();
-    }
+    detail::leaveToOwnLoop(m_impl, __FILE__, __LINE__);
 }
 
 const ZelString& LightWeightThread::getName() const { return m_impl->getName(); }

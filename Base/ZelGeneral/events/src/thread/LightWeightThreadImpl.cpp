@@ -39,8 +39,7 @@ LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t prio
       m_invoke(nullptr),
       m_executed(nullptr),
       m_ended(nullptr),
-      m_runnable(nullptr),
-      m_stopping(false)
+      m_runnable(nullptr)
 {
     OSH_createEvent(&m_invoke);
     OSH_createEvent(&m_executed);
@@ -53,12 +52,7 @@ LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t prio
 
 LightWeightThreadImpl::~LightWeightThreadImpl()
 {
-    if (getTaskIndex() != 0) {
-        m_stopping.store(true);
-        OSH_setEvent(m_invoke);
-        OSH_resumeTask(getTaskIndex());
-        OSH_waitEvent(m_ended);
-    }
+    stopTask(getTaskIndex(), m_invoke, m_ended);
     OSH_deleteEvent(m_ended);
     OSH_deleteEvent(m_executed);
     OSH_deleteEvent(m_invoke);
@@ -135,7 +129,7 @@ void LightWeightThreadImpl::run()
         if (isBusy()) {
             runJob(m_runnable.load());
         }
-        if (m_stopping.load()) {
+        if (isStopping()) {
             break;
         }
     }

@@ -55,7 +55,6 @@ private:
     OSH_Event m_executed;
     OSH_Event m_ended;
     std::atomic<IRunnable*> m_runnable;
-    std::atomic<bool> m_stopping;
 };
 
 } // namespace detail

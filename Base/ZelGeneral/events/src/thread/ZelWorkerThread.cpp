@@ -1,6 +1,5 @@
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 
-#include "ZelBasic/DebugInfo.h"
 #include "ZelWorkerThreadImpl.h"
 
 namespace zel::thread {
@@ -22,11 +21,7 @@ ZelWorkerThread::ZelWorkerThread(std::int32_t priority, std::uint32_t stackSize,
 
 ZelWorkerThread::~ZelWorkerThread()
 {
-    if (m_impl->isCurrentThread()) {
-        // Waiting for the own loop would never end; the loop keeps its state.
-        ZEL_REPORT_ASSERT();
-        m_impl.release();
-    }
+    detail::leaveToOwnLoop(m_impl, __FILE__, __LINE__);
 }
 
 const ZelString& ZelWorkerThread::getName() const { return m_impl->getName(); }

@@ -49,7 +49,6 @@ ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t in
       m_ended(nullptr),
       m_runnable(nullptr),
       m_dispatcher(nullptr),
-      m_stopping(false),
       m_taskIndex(0)
 {
     OSH_createEvent(&m_wakeUp, name != nullptr ? name : "ZelWorkerThreadImpl.m_...Event");
@@ -63,12 +62,7 @@ ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t in
 
 ZelWorkerThreadImpl::~ZelWorkerThreadImpl()
 {
-    if (m_taskIndex != 0) {
-        m_stopping.store(true);
-        OSH_setEvent(m_wakeUp);
-        OSH_resumeTask(m_taskIndex);
-        OSH_waitEvent(m_ended);
-    }
+    stopTask(m_taskIndex, m_wakeUp, m_ended);
     OSH_deleteEvent(m_ended);
     OSH_deleteEvent(m_wakeUp);
 }
@@ -125,11 +119,11 @@ void ZelWorkerThreadImpl::run()
             m_dispatcher = nullptr;
             setBusy(false);
             complete(runnable, dispatcher);
-        } else if (!m_stopping.load()) {
+        } else if (!isStopping()) {
             ZEL_REPORT_ASSERT();
             setBusy(false);
         }
-        if (m_stopping.load()) {
+        if (isStopping()) {
             break;
         }
     }

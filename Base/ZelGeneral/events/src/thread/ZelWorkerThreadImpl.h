@@ -2,7 +2,6 @@
 #ifndef ZELGENERAL_SRC_THREAD_ZELWORKERTHREADIMPL_H
 #define ZELGENERAL_SRC_THREAD_ZELWORKERTHREADIMPL_H
 
-#include <atomic>
 #include <cstdint>
 
 #include "Hw/os_shell_sync.h"
@@ -58,7 +57,6 @@ private:
     OSH_Event m_ended;
     IRunnable* m_runnable;
     zel::events::IEventDispatcher* m_dispatcher;
-    std::atomic<bool> m_stopping;
     std::int32_t m_taskIndex;
 };
 

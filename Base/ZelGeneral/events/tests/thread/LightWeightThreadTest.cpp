@@ -7,6 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 using threadtest::Gate;
@@ -124,6 +125,18 @@ TEST(LightWeightThreadLifeTest, LockNameAndHeldThreadIsJoinedWhenDestroyed)
     LightWeightThread named("Named", 10, 0x8000, 2, true);
     EXPECT_STREQ("Named", named.getLockName());
     EXPECT_STREQ("Named", named.getName().c_str());
+}
+
+TEST(LightWeightThreadLifeTest, DestroyedByItsOwnJobItIsAFailedCheckAndTheLoopGoesOn)
+{
+    threadtest::ensureShell();
+    FailedChecks checks;
+    auto* thread = new LightWeightThread("Own", 10, 0x8000, 2, true);
+    thread->start();
+    Job ownEnd([&] { delete thread; });
+    thread->execute(&ownEnd);
+    ASSERT_TRUE(waitFor([&] { return ownEnd.runs == 1; }));
+    EXPECT_EQ(1u, checks.count("LightWeightThread.cpp@"));
 }
 
 } // namespace

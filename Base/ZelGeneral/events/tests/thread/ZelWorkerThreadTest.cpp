@@ -111,6 +111,18 @@ TEST(ZelWorkerThreadLifeTest, HeldWorkerIsNeverCurrentAndIsJoinedWhenDestroyed)
     EXPECT_EQ(1, job.runs);
 }
 
+TEST(ZelWorkerThreadLifeTest, DestroyedByItsOwnJobItIsAFailedCheckAndTheLoopGoesOn)
+{
+    threadtest::ensureShell();
+    FailedChecks checks;
+    auto* worker = new ZelWorkerThread(5, 0x10000, "Own", true);
+    worker->start();
+    Job ownEnd([&] { delete worker; });
+    worker->execute(&ownEnd, nullptr);
+    ASSERT_TRUE(waitFor([&] { return ownEnd.runs == 1; }));
+    EXPECT_EQ(1u, checks.count("ZelWorkerThread.cpp@"));
+}
+
 TEST(ZelWorkerThreadLifeTest, WorkerWithProcessIdHasItsIdentityAndMailbox)
 {
     threadtest::ensureShell();

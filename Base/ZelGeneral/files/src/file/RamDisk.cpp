@@ -7,6 +7,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelGeneral/file/FileModes.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::int32_t RamDisk::open(const ZelString& name, int mode)
         DebugInfo::reportAssertFormatted(kRamDiskSource, 91, "ERROR: Undefined file mode");
         return -1;
     }
-    if (mode == ZelText::TextRead || mode == ZelText::BinaryRead) {
+    if (zel::file::isReadMode(mode)) {
         return -1;
     }
     if (mode == ZelText::TextReadUpdate || mode == ZelText::BinaryReadUpdate) {
@@ -227,7 +228,7 @@ bool RamDisk::isEndReached(std::int32_t index)
         return true;
     }
     int mode = m_files[index].getMode();
-    return (mode == ZelText::TextRead || mode == ZelText::BinaryRead) && m_files[index].isEndReached();
+    return zel::file::isReadMode(mode) && m_files[index].isEndReached();
 }
 
 std::int32_t RamDisk::write(std::int32_t index, const void* data, std::int32_t itemSize, std::int32_t itemCount)

@@ -4,21 +4,11 @@
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelGeneral/file/FileModes.h"
 
 namespace {
 
 const char kRamDiskFileSource[] = "RamDiskFile";
-
-bool isReadMode(int mode)
-{
-    return mode == ZelText::TextRead || mode == ZelText::BinaryRead;
-}
-
-bool isRamDiskWriteMode(int mode)
-{
-    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
-           mode == ZelText::BinaryAppend;
-}
 
 } // namespace
 
@@ -150,12 +140,12 @@ bool RamDiskFile::close()
         DebugInfo::reportAssert(kRamDiskFileSource, 147);
         return false;
     }
-    if (isRamDiskWriteMode(m_mode)) {
+    if (zel::file::isWriteMode(m_mode)) {
         flushCluster();
         m_mode = 0;
         return true;
     }
-    if (isReadMode(m_mode)) {
+    if (zel::file::isReadMode(m_mode)) {
         m_mode = 0;
         return true;
     }
@@ -193,7 +183,7 @@ void RamDiskFile::flushCluster()
 
 int RamDiskFile::readByte()
 {
-    if (!m_inUse || !isReadMode(m_mode)) {
+    if (!m_inUse || !zel::file::isReadMode(m_mode)) {
         DebugInfo::reportAssert(kRamDiskFileSource, 492);
         m_endFlag = true;
         return -1;
@@ -219,7 +209,7 @@ int RamDiskFile::readByte()
 
 bool RamDiskFile::writeByte(unsigned char byte)
 {
-    if (!m_inUse || !isRamDiskWriteMode(m_mode)) {
+    if (!m_inUse || !zel::file::isWriteMode(m_mode)) {
         DebugInfo::reportAssert(kRamDiskFileSource, 518);
         return false;
     }

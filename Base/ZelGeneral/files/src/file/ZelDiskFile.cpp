@@ -1,11 +1,11 @@
 #include "ZelGeneral/file/ZelDiskFile.h"
 
 #include <cstring>
-#include <string>
 
 #include "FileTimes.h"
-#include "Hw/OsShell.h"
+#include "OpenForCall.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/FileModes.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelArchive.h"
 
@@ -13,36 +13,26 @@ namespace {
 
 const char kZelDiskFileSource[] = "ZelDiskFile";
 constexpr std::int32_t kTextBufferSize = 4096;
-constexpr long kLineBufferLength = 1026;
 
-bool isDiskWriteMode(int mode)
+// The file's name without its folder, as a failed open for a figure names it.
+ZelString fileNameOf(const ZelFileInfo& info)
 {
-    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
-           mode == ZelText::BinaryAppend;
-}
-
-// Index of the first LF of the bytes, -1 without one.
-long lineEnd(const std::string& text)
-{
-    std::string::size_type lf = text.find('\n');
-    return lf != std::string::npos ? static_cast<long>(lf) : -1;
+    ZelString name;
+    info.getFileName(name);
+    return name;
 }
 
 } // namespace
 
 ZelDiskFile::ZelDiskFile(const ZelFileInfo& info, std::shared_ptr<IDisk> disk)
     : ZelFile(info, FILE_TYPE_DISK),
-      m_readChunk(),
       m_disk(disk != nullptr ? std::move(disk) : std::make_shared<IDisk>()),
       m_buffered(true),
       m_textBuffer(this, kTextBufferSize),
       m_handle(nullptr),
       m_option(0),
-      m_lineWriteCounter(0),
-      m_pauseInterval(0),
       m_fileShell(zel::hw::FileShell::instance())
 {
-    m_lineBuffer.reserve(static_cast<std::size_t>(kLineBufferLength));
 }
 
 ZelDiskFile::~ZelDiskFile()
@@ -72,12 +62,7 @@ void ZelDiskFile::flush() {}
 
 std::int32_t ZelDiskFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 590);
-        return 0;
-    }
-    if (m_openMode != BinaryWrite && m_openMode != BinaryAppend) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 585);
+    if (!checkOpen(m_openMode == BinaryWrite || m_openMode == BinaryAppend, kZelDiskFileSource, 590, 585)) {
         return 0;
     }
     return m_textBuffer.write(data, itemSize * itemCount);
@@ -85,12 +70,7 @@ std::int32_t ZelDiskFile::write(const void* data, std::int32_t itemSize, std::in
 
 std::int32_t ZelDiskFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 618);
-        return 0;
-    }
-    if (m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 613);
+    if (!checkOpen(m_openMode == BinaryRead, kZelDiskFileSource, 618, 613)) {
         return 0;
     }
     return m_textBuffer.read(buffer, itemSize * itemCount);
@@ -102,155 +82,81 @@ bool ZelDiskFile::remove()
     return !path.isEmpty() && m_fileShell->FSH_deleteFile(path);
 }
 
-bool ZelDiskFile::readChunk()
-{
-    std::int32_t n = m_textBuffer.read(m_readChunk, kChunk);
-    if (n <= 0) {
-        return false;
-    }
-    // Every byte counts, a NUL among them too.
-    m_lineBuffer.append(m_readChunk, static_cast<std::size_t>(n));
-    return true;
-}
-
 bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
 {
     line.clear();
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 354);
+    if (!checkOpen(m_openMode == TextRead, kZelDiskFileSource, 354, 362)) {
         return false;
     }
-    if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 362);
+    // The whole line, however long.
+    if (!m_heldLines.gatherWholeLine(m_textBuffer)) {
         return false;
     }
-    // The whole line, however long: chunks are added until a line feed or
-    // the end of the file.
-    while (lineEnd(m_lineBuffer) < 0 && readChunk()) {
-    }
-    if (m_lineBuffer.empty()) {
-        return false;
-    }
-    long end = lineEnd(m_lineBuffer);
-    long length = end >= 0 ? end : static_cast<long>(m_lineBuffer.size());
-    long kept = length;
-    if (kept > 0 && m_lineBuffer[static_cast<std::size_t>(kept - 1)] == '\r') {
-        --kept;
-    }
-    line = m_lineBuffer.substr(0, static_cast<std::size_t>(kept)).c_str();
+    // A NUL ends the text; a kept line feed follows what is left of it.
+    line = m_heldLines.takeLine(false).c_str();
     if (keepNewline) {
         line.appendChar('\n');
     }
-    m_lineBuffer.erase(0, static_cast<std::size_t>(end >= 0 ? end + 1 : length));
     return true;
 }
 
 bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 254);
-        return false;
-    }
-    if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 262);
+    if (!checkOpen(m_openMode == TextRead, kZelDiskFileSource, 254, 262)) {
         return false;
     }
     long limit = keepNewline ? size - 2 : size - 1;
     if (buffer == nullptr || limit <= 0) {
         return false;
     }
-    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.empty()) {
+    if (!m_heldLines.gatherLine(m_textBuffer)) {
         return false;
     }
-    long end = lineEnd(m_lineBuffer);
-    long length = end >= 0 ? end : static_cast<long>(m_lineBuffer.size());
-    long taken = length <= limit ? length : limit;
-    long kept = taken;
-    if (kept > 0 && m_lineBuffer[static_cast<std::size_t>(kept - 1)] == '\r') {
-        --kept;
-    }
-    std::memcpy(buffer, m_lineBuffer.data(), static_cast<std::size_t>(kept));
-    if (keepNewline) {
-        buffer[kept++] = '\n';
-    }
-    buffer[kept] = '\0';
-    long removed = taken;
-    if (length <= limit) {
-        removed = end >= 0 ? end + 1 : length;
-    } else {
-        const long buffered = static_cast<long>(m_lineBuffer.size());
-        if (removed < buffered && m_lineBuffer[static_cast<std::size_t>(removed)] == '\r') {
-            ++removed;
-        }
-        if (removed < buffered && m_lineBuffer[static_cast<std::size_t>(removed)] == '\n') {
-            ++removed;
-        }
-    }
-    m_lineBuffer.erase(0, static_cast<std::size_t>(removed));
+    m_heldLines.takeLine(buffer, static_cast<std::size_t>(limit), keepNewline);
     return true;
 }
 
 bool ZelDiskFile::readChar(char& c)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 510);
-        return false;
-    }
-    if (m_openMode != TextRead && m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 502);
+    if (!checkOpen(zel::file::isReadMode(m_openMode), kZelDiskFileSource, 510, 502)) {
         return false;
     }
     return m_textBuffer.read(&c, 1) == 1;
 }
 
-bool ZelDiskFile::writeLine(const ZelString& line, bool newline)
+bool ZelDiskFile::writeText(const char* text, std::int32_t length, bool newline, int modeLine)
 {
     if (!isOpen()) {
         return false;
     }
     if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 469);
+        DebugInfo::reportAssert(kZelDiskFileSource, modeLine);
         return false;
     }
-    std::int32_t length = static_cast<std::int32_t>(line.getLength());
-    bool written = m_textBuffer.write(line.c_str(), length) == length;
+    bool written = m_textBuffer.write(text, length) == length;
     if (written && newline) {
         written = m_textBuffer.write("\r\n", 2) == 2;
     }
     if (written) {
-        linePause();
+        m_linePause.step();
     }
     return written;
+}
+
+bool ZelDiskFile::writeLine(const ZelString& line, bool newline)
+{
+    return writeText(line.c_str(), static_cast<std::int32_t>(line.getLength()), newline, 469);
 }
 
 bool ZelDiskFile::writeLine(const char* text, bool newline)
 {
-    if (!isOpen()) {
-        return false;
-    }
-    if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 434);
-        return false;
-    }
-    std::int32_t length = text != nullptr ? static_cast<std::int32_t>(std::strlen(text)) : 0;
-    bool written = length == 0 || m_textBuffer.write(text, length) == length;
-    if (written && newline) {
-        written = m_textBuffer.write("\r\n", 2) == 2;
-    }
-    if (written) {
-        linePause();
-    }
-    return written;
+    const char* safe = text != nullptr ? text : "";
+    return writeText(safe, static_cast<std::int32_t>(std::strlen(safe)), newline, 434);
 }
 
 bool ZelDiskFile::writeChar(char c)
 {
-    if (!isOpen()) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 532);
-        return false;
-    }
-    if (!isDiskWriteMode(m_openMode)) {
-        DebugInfo::reportAssert(kZelDiskFileSource, 526);
+    if (!checkOpen(zel::file::isWriteMode(m_openMode), kZelDiskFileSource, 532, 526)) {
         return false;
     }
     return m_textBuffer.write(&c, 1) == 1;
@@ -263,18 +169,7 @@ void ZelDiskFile::setOption(int value)
 
 void ZelDiskFile::setPauseInterval(int n)
 {
-    m_pauseInterval = n;
-}
-
-void ZelDiskFile::linePause()
-{
-    if (m_pauseInterval <= 0) {
-        return;
-    }
-    if (++m_lineWriteCounter >= m_pauseInterval) {
-        m_lineWriteCounter = 0;
-        zel::hw::OsShell::instance()->OSH_sleep(1);
-    }
+    m_linePause.setInterval(n);
 }
 
 bool ZelDiskFile::open(int mode)
@@ -283,7 +178,7 @@ bool ZelDiskFile::open(int mode)
         DebugInfo::reportAssert(kZelDiskFileSource, 204);
         return false;
     }
-    m_lineBuffer.clear();
+    m_heldLines.clear();
     bool available = m_disk->isDiskAvailable(m_fileInfo.getDisk());
     if (mode < TextRead || mode > BinaryAppend) {
         DebugInfo::reportAssert(kZelDiskFileSource, 192);
@@ -293,7 +188,7 @@ bool ZelDiskFile::open(int mode)
         DebugInfo::reportAssert(kZelDiskFileSource, 189);
         return false;
     }
-    if (isDiskWriteMode(mode) && !available) {
+    if (zel::file::isWriteMode(mode) && !available) {
         const int lines[] = {0, 0, 130, 0, 145, 0, 168, 0, 183};
         DebugInfo::reportAssert(kZelDiskFileSource, lines[mode]);
         return false;
@@ -306,7 +201,7 @@ bool ZelDiskFile::open(int mode)
     if (m_handle == nullptr) {
         return false;
     }
-    if (isDiskWriteMode(mode)) {
+    if (zel::file::isWriteMode(mode)) {
         m_textBuffer.beginWrite();
     } else {
         m_textBuffer.beginRead();
@@ -320,7 +215,7 @@ void ZelDiskFile::closed()
 {
     countFileOut();
     m_handle = nullptr;
-    m_lineBuffer.clear();
+    m_heldLines.clear();
     m_openMode = 0;
 }
 
@@ -354,48 +249,21 @@ int ZelDiskFile::close(int& result)
     return result;
 }
 
-bool ZelDiskFile::openForCall(int mode, int reportLine, bool& opened)
-{
-    opened = false;
-    if (isOpen()) {
-        return true;
-    }
-    if (!open(mode)) {
-        ZelString name;
-        m_fileInfo.getFileName(name);
-        DebugInfo::reportAssertFormatted(kZelDiskFileSource, reportLine, "%s", name.c_str());
-        return false;
-    }
-    opened = true;
-    return true;
-}
-
 std::uint32_t ZelDiskFile::getSize()
 {
-    bool opened = false;
-    if (!openForCall(BinaryRead, 545, opened)) {
-        return 0;
-    }
-    std::uint32_t size = m_fileShell->FSH_getFileSize(m_handle);
-    if (opened) {
-        close();
-    }
-    return size;
+    return zel::file::withOpenFile(*this, BinaryRead, kZelDiskFileSource, 545, fileNameOf(m_fileInfo),
+                                   std::uint32_t{0}, [this] { return m_fileShell->FSH_getFileSize(m_handle); });
 }
 
 bool ZelDiskFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    bool opened = false;
-    if (!openForCall(BinaryRead, 653, opened)) {
-        return false;
-    }
     OSH_LocalTime times[3] = {};
-    bool read = m_fileShell->FSH_getFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
-                                              lastAccess != nullptr ? &times[1] : nullptr,
-                                              lastWrite != nullptr ? &times[2] : nullptr);
-    if (opened) {
-        close();
-    }
+    const bool read =
+        zel::file::withOpenFile(*this, BinaryRead, kZelDiskFileSource, 653, fileNameOf(m_fileInfo), false, [&] {
+            return m_fileShell->FSH_getFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
+                                                 lastAccess != nullptr ? &times[1] : nullptr,
+                                                 lastWrite != nullptr ? &times[2] : nullptr);
+        });
     if (read) {
         ZelSystemTime* outs[3] = {creation, lastAccess, lastWrite};
         for (int i = 0; i < 3; ++i) {
@@ -410,10 +278,6 @@ bool ZelDiskFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess
 bool ZelDiskFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
                               const ZelSystemTime* lastWrite)
 {
-    bool opened = false;
-    if (!openForCall(BinaryAppend, 683, opened)) {
-        return false;
-    }
     OSH_LocalTime times[3] = {};
     const ZelSystemTime* ins[3] = {creation, lastAccess, lastWrite};
     for (int i = 0; i < 3; ++i) {
@@ -421,17 +285,15 @@ bool ZelDiskFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime
             times[i] = zel::file::toLocalTime(*ins[i]);
         }
     }
-    // Held bytes go out first, or their write would move the time again.
-    if (m_textBuffer.isWriteMode()) {
-        m_textBuffer.flush();
-    }
-    bool set = m_fileShell->FSH_setFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
+    return zel::file::withOpenFile(*this, BinaryAppend, kZelDiskFileSource, 683, fileNameOf(m_fileInfo), false, [&] {
+        // Held bytes go out first, or their write would move the time again.
+        if (m_textBuffer.isWriteMode()) {
+            m_textBuffer.flush();
+        }
+        return m_fileShell->FSH_setFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
                                              lastAccess != nullptr ? &times[1] : nullptr,
                                              lastWrite != nullptr ? &times[2] : nullptr);
-    if (opened) {
-        close();
-    }
-    return set;
+    });
 }
 
 bool ZelDiskFile::supportsCompression()

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <mutex>
 
-#include "Hw/OsShell.h"
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/Crc32.h"
 #include "ZelBasic/DebugInfo.h"
@@ -34,9 +33,7 @@ FileLayer& layer()
 
 ZelFile::ZelFile(const ZelFileInfo& info, ZelFileType type)
     : m_fileInfo(info),
-      m_openMode(0),
-      m_copyPauseInterval(0),
-      m_copyPauseCounter(0)
+      m_openMode(0)
 {
     layer();
     m_fileInfo.setFileType(type);
@@ -46,7 +43,7 @@ ZelFile::~ZelFile() = default;
 
 void ZelFile::setCopyPauseInterval(int n)
 {
-    m_copyPauseInterval = n;
+    m_copyPause.setInterval(n);
 }
 
 bool ZelFile::isReadable()
@@ -162,7 +159,7 @@ bool ZelFile::copyBlocks(ZelFile& source, zel::file::IFileCopyProgress* progress
             return false;
         }
         total += n;
-        copyPause();
+        m_copyPause.step();
         if (progress != nullptr) {
             progress->setProgress(total);
         }
@@ -178,24 +175,13 @@ bool ZelFile::copyBytes(ZelFile& source, zel::file::IFileCopyProgress* progress,
             return false;
         }
         total += 1;
-        copyPause();
+        m_copyPause.step();
         if (progress != nullptr && ++sinceProgress == kByteProgressStep) {
             sinceProgress = 0;
             progress->setProgress(total);
         }
     }
     return true;
-}
-
-void ZelFile::copyPause()
-{
-    if (m_copyPauseInterval <= 0) {
-        return;
-    }
-    if (++m_copyPauseCounter >= m_copyPauseInterval) {
-        m_copyPauseCounter = 0;
-        zel::hw::OsShell::instance()->OSH_sleep(1);
-    }
 }
 
 void ZelFile::setBlockCopy(bool on)
@@ -220,6 +206,19 @@ std::int32_t ZelFile::getHighestOpenFileCount()
     FileLayer& state = layer();
     std::lock_guard<ZelMutex> guard(state.noFilesMutex);
     return state.highestOpenFiles;
+}
+
+bool ZelFile::checkOpen(bool modeFits, const char* source, int closedLine, int modeLine) const
+{
+    if (!isOpen()) {
+        DebugInfo::reportAssert(source, closedLine);
+        return false;
+    }
+    if (!modeFits) {
+        DebugInfo::reportAssert(source, modeLine);
+        return false;
+    }
+    return true;
 }
 
 void ZelFile::countFileIn()

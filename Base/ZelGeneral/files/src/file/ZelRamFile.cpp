@@ -1,18 +1,14 @@
 #include "ZelGeneral/file/ZelRamFile.h"
 
 #include "Hw/file_shell.h"
+#include "OpenForCall.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/FileModes.h"
 #include "ZelGeneral/file/RamDisk.h"
 
 namespace {
 
 const char kZelRamFileSource[] = "ZelRamFile";
-
-bool isRamFileWriteMode(int mode)
-{
-    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
-           mode == ZelText::BinaryAppend;
-}
 
 } // namespace
 
@@ -31,12 +27,7 @@ void ZelRamFile::flush() {}
 
 std::int32_t ZelRamFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 248);
-        return 0;
-    }
-    if (m_openMode != BinaryWrite && m_openMode != BinaryAppend) {
-        DebugInfo::reportAssert(kZelRamFileSource, 257);
+    if (!checkOpen(m_openMode == BinaryWrite || m_openMode == BinaryAppend, kZelRamFileSource, 248, 257)) {
         return 0;
     }
     return RamDisk::instance()->write(m_index, data, itemSize, itemCount);
@@ -44,12 +35,7 @@ std::int32_t ZelRamFile::write(const void* data, std::int32_t itemSize, std::int
 
 std::int32_t ZelRamFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 278);
-        return 0;
-    }
-    if (m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kZelRamFileSource, 286);
+    if (!checkOpen(m_openMode == BinaryRead, kZelRamFileSource, 278, 286)) {
         return 0;
     }
     return RamDisk::instance()->read(m_index, buffer, itemSize, itemCount);
@@ -62,12 +48,7 @@ bool ZelRamFile::remove()
 
 bool ZelRamFile::readLine(ZelString& line, bool keepNewline)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 92);
-        return false;
-    }
-    if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kZelRamFileSource, 100);
+    if (!checkOpen(m_openMode == TextRead, kZelRamFileSource, 92, 100)) {
         return false;
     }
     return RamDisk::instance()->readLine(m_index, line, keepNewline);
@@ -75,12 +56,7 @@ bool ZelRamFile::readLine(ZelString& line, bool keepNewline)
 
 bool ZelRamFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 74);
-        return false;
-    }
-    if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kZelRamFileSource, 82);
+    if (!checkOpen(m_openMode == TextRead, kZelRamFileSource, 74, 82)) {
         return false;
     }
     return RamDisk::instance()->readLine(m_index, buffer, size, keepNewline);
@@ -88,12 +64,7 @@ bool ZelRamFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 
 bool ZelRamFile::readChar(char& c)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 151);
-        return false;
-    }
-    if (m_openMode != TextRead && m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kZelRamFileSource, 160);
+    if (!checkOpen(zel::file::isReadMode(m_openMode), kZelRamFileSource, 151, 160)) {
         return false;
     }
     int byte = RamDisk::instance()->readChar(m_index);
@@ -106,12 +77,7 @@ bool ZelRamFile::readChar(char& c)
 
 bool ZelRamFile::writeLine(const ZelString& line, bool newline)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 132);
-        return false;
-    }
-    if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kZelRamFileSource, 141);
+    if (!checkOpen(m_openMode == TextWrite || m_openMode == TextAppend, kZelRamFileSource, 132, 141)) {
         return false;
     }
     return RamDisk::instance()->writeString(m_index, line.c_str(), newline);
@@ -119,12 +85,7 @@ bool ZelRamFile::writeLine(const ZelString& line, bool newline)
 
 bool ZelRamFile::writeLine(const char* text, bool newline)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 113);
-        return false;
-    }
-    if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kZelRamFileSource, 122);
+    if (!checkOpen(m_openMode == TextWrite || m_openMode == TextAppend, kZelRamFileSource, 113, 122)) {
         return false;
     }
     return RamDisk::instance()->writeString(m_index, text, newline);
@@ -132,12 +93,7 @@ bool ZelRamFile::writeLine(const char* text, bool newline)
 
 bool ZelRamFile::writeChar(char c)
 {
-    if (m_index == -1) {
-        DebugInfo::reportAssert(kZelRamFileSource, 171);
-        return false;
-    }
-    if (!isRamFileWriteMode(m_openMode)) {
-        DebugInfo::reportAssert(kZelRamFileSource, 182);
+    if (!checkOpen(zel::file::isWriteMode(m_openMode), kZelRamFileSource, 171, 182)) {
         return false;
     }
     return RamDisk::instance()->writeChar(m_index, static_cast<unsigned char>(c));
@@ -179,38 +135,26 @@ void ZelRamFile::close()
     m_openMode = 0;
 }
 
-template <class Result, class Figure>
-Result ZelRamFile::withOpenFile(int reportLine, Result failed, Figure figure)
-{
-    if (m_index != -1) {
-        return figure();
-    }
-    if (!open(TextRead)) {
-        DebugInfo::reportAssertFormatted(kZelRamFileSource, reportLine, "%s", m_fileInfo.getName().c_str());
-        return failed;
-    }
-    const Result result = figure();
-    close();
-    return result;
-}
-
 std::uint32_t ZelRamFile::getSize()
 {
-    return withOpenFile(222, std::uint32_t{0},
-                        [this] { return static_cast<std::uint32_t>(RamDisk::instance()->getSize(m_index)); });
+    return zel::file::withOpenFile(
+        *this, TextRead, kZelRamFileSource, 222, m_fileInfo.getName(), std::uint32_t{0},
+        [this] { return static_cast<std::uint32_t>(RamDisk::instance()->getSize(m_index)); });
 }
 
 bool ZelRamFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
 {
-    return withOpenFile(302, false,
-                        [&] { return RamDisk::instance()->getTimes(m_index, creation, lastAccess, lastWrite); });
+    return zel::file::withOpenFile(*this, TextRead, kZelRamFileSource, 302, m_fileInfo.getName(), false, [&] {
+        return RamDisk::instance()->getTimes(m_index, creation, lastAccess, lastWrite);
+    });
 }
 
 bool ZelRamFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
                              const ZelSystemTime* lastWrite)
 {
-    return withOpenFile(324, false,
-                        [&] { return RamDisk::instance()->setTimes(m_index, creation, lastAccess, lastWrite); });
+    return zel::file::withOpenFile(*this, TextRead, kZelRamFileSource, 324, m_fileInfo.getName(), false, [&] {
+        return RamDisk::instance()->setTimes(m_index, creation, lastAccess, lastWrite);
+    });
 }
 
 bool ZelRamFile::supportsCompression()

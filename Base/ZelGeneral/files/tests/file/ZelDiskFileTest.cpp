@@ -138,6 +138,21 @@ TEST_F(ZelDiskFileTest, LongLinesComeWholeIntoAStringAndSplitIntoABuffer)
     ASSERT_TRUE(b->open(1));
     ASSERT_TRUE(b->readLine(buffer, sizeof buffer, true));
     EXPECT_EQ(std::string(buffer), "abcdefgh\n");
+    b->close();
+
+    // A carriage return or line feed right at a cut goes with the part.
+    for (const char* text : {"abcd\r\nef\n", "abc\r\nef\n"}) {
+        disks.write(2, "CUT.TXT", text);
+        auto cut = file("CUT.TXT");
+        ASSERT_TRUE(cut->open(1));
+        char part[5];
+        chunks.clear();
+        while (cut->readLine(part, sizeof part, false)) {
+            chunks.emplace_back(part);
+        }
+        const std::string first(text, std::string(text).find('\r'));
+        EXPECT_EQ(chunks, (std::vector<std::string>{first, "ef"})) << text;
+    }
 }
 
 TEST_F(ZelDiskFileTest, WritingTextAndBytes)
@@ -146,6 +161,8 @@ TEST_F(ZelDiskFileTest, WritingTextAndBytes)
     ASSERT_TRUE(f->open(2));
     EXPECT_TRUE(f->writeLine(ZelString("A"), true));
     EXPECT_TRUE(f->writeLine("B", false));
+    EXPECT_TRUE(f->writeLine(static_cast<const char*>(nullptr), false)) << "no text is an empty line";
+    EXPECT_TRUE(f->writeLine(ZelString(), false));
     EXPECT_TRUE(f->writeChar('C'));
     EXPECT_EQ(f->write("x", 1, 1), 0);
     EXPECT_TRUE(checks.has("ZelDiskFile", 585));
@@ -156,6 +173,8 @@ TEST_F(ZelDiskFileTest, WritingTextAndBytes)
     EXPECT_EQ(f->write("0123456789", 2, 5), 10);
     EXPECT_FALSE(f->writeLine("no", true));
     EXPECT_TRUE(checks.has("ZelDiskFile", 434));
+    EXPECT_FALSE(f->writeLine(ZelString("no"), true));
+    EXPECT_TRUE(checks.has("ZelDiskFile", 469));
     int result = -1;
     EXPECT_EQ(f->close(result), 0);
     EXPECT_EQ(result, 0);
@@ -250,6 +269,32 @@ TEST_F(ZelDiskFileTest, CopiesKeepTheLastWriteTimeAndReportProgress)
     EXPECT_FALSE(source->isOpen());
     auto missing = file("NONE.BIN");
     EXPECT_FALSE(target->copyFrom(*missing, false));
+}
+
+TEST_F(ZelDiskFileTest, FiguresOpenAClosedFileForTheCallOnly)
+{
+    auto f = file("TIMED.BIN");
+    ASSERT_TRUE(f->open(6));
+    ASSERT_EQ(f->write("abc", 1, 3), 3);
+    ZelSystemTime stamp(2021, 3, 14, 9, 26);
+    ASSERT_TRUE(f->setFileTime(nullptr, nullptr, &stamp));
+    EXPECT_TRUE(f->isOpen()) << "an open file stays open";
+    EXPECT_EQ(f->getSize(), 3u) << "the held bytes went out before the time";
+    f->close();
+
+    ZelSystemTime read;
+    ASSERT_TRUE(f->getFileTime(nullptr, nullptr, &read));
+    EXPECT_FALSE(f->isOpen());
+    EXPECT_EQ(read.year, 2021);
+    EXPECT_EQ(read.minute, 26);
+    EXPECT_TRUE(checks.empty());
+
+    auto missing = file("SUB\\NONE.BIN");
+    EXPECT_FALSE(missing->getFileTime(&read, nullptr, nullptr));
+    auto locked = file("SUB\\LOCKED.BIN", DISK_APPLICATION);
+    EXPECT_FALSE(locked->setFileTime(&stamp, nullptr, nullptr));
+    EXPECT_TRUE(checks.hasExactly("ZelDiskFile(NONE.BIN)", 653));
+    EXPECT_TRUE(checks.hasExactly("ZelDiskFile(LOCKED.BIN)", 683));
 }
 
 // A disk whose only file takes no byte: the system's full device.

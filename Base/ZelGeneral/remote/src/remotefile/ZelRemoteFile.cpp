@@ -3,23 +3,11 @@
 #include <cstring>
 
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/FileModes.h"
 
 namespace zel::remotefile {
 
 namespace {
-
-constexpr std::size_t kLineBufferReserve = 1026;
-
-bool isWriteMode(int mode)
-{
-    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
-           mode == ZelText::BinaryAppend;
-}
-
-bool isReadMode(int mode)
-{
-    return mode == ZelText::TextRead || mode == ZelText::BinaryRead;
-}
 
 // The time to send: a copy of *time, or null for a time left as it is.
 ZelSystemTime* copyOf(const ZelSystemTime* time, ZelSystemTime& copy)
@@ -40,8 +28,6 @@ ZelRemoteFile::ZelRemoteFile(const ZelFileInfo& file, IRemoteFile* remote, long 
       m_moduleNumber(moduleNumber),
       m_remoteInfo(file)
 {
-    m_readBlock[0] = '\0';
-    m_lineBuffer.reserve(kLineBufferReserve);
 }
 
 ZelRemoteFile::~ZelRemoteFile()
@@ -55,9 +41,9 @@ bool ZelRemoteFile::open(int mode)
         ZEL_REPORT_ASSERT();
         return false;
     }
-    m_lineBuffer.clear();
-    const bool reading = isReadMode(mode);
-    if (!reading && !isWriteMode(mode)) {
+    m_heldLines.clear();
+    const bool reading = zel::file::isReadMode(mode);
+    if (!reading && !zel::file::isWriteMode(mode)) {
         ZEL_REPORT_ASSERT();
         return false;
     }
@@ -91,18 +77,15 @@ int ZelRemoteFile::close(int& result)
     m_buffer->endWithResult(result);
     m_remote->close(m_handle);
     m_handle = 0;
-    m_lineBuffer.clear();
+    m_heldLines.clear();
     m_openMode = 0;
     return result;
 }
 
 bool ZelRemoteFile::isOpenFor(bool modeFits, std::int32_t line) const
 {
-    if (m_handle == 0 || !modeFits) {
-        ::DebugInfo::reportAssert(__FILE__, line);
-        return false;
-    }
-    return true;
+    // The file is open exactly while it has a handle.
+    return checkOpen(modeFits, __FILE__, line, line);
 }
 
 std::int32_t ZelRemoteFile::rawWrite(const void* data, std::int32_t length)
@@ -131,49 +114,15 @@ bool ZelRemoteFile::remove()
     return m_remote->erase(m_remoteInfo, m_moduleNumber);
 }
 
-bool ZelRemoteFile::nextLine(std::size_t& lineEnd, bool& withFeed)
-{
-    std::size_t feed = m_lineBuffer.find('\n');
-    if (feed == std::string::npos) {
-        const std::int32_t taken = m_buffer->read(m_readBlock, kLineBlockSize);
-        if (taken <= 0 && m_lineBuffer.empty()) {
-            return false;
-        }
-        if (taken > 0) {
-            m_readBlock[taken] = '\0';
-            m_lineBuffer.append(m_readBlock, static_cast<std::size_t>(taken));
-        }
-        feed = m_lineBuffer.find('\n');
-    }
-    withFeed = feed != std::string::npos;
-    lineEnd = withFeed ? feed : m_lineBuffer.size();
-    return true;
-}
-
-std::string ZelRemoteFile::heldLine(std::size_t length, bool keepNewline) const
-{
-    std::string text = m_lineBuffer.substr(0, length);
-    if (!text.empty() && text.back() == '\r') {
-        text.pop_back();
-    }
-    if (keepNewline) {
-        text += '\n';
-    }
-    return text;
-}
-
 bool ZelRemoteFile::readLine(ZelString& line, bool keepNewline)
 {
     if (!isOpenFor(m_openMode == TextRead, __LINE__)) {
         return false;
     }
-    std::size_t lineEnd = 0;
-    bool withFeed = false;
-    if (!nextLine(lineEnd, withFeed)) {
+    if (!m_heldLines.gatherLine(*m_buffer)) {
         return false;
     }
-    line = heldLine(lineEnd, keepNewline).c_str();
-    m_lineBuffer.erase(0, withFeed ? lineEnd + 1 : lineEnd);
+    line = m_heldLines.takeLine(keepNewline).c_str();
     return true;
 }
 
@@ -188,31 +137,16 @@ bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
         ZEL_REPORT_ASSERT();
         return false;
     }
-    std::size_t lineEnd = 0;
-    bool withFeed = false;
-    if (!nextLine(lineEnd, withFeed)) {
+    if (!m_heldLines.gatherLine(*m_buffer)) {
         return false;
     }
-    const std::size_t cut = static_cast<std::size_t>(limit);
-    const std::string text = heldLine(lineEnd >= cut ? cut : lineEnd, keepNewline);
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    if (lineEnd >= cut) {
-        m_lineBuffer.erase(0, cut);
-        if (!m_lineBuffer.empty() && m_lineBuffer[0] == '\r') {
-            m_lineBuffer.erase(0, 1);
-        }
-        if (!m_lineBuffer.empty() && m_lineBuffer[0] == '\n') {
-            m_lineBuffer.erase(0, 1);
-        }
-    } else {
-        m_lineBuffer.erase(0, withFeed ? lineEnd + 1 : lineEnd);
-    }
+    m_heldLines.takeLine(buffer, static_cast<std::size_t>(limit), keepNewline);
     return true;
 }
 
 bool ZelRemoteFile::readChar(char& c)
 {
-    return isOpenFor(isReadMode(m_openMode), __LINE__) && m_buffer->read(&c, 1) == 1;
+    return isOpenFor(zel::file::isReadMode(m_openMode), __LINE__) && m_buffer->read(&c, 1) == 1;
 }
 
 bool ZelRemoteFile::writeText(const char* text, std::int32_t length, bool newline)
@@ -246,7 +180,7 @@ bool ZelRemoteFile::writeLine(const char* text, bool newline)
 
 bool ZelRemoteFile::writeChar(char c)
 {
-    return isOpenFor(isWriteMode(m_openMode), __LINE__) && m_buffer->write(&c, 1) == 1;
+    return isOpenFor(zel::file::isWriteMode(m_openMode), __LINE__) && m_buffer->write(&c, 1) == 1;
 }
 
 std::uint32_t ZelRemoteFile::getSize()

@@ -11,10 +11,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Hw/FileShell.h"
 #include "ZelBasic/ZelTextBuffer.h"
+#include "ZelGeneral/file/HeldLines.h"
 #include "ZelGeneral/file/ZelFile.h"
 
 class IDisk;
@@ -77,26 +77,19 @@ protected:
     ZelTextBuffer& textBuffer() { return m_textBuffer; }
 
 private:
-    static constexpr std::int32_t kChunk = 512;
-
-    // Reads one chunk into the line buffer; false when nothing came.
-    bool readChunk();
     // Forgets the handle after it has been closed.
     void closed();
-    void linePause();
-    // Opens for a figure and closes afterwards when the file is closed.
-    bool openForCall(int mode, int reportLine, bool& opened);
+    // A line of text in mode 2 or 4 (otherwise a failed check at modeLine),
+    // with CR LF when newline; closed: false without a check.
+    bool writeText(const char* text, std::int32_t length, bool newline, int modeLine);
 
-    char m_readChunk[kChunk + 1];
-    // The bytes read ahead of the lines, NULs included.
-    std::string m_lineBuffer;
+    zel::file::HeldLines m_heldLines;
     std::shared_ptr<IDisk> m_disk;
     bool m_buffered;
     ZelTextBuffer m_textBuffer;
     FSH_Handle m_handle;
     std::int32_t m_option;
-    std::int32_t m_lineWriteCounter;
-    std::int32_t m_pauseInterval;
+    zel::file::StepPause m_linePause;
     zel::hw::IFileShell* m_fileShell;
 };
 

@@ -15,6 +15,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelSystemTime.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelGeneral/file/StepPause.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
 namespace zel::file {
@@ -84,16 +85,18 @@ protected:
     // above 24 open files a failed check is reported.
     static void countFileIn();
     static void countFileOut();
+    // Whether the file is open in a mode that fits the operation; otherwise
+    // a failed check under the source, at closedLine for a closed file and
+    // at modeLine for one open in another mode.
+    bool checkOpen(bool modeFits, const char* source, int closedLine, int modeLine) const;
 
     ZelFileInfo m_fileInfo;
     std::int32_t m_openMode;
-    std::int32_t m_copyPauseInterval;
-    std::int32_t m_copyPauseCounter;
+    zel::file::StepPause m_copyPause;
 
 private:
     bool copyBlocks(ZelFile& source, zel::file::IFileCopyProgress* progress, double& total);
     bool copyBytes(ZelFile& source, zel::file::IFileCopyProgress* progress, double& total);
-    void copyPause();
 };
 
 #endif

@@ -54,12 +54,6 @@ protected:
     std::int32_t getIndex() const { return m_index; }
 
 private:
-    // figure() with the file open: a closed file is opened in mode 1 for
-    // the call and closed again. failed, with a failed check naming the
-    // file on the line, when it does not open.
-    template <class Result, class Figure>
-    Result withOpenFile(int reportLine, Result failed, Figure figure);
-
     std::int32_t m_index;
 };
 

@@ -19,10 +19,10 @@
 #define ZELGENERAL_REMOTEFILE_ZELREMOTEFILE_H
 
 #include <memory>
-#include <string>
 
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelTextBuffer.h"
+#include "ZelGeneral/file/HeldLines.h"
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 
@@ -31,7 +31,6 @@ namespace zel::remotefile {
 class ZelRemoteFile : public ZelFile {
 public:
     static constexpr std::int32_t kBufferSize = 65536;
-    static constexpr std::int32_t kLineBlockSize = 512;
 
     // The remote file access is not owned; the file is closed.
     ZelRemoteFile(const ZelFileInfo& file, IRemoteFile* remote, long moduleNumber);
@@ -70,16 +69,9 @@ public:
     int getHandle() const { return m_handle; }
 
 private:
-    // Whether the file is open and its mode fits the operation; otherwise a
-    // failed check at the operation's line.
+    // checkOpen with the failed check at the operation's line, closed or in
+    // another mode.
     bool isOpenFor(bool modeFits, std::int32_t line) const;
-    // The first length held characters, a carriage return at their end cut
-    // off and a line feed added when keepNewline.
-    std::string heldLine(std::size_t length, bool keepNewline) const;
-    // The held text up to the next line feed, gathering one more block
-    // when none is held; false at the end of the file with nothing held.
-    // lineEnd is the line's length, withFeed whether a line feed ends it.
-    bool nextLine(std::size_t& lineEnd, bool& withFeed);
     bool writeText(const char* text, std::int32_t length, bool newline);
 
     std::unique_ptr<ZelTextBuffer> m_buffer;
@@ -87,9 +79,8 @@ private:
     IRemoteFile* m_remote;
     long m_moduleNumber;
     ZelFileInfo m_remoteInfo;
-    char m_readBlock[kLineBlockSize + 1];
     // Text read but not yet returned as lines.
-    std::string m_lineBuffer;
+    zel::file::HeldLines m_heldLines;
 };
 
 } // namespace zel::remotefile
