@@ -108,36 +108,34 @@ TEST_F(RecoveryTest, ProcessThatDiedHoldingTheConnectMutexDoesNotBlockConnects)
     EXPECT_NE(a.join(net("after")), 0xFFFF);
 }
 
-TEST_F(RecoveryTest, ProcessThatDiedHoldingTheNetMutexDoesNotStopTheNet)
+TEST_F(RecoveryTest, AHeldNetMutexStopsSendsOnlyWhileItsHolderLives)
 {
-    BusPeer a, b, holder;
-    ASSERT_TRUE(a.ready() && b.ready() && holder.ready());
-    std::string name = net("held");
-    int ha = a.join(name);
-    int hb = b.join(name);
-    holder.tell("lock-net " + std::to_string(slotOf(name)));
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
-    holder.kill();
-    EXPECT_EQ(a.send(ha, 0x66, "66"), "sent 0");
-    EXPECT_EQ(b.waitFor("rx "), rxLine(hb, 0x66, "66"));
-    EXPECT_EQ(clients(slotOf(name)), 2);
-}
+    struct Case {
+        const char* what;
+        const char* net;
+        bool sendWhileHeld;  // else the holder dies before the first send
+    };
+    const Case cases[] = {{"the holder died holding it", "held", false},
+                          {"a live holder keeps it, then dies", "kept", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BusPeer a, b, holder;
+        ASSERT_TRUE(a.ready() && b.ready() && holder.ready());
+        std::string name = net(c.net);
+        int ha = a.join(name);
+        int hb = b.join(name);
+        holder.tell("lock-net " + std::to_string(slotOf(name)));
+        ASSERT_EQ(holder.waitFor("locked"), "locked");
 
-TEST_F(RecoveryTest, SendGivesUpOnANetMutexThatALiveProcessKeeps)
-{
-    BusPeer a, b, holder;
-    ASSERT_TRUE(a.ready() && b.ready() && holder.ready());
-    std::string name = net("kept");
-    int ha = a.join(name);
-    int hb = b.join(name);
-    holder.tell("lock-net " + std::to_string(slotOf(name)));
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
-
-    EXPECT_EQ(a.send(ha, 0x77, "77"), "sent 65535");
-    EXPECT_EQ(a.waitFor("error "), "error 2");
-    holder.kill();
-    EXPECT_EQ(a.send(ha, 0x78, "78"), "sent 0");
-    EXPECT_EQ(b.waitFor("rx "), rxLine(hb, 0x78, "78"));
+        if (c.sendWhileHeld) {
+            EXPECT_EQ(a.send(ha, 0x77, "77"), "sent 65535");
+            EXPECT_EQ(a.waitFor("error "), "error 2");
+        }
+        holder.kill();
+        EXPECT_EQ(a.send(ha, 0x66, "66"), "sent 0");
+        EXPECT_EQ(b.waitFor("rx "), rxLine(hb, 0x66, "66"));
+        EXPECT_EQ(clients(slotOf(name)), 2);
+    }
 }
 
 TEST_F(RecoveryTest, DisconnectFailsWhileALiveProcessKeepsTheNetLockedAndTheNetIsFreedLater)
