@@ -3,7 +3,6 @@
 // that find each other's processes over a loopback network.
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,8 +10,6 @@
 #include "Hw/OsEventPool.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventDispatcherCall.h"
@@ -27,6 +24,7 @@
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
+#include "event/ArchiveBytes.h"
 #include "event/RemoteTestSupport.h"
 #include "event/TestEvents.h"
 
@@ -388,17 +386,9 @@ public:
 
     void carry(const DistributedDispatchEvent& event, const AddressPtr& from, const AddressPtr& to)
     {
-        std::ostringstream out;
-        {
-            zel::serialization::BinaryOutputArchive ar(out, 3);
-            static_cast<zel::serialization::IOutputArchive&>(ar) << event;
-        }
         boost::intrusive_ptr<DistributedDispatchEvent> received(new DistributedDispatchEvent());
-        std::istringstream in(out.str());
-        {
-            zel::serialization::BinaryInputArchive ar(in, 3);
-            static_cast<zel::serialization::IInputArchive&>(ar) >> *received;
-        }
+        eventtest::read(eventtest::write([&](zel::serialization::IOutputArchive& ar) { ar << event; }),
+                        [&](zel::serialization::IInputArchive& ar) { ar >> *received; });
         IEventDispatcher* listener = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_mutex);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,6 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelBasic/serialization/SerializationUtils.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
@@ -31,6 +28,7 @@
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "ZelGeneral/service/detail/ServiceEndPoint.h"
 #include "ZelGeneral/service/detail/ServiceRegistryImpl.h"
+#include "event/ArchiveBytes.h"
 
 namespace {
 
@@ -214,21 +212,9 @@ TEST_F(ServiceRegistryTest, TheSubscriptionsOfANodeGoTogetherFoundByObjectGuidOr
 TEST(ServiceStatusEventTest, WrittenAndReadBackItKeepsItsEventPart)
 {
     const ServiceStatusEvent written;
-    std::stringstream stream;
-    {
-        zel::serialization::BinaryOutputArchive out(stream, 3);
-        zel::serialization::IOutputArchive& ar = out;
-        const Event* pointer = &written;
-        ar << pointer;
-    }
-    Event* read = nullptr;
-    {
-        zel::serialization::BinaryInputArchive in(stream, 3);
-        zel::serialization::IInputArchive& ar = in;
-        ar >> read;
-    }
+    const auto owner = eventtest::loadedThrough<boost::intrusive_ptr<Event>>(eventtest::savedThrough<Event>(written));
+    const Event* read = owner.get();
     ASSERT_NE(read, nullptr);
-    const boost::intrusive_ptr<Event> owner(read);
     EXPECT_TRUE(dynamic_cast<const ServiceStatusEvent*>(read) != nullptr);
     EXPECT_EQ(read->getId(), 0);
     EXPECT_EQ(read->getPriority(), 2);
