@@ -6,7 +6,6 @@
 
 #include "CorePrintCapture.h"
 #include "ZelBasic/BitMask128.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PushBackUnique.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
@@ -17,12 +16,7 @@
 #include "ZelBasic/ZelVector.h"
 
 namespace {
-class ContainersTest : public ::testing::Test {
-protected:
-    void SetUp() override { DebugInfo::resetForTesting(); }
-    void TearDown() override { DebugInfo::resetForTesting(); }
-    coretest::PrintCapture capture;
-};
+using ContainersTest = coretest::CaptureFixture;
 
 template <class T>
 std::vector<T> values(const ZelList<T>& list)

@@ -52,12 +52,7 @@ public:
     std::atomic<int> unlocks{0};
 };
 
-class DebugInfoTest : public ::testing::Test {
-protected:
-    void SetUp() override { DebugInfo::resetForTesting(); }
-    void TearDown() override { DebugInfo::resetForTesting(); }
-    coretest::PrintCapture capture;
-};
+using DebugInfoTest = coretest::CaptureFixture;
 
 } // namespace
 
