@@ -161,6 +161,12 @@ public:
             }
         }
     }
+    // Sends the frame of the body and answers the next line.
+    std::string ask(const std::string& body, std::int32_t milliseconds = 3000)
+    {
+        send(evr::finishFrame(body));
+        return readLine(milliseconds);
+    }
     void close() { m_socket.close(); }
 
 private:
