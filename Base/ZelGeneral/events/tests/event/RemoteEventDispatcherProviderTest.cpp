@@ -55,11 +55,6 @@ namespace {
 
 using ProviderProxyFactory = zel::events::detail::EventDispatcherProxyFactory<RemoteEventDispatcherProxy, LocalEventDispatcherProxy>;
 
-boost::intrusive_ptr<Event> measuredProviderEvent(std::int32_t depth)
-{
-    return boost::intrusive_ptr<Event>(new eventtest::EvMeasured(depth));
-}
-
 // A synchronous call whose answers the test decides: the next reply's
 // dispatcher, a time-out, or something to do while the call waits.
 class ScriptedCall : public IEventDispatcherCall {
@@ -290,7 +285,7 @@ TEST_F(ProviderTest, EqualAddressesShareOneNodeDispatcher)
 TEST_F(ProviderTest, OutgoingEnvelopesGoToTheRemoteEventManager)
 {
     const auto provider = makeProvider();
-    const boost::intrusive_ptr<Event> event = measuredProviderEvent(8);
+    const boost::intrusive_ptr<Event> event = eventtest::measured(8);
     service.dispatch(new DistributedDispatchEvent(event, ModuleAddress::create(13), 4));
     service.settle();
     const auto sent = manager->takenSent();
@@ -306,9 +301,9 @@ TEST_F(ProviderTest, ReceivedEventsReachTheDispatcherOfTheirInterfaceId)
     const auto provider = makeProvider();
     const std::int32_t id =
         dynamic_cast<const LocalEventDispatcherProxy&>(*factory.createLocalProxy(&target)).getInterfaceId();
-    const boost::intrusive_ptr<Event> known = measuredProviderEvent(1);
+    const boost::intrusive_ptr<Event> known = eventtest::measured(1);
     service.dispatch(
-        new EvDistributedEventReceived(new DistributedDispatchEvent(measuredProviderEvent(2), nullptr, id + 1), nullptr));
+        new EvDistributedEventReceived(new DistributedDispatchEvent(eventtest::measured(2), nullptr, id + 1), nullptr));
     service.dispatch(new EvDistributedEventReceived(new DistributedDispatchEvent(known, nullptr, id), nullptr));
     service.dispatch(new EvDistributedEventReceived(nullptr, nullptr));
     service.settle();
@@ -462,7 +457,7 @@ TEST(RemoteEventDispatcherProviderNodes, ANodeFindsAndReachesAProcessOfAnotherNo
     EXPECT_EQ(b.guid, proxy->getNodeGuid());
     EXPECT_EQ("127.0.0.1:19002", proxy->getRemoteAddress()->toString());
 
-    dispatcher->dispatch(measuredProviderEvent(1234));
+    dispatcher->dispatch(eventtest::measured(1234));
     const auto delivered = process.waitFor(1);
     ASSERT_EQ(1u, delivered.size());
     const auto* event = dynamic_cast<const eventtest::EvMeasured*>(delivered[0].get());
