@@ -23,6 +23,7 @@
 #include "ZelGeneral/remotefile/RemoteFileHandler.h"
 #include "event/RemoteTestSupport.h"
 #include "file/FileTestSupport.h"
+#include "file/SlotFile.h"
 #include "thread/InstantOsEvents.h"
 
 using namespace zel::remotefile;
@@ -91,7 +92,7 @@ protected:
 
     ZelFileInfo info(const std::string& name)
     {
-        return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name.c_str()), FORMAT_STANDARD, false, &disks);
+        return filetest::slotFile(name.c_str(), &disks);
     }
 
     // Writes the content through the handler in chunks of the size.
