@@ -22,6 +22,15 @@ void recordError(int32_t code)
     lastError = code;
 }
 
+// Has the peer take the lock ("connect", "net <slot>", "table") and hold it
+// until it is killed: "locked" once it holds it ("" when it did not say so
+// in time).
+std::string holdLock(BusPeer& holder, const std::string& lock)
+{
+    holder.tell("lock-" + lock);
+    return holder.waitFor("locked");
+}
+
 int countOf(BusPeer& peer, int handle)
 {
     std::string line = peer.ask("count " + std::to_string(handle), "count");
@@ -100,8 +109,7 @@ TEST_F(RecoveryTest, ProcessThatDiedHoldingTheConnectMutexDoesNotBlockConnects)
 {
     BusPeer holder;
     ASSERT_TRUE(holder.ready());
-    holder.tell("lock-connect");
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    ASSERT_EQ(holdLock(holder, "connect"), "locked");
     holder.kill();
     BusPeer a;
     ASSERT_TRUE(a.ready());
@@ -124,8 +132,7 @@ TEST_F(RecoveryTest, AHeldNetMutexStopsSendsOnlyWhileItsHolderLives)
         std::string name = net(c.net);
         int ha = a.join(name);
         int hb = b.join(name);
-        holder.tell("lock-net " + std::to_string(slotOf(name)));
-        ASSERT_EQ(holder.waitFor("locked"), "locked");
+        ASSERT_EQ(holdLock(holder, "net " + std::to_string(slotOf(name))), "locked");
 
         if (c.sendWhileHeld) {
             EXPECT_EQ(a.send(ha, 0x77, "77"), "sent 65535");
@@ -149,8 +156,7 @@ TEST_F(RecoveryTest, DisconnectFailsWhileALiveProcessKeepsTheNetLockedAndTheNetI
     lastError = 0;
     TrevoInit(handle, 125, 255, 255, nullptr, nullptr, recordError, &ok);
     int slot = slotOf(name);
-    holder.tell("lock-net " + std::to_string(slot));
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    ASSERT_EQ(holdLock(holder, "net " + std::to_string(slot)), "locked");
 
     EXPECT_EQ(TrevoDisconnect(handle), TREVO_FAILURE);
     EXPECT_EQ(lastError.load(), TREVO_ERROR_LOCK);
@@ -173,8 +179,7 @@ TEST_F(RecoveryTest, ConnectGivesUpWhileALiveProcessKeepsTheNetTableLocked)
 {
     BusPeer holder;
     ASSERT_TRUE(holder.ready());
-    holder.tell("lock-table");
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    ASSERT_EQ(holdLock(holder, "table"), "locked");
     std::string name = net("table");
     auto attempt = std::async(std::launch::async, [&] { return TrevoConnect(name.c_str()); });
     bool ended = attempt.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
@@ -421,8 +426,7 @@ TEST_F(RecoveryTest, RepairAfterADeadHolderKeepsThePendingCountInRangeWhateverTh
     int slot = slotOf(name);
     NetBlockLayout* block = mapBlock(slot);
     ASSERT_NE(block, nullptr);
-    holder.tell("lock-net " + std::to_string(slot));
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    ASSERT_EQ(holdLock(holder, "net " + std::to_string(slot)), "locked");
     // The holder dies while the receivers' queues claim 2^31 - 1 frames each.
     for (int entry : {1, 2}) {
         ReceiveQueue& queue = block->queues[block->queueOf[entry]];
