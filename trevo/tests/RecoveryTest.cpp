@@ -22,6 +22,15 @@ void recordError(int32_t code)
     lastError = code;
 }
 
+// Has the peer take the lock ("connect", "net <slot>", "table") and hold it
+// until it is killed: "locked" once it holds it ("" when it did not say so
+// in time).
+std::string holdLock(BusPeer& holder, const std::string& lock)
+{
+    holder.tell("lock-" + lock);
+    return holder.waitFor("locked");
+}
+
 int countOf(BusPeer& peer, int handle)
 {
     std::string line = peer.ask("count " + std::to_string(handle), "count");
@@ -100,44 +109,40 @@ TEST_F(RecoveryTest, ProcessThatDiedHoldingTheConnectMutexDoesNotBlockConnects)
 {
     BusPeer holder;
     ASSERT_TRUE(holder.ready());
-    holder.tell("lock-connect");
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    ASSERT_EQ(holdLock(holder, "connect"), "locked");
     holder.kill();
     BusPeer a;
     ASSERT_TRUE(a.ready());
     EXPECT_NE(a.join(net("after")), 0xFFFF);
 }
 
-TEST_F(RecoveryTest, ProcessThatDiedHoldingTheNetMutexDoesNotStopTheNet)
+TEST_F(RecoveryTest, AHeldNetMutexStopsSendsOnlyWhileItsHolderLives)
 {
-    BusPeer a, b, holder;
-    ASSERT_TRUE(a.ready() && b.ready() && holder.ready());
-    std::string name = net("held");
-    int ha = a.join(name);
-    int hb = b.join(name);
-    holder.tell("lock-net " + std::to_string(slotOf(name)));
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
-    holder.kill();
-    EXPECT_EQ(a.send(ha, 0x66, "66"), "sent 0");
-    EXPECT_EQ(b.waitFor("rx "), rxLine(hb, 0x66, "66"));
-    EXPECT_EQ(clients(slotOf(name)), 2);
-}
+    struct Case {
+        const char* what;
+        const char* net;
+        bool sendWhileHeld;  // else the holder dies before the first send
+    };
+    const Case cases[] = {{"the holder died holding it", "held", false},
+                          {"a live holder keeps it, then dies", "kept", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BusPeer a, b, holder;
+        ASSERT_TRUE(a.ready() && b.ready() && holder.ready());
+        std::string name = net(c.net);
+        int ha = a.join(name);
+        int hb = b.join(name);
+        ASSERT_EQ(holdLock(holder, "net " + std::to_string(slotOf(name))), "locked");
 
-TEST_F(RecoveryTest, SendGivesUpOnANetMutexThatALiveProcessKeeps)
-{
-    BusPeer a, b, holder;
-    ASSERT_TRUE(a.ready() && b.ready() && holder.ready());
-    std::string name = net("kept");
-    int ha = a.join(name);
-    int hb = b.join(name);
-    holder.tell("lock-net " + std::to_string(slotOf(name)));
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
-
-    EXPECT_EQ(a.send(ha, 0x77, "77"), "sent 65535");
-    EXPECT_EQ(a.waitFor("error "), "error 2");
-    holder.kill();
-    EXPECT_EQ(a.send(ha, 0x78, "78"), "sent 0");
-    EXPECT_EQ(b.waitFor("rx "), rxLine(hb, 0x78, "78"));
+        if (c.sendWhileHeld) {
+            EXPECT_EQ(a.send(ha, 0x77, "77"), "sent 65535");
+            EXPECT_EQ(a.waitFor("error "), "error 2");
+        }
+        holder.kill();
+        EXPECT_EQ(a.send(ha, 0x66, "66"), "sent 0");
+        EXPECT_EQ(b.waitFor("rx "), rxLine(hb, 0x66, "66"));
+        EXPECT_EQ(clients(slotOf(name)), 2);
+    }
 }
 
 TEST_F(RecoveryTest, DisconnectFailsWhileALiveProcessKeepsTheNetLockedAndTheNetIsFreedLater)
@@ -151,8 +156,7 @@ TEST_F(RecoveryTest, DisconnectFailsWhileALiveProcessKeepsTheNetLockedAndTheNetI
     lastError = 0;
     TrevoInit(handle, 125, 255, 255, nullptr, nullptr, recordError, &ok);
     int slot = slotOf(name);
-    holder.tell("lock-net " + std::to_string(slot));
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    ASSERT_EQ(holdLock(holder, "net " + std::to_string(slot)), "locked");
 
     EXPECT_EQ(TrevoDisconnect(handle), TREVO_FAILURE);
     EXPECT_EQ(lastError.load(), TREVO_ERROR_LOCK);
@@ -175,8 +179,7 @@ TEST_F(RecoveryTest, ConnectGivesUpWhileALiveProcessKeepsTheNetTableLocked)
 {
     BusPeer holder;
     ASSERT_TRUE(holder.ready());
-    holder.tell("lock-table");
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    ASSERT_EQ(holdLock(holder, "table"), "locked");
     std::string name = net("table");
     auto attempt = std::async(std::launch::async, [&] { return TrevoConnect(name.c_str()); });
     bool ended = attempt.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
@@ -423,8 +426,7 @@ TEST_F(RecoveryTest, RepairAfterADeadHolderKeepsThePendingCountInRangeWhateverTh
     int slot = slotOf(name);
     NetBlockLayout* block = mapBlock(slot);
     ASSERT_NE(block, nullptr);
-    holder.tell("lock-net " + std::to_string(slot));
-    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    ASSERT_EQ(holdLock(holder, "net " + std::to_string(slot)), "locked");
     // The holder dies while the receivers' queues claim 2^31 - 1 frames each.
     for (int entry : {1, 2}) {
         ReceiveQueue& queue = block->queues[block->queueOf[entry]];

@@ -6,7 +6,6 @@
 
 #include "CorePrintCapture.h"
 #include "ZelBasic/BitMask128.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PushBackUnique.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
@@ -17,12 +16,7 @@
 #include "ZelBasic/ZelVector.h"
 
 namespace {
-class ContainersTest : public ::testing::Test {
-protected:
-    void SetUp() override { DebugInfo::resetForTesting(); }
-    void TearDown() override { DebugInfo::resetForTesting(); }
-    coretest::PrintCapture capture;
-};
+using ContainersTest = coretest::CaptureFixture;
 
 template <class T>
 std::vector<T> values(const ZelList<T>& list)
@@ -30,6 +24,27 @@ std::vector<T> values(const ZelList<T>& list)
     std::vector<T> out;
     for (const T& v : list) {
         out.push_back(v);
+    }
+    return out;
+}
+
+// What a queue or ring buffer gives, popped until it gives nothing.
+template <class Container>
+std::vector<int> drained(Container& container)
+{
+    std::vector<int> out;
+    for (int v = 0; container.pop(v);) {
+        out.push_back(v);
+    }
+    return out;
+}
+
+// from, from + 1, ... to.
+std::vector<int> run(int from, int to)
+{
+    std::vector<int> out;
+    for (int i = from; i <= to; ++i) {
+        out.push_back(i);
     }
     return out;
 }
@@ -327,12 +342,7 @@ TEST_F(ContainersTest, QueueDropOldest)
         EXPECT_TRUE(q.push(i));
     }
     EXPECT_EQ(q.count(), 190);
-    int v = 0;
-    for (int i = 11; i <= 200; ++i) {
-        ASSERT_TRUE(q.pop(v));
-        EXPECT_EQ(v, i);
-    }
-    EXPECT_FALSE(q.pop(v));
+    EXPECT_EQ(drained(q), run(11, 200));
     EXPECT_TRUE(q.isEmpty());
 }
 
@@ -342,11 +352,7 @@ TEST_F(ContainersTest, QueueRefusesWhenFull)
     for (int i = 1; i <= 200; ++i) {
         EXPECT_EQ(q.push(i), i <= 190);
     }
-    int v = 0;
-    for (int i = 1; i <= 190; ++i) {
-        ASSERT_TRUE(q.pop(v));
-        EXPECT_EQ(v, i);
-    }
+    EXPECT_EQ(drained(q), run(1, 190));
     EXPECT_TRUE(q.isBounded());
     EXPECT_EQ(q.getCapacity(), 190);
 }
@@ -392,12 +398,7 @@ TEST_F(ContainersTest, RingBufferKeepsFirstItems)
     }
     EXPECT_FALSE(ring.push(51));
     EXPECT_EQ(ring.count(), 50);
-    int v = 0;
-    for (int i = 1; i <= 50; ++i) {
-        ASSERT_TRUE(ring.pop(v));
-        EXPECT_EQ(v, i);
-    }
-    EXPECT_FALSE(ring.pop(v));
+    EXPECT_EQ(drained(ring), run(1, 50));
 }
 
 TEST_F(ContainersTest, RingBufferWraps)

@@ -1,5 +1,6 @@
 // Test support of the core tests: captures the text printed through
-// printHook and restores the hook afterwards.
+// printHook and restores the hook afterwards; a fixture that does so around
+// each test, DebugInfo reset before and after it.
 #ifndef ZELBASIC_TESTS_COREPRINTCAPTURE_H
 #define ZELBASIC_TESTS_COREPRINTCAPTURE_H
 
@@ -8,6 +9,9 @@
 #include <mutex>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
 
 namespace coretest {
@@ -71,6 +75,13 @@ public:
 
 private:
     PrintHookFunction m_previous;
+};
+
+class CaptureFixture : public ::testing::Test {
+protected:
+    void SetUp() override { DebugInfo::resetForTesting(); }
+    void TearDown() override { DebugInfo::resetForTesting(); }
+    PrintCapture capture;
 };
 
 } // namespace coretest

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,38 +52,58 @@ public:
     std::atomic<int> unlocks{0};
 };
 
-class DebugInfoTest : public ::testing::Test {
-protected:
-    void SetUp() override { DebugInfo::resetForTesting(); }
-    void TearDown() override { DebugInfo::resetForTesting(); }
-    coretest::PrintCapture capture;
-};
+using DebugInfoTest = coretest::CaptureFixture;
 
 } // namespace
 
-TEST_F(DebugInfoTest, ReportPrintsExactTextWithBareFileName)
+namespace {
+std::uint32_t fixedTime(const char* file, std::int32_t line)
 {
-    DebugInfo::reportAssert("C:\\src\\Base\\Foo.cpp", 123);
-    EXPECT_EQ(capture.text(), "ASSERT: Foo.cpp, line: 123\n");
+    return std::string(file) == "Time.cpp" && line == 77 ? 4000000000u : 1u;
 }
+} // namespace
 
-TEST_F(DebugInfoTest, ReportCutsSlashPathsToo)
+TEST_F(DebugInfoTest, ReportsAndTimeTagsPrintOneLineWithTheBareFileName)
 {
-    DebugInfo::reportAssert("/work/main/Base/Bar.cpp", 7);
-    EXPECT_EQ(capture.text(), "ASSERT: Bar.cpp, line: 7\n");
-}
-
-TEST_F(DebugInfoTest, LinePassedAs32BitIncludingNegativeAndLarge)
-{
-    DebugInfo::reportAssert("F.cpp", -5);
-    DebugInfo::reportAssert("F.cpp", 2147483647);
-    EXPECT_EQ(capture.text(), "ASSERT: F.cpp, line: -5\nASSERT: F.cpp, line: 2147483647\n");
-}
-
-TEST_F(DebugInfoTest, NullFileReportsEmptyName)
-{
-    DebugInfo::reportAssert(nullptr, 1);
-    EXPECT_EQ(capture.text(), "ASSERT: , line: 1\n");
+    const std::string longName(150, 'x');
+    const std::string longMessage(400, 'm');
+    const struct {
+        const char* what;
+        std::function<void()> report;
+        std::string printed;
+    } cases[] = {
+        {"backslash path", [] { DebugInfo::reportAssert("C:\\src\\Base\\Foo.cpp", 123); },
+         "ASSERT: Foo.cpp, line: 123\n"},
+        {"slash path", [] { DebugInfo::reportAssert("/work/main/Base/Bar.cpp", 7); }, "ASSERT: Bar.cpp, line: 7\n"},
+        {"negative line", [] { DebugInfo::reportAssert("F.cpp", -5); }, "ASSERT: F.cpp, line: -5\n"},
+        {"largest 32-bit line", [] { DebugInfo::reportAssert("F.cpp", 2147483647); },
+         "ASSERT: F.cpp, line: 2147483647\n"},
+        {"null file", [] { DebugInfo::reportAssert(nullptr, 1); }, "ASSERT: , line: 1\n"},
+        {"file and value cut to 99 characters", [&] { DebugInfo::reportAssertValue(longName.c_str(), 1, 5); },
+         "ASSERT: " + std::string(99, 'x') + ", line: 1\n"},
+        {"formatted message", [] { DebugInfo::reportAssertFormatted("x\\Fmt.cpp", 9, "bad %s %d", "value", 3); },
+         "ASSERT: Fmt.cpp(bad value 3), line: 9\n"},
+        {"formatted message cut to 299 characters",
+         [&] { DebugInfo::reportAssertFormatted("F.cpp", 1, "%s", longMessage.c_str()); },
+         "ASSERT: F.cpp(" + std::string(299, 'm') + "), line: 1\n"},
+        {"time tag with the default time", [] { DebugInfo::timeTag("d\\Time.cpp", 77); },
+         "TIMETAG: 0 Time.cpp, line: 77\n"},
+        {"time tag with an installed function given the bare file",
+         [] {
+             DebugInfo::setTimeTagFunction(&fixedTime);
+             DebugInfo::timeTag("d\\Time.cpp", 77);
+         },
+         "TIMETAG: 4000000000 Time.cpp, line: 77\n"},
+        {"formatted time tag", [] { DebugInfo::timeTagFormatted("d\\Time.cpp", 8, "step %d", 2); },
+         "TIMETAG: 0 Time.cpp(step 2), line: 8\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DebugInfo::resetForTesting();
+        capture.clear();
+        c.report();
+        EXPECT_EQ(capture.text(), c.printed);
+    }
 }
 
 TEST_F(DebugInfoTest, ReportValueBuildsFileAndValueText)
@@ -94,27 +115,6 @@ TEST_F(DebugInfoTest, ReportValueBuildsFileAndValueText)
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0].file, "Val.cpp(-17)");
     EXPECT_EQ(sender.sent[0].line, 42);
-}
-
-TEST_F(DebugInfoTest, ReportValueTextLimitedTo99Characters)
-{
-    std::string longName(150, 'x');
-    DebugInfo::reportAssertValue(longName.c_str(), 1, 5);
-    std::string expected = "ASSERT: " + std::string(99, 'x') + ", line: 1\n";
-    EXPECT_EQ(capture.text(), expected);
-}
-
-TEST_F(DebugInfoTest, ReportFormattedBuildsFileAndMessageText)
-{
-    DebugInfo::reportAssertFormatted("x\\Fmt.cpp", 9, "bad %s %d", "value", 3);
-    EXPECT_EQ(capture.text(), "ASSERT: Fmt.cpp(bad value 3), line: 9\n");
-}
-
-TEST_F(DebugInfoTest, ReportFormattedMessageLimitedTo299Characters)
-{
-    std::string msg(400, 'm');
-    DebugInfo::reportAssertFormatted("F.cpp", 1, "%s", msg.c_str());
-    EXPECT_EQ(capture.text(), "ASSERT: F.cpp(" + std::string(299, 'm') + "), line: 1\n");
 }
 
 TEST_F(DebugInfoTest, WithSenderReportsGoStraightToIt)
@@ -415,32 +415,6 @@ TEST_F(DebugInfoTest, MutexInstalledWhileTheQueueIsLockedKeepsOthersOut)
     EXPECT_EQ(sender.sent[1].file, "B.cpp");
     EXPECT_EQ(DebugInfo::pendingCount(), 0);
     DebugInfo::resetForTesting();
-}
-
-TEST_F(DebugInfoTest, TimeTagPrintsDefaultZero)
-{
-    DebugInfo::timeTag("d\\Time.cpp", 77);
-    EXPECT_EQ(capture.text(), "TIMETAG: 0 Time.cpp, line: 77\n");
-}
-
-namespace {
-std::uint32_t fixedTime(const char* file, std::int32_t line)
-{
-    return std::string(file) == "Time.cpp" && line == 77 ? 4000000000u : 1u;
-}
-} // namespace
-
-TEST_F(DebugInfoTest, TimeTagUsesInstalledFunctionWithBareFile)
-{
-    DebugInfo::setTimeTagFunction(&fixedTime);
-    DebugInfo::timeTag("d\\Time.cpp", 77);
-    EXPECT_EQ(capture.text(), "TIMETAG: 4000000000 Time.cpp, line: 77\n");
-}
-
-TEST_F(DebugInfoTest, TimeTagFormatted)
-{
-    DebugInfo::timeTagFormatted("d\\Time.cpp", 8, "step %d", 2);
-    EXPECT_EQ(capture.text(), "TIMETAG: 0 Time.cpp(step 2), line: 8\n");
 }
 
 TEST_F(DebugInfoTest, MacrosReportTheirSite)

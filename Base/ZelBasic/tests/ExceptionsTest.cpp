@@ -66,28 +66,60 @@ TEST(BaseExceptionTest, ThrownMessageIsTheTextOfTheThrownExceptionOnly)
                  NoSuchElementException);
 }
 
-TEST(BaseExceptionTest, PlainExceptionsAllDescribeTheSameWay)
+namespace {
+
+// What an exception tells: its text and its message.
+struct Description {
+    std::string text;
+    std::string message;
+};
+
+Description describe(const BaseException& e)
 {
-    EXPECT_STREQ(NoSuchElementException("X.cpp", 1, "none").what(), "X.cpp(1): none.");
-    EXPECT_STREQ(InvalidIteratorException("X.cpp", 2, "it").what(), "X.cpp(2): it.");
-    EXPECT_STREQ(NotSupportedOperationException("X.cpp", 3, "Implement in the inherit class.").what(),
-                 "X.cpp(3): Implement in the inherit class..");
-    EXPECT_STREQ(RequestTimeoutException("X.cpp", 4, "late").what(), "X.cpp(4): late.");
-    EXPECT_STREQ(RequestTimeoutException("X.cpp", 4, nullptr).what(), "X.cpp(4): .");
+    return {e.what(), e.getMessage()};
 }
 
-TEST(BaseExceptionTest, PlainExceptionsAcceptBothMessageForms)
-{
-    EXPECT_STREQ(IllegalStateException("F", 1, "lit").what(), "F(1): lit.");
-    EXPECT_STREQ(IllegalStateException("F", 1, static_cast<const char*>(nullptr)).what(), "F(1): .");
-    EXPECT_STREQ(NoSuchElementException("F", 2, std::string("str")).what(), "F(2): str.");
-    EXPECT_EQ(NoSuchElementException("F", 2, std::string("str")).getMessage(), "str");
-}
+} // namespace
 
-TEST(BaseExceptionTest, EmptyFilePlainExceptionBeginsWithBlank)
+TEST(BaseExceptionTest, EachExceptionDescribesItselfAfterItsFileAndLine)
 {
-    NoSuchElementException e("", 5, "gone");
-    EXPECT_STREQ(e.what(), " gone.");
+    const struct {
+        const char* kind;
+        Description got;
+        const char* text;
+        const char* message;  // nullptr: not looked at
+    } cases[] = {
+        {"no such element", describe(NoSuchElementException("X.cpp", 1, "none")), "X.cpp(1): none.", nullptr},
+        {"invalid iterator", describe(InvalidIteratorException("X.cpp", 2, "it")), "X.cpp(2): it.", nullptr},
+        {"not supported", describe(NotSupportedOperationException("X.cpp", 3, "Implement in the inherit class.")),
+         "X.cpp(3): Implement in the inherit class..", nullptr},
+        {"request time-out", describe(RequestTimeoutException("X.cpp", 4, "late")), "X.cpp(4): late.", nullptr},
+        {"request time-out without message", describe(RequestTimeoutException("X.cpp", 4, nullptr)), "X.cpp(4): .",
+         nullptr},
+        {"message as literal", describe(IllegalStateException("F", 1, "lit")), "F(1): lit.", nullptr},
+        {"message as null text", describe(IllegalStateException("F", 1, static_cast<const char*>(nullptr))),
+         "F(1): .", nullptr},
+        {"message as string", describe(NoSuchElementException("F", 2, std::string("str"))), "F(2): str.", "str"},
+        {"plain exception without file", describe(NoSuchElementException("", 5, "gone")), " gone.", nullptr},
+        {"missing argument", describe(NoSuchArgumentException("Net", 12, "port")),
+         "Net(12): Missing argument 'port'.", "Missing argument"},
+        {"parse", describe(ParseException("P.cpp", 3, 17, "unexpected token")),
+         "P.cpp(3): Parse failure around position (17): unexpected token.", "Parse exception"},
+        {"unregistered type", describe(UnregisteredTypeException("Ser", 7, "T")), "Ser(7): . T.", nullptr},
+        {"unregistered type without name", describe(UnregisteredTypeException("Ser", 7, nullptr)), "Ser(7): . .",
+         nullptr},
+        {"serialization", describe(SerializationException("S.cpp", 1, "stream failed")), "S.cpp(1): stream failed.",
+         nullptr},
+        {"file inaccessible", describe(FileInaccessibleException("W.cpp", 2, "LOG\\A.TXT")),
+         "W.cpp(2): Could not open \"LOG\\A.TXT\".", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.got.text, c.text);
+        if (c.message != nullptr) {
+            EXPECT_EQ(c.got.message, c.message);
+        }
+    }
 }
 
 TEST(BaseExceptionTest, CaughtAsStdException)
@@ -133,20 +165,6 @@ TEST(StringBuilderTest, FormatBeyond49CharactersIsCut)
     EXPECT_EQ(b.toString(), std::string(49, '0'));
 }
 
-TEST(ArgumentExceptionsTest, NoSuchArgument)
-{
-    NoSuchArgumentException e("Net", 12, "port");
-    EXPECT_STREQ(e.what(), "Net(12): Missing argument 'port'.");
-    EXPECT_EQ(e.getMessage(), "Missing argument");
-}
-
-TEST(ArgumentExceptionsTest, Parse)
-{
-    ParseException e("P.cpp", 3, 17, "unexpected token");
-    EXPECT_STREQ(e.what(), "P.cpp(3): Parse failure around position (17): unexpected token.");
-    EXPECT_EQ(e.getMessage(), "Parse exception");
-}
-
 TEST(ArgumentExceptionsTest, FileParseReplacesOnlyTheParsePart)
 {
     FileParseException e("Addr.cpp", 30, 0, "bad line", "Unknown", 4, 9);
@@ -156,24 +174,6 @@ TEST(ArgumentExceptionsTest, FileParseReplacesOnlyTheParsePart)
     } catch (const ParseException& p) {
         EXPECT_STREQ(p.what(), "Addr.cpp(30): Error parsing 'Unknown' around (4, 9): bad line.");
     }
-}
-
-TEST(SpecialisedExceptionsTest, UnregisteredType)
-{
-    UnregisteredTypeException e("Ser", 7, "T");
-    EXPECT_STREQ(e.what(), "Ser(7): . T.");
-    EXPECT_STREQ(UnregisteredTypeException("Ser", 7, nullptr).what(), "Ser(7): . .");
-}
-
-TEST(SpecialisedExceptionsTest, Serialization)
-{
-    EXPECT_STREQ(SerializationException("S.cpp", 1, "stream failed").what(), "S.cpp(1): stream failed.");
-}
-
-TEST(SpecialisedExceptionsTest, FileInaccessible)
-{
-    FileInaccessibleException e("W.cpp", 2, "LOG\\A.TXT");
-    EXPECT_STREQ(e.what(), "W.cpp(2): Could not open \"LOG\\A.TXT\".");
 }
 
 TEST(SpecialisedExceptionsTest, StdExceptionWrapper)

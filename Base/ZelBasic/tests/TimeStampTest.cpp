@@ -7,13 +7,10 @@
 #include "ZelBasic/PerformanceCounter.h"
 #include "ZelBasic/TimeStamp.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
@@ -59,26 +56,15 @@ TEST(TimeStampTest, DifferenceOfUnequalRatesThrows)
 TEST(TimeStampTest, ArchiveRoundTripKeepsAllFields)
 {
     const TimeStamp original(0x0102030405060708ull, 1000000000u, -5);
-    std::ostringstream bytes;
-    {
-        zel::serialization::BinaryOutputArchive out(bytes, 3);
-        zel::serialization::IOutputArchive& archive = out;
-        archive << original;
-    }
-    const std::string written = bytes.str();
+    const std::string written = archivetest::write([&](zel::serialization::IOutputArchive& ar) { ar << original; });
     ASSERT_GE(written.size(), 16u);
     const std::string fields = written.substr(written.size() - 16);
     EXPECT_EQ(std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8), fields.substr(0, 8));
     EXPECT_EQ(std::string("\x00\xCA\x9A\x3B", 4), fields.substr(8, 4));
     EXPECT_EQ(std::string("\xFB\xFF\xFF\xFF", 4), fields.substr(12, 4));
 
-    std::istringstream input(written);
     TimeStamp loaded;
-    {
-        zel::serialization::BinaryInputArchive in(input, 3);
-        zel::serialization::IInputArchive& archive = in;
-        archive >> loaded;
-    }
+    archivetest::read(written, [&](zel::serialization::IInputArchive& ar) { ar >> loaded; });
     EXPECT_EQ(original.getTicks(), loaded.getTicks());
     EXPECT_EQ(original.getTicksPerSecond(), loaded.getTicksPerSecond());
     EXPECT_EQ(original.getBase(), loaded.getBase());
@@ -86,24 +72,15 @@ TEST(TimeStampTest, ArchiveRoundTripKeepsAllFields)
 
 TEST(TimeStampTest, LoadingARateOfZeroIsAnArchiveError)
 {
-    std::ostringstream bytes;
-    {
-        zel::serialization::BinaryOutputArchive out(bytes, 3);
-        zel::serialization::IOutputArchive& archive = out;
-        archive << TimeStamp(1500, 1000, 7);
-    }
-    std::string written = bytes.str();
+    std::string written =
+        archivetest::write([](zel::serialization::IOutputArchive& ar) { ar << TimeStamp(1500, 1000, 7); });
     ASSERT_GE(written.size(), 16u);
     // The rate is the 32-bit field before the base, the last field.
     written.replace(written.size() - 8, 4, std::string(4, '\0'));
 
-    std::istringstream input(written);
     TimeStamp loaded;
-    const boost::archive::archive_exception refused = archivetest::archiveFailure([&] {
-        zel::serialization::BinaryInputArchive in(input, 3);
-        zel::serialization::IInputArchive& archive = in;
-        archive >> loaded;
-    });
+    const boost::archive::archive_exception refused = archivetest::archiveFailure(
+        [&] { archivetest::read(written, [&](zel::serialization::IInputArchive& ar) { ar >> loaded; }); });
     EXPECT_EQ(boost::archive::archive_exception::input_stream_error, refused.code) << refused.what();
     // The refused time stamp keeps a rate that can be divided by.
     EXPECT_NE(0u, loaded.getTicksPerSecond());

@@ -14,7 +14,6 @@
 #include "CorePrintCapture.h"
 #include "MemoryText.h"
 #include "ZelBasic/Atomic.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/LockingPolicy.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/Platform.h"
@@ -36,12 +35,7 @@ public:
 
 enum Colour { Red = 1, Blue = 0x01020304 };
 
-class CoreObjectTest : public ::testing::Test {
-protected:
-    void SetUp() override { DebugInfo::resetForTesting(); }
-    void TearDown() override { DebugInfo::resetForTesting(); }
-    coretest::PrintCapture capture;
-};
+using CoreObjectTest = coretest::CaptureFixture;
 
 } // namespace
 

@@ -10,7 +10,6 @@
 
 #include "CorePrintCapture.h"
 #include "MemoryText.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
 
@@ -18,12 +17,7 @@ namespace {
 
 using texttest::MemoryText;
 
-class ZelStringTest : public ::testing::Test {
-protected:
-    void SetUp() override { DebugInfo::resetForTesting(); }
-    void TearDown() override { DebugInfo::resetForTesting(); }
-    coretest::PrintCapture capture;
-};
+using ZelStringTest = coretest::CaptureFixture;
 
 } // namespace
 

@@ -114,10 +114,7 @@ TEST(EvrServerNoticeTest, CommandButtonsGoOnlyToProcessesOfThisProgram)
     button.fromMail(mail);
     EXPECT_EQ(3, button.getButton());
 
-    EXPECT_EQ("$0200:15*\r\n", [&] {
-        client.send(finishFrame("$02B0:1000003,1000999,*"));
-        return client.readLine();
-    }());
+    EXPECT_EQ("$0200:15*\r\n", client.ask("$02B0:1000003,1000999,*"));
 }
 
 TEST(EvrServerNoticeTest, ADrillPlanNameGoesUpperCasedToTheFileBox)
@@ -133,8 +130,7 @@ TEST(EvrServerNoticeTest, ADrillPlanNameGoesUpperCasedToTheFileBox)
     EXPECT_EQ(-200001, box.getSecondValue());
     EXPECT_EQ(DISK_SLOT1, box.getFile().getDisk());
     EXPECT_STREQ("PLAN_7.XML", box.getFile().getName().c_str());
-    client.send(finishFrame("$02B1:..,*"));
-    EXPECT_EQ("$0200:15*\r\n", client.readLine());
+    EXPECT_EQ("$0200:15*\r\n", client.ask("$02B1:..,*"));
 }
 
 TEST(EvrServerNoticeTest, PushesCountFromOneAndThe256thCarriesSequenceZero)

@@ -56,30 +56,16 @@ EvrWorld& tcpWorld()
     return *instance;
 }
 
-std::string askTcp(LineClient& client, const std::string& body)
-{
-    client.send(finishFrame(body));
-    return client.readLine();
-}
-
 // The same request until it is answered, at most five times.
 std::string askAgainTcp(LineClient& client, const std::string& body)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        client.send(finishFrame(body));
-        const std::string line = client.readLine(300);
+        const std::string line = client.ask(body, 300);
         if (!line.empty()) {
             return line;
         }
     }
     return "";
-}
-
-// The frame without checksum and line end, after checking both.
-std::string bodyOfTcp(const std::string& frame)
-{
-    EXPECT_EQ(FrameChecksum::kGood, checkFrameChecksum(frame)) << frame;
-    return frame.size() < 6 ? frame : frame.substr(0, frame.size() - 6);
 }
 
 std::string pushBodyTcp(std::uint8_t sequence, std::int32_t eventId, std::int32_t state)
@@ -114,11 +100,11 @@ TEST(EvrTcpTest, ReportsRaisedBeforeTheEventClientArriveOldestFirstAndThe101stIs
     ASSERT_TRUE(client.isConnected());
     for (std::int32_t i = 0; i < 100; ++i) {
         const std::string push = client.readLine();
-        ASSERT_EQ(pushBodyTcp(static_cast<std::uint8_t>(i + 1), kFirstBulk + i, 1), bodyOfTcp(push)) << i;
+        ASSERT_EQ(pushBodyTcp(static_cast<std::uint8_t>(i + 1), kFirstBulk + i, 1), frameBody(push)) << i;
         acknowledgeTcp(client, sequenceOfTcp(push));
     }
     zel::eventreport::reportEventState(kStated, false);
-    EXPECT_EQ(pushBodyTcp(101, kStated, 0), bodyOfTcp(client.readLine()));
+    EXPECT_EQ(pushBodyTcp(101, kStated, 0), frameBody(client.readLine()));
 }
 
 TEST(EvrTcpTest, AClientReadsWritesLooksUpAndRaisesEvents)
@@ -130,34 +116,34 @@ TEST(EvrTcpTest, AClientReadsWritesLooksUpAndRaisesEvents)
     ASSERT_TRUE(events.isConnected());
 
     EXPECT_EQ("$0181:0803,\"1234 5678 90\",0067,0007,\"1.2.3\",02,\"2026-12-17 10:20:30\"*",
-              bodyOfTcp(askTcp(client, "$0101:*")));
-    EXPECT_EQ("$0291:00,00004e25,01,6c,00000005,*", bodyOfTcp(askTcp(client, "$0211:1,4e25,1,*")));
+              frameBody(client.ask("$0101:*")));
+    EXPECT_EQ("$0291:00,00004e25,01,6c,00000005,*", frameBody(client.ask("$0211:1,4e25,1,*")));
     // 101 is refused, 100 taken (no reply to a write).
     // A write has no reply; a request that comes before the handler's answer
     // is dropped, so the client asks again.
     client.send(finishFrame("$0310:1,4e25,1,6c,65,*"));
-    EXPECT_EQ("$0491:00,00004e25,01,6c,00000005,*", bodyOfTcp(askAgainTcp(client, "$0411:1,4e25,1,*")));
+    EXPECT_EQ("$0491:00,00004e25,01,6c,00000005,*", frameBody(askAgainTcp(client, "$0411:1,4e25,1,*")));
     client.send(finishFrame("$0510:1,DBI_TEST_LONG,1,6c,64,*"));
-    EXPECT_EQ("$0691:00,00004e25,01,6c,00000064,*", bodyOfTcp(askAgainTcp(client, "$0611:1,4e25,1,*")));
+    EXPECT_EQ("$0691:00,00004e25,01,6c,00000064,*", frameBody(askAgainTcp(client, "$0611:1,4e25,1,*")));
 
-    EXPECT_EQ("$0792:00004e26*", bodyOfTcp(askTcp(client, "$0712:DBI_TEST_FLOAT,*")));
-    EXPECT_EQ("$0800:15*\r\n", askTcp(client, "$0812:DBI_NONE,*"));
+    EXPECT_EQ("$0792:00004e26*", frameBody(client.ask("$0712:DBI_TEST_FLOAT,*")));
+    EXPECT_EQ("$0800:15*\r\n", client.ask("$0812:DBI_NONE,*"));
     EXPECT_EQ("$0993:00004e25,6c,0002,00,\"0.0000e+000\",\"1.0000e+002\",\"DBI_TEST_LONG\",\"\"*",
-              bodyOfTcp(askTcp(client, "$0913:1,1,*")));
-    EXPECT_EQ("$0aA0:fffea06f*", bodyOfTcp(askTcp(client, "$0a20:EV_TEST_STATED,*")));
+              frameBody(client.ask("$0913:1,1,*")));
+    EXPECT_EQ("$0aA0:fffea06f*", frameBody(client.ask("$0a20:EV_TEST_STATED,*")));
     // Position 1 is the lowest id; its text is the string table's answer for
     // no text.
-    EXPECT_EQ("$0bA1:fffe9c24,02,00,00,\"EV_TEST_BULK\",\"T-1/0\"*", bodyOfTcp(askTcp(client, "$0b21:1,1,*")));
-    EXPECT_EQ("$0cA1:fffea06e,02,00,00,\"EV_TEST_OCCURS\",\"T5/0\"*", bodyOfTcp(askTcp(client, "$0c21:0,fffea06e,*")));
+    EXPECT_EQ("$0bA1:fffe9c24,02,00,00,\"EV_TEST_BULK\",\"T-1/0\"*", frameBody(client.ask("$0b21:1,1,*")));
+    EXPECT_EQ("$0cA1:fffea06e,02,00,00,\"EV_TEST_OCCURS\",\"T5/0\"*", frameBody(client.ask("$0c21:0,fffea06e,*")));
 
     // A raised event comes back as a push on the event channel.
     client.send(finishFrame("$0d22:EV_TEST_STATED,1,*"));
     const std::string push = events.readLine();
     const std::uint8_t sequence = sequenceOfTcp(push);
-    EXPECT_EQ(pushBodyTcp(sequence, kStated, 1), bodyOfTcp(push));
+    EXPECT_EQ(pushBodyTcp(sequence, kStated, 1), frameBody(push));
     acknowledgeTcp(events, sequence);
     client.send(finishFrame("$0e22:fffea06e,0,*"));
-    EXPECT_EQ(pushBodyTcp(static_cast<std::uint8_t>(sequence + 1), kOccurs, 1), bodyOfTcp(events.readLine()));
+    EXPECT_EQ(pushBodyTcp(static_cast<std::uint8_t>(sequence + 1), kOccurs, 1), frameBody(events.readLine()));
 }
 
 TEST(EvrTcpTest, FramesAreCollectedIntoLinesWhateverTheReads)
@@ -182,17 +168,16 @@ TEST(EvrTcpTest, FramesAreCollectedIntoLinesWhateverTheReads)
     // A wrong checksum is refused and the connection goes on.
     client.send("$2501:*0000\r\n");
     EXPECT_EQ("$2400:15*\r\n", client.readLine());
-    EXPECT_EQ("$2681", askTcp(client, "$2601:*").substr(0, 5));
+    EXPECT_EQ("$2681", client.ask("$2601:*").substr(0, 5));
 }
 
 TEST(EvrTcpTest, ASecondClientWaitsUntilTheFirstLeaves)
 {
     EvrWorld& w = tcpWorld();
     LineClient first(w.ota->getPort());
-    EXPECT_EQ("$3181", askTcp(first, "$3101:*").substr(0, 5));
+    EXPECT_EQ("$3181", first.ask("$3101:*").substr(0, 5));
     LineClient second(w.ota->getPort());
-    second.send(finishFrame("$3201:*"));
-    EXPECT_EQ("", second.readLine(300));
+    EXPECT_EQ("", second.ask("$3201:*", 300));
     first.close();
     EXPECT_EQ("$3281", second.readLine().substr(0, 5));
 }

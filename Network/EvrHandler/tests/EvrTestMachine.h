@@ -1,6 +1,6 @@
 // Test helpers of the event recorder: a small machine (items, events,
 // identity, string table, a fixed clock), a recorder of the handler's
-// mails and a TCP client on 127.0.0.1.
+// mails, a TCP client on 127.0.0.1 and the body of a frame it reads.
 #ifndef EVRHANDLER_TESTS_EVRTESTMACHINE_H
 #define EVRHANDLER_TESTS_EVRTESTMACHINE_H
 
@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Base/eventmap/EventMap.h"
 #include "Base/globalization/IStringTable.h"
+#include "EvrHandler/EvrFrame.h"
 #include "EvrHandler/EvrHandler.h"
 #include "EvrHandler/EvrReplyMessages.h"
 #include "EvrHandler/IEvrMachineIdentity.h"
@@ -107,6 +110,14 @@ public:
     std::int32_t language = 2;
 };
 
+// The frame without its checksum and line end, after checking both.
+inline std::string frameBody(const std::string& frame)
+{
+    EXPECT_EQ(evr::FrameChecksum::kGood, evr::checkFrameChecksum(frame)) << frame;
+    EXPECT_EQ("\r\n", frame.substr(frame.size() < 2 ? 0 : frame.size() - 2)) << frame;
+    return frame.size() < 6 ? frame : frame.substr(0, frame.size() - 6);
+}
+
 // The items in a stand-alone database of a boom module (type 0, index 0).
 class TestDataBase : public satest::StandAloneParts {
 public:
@@ -149,6 +160,12 @@ public:
                 m_buffer.append(chunk, static_cast<std::size_t>(n));
             }
         }
+    }
+    // Sends the frame of the body and answers the next line.
+    std::string ask(const std::string& body, std::int32_t milliseconds = 3000)
+    {
+        send(evr::finishFrame(body));
+        return readLine(milliseconds);
     }
     void close() { m_socket.close(); }
 

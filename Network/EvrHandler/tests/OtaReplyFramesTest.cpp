@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,22 +9,18 @@
 
 using namespace evr;
 
-namespace {
+using evrtest::frameBody;
 
-// The frame without its checksum, after checking that it is right.
-std::string replyBody(const std::string& frame)
+TEST(OtaReplyFramesTest, AFrameBodyIsTheFrameWithoutItsCheckedChecksumAndLineEnd)
 {
-    EXPECT_EQ(FrameChecksum::kGood, checkFrameChecksum(frame)) << frame;
-    EXPECT_EQ("\r\n", frame.substr(frame.size() - 2));
-    return frame.substr(0, frame.size() - 6);
+    EXPECT_EQ("$0101:*", frameBody(finishFrame("$0101:*")));
+    EXPECT_NONFATAL_FAILURE(frameBody("$0101:*9708\r\n"), "checkFrameChecksum");
 }
-
-} // namespace
 
 TEST(OtaReplyFramesTest, IdentityReply)
 {
     EXPECT_EQ("$0181:0803,\"1234 5678 90\",02bc,0012,\"1.2.3\",02,\"2026-12-17 10:20:30\"*",
-              replyBody(machineIdReplyFrame(1, evrtest::identityReply())));
+              frameBody(machineIdReplyFrame(1, evrtest::identityReply())));
 }
 
 TEST(OtaReplyFramesTest, ValueRepliesByTypeLetter)
@@ -53,27 +50,27 @@ TEST(OtaReplyFramesTest, ValueRepliesByTypeLetter)
         reply.setTextValue("abc");
         char head[64];
         std::snprintf(head, sizeof(head), "$0391:00,00004e25,01,%02x,", c.letter);
-        EXPECT_EQ(std::string(head) + c.value, replyBody(valueReplyFrame(3, reply))) << c.letter;
+        EXPECT_EQ(std::string(head) + c.value, frameBody(valueReplyFrame(3, reply))) << c.letter;
     }
     EvrDbRespMsg text(kValueReplyMail);
     text.typeLetter = 't';
     text.itemId = 1;
     text.index = 0;
     text.setTextValueUC(ZelStringUC(u"\u00e5"));
-    EXPECT_EQ("$0391:00,00000001,01,74,\"\xc3\xa5\"*", replyBody(valueReplyFrame(3, text)));
+    EXPECT_EQ("$0391:00,00000001,01,74,\"\xc3\xa5\"*", frameBody(valueReplyFrame(3, text)));
 }
 
 TEST(OtaReplyFramesTest, LookupRepliesAndTheirRefusals)
 {
     EvrDbRespMsg item(kItemIdReplyMail);
     item.itemId = 20005;
-    EXPECT_EQ("$0492:00004e25*", replyBody(itemIdReplyFrame(4, item)));
+    EXPECT_EQ("$0492:00004e25*", frameBody(itemIdReplyFrame(4, item)));
     item.itemId = -1;
     EXPECT_EQ("$0400:15*\r\n", itemIdReplyFrame(4, item));
 
     EvrEventRespMsg event(kEventIdReplyMail);
     event.eventId = -100000 + 1;
-    EXPECT_EQ("$05A0:fffe7961*", replyBody(eventIdReplyFrame(5, event)));
+    EXPECT_EQ("$05A0:fffe7961*", frameBody(eventIdReplyFrame(5, event)));
     event.eventId = kNoEventId;
     EXPECT_EQ("$0500:15*\r\n", eventIdReplyFrame(5, event));
 
@@ -86,7 +83,7 @@ TEST(OtaReplyFramesTest, LookupRepliesAndTheirRefusals)
     description.maxValue = 100;
     description.itemName = "DBI_TEST_LONG";
     EXPECT_EQ("$0693:00004e25,6c,0002,01,\"0.0000e+000\",\"1.0000e+002\",\"DBI_TEST_LONG\",\"\"*",
-              replyBody(itemDescriptionReplyFrame(6, description)));
+              frameBody(itemDescriptionReplyFrame(6, description)));
 
     EvrEventRespMsg eventDescription(kEventDescriptionReplyMail);
     eventDescription.eventId = -90001;
@@ -96,5 +93,5 @@ TEST(OtaReplyFramesTest, LookupRepliesAndTheirRefusals)
     eventDescription.eventName = "EV_TEST";
     eventDescription.eventText = ZelStringUC(u"Text \u00f6");
     EXPECT_EQ("$07A1:fffea06f,02,01,01,\"EV_TEST\",\"Text \xc3\xb6\"*",
-              replyBody(eventDescriptionReplyFrame(7, eventDescription)));
+              frameBody(eventDescriptionReplyFrame(7, eventDescription)));
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@
 
 #include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "ZelBasic/SerializationException.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
@@ -45,12 +44,7 @@ DistributedDispatchEvent envelopeOf(Event* event, const Qos* qos = nullptr)
 
 std::string archiveOf(const DistributedDispatchEvent& envelope)
 {
-    std::ostringstream stream;
-    {
-        zel::serialization::BinaryOutputArchive ar(stream, 3);
-        static_cast<zel::serialization::IOutputArchive&>(ar) << envelope;
-    }
-    return stream.str();
+    return archivetest::write([&](zel::serialization::IOutputArchive& ar) { ar << envelope; });
 }
 
 std::string le32(std::uint32_t v)

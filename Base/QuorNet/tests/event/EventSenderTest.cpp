@@ -216,9 +216,7 @@ TEST_F(EventSenderTest, EventsQueuedBeforeTheHandshakeLeaveInOrderPerQos)
 
 TEST_F(EventSenderTest, QosChoosesSpoolerPriorityAndChannel)
 {
-    makeSender();
-    peerUp(false);
-    connectionSucceeds();
+    connectedSender();
     struct Case {
         Qos qos;
         std::int32_t spoolerPriority;
@@ -314,9 +312,7 @@ TEST_F(EventSenderTest, APeerBackWithANewIdentityDropsTheQueue)
 {
     for (bool guidChanged : {false, true}) {
         peer->channels.clear();
-        makeSender();
-        peerUp(false);
-        connectionSucceeds();
+        connectedSender();
         send(1);
         peerDown();
         send(2);

@@ -8,6 +8,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "log/LogTestSupport.h"
@@ -79,27 +80,31 @@ TEST(CanLogQueueTest, TheLastPushTimeIsReadFromTheClock)
     EXPECT_EQ(queue.getLastLoggingTime(text), ZelString("2026-12-17 08:36:02"));
 }
 
-TEST(CanLogQueueTest, AMemoryWithoutRoomIsTheFailedCheckQueueIsFull)
+TEST(CanLogQueueTest, AQueueWithoutRoomForItsBlocksIsAFailedCheckNamingIt)
 {
-    zel::memory::Ram ram;
-    FailedChecks checks;
-    try {
-        CanLogQueue queue(ram, -1, 1);
-        FAIL() << "a block of negative size was allocated";
-    } catch (const zel::assert::AssertionFailure& failure) {
-        EXPECT_EQ(failure.getAssertMessage(), "Queue is full");
-    }
-}
-
-TEST(CanLogQueueTest, APushIntoAQueueOfNoBlocksIsTheFailedCheckQueueIsEmpty)
-{
-    zel::memory::Ram ram;
-    CanLogQueue queue(ram, 4, 0);
-    try {
-        queue.push(canLogQueueBlock(1).data());
-        FAIL() << "a push found a block";
-    } catch (const zel::assert::AssertionFailure& failure) {
-        EXPECT_EQ(failure.getAssertMessage(), "Queue is empty");
+    const struct {
+        const char* what;
+        void (*use)(zel::memory::Ram& ram);
+        const char* message;
+    } cases[] = {
+        {"a memory without room for blocks of negative size",
+         [](zel::memory::Ram& ram) { CanLogQueue queue(ram, -1, 1); }, "Queue is full"},
+        {"a push into a queue of no blocks",
+         [](zel::memory::Ram& ram) {
+             CanLogQueue queue(ram, 4, 0);
+             queue.push(canLogQueueBlock(1).data());
+         },
+         "Queue is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zel::memory::Ram ram;
+        FailedChecks checks;
+        const auto assertMessage = [](const zel::assert::AssertionFailure& failure) {
+            return failure.getAssertMessage();
+        };
+        EXPECT_EQ(c.message,
+                  failuretest::thrownPart<zel::assert::AssertionFailure>([&] { c.use(ram); }, assertMessage));
     }
 }
 

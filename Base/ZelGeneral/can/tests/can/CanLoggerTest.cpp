@@ -17,6 +17,7 @@
 #include "ZelGeneral/can/ICanLogHeaderWriter.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/file/IDisk.h"
+#include "ZelGeneralTest/FrameBytes.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "log/LogTestSupport.h"
@@ -29,13 +30,7 @@ using zel::can::DDCanMailWithTime;
 DDCanMailWithTime canLoggerRecord(std::uint32_t id, std::int32_t time, std::int32_t status,
                                   std::vector<std::uint8_t> bytes)
 {
-    DDCanFrame frame{};
-    frame.id = id;
-    frame.length = static_cast<std::uint16_t>(bytes.size());
-    for (std::size_t i = 0; i < bytes.size() && i < 8; ++i) {
-        frame.data[i] = bytes[i];
-    }
-    return DDCanMailWithTime(frame, time, status);
+    return DDCanMailWithTime(frametest::frameOf<DDCanFrame>(id, bytes), time, status);
 }
 
 // A text stream that keeps its lines; a hook runs before each line.

@@ -8,23 +8,13 @@
 #include "ZelGeneral/can/DDCanMailWithTime.h"
 #include "ZelGeneral/can/ICanLogger.h"
 #include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneralTest/FrameBytes.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
 using zel::can::CanNetLog;
 using zel::can::DDCanMailWithTime;
-
-DDCanFrame canNetLogFrame(std::uint32_t id, std::vector<std::uint8_t> bytes)
-{
-    DDCanFrame frame{};
-    frame.id = id;
-    frame.length = static_cast<std::uint16_t>(bytes.size());
-    for (std::size_t i = 0; i < bytes.size() && i < 8; ++i) {
-        frame.data[i] = bytes[i];
-    }
-    return frame;
-}
 
 class CanNetLogRecords : public zel::can::ICanLogger {
 public:
@@ -54,9 +44,9 @@ TEST_F(CanNetLogTest, TheBinaryFileHoldsTheTimeUnitsTheModeAndEachRecord)
         CanNetLog log(false, ZelString("App_0_MAIN_0"), &ManualTickCount::ticks);
         log.start();
         ManualTickCount::pass(1500);
-        log.log(canNetLogFrame(0x1A1, {0x11, 0x22}), CanNetLog::kReceivedStatus);
+        log.log(frametest::frameOf<DDCanFrame>(0x1A1, {0x11, 0x22}), CanNetLog::kReceivedStatus);
         log.stop();
-        log.log(canNetLogFrame(0x1A2, {}), CanNetLog::kSentStatus);
+        log.log(frametest::frameOf<DDCanFrame>(0x1A2, {}), CanNetLog::kSentStatus);
     }
     ZelRamFile file(ZelString("App_0_MAIN_0.BIN"));
     ASSERT_TRUE(file.open(ZelText::BinaryRead));
@@ -89,21 +79,21 @@ TEST_F(CanNetLogTest, WithAnIdentifierListOnlyListedFramesReachTheLogger)
     CanNetLogRecords logger;
     CanNetLog log(false, ZelString("App_0_MAIN_0"), &ManualTickCount::ticks);
     log.setLogger(&logger);
-    log.log(canNetLogFrame(0x181, {}), CanNetLog::kSentStatus);
+    log.log(frametest::frameOf<DDCanFrame>(0x181, {}), CanNetLog::kSentStatus);
     EXPECT_TRUE(logger.records.empty());
 
     log.start();
     log.addIdentifier(0x181);
     ManualTickCount::pass(20);
-    log.log(canNetLogFrame(0x182, {}), CanNetLog::kSentStatus);
-    log.log(canNetLogFrame(0x181, {0x01}), CanNetLog::kSentStatus);
+    log.log(frametest::frameOf<DDCanFrame>(0x182, {}), CanNetLog::kSentStatus);
+    log.log(frametest::frameOf<DDCanFrame>(0x181, {0x01}), CanNetLog::kSentStatus);
     ASSERT_EQ(logger.records.size(), 1u);
     EXPECT_EQ(logger.records[0].id, 0x181u);
     EXPECT_EQ(logger.records[0].getTime(), 20);
     EXPECT_EQ(logger.records[0].getStatus(), CanNetLog::kSentStatus);
 
     log.setLogAll();
-    log.log(canNetLogFrame(0x182, {}), CanNetLog::kReceivedStatus);
+    log.log(frametest::frameOf<DDCanFrame>(0x182, {}), CanNetLog::kReceivedStatus);
     EXPECT_EQ(logger.records.size(), 2u);
 }
 

@@ -26,22 +26,13 @@
 
 namespace {
 
+using cantest::mailOf;
+
 std::atomic<std::uint32_t> g_canNetTicks{1000};
 
 std::uint32_t manualCanNetTicks()
 {
     return g_canNetTicks.load();
-}
-
-CanMail netMailOf(std::uint16_t net, std::uint16_t code, bool broadcast, std::int32_t module,
-               std::vector<std::uint8_t> bytes = {})
-{
-    CanMail mail(CanMailHeader(net, code, broadcast, module));
-    mail.length = static_cast<std::uint16_t>(bytes.size());
-    for (std::size_t i = 0; i < bytes.size() && i < sizeof mail.data; ++i) {
-        mail.data[i] = bytes[i];
-    }
-    return mail;
 }
 
 // Net 0 nodes: module 5 -> 0x21, 10 -> 8, 30 -> 9, 40 -> 1. Net 1 nodes:
@@ -71,7 +62,7 @@ protected:
     // The peer's next frame is the marker: nothing was sent before it.
     void expectNothingBeforeMarker()
     {
-        canSend(netMailOf(0, 14, true, -1, {0xEE}), false);
+        canSend(mailOf(0, 14, true, -1, {0xEE}), false);
         DDCanFrame frame{};
         ASSERT_TRUE(m_peer.next(frame));
         EXPECT_EQ(14u * 128u, frame.id);
@@ -96,11 +87,11 @@ TEST_F(CanNetTest, MailsGoOutWithTheIdentifierOfTheirNetsNode)
         std::uint32_t id;
     };
     const Case cases[] = {
-        {netMailOf(0, 3, false, 5, {0x42}), 0x1A1},
-        {netMailOf(0, 3, true, 5, {0x42}), 0x180},
-        {netMailOf(0, 3, false, -1), 0x180},
-        {netMailOf(0, 11, false, 10, {1, 2, 3, 4, 5, 6, 7, 8}), 11 * 128 + 8},
-        {netMailOf(1, 3, false, 5, {0x42}), 0x1A2},
+        {mailOf(0, 3, false, 5, {0x42}), 0x1A1},
+        {mailOf(0, 3, true, 5, {0x42}), 0x180},
+        {mailOf(0, 3, false, -1), 0x180},
+        {mailOf(0, 11, false, 10, {1, 2, 3, 4, 5, 6, 7, 8}), 11 * 128 + 8},
+        {mailOf(1, 3, false, 5, {0x42}), 0x1A2},
     };
     for (const Case& c : cases) {
         canSend(c.mail, false);
@@ -162,17 +153,17 @@ TEST_F(CanNetTest, TheLogTakesSentAndReceivedFramesOfItsListWithTheTimeSinceItsS
     OSH_createMailbox(&raw, sizeof(DDCanFrame), 4, "LoggedFrames");
     canRegisterReceiver(raw, CanMailHeader(0, 1, false, -1));
 
-    canSend(netMailOf(0, 1, true, -1, {1}), false);  // before the start: not logged
+    canSend(mailOf(0, 1, true, -1, {1}), false);  // before the start: not logged
     canStartLog(0);
     canAddLogIdentifier(0, 0x80);
     g_canNetTicks += 250;
-    canSend(netMailOf(0, 1, true, -1, {2}), false);
-    canSend(netMailOf(0, 2, true, -1, {3}), false);  // 0x100, not in the list
+    canSend(mailOf(0, 1, true, -1, {2}), false);
+    canSend(mailOf(0, 2, true, -1, {3}), false);  // 0x100, not in the list
     m_peer.send(0x80, {7, 8});
     DDCanFrame frame{};
     ASSERT_TRUE(OSH_receiveMailTimeout(raw, &frame, 5000));
     canStopLog(0);
-    canSend(netMailOf(0, 1, true, -1, {4}), false);
+    canSend(mailOf(0, 1, true, -1, {4}), false);
     canSetLogger(0, nullptr);
     EXPECT_EQ(logger.records(), (std::vector<std::string>{"0 128 250", "9 128 250"}));
 }
@@ -187,11 +178,11 @@ TEST_F(CanNetTest, TheLogTakesALocalFrameOnceAsReceivedAndNothingHeldBackByTheBu
     canStartLog(0);
     canLogAll(0);
 
-    canSend(netMailOf(0, 3, false, 5, {1}), true);
+    canSend(mailOf(0, 3, false, 5, {1}), true);
     CanMail mail;
     ASSERT_TRUE(own.receiveTimeout(mail, 5000));
     canSetBusSendOff(true);
-    canSend(netMailOf(0, 3, false, 10, {2}), false);
+    canSend(mailOf(0, 3, false, 10, {2}), false);
     canSetBusSendOff(false);
     canStopLog(0);
     canSetLogger(0, nullptr);
@@ -204,7 +195,7 @@ TEST_F(CanNetTest, TheSecondNetReceivesWhatTheMainNetSends)
     CanMailbox box(4, "SecondNet");
     canRegisterReceiver(box.getHandle(), CanMailHeader(1, 4, false, 10));
 
-    canSend(netMailOf(0, 4, false, 30, {0x55}), false);
+    canSend(mailOf(0, 4, false, 30, {0x55}), false);
     CanMail mail;
     ASSERT_TRUE(box.receiveTimeout(mail, 5000));
     EXPECT_EQ(1, mail.net);
@@ -286,8 +277,8 @@ TEST_F(CanNetTest, TheSendFilterHoldsBackMatchingIdentifiers)
 {
     init();
     canSetSendFilter(0, 0x100, 0x780);
-    canSend(netMailOf(0, 3, false, 5), false);   // 0x1A1
-    canSend(netMailOf(0, 2, false, 40), false);  // 0x101, held back
+    canSend(mailOf(0, 3, false, 5), false);   // 0x1A1
+    canSend(mailOf(0, 2, false, 40), false);  // 0x101, held back
     DDCanFrame frame{};
     ASSERT_TRUE(m_peer.next(frame));
     EXPECT_EQ(0x1A1u, frame.id);
@@ -298,13 +289,13 @@ TEST_F(CanNetTest, TheSendFilterHoldsBackMatchingIdentifiers)
     canSetSendFilter(0, 0x1FF, 0x780);
     CanMailbox own(4, "Own");
     canRegisterReceiver(own.getHandle(), CanMailHeader(0, 3, true, -1));
-    canSend(netMailOf(0, 3, true, -1), true);
+    canSend(mailOf(0, 3, true, -1), true);
     expectNothingBeforeMarker();
     CanMail mail;
     EXPECT_FALSE(own.tryReceive(mail));
 
     canClearSendFilter(0);
-    canSend(netMailOf(0, 2, false, 40), false);
+    canSend(mailOf(0, 2, false, 40), false);
     ASSERT_TRUE(m_peer.next(frame));
     EXPECT_EQ(0x101u, frame.id);
 }
@@ -316,8 +307,8 @@ TEST_F(CanNetTest, LocalSendsReachTheOwnReceiversAlsoWhileTheBusIsSwitchedOff)
     canRegisterReceiver(own.getHandle(), CanMailHeader(0, 3, false, 5));
 
     canSetBusSendOff(true);
-    canSend(netMailOf(0, 3, false, 5, {1}), true);
-    canSend(netMailOf(0, 3, false, 5, {2}), false);
+    canSend(mailOf(0, 3, false, 5, {1}), true);
+    canSend(mailOf(0, 3, false, 5, {2}), false);
     CanMail mail;
     ASSERT_TRUE(own.receiveTimeout(mail, 5000));
     EXPECT_EQ(1, mail.data[0]);
@@ -326,7 +317,7 @@ TEST_F(CanNetTest, LocalSendsReachTheOwnReceiversAlsoWhileTheBusIsSwitchedOff)
     expectNothingBeforeMarker();
 
     // Switched on again, a local send goes to the bus as well.
-    canSend(netMailOf(0, 3, false, 5, {3}), true);
+    canSend(mailOf(0, 3, false, 5, {3}), true);
     DDCanFrame frame{};
     ASSERT_TRUE(m_peer.next(frame));
     EXPECT_EQ(3, frame.data[0]);
@@ -344,9 +335,9 @@ TEST_F(CanNetTest, BusLoadCountsTheBitsSentOverTheElapsedTime)
     canStartBusLoad(0);
     // 1157 frames of 8 bytes and one empty frame: 125000 bits.
     for (int i = 0; i < 1157; ++i) {
-        canSend(netMailOf(0, 3, false, 5, {1, 2, 3, 4, 5, 6, 7, 8}), false);
+        canSend(mailOf(0, 3, false, 5, {1, 2, 3, 4, 5, 6, 7, 8}), false);
     }
-    canSend(netMailOf(0, 3, false, 5), false);
+    canSend(mailOf(0, 3, false, 5), false);
     g_canNetTicks += 1000;
     ASSERT_TRUE(canReadBusLoad(0, percent));
     EXPECT_EQ(50, percent);
@@ -357,14 +348,14 @@ TEST_F(CanNetTest, BusLoadCountsTheBitsSentOverTheElapsedTime)
     EXPECT_EQ(0, percent);
 
     // 108 bits in 1 ms: 43.2 %; a second start does not restart.
-    canSend(netMailOf(0, 3, false, 5, {1, 2, 3, 4, 5, 6, 7, 8}), false);
+    canSend(mailOf(0, 3, false, 5, {1, 2, 3, 4, 5, 6, 7, 8}), false);
     canStartBusLoad(0);
     g_canNetTicks += 1;
     ASSERT_TRUE(canReadBusLoad(0, percent));
     EXPECT_EQ(43, percent);
 
     // No time passed: counted as one millisecond.
-    canSend(netMailOf(0, 3, false, 5, {1, 2, 3, 4, 5, 6, 7, 8}), false);
+    canSend(mailOf(0, 3, false, 5, {1, 2, 3, 4, 5, 6, 7, 8}), false);
     ASSERT_TRUE(canReadBusLoad(0, percent));
     EXPECT_EQ(43, percent);
 
@@ -441,8 +432,8 @@ TEST_F(CanNetTest, HeadersWithoutIdentifierAreNeitherSentNorRegistered)
     CanMailbox box(4, "Unmapped");
     canRegisterReceiver(box.getHandle(), CanMailHeader(0, 3, false, 77));
     EXPECT_TRUE(checks.contains("Can(77)"));
-    canSend(netMailOf(0, 3, false, 77), false);
-    canSend(netMailOf(0, 16, true, -1), false);
+    canSend(mailOf(0, 3, false, 77), false);
+    canSend(mailOf(0, 16, true, -1), false);
     EXPECT_TRUE(checks.contains("Can(16)"));
     expectNothingBeforeMarker();
 
@@ -471,7 +462,7 @@ TEST_F(CanNetTest, NetsAreCreatedOnceAndFunctionsOnOtherNetsDoNothing)
 
     CanMailbox box(4, "Nowhere");
     canRegisterReceiver(box.getHandle(), CanMailHeader(2, 3, false, 5));
-    canSend(netMailOf(2, 3, false, 5), false);
+    canSend(mailOf(2, 3, false, 5), false);
     canSetSendFilter(2, 0, 0);
     canStartBusLoad(2);
     std::int32_t percent = -1;
@@ -514,7 +505,7 @@ TEST(CanNetTableTest, DestroyingTheTableEndsItsNetsStartedOrNot)
         // Net 1 stays held.
     }
     EXPECT_EQ(nullptr, CanNetTable::installed());
-    canSend(netMailOf(0, 3, false, 5, {1}), true);
+    canSend(mailOf(0, 3, false, 5, {1}), true);
     peer.send(0x1A1, {2});
 
     // A new table starts afresh; a second one at the same time is refused.

@@ -23,27 +23,6 @@ namespace {
 
 const DDCanConfiguration kParameters{{1, 9, 4, 3}};
 
-CanMail simulatorMailOf(std::uint16_t net, std::uint16_t code, std::int32_t module, std::vector<std::uint8_t> bytes = {})
-{
-    CanMail mail(CanMailHeader(net, code, false, module));
-    mail.length = static_cast<std::uint16_t>(bytes.size());
-    for (std::size_t i = 0; i < bytes.size() && i < sizeof mail.data; ++i) {
-        mail.data[i] = bytes[i];
-    }
-    return mail;
-}
-
-DDCanMail simulatorFrameOf(std::uint32_t id, std::vector<std::uint8_t> bytes)
-{
-    DDCanMail frame{};
-    frame.id = id;
-    frame.length = static_cast<std::uint16_t>(bytes.size());
-    for (std::size_t i = 0; i < bytes.size() && i < sizeof frame.data; ++i) {
-        frame.data[i] = bytes[i];
-    }
-    return frame;
-}
-
 // Module 30 has node 9 on every net (from the module information).
 class CanSimulatorNetsTest : public ::testing::Test {
 protected:
@@ -77,8 +56,8 @@ TEST_F(CanSimulatorNetsTest, NineNetsOpenByNameAndIndex)
         EXPECT_FALSE(canIs29Bit(net));
     }
     // A mapped module goes out with its node, an unmapped one is the node.
-    canSend(simulatorMailOf(5, 4, 30, {0x11}), false);
-    canSend(simulatorMailOf(8, 14, 0x21, {5}), false);
+    canSend(cantest::mailOf(5, 4, false, 30, {0x11}), false);
+    canSend(cantest::mailOf(8, 14, false, 0x21, {5}), false);
     DDCanFrame frame{};
     ASSERT_TRUE(peers[5]->next(frame));
     EXPECT_EQ(4u * 128u + 9u, frame.id);
@@ -120,10 +99,10 @@ TEST_F(CanSimulatorNetsTest, TwentyNineBitNetsCarryRawFramesOnly)
     FailedChecks checks;
     canRegisterReceiver(box.getHandle(), CanMailHeader(6, 14, false, 30));
     EXPECT_FALSE(checks.empty());
-    canSend(simulatorMailOf(6, 14, 30, {5}), false);
+    canSend(cantest::mailOf(6, 14, false, 30, {5}), false);
 
     // Identifiers pass the bus unchanged, up to the 29-bit range.
-    EXPECT_EQ(0, canWriteFrame(6, simulatorFrameOf(0x18FECA00u, {0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0}), 0));
+    EXPECT_EQ(0, canWriteFrame(6, frametest::frameOf<DDCanMail>(0x18FECA00u, {0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0}), 0));
     DDCanFrame frame{};
     ASSERT_TRUE(peer.next(frame));
     EXPECT_EQ(0x18FECA00u, frame.id);
@@ -131,9 +110,9 @@ TEST_F(CanSimulatorNetsTest, TwentyNineBitNetsCarryRawFramesOnly)
     EXPECT_EQ(0xFF, frame.data[2]);
     // The 11-bit net receives the engine frame from the same bus and drops
     // it; a frame beyond the range is not written.
-    canWriteFrame(6, simulatorFrameOf(0x20000000u, {1}), 0);
-    canWriteFrame(1, simulatorFrameOf(0x800u, {1}), 0);
-    EXPECT_EQ(0, canWriteFrame(1, simulatorFrameOf(0x1A1u, {7}), 0));
+    canWriteFrame(6, frametest::frameOf<DDCanMail>(0x20000000u, {1}), 0);
+    canWriteFrame(1, frametest::frameOf<DDCanMail>(0x800u, {1}), 0);
+    EXPECT_EQ(0, canWriteFrame(1, frametest::frameOf<DDCanMail>(0x1A1u, {7}), 0));
     ASSERT_TRUE(peer.next(frame));
     EXPECT_EQ(0x1A1u, frame.id);
     EXPECT_EQ(0, peer.waiting());
@@ -162,8 +141,8 @@ TEST_F(CanSimulatorNetsTest, ANetWithoutCanWritesNothing)
 {
     cantest::Peer peer(m_name);
     canInit(m_name.c_str(), 0, "", kParameters);
-    EXPECT_EQ(3, canWriteFrame(3, simulatorFrameOf(0x181u, {1}), 0));
-    EXPECT_EQ(0, canWriteFrame(0, simulatorFrameOf(0x182u, {2}), 0));
+    EXPECT_EQ(3, canWriteFrame(3, frametest::frameOf<DDCanMail>(0x181u, {1}), 0));
+    EXPECT_EQ(0, canWriteFrame(0, frametest::frameOf<DDCanMail>(0x182u, {2}), 0));
     DDCanFrame frame{};
     ASSERT_TRUE(peer.next(frame));
     EXPECT_EQ(0x182u, frame.id);
@@ -175,7 +154,7 @@ TEST_F(CanSimulatorNetsTest, ALocalRawWriteReachesTheOwnReceivers)
     cantest::startTask(0);
     CanMailbox box(4, "Local");
     canRegisterReceiver(box.getHandle(), CanMailHeader(0, 3, false, 30));
-    canWriteFrame(0, simulatorFrameOf(3u * 128u + 9u, {0x42}), 1);
+    canWriteFrame(0, frametest::frameOf<DDCanMail>(3u * 128u + 9u, {0x42}), 1);
     CanMail mail;
     ASSERT_TRUE(box.receiveTimeout(mail, 5000));
     EXPECT_EQ(30, mail.module);

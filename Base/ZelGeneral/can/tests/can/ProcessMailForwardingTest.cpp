@@ -82,6 +82,13 @@ protected:
         proctest::ensureShell();
         static Forwarding* shared = new Forwarding;
         f = shared;
+        startAfresh();
+    }
+
+    // No hook on the bus, both modules alive, the mailboxes empty and no
+    // frame sent yet.
+    void startAfresh()
+    {
         f->can.setHook(nullptr);
         // Past every earlier heartbeat and the units' first window.
         ManualMicros::passMs(10000);
@@ -261,39 +268,47 @@ TEST_F(ProcessMailForwardingTest, StartFrameForAnotherModulesProcessGetsNoAnswer
     EXPECT_TRUE(checks.contains("ProcessMailSender(30)@100"));
 }
 
-TEST_F(ProcessMailForwardingTest, RepeatedSequenceNumberEndsWithTheErrorAcknowledge)
+// The receiver ends a transfer whose data frames the bus spoils: with the
+// error acknowledge where it sees a sequence number again, without one where
+// a frame never comes.
+TEST_F(ProcessMailForwardingTest, ASpoiledDataFrameEndsTheTransfer)
 {
-    f->can.setHook([](CanMail& frame) {
-        if (frame.functionCode == ProcessMailFrames::kDataCode && frame.data[0] == 1) {
-            frame.data[0] = 0;
-        }
-        return true;
-    });
-    FailedChecks checks;
-    EXPECT_FALSE(forwardServed(mailTo(kLocal, 20)));
+    struct Case {
+        const char* what;
+        bool (*spoil)(CanMail& frame);
+        std::int32_t payloadSize;
+        std::size_t acks;
+        std::uint8_t lastAck;
+        const char* receiverReport;
+    };
+    const Case cases[] = {
+        {"the second data frame repeats the first one's sequence number",
+         [](CanMail& frame) {
+             if (frame.functionCode == ProcessMailFrames::kDataCode && frame.data[0] == 1) {
+                 frame.data[0] = 0;
+             }
+             return true;
+         },
+         20, 2, 0, "ProcessMailReceiver(0)@105"},
+        {"data frame 4 is lost",
+         [](CanMail& frame) { return frame.functionCode != ProcessMailFrames::kDataCode || frame.data[0] != 4; }, 30,
+         1, 3, "ProcessMailReceiver(FATAL Error: Timeout)@88"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        f->can.setHook(c.spoil);
+        FailedChecks checks;
+        EXPECT_FALSE(forwardServed(mailTo(kLocal, c.payloadSize)));
 
-    const std::vector<CanMail> acks = f->can.sent(ProcessMailFrames::kAckCode);
-    ASSERT_EQ(2u, acks.size());
-    EXPECT_EQ(0, acks[1].data[0]);
-    EXPECT_TRUE(checks.contains("ProcessMailReceiver(0)@105"));
-    EXPECT_TRUE(checks.contains("ProcessMailSender(20)@89"));
-    ZelMail delivered;
-    EXPECT_FALSE(takeDelivered(delivered));
-}
-
-TEST_F(ProcessMailForwardingTest, MissingDataFrameTimesOutWithoutErrorAcknowledge)
-{
-    f->can.setHook([](CanMail& frame) {
-        return frame.functionCode != ProcessMailFrames::kDataCode || frame.data[0] != 4;
-    });
-    FailedChecks checks;
-    EXPECT_FALSE(forwardServed(mailTo(kLocal, 30)));
-
-    const std::vector<CanMail> acks = f->can.sent(ProcessMailFrames::kAckCode);
-    ASSERT_EQ(1u, acks.size());
-    EXPECT_EQ(3, acks[0].data[0]);
-    EXPECT_TRUE(checks.contains("ProcessMailReceiver(FATAL Error: Timeout)@88"));
-    EXPECT_TRUE(checks.contains("ProcessMailSender(20)@89"));
+        const std::vector<CanMail> acks = f->can.sent(ProcessMailFrames::kAckCode);
+        ASSERT_EQ(c.acks, acks.size());
+        EXPECT_EQ(c.lastAck, acks.back().data[0]);
+        EXPECT_TRUE(checks.contains(c.receiverReport));
+        EXPECT_TRUE(checks.contains("ProcessMailSender(20)@89"));
+        ZelMail delivered;
+        EXPECT_FALSE(takeDelivered(delivered));
+    }
 }
 
 TEST_F(ProcessMailForwardingTest, MalformedFramesAreRefusedWithAReport)

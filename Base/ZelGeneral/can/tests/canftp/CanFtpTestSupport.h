@@ -26,6 +26,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcess.h"
+#include "file/SlotFile.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
 #include "support/TempFolder.h"
@@ -75,7 +76,7 @@ inline std::string nativeOf(const ZelFileInfo& file)
 inline ZelFileInfo slotFile(const char* name)
 {
     workFolder();
-    return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false);
+    return filetest::slotFile(name);
 }
 
 inline void writeFile(const ZelFileInfo& file, const std::string& content)

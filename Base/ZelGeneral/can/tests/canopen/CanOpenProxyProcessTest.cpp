@@ -32,6 +32,7 @@
 #include "ZelGeneral/process/ProcessMapEntry.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "canopen/SdoTestSupport.h"
+#include "file/SlotFile.h"
 #include "process/ProcessTestSupport.h"
 
 using namespace zel::can_open;
@@ -147,11 +148,6 @@ private:
     std::thread m_thread;
 };
 
-ZelFileInfo proxyDiskFile(const char* name)
-{
-    return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false);
-}
-
 std::string proxyTextOf(const ZelFileInfo& file)
 {
     ZelFileInfo copy(file);
@@ -197,9 +193,9 @@ TEST_F(CanOpenProxyProcessTest, AStepWritesTheItemsAndAnswersWhetherTheStatusIsO
     for (const Case& c : {Case{1, true}, Case{2, false}, Case{5, false}}) {
         m_database.writeNumber(kProxyNodeA, 0);
         ProxyAnswer answer(kProxyFileA, kProxyStatusA, c.status);
-        EXPECT_EQ(c.result, m_proxy.uploadFile(proxyDiskFile("LOG.TXT"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA)) << c.status;
+        EXPECT_EQ(c.result, m_proxy.uploadFile(filetest::slotFile("LOG.TXT"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA)) << c.status;
         EXPECT_EQ(20, m_database.number(kProxyNodeA));
-        EXPECT_EQ(proxyTextOf(proxyDiskFile("LOG.TXT")), m_database.text(kProxyFileA));
+        EXPECT_EQ(proxyTextOf(filetest::slotFile("LOG.TXT")), m_database.text(kProxyFileA));
         EXPECT_EQ(0u, m_database.subscriptionCount()) << "the subscription ends with the step";
     }
 }
@@ -210,14 +206,14 @@ TEST_F(CanOpenProxyProcessTest, SecondCallerWaitsForTheFirstsResult)
     const std::int32_t secondWrites = m_database.writeCount(kProxyFileB);
     std::atomic<int> done{0};
     std::thread first([&] {
-        EXPECT_TRUE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
+        EXPECT_TRUE(m_proxy.uploadFile(filetest::slotFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
         ++done;
     });
     ASSERT_TRUE(proctest::waitFor([&] { return m_database.writeCount(kProxyFileA) == firstWrites + 1; }));
     std::atomic<std::uint32_t> secondThread{0};
     std::thread second([&] {
         secondThread.store(OSH_getCurrentThreadId());
-        EXPECT_TRUE(m_proxy.uploadFile(proxyDiskFile("B"), 21, kProxyFileB, kProxyStatusB, kProxyNodeB));
+        EXPECT_TRUE(m_proxy.uploadFile(filetest::slotFile("B"), 21, kProxyFileB, kProxyStatusB, kProxyNodeB));
         ++done;
     });
     // Its one wait before its writes is for the first request's end.
@@ -319,7 +315,7 @@ TEST_F(CanOpenProxyProcessTest, ASilentTransferEndsAtTheBoundAndItsLeftoversAreD
     const std::uint32_t start = m_world.shell.now();
     const int waits = m_world.shell.silentWaits();
     m_world.shell.silence(true);
-    EXPECT_FALSE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
+    EXPECT_FALSE(m_proxy.uploadFile(filetest::slotFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
     m_world.shell.silence(false);
     // One wait for the whole bound, and no more after it.
     EXPECT_EQ(300u, m_world.shell.now() - start);
@@ -332,7 +328,7 @@ TEST_F(CanOpenProxyProcessTest, ASilentTransferEndsAtTheBoundAndItsLeftoversAreD
     sendProxyOrder(kProxyStatusA, 1);
     {
         ProxyAnswer refused(kProxyFileA, kProxyStatusA, 2);
-        EXPECT_FALSE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
+        EXPECT_FALSE(m_proxy.uploadFile(filetest::slotFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
     }
     m_proxy.setWaitLimit(CanOpenProxyProcess::kDefaultWaitLimitMs);
 }
@@ -341,7 +337,7 @@ TEST_F(CanOpenProxyProcessTest, OtherMailsDuringAStepAreDroppedWithAReport)
 {
     FailedChecks checks;
     ProxyAnswer answer(kProxyFileA, kProxyStatusA, 1, 1, [] { sendProxyOrder(kProxyStray, 1); });
-    EXPECT_TRUE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
+    EXPECT_TRUE(m_proxy.uploadFile(filetest::slotFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
     EXPECT_TRUE(checks.contains("CanOpenProxyProcess(-20)@381"));
 }
 
@@ -358,7 +354,7 @@ TEST_F(CanOpenProxyProcessTest, AGeneralStatusMailAnswersTheStep)
             MailServer::instance()->send(m_proxy.getProcessIdent(), mail);
         }
     });
-    EXPECT_TRUE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
+    EXPECT_TRUE(m_proxy.uploadFile(filetest::slotFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
     sdoLayer.join();
     EXPECT_EQ(statusWrites + 1, m_database.writeCount(kProxyStatusA)) << "only the proxy's own clearing";
 }

@@ -20,7 +20,6 @@
 #include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionary.h"
-#include "ZelGeneral/canopen/CanOpenServerObserver.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -49,14 +48,6 @@ enum ExchangeItem : std::int32_t {
     kClientFileName = -303,
     kClientFileResult = -304,
     kProgress = -110061
-};
-
-class Counter : public CanOpenServerObserver {
-public:
-    void transferDone(const CanOpenServerDictionaryItem&) override { ++done; }
-    void transferFailed(const CanOpenServerDictionaryItem&) override { ++failed; }
-    std::atomic<int> done{0};
-    std::atomic<int> failed{0};
 };
 
 std::string exchangePattern(std::size_t size)
@@ -163,7 +154,7 @@ protected:
     TestDisks m_disks;
     sdotest::TestDataBase m_database;
     SDOSingleModuleMutexProvider m_provider;
-    Counter m_observer;
+    sdotest::TransferOutcomes m_observer;
     sdotest::MemoryActor m_actor;
     CanOpenServerDictionary m_dictionary;
     CanOpenSDOClientDownload m_download;

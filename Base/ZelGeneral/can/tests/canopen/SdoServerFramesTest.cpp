@@ -2,7 +2,6 @@
 // the client.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionary.h"
-#include "ZelGeneral/canopen/CanOpenServerObserver.h"
 #include "support/PrintCapture.h"
 
 using namespace zel::can_open;
@@ -23,14 +21,6 @@ using sdotest::kRequestId;
 namespace {
 
 enum ServerItem : std::int32_t { kFramesText = -401, kFileName = -402, kControl = -403, kFramesWord = -404 };
-
-class Outcomes : public CanOpenServerObserver {
-public:
-    void transferDone(const CanOpenServerDictionaryItem&) override { ++done; }
-    void transferFailed(const CanOpenServerDictionaryItem&) override { ++failed; }
-    std::atomic<int> done{0};
-    std::atomic<int> failed{0};
-};
 
 class SdoServerFramesTest : public sdotest::SdoFramesFixture {
 protected:
@@ -66,7 +56,7 @@ protected:
         return !m_bus.nextWithId(kAnswerId, frame, waitMs);
     }
 
-    Outcomes m_outcomes;
+    sdotest::TransferOutcomes m_outcomes;
     CanOpenServerDictionary m_dictionary;
     std::unique_ptr<CanOpenSDOServerTask> m_server;
 };

@@ -16,14 +16,10 @@
 
 using namespace zel::datapoint;
 using dbtest::DbFixture;
+using dbtest::elementConfig;
 using dptest::RecordingSubscriber;
 
 namespace {
-
-DbDatapointConfig serverElement(std::int32_t id, std::int32_t index, std::int32_t unit = 2, const char* name = "")
-{
-    return DbDatapointConfig(DataBaseIdent(id, unit, index), ZelString(name));
-}
 
 // A change mail of the item element with the value kind.
 ZelMail serverChangeMail(std::int32_t id, std::int32_t index, std::int32_t kind, std::int32_t unit = 2)
@@ -56,8 +52,8 @@ protected:
 
 TEST_F(DbDatapointServerTest, EqualElementsUnderOtherNamesAreOneDatapointNamedAfterTheItem)
 {
-    LongDatapoint& a = server.getLongDatapoint(serverElement(dbtest::kLongs, 4, 2, "first name"));
-    LongDatapoint& b = server.getLongDatapoint(serverElement(dbtest::kLongs, 4, 2, "second name"));
+    LongDatapoint& a = server.getLongDatapoint(elementConfig(dbtest::kLongs, 4, 2, "first name"));
+    LongDatapoint& b = server.getLongDatapoint(elementConfig(dbtest::kLongs, 4, 2, "second name"));
     EXPECT_EQ(&a, &b);
     EXPECT_STREQ(a.getConfig().getName().c_str(), "DBI_TEST");
     EXPECT_FALSE(a.isIndexed());
@@ -65,7 +61,7 @@ TEST_F(DbDatapointServerTest, EqualElementsUnderOtherNamesAreOneDatapointNamedAf
 
 TEST_F(DbDatapointServerTest, ItServesDatabaseConfigurationsOnly)
 {
-    EXPECT_TRUE(server.supports(serverElement(dbtest::kLongs, 0)));
+    EXPECT_TRUE(server.supports(elementConfig(dbtest::kLongs, 0)));
     EXPECT_TRUE(server.supports(DbVectorDatapointConfig(dbtest::kLongs, 2)));
     EXPECT_FALSE(server.supports(DatapointConfig(ZelString("x"), 0)));
     EXPECT_FALSE(server.supports(VectorDatapointConfig(ZelString("x"))));
@@ -80,10 +76,10 @@ TEST_F(DbDatapointServerTest, ItServesDatabaseConfigurationsOnly)
 
 TEST_F(DbDatapointServerTest, AnItemTheDatabaseCannotBindIsRefusedAndNotKept)
 {
-    EXPECT_THROW(server.getFloatDatapoint(serverElement(999, 0)), DbNoAccessException);
-    EXPECT_THROW(server.getFloatDatapoint(serverElement(dbtest::kLongs, 0)), DbNoAccessException) << "another kind";
+    EXPECT_THROW(server.getFloatDatapoint(elementConfig(999, 0)), DbNoAccessException);
+    EXPECT_THROW(server.getFloatDatapoint(elementConfig(dbtest::kLongs, 0)), DbNoAccessException) << "another kind";
     fixture.db.entries[999] = fixture.db.entries[dbtest::kFloat];
-    EXPECT_FLOAT_EQ(server.getFloatDatapoint(serverElement(999, 0)).get(), 1.5f) << "a later request tries again";
+    EXPECT_FLOAT_EQ(server.getFloatDatapoint(elementConfig(999, 0)).get(), 1.5f) << "a later request tries again";
 }
 
 TEST_F(DbDatapointServerTest, TheServerIsAMailHandlerOfItsContextWhileItLives)
@@ -98,7 +94,7 @@ TEST_F(DbDatapointServerTest, TheServerIsAMailHandlerOfItsContextWhileItLives)
 
 TEST_F(DbDatapointServerTest, ChangeMailsNotifyTheElementsSubscribersOnce)
 {
-    FloatDatapoint& flow = server.getFloatDatapoint(serverElement(dbtest::kFloat, 0));
+    FloatDatapoint& flow = server.getFloatDatapoint(elementConfig(dbtest::kFloat, 0));
     RecordingSubscriber subscriber;
     flow.subscribe(DatapointSubscription(&subscriber));
     fixture.items.mails.sent.clear();
@@ -115,7 +111,7 @@ TEST_F(DbDatapointServerTest, AChangeMailForAnElementNobodyAskedForMakesItAndNot
 {
     handleMail(server, serverChangeMail(dbtest::kLongs, 3, DB_KIND_LONG));
     RecordingSubscriber subscriber;
-    LongDatapoint& third = server.getLongDatapoint(serverElement(dbtest::kLongs, 3));
+    LongDatapoint& third = server.getLongDatapoint(elementConfig(dbtest::kLongs, 3));
     EXPECT_EQ(third.get(), 5);
 
     FailedChecks checks;
@@ -125,8 +121,8 @@ TEST_F(DbDatapointServerTest, AChangeMailForAnElementNobodyAskedForMakesItAndNot
 
 TEST_F(DbDatapointServerTest, RequestsForTheOwnUnitMeetTheChangeMailsOfTheItemsUnit)
 {
-    LongDatapoint& own = server.getLongDatapoint(serverElement(dbtest::kLongs, 1, -1));
-    EXPECT_EQ(&own, &server.getLongDatapoint(serverElement(dbtest::kLongs, 1, 2)));
+    LongDatapoint& own = server.getLongDatapoint(elementConfig(dbtest::kLongs, 1, -1));
+    EXPECT_EQ(&own, &server.getLongDatapoint(elementConfig(dbtest::kLongs, 1, 2)));
     RecordingSubscriber subscriber;
     own.subscribe(DatapointSubscription(&subscriber));
     EXPECT_EQ(fixture.deliver(server, owner), 1u);
@@ -139,7 +135,7 @@ TEST_F(DbDatapointServerTest, RequestsFromAnotherThreadMeetTheChangeMailsOfTheCo
     std::thread requester([&] {
         for (int round = 0; round < 50; ++round) {
             for (std::int32_t index = 0; index < 6; ++index) {
-                server.getLongDatapoint(serverElement(dbtest::kLongs, index));
+                server.getLongDatapoint(elementConfig(dbtest::kLongs, index));
             }
             server.getLongVectorDatapoint(DbVectorDatapointConfig(dbtest::kLongs, 2)).getElement(5);
         }
@@ -152,7 +148,7 @@ TEST_F(DbDatapointServerTest, RequestsFromAnotherThreadMeetTheChangeMailsOfTheCo
     requester.join();
     LongVectorDatapoint& vector = server.getLongVectorDatapoint(DbVectorDatapointConfig(dbtest::kLongs, 2));
     for (std::int32_t index = 0; index < 6; ++index) {
-        EXPECT_EQ(&vector.getElement(index), &server.getLongDatapoint(serverElement(dbtest::kLongs, index)));
+        EXPECT_EQ(&vector.getElement(index), &server.getLongDatapoint(elementConfig(dbtest::kLongs, index)));
         EXPECT_EQ(vector.getElement(index).getConfig().getKey().getDiscriminator(), index);
     }
 }
@@ -161,7 +157,7 @@ TEST(DbDatapointServerAloneTest, WithoutAMailServiceItServesButNeverHearsOfChang
 {
     DbFixture fixture;
     DbDatapointServer server(&fixture.access, ProcessIdent(79), nullptr);
-    LongDatapoint& first = server.getLongDatapoint(serverElement(dbtest::kLongs, 0));
+    LongDatapoint& first = server.getLongDatapoint(elementConfig(dbtest::kLongs, 0));
     first.set(60);
     EXPECT_EQ(first.get(), 60);
 }

@@ -16,14 +16,10 @@
 
 using namespace zel::datapoint;
 using dbtest::DbFixture;
+using dbtest::elementConfig;
 using dptest::RecordingSubscriber;
 
 namespace {
-
-DbDatapointConfig datapointElement(std::int32_t id, std::int32_t index, const char* name = "")
-{
-    return DbDatapointConfig(DataBaseIdent(id, 2, index), ZelString(name));
-}
 
 class DbDatapointTest : public ::testing::Test {
 protected:
@@ -40,17 +36,17 @@ protected:
 
 TEST_F(DbDatapointTest, ReadsAndWritesGoStraightToTheElement)
 {
-    LongDatapoint& third = server.getLongDatapoint(datapointElement(dbtest::kLongs, 2));
+    LongDatapoint& third = server.getLongDatapoint(elementConfig(dbtest::kLongs, 2));
     std::int32_t out = 0;
     EXPECT_EQ(third.get(out), 5);
     EXPECT_EQ(out, 5);
     third.set(33);
     EXPECT_EQ(log(dbtest::kLongs), (std::vector<std::string>{"setLong 33 @2 10"}));
     EXPECT_EQ(third.get(), 33);
-    EXPECT_EQ(server.getLongDatapoint(datapointElement(dbtest::kLongs, 1)).get(), 5) << "one element only";
+    EXPECT_EQ(server.getLongDatapoint(elementConfig(dbtest::kLongs, 1)).get(), 5) << "one element only";
 
     auto& text =
-        static_cast<detail::DbDatapoint<StringDatapoint>&>(server.getStringDatapoint(datapointElement(dbtest::kText, 0)));
+        static_cast<detail::DbDatapoint<StringDatapoint>&>(server.getStringDatapoint(elementConfig(dbtest::kText, 0)));
     text.set(ZelString("changed"));
     ZelString read;
     EXPECT_STREQ(text.get(read).c_str(), "changed");
@@ -59,7 +55,7 @@ TEST_F(DbDatapointTest, ReadsAndWritesGoStraightToTheElement)
 
 TEST_F(DbDatapointTest, ReadsOutsideTheItemAndRefusedWritesBehaveAsTheDatabaseAnswers)
 {
-    LongDatapoint& beyond = server.getLongDatapoint(datapointElement(dbtest::kLongs, 6));
+    LongDatapoint& beyond = server.getLongDatapoint(elementConfig(dbtest::kLongs, 6));
     const std::string text = failuretest::thrownText<DbUnexpectedErrorException>([&] { beyond.get(); });
     EXPECT_EQ(text.substr(text.size() - 9), " (code 3)") << text;
     EXPECT_NE(text.find("id 600 (DBI_TEST), index 6 on unit number 2"), std::string::npos) << text;
@@ -67,7 +63,7 @@ TEST_F(DbDatapointTest, ReadsOutsideTheItemAndRefusedWritesBehaveAsTheDatabaseAn
     EXPECT_TRUE(log(dbtest::kLongs).empty()) << "a write outside the item reaches nothing";
 
     FailedChecks checks;
-    LongDatapoint& readOnly = server.getLongDatapoint(datapointElement(dbtest::kReadOnly, 0));
+    LongDatapoint& readOnly = server.getLongDatapoint(elementConfig(dbtest::kReadOnly, 0));
     readOnly.set(50);
     EXPECT_EQ(readOnly.get(), 5);
     EXPECT_TRUE(checks.contains("is read only"));
@@ -82,7 +78,7 @@ TEST_F(DbDatapointTest, AReadWithoutValueTimesOut)
     vartest::CountingMutex mutex;
     binding.set(1, remote.get(), &mutex);
     zel::database::DataBaseVariable<std::int32_t> variable(&fixture.db, binding, true, &fixture.clock);
-    detail::DbDatapoint<LongDatapoint> datapoint(std::make_shared<DbDatapointConfig>(datapointElement(500, 0, "Remote")),
+    detail::DbDatapoint<LongDatapoint> datapoint(std::make_shared<DbDatapointConfig>(elementConfig(500, 0, 2, "Remote")),
                                                  variable, owner);
     const std::string text = failuretest::thrownText<DbTimeoutException>([&] { datapoint.get(); });
     EXPECT_NE(text.find("(Remote), index 0 on unit number 2: Data base access timeout"), std::string::npos) << text;
@@ -91,7 +87,7 @@ TEST_F(DbDatapointTest, AReadWithoutValueTimesOut)
 
 TEST_F(DbDatapointTest, SubscriptionsRegisterTheOwnerWithTheRequestsFlags)
 {
-    LongDatapoint& first = server.getLongDatapoint(datapointElement(dbtest::kLongs, 0));
+    LongDatapoint& first = server.getLongDatapoint(elementConfig(dbtest::kLongs, 0));
     RecordingSubscriber silent;
     first.subscribe(DatapointSubscription(false, false, &silent));
     EXPECT_EQ(log(dbtest::kLongs), (std::vector<std::string>{"subscribe @0 00"}));
@@ -109,7 +105,7 @@ TEST_F(DbDatapointTest, SubscriptionsRegisterTheOwnerWithTheRequestsFlags)
 
 TEST_F(DbDatapointTest, ChangesReachSubscribersThroughTheChangeMails)
 {
-    LongDatapoint& first = server.getLongDatapoint(datapointElement(dbtest::kLongs, 0));
+    LongDatapoint& first = server.getLongDatapoint(elementConfig(dbtest::kLongs, 0));
     RecordingSubscriber subscriber;
     std::vector<std::int32_t> seen;
     subscriber.action = [&](Datapoint& dp) { seen.push_back(static_cast<LongDatapoint&>(dp).get()); };
@@ -127,7 +123,7 @@ TEST_F(DbDatapointTest, ChangesReachSubscribersThroughTheChangeMails)
 
 TEST_F(DbDatapointTest, ADoubleSubscriptionIsEndedInTwoSteps)
 {
-    LongDatapoint& first = server.getLongDatapoint(datapointElement(dbtest::kLongs, 0));
+    LongDatapoint& first = server.getLongDatapoint(elementConfig(dbtest::kLongs, 0));
     RecordingSubscriber subscriber;
     first.subscribe(DatapointSubscription(&subscriber));
     first.subscribe(DatapointSubscription(&subscriber));
@@ -166,7 +162,7 @@ TEST_F(DbDatapointTest, VectorsShareTheElementDatapoints)
 {
     LongVectorDatapoint& vector = server.getLongVectorDatapoint(DbVectorDatapointConfig(dbtest::kLongs, 2));
     EXPECT_EQ(vector.size(), 6);
-    EXPECT_EQ(&vector.getElement(3), &server.getLongDatapoint(datapointElement(dbtest::kLongs, 3)));
+    EXPECT_EQ(&vector.getElement(3), &server.getLongDatapoint(elementConfig(dbtest::kLongs, 3)));
     EXPECT_EQ(&vector, &server.getLongVectorDatapoint(DbVectorDatapointConfig(dbtest::kLongs, 2)));
 
     ZelVector<std::int32_t> values;
@@ -175,7 +171,7 @@ TEST_F(DbDatapointTest, VectorsShareTheElementDatapoints)
     vector.set(values);
     vector.set(values, true);
     EXPECT_EQ(log(dbtest::kLongs), (std::vector<std::string>{"setLongVector 6 00", "setLongVector 6 01"}));
-    EXPECT_EQ(server.getLongDatapoint(datapointElement(dbtest::kLongs, 3)).get(), 40);
+    EXPECT_EQ(server.getLongDatapoint(elementConfig(dbtest::kLongs, 3)).get(), 40);
 }
 
 TEST_F(DbDatapointTest, AWholeWriteNotifiesTheSubscribersOfElementZeroOnly)
@@ -205,7 +201,7 @@ TEST_F(DbDatapointTest, TheBoolVectorHasItsThreeArgumentSet)
     auto& flags = static_cast<detail::DbVectorDatapoint<BoolVectorDatapoint, BoolDatapoint>&>(
         server.getBoolVectorDatapoint(DbVectorDatapointConfig(dbtest::kBools, 2)));
     flags.set(ZelVector<bool>(3, true), 1, false);
-    EXPECT_TRUE(server.getBoolDatapoint(datapointElement(dbtest::kBools, 2)).get());
+    EXPECT_TRUE(server.getBoolDatapoint(elementConfig(dbtest::kBools, 2)).get());
 }
 
 TEST_F(DbDatapointTest, TextKindsHaveNoVectors)
@@ -217,6 +213,6 @@ TEST_F(DbDatapointTest, TextKindsHaveNoVectors)
                   [&] { provider.getVectorDatapoint(DbVectorDatapointConfig(dbtest::kText, 2), owner); })
                   .find("Vector type not supported"),
               std::string::npos);
-    EXPECT_EQ(provider.getDatapoint(datapointElement(dbtest::kText, 0), owner).get(), ZelString("abc"))
+    EXPECT_EQ(provider.getDatapoint(elementConfig(dbtest::kText, 0), owner).get(), ZelString("abc"))
         << "the element provider stays usable";
 }

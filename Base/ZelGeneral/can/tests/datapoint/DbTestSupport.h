@@ -2,7 +2,7 @@
 // module (database/VariableTestSupport.h) bound by a test database, a mail
 // service that records its handlers, and the hand-over of the change mails
 // the instances sent to a database datapoint server, as a context's mail
-// service would.
+// service would; the configuration of a datapoint on an item element.
 #ifndef ZELGENERAL_TESTS_DATAPOINT_DBTESTSUPPORT_H
 #define ZELGENERAL_TESTS_DATAPOINT_DBTESTSUPPORT_H
 
@@ -15,6 +15,7 @@
 
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrderMailHandler.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/QuietMailService.h"
@@ -29,6 +30,14 @@ enum ItemId : std::int32_t {
     kBools = 603,   // bool, 3 elements
     kReadOnly = 604 // long, 1 element, not writable
 };
+
+// The configuration of a datapoint on one element of an item, of unit 2
+// unless another is given.
+inline zel::datapoint::DbDatapointConfig elementConfig(std::int32_t id, std::int32_t index, std::int32_t unit = 2,
+                                                       const char* name = "")
+{
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, unit, index), ZelString(name));
+}
 
 // Keeps the handlers added, to hand mails to them.
 class RecordingMailService : public QuietMailService {

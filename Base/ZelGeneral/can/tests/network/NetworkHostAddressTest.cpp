@@ -2,15 +2,13 @@
 // value, a failed parse keeping the value it held, and the archive form,
 // which keeps the invalid flag that was stored.
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
 
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelBasic/serialization/SerializationUtils.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "ZelGeneral/network/NetworkHostAddress.h"
 
 using zel::network::NetworkHostAddress;
@@ -46,16 +44,9 @@ const HostAddressParseCase kHostAddressParseCases[] = {
 
 NetworkHostAddress hostAddressRoundTrip(const NetworkHostAddress& written)
 {
-    std::stringstream stream;
-    {
-        zel::serialization::BinaryOutputArchive out(stream, 3);
-        zel::serialization::IOutputArchive& ar = out;
-        ar << written;
-    }
     NetworkHostAddress read;
-    zel::serialization::BinaryInputArchive in(stream, 3);
-    zel::serialization::IInputArchive& ar = in;
-    ar >> read;
+    archivetest::read(archivetest::write([&](zel::serialization::IOutputArchive& ar) { ar << written; }),
+                      [&](zel::serialization::IInputArchive& ar) { ar >> read; });
     return read;
 }
 

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "ZelBasic/Exceptions.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 
@@ -55,23 +53,18 @@ TEST(ProcessIdentTest, MailRoundTripStartsWithProcessIdLowByteFirst)
 TEST(ProcessIdentTest, BinaryArchiveRoundTripByValueAndPointer)
 {
     const ProcessIdent written(17, 2, 5);
-    std::stringstream stream;
-    {
-        zel::serialization::BinaryOutputArchive out(stream, 3);
-        zel::serialization::IOutputArchive& ar = out;
-        const ProcessIdent other(9, 8, 7);
+    const ProcessIdent other(9, 8, 7);
+    const std::string data = archivetest::write([&](zel::serialization::IOutputArchive& ar) {
         const ProcessIdent* pointer = &other;
         ar << written;
         ar << pointer;
-    }
+    });
     ProcessIdent byValue;
     ProcessIdent* byPointer = nullptr;
-    {
-        zel::serialization::BinaryInputArchive in(stream, 3);
-        zel::serialization::IInputArchive& ar = in;
+    archivetest::read(data, [&](zel::serialization::IInputArchive& ar) {
         ar >> byValue;
         ar >> byPointer;
-    }
+    });
     EXPECT_EQ(written, byValue);
     ASSERT_NE(nullptr, byPointer);
     EXPECT_EQ(ProcessIdent(9, 8, 7), *byPointer);

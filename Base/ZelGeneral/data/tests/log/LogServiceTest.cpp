@@ -19,17 +19,13 @@
 #include "activecxt/ContextTestSupport.h"
 #include "database/StandAloneTestSupport.h"
 #include "file/FileTestSupport.h"
+#include "file/SlotFile.h"
 #include "log/LogTestSupport.h"
 
 namespace {
 
 using namespace zel::log;
 using namespace zel::log::detail;
-
-ZelFileInfo fileOn(TestDisks& disks, const char* name)
-{
-    return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false, &disks);
-}
 
 // The service needs the process's log datapoint server, whose sync
 // context starts with the system and would join the sync group of later
@@ -94,7 +90,7 @@ TEST(LogServiceTest, AWriterWithoutControlItemRunsWhenItsCreatorStartsIt)
         group->stop();
 
         ILogWriter* writer =
-            service->createEventTextFileWriter(group, fileOn(disks, "LSLOG.TXT"), ", ", ILogService::noControlItem());
+            service->createEventTextFileWriter(group, filetest::slotFile("LSLOG.TXT", &disks), ", ", ILogService::noControlItem());
         EXPECT_FALSE(writer->isWriting());
         writer->start();
         EXPECT_TRUE(proctest::waitFor([&] { return !writer->isWriting(); }));
@@ -111,7 +107,7 @@ TEST(LogServiceTest, AColumnWriterWritesATimeStampedFileOfItsGroup)
         const auto service = runningService("LsColumns");
         ILogGroup* group = service->createSyncGroup("LsRows", 5, ILogService::noControlItem());
         ILogWriter* writer =
-            service->createColumnTextFileWriter(group, fileOn(disks, "LSCOL.TXT"), ", ", ILogService::noControlItem());
+            service->createColumnTextFileWriter(group, filetest::slotFile("LSCOL.TXT", &disks), ", ", ILogService::noControlItem());
         writer->start();
         EXPECT_TRUE(proctest::waitFor([&] { return !writer->isWriting(); }));
         std::vector<std::string> written;
@@ -175,9 +171,9 @@ int controlItemsSwitchGroupsAndWriters()
     if (!proctest::waitFor([&] { return !group->isStarted(); })) {
         return 2;
     }
-    ILogWriter* writer = service->createEventTextFileWriter(group, fileOn(disks, "LSA.TXT"), ", ", DataBaseIdent::own(kWriteItem));
+    ILogWriter* writer = service->createEventTextFileWriter(group, filetest::slotFile("LSA.TXT", &disks), ", ", DataBaseIdent::own(kWriteItem));
     ILogWriter* other =
-        service->createEventTextFileWriter(group, fileOn(disks, "LSB.TXT"), ", ", DataBaseIdent::own(kOtherWriteItem));
+        service->createEventTextFileWriter(group, filetest::slotFile("LSB.TXT", &disks), ", ", DataBaseIdent::own(kOtherWriteItem));
     for (int run = 0; run < 2; ++run) {
         db.set(kWriteItem, true);
         // The group is stopped: the run ends by itself, and the writer's

@@ -20,7 +20,6 @@
 #include "ZelGeneral/event/QuorNodeEvent.h"
 #include "ZelGeneral/event/detail/SerializableMultiEventSubscription.h"
 #include "ZelGeneral/quornet/node/IQuorNode.h"
-#include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "ZelGeneral/service/detail/RemoteServiceRegistry.h"
 #include "ZelGeneral/service/detail/RemoteServiceRegistryManager.h"
@@ -30,6 +29,7 @@
 #include "ZelGeneral/service/detail/ServiceRegistryStartedEvent.h"
 #include "ZelGeneral/service/detail/SubscriberCmd.h"
 #include "event/ArchiveBytes.h"
+#include "event/TestNode.h"
 
 namespace {
 
@@ -45,25 +45,7 @@ using namespace zel::service::detail;
 
 using Log = std::vector<std::string>;
 
-class SrnNode : public IQuorNode {
-public:
-    SrnNode(std::int32_t module, std::uint8_t guidByte, IEventDispatcher* dispatcher = nullptr)
-        : m_address(new zel::quornet::service::ModuleAddress(module)), m_dispatcher(dispatcher)
-    {
-        for (auto& b : m_guid) {
-            b = guidByte;
-        }
-    }
-    zel::quornet::service::AddressPtr getAddress() const override { return m_address; }
-    const zel::quornet::service::NetGuid& getGuid() const override { return m_guid; }
-    std::int32_t getNodeId() const override { return -1; }
-    IEventDispatcher* getDispatcher() const override { return m_dispatcher; }
-
-private:
-    zel::quornet::service::AddressPtr m_address;
-    zel::quornet::service::NetGuid m_guid{};
-    IEventDispatcher* m_dispatcher;
-};
+using nodetest::TestNode;
 
 // A message end point that records what is delivered to it.
 class SrnEndPoint : public IMessageEndPoint {
@@ -379,7 +361,7 @@ protected:
     boost::shared_ptr<SrnLocalRegistry> local;
     boost::shared_ptr<SrnManager> manager;
     ServiceRegistryCommandHandlerImpl handler;
-    boost::shared_ptr<IQuorNode> other{new SrnNode(7, 7)};
+    boost::shared_ptr<IQuorNode> other{new TestNode(7, 7)};
 };
 
 TEST_F(ServiceRegistryCommandHandlerTest, RegistersItselfForTheCommandsAndTheNodeEvents)
@@ -447,7 +429,7 @@ TEST_F(ServiceRegistryCommandHandlerTest, IncompleteCommandsAndAnnouncementsFrom
 TEST_F(ServiceRegistryCommandHandlerTest, ANodeThatComesUpLosesItsOldSubscribersBeforeTheRegistryAnnouncesItself)
 {
     SrnDispatcher nodeDispatcher(log, "node 9");
-    const boost::shared_ptr<IQuorNode> node(new SrnNode(9, 9, &nodeDispatcher));
+    const boost::shared_ptr<IQuorNode> node(new TestNode(9, 9, &nodeDispatcher));
     EXPECT_TRUE(take(zel::quornet::node::EvQuorNodeAvailable(node, 0)));
     EXPECT_EQ(log, (Log{"local remove 9", "node 9 started"}));
 }
@@ -465,8 +447,8 @@ TEST(RemoteServiceRegistryManagerTest, SubscribersReachEveryRegistryKnownThenAnd
 {
     Log log;
     RemoteServiceRegistryManager manager(boost::make_shared<SrnFactory>(log));
-    const boost::shared_ptr<IQuorNode> node5(new SrnNode(5, 5));
-    const boost::shared_ptr<IQuorNode> node2(new SrnNode(2, 2));
+    const boost::shared_ptr<IQuorNode> node5(new TestNode(5, 5));
+    const boost::shared_ptr<IQuorNode> node2(new TestNode(2, 2));
     manager.addSubscription(namedSubscriber("a"));
     manager.addRemoteRegistry(endPointOn(node5));
     manager.addSubscription(namedSubscriber("b"));
@@ -483,10 +465,10 @@ TEST(RemoteServiceRegistryManagerTest, ANodeAnnouncedAgainIsRePointedAndGetsEver
     Log log;
     RemoteServiceRegistryManager manager(boost::make_shared<SrnFactory>(log));
     manager.addSubscription(namedSubscriber("a"));
-    manager.addRemoteRegistry(endPointOn(boost::shared_ptr<IQuorNode>(new SrnNode(5, 5))));
+    manager.addRemoteRegistry(endPointOn(boost::shared_ptr<IQuorNode>(new TestNode(5, 5))));
     log.clear();
     // Started anew: another node object with another guid, the same address.
-    manager.addRemoteRegistry(endPointOn(boost::shared_ptr<IQuorNode>(new SrnNode(5, 6))));
+    manager.addRemoteRegistry(endPointOn(boost::shared_ptr<IQuorNode>(new TestNode(5, 6))));
     manager.addSubscription(namedSubscriber("b"));
     EXPECT_EQ(log, (Log{"registry of 5 re-pointed", "registry of 5 gets a", "registry of 5 gets b"}));
 }
@@ -501,7 +483,7 @@ TEST(RemoteServiceRegistryManagerTest, AFactoryThatFailsLeavesNoRegistryBehind)
         }
     };
     RemoteServiceRegistryManager manager(boost::make_shared<FailingFactory>());
-    EXPECT_THROW(manager.addRemoteRegistry(endPointOn(boost::shared_ptr<IQuorNode>(new SrnNode(5, 5)))),
+    EXPECT_THROW(manager.addRemoteRegistry(endPointOn(boost::shared_ptr<IQuorNode>(new TestNode(5, 5)))),
                  std::runtime_error);
     manager.addSubscription(namedSubscriber("a"));
 }
@@ -509,8 +491,8 @@ TEST(RemoteServiceRegistryManagerTest, AFactoryThatFailsLeavesNoRegistryBehind)
 TEST(RemoteServiceRegistryTest, SendsEachSubscriberAsARemoteCommandToTheRegistrysMessageEndPoint)
 {
     SrnMessageService messages;
-    const boost::shared_ptr<IServiceEndPoint> first = endPointOn(boost::shared_ptr<IQuorNode>(new SrnNode(5, 5)));
-    const boost::shared_ptr<IServiceEndPoint> second = endPointOn(boost::shared_ptr<IQuorNode>(new SrnNode(5, 6)));
+    const boost::shared_ptr<IServiceEndPoint> first = endPointOn(boost::shared_ptr<IQuorNode>(new TestNode(5, 5)));
+    const boost::shared_ptr<IServiceEndPoint> second = endPointOn(boost::shared_ptr<IQuorNode>(new TestNode(5, 6)));
     RemoteServiceRegistryImpl registry(&messages, first);
     const boost::shared_ptr<InternalSubscription> subscriber = namedSubscriber("a");
     subscriber->dispatcher.reset(new zel::events::detail::NullEventDispatcher());

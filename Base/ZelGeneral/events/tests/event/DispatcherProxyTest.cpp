@@ -47,11 +47,6 @@ NetGuid guidOf(std::uint8_t first)
 
 using DispatcherPtr = std::unique_ptr<IEventDispatcher>;
 
-boost::intrusive_ptr<Event> measuredProxyEvent(std::int32_t depth)
-{
-    return boost::intrusive_ptr<Event>(new eventtest::EvMeasured(depth));
-}
-
 // Clears the process-wide collaborators for one test and puts the test
 // world's back afterwards.
 class WithoutCollaborators {
@@ -77,7 +72,7 @@ protected:
 TEST_F(DispatcherProxyTest, AProxyMadeAtHomeDeliversToItsDispatcherDirectly)
 {
     LocalEventDispatcherProxy proxy(guidOf(1), 5, &target);
-    const boost::intrusive_ptr<Event> event = measuredProxyEvent(1);
+    const boost::intrusive_ptr<Event> event = eventtest::measured(1);
     proxy.dispatch(event);
     ASSERT_EQ(1u, target.events().size());
     EXPECT_EQ(event, target.events()[0]);
@@ -99,7 +94,7 @@ TEST_F(DispatcherProxyTest, AProxyReadBackSendsEventsHomeThroughTheDistributedDi
     EXPECT_EQ(nullptr, proxy->getTarget());
     EXPECT_EQ(home, proxy->getRemoteAddress());
 
-    const boost::intrusive_ptr<Event> event = measuredProxyEvent(2);
+    const boost::intrusive_ptr<Event> event = eventtest::measured(2);
     readBack->dispatch(event);
     EXPECT_TRUE(target.events().empty());
     const auto sent = world.distributed.events();
@@ -136,7 +131,7 @@ TEST_F(DispatcherProxyTest, ARemoteProxyAlwaysAddressesTheNodesRegistry)
 {
     const AddressPtr node = ModuleAddress::create(12);
     RemoteEventDispatcherProxy proxy(node);
-    const boost::intrusive_ptr<Event> event = measuredProxyEvent(3);
+    const boost::intrusive_ptr<Event> event = eventtest::measured(3);
     proxy.dispatch(event);
     proxy.dispatch(event);
     const auto sent = world.distributed.events();
@@ -155,7 +150,7 @@ TEST_F(DispatcherProxyTest, AProxyWithNeitherDispatcherNorAddressHasNowhereToSen
     LocalEventDispatcherProxy empty(guidOf(1), 1, nullptr);
     EXPECT_EQ("No valid remote address",
               failuretest::thrownMessage<zel::exception::IllegalStateException>(
-                  [&] { empty.dispatch(measuredProxyEvent(1)); }));
+                  [&] { empty.dispatch(eventtest::measured(1)); }));
     EXPECT_TRUE(world.distributed.events().empty());
 }
 

@@ -38,11 +38,6 @@ using zel::util::TypeInfo;
 
 namespace {
 
-boost::intrusive_ptr<Event> measuredDistributedEvent(std::int32_t depth)
-{
-    return boost::intrusive_ptr<Event>(new eventtest::EvMeasured(depth));
-}
-
 std::string savedEvent(const DistributedDispatchEvent& envelope)
 {
     return write([&](IOutputArchive& ar) { ar << envelope; });
@@ -59,7 +54,7 @@ DistributedDispatchEvent loadedDispatchEvent(const std::string& data)
 
 TEST(DistributedDispatchEvent, AQosWrapperGivesItsQosAndItsInnerEvent)
 {
-    const boost::intrusive_ptr<Event> inner = measuredDistributedEvent(5);
+    const boost::intrusive_ptr<Event> inner = eventtest::measured(5);
     inner->getMetaData().set<QosEntry>(QosKey, Qos(9, 9));
     const boost::intrusive_ptr<Event> wrapper(new QosWrapperEvent(inner));
     wrapper->getMetaData().set<QosEntry>(QosKey, Qos(3, 4));
@@ -73,7 +68,7 @@ TEST(DistributedDispatchEvent, AQosWrapperGivesItsQosAndItsInnerEvent)
 
 TEST(DistributedDispatchEvent, AnEventKeepsItsPlaceAndGivesItsQosOrTheDefault)
 {
-    const boost::intrusive_ptr<Event> plain = measuredDistributedEvent(1);
+    const boost::intrusive_ptr<Event> plain = eventtest::measured(1);
     EXPECT_EQ(Qos(1, 1), DistributedDispatchEvent(plain, AddressPtr(), 0).getQos());
 
     plain->getMetaData().set<QosEntry>(QosKey, Qos(2, 6));
@@ -88,7 +83,7 @@ TEST(DistributedDispatchEvent, AnEventKeepsItsPlaceAndGivesItsQosOrTheDefault)
 
 TEST(DistributedDispatchEventSerialization, WritesEventPartAddressIdEventAndQosInThisOrder)
 {
-    const boost::intrusive_ptr<Event> event = measuredDistributedEvent(0x0A0B0C0D);
+    const boost::intrusive_ptr<Event> event = eventtest::measured(0x0A0B0C0D);
     event->getMetaData().set<QosEntry>(QosKey, Qos(0x01020304, 0x05060708));
     const std::string data = savedEvent(DistributedDispatchEvent(event, ModuleAddress::create(1000), 0x55667788));
 
@@ -108,7 +103,7 @@ TEST(DistributedDispatchEventSerialization, WritesEventPartAddressIdEventAndQosI
 
 TEST(DistributedDispatchEventSerialization, RoundTripRestoresEveryMember)
 {
-    const boost::intrusive_ptr<Event> event = measuredDistributedEvent(-119);
+    const boost::intrusive_ptr<Event> event = eventtest::measured(-119);
     event->getMetaData().set<QosEntry>(QosKey, Qos(4, 5));
     const DistributedDispatchEvent envelope =
         loadedDispatchEvent(savedEvent(DistributedDispatchEvent(event, AddressPtr(new EndPointIp4(10, 0, 0, 7, 19000)), 12)));
@@ -133,7 +128,7 @@ TEST(DistributedDispatchEventSerialization, EmptyEventAndAddressStayEmpty)
 
 TEST(DistributedDispatchEventSerialization, ReadsBackThroughAnEventPointer)
 {
-    const Event* written = new DistributedDispatchEvent(measuredDistributedEvent(3), ModuleAddress::create(4), 2);
+    const Event* written = new DistributedDispatchEvent(eventtest::measured(3), ModuleAddress::create(4), 2);
     const boost::intrusive_ptr<const Event> owner(written);
     const std::string data = savedThrough<Event>(*written);
     const auto event = loadedThrough<boost::intrusive_ptr<Event>>(data);
@@ -159,7 +154,7 @@ TEST(DistributedDispatchEvent, TheTwoEventsAreUnrelatedChildrenOfEvent)
 
 TEST(EvDistributedEventReceived, KeepsTheEnvelopeAndItsSourceInEveryCopy)
 {
-    const boost::intrusive_ptr<DistributedDispatchEvent> envelope(new DistributedDispatchEvent(measuredDistributedEvent(1), {}, 0));
+    const boost::intrusive_ptr<DistributedDispatchEvent> envelope(new DistributedDispatchEvent(eventtest::measured(1), {}, 0));
     const AddressPtr source(new EndPointIp4(1, 2, 3, 4, 5));
     const EvDistributedEventReceived received(envelope, source);
     const boost::intrusive_ptr<Event> copy = received.clone();
@@ -172,7 +167,7 @@ TEST(EvDistributedEventReceived, KeepsTheEnvelopeAndItsSourceInEveryCopy)
 TEST(NullEventDispatcher, DropsEventsAndReadsBackAsItsOwnClass)
 {
     NullEventDispatcher dispatcher;
-    const boost::intrusive_ptr<Event> event = measuredDistributedEvent(1);
+    const boost::intrusive_ptr<Event> event = eventtest::measured(1);
     dispatcher.dispatch(event);
     EXPECT_EQ(1, event->getRefCount()) << "not kept";
 

@@ -115,8 +115,8 @@ TEST(EventSerialization, DerivedEventThroughBasePointerKeepsClassMembersAndMetaD
 TEST(EventSerialization, EventsOfOneArchiveShareTheirDomain)
 {
     boost::intrusive_ptr<Domain> machine(new Domain("Machine"));
-    boost::intrusive_ptr<Event> first(new EvMeasured(1));
-    boost::intrusive_ptr<Event> second(new EvMeasured(2));
+    boost::intrusive_ptr<Event> first = measured(1);
+    boost::intrusive_ptr<Event> second = measured(2);
     first->setDomain(machine);
     second->setDomain(machine);
     Event* a = first.get();
@@ -176,7 +176,7 @@ TEST(EventSerialization, MalformedArchivesAreRefused)
 
 TEST(EventSerialization, DerivedEventWritesItsKeyThenItsBasesFirst)
 {
-    boost::intrusive_ptr<Event> event(new EvMeasured(9));
+    boost::intrusive_ptr<Event> event = measured(9);
     // Class id 1 (0 is the declared Event), the export key, tracked,
     // version 0, object id 0; the EvA base (untracked, version 0); the
     // Event base (tracked, version 0, object id 1) with id, priority, the

@@ -3,7 +3,6 @@
 // that find each other's processes over a loopback network.
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,8 +10,6 @@
 #include "Hw/OsEventPool.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventDispatcherCall.h"
@@ -27,6 +24,7 @@
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
+#include "event/ArchiveBytes.h"
 #include "event/RemoteTestSupport.h"
 #include "event/TestEvents.h"
 
@@ -56,11 +54,6 @@ using zel::quornet::service::NetGuid;
 namespace {
 
 using ProviderProxyFactory = zel::events::detail::EventDispatcherProxyFactory<RemoteEventDispatcherProxy, LocalEventDispatcherProxy>;
-
-boost::intrusive_ptr<Event> measuredProviderEvent(std::int32_t depth)
-{
-    return boost::intrusive_ptr<Event>(new eventtest::EvMeasured(depth));
-}
 
 // A synchronous call whose answers the test decides: the next reply's
 // dispatcher, a time-out, or something to do while the call waits.
@@ -292,7 +285,7 @@ TEST_F(ProviderTest, EqualAddressesShareOneNodeDispatcher)
 TEST_F(ProviderTest, OutgoingEnvelopesGoToTheRemoteEventManager)
 {
     const auto provider = makeProvider();
-    const boost::intrusive_ptr<Event> event = measuredProviderEvent(8);
+    const boost::intrusive_ptr<Event> event = eventtest::measured(8);
     service.dispatch(new DistributedDispatchEvent(event, ModuleAddress::create(13), 4));
     service.settle();
     const auto sent = manager->takenSent();
@@ -308,9 +301,9 @@ TEST_F(ProviderTest, ReceivedEventsReachTheDispatcherOfTheirInterfaceId)
     const auto provider = makeProvider();
     const std::int32_t id =
         dynamic_cast<const LocalEventDispatcherProxy&>(*factory.createLocalProxy(&target)).getInterfaceId();
-    const boost::intrusive_ptr<Event> known = measuredProviderEvent(1);
+    const boost::intrusive_ptr<Event> known = eventtest::measured(1);
     service.dispatch(
-        new EvDistributedEventReceived(new DistributedDispatchEvent(measuredProviderEvent(2), nullptr, id + 1), nullptr));
+        new EvDistributedEventReceived(new DistributedDispatchEvent(eventtest::measured(2), nullptr, id + 1), nullptr));
     service.dispatch(new EvDistributedEventReceived(new DistributedDispatchEvent(known, nullptr, id), nullptr));
     service.dispatch(new EvDistributedEventReceived(nullptr, nullptr));
     service.settle();
@@ -388,17 +381,9 @@ public:
 
     void carry(const DistributedDispatchEvent& event, const AddressPtr& from, const AddressPtr& to)
     {
-        std::ostringstream out;
-        {
-            zel::serialization::BinaryOutputArchive ar(out, 3);
-            static_cast<zel::serialization::IOutputArchive&>(ar) << event;
-        }
         boost::intrusive_ptr<DistributedDispatchEvent> received(new DistributedDispatchEvent());
-        std::istringstream in(out.str());
-        {
-            zel::serialization::BinaryInputArchive ar(in, 3);
-            static_cast<zel::serialization::IInputArchive&>(ar) >> *received;
-        }
+        eventtest::read(eventtest::write([&](zel::serialization::IOutputArchive& ar) { ar << event; }),
+                        [&](zel::serialization::IInputArchive& ar) { ar >> *received; });
         IEventDispatcher* listener = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -472,7 +457,7 @@ TEST(RemoteEventDispatcherProviderNodes, ANodeFindsAndReachesAProcessOfAnotherNo
     EXPECT_EQ(b.guid, proxy->getNodeGuid());
     EXPECT_EQ("127.0.0.1:19002", proxy->getRemoteAddress()->toString());
 
-    dispatcher->dispatch(measuredProviderEvent(1234));
+    dispatcher->dispatch(eventtest::measured(1234));
     const auto delivered = process.waitFor(1);
     ASSERT_EQ(1u, delivered.size());
     const auto* event = dynamic_cast<const eventtest::EvMeasured*>(delivered[0].get());

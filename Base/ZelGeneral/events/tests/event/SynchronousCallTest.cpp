@@ -1,7 +1,6 @@
 // The synchronous call over an event service with a thread of its own:
 // replies matched by request id, the time-out, late replies, overlapping
 // calls and the refusals.
-#include <functional>
 #include <future>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 #include "event/RemoteTestSupport.h"
+#include "thread/InstantOsEvents.h"
 
 using remotetest::ProxyWorld;
 using remotetest::PumpService;
@@ -75,47 +75,7 @@ private:
     std::vector<boost::intrusive_ptr<Event>> m_requests;
 };
 
-// OS events that never wait: each wait records its time-out, runs the hook
-// and answers whether the event was set.
-class InstantOsEvent : public zel::thread::IOsEvent {
-public:
-    void set() override { m_set = true; }
-    void reset() override { m_set = false; }
-    void pulse() override {}
-    void wait() override {}
-    bool wait(std::uint32_t milliseconds) override
-    {
-        waitedFor = milliseconds;
-        if (duringWait) {
-            duringWait();
-        }
-        return m_set;
-    }
-    bool isSet() override { return m_set; }
-
-    std::uint32_t waitedFor = 0;
-    std::function<void()> duringWait;
-
-private:
-    bool m_set = false;
-};
-
-class InstantPool : public zel::thread::IOsEventPool {
-public:
-    zel::thread::IOsEvent* checkOut() override
-    {
-        ++checkedOut;
-        return &event;
-    }
-    void checkIn(zel::thread::IOsEvent* /*event*/) override { ++checkedIn; }
-    unsigned getMaxSize() const override { return 1; }
-    unsigned getSize() const override { return 1; }
-    unsigned getCheckedOutCount() const override { return checkedOut - checkedIn; }
-
-    InstantOsEvent event;
-    unsigned checkedOut = 0;
-    unsigned checkedIn = 0;
-};
+using threadtest::InstantPool;
 
 boost::intrusive_ptr<Event> requestFor(std::int32_t process)
 {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,20 +16,19 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelBasic/serialization/BinaryInputArchive.h"
-#include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelBasic/serialization/SerializationUtils.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/quornet/node/IQuorNode.h"
-#include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
 #include "ZelGeneral/service/ServiceEndPointFactory.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "ZelGeneral/service/detail/ServiceEndPoint.h"
 #include "ZelGeneral/service/detail/ServiceRegistryImpl.h"
+#include "event/ArchiveBytes.h"
+#include "event/TestNode.h"
 
 namespace {
 
@@ -94,24 +92,6 @@ private:
     std::string m_name;
 };
 
-class SrTestNode : public zel::quornet::node::IQuorNode {
-public:
-    SrTestNode(std::int32_t module, std::uint8_t guidByte) : m_address(new zel::quornet::service::ModuleAddress(module))
-    {
-        for (auto& b : m_guid) {
-            b = guidByte;
-        }
-    }
-    zel::quornet::service::AddressPtr getAddress() const override { return m_address; }
-    const zel::quornet::service::NetGuid& getGuid() const override { return m_guid; }
-    std::int32_t getNodeId() const override { return -1; }
-    zel::events::IEventDispatcher* getDispatcher() const override { return nullptr; }
-
-private:
-    zel::quornet::service::AddressPtr m_address;
-    zel::quornet::service::NetGuid m_guid{};
-};
-
 template <class... Events>
 boost::shared_ptr<InternalSubscription> srTestSubscriber(std::vector<std::string>& log, const std::string& name,
                                                          const boost::shared_ptr<zel::quornet::node::IQuorNode>& node)
@@ -133,7 +113,7 @@ protected:
     SrTestEventService service;
     ServiceRegistryImpl registry;
     std::vector<std::string> log;
-    boost::shared_ptr<zel::quornet::node::IQuorNode> own{new SrTestNode(3, 1)};
+    boost::shared_ptr<zel::quornet::node::IQuorNode> own{new nodetest::TestNode(3, 1)};
     std::vector<std::string> unused;
     SrTestRecorder logContext{unused, "log"};
     SrTestRecorder otherContext{unused, "other"};
@@ -188,20 +168,20 @@ TEST_F(ServiceRegistryTest, ARepeatedAnnouncementOfAServiceReplacesItsEntry)
 
 TEST_F(ServiceRegistryTest, TheSubscriptionsOfANodeGoTogetherFoundByObjectGuidOrAddress)
 {
-    const boost::shared_ptr<zel::quornet::node::IQuorNode> remote(new SrTestNode(10, 2));
-    const boost::shared_ptr<zel::quornet::node::IQuorNode> third(new SrTestNode(20, 4));
+    const boost::shared_ptr<zel::quornet::node::IQuorNode> remote(new nodetest::TestNode(10, 2));
+    const boost::shared_ptr<zel::quornet::node::IQuorNode> third(new nodetest::TestNode(20, 4));
     registry.addSubscription(srTestSubscriber<ServiceStatusEvent>(log, "remote", remote));
     registry.addSubscription(srTestSubscriber<ServiceStatusEvent>(log, "own", own));
     registry.addSubscription(srTestSubscriber<ServiceStatusEvent>(log, "third", third));
 
     // Another object with the remote's guid, at another address.
-    registry.removeSubscriptionsOf(boost::shared_ptr<zel::quornet::node::IQuorNode>(new SrTestNode(11, 2)));
+    registry.removeSubscriptionsOf(boost::shared_ptr<zel::quornet::node::IQuorNode>(new nodetest::TestNode(11, 2)));
     announce(SrTestStoppedEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"own stopped", "third stopped"}));
 
     // Another guid at the third's address.
     log.clear();
-    registry.removeSubscriptionsOf(boost::shared_ptr<zel::quornet::node::IQuorNode>(new SrTestNode(20, 9)));
+    registry.removeSubscriptionsOf(boost::shared_ptr<zel::quornet::node::IQuorNode>(new nodetest::TestNode(20, 9)));
     announce(SrTestStoppedEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"own stopped"}));
 
@@ -214,21 +194,9 @@ TEST_F(ServiceRegistryTest, TheSubscriptionsOfANodeGoTogetherFoundByObjectGuidOr
 TEST(ServiceStatusEventTest, WrittenAndReadBackItKeepsItsEventPart)
 {
     const ServiceStatusEvent written;
-    std::stringstream stream;
-    {
-        zel::serialization::BinaryOutputArchive out(stream, 3);
-        zel::serialization::IOutputArchive& ar = out;
-        const Event* pointer = &written;
-        ar << pointer;
-    }
-    Event* read = nullptr;
-    {
-        zel::serialization::BinaryInputArchive in(stream, 3);
-        zel::serialization::IInputArchive& ar = in;
-        ar >> read;
-    }
+    const auto owner = eventtest::loadedThrough<boost::intrusive_ptr<Event>>(eventtest::savedThrough<Event>(written));
+    const Event* read = owner.get();
     ASSERT_NE(read, nullptr);
-    const boost::intrusive_ptr<Event> owner(read);
     EXPECT_TRUE(dynamic_cast<const ServiceStatusEvent*>(read) != nullptr);
     EXPECT_EQ(read->getId(), 0);
     EXPECT_EQ(read->getPriority(), 2);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "file/FileTestSupport.h"
+#include "file/SlotFile.h"
 #include "ZelBasic/ZelFileData.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/IDisk.h"
@@ -27,7 +28,7 @@ class IDiskTest : public ::testing::Test {
 protected:
     ZelFileInfo slot(const char* name)
     {
-        return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false, &disks);
+        return filetest::slotFile(name, &disks);
     }
 
     TestDisks disks;

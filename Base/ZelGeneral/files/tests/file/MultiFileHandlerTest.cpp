@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "file/FileTestSupport.h"
+#include "file/SlotFile.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/file/MultiFileHandler.h"
 #include "ZelGeneral/file/MultiFileIndexHandler.h"
@@ -19,7 +20,7 @@ class MultiFileHandlerTest : public ::testing::Test {
 protected:
     ZelFileInfo directory(const char* name = "LOG\\RING")
     {
-        return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false, &disks);
+        return filetest::slotFile(name, &disks);
     }
     static void fill(MultiFileHandler& ring, int first, int count)
     {

@@ -20,6 +20,7 @@
 #include "ZelGeneral/remotefile/CanMultiCopyRemoteFiles.h"
 #include "canopen/SdoTestSupport.h"
 #include "file/FileTestSupport.h"
+#include "file/SlotFile.h"
 
 using zel::remotefile::CanFileHandler;
 using zel::remotefile::CanMultiCopyRemoteFiles;
@@ -41,7 +42,7 @@ protected:
 
     static ZelFileInfo onModule(const char* name)
     {
-        return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false);
+        return filetest::slotFile(name);
     }
 
     sdotest::SdoBus bus;

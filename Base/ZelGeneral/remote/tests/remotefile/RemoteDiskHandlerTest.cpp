@@ -7,6 +7,7 @@
 
 #include "ZelGeneral/remotefile/RemoteDiskExceptions.h"
 #include "ZelGeneral/remotefile/RemoteDiskHandler.h"
+#include "file/SlotFile.h"
 #include "remotefile/RecordingRemoteFile.h"
 
 using zel::remotefile::RemoteDiskHandler;
@@ -15,7 +16,7 @@ namespace {
 
 ZelFileInfo remoteName(const char* name)
 {
-    return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false);
+    return filetest::slotFile(name);
 }
 
 TEST(RemoteDiskHandlerTest, CreatesADirectoryOnItsModuleInOneRequest)

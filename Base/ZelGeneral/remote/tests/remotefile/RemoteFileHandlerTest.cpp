@@ -23,6 +23,8 @@
 #include "ZelGeneral/remotefile/RemoteFileHandler.h"
 #include "event/RemoteTestSupport.h"
 #include "file/FileTestSupport.h"
+#include "file/SlotFile.h"
+#include "thread/InstantOsEvents.h"
 
 using namespace zel::remotefile;
 
@@ -49,33 +51,6 @@ public:
 
 private:
     zel::events::IEventDispatcher* m_own;
-};
-
-// OS events whose waits end at once, so that unanswered calls time out
-// without waiting.
-class HandlerImmediateOsEvent : public zel::thread::IOsEvent {
-public:
-    void set() override { m_set = true; }
-    void reset() override { m_set = false; }
-    void pulse() override {}
-    void wait() override {}
-    bool wait(std::uint32_t /*milliseconds*/) override { return m_set; }
-    bool isSet() override { return m_set; }
-
-private:
-    bool m_set = false;
-};
-
-class HandlerImmediatePool : public zel::thread::IOsEventPool {
-public:
-    zel::thread::IOsEvent* checkOut() override { return &m_event; }
-    void checkIn(zel::thread::IOsEvent* /*event*/) override {}
-    unsigned getMaxSize() const override { return 1; }
-    unsigned getSize() const override { return 1; }
-    unsigned getCheckedOutCount() const override { return 0; }
-
-private:
-    HandlerImmediateOsEvent m_event;
 };
 
 // A handler with its nine calls over one service and one event pool.
@@ -117,7 +92,7 @@ protected:
 
     ZelFileInfo info(const std::string& name)
     {
-        return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name.c_str()), FORMAT_STANDARD, false, &disks);
+        return filetest::slotFile(name.c_str(), &disks);
     }
 
     // Writes the content through the handler in chunks of the size.
@@ -291,7 +266,7 @@ TEST_F(RemoteFileHandlerTest, OverlappingCallersEachGetTheirOwnReplies)
 
 TEST_F(RemoteFileHandlerTest, ANodeThatNeverAnswersGivesTheFailureValues)
 {
-    HandlerImmediatePool immediate;
+    threadtest::InstantPool immediate;
     HandlerRig silent(service, factory, immediate, files, registry);
     EXPECT_EQ("Timed out waiting for event reply",
               failuretest::thrownMessage<zel::exception::RequestTimeoutException>(

@@ -17,6 +17,7 @@
 #include "ZelGeneral/remotefile/RemoteFileLoad.h"
 #include "ZelGeneral/remotefile/ZelRemoteFile.h"
 #include "file/FileTestSupport.h"
+#include "file/SlotFile.h"
 #include "remotefile/RecordingRemoteFile.h"
 
 using namespace zel::remotefile;
@@ -52,10 +53,10 @@ public:
 
 class RemoteFileLoadTest : public ::testing::Test {
 protected:
-    ZelFileInfo local(const char* name) { return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false, &disks); }
+    ZelFileInfo local(const char* name) { return filetest::slotFile(name, &disks); }
     ZelFileInfo remoteName(const char* name)
     {
-        return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false);
+        return filetest::slotFile(name);
     }
     std::vector<std::string>& calls() { return provider.remote.calls; }
     std::map<std::string, std::string>& remoteFiles() { return provider.remote.files; }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Hw/TrevoBinding.h"
+#include "ZelGeneralTest/FrameBytes.h"
 
 class TestBusNode {
 public:
@@ -48,13 +49,7 @@ public:
     }
     void send(std::uint32_t id, const std::vector<std::uint8_t>& bytes)
     {
-        TrevoFrame frame{};
-        frame.id = id;
-        frame.length = static_cast<std::uint16_t>(bytes.size());
-        for (std::size_t i = 0; i < bytes.size() && i < sizeof frame.data; ++i) {
-            frame.data[i] = bytes[i];
-        }
-        m_bus.send(m_handle, frame);
+        m_bus.send(m_handle, frametest::frameOf<TrevoFrame>(id, bytes));
     }
     // Waits until done holds, checked at once and after every frame, or the
     // limit has passed; whether it holds.

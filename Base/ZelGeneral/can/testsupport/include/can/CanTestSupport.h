@@ -1,7 +1,7 @@
 // Test helpers of the CAN service: the simulated bus in a namespace of this
 // test program, unique net names, a module information with CAN nodes, a
 // raw connection to a net (a second party on the bus), a logger that keeps
-// what a net hands it and the start of a net's task.
+// what a net hands it, the start of a net's task and a mail with its bytes.
 #ifndef ZELGENERAL_TESTS_CAN_CANTESTSUPPORT_H
 #define ZELGENERAL_TESTS_CAN_CANTESTSUPPORT_H
 
@@ -23,10 +23,20 @@
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/DDCanMailWithTime.h"
+#include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/ICanLogger.h"
+#include "ZelGeneralTest/FrameBytes.h"
 #include "process/ProcessTestSupport.h"
 
 namespace cantest {
+
+// A mail of the net with the function code, broadcast flag and module, and
+// with the bytes.
+inline CanMail mailOf(std::uint16_t net, std::uint16_t code, bool broadcast, std::int32_t module,
+                      const std::vector<std::uint8_t>& bytes = {})
+{
+    return frametest::withBytes(CanMail(CanMailHeader(net, code, broadcast, module)), bytes);
+}
 
 // Removes every bus object of a namespace from /dev/shm.
 inline void removeBusObjects(const std::string& space)
@@ -179,13 +189,7 @@ public:
 
     void send(std::uint32_t id, std::vector<std::uint8_t> bytes = {})
     {
-        DDCanFrame frame{};
-        frame.id = id;
-        frame.length = static_cast<std::uint16_t>(bytes.size());
-        for (std::size_t i = 0; i < bytes.size() && i < sizeof frame.data; ++i) {
-            frame.data[i] = bytes[i];
-        }
-        m_net.send(frame);
+        m_net.send(frametest::frameOf<DDCanFrame>(id, bytes));
     }
     // The next frame within the wait; false when none came.
     bool next(DDCanFrame& frame, std::uint32_t waitMs = 5000)

@@ -12,6 +12,7 @@
 #define ZELGENERAL_TESTS_CANOPEN_SDOTESTSUPPORT_H
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -25,6 +26,7 @@
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
+#include "ZelGeneral/canopen/CanOpenServerObserver.h"
 #include "ZelGeneral/canopen/ICanOpenServerActor.h"
 #include "ZelGeneral/canopen/TextBuffer.h"
 #include "can/CanTestSupport.h"
@@ -186,6 +188,15 @@ public:
     zel::can_open::TextBuffer source{4096};
     zel::can_open::TextBuffer target{4096};
     std::uint32_t announced = 0;
+};
+
+// Counts the transfers a server entry tells done and failed.
+class TransferOutcomes : public zel::can_open::CanOpenServerObserver {
+public:
+    void transferDone(const zel::can_open::CanOpenServerDictionaryItem&) override { ++done; }
+    void transferFailed(const zel::can_open::CanOpenServerDictionaryItem&) override { ++failed; }
+    std::atomic<int> done{0};
+    std::atomic<int> failed{0};
 };
 
 inline std::string readAll(zel::can_open::TextBuffer& buffer)

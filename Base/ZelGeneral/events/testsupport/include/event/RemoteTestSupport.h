@@ -30,6 +30,7 @@
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/quornet/node/IQuorNodeManager.h"
 #include "ZelGeneral/thread/IThread.h"
+#include "event/TestNode.h"
 
 namespace remotetest {
 
@@ -294,21 +295,7 @@ private:
     std::thread m_pump;
 };
 
-class TestNode : public zel::quornet::node::IQuorNode {
-public:
-    TestNode(const zel::quornet::service::AddressPtr& address, const zel::quornet::service::NetGuid& guid)
-        : m_address(address), m_guid(guid)
-    {
-    }
-    zel::quornet::service::AddressPtr getAddress() const override { return m_address; }
-    const zel::quornet::service::NetGuid& getGuid() const override { return m_guid; }
-    std::int32_t getNodeId() const override { return -1; }
-    IEventDispatcher* getDispatcher() const override { return nullptr; }
-
-private:
-    zel::quornet::service::AddressPtr m_address;
-    zel::quornet::service::NetGuid m_guid;
-};
+using nodetest::TestNode;
 
 // Nodes by NetGuid, as the node manager answers them.
 class NodeTable : public zel::quornet::node::IQuorNodeManager {

@@ -1,13 +1,14 @@
 // The event classes of the event tests: the chain Event <- EvA <- EvB <- EvC
 // <- EvD, an unrelated EvOther, EvForgetful (derived from EvB without
-// joining the chain), EvMeasured (a member that travels) and EvSignal (no
-// data, one shared instance).
+// joining the chain), EvMeasured (a member that travels; measured makes a
+// held one) and EvSignal (no data, one shared instance).
 #ifndef ZELGENERAL_TESTS_EVENT_TESTEVENTS_H
 #define ZELGENERAL_TESTS_EVENT_TESTEVENTS_H
 
 #include <cstdint>
 #include <stdexcept>
 
+#include <boost/intrusive_ptr.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/export.hpp>
 
@@ -77,6 +78,12 @@ protected:
         throw std::runtime_error("no unit");
     }
 };
+
+// A measured event of the depth, held.
+inline boost::intrusive_ptr<Event> measured(std::int32_t depth)
+{
+    return boost::intrusive_ptr<Event>(new EvMeasured(depth));
+}
 
 class EvSignal : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvSignal, Event)

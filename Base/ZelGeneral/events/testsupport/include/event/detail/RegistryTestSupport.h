@@ -45,6 +45,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 #include "ZelGeneral/thread/QosWrapperEvent.h"
+#include "event/TestNode.h"
 
 namespace registrytest {
 
@@ -249,24 +250,7 @@ public:
     std::vector<EventPtr> published;
 };
 
-// A node of the network with its address, NetGuid and registry dispatcher.
-class TestNode : public zel::quornet::node::IQuorNode {
-public:
-    TestNode(const zel::quornet::service::AddressPtr& address, const zel::quornet::service::NetGuid& guid,
-             zel::events::IEventDispatcher* dispatcher)
-        : m_address(address), m_guid(guid), m_dispatcher(dispatcher)
-    {
-    }
-    zel::quornet::service::AddressPtr getAddress() const override { return m_address; }
-    const zel::quornet::service::NetGuid& getGuid() const override { return m_guid; }
-    std::int32_t getNodeId() const override { return -1; }
-    zel::events::IEventDispatcher* getDispatcher() const override { return m_dispatcher; }
-
-private:
-    zel::quornet::service::AddressPtr m_address;
-    zel::quornet::service::NetGuid m_guid;
-    zel::events::IEventDispatcher* m_dispatcher;
-};
+using nodetest::TestNode;
 
 // Logs the calls it gets ("subscribe", "unsubscribe", "filter", "local"
 // ...); the call named in throwOn throws once.
