@@ -13,6 +13,7 @@
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTable.h"
+#include "items/ItemDefinitionChecks.h"
 
 namespace {
 
@@ -86,56 +87,44 @@ TEST(RigCommonDbItemsTest, TellingRows)
 {
     struct Row {
         std::int32_t id;
-        std::int32_t type;
-        std::int32_t memType;
-        std::int32_t elements;
-        double min;
-        double value;
-        double max;
-        std::int32_t configFlags;
+        itemtest::ItemDefinition definition;
     };
     const Row rows[] = {
-        {DBI_DRI_FEED_FLOW_CURR_MIN, 0, 0, 1, 0, 100, 2047, 0},
-        {DBI_DRI_HIGH_FEED_FLOW_ACTIVE, 2, 1, 1, 0, 0, 1, 0},
-        {DBI_DRI_FEED_PRES_COLLAR, 1, 0, 5, 0, 50, 200, 0},
-        {DBI_DRI_FEED_PRES_INT_TIME, 1, 0, 1, 1, 250, 1000, 0},
-        {DBI_DRI_FEED_PRES_DRILL_CURR_TAB, 0, 0, 5, 0, 225, 2047, 0},
-        {DBI_DRI_FEED_PRES_COLLAR_CURR_TAB, 0, 0, 4, 0, 175, 2047, 0},
-        {DBI_DRI_ROTA_PRES_IDLE, 1, 1, 1, 0, 30, 90, 0},
-        {DBI_DRI_PERC_PRES_PROP_CONST, 1, 0, 1, 0.1, 10, 100, 0},
-        {DBI_DRI_TIME_COLLAR_MIN, 0, 0, 1, 0, 4000, 30000, 0},
-        {DBI_DRI_HOLE_LENGTH, 1, 1, 1, 0, 0, 180, 0},
-        {DBI_DRI_WATERMIST_ON, 2, 0, 1, 0, 0, 1, 1},
-        {DBI_DRI_MAX_PERC_COUNTER_PRES, 1, 0, 1, 5, 20, 20, 0},
-        {DBI_MWD_DRILL_SITE_NO, 0, 1, 1, -2000, 0, 999999999, 0},
-        {DBI_MWD_SAMPLE_DISTANCE, 1, 0, 1, 0.02, 0.02, 1, 0},
-        {DBI_MWD_RECEIVER_PROCESS, 0, 0, 1, -100000, -130, 100000, 1},
-        {DBI_MOVE_LINK_INT_FACT, 1, 0, 12, 0, 1000000, 1000000, 0},
-        {DBI_MOVE_SELECTED_CYLINDER_TEXT_1, 0, 1, 1, -1000000, -202515, 1000000, 0},
-        {DBI_MOVE_CALIB_STATUS, 0, 1, 1, -1000000, -1, 1000000, 0},
-        {DBI_RIG_HYDOIL_LOWEST_TEMP, 0, 0, 1, 35, 40, 45, 1},
-        {DBI_RIG_ALLOCATION_TIMEOUT, 0, 0, 1, 100, 10000, 200000, 1},
-        {DBI_AUTO_STATUS, 0, 1, 1, -1000000, -201012, 1000000, 0},
-        {DBI_FEEDER_POS, 1, 1, 6, -100, 0, 100, 0},
-        {DBI_SIGNAL_LOGGER_COUNTER, 0, 1, 4, 0, 0, 120, 0},
-        {DBI_PERF_IO_TIMES, 0, 1, 21, 0, 0, 100000000, 0},
-        {DBI_INP_K_PERC_COUNTER_PRES, 1, 0, 1, 0, 0.061, 2.047, 0},
-        {DBI_INP_V_PERC_PRES, 1, 1, 1, 0, 0, 350, 0},
-        {DBI_OUT_R_FEED_PRES_CURR, 0, 1, 1, -2047, 0, 2047, 0},
-        {DBI_MOVE_CYL_POS_MAX_CURR, 0, 0, 12, 0, 550, 2047, 0},
-        {DBI_PERF_RUN_EXEC_CPU_LOAD, 1, 1, 3, 0, 1, 100, 0},
+        {DBI_DRI_FEED_FLOW_CURR_MIN, {0, 0, 1, 0, 100, 2047, 0}},
+        {DBI_DRI_HIGH_FEED_FLOW_ACTIVE, {2, 1, 1, 0, 0, 1, 0}},
+        {DBI_DRI_FEED_PRES_COLLAR, {1, 0, 5, 0, 50, 200, 0}},
+        {DBI_DRI_FEED_PRES_INT_TIME, {1, 0, 1, 1, 250, 1000, 0}},
+        {DBI_DRI_FEED_PRES_DRILL_CURR_TAB, {0, 0, 5, 0, 225, 2047, 0}},
+        {DBI_DRI_FEED_PRES_COLLAR_CURR_TAB, {0, 0, 4, 0, 175, 2047, 0}},
+        {DBI_DRI_ROTA_PRES_IDLE, {1, 1, 1, 0, 30, 90, 0}},
+        {DBI_DRI_PERC_PRES_PROP_CONST, {1, 0, 1, 0.1, 10, 100, 0}},
+        {DBI_DRI_TIME_COLLAR_MIN, {0, 0, 1, 0, 4000, 30000, 0}},
+        {DBI_DRI_HOLE_LENGTH, {1, 1, 1, 0, 0, 180, 0}},
+        {DBI_DRI_WATERMIST_ON, {2, 0, 1, 0, 0, 1, 1}},
+        {DBI_DRI_MAX_PERC_COUNTER_PRES, {1, 0, 1, 5, 20, 20, 0}},
+        {DBI_MWD_DRILL_SITE_NO, {0, 1, 1, -2000, 0, 999999999, 0}},
+        {DBI_MWD_SAMPLE_DISTANCE, {1, 0, 1, 0.02, 0.02, 1, 0}},
+        {DBI_MWD_RECEIVER_PROCESS, {0, 0, 1, -100000, -130, 100000, 1}},
+        {DBI_MOVE_LINK_INT_FACT, {1, 0, 12, 0, 1000000, 1000000, 0}},
+        {DBI_MOVE_SELECTED_CYLINDER_TEXT_1, {0, 1, 1, -1000000, -202515, 1000000, 0}},
+        {DBI_MOVE_CALIB_STATUS, {0, 1, 1, -1000000, -1, 1000000, 0}},
+        {DBI_RIG_HYDOIL_LOWEST_TEMP, {0, 0, 1, 35, 40, 45, 1}},
+        {DBI_RIG_ALLOCATION_TIMEOUT, {0, 0, 1, 100, 10000, 200000, 1}},
+        {DBI_AUTO_STATUS, {0, 1, 1, -1000000, -201012, 1000000, 0}},
+        {DBI_FEEDER_POS, {1, 1, 6, -100, 0, 100, 0}},
+        {DBI_SIGNAL_LOGGER_COUNTER, {0, 1, 4, 0, 0, 120, 0}},
+        {DBI_PERF_IO_TIMES, {0, 1, 21, 0, 0, 100000000, 0}},
+        {DBI_INP_K_PERC_COUNTER_PRES, {1, 0, 1, 0, 0.061, 2.047, 0}},
+        {DBI_INP_V_PERC_PRES, {1, 1, 1, 0, 0, 350, 0}},
+        {DBI_OUT_R_FEED_PRES_CURR, {0, 1, 1, -2047, 0, 2047, 0}},
+        {DBI_MOVE_CYL_POS_MAX_CURR, {0, 0, 12, 0, 550, 2047, 0}},
+        {DBI_PERF_RUN_EXEC_CPU_LOAD, {1, 1, 3, 0, 1, 100, 0}},
     };
     const auto items = byId(buildItems(false, 5));
     for (const Row& r : rows) {
         const DataBaseTableItem& item = items.at(r.id);
-        EXPECT_EQ(r.type, item.type) << item.name.c_str();
-        EXPECT_EQ(r.memType, item.memType) << item.name.c_str();
-        EXPECT_EQ(r.elements, item.numberOfItems) << item.name.c_str();
-        EXPECT_DOUBLE_EQ(r.min, item.minValue) << item.name.c_str();
-        EXPECT_DOUBLE_EQ(r.max, item.maxValue) << item.name.c_str();
-        EXPECT_EQ(r.configFlags, item.configFlags) << item.name.c_str();
-        ASSERT_EQ(r.elements, item.defaultValues.getSize()) << item.name.c_str();
-        EXPECT_NEAR(r.value, item.defaultValues[r.elements - 1], 1e-9) << item.name.c_str();
+        SCOPED_TRACE(item.name.c_str());
+        itemtest::expectDefinition(item, r.definition);
     }
 }
 
