@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -54,6 +53,7 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/PanelSupport.h"
+#include "process/OwnProcess.h"
 
 namespace contextkeys {
 
@@ -546,13 +546,10 @@ void KeysRun::runOilLevelCableCheck()
 // process of its own that ends without running static destructors.
 void expectCleanRun(void (KeysRun::*body)())
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            ((new KeysRun())->*body)();
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    basetest::expectPassesInOwnProcess([body] {
+        ((new KeysRun())->*body)();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
 }
 
 TEST(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
