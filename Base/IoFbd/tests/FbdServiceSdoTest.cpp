@@ -20,7 +20,6 @@
 #include "ZelGeneral/canopen/ICanOpenProxy.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
-#include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/canopen/TextBuffer.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
@@ -158,15 +157,7 @@ class FbdServiceSdoTest : public ::testing::Test {
 protected:
     FbdServiceSdoTest()
     {
-        std::size_t count = 0;
-        const LocalDbBridgeItemRow* rows = getLocalDbBridgeItems(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (rows[i].type == DB_KIND_STRING) {
-                database.addText(rows[i].id, "");
-            } else {
-                database.addNumber(rows[i].id, DB_KIND_LONG, 0);
-            }
-        }
+        database.addBridgeItems();
         GlobalDataBaseFactory::instance()->setDataBase(&database);
         setSdoMutexProvider(SDOSingleModuleMutexProvider::instance());
         addIoFunctionBlockClientEntries(CanOpenSDOFactory::instance()->getClientDictionary());

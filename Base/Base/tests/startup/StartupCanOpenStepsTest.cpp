@@ -21,7 +21,6 @@
 #include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/ICanOpenProxy.h"
-#include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "canopen/SdoTestDataBase.h"
@@ -59,15 +58,7 @@ TEST(StartupCanOpenStepsTest, TheProxyAndTheMutexProviderComeBeforeTheSdoFileObj
     ModuleInfoProvider::instance()->setModuleInfo(&module);
     static BaseProcessMap processes;
     static sdotest::TestDataBase database;
-    std::size_t count = 0;
-    const LocalDbBridgeItemRow* rows = getLocalDbBridgeItems(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (rows[i].type == DB_KIND_STRING) {
-            database.addText(rows[i].id, "");
-        } else {
-            database.addNumber(rows[i].id, DB_KIND_LONG, 0);
-        }
-    }
+    database.addBridgeItems();
     GlobalDataBaseFactory::instance()->setDataBase(&database);
     static CanOpenStepsInit init;
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -42,6 +43,19 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_items[id].kind = DB_KIND_STRING_UC;
         m_items[id].textUC = text;
+    }
+    // The items of the local database bridge: texts empty, numbers 0.
+    void addBridgeItems()
+    {
+        std::size_t count = 0;
+        const zel::can_open::LocalDbBridgeItemRow* rows = zel::can_open::getLocalDbBridgeItems(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (rows[i].type == DB_KIND_STRING) {
+                addText(rows[i].id, "");
+            } else {
+                addNumber(rows[i].id, DB_KIND_LONG, 0);
+            }
+        }
     }
 
     double number(std::int32_t id, std::int32_t element = 0)
