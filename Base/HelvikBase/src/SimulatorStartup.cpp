@@ -44,6 +44,7 @@
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/can/Can.h"
@@ -83,7 +84,6 @@ constexpr std::int32_t kSystemLogWriteItem = -100142;
 constexpr std::uint32_t kServicesSettleMs = 500;
 constexpr std::uint8_t kExtendedNode = 127;
 constexpr std::uint16_t kFirstDisplayNet = 6;
-constexpr std::int32_t kFirstDisplayCode = 10;
 constexpr std::int32_t kPanelMapType = 0;
 
 struct SimulatorStartupState {
@@ -226,7 +226,7 @@ void createDisplayNets(HelvikStartup& startup, SystemConfiguration& system)
             continue;
         }
         const std::uint16_t slot = static_cast<std::uint16_t>(kFirstDisplayNet + display);
-        const ZelString name = simulatorModuleInfo().getNetName(kFirstDisplayCode + display);
+        const ZelString name = simulatorModuleInfo().getNetName(controlunit::kFirstDisplayModule + display);
         const DDCanConfiguration parameters = netParameters(startup.getDisplayNetMode(display));
         if (startup.createsExtendedDisplayNet(display)) {
             canInitExtended(name.c_str(), slot, "", parameters, kExtendedNode);

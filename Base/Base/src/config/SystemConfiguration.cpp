@@ -5,6 +5,7 @@
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/UnitId.h"
 
 namespace {
@@ -22,8 +23,6 @@ constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - System
 
 // Module types of the module information.
 enum ModuleType {
-    kBoomType = 0,
-    kDisplayType = 1,
     kResolverType = 3,
     kDecT2Type = 11,
     kIoT2Type = 12,
@@ -37,8 +36,6 @@ enum ModuleType {
 
 // Unit numbers of the first module of each kind.
 enum UnitBase {
-    kCciUnit = 7,
-    kDisplayUnit = 10,
     kResolverUnit = 30,
     kMuUnit = 90,
     kMuT2Unit = 91,
@@ -102,10 +99,10 @@ SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
     const char* displays[kDisplays] = {"DISP_1", "DISP_2", "DISP_3"};
     for (std::int32_t d = 0; d < kDisplays; ++d) {
         addItem(DISP_1 + d, displays[d], -1, 1, 0);
-        m_units.insert(kDisplayUnit + d, DISP_1 + d);
+        m_units.insert(controlunit::kFirstDisplayModule + d, DISP_1 + d);
     }
     addItem(CCI_1, "CCI_1", -1, 1, 0);
-    m_units.insert(kCciUnit, CCI_1);
+    m_units.insert(controlunit::kCciModule, CCI_1);
     addItem(PCCARD_ON_APP, "PCCARD_ON_APP", 0, 1, 0);
     char name[32];
     for (std::int32_t b = 0; b < kBooms; ++b) {
@@ -334,11 +331,11 @@ std::int32_t SystemConfiguration::getActiveMainModuleNumbers(ZelList<std::int32_
     list.clear();
     ZelList<std::int32_t> positions;
     getActiveDisplays(positions);
-    appendModules(kDisplayType, positions, list);
+    appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
-    appendModules(kBoomType, positions, list);
+    appendModules(controlunit::kBoomType, positions, list);
     if (isCciActive()) {
-        list.addTail(kCciModuleNumber);
+        list.addTail(controlunit::kCciModule);
     }
     return static_cast<std::int32_t>(list.count());
 }
@@ -357,15 +354,15 @@ std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>&
     list.clear();
     ZelList<std::int32_t> positions;
     getActiveDisplays(positions);
-    appendModules(kDisplayType, positions, list);
+    appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
-    appendModules(kBoomType, positions, list);
+    appendModules(controlunit::kBoomType, positions, list);
     for (const CentralModuleKind& kind : kCentralModuleKinds) {
         (this->*kind.list)(positions);
         appendModules(kind.type, positions, list);
     }
     if (isCciActive()) {
-        list.addTail(kCciModuleNumber);
+        list.addTail(controlunit::kCciModule);
     }
     return static_cast<std::int32_t>(list.count());
 }
@@ -395,11 +392,11 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
         }
         return true;
     };
-    if (isCciActive() && !unitAlive(kCciUnit, -1)) {
+    if (isCciActive() && !unitAlive(controlunit::kCciModule, -1)) {
         return false;
     }
     getActiveDisplays(positions);
-    if (!allAlive(kDisplayUnit, -1)) {
+    if (!allAlive(controlunit::kFirstDisplayModule, -1)) {
         return false;
     }
     for (const CentralModuleKind& kind : kCentralModuleKinds) {

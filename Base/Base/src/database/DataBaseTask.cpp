@@ -5,16 +5,18 @@
 #include "Base/database/ISystemConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/CanMail.h"
 
 namespace {
 
 constexpr std::uint16_t kDatabaseTaskFunctionCode = 7;
-constexpr std::int32_t kIoSimulator = 120;
-constexpr std::int32_t kPanelSimulator = 121;
 
-bool isSimulator(std::int32_t moduleNumber) { return moduleNumber == kIoSimulator || moduleNumber == kPanelSimulator; }
+bool isSimulator(std::int32_t moduleNumber)
+{
+    return moduleNumber == controlunit::kIoSimulatorModule || moduleNumber == controlunit::kPanelSimulatorModule;
+}
 
 DbMessage startUpMessage(std::int32_t type)
 {

@@ -13,6 +13,7 @@
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ZelDateTime.h"
 #include "ZelGeneral/can/CanAccess.h"
@@ -43,8 +44,6 @@ constexpr std::int32_t kStarterRigIdLow = -145;
 constexpr std::int32_t kStarterActualDate = -147;
 constexpr std::int32_t kStarterActualTime = -148;
 constexpr std::int32_t kStarterDateEvery = 10;
-constexpr std::int32_t kStarterCciModule = 7;
-constexpr std::int32_t kStarterFirstDisplay = 10;
 
 } // namespace
 
@@ -237,10 +236,10 @@ void SystemStarterProcess::collectExpectedModules(ZelList<std::int32_t>& modules
     ZelList<std::int32_t> units;
     m_services.system->getActiveDisplays(units);
     for (std::int32_t display : units) {
-        modules.addTail(kStarterFirstDisplay + display);
+        modules.addTail(controlunit::kFirstDisplayModule + display);
     }
     if (m_services.system->isCciActive()) {
-        modules.addTail(kStarterCciModule);
+        modules.addTail(controlunit::kCciModule);
     }
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
@@ -293,13 +292,14 @@ void SystemStarterProcess::waitForModules()
             print("Disable %s in SystemConfiguration", name.c_str());
             m_services.system->disableBoom(module);
             changed = true;
-        } else if (module == kStarterCciModule) {
+        } else if (module == controlunit::kCciModule) {
             print("Removes %s from SystemConfiguration", name.c_str());
             m_services.system->disableCci();
             changed = true;
-        } else if (module >= kStarterFirstDisplay && module < kStarterFirstDisplay + SystemConfiguration::kDisplays) {
+        } else if (module >= controlunit::kFirstDisplayModule &&
+                   module < controlunit::kFirstDisplayModule + SystemConfiguration::kDisplays) {
             print("Removes %s from SystemConfiguration", name.c_str());
-            m_services.system->disableDisplay(module - kStarterFirstDisplay);
+            m_services.system->disableDisplay(module - controlunit::kFirstDisplayModule);
             changed = true;
         } else {
             DebugInfo::reportAssertValue(kStarterSource, __LINE__, module);
