@@ -51,6 +51,7 @@
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
@@ -72,7 +73,6 @@ constexpr int kPanelWindowLeft = 660;
 constexpr int kSimulatorWindowTop = 30;
 
 constexpr std::int32_t kStartupMails = 200;
-constexpr std::uint16_t kErrorControlCode = 14;
 constexpr std::uint32_t kConfigurationWaitMs = 30000;
 constexpr std::int32_t kLogServiceProcess = 10036;
 constexpr std::int32_t kLogTimingProcess = 10037;
@@ -102,7 +102,7 @@ const zel::IModuleInfo& simulatorModuleInfo() { return *getModuleInfo(); }
 // The frames the start-up mailbox takes: error control of net 0, broadcast.
 CanMailHeader startupConfigurationFrames()
 {
-    return CanMailHeader(0, kErrorControlCode, true, CanMailHeader::kNoModule);
+    return CanMailHeader(0, canopen::kHeartbeatFunction, true, CanMailHeader::kNoModule);
 }
 
 DDCanConfiguration netParameters(std::uint8_t mode) { return DDCanConfiguration{{mode, 9, 4, 3}}; }

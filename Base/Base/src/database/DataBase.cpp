@@ -11,6 +11,7 @@
 #include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/CanMailHeader.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/database/DataBaseAccessControl.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbStatusMail.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr std::int32_t kSignatureUnitWeight = 16777216;
 constexpr std::int32_t kMirroredFlag = 1;
 constexpr std::int32_t kSingleFlag = 2;
-constexpr std::uint16_t kDatabaseFunctionCode = 7;
 
 const zel::IModuleInfo& moduleInfo() { return *ModuleInfoProvider::instance()->getModuleInfo(); }
 
@@ -203,7 +203,7 @@ void DataBase::registerReceivers()
         senders = {0, 1, 2, 3};
     }
     for (const std::int32_t sender : senders) {
-        m_services.registerReceiver(CanMailHeader(0, kDatabaseFunctionCode, false, sender));
+        m_services.registerReceiver(CanMailHeader(0, canopen::kDatabaseFunction, false, sender));
     }
 }
 

@@ -8,10 +8,9 @@
 #include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace {
-
-constexpr std::uint16_t kDatabaseTaskFunctionCode = 7;
 
 bool isSimulator(std::int32_t moduleNumber)
 {
@@ -161,7 +160,7 @@ bool DataBase::upWatchExpired()
 
 void DataBase::sendMessage(const DbMessage& message)
 {
-    CanMail mail(CanMailHeader(0, kDatabaseTaskFunctionCode, false, m_ownNumber));
+    CanMail mail(CanMailHeader(0, canopen::kDatabaseFunction, false, m_ownNumber));
     DbMessage copy(message);
     const long length = copy.serialize(mail.data, CanMail::kMaxData, true);
     mail.length = static_cast<std::uint16_t>(length);
