@@ -83,7 +83,6 @@ constexpr std::int32_t kSystemLogGroupItem = -100141;
 constexpr std::int32_t kSystemLogWriteItem = -100142;
 constexpr std::uint32_t kServicesSettleMs = 500;
 constexpr std::uint8_t kExtendedNode = 127;
-constexpr std::uint16_t kFirstDisplayNet = 6;
 constexpr std::int32_t kPanelMapType = 0;
 
 struct SimulatorStartupState {
@@ -225,7 +224,7 @@ void createDisplayNets(HelvikStartup& startup, SystemConfiguration& system)
         if (!system.isDisplayConfigured(display)) {
             continue;
         }
-        const std::uint16_t slot = static_cast<std::uint16_t>(kFirstDisplayNet + display);
+        const std::uint16_t slot = static_cast<std::uint16_t>(Nets::kFirstDisplayNet + display);
         const ZelString name = simulatorModuleInfo().getNetName(controlunit::kFirstDisplayModule + display);
         const DDCanConfiguration parameters = netParameters(startup.getDisplayNetMode(display));
         if (startup.createsExtendedDisplayNet(display)) {
