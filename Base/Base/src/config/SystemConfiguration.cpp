@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iotable/IoTypes.h"
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleNumbers.h"
@@ -21,19 +22,6 @@ constexpr std::int32_t kCentralMuT2s = SystemConfiguration::CENTRAL_POWIO_1 - Sy
 constexpr std::int32_t kCentralPowIos = SystemConfiguration::CENTRAL_PWMIO_1 - SystemConfiguration::CENTRAL_POWIO_1;
 constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - SystemConfiguration::CENTRAL_PWMIO_1;
 
-// Module types of the module information.
-enum ModuleType {
-    kResolverType = 3,
-    kDecT2Type = 11,
-    kIoT2Type = 12,
-    kMuType = 13,
-    kDecT3Type = 21,
-    kMuT2Type = 22,
-    kPowIoType = 30,
-    kPwmIoType = 31,
-    kMmiIoType = 32
-};
-
 // Unit numbers of the first module of each kind.
 enum UnitBase {
     kResolverUnit = 30,
@@ -51,33 +39,33 @@ enum UnitBase {
 // lists: the module number's type and the first unit.
 struct CentralModuleKind {
     std::int32_t (SystemConfiguration::*list)(ZelList<std::int32_t>&) const;
-    ModuleType type;
+    IoModuleTypeCode type;
     UnitBase unit;
 };
 const CentralModuleKind kCentralModuleKinds[] = {
-    {&SystemConfiguration::getActiveCentralIoT2, kIoT2Type, kIoT2Unit},
-    {&SystemConfiguration::getActiveCentralResolvers, kResolverType, kResolverUnit},
-    {&SystemConfiguration::getActiveCentralDecT2, kDecT2Type, kDecT2Unit},
-    {&SystemConfiguration::getActiveCentralMu, kMuType, kMuUnit},
-    {&SystemConfiguration::getActiveCentralMuT2, kMuT2Type, kMuT2Unit},
-    {&SystemConfiguration::getActiveCentralDecT3, kDecT3Type, kDecT3Unit},
-    {&SystemConfiguration::getActiveCentralPowIo, kPowIoType, kPowIoUnit},
-    {&SystemConfiguration::getActiveCentralPwmIo, kPwmIoType, kPwmIoUnit},
-    {&SystemConfiguration::getActiveCentralMmiIo, kMmiIoType, kMmiIoUnit}};
+    {&SystemConfiguration::getActiveCentralIoT2, IO_MODULE_IOT2, kIoT2Unit},
+    {&SystemConfiguration::getActiveCentralResolvers, IO_MODULE_RESOLVER, kResolverUnit},
+    {&SystemConfiguration::getActiveCentralDecT2, IO_MODULE_DECT2, kDecT2Unit},
+    {&SystemConfiguration::getActiveCentralMu, IO_MODULE_MU, kMuUnit},
+    {&SystemConfiguration::getActiveCentralMuT2, IO_MODULE_MUT2, kMuT2Unit},
+    {&SystemConfiguration::getActiveCentralDecT3, IO_MODULE_DECT3, kDecT3Unit},
+    {&SystemConfiguration::getActiveCentralPowIo, IO_MODULE_POWIO, kPowIoUnit},
+    {&SystemConfiguration::getActiveCentralPwmIo, IO_MODULE_PWMIO, kPwmIoUnit},
+    {&SystemConfiguration::getActiveCentralMmiIo, IO_MODULE_MMIIO, kMmiIoUnit}};
 
 struct BoomModuleKind {
     std::int32_t (SystemConfiguration::*list)(std::int32_t, ZelList<std::int32_t>&) const;
-    ModuleType type;
+    IoModuleTypeCode type;
     UnitBase unit;
 };
 const BoomModuleKind kBoomModuleKinds[] = {
-    {&SystemConfiguration::getActiveBoomIoT2, kIoT2Type, kIoT2Unit},
-    {&SystemConfiguration::getActiveBoomResolvers, kResolverType, kResolverUnit},
-    {&SystemConfiguration::getActiveBoomDecT2, kDecT2Type, kDecT2Unit},
-    {&SystemConfiguration::getActiveBoomDecT3, kDecT3Type, kDecT3Unit},
-    {&SystemConfiguration::getActiveBoomPowIo, kPowIoType, kPowIoUnit},
-    {&SystemConfiguration::getActiveBoomPwmIo, kPwmIoType, kPwmIoUnit},
-    {&SystemConfiguration::getActiveBoomMmiIo, kMmiIoType, kMmiIoUnit}};
+    {&SystemConfiguration::getActiveBoomIoT2, IO_MODULE_IOT2, kIoT2Unit},
+    {&SystemConfiguration::getActiveBoomResolvers, IO_MODULE_RESOLVER, kResolverUnit},
+    {&SystemConfiguration::getActiveBoomDecT2, IO_MODULE_DECT2, kDecT2Unit},
+    {&SystemConfiguration::getActiveBoomDecT3, IO_MODULE_DECT3, kDecT3Unit},
+    {&SystemConfiguration::getActiveBoomPowIo, IO_MODULE_POWIO, kPowIoUnit},
+    {&SystemConfiguration::getActiveBoomPwmIo, IO_MODULE_PWMIO, kPwmIoUnit},
+    {&SystemConfiguration::getActiveBoomMmiIo, IO_MODULE_MMIIO, kMmiIoUnit}};
 
 // n within 0..count-1; another is a failed check reported with the line.
 bool withinCount(std::int32_t n, std::int32_t count, int line)

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "Base/BaseModuleInfo.h"
+#include "Base/iotable/IoTypes.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_system.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr std::int32_t kPeerModule = 0;
 constexpr std::int32_t kMasterModule = 10;
-constexpr std::int32_t kIoT2Type = 12;
 constexpr std::uint16_t kPdoCodes[] = {3, 5, 7, 9};
 constexpr std::uint32_t kPeerTickMs = 100;
 constexpr std::uint32_t kQuietAfterConfigurationMs = 500;
@@ -141,7 +141,7 @@ int main()
     canInit(true, false, nullptr, kCanDefaultBitRate, kCanDefaultBitRate);
     OSH_Mailbox box = nullptr;
     OSH_createMailbox(&box, CanMailbox::kSlotSize, 300, "AppPeerMbx");
-    const std::int32_t ioT2Module = moduleInfo.getModuleNumberOf(kIoT2Type, 0);
+    const std::int32_t ioT2Module = moduleInfo.getModuleNumberOf(IO_MODULE_IOT2, 0);
     canRegisterReceiver(box, CanMailHeader(0, canopen::kHeartbeatFunction, true, CanMailHeader::kNoModule));
     canRegisterReceiver(box, CanMailHeader(0, canopen::kHeartbeatFunction, false, kMasterModule));
     canRegisterReceiver(box, CanMailHeader(0, canopen::kDatabaseFunction, false, kMasterModule));
