@@ -102,11 +102,11 @@ ZelString text8(const ZelStringUC& text)
 std::int32_t NetworkControlProcess::processIdOf(std::int32_t moduleType)
 {
     switch (moduleType) {
-    case 0:
+    case controlunit::kBoomType:
         return -100;
-    case 1:
+    case controlunit::kDisplayType:
         return -101;
-    case 6:
+    case controlunit::kCciType:
         return -102;
     default:
         return -2;

@@ -375,7 +375,7 @@ void SystemStarterProcess::waitForIoInit()
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
     const zel::IModuleInfo& info = moduleInfo();
-    if (info.getModuleType() == 0) {
+    if (info.getModuleType() == controlunit::kBoomType) {
         ZelList<HwUnitNo>::Position position = nullptr;
         if (booms.find(info.getModuleIndex(), position)) {
             booms.removeAt(position);
@@ -416,7 +416,7 @@ void SystemStarterProcess::startCentralModules()
 void SystemStarterProcess::startLocalModules()
 {
     const zel::IModuleInfo& info = moduleInfo();
-    if (info.getModuleType() != 0) {
+    if (info.getModuleType() != controlunit::kBoomType) {
         return;
     }
     ZelList<std::int32_t> modules;
@@ -454,7 +454,7 @@ void SystemStarterProcess::synchronizeClocks()
 
 void SystemStarterProcess::writeRigSerial()
 {
-    if (moduleInfo().getModuleType() != 0) {
+    if (moduleInfo().getModuleType() != controlunit::kBoomType) {
         return;
     }
     DataBaseAccess database;
@@ -514,7 +514,7 @@ void SystemStarterProcess::superviseOnce()
     }
     if (++m_cycles >= kStarterDateEvery) {
         m_cycles = 0;
-        if (moduleInfo().getModuleType() == 0) {
+        if (moduleInfo().getModuleType() == controlunit::kBoomType) {
             OSH_LocalTime now{};
             m_services.shell->OSH_getLocalTime(now);
             DataBaseAccess database;
