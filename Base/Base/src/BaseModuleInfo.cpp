@@ -5,6 +5,7 @@
 #include "Base/HwModuleTable.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ constexpr const char* kNetNames[BaseModuleInfo::kNetNameSets][kNetNameColumns] =
     {"MAIN_2/0", "BOOM_2/0", "BOOM_2/1", "BOOM_2/2", "BOOM_2/3", "net_2/1", "net_2/2", "net_2/3", "CCI_2/0"},
     {"MAIN_3/0", "BOOM_3/0", "BOOM_3/1", "BOOM_3/2", "BOOM_3/3", "net_3/1", "net_3/2", "net_3/3", "CCI_3/0"},
 };
-
-// Module types that choose a current module.
-constexpr std::int32_t kTypeBoom = 0;
-constexpr std::int32_t kTypeDisplay = 1;
-constexpr std::int32_t kTypeCci = 6;
-constexpr std::int32_t kTypeSimulator = 7;
 
 // Identity numbers from here on select the remote set of net names.
 constexpr std::uint32_t kRemoteIdentity = 256;
@@ -143,9 +138,9 @@ void BaseModuleInfo::chooseCurrentModule(std::int32_t moduleType, std::uint32_t 
 {
     const std::int32_t c = static_cast<std::int32_t>(switchSetting & 7u);
     switch (moduleType) {
-    case kTypeBoom:
-    case kTypeDisplay: {
-        const std::int32_t first = moduleType == kTypeBoom ? 0 : 10;
+    case controlunit::kBoomType:
+    case controlunit::kDisplayType: {
+        const std::int32_t first = moduleType == controlunit::kBoomType ? 0 : controlunit::kFirstDisplayModule;
         if (c > 3) {
             DebugInfo::reportAssertValue(kBaseModuleInfoSource, __LINE__, c);
             setModule(moduleType, first, 0);
@@ -154,11 +149,11 @@ void BaseModuleInfo::chooseCurrentModule(std::int32_t moduleType, std::uint32_t 
         }
         break;
     }
-    case kTypeCci:
-        setModule(moduleType, 7, 0);
+    case controlunit::kCciType:
+        setModule(moduleType, controlunit::kCciModule, 0);
         break;
-    case kTypeSimulator:
-        setModule(moduleType, c == 1 ? 121 : 120, 0);
+    case controlunit::kSimulatorType:
+        setModule(moduleType, c == 1 ? controlunit::kPanelSimulatorModule : controlunit::kIoSimulatorModule, 0);
         break;
     default:
         // No current module: the current-module queries answer -1.
@@ -199,14 +194,14 @@ std::int32_t BaseModuleInfo::getModuleIndexOrZero() const
 
 bool BaseModuleInfo::isModuleType1Or6() const
 {
-    return getModuleType() == kTypeDisplay || getModuleType() == kTypeCci;
+    return controlunit::isDisplayOrCciType(getModuleType());
 }
 
 std::int32_t BaseModuleInfo::getModuleNumberOf(std::int32_t moduleType, std::int32_t moduleIndex) const
 {
     BaseModuleHwkey key;
     key.moduleType = moduleType;
-    key.index = moduleType == kTypeCci ? 0 : moduleIndex;
+    key.index = moduleType == controlunit::kCciType ? 0 : moduleIndex;
     std::int32_t moduleNumber = -1;
     if (!m_hwKeys.findKey(key, moduleNumber)) {
         DebugInfo::reportAssertValue(kBaseModuleInfoSource, __LINE__, moduleType);

@@ -9,6 +9,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
 #include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
@@ -33,7 +34,7 @@ void logCopyPopup(std::int32_t first, std::int32_t second)
 // The owner's process id by module type 0, 1 and 6 (0: refused).
 std::int32_t logCopyOwner(std::int32_t type, std::int32_t app, std::int32_t display, std::int32_t cci)
 {
-    return type == 0 ? app : type == 1 ? display : cci;
+    return type == controlunit::kBoomType ? app : type == controlunit::kDisplayType ? display : cci;
 }
 
 } // namespace
@@ -90,7 +91,7 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
         break;
     case -13:
     case -9:
-        if (type == 6) {
+        if (type == controlunit::kCciType) {
             logCopyPopup(-92, -103);
             return LoadSaveReplyMail::kNoResult;
         }

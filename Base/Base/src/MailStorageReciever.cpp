@@ -6,6 +6,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace {
@@ -17,7 +18,9 @@ std::uint32_t mailStorageSystemTicks() { return OSH_getTickCount(); }
 ZelString MailStorageReciever::makeTitle()
 {
     const std::int32_t type = currentModuleType();
-    const char* name = type == 0 ? "App" : type == 1 ? "Disp" : "Unknown";
+    const char* name = type == controlunit::kBoomType      ? "App"
+                       : type == controlunit::kDisplayType ? "Disp"
+                                                           : "Unknown";
     char title[64];
     std::snprintf(title, sizeof title, "%s no. %d Auto Log", name, static_cast<int>(currentModuleIndex() + 1));
     return ZelString(title);

@@ -43,6 +43,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
@@ -390,7 +391,7 @@ const std::vector<std::int32_t> kEthernetStatusTexts{-1041, -1042, -1043};
 void BaseGuiTable::buildNetworkMenus()
 {
     ZelProcessBase* p = m_process;
-    const int target = ownModuleType() == 1 ? -73 : -83;
+    const int target = ownModuleType() == controlunit::kDisplayType ? -73 : -83;
 
     Menu* wlan = addMenu(-33, false, kUnbound, true);
     add<StrOutView>(wlan, 5, p, -33L, 10, 10, 0, 1, true);

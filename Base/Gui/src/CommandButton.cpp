@@ -2,6 +2,7 @@
 
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -40,9 +41,9 @@ bool CommandButton::handleKeyDown(int key)
     ProcessIdent receiver(m_target, 0, info->getModuleIndex());
     const std::int32_t moduleNumber = ProcessMap::instance()->getModuleNumber(receiver);
     const std::int32_t moduleType = info->getModuleTypeOf(moduleNumber);
-    if (moduleType == 0) {
+    if (moduleType == controlunit::kBoomType) {
         receiver.setModuleIndex(m_boundModule);
-    } else if (moduleType == 6) {
+    } else if (moduleType == controlunit::kCciType) {
         receiver.setModuleIndex(0);
     }
     // The sender is the button's own process: the GUI process obeys level
@@ -63,7 +64,7 @@ void CommandButton::setIndex(int index)
 
 void CommandButton::changeIndex(int index, int moduleType)
 {
-    if (moduleType == 0) {
+    if (moduleType == controlunit::kBoomType) {
         m_boundModule = index;
     }
     GuiControl::changeIndex(index, moduleType);

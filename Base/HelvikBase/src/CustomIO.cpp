@@ -12,6 +12,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
@@ -54,7 +55,7 @@ CustomIO::CustomIO(std::uint16_t net, std::int32_t node, const BitMask128& machi
       m_controlVariables(),
       m_lock("CustomIO"),
       m_heartbeatWatch(ticks),
-      m_heartbeat(CanMailHeader(net, kHeartbeatFunction, false, node)),
+      m_heartbeat(CanMailHeader(net, canopen::kHeartbeatFunction, false, node)),
       m_receiveTimeoutMs(kHeartbeatPeriodMs),
       m_node(node),
       m_net(net),
@@ -92,7 +93,7 @@ void CustomIO::begin(std::int32_t missingNetLine)
     net->getCustomIOs().add(this);
     if (!m_raw) {
         m_heartbeat.length = 1;
-        m_heartbeat.data[0] = kOperational;
+        m_heartbeat.data[0] = canopen::kOperationalState;
         m_heartbeatWatch.start(true);
         canSend(m_heartbeat, false);
     }

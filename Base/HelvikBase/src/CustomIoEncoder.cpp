@@ -7,6 +7,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 
@@ -15,8 +16,6 @@ namespace {
 const char kCustomIoEncoderSource[] = "HelvikBase/Source/CustomIoEncoder";
 constexpr std::uint32_t kCustomIoEncoderWaitMs = 1000;
 constexpr std::uint32_t kCustomIoEncoderStack = 16384;
-constexpr std::uint8_t kEncoderNmtStart = 1;
-constexpr std::uint8_t kEncoderNmtPreOperational = 128;
 const std::uint8_t kEncoderConfigure[6] = {0x22, 0x00, 0x62, 0x00, 0x00, 0x00};
 const std::uint8_t kEncoderReset[8] = {0x22, 0x03, 0x60, 0x00, 0x00, 0x00, 0x00, 0x00};
 
@@ -67,7 +66,7 @@ void CustomIoEncoder::setValue(std::int32_t value)
 
 void CustomIoEncoder::run()
 {
-    canRegisterReceiver(getMailbox(), CanMailHeader(m_reply.net, 12, false, m_reply.module));
+    canRegisterReceiver(getMailbox(), CanMailHeader(m_reply.net, canopen::kSdoRequestFunction, false, m_reply.module));
     CanMail mail;
     for (;;) {
         if (CanMailbox::receiveTimeout(getMailbox(), mail, kCustomIoEncoderWaitMs)) {
@@ -79,22 +78,22 @@ void CustomIoEncoder::run()
 
 void CustomIoEncoder::handle(const CanMail& mail)
 {
-    if (mail.functionCode == 0 && mail.length == 2) {
+    if (mail.functionCode == canopen::kNmtFunction && mail.length == 2) {
         const std::int32_t node = mail.data[1];
-        if (mail.data[0] == kEncoderNmtStart && (node == 0 || node == m_node)) {
+        if (mail.data[0] == canopen::kNmtStart && (node == 0 || node == m_node)) {
             m_started = true;
-        } else if (mail.data[0] == kEncoderNmtPreOperational && node == m_node) {
+        } else if (mail.data[0] == canopen::kNmtEnterPreOperational && node == m_node) {
             m_started = false;
         }
-    } else if (mail.functionCode == 1) {
+    } else if (mail.functionCode == canopen::kSyncFunction) {
         if (m_started && m_configured) {
             for (int at = 0; at < 4; ++at) {
                 m_reply.data[at] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(m_value) >> (8 * at)) & 0xFF);
             }
             canSend(m_reply, false);
         }
-    } else if (mail.functionCode == 12) {
-        CanMail answer(CanMailHeader(m_reply.net, 11, false, m_reply.module));
+    } else if (mail.functionCode == canopen::kSdoRequestFunction) {
+        CanMail answer(CanMailHeader(m_reply.net, canopen::kSdoAnswerFunction, false, m_reply.module));
         answer.length = 8;
         answer.data[0] = 0x60;
         if (encoderRequestIs(mail, kEncoderConfigure, sizeof kEncoderConfigure)) {

@@ -3,6 +3,7 @@
 #include "Hw/OsShell.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/database/DbMessage.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
@@ -25,7 +26,7 @@ DatabaseUpSender::DatabaseUpSender(std::int32_t module, ICanAccess& can, zel::hw
       m_shell(databaseUpShell(shell))
 {
     m_shell.OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kDatabaseUpMails, "DatabaseUpMbx");
-    m_can.canRegisterReceiver(m_mailbox, CanMailHeader(0, kDatabaseTaskCode, false, kMasterModule));
+    m_can.canRegisterReceiver(m_mailbox, CanMailHeader(0, canopen::kDatabaseFunction, false, kMasterModule));
     registerTask(m_shell.OSH_createTask("DatabaseUpSender", &Task::taskEntry, kPriority, kStackSize, this));
 }
 
@@ -34,7 +35,7 @@ void DatabaseUpSender::sendUp()
     DbMessage message;
     message.type = DbMessage::DATABASE_UP;
     message.length = 0;
-    CanMail mail(CanMailHeader(0, kDatabaseTaskCode, false, m_module));
+    CanMail mail(CanMailHeader(0, canopen::kDatabaseFunction, false, m_module));
     mail.length = static_cast<std::uint16_t>(message.serialize(mail.data, CanMail::kMaxData, true));
     m_can.canSend(mail);
 }
@@ -62,5 +63,5 @@ void DatabaseUpSender::run()
             sendUp();
         }
     }
-    m_can.canUnregisterReceiver(CanMailHeader(0, kDatabaseTaskCode, false, kMasterModule));
+    m_can.canUnregisterReceiver(CanMailHeader(0, canopen::kDatabaseFunction, false, kMasterModule));
 }

@@ -37,8 +37,6 @@ namespace {
 const char kGuiTableSource[] = "Base/HelvikBase/Source/GuiTable";
 constexpr int kUnsupportedTypeLine = 981;
 
-constexpr int kCciNet = 5;
-constexpr int kFirstDisplayNet = 6;
 constexpr int kDisplays = 3;
 // Main-menu entries of one page: y 60 + 50 e stays above the screen's edge.
 constexpr int kMainEntriesPerPage = 8;
@@ -134,15 +132,15 @@ void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
             netMenus.push_back(boom + 1);
         }
     }
-    const bool cci = nets.getNet(kCciNet, net);
+    const bool cci = nets.getNet(Nets::kCciNet, net);
     if (cci) {
-        entries.push_back({netMenuId(kCciNet), ZelString("Cci")});
+        entries.push_back({netMenuId(Nets::kCciNet), ZelString("Cci")});
     }
     std::vector<std::int32_t> displays;
     for (std::int32_t display = 0; display < kDisplays; ++display) {
-        if (nets.getNet(kFirstDisplayNet + display, net)) {
-            entries.push_back({netMenuId(kFirstDisplayNet + display), numbered("Disp no ", display + 1)});
-            displays.push_back(kFirstDisplayNet + display);
+        if (nets.getNet(Nets::kFirstDisplayNet + display, net)) {
+            entries.push_back({netMenuId(Nets::kFirstDisplayNet + display), numbered("Disp no ", display + 1)});
+            displays.push_back(Nets::kFirstDisplayNet + display);
         }
     }
     entries.push_back({kControlVariablesMenu, ZelString("Control Variables")});
@@ -182,7 +180,7 @@ void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
         buildNetMenu(n, false);
     }
     if (cci) {
-        buildNetMenu(kCciNet, true);
+        buildNetMenu(Nets::kCciNet, true);
     }
     enterMenu(std::make_unique<HelvikPerformanceConsoleMenu>(process, kConsoleMenu), *handler);
     handler->selectTree(-1, 0);

@@ -2,6 +2,7 @@
 
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/PeripherialModule.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
@@ -14,9 +15,9 @@ constexpr int kHeartbeatPeriodByte = 5;
 HeartbeatProducer::HeartbeatProducer()
     : m_watch(&ModuleClock::ticks), m_frame(), m_net(0), m_moduleNumber(-1), m_periodMs(kStartPeriodMs)
 {
-    m_frame.functionCode = kFunctionCode;
+    m_frame.functionCode = canopen::kHeartbeatFunction;
     m_frame.length = 1;
-    m_frame.data[0] = IPeripherialModule::kOperational;
+    m_frame.data[0] = canopen::kOperationalState;
 }
 
 void HeartbeatProducer::start(std::uint16_t net, std::int32_t moduleNumber)

@@ -5,10 +5,10 @@
 
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 
 namespace {
 
-constexpr std::int32_t kSimulatorType = 7;
 const char kBaseSource[] = "BaseModuleInfo";
 constexpr std::int32_t kUnknownNetLine = 394;
 
@@ -58,18 +58,18 @@ std::uint16_t UnitIdentity::getIdentityNumber() const
 } // namespace helvikdetail
 
 HelvikModuleInfo::HelvikModuleInfo(const UnitNumber& unit)
-    : UnitIdentityHolder(unit), BaseModuleInfo(kSimulatorType, &identity)
+    : UnitIdentityHolder(unit), BaseModuleInfo(controlunit::kSimulatorType, &identity)
 {
 }
 
 HelvikModuleInfo::HelvikModuleInfo(const UnitNumber& unit, const char* argumentText)
-    : UnitIdentityHolder(unit), BaseModuleInfo(kSimulatorType, &identity, argumentText)
+    : UnitIdentityHolder(unit), BaseModuleInfo(controlunit::kSimulatorType, &identity, argumentText)
 {
 }
 
 ZelString HelvikModuleInfo::getNetName(std::int32_t netCode) const
 {
-    if (netCode == 120 || netCode == 121) {
+    if (netCode == controlunit::kIoSimulatorModule || netCode == controlunit::kPanelSimulatorModule) {
         netCode = 0;
     }
     const bool known = (netCode >= 0 && netCode <= 3) || netCode == 7 || (netCode >= 10 && netCode <= 12);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "HelvikBase/Nets.h"
 #include "UnitCheck.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -98,7 +99,7 @@ struct Lines {
 bool inputAccepts(const SimulatedItem& item, const InputFamilyOf& family, const Lines& lines)
 {
     const std::int32_t net = item.getNet();
-    if (net == unitcheck::kResolverNet) {
+    if (net == Nets::kResolverNet) {
         if (!family.known || family.family != UnitFamily::Resolver) {
             DebugInfo::reportAssert(kInputsSource, lines.resolverNet);
             return false;

@@ -8,6 +8,7 @@
 #include "HelvikBase/Net.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
@@ -16,7 +17,6 @@ const char kIoT2Source[] = "HelvikBase/Source/IoT2";
 constexpr std::int32_t kIoT2PostLine = 146;
 constexpr std::int32_t kIoT2AnalogLine = 201;
 
-constexpr std::uint16_t kIoT2Nmt = 0;
 constexpr std::uint16_t kIoT2Sync = 1;
 constexpr std::uint32_t kIoT2InformationPauseMs = 20;
 const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
@@ -63,7 +63,7 @@ void IoT2::start(std::uint16_t net, std::int32_t unitIndex)
 void IoT2::handle(const CanMail& mail)
 {
     switch (mail.functionCode) {
-    case kIoT2Nmt:
+    case canopen::kNmtFunction:
         if (takeFirstNmt()) {
             registerFunction(iot2::kOutput1Function);
             registerFunction(iot2::kOutput2Function);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Base/iotable/IoTypes.h"
 #include "HelvikBase/DbIdFactory.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "ZelBasic/ZelStringUC.h"
@@ -15,7 +16,6 @@ constexpr std::int32_t kMuItemMemoryType = 1;
 constexpr std::int32_t kMuItemStoragePlace = 7;
 constexpr std::int32_t kMuItemAccess = -1;
 constexpr std::int32_t kMuTextLength = 20;
-constexpr std::int32_t kMuItemTypeCode = 13;
 
 struct MuNumericItem {
     const char* name;
@@ -38,7 +38,7 @@ void addMuNumeric(const MuNumericItem& item)
 
 void createMuItems()
 {
-    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kMuItemTypeCode);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(IO_MODULE_MU);
     const MuNumericItem numeric[] = {
         {"MU_JOYSTICK", DB_KIND_LONG, 16, -100, 0, 100},
         {"MU_JOYSTICK_BUTTONS", DB_KIND_BOOL, 64, 0, 0, 1},

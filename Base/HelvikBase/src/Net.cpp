@@ -7,6 +7,7 @@
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr std::uint16_t kNmt = 0;
 constexpr std::uint16_t kSync = 1;
 constexpr long kCounterEvery = 10;
 const char kNetSource[] = "HelvikBase/Source/Net";
@@ -101,7 +101,8 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
     setMailbox(mailbox.getHandle());
     // NMT frames that come before the task runs wait in the mailbox.
     if (!canIs29Bit(m_netNumber)) {
-        canRegisterReceiver(getMailbox(), CanMailHeader(m_netNumber, kNmt, true, CanMailHeader::kNoModule));
+        canRegisterReceiver(getMailbox(),
+                            CanMailHeader(m_netNumber, canopen::kNmtFunction, true, CanMailHeader::kNoModule));
     }
     createModules(dispatcher, units);
 }
@@ -344,7 +345,7 @@ void Net::forward(const CanMail& mail, const ZelList<CustomIO*>& customIOs)
     for (CustomIO* customIo : customIOs) {
         if (mail.functionCode == kSync) {
             customIo->onSync();
-        } else if (mail.functionCode == kNmt) {
+        } else if (mail.functionCode == canopen::kNmtFunction) {
             customIo->onNmt(mail);
         }
     }

@@ -11,8 +11,6 @@
 namespace {
 
 const char kNetsSource[] = "Nets";
-constexpr std::int32_t kCentralNet = 0;
-constexpr std::int32_t kResolverNet = 5;
 constexpr std::int32_t kFirstTwelveBitCode = 23;
 constexpr std::int32_t kSecondTwelveBitCode = 24;
 constexpr std::int32_t kConfigureChannelLine = 128;

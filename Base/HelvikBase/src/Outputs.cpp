@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "HelvikBase/Nets.h"
 #include "UnitCheck.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -85,10 +86,10 @@ OutputFamilyOf analogOutputFamilyOf(std::int32_t ioType)
 
 bool outputAccepts(const SimulatedItem& item, const OutputFamilyOf& family)
 {
-    if (!family.known || item.getNet() == unitcheck::kResolverNet) {
+    if (!family.known || item.getNet() == Nets::kResolverNet) {
         return false;
     }
-    if (family.family == UnitFamily::IoDccm && item.getNet() != unitcheck::kCentralNet) {
+    if (family.family == UnitFamily::IoDccm && item.getNet() != Nets::kCentralNet) {
         return false;
     }
     return unitcheck::fits(item, family.family, family.moduleType);

@@ -3,13 +3,14 @@
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/PeripherialModule.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 PeriodicCanMail::PeriodicCanMail() : m_watch(&ModuleClock::ticks), m_frame()
 {
-    m_frame.functionCode = HeartbeatProducer::kFunctionCode;
+    m_frame.functionCode = canopen::kHeartbeatFunction;
     m_frame.length = 1;
-    m_frame.data[0] = IPeripherialModule::kOperational;
+    m_frame.data[0] = canopen::kOperationalState;
 }
 
 void PeriodicCanMail::start(std::uint16_t net, std::int32_t moduleNumber)

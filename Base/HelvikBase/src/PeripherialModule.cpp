@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "ZelGeneral/can/CanOpenCodes.h"
+
 namespace {
 
 template <class T>
@@ -16,13 +18,13 @@ bool listHolds(const ZelList<T>& list, const T& value)
 const char* stateText(std::uint8_t state)
 {
     switch (state) {
-    case IPeripherialModule::kBootUp:
+    case canopen::kBootUpState:
         return "Bootup";
-    case IPeripherialModule::kStopped:
+    case canopen::kStoppedState:
         return "Stopped";
-    case IPeripherialModule::kOperational:
+    case canopen::kOperationalState:
         return "Operational";
-    case IPeripherialModule::kPreOperational:
+    case canopen::kPreOperationalState:
         return "Pre operational";
     case IPeripherialModule::kPreBoot:
         return "Pre boot";
@@ -34,7 +36,7 @@ const char* stateText(std::uint8_t state)
 BasePeripherialModule::BasePeripherialModule()
     : m_connected(true),
       m_lock("PeripherialModule"),
-      m_state(kOperational),
+      m_state(canopen::kOperationalState),
       m_allowedStates(),
       m_supervisionTime(0),
       m_stateNotifiers(),
@@ -120,7 +122,8 @@ bool BasePeripherialModule::isConnected() const
 
 void BasePeripherialModule::allowStandardStates()
 {
-    for (std::uint8_t state : {kOperational, kStopped, kBootUp, kPreOperational, kPreBoot}) {
+    for (std::uint8_t state : {canopen::kOperationalState, canopen::kStoppedState, canopen::kBootUpState,
+                               canopen::kPreOperationalState, kPreBoot}) {
         m_allowedStates.addTail(state);
     }
 }

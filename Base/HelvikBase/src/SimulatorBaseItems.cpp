@@ -2,6 +2,7 @@
 
 #include "Base/process/BaseProcessMap.h"
 #include "Base/process/BaseProcessMapTable.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
@@ -40,7 +41,6 @@ constexpr SimulatorBaseItemRow kSimulatorBaseItemRows[] = {
 
 constexpr std::int32_t kSimulatorProcessIds[] = {10031, 10029, 10030, 10032, 10033,
                                                  10034, 10035, 10036, 10037, 10038};
-constexpr std::int32_t kSimulatorModuleType = 7;
 constexpr std::int32_t kSimulatorItemMemType = 1;
 constexpr std::int32_t kSimulatorItemPlace = 7;
 
@@ -61,7 +61,7 @@ void addSimulatorProcessEntries()
 {
     ProcessMap* map = ProcessMap::instance();
     for (std::int32_t id : kSimulatorProcessIds) {
-        map->add(ProcessMapEntry(id, kSimulatorModuleType, nullptr));
+        map->add(ProcessMapEntry(id, controlunit::kSimulatorType, nullptr));
     }
     // The console page's commander: the base GUI aid process of the
     // simulator's module type, as the base process map names it.
@@ -73,7 +73,7 @@ void addSimulatorProcessEntries()
             continue;
         }
         for (int variant = 0; variant < BaseProcessFamily::kVariants; ++variant) {
-            if (kBaseProcessModuleTypes[variant] == kSimulatorModuleType) {
+            if (kBaseProcessModuleTypes[variant] == controlunit::kSimulatorType) {
                 addBaseProcess(*map, family, variant);
             }
         }

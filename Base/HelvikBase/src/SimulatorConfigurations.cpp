@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::int32_t kSimulatorVersionFormat = 4;
-constexpr std::int32_t kSimulatorMuTypeCode = 13;
 
 struct SimulatorModuleVersion {
     int cfgId;
@@ -19,7 +18,7 @@ struct SimulatorModuleVersion {
 
 const SimulatorModuleVersion kSimulatorModuleVersions[] = {
     {ResolverSW_Version::kCfgId, IO_MODULE_RESOLVER}, {DecT2SW_Version::kCfgId, IO_MODULE_DECT2},
-    {DecT3SW_Version::kCfgId, IO_MODULE_DECT3},       {MUSW_Version::kCfgId, kSimulatorMuTypeCode},
+    {DecT3SW_Version::kCfgId, IO_MODULE_DECT3},       {MUSW_Version::kCfgId, IO_MODULE_MU},
     {PowIoSW_Version::kCfgId, IO_MODULE_POWIO},       {PwmIoSW_Version::kCfgId, IO_MODULE_PWMIO},
     {MmiIoSW_Version::kCfgId, IO_MODULE_MMIIO},
 };

@@ -44,12 +44,14 @@
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
@@ -71,7 +73,6 @@ constexpr int kPanelWindowLeft = 660;
 constexpr int kSimulatorWindowTop = 30;
 
 constexpr std::int32_t kStartupMails = 200;
-constexpr std::uint16_t kErrorControlCode = 14;
 constexpr std::uint32_t kConfigurationWaitMs = 30000;
 constexpr std::int32_t kLogServiceProcess = 10036;
 constexpr std::int32_t kLogTimingProcess = 10037;
@@ -82,8 +83,6 @@ constexpr std::int32_t kSystemLogGroupItem = -100141;
 constexpr std::int32_t kSystemLogWriteItem = -100142;
 constexpr std::uint32_t kServicesSettleMs = 500;
 constexpr std::uint8_t kExtendedNode = 127;
-constexpr std::uint16_t kFirstDisplayNet = 6;
-constexpr std::int32_t kFirstDisplayCode = 10;
 constexpr std::int32_t kPanelMapType = 0;
 
 struct SimulatorStartupState {
@@ -102,7 +101,7 @@ const zel::IModuleInfo& simulatorModuleInfo() { return *getModuleInfo(); }
 // The frames the start-up mailbox takes: error control of net 0, broadcast.
 CanMailHeader startupConfigurationFrames()
 {
-    return CanMailHeader(0, kErrorControlCode, true, CanMailHeader::kNoModule);
+    return CanMailHeader(0, canopen::kHeartbeatFunction, true, CanMailHeader::kNoModule);
 }
 
 DDCanConfiguration netParameters(std::uint8_t mode) { return DDCanConfiguration{{mode, 9, 4, 3}}; }
@@ -225,8 +224,8 @@ void createDisplayNets(HelvikStartup& startup, SystemConfiguration& system)
         if (!system.isDisplayConfigured(display)) {
             continue;
         }
-        const std::uint16_t slot = static_cast<std::uint16_t>(kFirstDisplayNet + display);
-        const ZelString name = simulatorModuleInfo().getNetName(kFirstDisplayCode + display);
+        const std::uint16_t slot = static_cast<std::uint16_t>(Nets::kFirstDisplayNet + display);
+        const ZelString name = simulatorModuleInfo().getNetName(controlunit::kFirstDisplayModule + display);
         const DDCanConfiguration parameters = netParameters(startup.getDisplayNetMode(display));
         if (startup.createsExtendedDisplayNet(display)) {
             canInitExtended(name.c_str(), slot, "", parameters, kExtendedNode);

@@ -2,6 +2,7 @@
 
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/SyncSupervision.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ void SyncSupervisedModule::beforeRun() { m_supervision = SyncSupervision::superv
 void SyncSupervisedModule::afterPass()
 {
     checkOutputs();
-    if (m_supervision && getState() != kStopped && m_supervisionWatch.isRunning() && m_supervisionWatch.isExpired()) {
-        setState(kStopped);
+    if (m_supervision && getState() != canopen::kStoppedState && m_supervisionWatch.isRunning() &&
+        m_supervisionWatch.isExpired()) {
+        setState(canopen::kStoppedState);
     }
 }
 

@@ -9,13 +9,13 @@ bool isConfigured(const SimulatedItem& item, UnitFamily family)
     ISimulatorUnits& units = SimulatorUnits::get();
     ZelList<HwUnitNo> list;
     const std::int32_t net = item.getNet();
-    if (net == kCentralNet) {
+    if (net == Nets::kCentralNet) {
         units.getCentralUnits(family, list);
     } else if (isBoomNet(net)) {
         if (SimulatorUnits::isBoomActive(net - 1)) {
             units.getBoomUnits(family, net - 1, list);
         }
-    } else if (net == kResolverNet && family == UnitFamily::Resolver) {
+    } else if (net == Nets::kResolverNet && family == UnitFamily::Resolver) {
         units.getResolverNetUnits(list);
     }
     ZelList<HwUnitNo>::Position position = nullptr;

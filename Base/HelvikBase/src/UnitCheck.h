@@ -6,13 +6,11 @@
 
 #include <cstdint>
 
+#include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedItem.h"
 #include "HelvikBase/SimulatorUnits.h"
 
 namespace unitcheck {
-
-constexpr std::int32_t kCentralNet = 0;
-constexpr std::int32_t kResolverNet = 5;
 
 inline bool isBoomNet(std::int32_t net)
 {

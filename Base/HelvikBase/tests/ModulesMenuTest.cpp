@@ -20,6 +20,7 @@
 #include "Hw/PrintList.h"
 #include "TestDataBase.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ TEST_F(ModulesMenuTest, TheStateComboOffersTheAllowedStatesAndSetsTheChosenOne)
     combo.handleKeyDown(-2);  // open the list
     combo.handleKeyDown(-5);  // to "Stopped"
     combo.handleKeyDown(-2);  // choose it
-    EXPECT_EQ(IPeripherialModule::kStopped, module.getState());
+    EXPECT_EQ(canopen::kStoppedState, module.getState());
 
-    std::thread elsewhere([this] { module.setState(IPeripherialModule::kPreOperational); });
+    std::thread elsewhere([this] { module.setState(canopen::kPreOperationalState); });
     elsewhere.join();
     EXPECT_EQ(1, combo.getIndex());
     combo.onUpdateRequest(-1);

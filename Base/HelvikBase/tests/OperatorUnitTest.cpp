@@ -15,6 +15,7 @@
 #include "HelvikBase/SyncSupervision.h"
 #include "ModuleTestSupport.h"
 #include "ZelGeneral/can/CanMailHeader.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -198,7 +199,7 @@ TEST_F(OperatorUnitTest, InitMessagesSetTheSupervisionAndTheSilentFlag)
     bus.send(0x80);
     EXPECT_EQ(3u, bus.drain().size());
     advanceModuleClock(101);
-    ASSERT_TRUE(eventually([&] { return mu.getState() == IPeripherialModule::kStopped; }, 3000));
+    ASSERT_TRUE(eventually([&] { return mu.getState() == canopen::kStoppedState; }, 3000));
     advanceModuleClock(1001);
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"73A: 04"}), bus.drain());

@@ -12,6 +12,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/OutputTimeoutEvent.h"
 #include "ZelGeneral/database/OutputTimeoutMail.h"
@@ -38,7 +39,6 @@ bool isSupervisedIoType(std::int32_t type)
 
 bool isPdoCode(std::uint16_t code) { return code == 3 || code == 5 || code == 7 || code == 9; }
 
-constexpr std::uint8_t kNmtOperational = 5;
 constexpr std::int32_t kOutputTimeoutReason = 12;
 
 std::uint32_t ioFsmShellTicks() { return OSH_getTickCount(); }
@@ -67,7 +67,8 @@ IOFSM::IOFSM(const IoFsmSetup& setup)
     m_net1Cycle = !m_can.is29Bit(1);
     m_master = m_master && !m_can.is29Bit(0);
     if (!m_master && m_canTaskMailbox != nullptr) {
-        m_can.registerReceiver(m_canTaskMailbox, CanMailHeader(0, 1, true, CanMailHeader::kNoModule));
+        m_can.registerReceiver(m_canTaskMailbox,
+                               CanMailHeader(0, canopen::kSyncFunction, true, CanMailHeader::kNoModule));
     }
     SyncProcess::setCycleTime(setup.intervalMs, m_syncGroup);
     IoSyncPerformance::instance().setShares(kDefaultReadShare, kDefaultCalculationShare);
@@ -263,9 +264,9 @@ void IOFSM::dispatch(CanMail& mail)
     if (module == nullptr) {
         return;
     }
-    if (mail.functionCode == 1) {
+    if (mail.functionCode == canopen::kEmergencyFunction) {
         module->onEmergency(mail);
-    } else if (mail.functionCode == 11) {
+    } else if (mail.functionCode == canopen::kSdoAnswerFunction) {
         module->onSdo(mail);
     } else if (isPdoCode(mail.functionCode) && module->isDispatched(mail.functionCode)) {
         module->onPdo(mail);
@@ -286,7 +287,7 @@ void IOFSM::dispatchInRead(CanMail& mail)
         return;
     }
     const std::int32_t type = ModuleInfoProvider::instance()->getModuleInfo()->getModuleTypeOf(mail.module);
-    if (isSupervisedIoType(type) && module->getUnitState() != kNmtOperational) {
+    if (isSupervisedIoType(type) && module->getUnitState() != canopen::kOperationalState) {
         return;
     }
     if (!m_statisticsActive) {
@@ -301,16 +302,16 @@ void IOFSM::dispatchInRead(CanMail& mail)
 
 void IOFSM::sendSync(std::uint16_t net)
 {
-    CanMail sync(CanMailHeader(net, 1, true, CanMailHeader::kNoModule));
+    CanMail sync(CanMailHeader(net, canopen::kSyncFunction, true, CanMailHeader::kNoModule));
     sync.length = 0;
     m_can.send(sync, false);
 }
 
 void IOFSM::sendNmtStop(std::uint16_t net)
 {
-    CanMail stop(CanMailHeader(net, 0, true, CanMailHeader::kNoModule));
+    CanMail stop(CanMailHeader(net, canopen::kNmtFunction, true, CanMailHeader::kNoModule));
     stop.length = 2;
-    stop.data[0] = kNmtStopRemoteNode;
+    stop.data[0] = canopen::kNmtStop;
     stop.data[1] = 0;
     m_can.send(stop, true);
 }

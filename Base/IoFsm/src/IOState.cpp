@@ -3,6 +3,7 @@
 #include "Base/io/IOBase.h"
 #include "IoFsm/IOFSM.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 void IOState::onSyncRegister(IOFSM& fsm)
 {
@@ -41,7 +42,7 @@ void IOIdleState::onPostRunReady(IOFSM& fsm) { fsm.countReady(fsm.m_readyAfterRu
 
 void IOIdleState::onCanMail(IOFSM& fsm, CanMail& mail)
 {
-    if (!fsm.m_master && mail.net == 0 && mail.functionCode == 1 && mail.isBroadcast()) {
+    if (!fsm.m_master && mail.net == 0 && mail.functionCode == canopen::kSyncFunction && mail.isBroadcast()) {
         fsm.m_missedSyncCount = 0;
         beginCycle(fsm);
         return;

@@ -5,6 +5,7 @@
 
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IOBase.h"
+#include "Base/iotable/IoTypes.h"
 #include "Base/startup/BaseInit.h"
 #include "Base/iotable/IoTable.h"
 #include "Base/iotable/IoTableImpl.h"
@@ -85,16 +86,16 @@ struct IoTypeLists {
 };
 
 const IoTypeLists kIoTypeOrder[] = {
-    {12, &SystemConfiguration::getActiveCentralIoT2, &SystemConfiguration::getActiveBoomIoT2},
-    {3, &SystemConfiguration::getActiveCentralResolvers, &SystemConfiguration::getActiveBoomResolvers},
-    {11, &SystemConfiguration::getActiveCentralDecT2, &SystemConfiguration::getActiveBoomDecT2},
-    {21, &SystemConfiguration::getActiveCentralDecT3, &SystemConfiguration::getActiveBoomDecT3},
-    {30, &SystemConfiguration::getActiveCentralPowIo, &SystemConfiguration::getActiveBoomPowIo},
-    {31, &SystemConfiguration::getActiveCentralPwmIo, &SystemConfiguration::getActiveBoomPwmIo},
-    {32, &SystemConfiguration::getActiveCentralMmiIo, &SystemConfiguration::getActiveBoomMmiIo},
+    {IO_MODULE_IOT2, &SystemConfiguration::getActiveCentralIoT2, &SystemConfiguration::getActiveBoomIoT2},
+    {IO_MODULE_RESOLVER, &SystemConfiguration::getActiveCentralResolvers, &SystemConfiguration::getActiveBoomResolvers},
+    {IO_MODULE_DECT2, &SystemConfiguration::getActiveCentralDecT2, &SystemConfiguration::getActiveBoomDecT2},
+    {IO_MODULE_DECT3, &SystemConfiguration::getActiveCentralDecT3, &SystemConfiguration::getActiveBoomDecT3},
+    {IO_MODULE_POWIO, &SystemConfiguration::getActiveCentralPowIo, &SystemConfiguration::getActiveBoomPowIo},
+    {IO_MODULE_PWMIO, &SystemConfiguration::getActiveCentralPwmIo, &SystemConfiguration::getActiveBoomPwmIo},
+    {IO_MODULE_MMIIO, &SystemConfiguration::getActiveCentralMmiIo, &SystemConfiguration::getActiveBoomMmiIo},
     // The lever modules live on the main net only.
-    {13, &SystemConfiguration::getActiveCentralMu, nullptr},
-    {22, &SystemConfiguration::getActiveCentralMuT2, nullptr},
+    {IO_MODULE_MU, &SystemConfiguration::getActiveCentralMu, nullptr},
+    {IO_MODULE_MUT2, &SystemConfiguration::getActiveCentralMuT2, nullptr},
 };
 
 // A module's net, the one of its CAN address, by which the I/O table tells

@@ -7,6 +7,7 @@
 #include "Base/io/IOBase.h"
 #include "Base/io/OwnItemChange.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
@@ -19,7 +20,6 @@ constexpr std::int32_t kLeverSwitchThreshold = 500;
 constexpr double kLeverSupplySum = 1023.0;
 constexpr std::int32_t kLeverDisagreementLimit = 3;
 constexpr std::int32_t kLeverMissingLimit = 2;
-constexpr std::uint8_t kLeverUnitOperational = 5;
 
 // One side of the lever's travel from neutral: the raw distance it stays
 // at zero, and the gain beyond it.
@@ -257,7 +257,7 @@ void LeverAxisT2::update()
 
 void LeverAxisT2::supervise()
 {
-    if (m_supervisionStarted && m_pOwner != nullptr && m_pOwner->getUnitState() != kLeverUnitOperational) {
+    if (m_supervisionStarted && m_pOwner != nullptr && m_pOwner->getUnitState() != canopen::kOperationalState) {
         setBits(kModuleNotOperational);
         setRaw(m_neutral);
         readingStep();

@@ -5,6 +5,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/EmergencyError.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitId.h"
@@ -19,7 +20,6 @@ constexpr std::int32_t kStartNode = 13;
 constexpr std::int32_t kRunning = 14;
 constexpr std::int32_t kInputLost = 15;
 
-constexpr std::uint16_t kSdoRequestFunction = 12;
 constexpr std::int32_t kMaxReplyBytes = 8;
 
 struct LengthSensorStateText {
@@ -176,14 +176,14 @@ bool LengthSensorControl::takeSdoReply()
 void LengthSensorControl::sendSdoRequest()
 {
     // The transmission type of the first transmit PDO (object 0x1800, 2): 1.
-    CanMail request(CanMailHeader(static_cast<std::uint16_t>(m_net), kSdoRequestFunction, false, m_node));
+    CanMail request(CanMailHeader(static_cast<std::uint16_t>(m_net), canopen::kSdoRequestFunction, false, m_node));
     rb::io::putSdoDownload(request, 0x1800, 2, 1, 8);
     canSend(request, false);
 }
 
 void LengthSensorControl::sendNmtStart()
 {
-    canSend(rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_net), m_node, rb::io::kStartNode,
+    canSend(rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_net), m_node, canopen::kNmtStart,
                                     static_cast<std::uint8_t>(m_nmtNodeId)),
             false);
 }

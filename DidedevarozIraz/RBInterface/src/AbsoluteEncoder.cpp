@@ -4,13 +4,13 @@
 #include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
 
 constexpr const char* kAbsoluteEncoderSource = "AbsoluteEncoder";
 constexpr std::uint16_t kEncoderPositionFunction = 5;
-constexpr std::uint16_t kEncoderSdoAnswerFunction = 11;
 constexpr std::int32_t kEncoderMaxMissedCycles = 3;
 
 bool isEncoderItem(const DataBaseIdent& item) { return item.id != -1; }
@@ -68,9 +68,9 @@ void AbsoluteEncoder::init()
         }
     }
     connect(kEncoderPositionFunction, false);
-    connect(kEncoderSdoAnswerFunction, false);
+    connect(canopen::kSdoAnswerFunction, false);
     CanMail preOperational =
-        rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_net), m_module, rb::io::kEnterPreOperational, m_node);
+        rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_net), m_module, canopen::kNmtEnterPreOperational, m_node);
     sendCanMail(preOperational);
 }
 
@@ -139,7 +139,7 @@ void AbsoluteEncoder::onPdo(CanMail& mail)
 
 void AbsoluteEncoder::onSdo(CanMail& mail)
 {
-    if (mail.functionCode != kEncoderSdoAnswerFunction) {
+    if (mail.functionCode != canopen::kSdoAnswerFunction) {
         DebugInfo::reportAssert(kAbsoluteEncoderSource, 221);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr std::int32_t kEncoderSilenceMs = 5000;
 constexpr std::int32_t kEncoderRequests = 3;
 constexpr std::int32_t kEncoderPresetTolerance = 21;
 constexpr std::uint16_t kEncoderSdoRequest = 12;
-constexpr std::uint16_t kEncoderNmt = 0;
 
 } // namespace
 
@@ -58,7 +58,7 @@ bool AbsoluteEncoderControl::request(CanMail& out, std::uint16_t index, std::uin
 
 bool AbsoluteEncoderControl::nmt(CanMail& out, std::uint8_t command, std::int32_t next)
 {
-    out.functionCode = kEncoderNmt;
+    out.functionCode = canopen::kNmtFunction;
     out.broadcast = 1;
     rb::io::putNodeCommand(out, command, m_node);
     m_state = next;

@@ -5,6 +5,7 @@
 #include "RBInterface/CanOpenMails.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitId.h"
 
@@ -70,12 +71,12 @@ void AnalogOutBeckhoff::init()
     m_unitStatus.setAliveTimeout(m_lUnitId, kAliveTimeoutMs);
 
     // The heartbeat producer time (object 0x1017), 1000 ms.
-    CanMail heartbeatTime(CanMailHeader(address.net, 12, false, address.module));
+    CanMail heartbeatTime(CanMailHeader(address.net, canopen::kSdoRequestFunction, false, address.module));
     rb::io::putSdoDownload(heartbeatTime, 0x1017, 0, 1000, 6);
     sendCanMail(heartbeatTime);
 
     CanMail startNode = rb::io::nodeCommandMail(
-        address.net, address.module, rb::io::kStartNode,
+        address.net, address.module, canopen::kNmtStart,
         static_cast<std::uint8_t>(getModuleNodeNumber(address.module, address.net)));
     sendCanMail(startNode);
 

@@ -4,6 +4,7 @@
 #include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
@@ -66,9 +67,10 @@ void LengthSensorInput::init()
         database().subscribe(*item, owner, false, true);
     }
     connect(3, false);
-    connect(11, false);
+    connect(canopen::kSdoAnswerFunction, false);
     CanMail preOperational =
-        rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_lNet), m_lModule, rb::io::kEnterPreOperational, m_byNode);
+        rb::io::nodeCommandMail(static_cast<std::uint16_t>(m_lNet), m_lModule, canopen::kNmtEnterPreOperational,
+                                m_byNode);
     sendCanMail(preOperational);
     database().setBool(m_baseHasInit, true);
 }
@@ -91,7 +93,7 @@ void LengthSensorInput::onPdo(CanMail& mail)
     database().setFloat(m_position, static_cast<float>(m_dPosition));
     database().setLong(m_guiValue, static_cast<std::int32_t>(m_dPosition * 1000.0));
 
-    CanMail heartbeat(CanMailHeader(static_cast<std::uint16_t>(m_lNet), 14, false, m_lModule));
+    CanMail heartbeat(CanMailHeader(static_cast<std::uint16_t>(m_lNet), canopen::kHeartbeatFunction, false, m_lModule));
     heartbeat.length = 1;
     heartbeat.data[0] = 0x05;
     m_deliver(heartbeat);
@@ -100,7 +102,7 @@ void LengthSensorInput::onPdo(CanMail& mail)
 
 void LengthSensorInput::onSdo(CanMail& mail)
 {
-    if (mail.functionCode != 11) {
+    if (mail.functionCode != canopen::kSdoAnswerFunction) {
         DebugInfo::reportAssert(kLengthSensorSource, 192);
         return;
     }

@@ -1,19 +1,18 @@
 #include "RBInterface/RigDataPointCatalog.h"
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 
 namespace {
-
-constexpr std::int32_t kSecondDisplayModule = 11;
 
 bool secondDisplayOfTheSystem()
 {
     ZelList<std::int32_t> modules;
     SystemConfigurationProvider::instance()->getConfiguration().getActiveMainModuleNumbers(modules);
     for (std::int32_t module : modules) {
-        if (module == kSecondDisplayModule) {
+        if (module == controlunit::kFirstDisplayModule + 1) {
             return true;
         }
     }

@@ -14,6 +14,7 @@
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -145,7 +146,7 @@ public:
 
 TEST(CanOpenMailsTest, ANodeCommandIsABroadcastToTheUnitsModuleWithTheCommandAndTheNode)
 {
-    const CanMail mail = rb::io::nodeCommandMail(1, 62, rb::io::kEnterPreOperational, 0x21);
+    const CanMail mail = rb::io::nodeCommandMail(1, 62, canopen::kNmtEnterPreOperational, 0x21);
     EXPECT_EQ(1, mail.net);
     EXPECT_EQ(0, mail.functionCode);
     EXPECT_TRUE(mail.isBroadcast());
@@ -161,7 +162,7 @@ TEST(CanOpenMailsTest, PackingWritesTheFrameAndLeavesTheHeaderAndTheBytesBeyondI
     EXPECT_EQ(6, mail.length);
     EXPECT_EQ((std::vector<std::uint8_t>{0x22, 0x17, 0x10, 0x00, 0x78, 0x56, 0x34, 0x12}),
               std::vector<std::uint8_t>(mail.data, mail.data + 8));
-    rb::io::putNodeCommand(mail, rb::io::kStartNode, 7);
+    rb::io::putNodeCommand(mail, canopen::kNmtStart, 7);
     EXPECT_EQ(2, mail.length);
     EXPECT_EQ((std::vector<std::uint8_t>{0x01, 0x07, 0x10, 0x00, 0x78, 0x56, 0x34, 0x12}),
               std::vector<std::uint8_t>(mail.data, mail.data + 8));

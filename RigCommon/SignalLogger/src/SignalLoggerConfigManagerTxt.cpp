@@ -15,6 +15,7 @@
 #include "ZelBasic/Crc32.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -162,9 +163,10 @@ bool SignalLoggerConfigManagerTxt::fetchConfigFile(const ZelFileInfo& source)
     }
     static CanConfigSource canSource;
     IRemoteConfigSource& remote = g_remoteSourceConfig != nullptr ? *g_remoteSourceConfig : canSource;
-    const std::int32_t listed = remote.listFile(source, kDisplayModule);
+    const std::int32_t listed = remote.listFile(source, controlunit::kFirstDisplayModule);
     if (listed == 0) {
-        const std::int32_t copied = remote.copyFile(source, kDisplayModule, ramConfigFile(), currentModuleNumber());
+        const std::int32_t copied =
+            remote.copyFile(source, controlunit::kFirstDisplayModule, ramConfigFile(), currentModuleNumber());
         if (copied == 0) {
             return true;
         }

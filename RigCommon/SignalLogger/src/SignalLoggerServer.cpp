@@ -8,6 +8,7 @@
 #include "SignalLogger/SignalLoggerMails.h"
 #include "SignalLogger/SignalLoggingItems.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "SignalLogger/SignalLogFiles.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -16,7 +17,6 @@ namespace siglog {
 
 namespace {
 
-constexpr std::int32_t kCciModuleTypeServer = 6;
 const char* const kTempFolderServer = "FTPROOT\\DATA\\SYSOUT\\TEMP\\";
 const char* const kCustomFolderServer = "FTPROOT\\DATA\\SYSOUT\\CUSTOM\\";
 const char* const kLogFolderServer = "SIGNALLOGS\\";
@@ -33,7 +33,7 @@ SignalLoggerServer::SignalLoggerServer(std::int32_t aliasesItemId, zel::hw::IOsS
     m_fileName = newFileName();
 }
 
-bool SignalLoggerServer::isCci() const { return currentModuleType() == kCciModuleTypeServer; }
+bool SignalLoggerServer::isCci() const { return currentModuleType() == controlunit::kCciType; }
 
 std::string SignalLoggerServer::newFileName() const
 {

@@ -6,6 +6,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanLogActor.h"
 #include "ZelGeneral/can/CanLogQueue.h"
@@ -50,11 +51,11 @@ CanLogFactory* CanLogFactory::instance()
 bool CanLogFactory::create(zel::events::IEventService& actorEvents, IMailServer& mailServer)
 {
     const std::int32_t module = getModuleInfo()->getModuleNumber();
-    if (module != kCciModuleNumber && !OSH_isInitialised()) {
+    if (module != controlunit::kCciModule && !OSH_isInitialised()) {
         ZEL_REPORT_ASSERT_FORMATTED("%s", "Can't create CAN log Process");
         return false;
     }
-    const DiskPath disk = module == kCciModuleNumber ? DISK_APPLICATION : DISK_DATA;
+    const DiskPath disk = module == controlunit::kCciModule ? DISK_APPLICATION : DISK_DATA;
     CanLogger* loggers[2] = {};
     for (std::uint16_t net = 0; net < 2; ++net) {
         auto* ram = new zel::memory::Ram();

@@ -1,13 +1,11 @@
 #include "Base/config/RrcOuDisplay.h"
 
 #include "Base/module/CurrentModule.h"
+#include "ZelBasic/ModuleNumbers.h"
 
 namespace {
 
 constexpr std::int32_t kDisplayProcess = -113;
-// Display 1, module 10. (CAN node 10 of the main net is a resolver, which
-// runs no display process.)
-constexpr std::int32_t kRrcOuFirstDisplay = 10;
 
 } // namespace
 
@@ -18,6 +16,8 @@ bool isRrcOuDisplayUsed()
 
 ProcessIdent& getRrcOuDisplayAddress(ProcessIdent& address)
 {
-    address = ProcessIdent(kDisplayProcess, 0, getModuleIndex(kRrcOuFirstDisplay));
+    // Display 1. (CAN node 10 of the main net is a resolver, which runs no
+    // display process.)
+    address = ProcessIdent(kDisplayProcess, 0, getModuleIndex(controlunit::kFirstDisplayModule));
     return address;
 }

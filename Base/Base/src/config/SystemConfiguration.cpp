@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iotable/IoTypes.h"
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/UnitId.h"
 
 namespace {
@@ -20,25 +22,8 @@ constexpr std::int32_t kCentralMuT2s = SystemConfiguration::CENTRAL_POWIO_1 - Sy
 constexpr std::int32_t kCentralPowIos = SystemConfiguration::CENTRAL_PWMIO_1 - SystemConfiguration::CENTRAL_POWIO_1;
 constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - SystemConfiguration::CENTRAL_PWMIO_1;
 
-// Module types of the module information.
-enum ModuleType {
-    kBoomType = 0,
-    kDisplayType = 1,
-    kResolverType = 3,
-    kDecT2Type = 11,
-    kIoT2Type = 12,
-    kMuType = 13,
-    kDecT3Type = 21,
-    kMuT2Type = 22,
-    kPowIoType = 30,
-    kPwmIoType = 31,
-    kMmiIoType = 32
-};
-
 // Unit numbers of the first module of each kind.
 enum UnitBase {
-    kCciUnit = 7,
-    kDisplayUnit = 10,
     kResolverUnit = 30,
     kMuUnit = 90,
     kMuT2Unit = 91,
@@ -54,33 +39,33 @@ enum UnitBase {
 // lists: the module number's type and the first unit.
 struct CentralModuleKind {
     std::int32_t (SystemConfiguration::*list)(ZelList<std::int32_t>&) const;
-    ModuleType type;
+    IoModuleTypeCode type;
     UnitBase unit;
 };
 const CentralModuleKind kCentralModuleKinds[] = {
-    {&SystemConfiguration::getActiveCentralIoT2, kIoT2Type, kIoT2Unit},
-    {&SystemConfiguration::getActiveCentralResolvers, kResolverType, kResolverUnit},
-    {&SystemConfiguration::getActiveCentralDecT2, kDecT2Type, kDecT2Unit},
-    {&SystemConfiguration::getActiveCentralMu, kMuType, kMuUnit},
-    {&SystemConfiguration::getActiveCentralMuT2, kMuT2Type, kMuT2Unit},
-    {&SystemConfiguration::getActiveCentralDecT3, kDecT3Type, kDecT3Unit},
-    {&SystemConfiguration::getActiveCentralPowIo, kPowIoType, kPowIoUnit},
-    {&SystemConfiguration::getActiveCentralPwmIo, kPwmIoType, kPwmIoUnit},
-    {&SystemConfiguration::getActiveCentralMmiIo, kMmiIoType, kMmiIoUnit}};
+    {&SystemConfiguration::getActiveCentralIoT2, IO_MODULE_IOT2, kIoT2Unit},
+    {&SystemConfiguration::getActiveCentralResolvers, IO_MODULE_RESOLVER, kResolverUnit},
+    {&SystemConfiguration::getActiveCentralDecT2, IO_MODULE_DECT2, kDecT2Unit},
+    {&SystemConfiguration::getActiveCentralMu, IO_MODULE_MU, kMuUnit},
+    {&SystemConfiguration::getActiveCentralMuT2, IO_MODULE_MUT2, kMuT2Unit},
+    {&SystemConfiguration::getActiveCentralDecT3, IO_MODULE_DECT3, kDecT3Unit},
+    {&SystemConfiguration::getActiveCentralPowIo, IO_MODULE_POWIO, kPowIoUnit},
+    {&SystemConfiguration::getActiveCentralPwmIo, IO_MODULE_PWMIO, kPwmIoUnit},
+    {&SystemConfiguration::getActiveCentralMmiIo, IO_MODULE_MMIIO, kMmiIoUnit}};
 
 struct BoomModuleKind {
     std::int32_t (SystemConfiguration::*list)(std::int32_t, ZelList<std::int32_t>&) const;
-    ModuleType type;
+    IoModuleTypeCode type;
     UnitBase unit;
 };
 const BoomModuleKind kBoomModuleKinds[] = {
-    {&SystemConfiguration::getActiveBoomIoT2, kIoT2Type, kIoT2Unit},
-    {&SystemConfiguration::getActiveBoomResolvers, kResolverType, kResolverUnit},
-    {&SystemConfiguration::getActiveBoomDecT2, kDecT2Type, kDecT2Unit},
-    {&SystemConfiguration::getActiveBoomDecT3, kDecT3Type, kDecT3Unit},
-    {&SystemConfiguration::getActiveBoomPowIo, kPowIoType, kPowIoUnit},
-    {&SystemConfiguration::getActiveBoomPwmIo, kPwmIoType, kPwmIoUnit},
-    {&SystemConfiguration::getActiveBoomMmiIo, kMmiIoType, kMmiIoUnit}};
+    {&SystemConfiguration::getActiveBoomIoT2, IO_MODULE_IOT2, kIoT2Unit},
+    {&SystemConfiguration::getActiveBoomResolvers, IO_MODULE_RESOLVER, kResolverUnit},
+    {&SystemConfiguration::getActiveBoomDecT2, IO_MODULE_DECT2, kDecT2Unit},
+    {&SystemConfiguration::getActiveBoomDecT3, IO_MODULE_DECT3, kDecT3Unit},
+    {&SystemConfiguration::getActiveBoomPowIo, IO_MODULE_POWIO, kPowIoUnit},
+    {&SystemConfiguration::getActiveBoomPwmIo, IO_MODULE_PWMIO, kPwmIoUnit},
+    {&SystemConfiguration::getActiveBoomMmiIo, IO_MODULE_MMIIO, kMmiIoUnit}};
 
 // n within 0..count-1; another is a failed check reported with the line.
 bool withinCount(std::int32_t n, std::int32_t count, int line)
@@ -102,10 +87,10 @@ SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
     const char* displays[kDisplays] = {"DISP_1", "DISP_2", "DISP_3"};
     for (std::int32_t d = 0; d < kDisplays; ++d) {
         addItem(DISP_1 + d, displays[d], -1, 1, 0);
-        m_units.insert(kDisplayUnit + d, DISP_1 + d);
+        m_units.insert(controlunit::kFirstDisplayModule + d, DISP_1 + d);
     }
     addItem(CCI_1, "CCI_1", -1, 1, 0);
-    m_units.insert(kCciUnit, CCI_1);
+    m_units.insert(controlunit::kCciModule, CCI_1);
     addItem(PCCARD_ON_APP, "PCCARD_ON_APP", 0, 1, 0);
     char name[32];
     for (std::int32_t b = 0; b < kBooms; ++b) {
@@ -334,11 +319,11 @@ std::int32_t SystemConfiguration::getActiveMainModuleNumbers(ZelList<std::int32_
     list.clear();
     ZelList<std::int32_t> positions;
     getActiveDisplays(positions);
-    appendModules(kDisplayType, positions, list);
+    appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
-    appendModules(kBoomType, positions, list);
+    appendModules(controlunit::kBoomType, positions, list);
     if (isCciActive()) {
-        list.addTail(kCciModuleNumber);
+        list.addTail(controlunit::kCciModule);
     }
     return static_cast<std::int32_t>(list.count());
 }
@@ -357,15 +342,15 @@ std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>&
     list.clear();
     ZelList<std::int32_t> positions;
     getActiveDisplays(positions);
-    appendModules(kDisplayType, positions, list);
+    appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
-    appendModules(kBoomType, positions, list);
+    appendModules(controlunit::kBoomType, positions, list);
     for (const CentralModuleKind& kind : kCentralModuleKinds) {
         (this->*kind.list)(positions);
         appendModules(kind.type, positions, list);
     }
     if (isCciActive()) {
-        list.addTail(kCciModuleNumber);
+        list.addTail(controlunit::kCciModule);
     }
     return static_cast<std::int32_t>(list.count());
 }
@@ -395,11 +380,11 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
         }
         return true;
     };
-    if (isCciActive() && !unitAlive(kCciUnit, -1)) {
+    if (isCciActive() && !unitAlive(controlunit::kCciModule, -1)) {
         return false;
     }
     getActiveDisplays(positions);
-    if (!allAlive(kDisplayUnit, -1)) {
+    if (!allAlive(controlunit::kFirstDisplayModule, -1)) {
         return false;
     }
     for (const CentralModuleKind& kind : kCentralModuleKinds) {

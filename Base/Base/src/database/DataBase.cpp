@@ -8,8 +8,10 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/CanMailHeader.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/database/DataBaseAccessControl.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbStatusMail.h"
@@ -21,8 +23,6 @@ namespace {
 constexpr std::int32_t kSignatureUnitWeight = 16777216;
 constexpr std::int32_t kMirroredFlag = 1;
 constexpr std::int32_t kSingleFlag = 2;
-constexpr std::uint16_t kDatabaseFunctionCode = 7;
-constexpr std::int32_t kBoomModuleType = 0;
 
 const zel::IModuleInfo& moduleInfo() { return *ModuleInfoProvider::instance()->getModuleInfo(); }
 
@@ -136,7 +136,7 @@ void DataBase::createRecords(bool reset)
         record->type = row.type;
         record->memType = row.memType;
         if (row.storagePlace == 0 && (row.configFlags & kSingleFlag) != 0) {
-            if (m_ownType != kBoomModuleType) {
+            if (m_ownType != controlunit::kBoomType) {
                 continue;
             }
             record->single = true;
@@ -189,20 +189,21 @@ void DataBase::addInstance(DbTableItem& record, const DataBaseTableItem& row, Hw
 void DataBase::registerReceivers()
 {
     std::vector<std::int32_t> senders;
-    if (m_ownType == kBoomModuleType) {
+    if (m_ownType == controlunit::kBoomType) {
         senders = {10, 11, 12, 13, 7};
         for (std::int32_t boom = 0; boom < kBooms; ++boom) {
             if (boom != m_ownNumber) {
                 senders.push_back(boom);
             }
         }
-        senders.push_back(120);
-        senders.push_back(121);
-    } else if (m_ownType == 1 || m_ownType == 6 || m_ownType == 7) {
+        senders.push_back(controlunit::kIoSimulatorModule);
+        senders.push_back(controlunit::kPanelSimulatorModule);
+    } else if (m_ownType == controlunit::kDisplayType || m_ownType == controlunit::kCciType ||
+               m_ownType == controlunit::kSimulatorType) {
         senders = {0, 1, 2, 3};
     }
     for (const std::int32_t sender : senders) {
-        m_services.registerReceiver(CanMailHeader(0, kDatabaseFunctionCode, false, sender));
+        m_services.registerReceiver(CanMailHeader(0, canopen::kDatabaseFunction, false, sender));
     }
 }
 
@@ -266,7 +267,7 @@ void DataBase::disconnectModule(std::int32_t moduleNumber)
     }
     // Only boom modules own the units; the index of a display or the CCI
     // names no unit and must not disconnect the boom of that index.
-    if (moduleInfo().getModuleTypeOf(moduleNumber) != kBoomModuleType) {
+    if (moduleInfo().getModuleTypeOf(moduleNumber) != controlunit::kBoomType) {
         ZEL_REPORT_ASSERT_VALUE(moduleNumber);
         return;
     }
@@ -290,7 +291,7 @@ void DataBase::setModuleConnected(HwUnitNo unit, bool connected)
     if (unit >= 0 && unit < kBooms) {
         m_connected[unit].store(connected);
     }
-    const DbStatusMail status(connected, moduleInfo().getModuleNumberOf(kBoomModuleType, unit));
+    const DbStatusMail status(connected, moduleInfo().getModuleNumberOf(controlunit::kBoomType, unit));
     for (const std::unique_ptr<DbTableItem>& record : m_records) {
         if (record->single) {
             continue;

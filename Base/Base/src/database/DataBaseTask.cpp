@@ -5,16 +5,17 @@
 #include "Base/database/ISystemConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace {
 
-constexpr std::uint16_t kDatabaseTaskFunctionCode = 7;
-constexpr std::int32_t kIoSimulator = 120;
-constexpr std::int32_t kPanelSimulator = 121;
-
-bool isSimulator(std::int32_t moduleNumber) { return moduleNumber == kIoSimulator || moduleNumber == kPanelSimulator; }
+bool isSimulator(std::int32_t moduleNumber)
+{
+    return moduleNumber == controlunit::kIoSimulatorModule || moduleNumber == controlunit::kPanelSimulatorModule;
+}
 
 DbMessage startUpMessage(std::int32_t type)
 {
@@ -159,7 +160,7 @@ bool DataBase::upWatchExpired()
 
 void DataBase::sendMessage(const DbMessage& message)
 {
-    CanMail mail(CanMailHeader(0, kDatabaseTaskFunctionCode, false, m_ownNumber));
+    CanMail mail(CanMailHeader(0, canopen::kDatabaseFunction, false, m_ownNumber));
     DbMessage copy(message);
     const long length = copy.serialize(mail.data, CanMail::kMaxData, true);
     mail.length = static_cast<std::uint16_t>(length);

@@ -2,14 +2,8 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/UnitId.h"
-
-namespace {
-
-constexpr std::int32_t kLayoutBoomModuleType = 0;
-constexpr std::int32_t kDisplayModuleType = 1;
-
-} // namespace
 
 SystemUnitLayout::SystemUnitLayout() : SystemUnitLayout(UnitStatusClient()) {}
 
@@ -73,16 +67,16 @@ std::int32_t SystemUnitLayout::getActiveMainModuleNumbers(ZelList<std::int32_t>&
     const zel::IModuleInfo& info = *ModuleInfoProvider::instance()->getModuleInfo();
     for (std::int32_t display = 0; display < kDisplays; ++display) {
         if (m_displays[display] > 0) {
-            modules.addTail(info.getModuleNumberOf(kDisplayModuleType, display));
+            modules.addTail(info.getModuleNumberOf(controlunit::kDisplayType, display));
         }
     }
     for (HwUnitNo unit = 0; unit < kBooms; ++unit) {
         if (m_booms[unit] > 0) {
-            modules.addTail(info.getModuleNumberOf(kLayoutBoomModuleType, unit));
+            modules.addTail(info.getModuleNumberOf(controlunit::kBoomType, unit));
         }
     }
     if (m_cci > 0) {
-        modules.addTail(kCciModuleNumber);
+        modules.addTail(controlunit::kCciModule);
     }
     return static_cast<std::int32_t>(modules.count());
 }

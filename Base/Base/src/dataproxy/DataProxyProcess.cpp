@@ -7,6 +7,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/DataProxyMail.h"
 #include "ZelGeneral/can/DataProxyRegistry.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr const char* kDataProxySource = "Base\\Base\\Source\\DataProxyProcess";
-constexpr std::int32_t kDataProxyCciModule = 7;
-constexpr std::int32_t kDataProxyFirstDisplay = 10;
 constexpr std::int32_t kDataProxyAliveTries = 4;
 constexpr std::uint32_t kDataProxyAlivePauseMs = 500;
 constexpr std::uint32_t kDataProxyPauseMs = 50;
@@ -88,7 +87,7 @@ DataProxyProcess::DataProxyProcess(const HwModuleList& excluded, const SystemCon
     ZelList<std::int32_t> displays;
     configuration.getActiveDisplays(displays);
     for (std::int32_t display : displays) {
-        if (!isExcluded(excluded, kDataProxyFirstDisplay + display)) {
+        if (!isExcluded(excluded, controlunit::kFirstDisplayModule + display)) {
             m_ring.emplace_back(kDisplayProcess, 0, display);
         }
     }
@@ -99,7 +98,7 @@ DataProxyProcess::DataProxyProcess(const HwModuleList& excluded, const SystemCon
             m_ring.emplace_back(kBoomProcess, 0, static_cast<std::int32_t>(boom));
         }
     }
-    if (configuration.isCciActive() && !isExcluded(excluded, kDataProxyCciModule)) {
+    if (configuration.isCciActive() && !isExcluded(excluded, controlunit::kCciModule)) {
         m_ring.emplace_back(kCciProcess, 0, 0);
     }
     bool ownFound = false;
@@ -124,9 +123,9 @@ std::int32_t DataProxyProcess::moduleOf(const ProcessIdent& ident) const
 {
     switch (ident.getProcessId()) {
     case kDisplayProcess:
-        return kDataProxyFirstDisplay + ident.getModuleIndex();
+        return controlunit::kFirstDisplayModule + ident.getModuleIndex();
     case kCciProcess:
-        return kDataProxyCciModule;
+        return controlunit::kCciModule;
     default:
         return ident.getModuleIndex();
     }

@@ -2,6 +2,7 @@
 
 #include "Base/keyled/KeyLedMail.h"
 #include "Base/module/CurrentModule.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -10,7 +11,7 @@ KeyLedMuSlave::KeyLedMuSlave(IMailServer* mailServer) : m_mailServer(mailServer)
 void KeyLedMuSlave::post(std::int32_t code, std::int32_t command, std::int32_t panel)
 {
     IMailServer& server = m_mailServer != nullptr ? *m_mailServer : *MailServer::instance();
-    KeyLedMail::send(server, ProcessIdent(kDisplayProcess, 0, getModuleIndex(kDisplayModule)), code,
+    KeyLedMail::send(server, ProcessIdent(kDisplayProcess, 0, getModuleIndex(controlunit::kFirstDisplayModule)), code,
                      static_cast<std::uint8_t>(command), static_cast<std::int16_t>(panel));
 }
 

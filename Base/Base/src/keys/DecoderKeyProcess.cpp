@@ -1,6 +1,7 @@
 #include "Base/keys/DecoderKeyProcess.h"
 
 #include "Base/config/SystemConfiguration.h"
+#include "Base/iotable/IoTypes.h"
 #include "Base/keyled/IKeyLed.h"
 #include "Base/keys/IKeyMapBase.h"
 #include "Base/module/CurrentModule.h"
@@ -11,10 +12,6 @@
 namespace {
 
 const char kDecoderKeyProcessSource[] = "Base\\Base\\Source\\DecoderKeyProcess";
-constexpr std::int32_t kDecT2ModuleType = 11;
-constexpr std::int32_t kDecT3ModuleType = 21;
-constexpr std::int32_t kMuModuleType = 13;
-constexpr std::int32_t kMuT2ModuleType = 22;
 constexpr std::int32_t kFirstDecT2 = 160;
 constexpr std::int32_t kFirstDecT3 = 190;
 constexpr std::int32_t kFirstMu = 90;
@@ -27,23 +24,23 @@ bool isDecT3(std::int32_t module) { return module >= kFirstDecT3 && module < kFi
 
 DecoderKeyProcess::DecoderKeyProcess(std::int32_t processId, IKeyMapBase& keyMap,
                                      const SystemConfiguration& configuration, const KeyProcessClock& clock)
-    : KeyFrameProcess(processId, "DecoderKeyProcess", keyMap, 0, clock), m_muModuleType(kMuModuleType)
+    : KeyFrameProcess(processId, "DecoderKeyProcess", keyMap, 0, clock), m_muModuleType(IO_MODULE_MU)
 {
     ZelList<std::int32_t> units;
     configuration.getActiveCentralDecT2(units);
     for (std::int32_t unit : units) {
-        addUnit(kDecT2, unit, getModuleNumber(kDecT2ModuleType, unit), 32 + unit);
+        addUnit(kDecT2, unit, getModuleNumber(IO_MODULE_DECT2, unit), 32 + unit);
     }
     if (configuration.getActiveCentralMu(units) == 0) {
         configuration.getActiveCentralMuT2(units);
-        m_muModuleType = kMuT2ModuleType;
+        m_muModuleType = IO_MODULE_MUT2;
     }
     for (std::int32_t unit : units) {
         addUnit(kMu, unit, getModuleNumber(m_muModuleType, unit), 40 + unit);
     }
     configuration.getActiveCentralDecT3(units);
     for (std::int32_t unit : units) {
-        addUnit(kDecT3, unit, getModuleNumber(kDecT3ModuleType, unit), 48 + unit);
+        addUnit(kDecT3, unit, getModuleNumber(IO_MODULE_DECT3, unit), 48 + unit);
     }
 }
 
@@ -135,12 +132,12 @@ AppDecoderKeyProcess::AppDecoderKeyProcess(std::int32_t processId, IKeyMapBase& 
     ZelList<std::int32_t> units;
     configuration.getActiveBoomDecT2(boom, units);
     for (std::int32_t unit : units) {
-        const std::int32_t module = getModuleNumber(kDecT2ModuleType, unit);
+        const std::int32_t module = getModuleNumber(IO_MODULE_DECT2, unit);
         addUnit(kDecT2, unit, module, module);
     }
     configuration.getActiveBoomDecT3(boom, units);
     for (std::int32_t unit : units) {
-        const std::int32_t module = getModuleNumber(kDecT3ModuleType, unit);
+        const std::int32_t module = getModuleNumber(IO_MODULE_DECT3, unit);
         addUnit(kDecT3, unit, module, module);
     }
 }

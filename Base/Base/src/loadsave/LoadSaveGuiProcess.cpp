@@ -10,6 +10,7 @@
 #include "Base/process/LoadSaveProcessMap.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
@@ -20,8 +21,6 @@
 namespace {
 
 const char kLoadSaveGuiSource[] = "Base\\Base\\Source\\LoadSaveGuiProcess";
-constexpr std::int32_t kCciModule = 7;
-constexpr std::int32_t kCciModuleType = 6;
 constexpr std::int32_t kStarted = -36;
 
 // The button codes whose saves may be passed on to the CCI, with their
@@ -68,7 +67,7 @@ LoadSaveGuiProcess::LoadSaveGuiProcess(const SystemConfiguration& configuration,
       m_batch(false),
       m_batchResult(0),
       m_lastResult(1),
-      m_popups(currentModuleType() != kCciModuleType)
+      m_popups(currentModuleType() != controlunit::kCciType)
 {
 }
 
@@ -245,7 +244,7 @@ bool LoadSaveGuiProcess::passOnItem(std::int32_t button)
 void LoadSaveGuiProcess::passOnToCci(const CmdButtonMail& mail, bool askAlive)
 {
     if (getProcessIdent().getProcessId() == kCciProcess || !m_configuration.isCciConfigured() ||
-        (askAlive && !m_configuration.isCentralUnitAlive(kCciModule)) || !passOnItem(mail.getButton())) {
+        (askAlive && !m_configuration.isCentralUnitAlive(controlunit::kCciModule)) || !passOnItem(mail.getButton())) {
         return;
     }
     send(ProcessIdent(kCciProcess, 0, 0), mail);
@@ -275,7 +274,7 @@ void LoadSaveGuiProcess::handleButton(const CmdButtonMail& mail)
             m_lastResult = m_transfer.save(module, target, button, noFile);
         }
         endSave(false);
-        if (module != kCciModule) {
+        if (module != controlunit::kCciModule) {
             passOnToCci(mail, true);
         }
         break;
@@ -286,7 +285,7 @@ void LoadSaveGuiProcess::handleButton(const CmdButtonMail& mail)
         beginSave();
         m_lastResult = askWorker(1, button, target, noFile);
         endSave(true);
-        if (module != kCciModule) {
+        if (module != controlunit::kCciModule) {
             passOnToCci(mail, false);
         }
         break;

@@ -9,6 +9,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Md5.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -23,8 +24,6 @@ IOperatorIdFile::~IOperatorIdFile() = default;
 AccessLevelChangedEvent::~AccessLevelChangedEvent() = default;
 
 namespace {
-
-constexpr std::int32_t kNoCciReportModuleType = 7;
 
 const char* const kLevelNames[ACLHandler::kLevels] = {"NO", "OP", "OP2", "OP3", "OP4",
                                                       "SE", "SE2", "VO", "VOP", "DEV"};
@@ -350,7 +349,7 @@ void ACLHandler::applyLevel(std::int32_t level)
     m_level.exchange(level);
     changeLevel(level);
     const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
-    if (info != nullptr && info->getModuleType() == kNoCciReportModuleType) {
+    if (info != nullptr && info->getModuleType() == controlunit::kSimulatorType) {
         return;
     }
     DataBaseAccess(m_services.database).setLong(DataBaseIdent(DBI_ACL_STRING_ID, -1, 0), levelStringId(level));

@@ -2,6 +2,7 @@
 
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 
 namespace {
 
@@ -86,11 +87,11 @@ void setTypeName(std::int32_t moduleType, const ZelString& text)
 const char* logModuleTypeName(std::int32_t moduleType, const char* other)
 {
     switch (moduleType) {
-    case 0:
+    case controlunit::kBoomType:
         return "App";
-    case 1:
+    case controlunit::kDisplayType:
         return "Disp";
-    case 6:
+    case controlunit::kCciType:
         return "Cci";
     default:
         return other;

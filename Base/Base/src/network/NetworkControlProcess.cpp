@@ -5,6 +5,7 @@
 #include "Hw/HwModulePerformance.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -101,11 +102,11 @@ ZelString text8(const ZelStringUC& text)
 std::int32_t NetworkControlProcess::processIdOf(std::int32_t moduleType)
 {
     switch (moduleType) {
-    case 0:
+    case controlunit::kBoomType:
         return -100;
-    case 1:
+    case controlunit::kDisplayType:
         return -101;
-    case 6:
+    case controlunit::kCciType:
         return -102;
     default:
         return -2;
@@ -179,7 +180,7 @@ void NetworkControlProcess::run()
 
 void NetworkControlProcess::setUp()
 {
-    if (m_moduleNumber == kCciModule) {
+    if (m_moduleNumber == controlunit::kCciModule) {
         setUpWlan();
     }
     setUpEthernet();
@@ -301,7 +302,7 @@ void NetworkControlProcess::subscribeAddressItems()
                                false, true);
         }
     }
-    if (m_wlanPresent && m_moduleNumber == kCciModule) {
+    if (m_wlanPresent && m_moduleNumber == controlunit::kCciModule) {
         for (std::int32_t item : kWlanAddressItems) {
             database.subscribe(DataBaseIdent(item, DataBaseIdent::kOwnUnit, 0), getProcessIdent(), false, true);
         }

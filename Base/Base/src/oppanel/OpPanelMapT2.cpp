@@ -3,13 +3,13 @@
 #include "Base/config/SystemConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 
 namespace {
 
 const char kOpPanelMapT2Source[] = "Base\\Base\\Source\\OpPanelMapT2";
 constexpr std::int32_t kDecT2Unit = 160;
 constexpr std::int32_t kDecT3Unit = 190;
-constexpr std::int32_t kFirstDisplayUnit = 10;
 constexpr std::int32_t kSecondModuleKeyBase = 1000;
 constexpr std::int32_t kAppKeyBase = 6000;
 
@@ -30,7 +30,7 @@ void addCentralPanel(SystemConfiguration& configuration, std::int32_t display, s
                      const ZelList<std::int32_t>& present, OpPanel& panel)
 {
     panel.type = type;
-    panel.unit = kFirstDisplayUnit + display;
+    panel.unit = controlunit::kFirstDisplayModule + display;
     const std::int32_t firstUnit = type == OpPanel::kDecT2Panel ? kDecT2Unit : kDecT3Unit;
     bool allPresent = true;
     for (int slot = 0; slot < count; ++slot) {

@@ -3,6 +3,7 @@
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -10,11 +11,6 @@
 namespace {
 
 constexpr const char* kLoadSaveProcessMapSource = "LoadSaveProcessMap";
-constexpr std::int32_t kBoomType = 0;
-constexpr std::int32_t kDisplayType = 1;
-constexpr std::int32_t kCciType = 6;
-constexpr std::int32_t kCciModule = 7;
-constexpr std::int32_t kProcessMapFirstDisplay = 10;
 constexpr std::int32_t kFirstBoom = 0;
 
 } // namespace
@@ -81,12 +77,13 @@ void LoadSaveProcessMap::addDbData(std::int32_t buttonCode, const LoadSaveDbData
 std::int32_t LoadSaveProcessMap::moduleNumberForType(std::int32_t moduleType)
 {
     switch (moduleType) {
-    case kCciType:
-        return kCciModule;
-    case kDisplayType:
-        return currentModuleType() == kDisplayType ? currentModuleNumber() : kProcessMapFirstDisplay;
-    case kBoomType:
-        return currentModuleType() == kBoomType ? currentModuleNumber() : kFirstBoom;
+    case controlunit::kCciType:
+        return controlunit::kCciModule;
+    case controlunit::kDisplayType:
+        return currentModuleType() == controlunit::kDisplayType ? currentModuleNumber()
+                                                                 : controlunit::kFirstDisplayModule;
+    case controlunit::kBoomType:
+        return currentModuleType() == controlunit::kBoomType ? currentModuleNumber() : kFirstBoom;
     default:
         return -1;
     }

@@ -13,11 +13,13 @@
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ZelDateTime.h"
 #include "ZelGeneral/can/CanAccess.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/Configuration.h"
@@ -33,18 +35,11 @@
 namespace {
 
 constexpr const char* kStarterSource = "SystemStarterProcess";
-constexpr std::uint16_t kStarterHeartbeatCode = 14;
-constexpr std::uint16_t kStarterNmtCode = 0;
-constexpr std::uint16_t kStarterTimeCode = 2;
-constexpr std::uint8_t kStarterStartNode = 1;
-constexpr std::uint8_t kStarterPreOperational = 127;
 constexpr std::int32_t kStarterRigIdHigh = -146;
 constexpr std::int32_t kStarterRigIdLow = -145;
 constexpr std::int32_t kStarterActualDate = -147;
 constexpr std::int32_t kStarterActualTime = -148;
 constexpr std::int32_t kStarterDateEvery = 10;
-constexpr std::int32_t kStarterCciModule = 7;
-constexpr std::int32_t kStarterFirstDisplay = 10;
 
 } // namespace
 
@@ -198,8 +193,8 @@ bool SystemStarterProcess::startAsMaster()
 
 bool SystemStarterProcess::startAsSlave()
 {
-    registerFor(kStarterHeartbeatCode, true, CanMailHeader::kNoModule);
-    registerFor(kStarterNmtCode, true, CanMailHeader::kNoModule);
+    registerFor(canopen::kHeartbeatFunction, true, CanMailHeader::kNoModule);
+    registerFor(canopen::kNmtFunction, true, CanMailHeader::kNoModule);
     if (!waitForConfiguration()) {
         return false;
     }
@@ -237,10 +232,10 @@ void SystemStarterProcess::collectExpectedModules(ZelList<std::int32_t>& modules
     ZelList<std::int32_t> units;
     m_services.system->getActiveDisplays(units);
     for (std::int32_t display : units) {
-        modules.addTail(kStarterFirstDisplay + display);
+        modules.addTail(controlunit::kFirstDisplayModule + display);
     }
     if (m_services.system->isCciActive()) {
-        modules.addTail(kStarterCciModule);
+        modules.addTail(controlunit::kCciModule);
     }
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
@@ -252,7 +247,7 @@ void SystemStarterProcess::collectExpectedModules(ZelList<std::int32_t>& modules
         modules.removeAt(position);
     }
     for (std::int32_t module : modules) {
-        registerFor(kStarterHeartbeatCode, false, module);
+        registerFor(canopen::kHeartbeatFunction, false, module);
     }
 }
 
@@ -272,8 +267,8 @@ void SystemStarterProcess::waitForModules()
             print("TIMEOUT: Not all modules sends Alive message");
             break;
         }
-        if (mail.functionCode != kStarterHeartbeatCode || mail.length < 1 ||
-            mail.data[0] != kStarterPreOperational) {
+        if (mail.functionCode != canopen::kHeartbeatFunction || mail.length < 1 ||
+            mail.data[0] != canopen::kPreOperationalState) {
             continue;
         }
         since = m_services.shell->OSH_getTickCount();
@@ -282,24 +277,25 @@ void SystemStarterProcess::waitForModules()
         ZelList<std::int32_t>::Position position;
         if (expected.find(mail.module, position)) {
             expected.removeAt(position);
-            unregisterFor(kStarterHeartbeatCode, false, mail.module);
+            unregisterFor(canopen::kHeartbeatFunction, false, mail.module);
         }
     }
     bool changed = false;
     for (std::int32_t module : expected) {
-        unregisterFor(kStarterHeartbeatCode, false, module);
+        unregisterFor(canopen::kHeartbeatFunction, false, module);
         const ZelString name = moduleInfo().getModuleName(module);
         if (module >= 0 && module <= 3) {
             print("Disable %s in SystemConfiguration", name.c_str());
             m_services.system->disableBoom(module);
             changed = true;
-        } else if (module == kStarterCciModule) {
+        } else if (module == controlunit::kCciModule) {
             print("Removes %s from SystemConfiguration", name.c_str());
             m_services.system->disableCci();
             changed = true;
-        } else if (module >= kStarterFirstDisplay && module < kStarterFirstDisplay + SystemConfiguration::kDisplays) {
+        } else if (module >= controlunit::kFirstDisplayModule &&
+                   module < controlunit::kFirstDisplayModule + SystemConfiguration::kDisplays) {
             print("Removes %s from SystemConfiguration", name.c_str());
-            m_services.system->disableDisplay(module - kStarterFirstDisplay);
+            m_services.system->disableDisplay(module - controlunit::kFirstDisplayModule);
             changed = true;
         } else {
             DebugInfo::reportAssertValue(kStarterSource, __LINE__, module);
@@ -312,7 +308,7 @@ void SystemStarterProcess::waitForModules()
 
 void SystemStarterProcess::sendConfiguration()
 {
-    CanMail mail(CanMailHeader(0, kStarterHeartbeatCode, true, CanMailHeader::kNoModule));
+    CanMail mail(CanMailHeader(0, canopen::kHeartbeatFunction, true, CanMailHeader::kNoModule));
     Configuration::sendConfigurations(mail);
 }
 
@@ -325,7 +321,7 @@ bool SystemStarterProcess::waitForConfiguration()
             print("TIMEOUT: No configuration loaded");
             return false;
         }
-        if (mail.functionCode != kStarterHeartbeatCode) {
+        if (mail.functionCode != canopen::kHeartbeatFunction) {
             continue;
         }
         Configuration::receiveConfiguration(mail.data);
@@ -363,7 +359,7 @@ void SystemStarterProcess::waitForStartCommand()
         if (!receive(mail, 0xFFFFFFFFu)) {
             continue;
         }
-        if (mail.functionCode == kStarterNmtCode && mail.length >= 2 && mail.data[0] == kStarterStartNode &&
+        if (mail.functionCode == canopen::kNmtFunction && mail.length >= 2 && mail.data[0] == canopen::kNmtStart &&
             (mail.data[1] == 0 || mail.data[1] == node)) {
             print("System start command received");
             return;
@@ -379,7 +375,7 @@ void SystemStarterProcess::waitForIoInit()
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
     const zel::IModuleInfo& info = moduleInfo();
-    if (info.getModuleType() == 0) {
+    if (info.getModuleType() == controlunit::kBoomType) {
         ZelList<HwUnitNo>::Position position = nullptr;
         if (booms.find(info.getModuleIndex(), position)) {
             booms.removeAt(position);
@@ -408,9 +404,9 @@ void SystemStarterProcess::startCentralModules()
     ZelList<std::int32_t> modules;
     m_services.system->getCentralModuleNumbers(modules);
     for (std::int32_t module : modules) {
-        CanMail mail(CanMailHeader(0, kStarterNmtCode, true, CanMailHeader::kNoModule));
+        CanMail mail(CanMailHeader(0, canopen::kNmtFunction, true, CanMailHeader::kNoModule));
         mail.length = 2;
-        mail.data[0] = kStarterStartNode;
+        mail.data[0] = canopen::kNmtStart;
         mail.data[1] = static_cast<std::uint8_t>(moduleInfo().getNodeNumber(0, module));
         m_services.can->canSend(mail);
         m_services.shell->OSH_sleep(2);
@@ -420,15 +416,15 @@ void SystemStarterProcess::startCentralModules()
 void SystemStarterProcess::startLocalModules()
 {
     const zel::IModuleInfo& info = moduleInfo();
-    if (info.getModuleType() != 0) {
+    if (info.getModuleType() != controlunit::kBoomType) {
         return;
     }
     ZelList<std::int32_t> modules;
     m_services.system->getBoomModuleNumbers(info.getModuleIndex(), modules);
     for (std::int32_t module : modules) {
-        CanMail mail(CanMailHeader(1, kStarterNmtCode, true, CanMailHeader::kNoModule));
+        CanMail mail(CanMailHeader(1, canopen::kNmtFunction, true, CanMailHeader::kNoModule));
         mail.length = 2;
-        mail.data[0] = kStarterStartNode;
+        mail.data[0] = canopen::kNmtStart;
         mail.data[1] = static_cast<std::uint8_t>(info.getNodeNumber(1, module));
         m_services.can->canSend(mail);
         m_services.shell->OSH_sleep(2);
@@ -450,7 +446,7 @@ void SystemStarterProcess::synchronizeClocks()
     m_services.shell->OSH_sleep(2000);
     OSH_LocalTime now{};
     ZelDateTime dateTime = OSH_toDateTime(m_services.shell->OSH_getLocalTime(now));
-    CanMail frame(CanMailHeader(0, kStarterTimeCode, true, CanMailHeader::kNoModule));
+    CanMail frame(CanMailHeader(0, canopen::kTimeFunction, true, CanMailHeader::kNoModule));
     frame.length = static_cast<std::uint16_t>(dateTime.serialize(frame.data, sizeof frame.data, true));
     m_services.can->canSend(frame);
     printDateTime();
@@ -458,7 +454,7 @@ void SystemStarterProcess::synchronizeClocks()
 
 void SystemStarterProcess::writeRigSerial()
 {
-    if (moduleInfo().getModuleType() != 0) {
+    if (moduleInfo().getModuleType() != controlunit::kBoomType) {
         return;
     }
     DataBaseAccess database;
@@ -470,7 +466,7 @@ void SystemStarterProcess::writeRigSerial()
 
 void SystemStarterProcess::setUpSupervision()
 {
-    registerFor(kStarterTimeCode, true, CanMailHeader::kNoModule);
+    registerFor(canopen::kTimeFunction, true, CanMailHeader::kNoModule);
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
     for (HwUnitNo boom : booms) {
@@ -485,7 +481,7 @@ void SystemStarterProcess::superviseOnce()
 {
     CanMail mail;
     if (receive(mail, kSuperviseWaitMs)) {
-        if (mail.isBroadcast() && mail.net == 0 && mail.functionCode == kStarterTimeCode) {
+        if (mail.isBroadcast() && mail.net == 0 && mail.functionCode == canopen::kTimeFunction) {
             ZelDateTime dateTime;
             unsigned char data[CanMail::kMaxData];
             for (int i = 0; i < CanMail::kMaxData; ++i) {
@@ -518,7 +514,7 @@ void SystemStarterProcess::superviseOnce()
     }
     if (++m_cycles >= kStarterDateEvery) {
         m_cycles = 0;
-        if (moduleInfo().getModuleType() == 0) {
+        if (moduleInfo().getModuleType() == controlunit::kBoomType) {
             OSH_LocalTime now{};
             m_services.shell->OSH_getLocalTime(now);
             DataBaseAccess database;

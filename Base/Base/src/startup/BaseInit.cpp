@@ -46,6 +46,7 @@
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/AliveReceiverTask.h"
 #include "ZelGeneral/can/CanMailSubscriberProcess.h"
@@ -274,7 +275,7 @@ void BaseInit::dbStart()
     onDbStart();
     // The control unit repeats the heartbeats of its local net on the
     // machine net.
-    if (getModuleInfo()->getModuleType() == 0) {
+    if (getModuleInfo()->getModuleType() == controlunit::kBoomType) {
         static zel::network::AliveLocalNetReceiverTask aliveRelay;
     }
     DataBase* database = new DataBase(DataBaseTable::instance());

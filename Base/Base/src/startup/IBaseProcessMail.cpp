@@ -5,6 +5,7 @@
 #include "Base/config/SystemConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/CanAccess.h"
 #include "ZelGeneral/can/ProcessMailReceiver.h"
 #include "ZelGeneral/can/ProcessMailSender.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr const char* kProcessMailSource = "Base/Base/Source/IBaseProcessMail";
-constexpr std::int32_t kProcessMailCciModule = 7;
-constexpr std::int32_t kProcessMailCciType = 6;
 
 std::atomic<bool> g_processMailSetUp{false};
 
@@ -26,8 +25,8 @@ std::vector<std::int32_t> IBaseProcessMail::receiverModules(const SystemConfigur
 {
     const zel::IModuleInfo& info = *ModuleInfoProvider::instance()->getModuleInfo();
     std::vector<std::int32_t> modules;
-    if (ownType != kProcessMailCciType && configuration.isCciActive()) {
-        modules.push_back(kProcessMailCciModule);
+    if (ownType != controlunit::kCciType && configuration.isCciActive()) {
+        modules.push_back(controlunit::kCciModule);
     }
     ZelList<HwUnitNo> booms;
     if (configuration.getActiveBoomUnits(booms) == 0) {

@@ -43,8 +43,6 @@
 class CustomIO : public Task, public SimulatedItem, public Observer, public TimerListener {
 public:
     static constexpr std::int32_t kHeartbeatPeriodMs = 1000;
-    static constexpr std::uint16_t kHeartbeatFunction = 14;
-    static constexpr std::uint8_t kOperational = 5;
     static constexpr std::int32_t kFirstRawNode = 100;
     static constexpr std::int32_t kMailboxSize = 200;
     static constexpr std::int32_t kPriority = 44;

@@ -26,7 +26,6 @@ public:
     static constexpr std::int32_t kPriority = 32;
     static constexpr std::uint32_t kStackSize = 16384;
     static constexpr std::uint32_t kUpInterval = 200;
-    static constexpr std::uint16_t kDatabaseTaskCode = 7;
     static constexpr std::int32_t kMasterModule = 0;
 
     // Sends as the module through the CAN access; the shell (null: the

@@ -39,6 +39,7 @@
 
 #include "HelvikBase/LocalCanAccess.h"
 #include "HelvikBase/PlayedModuleInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 
 struct BaseConfigurationSet;
 class ConfigurationController;
@@ -51,7 +52,8 @@ class SystemStarterProcess;
 
 class DisplayMasterRole {
 public:
-    static constexpr std::int32_t kModule = 10;
+    // The role plays display 1.
+    static constexpr std::int32_t kModule = controlunit::kFirstDisplayModule;
     // App, whose mails to this module the role takes.
     static constexpr std::int32_t kAppModule = 0;
 

@@ -19,7 +19,6 @@
 
 class HeartbeatProducer : public ModuleHeartbeat {
 public:
-    static constexpr std::uint16_t kFunctionCode = 14;
     static constexpr std::int32_t kStartPeriodMs = 100;
 
     HeartbeatProducer();

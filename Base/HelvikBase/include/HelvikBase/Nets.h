@@ -32,6 +32,13 @@
 class Nets {
 public:
     static constexpr std::int32_t kSlots = 9;
+    // The slots: 0 the central net, 1 to 4 the nets of booms 1 to 4, 5 the
+    // CCI's net, on which the resolver units sit, and from kFirstDisplayNet
+    // the nets of displays 1 to 3.
+    static constexpr std::int32_t kCentralNet = 0;
+    static constexpr std::int32_t kCciNet = 5;
+    static constexpr std::int32_t kResolverNet = kCciNet;
+    static constexpr std::int32_t kFirstDisplayNet = 6;
 
     // Created on first use under the singleton lock, never destroyed.
     static Nets* instance();

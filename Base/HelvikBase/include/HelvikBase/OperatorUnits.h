@@ -22,6 +22,7 @@
 
 #include <cstdint>
 
+#include "Base/iotable/IoTypes.h"
 #include "HelvikBase/MuDataItems.h"
 #include "HelvikBase/MuTexts.h"
 #include "HelvikBase/PeriodicCanMail.h"
@@ -38,8 +39,8 @@ public:
 
 class OperatorUnit : public SyncSupervisedModule, public IMu {
 public:
-    static constexpr std::int32_t kTypeCode = 13;
-    static constexpr std::int32_t kT2TypeCode = 22;
+    static constexpr std::int32_t kTypeCode = IO_MODULE_MU;
+    static constexpr std::int32_t kT2TypeCode = IO_MODULE_MUT2;
     static constexpr std::int32_t kPriority = 40;
     // The pause between the input frames of a SYNC.
     static constexpr std::uint32_t kShortPauseMs = 5;

@@ -20,6 +20,7 @@
 
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/ZelList.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 class IPeripherialModuleStateNotifier {
 public:
@@ -35,10 +36,8 @@ public:
 
 class IPeripherialModule {
 public:
-    static constexpr std::uint8_t kBootUp = 0;
-    static constexpr std::uint8_t kStopped = 4;
-    static constexpr std::uint8_t kOperational = 5;
-    static constexpr std::uint8_t kPreOperational = 127;
+    // The simulator's own state before the boot-up (the other states are the
+    // CANopen ones, canopen::k...State).
     static constexpr std::uint8_t kPreBoot = 255;
 
     virtual ~IPeripherialModule() = default;

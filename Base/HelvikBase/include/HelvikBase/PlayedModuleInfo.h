@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "ZelBasic/IModuleInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 
 class PlayedModuleInfo : public zel::IModuleInfo {
 public:
@@ -31,7 +32,7 @@ public:
     ZelString getFirstMapText(std::int32_t first, std::int32_t second) const override;
     // 0 on a display or the CCI, else the index.
     std::int32_t getModuleIndexOrZero() const override;
-    bool isModuleType1Or6() const override { return m_type == 1 || m_type == 6; }
+    bool isModuleType1Or6() const override { return controlunit::isDisplayOrCciType(m_type); }
     ZelString getOwnSecondText() const override;
     std::int32_t getModuleNumberOf(std::int32_t moduleType, std::int32_t moduleIndex) const override;
     std::int32_t getModuleTypeOf(std::int32_t moduleNumber) const override;

@@ -22,6 +22,7 @@
 #include "HelvikBase/HeartbeatCanModule.h"
 #include "HelvikBase/ModuleHeartbeat.h"
 #include "Hw/ZelStopWatch.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 class SyncSupervisedModule : public HeartbeatCanModule {
 protected:
@@ -34,7 +35,7 @@ protected:
 
     void syncHandled();
 
-    bool silent() const { return m_silentWhenStopped && getState() == kStopped; }
+    bool silent() const { return m_silentWhenStopped && getState() == canopen::kStoppedState; }
     void setSilentWhenStopped(bool on) { m_silentWhenStopped = on; }
     // The flag from bit 7 of the byte.
     void takeSilentFlag(std::uint8_t flags) { m_silentWhenStopped = (flags & 0x80) != 0; }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kCentralNet = 0;
 // The panel table of the central panels in the operator-panel map.
 constexpr std::int32_t kCentralPanels = 0;
 
@@ -111,7 +110,7 @@ void SimulatedOpPanel::addDecoderKey(std::int32_t keyNumber, std::int32_t bitmap
     std::int32_t localKey = position;
     const std::int32_t unit = panels.unitOfKey(kCentralPanels, m_panelNumber, localKey);
     const std::int32_t module = OpPanelMap::moduleNumberOfUnit(unit);
-    auto* key = new DecoderKey(kCentralNet, module, localKey, bitmapId, row, column);
+    auto* key = new DecoderKey(Nets::kCentralNet, module, localKey, bitmapId, row, column);
     m_keys.addTail(key);
     std::int32_t ledPosition = 0;
     if (keyMap.panelKeyCodeOf(keyNumber, ledPosition, m_panelNumber)) {
@@ -123,7 +122,7 @@ void SimulatedOpPanel::addDecoderKey(std::int32_t keyNumber, std::int32_t bitmap
 SimulatedDigOutItem* SimulatedOpPanel::findKeyLed(std::int32_t moduleNumber, std::int32_t ledNumber) const
 {
     Net* central = nullptr;
-    if (!Nets::instance()->getNet(kCentralNet, central)) {
+    if (!Nets::instance()->getNet(Nets::kCentralNet, central)) {
         ZEL_REPORT_ASSERT();
         return nullptr;
     }

@@ -78,7 +78,6 @@ class IOFSM {
 public:
     static constexpr std::int32_t kDefaultReadShare = 32;
     static constexpr std::int32_t kDefaultCalculationShare = 34;
-    static constexpr std::int32_t kNmtStopRemoteNode = 2;
 
     explicit IOFSM(const IoFsmSetup& setup);
     ~IOFSM();

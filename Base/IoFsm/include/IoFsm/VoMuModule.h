@@ -13,14 +13,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iotable/IoTypes.h"
 #include "IoFsm/VoModule.h"
 #include "IoFsm/VoMuParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class VoMuModule : public VoModule {
 public:
-    static constexpr std::int32_t kMuModuleType = 13;
-    static constexpr std::int32_t kMuT2ModuleType = 22;
+    static constexpr std::int32_t kMuModuleType = IO_MODULE_MU;
+    static constexpr std::int32_t kMuT2ModuleType = IO_MODULE_MUT2;
 
     // The failed-check lines of the class.
     struct Lines {

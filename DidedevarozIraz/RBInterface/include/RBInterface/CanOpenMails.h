@@ -16,11 +16,9 @@
 #include <cstdint>
 
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace rb::io {
-
-constexpr std::uint8_t kStartNode = 0x01;
-constexpr std::uint8_t kEnterPreOperational = 0x80;
 
 inline void putNodeCommand(CanMail& mail, std::uint8_t command, std::uint8_t node)
 {
@@ -31,7 +29,7 @@ inline void putNodeCommand(CanMail& mail, std::uint8_t command, std::uint8_t nod
 
 inline CanMail nodeCommandMail(std::uint16_t net, std::int32_t module, std::uint8_t command, std::uint8_t node)
 {
-    CanMail mail(CanMailHeader(net, 0, true, module));
+    CanMail mail(CanMailHeader(net, canopen::kNmtFunction, true, module));
     putNodeCommand(mail, command, node);
     return mail;
 }

@@ -1,6 +1,7 @@
 #include "helvik/RaiseBoringRig.h"
 
 #include "Gui/GuiBitmaps.h"
+#include "HelvikBase/Nets.h"
 #include "HelvikRig/AnalogOutBeckhoffCustomIo.h"
 #include "HelvikRig/DrillSim.h"
 #include "HelvikRig/ECMCustomIo.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::uint16_t kRigBoomNet = 1;
 // The 29-bit net of display 0.
-constexpr std::uint16_t kRigEngineNet = 6;
+constexpr std::uint16_t kRigEngineNet = Nets::kFirstDisplayNet;
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "Base/BaseModuleInfo.h"
+#include "Base/iotable/IoTypes.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_system.h"
@@ -31,6 +32,7 @@
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/DbMessage.h"
 
@@ -38,19 +40,13 @@ namespace {
 
 constexpr std::int32_t kPeerModule = 0;
 constexpr std::int32_t kMasterModule = 10;
-constexpr std::int32_t kIoT2Type = 12;
-constexpr std::uint16_t kNmtCode = 0;
-constexpr std::uint16_t kSyncCode = 1;
-constexpr std::uint16_t kTimeCode = 2;
 constexpr std::uint16_t kPdoCodes[] = {3, 5, 7, 9};
-constexpr std::uint16_t kDatabaseCode = 7;
-constexpr std::uint16_t kHeartbeatCode = 14;
 constexpr std::uint32_t kPeerTickMs = 100;
 constexpr std::uint32_t kQuietAfterConfigurationMs = 500;
 
 void sendHeartbeat(std::uint8_t state)
 {
-    CanMail mail(CanMailHeader(0, kHeartbeatCode, false, kPeerModule));
+    CanMail mail(CanMailHeader(0, canopen::kHeartbeatFunction, false, kPeerModule));
     mail.length = 1;
     mail.data[0] = state;
     canSend(mail, false);
@@ -61,14 +57,14 @@ void sendDatabaseStarted()
     DbMessage message;
     message.type = DbMessage::DATABASE_STARTED;
     message.length = 0;
-    CanMail mail(CanMailHeader(0, kDatabaseCode, false, kPeerModule));
+    CanMail mail(CanMailHeader(0, canopen::kDatabaseFunction, false, kPeerModule));
     mail.length = static_cast<std::uint16_t>(message.serialize(mail.data, CanMail::kMaxData, true));
     canSend(mail, false);
 }
 
 void sendSync()
 {
-    CanMail mail(CanMailHeader(0, kSyncCode, true, CanMailHeader::kNoModule));
+    CanMail mail(CanMailHeader(0, canopen::kSyncFunction, true, CanMailHeader::kNoModule));
     mail.length = 0;
     canSend(mail, false);
 }
@@ -90,26 +86,26 @@ void runPeer(OSH_Mailbox box, std::int32_t ownNode, std::int32_t ioT2Module)
         if (OSH_receiveMailTimeout(box, slot, kPeerTickMs / 2)) {
             CanMail mail;
             mail.serialize(slot, CanMailbox::kSlotSize, false);
-            if (mail.functionCode == kHeartbeatCode && mail.module == kMasterModule && mail.length == 1) {
+            if (mail.functionCode == canopen::kHeartbeatFunction && mail.module == kMasterModule && mail.length == 1) {
                 if (mail.data[0] != masterState) {
                     masterState = mail.data[0];
                     std::printf("Master heartbeat %d\n", masterState);
                 }
-            } else if (mail.functionCode == kHeartbeatCode) {
+            } else if (mail.functionCode == canopen::kHeartbeatFunction) {
                 std::printf("Configuration frame %d\n", mail.data[0]);
                 configurationSeen = true;
                 lastConfiguration = OSH_getTickCount();
-            } else if (mail.functionCode == kDatabaseCode && !databaseUpSeen) {
+            } else if (mail.functionCode == canopen::kDatabaseFunction && !databaseUpSeen) {
                 databaseUpSeen = true;
                 std::printf("Database up from %d\n", static_cast<int>(mail.module));
                 sendDatabaseStarted();
-            } else if (mail.functionCode == kNmtCode && mail.length >= 2 && mail.data[0] == 1) {
+            } else if (mail.functionCode == canopen::kNmtFunction && mail.length >= 2 && mail.data[0] == 1) {
                 std::printf("NMT start node %d\n", mail.data[1]);
                 if (mail.data[1] == ownNode) {
                     started = true;
                     state = 5;
                 }
-            } else if (mail.functionCode == kTimeCode && !timeSeen) {
+            } else if (mail.functionCode == canopen::kTimeFunction && !timeSeen) {
                 timeSeen = true;
                 std::printf("TIME received\n");
             } else if (mail.module == ioT2Module && !pdoSeen) {
@@ -145,12 +141,12 @@ int main()
     canInit(true, false, nullptr, kCanDefaultBitRate, kCanDefaultBitRate);
     OSH_Mailbox box = nullptr;
     OSH_createMailbox(&box, CanMailbox::kSlotSize, 300, "AppPeerMbx");
-    const std::int32_t ioT2Module = moduleInfo.getModuleNumberOf(kIoT2Type, 0);
-    canRegisterReceiver(box, CanMailHeader(0, kHeartbeatCode, true, CanMailHeader::kNoModule));
-    canRegisterReceiver(box, CanMailHeader(0, kHeartbeatCode, false, kMasterModule));
-    canRegisterReceiver(box, CanMailHeader(0, kDatabaseCode, false, kMasterModule));
-    canRegisterReceiver(box, CanMailHeader(0, kNmtCode, true, CanMailHeader::kNoModule));
-    canRegisterReceiver(box, CanMailHeader(0, kTimeCode, true, CanMailHeader::kNoModule));
+    const std::int32_t ioT2Module = moduleInfo.getModuleNumberOf(IO_MODULE_IOT2, 0);
+    canRegisterReceiver(box, CanMailHeader(0, canopen::kHeartbeatFunction, true, CanMailHeader::kNoModule));
+    canRegisterReceiver(box, CanMailHeader(0, canopen::kHeartbeatFunction, false, kMasterModule));
+    canRegisterReceiver(box, CanMailHeader(0, canopen::kDatabaseFunction, false, kMasterModule));
+    canRegisterReceiver(box, CanMailHeader(0, canopen::kNmtFunction, true, CanMailHeader::kNoModule));
+    canRegisterReceiver(box, CanMailHeader(0, canopen::kTimeFunction, true, CanMailHeader::kNoModule));
     for (std::uint16_t code : kPdoCodes) {
         canRegisterReceiver(box, CanMailHeader(0, code, false, ioT2Module));
     }

@@ -62,7 +62,6 @@ public:
 class SignalLoggerConfigManagerTxt {
 public:
     static constexpr std::int32_t kMaxLoggers = 60;
-    static constexpr std::int32_t kDisplayModule = 10;
     static constexpr std::size_t kMaxLineLength = 300;
 
     // The OS shell names the disks (null: the process-wide one); the table

@@ -30,8 +30,6 @@ class CanLogActor;
 
 class CanLogFactory {
 public:
-    static constexpr std::int32_t kCciModuleNumber = 7;
-
     static CanLogFactory* instance();
 
     // Neither is owned; both live as long as the program. False when

@@ -64,7 +64,6 @@ public:
         ITEM_COUNT = CENTRAL_PWMIO_1 + 8
     };
     static constexpr std::int32_t kDisplays = 3;
-    static constexpr std::int32_t kCciModuleNumber = 7;
 
     SystemConfiguration();
     explicit SystemConfiguration(const UnitStatusClient& unitStatus);

@@ -23,7 +23,6 @@ class SystemUnitLayout : public ISystemConfiguration {
 public:
     static constexpr std::int32_t kBooms = 4;
     static constexpr std::int32_t kDisplays = 3;
-    static constexpr std::int32_t kCciModuleNumber = 7;
 
     SystemUnitLayout();
     explicit SystemUnitLayout(const UnitStatusClient& unitStatus);

@@ -22,9 +22,11 @@
 
 #include <cstdint>
 
+#include "Base/iotable/IoTypes.h"
+
 namespace dccm {
 
-constexpr std::int32_t kModuleType = 0;
+constexpr std::int32_t kModuleType = IO_MODULE_IODCCM;
 constexpr int kDigitalInputs = 18;
 constexpr int kAnalogInputs = 6;
 constexpr int kOutputs = 2;

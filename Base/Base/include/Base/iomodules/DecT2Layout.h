@@ -31,10 +31,11 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IoTypes.h"
 
 namespace dect2 {
 
-constexpr std::int32_t kModuleType = 11;
+constexpr std::int32_t kModuleType = IO_MODULE_DECT2;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;
 constexpr int kPins = 12;

@@ -32,10 +32,11 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IoTypes.h"
 
 namespace dect3 {
 
-constexpr std::int32_t kModuleType = 21;
+constexpr std::int32_t kModuleType = IO_MODULE_DECT3;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;
 constexpr int kDigitalInputs = 35;

@@ -33,9 +33,11 @@
 
 #include <cstdint>
 
+#include "Base/iotable/IoTypes.h"
+
 namespace iot2 {
 
-constexpr std::int32_t kModuleType = 12;
+constexpr std::int32_t kModuleType = IO_MODULE_IOT2;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;
 constexpr int kDioPairCount = 5;

@@ -42,10 +42,11 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IoTypes.h"
 
 namespace mmiio {
 
-constexpr std::int32_t kModuleType = 32;
+constexpr std::int32_t kModuleType = IO_MODULE_MMIIO;
 constexpr int kDioChannelCount = 22;
 constexpr int kEdioChannelCount = 2;
 constexpr int kPwmChannelCount = 4;

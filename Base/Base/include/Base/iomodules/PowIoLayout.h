@@ -40,10 +40,11 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IoTypes.h"
 
 namespace powio {
 
-constexpr std::int32_t kModuleType = 30;
+constexpr std::int32_t kModuleType = IO_MODULE_POWIO;
 constexpr int kPowerOutputs = 8;
 constexpr int kPwmOutputs = 4;
 constexpr int kDigitalInputs = kPowerOutputs + kPwmOutputs;

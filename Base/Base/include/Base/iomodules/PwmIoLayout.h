@@ -36,10 +36,11 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IoTypes.h"
 
 namespace pwmio {
 
-constexpr std::int32_t kModuleType = 31;
+constexpr std::int32_t kModuleType = IO_MODULE_PWMIO;
 constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;
 constexpr int kDigitalInputs = kOutputs + kAnalogInputs;

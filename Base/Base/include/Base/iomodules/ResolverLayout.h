@@ -20,10 +20,11 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IoTypes.h"
 
 namespace resolver {
 
-constexpr std::int32_t kModuleType = 3;
+constexpr std::int32_t kModuleType = IO_MODULE_RESOLVER;
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;
 constexpr int kAnalogInputs = kSplitTenBitValues;

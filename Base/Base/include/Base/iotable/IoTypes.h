@@ -80,13 +80,16 @@ enum IoType : std::int32_t {
     IO_TYPE_NONE = 65
 };
 
-// The type codes of the I/O module classes.
+// The type codes of the I/O module classes, the module types of the I/O
+// modules (the MU lever modules in their two kinds among them).
 enum IoModuleTypeCode : std::int32_t {
     IO_MODULE_IODCCM = 0,
     IO_MODULE_RESOLVER = 3,
     IO_MODULE_DECT2 = 11,
     IO_MODULE_IOT2 = 12,
+    IO_MODULE_MU = 13,
     IO_MODULE_DECT3 = 21,
+    IO_MODULE_MUT2 = 22,
     IO_MODULE_POWIO = 30,
     IO_MODULE_PWMIO = 31,
     IO_MODULE_MMIIO = 32

@@ -17,7 +17,6 @@ class IMailServer;
 class KeyLedMuSlave : public KeyLedBase {
 public:
     static constexpr std::int32_t kDisplayProcess = -113;
-    static constexpr std::int32_t kDisplayModule = 10;
 
     // Null: the program's mail server. Not owned.
     explicit KeyLedMuSlave(IMailServer* mailServer = nullptr);

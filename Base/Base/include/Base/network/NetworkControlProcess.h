@@ -38,7 +38,6 @@ public:
     static constexpr std::uint32_t kStackSize = 65536;
     static constexpr std::int32_t kMailboxSize = 100;
     static constexpr std::uint32_t kStatusPeriodMs = 5000;
-    static constexpr std::int32_t kCciModule = 7;
 
     struct Slot {
         zel::network::NetworkInterfaceAddresses configuration;

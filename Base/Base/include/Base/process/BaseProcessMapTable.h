@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ZelBasic/ModuleNumbers.h"
+
 struct BaseProcessFamily {
     static constexpr int kVariants = 4;
 
@@ -21,7 +23,8 @@ struct BaseProcessFamily {
 };
 
 // The module type of each variant.
-constexpr std::int32_t kBaseProcessModuleTypes[BaseProcessFamily::kVariants] = {0, 1, 6, 7};
+constexpr std::int32_t kBaseProcessModuleTypes[BaseProcessFamily::kVariants] = {
+    controlunit::kBoomType, controlunit::kDisplayType, controlunit::kCciType, controlunit::kSimulatorType};
 
 const BaseProcessFamily* getBaseProcessFamilies(std::size_t& count);
 

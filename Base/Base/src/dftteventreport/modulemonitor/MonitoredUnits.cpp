@@ -1,6 +1,7 @@
 #include "Base/dftteventreport/modulemonitor/MonitoredUnits.h"
 
 #include "Base/config/SystemConfiguration.h"
+#include "ZelBasic/ModuleNumbers.h"
 
 namespace zel::dftteventreport::modulemonitor {
 
@@ -23,10 +24,11 @@ std::int32_t SystemConfigurationUnits::getModulesUnder(std::int32_t parentIndex,
 
 std::int32_t parentIndexOf(std::int32_t unitNo)
 {
-    if (unitNo >= 10 && unitNo <= 12) {
-        return unitNo - 10;
+    constexpr std::int32_t kFirstDisplay = controlunit::kFirstDisplayModule;
+    if (unitNo >= kFirstDisplay && unitNo < kFirstDisplay + SystemConfiguration::kDisplays) {
+        return unitNo - kFirstDisplay;
     }
-    return unitNo == SystemConfiguration::kCciModuleNumber ? 0 : unitNo;
+    return unitNo == controlunit::kCciModule ? 0 : unitNo;
 }
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -25,6 +25,7 @@
 #include <map>
 #include <vector>
 
+#include "Base/iotable/IoTypes.h"
 #include "HelvikBase/fbd/SDOUpLoadFBDPreparator.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
@@ -35,7 +36,7 @@ class CanOpenSDOServerTask;
 namespace helvikbase::fbd {
 
 constexpr std::uint16_t kFbdObjectIndex = 0x2010;
-constexpr std::int32_t kIoT2ModuleType = 12;
+constexpr std::int32_t kIoT2ModuleType = IO_MODULE_IOT2;
 
 // The dispatcher (the FBD dispatcher proxy) is not owned.
 void setUpFbdSdoObjects(std::uint16_t net, const std::vector<std::int32_t>& units,

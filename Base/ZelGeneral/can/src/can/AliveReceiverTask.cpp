@@ -2,6 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
@@ -19,7 +20,9 @@ AliveReceiverTask::AliveReceiverTask() : AliveReceiverTask(UnitStatusCollection:
 AliveReceiverTask::AliveReceiverTask(UnitStatusCollection& collection)
     : m_collection(collection),
       m_receiver({"AliveReceiverTask", kPriority, kStackSize, kMailboxMails, "AliveReceiverMbx"},
-                 [this] { canRegisterReceiverForAllModules(m_receiver.getMailbox(), kNet, kHeartbeatCode); },
+                 [this] {
+                     canRegisterReceiverForAllModules(m_receiver.getMailbox(), kNet, canopen::kHeartbeatFunction);
+                 },
                  [this](CanMail& mail) { take(mail); })
 {
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 void broadcastDateTime(ZelDateTime& dateTime, const ZelSystemTime& time)
@@ -16,7 +17,7 @@ void broadcastDateTime(ZelDateTime& dateTime, const ZelSystemTime& time)
 
 bool readDateTimeFrame(ZelDateTime& dateTime, const CanMail& frame)
 {
-    if (!frame.isBroadcast() || frame.net != 0 || frame.functionCode != kTimeFunctionCode) {
+    if (!frame.isBroadcast() || frame.net != 0 || frame.functionCode != canopen::kTimeFunction) {
         return false;
     }
     unsigned char data[CanMail::kMaxData];
@@ -32,5 +33,5 @@ void toSystemTime(const ZelDateTime& dateTime, ZelSystemTime& time)
 
 void initTimeFrameFilter(CanMailHeader& header)
 {
-    header = CanMailHeader(0, kTimeFunctionCode, true, CanMailHeader::kNoModule);
+    header = CanMailHeader(0, canopen::kTimeFunction, true, CanMailHeader::kNoModule);
 }

@@ -1,6 +1,7 @@
 #include "ZelGeneral/can/EmergencyReceiver.h"
 
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/EmergencyError.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitId.h"
@@ -18,7 +19,7 @@ EmergencyReceiver::EmergencyReceiver(UnitStatusCollection& collection)
 void EmergencyReceiver::registerModules(const std::vector<std::int32_t>& modules)
 {
     for (std::int32_t module : modules) {
-        canRegisterReceiver(m_receiver.getMailbox(), CanMailHeader(kNet, kEmergencyCode, false, module));
+        canRegisterReceiver(m_receiver.getMailbox(), CanMailHeader(kNet, canopen::kEmergencyFunction, false, module));
     }
 }
 

@@ -3,18 +3,18 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanAccess.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace {
 
 constexpr std::uint16_t kNet = 0;
-constexpr std::uint16_t kEmergencyCode = 1;
 
 } // namespace
 
 CanMail EmergencySender::makeFrame(std::uint16_t errorCode, std::uint8_t errorRegister,
                                    std::uint32_t additionalData)
 {
-    CanMail mail(CanMailHeader(kNet, kEmergencyCode, false, currentModuleNumber()));
+    CanMail mail(CanMailHeader(kNet, canopen::kEmergencyFunction, false, currentModuleNumber()));
     mail.length = 8;
     mail.data[0] = static_cast<std::uint8_t>(errorCode);
     mail.data[1] = static_cast<std::uint8_t>(errorCode >> 8);

@@ -3,6 +3,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/Configuration.h"
 
@@ -59,7 +60,7 @@ void HeartBeatProducer::run()
 
 void HeartBeatProducer::send() const
 {
-    CanMail heartbeat(CanMailHeader(kNet, kHeartbeatCode, false, m_module));
+    CanMail heartbeat(CanMailHeader(kNet, canopen::kHeartbeatFunction, false, m_module));
     heartbeat.length = 1;
     heartbeat.data[0] = m_state.load();
     canSend(heartbeat, true);
@@ -73,11 +74,11 @@ bool HeartBeatProducer::wait(std::uint32_t milliseconds) const
 void HeartBeatProducer::followConfiguration(std::int32_t configurationId)
 {
     if (configurationId == 0 || configurationId == kShutDownId) {
-        m_state = kPreOperational;
+        m_state = canopen::kPreOperationalState;
     } else if (configurationId >= kFirstLetterId && configurationId <= kLastLetterId) {
         m_state = static_cast<std::uint8_t>('A' + (configurationId - kFirstLetterId));
     } else if (configurationId == kOperationalId) {
-        m_state = kOperational;
+        m_state = canopen::kOperationalState;
         m_periodMs = m_timing.operationalPeriodMs;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 void sendNmtCommand(std::uint16_t net, std::int32_t module, std::uint8_t command)
@@ -10,7 +11,7 @@ void sendNmtCommand(std::uint16_t net, std::int32_t module, std::uint8_t command
         ZEL_REPORT_ASSERT_VALUE(net);
         return;
     }
-    CanMail mail(CanMailHeader(net, kNmtFunctionCode, true, CanMailHeader::kNoModule));
+    CanMail mail(CanMailHeader(net, canopen::kNmtFunction, true, CanMailHeader::kNoModule));
     mail.length = 2;
     mail.data[0] = command;
     mail.data[1] = static_cast<std::uint8_t>(module == kNmtAllModules ? 0 : getModuleNodeNumber(module, net));
@@ -19,10 +20,10 @@ void sendNmtCommand(std::uint16_t net, std::int32_t module, std::uint8_t command
 
 void startNode(std::uint16_t net, std::int32_t module)
 {
-    sendNmtCommand(net, module, kNmtStartNode);
+    sendNmtCommand(net, module, canopen::kNmtStart);
 }
 
 void stopNode(std::uint16_t net, std::int32_t module)
 {
-    sendNmtCommand(net, module, kNmtStopNode);
+    sendNmtCommand(net, module, canopen::kNmtStop);
 }

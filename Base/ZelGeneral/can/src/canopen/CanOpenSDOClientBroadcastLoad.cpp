@@ -7,6 +7,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/CanService.h"
 #include "ZelGeneral/can/GlobalCanServiceFactory.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
@@ -171,7 +172,7 @@ bool CanOpenSDOClientBroadcastLoad::run(std::uint16_t net, std::uint8_t subIndex
         locks.push_back(std::make_unique<MutexLock>(m_mutexProvider.getMutex(net, target.module)));
     }
     MutexLock engineLock(m_transferMutex);
-    SdoLink link(*m_service, CanMailHeader(net, sdo::kRequestCode, false, m_targets.front().module));
+    SdoLink link(*m_service, CanMailHeader(net, canopen::kSdoRequestFunction, false, m_targets.front().module));
     if (initiate(link, net, subIndex)) {
         std::uint32_t frames = 0;
         std::int32_t lastBytes = 0;
@@ -192,16 +193,16 @@ bool CanOpenSDOClientBroadcastLoad::initiate(SdoLink& link, std::uint16_t net, s
     const std::int32_t ownNode = info->getNodeNumber(net, info->getModuleNumber());
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
         Target& target = m_targets[i];
-        m_service->registerReceiver(CanMailHeader(net, sdo::kAnswerCode, false, target.module));
+        m_service->registerReceiver(CanMailHeader(net, canopen::kSdoAnswerFunction, false, target.module));
         target.registered = true;
         link.drain();
-        link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, target.module));
+        link.setHeader(CanMailHeader(net, canopen::kSdoRequestFunction, false, target.module));
         CanMail answer;
         if (!link.requestObject(kInitiate, target.index, subIndex,
                                 static_cast<std::uint32_t>(ownNode & 0xFF) | (std::uint32_t{kAcknowledgeInterval} << 8),
                                 CanMail::kMaxData, CanOpenSdoTimeouts::broadcast.get(), answer)) {
             for (std::size_t j = 0; j <= i; ++j) {
-                link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, m_targets[j].module));
+                link.setHeader(CanMailHeader(net, canopen::kSdoRequestFunction, false, m_targets[j].module));
                 link.sendAbort(m_targets[j].index, subIndex, sdo::kAbortTimeout);
             }
             return false;
@@ -216,7 +217,7 @@ void CanOpenSDOClientBroadcastLoad::sendData(SdoLink& link, std::uint16_t net, Z
                                              std::int32_t& lastBytes)
 {
     const std::int32_t ownModule = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
-    link.setHeader(CanMailHeader(net, sdo::kAnswerCode, false, ownModule));
+    link.setHeader(CanMailHeader(net, canopen::kSdoAnswerFunction, false, ownModule));
     if (progress != nullptr) {
         progress->write(0.0);
     }
@@ -295,7 +296,7 @@ bool CanOpenSDOClientBroadcastLoad::end(SdoLink& link, std::uint16_t net, std::u
 {
     bool result = true;
     for (Target& target : m_targets) {
-        link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, target.module));
+        link.setHeader(CanMailHeader(net, canopen::kSdoRequestFunction, false, target.module));
         link.clearData();
         link.data()[0] = static_cast<unsigned char>(kBroadcastLoadEnd | ((sdo::kSegmentBytes - lastBytes) << 2));
         zel::bytes::store32(link.data() + 4, frames);
@@ -319,7 +320,7 @@ void CanOpenSDOClientBroadcastLoad::confirm(SdoLink& link, std::uint16_t net, st
 {
     std::uint32_t timeout = confirmTimeout;
     for (Target& target : m_targets) {
-        link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, target.module));
+        link.setHeader(CanMailHeader(net, canopen::kSdoRequestFunction, false, target.module));
         link.sendCommand(kConfirm);
         CanMail answer;
         if (!link.receive(answer, timeout)) {
@@ -336,7 +337,7 @@ void CanOpenSDOClientBroadcastLoad::confirm(SdoLink& link, std::uint16_t net, st
 void CanOpenSDOClientBroadcastLoad::unregister(std::uint16_t net, Target& target)
 {
     if (target.registered) {
-        m_service->unregisterReceiver(CanMailHeader(net, sdo::kAnswerCode, false, target.module));
+        m_service->unregisterReceiver(CanMailHeader(net, canopen::kSdoAnswerFunction, false, target.module));
         target.registered = false;
     }
 }

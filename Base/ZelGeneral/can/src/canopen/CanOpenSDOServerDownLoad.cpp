@@ -7,6 +7,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICanService.h"
 #include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
@@ -69,7 +70,7 @@ constexpr std::uint32_t kGzipBytesPerMs = 200;
 CanOpenSDOServerDownLoad::CanOpenSDOServerDownLoad(zel::can::ICanService& service, std::uint16_t net,
                                                    std::int32_t ownModule, ZelDataBase* database,
                                                    zel::hw::IOsShell* osShell)
-    : m_answer(new SdoLink(service, CanMailHeader(net, sdo::kAnswerCode, false, ownModule))),
+    : m_answer(new SdoLink(service, CanMailHeader(net, canopen::kSdoAnswerFunction, false, ownModule))),
       m_net(net),
       m_database(database),
       m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance()),
@@ -317,7 +318,7 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
         return false;
     }
     zel::can::ICanService& service = m_answer->getService();
-    const CanMailHeader clientHeader(m_net, sdo::kAnswerCode, false, clientModule);
+    const CanMailHeader clientHeader(m_net, canopen::kSdoAnswerFunction, false, clientModule);
 
     if (entry.hasActor()) {
         std::uint32_t size = 0;
@@ -393,7 +394,7 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
             return BroadcastEnd::DataFailed;
         }
         const std::uint8_t command = frame.data[0];
-        if (frame.functionCode == sdo::kAnswerCode) {
+        if (frame.functionCode == canopen::kSdoAnswerFunction) {
             if (broken || haveLast) {
                 continue;
             }
@@ -449,7 +450,7 @@ bool CanOpenSDOServerDownLoad::receiveConfirm(std::uint32_t timeout)
 {
     CanMail frame;
     while (m_answer->receive(frame, timeout)) {
-        if (frame.functionCode == sdo::kAnswerCode) {
+        if (frame.functionCode == canopen::kSdoAnswerFunction) {
             continue;
         }
         if ((frame.data[0] & kServerDownloadEndMask) != kBroadcastConfirm) {

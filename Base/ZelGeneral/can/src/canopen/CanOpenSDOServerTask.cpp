@@ -4,6 +4,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/canopen/ICanOpenServerDictionary.h"
 #include "canopen/SdoLink.h"
 
@@ -79,7 +80,7 @@ CanOpenSDOServerTask::~CanOpenSDOServerTask()
 
 CanMailHeader CanOpenSDOServerTask::requestHeader() const
 {
-    return CanMailHeader(m_net, sdo::kRequestCode, false, m_ownModule);
+    return CanMailHeader(m_net, canopen::kSdoRequestFunction, false, m_ownModule);
 }
 
 void CanOpenSDOServerTask::run()

@@ -3,6 +3,7 @@
 #include "Hw/OsShell.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 #include "ZelGeneral/canopen/ICanOpenServerActor.h"
@@ -45,7 +46,7 @@ const SdoBlockSenderReports kServerUploadSenderReports = {kCanOpenSDOServerUpLoa
 CanOpenSDOServerUpLoad::CanOpenSDOServerUpLoad(zel::can::ICanService& service, std::uint16_t net,
                                                std::int32_t ownModule, ZelDataBase* database,
                                                zel::hw::IOsShell* osShell)
-    : m_answer(new SdoLink(service, CanMailHeader(net, sdo::kAnswerCode, false, ownModule))),
+    : m_answer(new SdoLink(service, CanMailHeader(net, canopen::kSdoAnswerFunction, false, ownModule))),
       m_database(database),
       m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance())
 {

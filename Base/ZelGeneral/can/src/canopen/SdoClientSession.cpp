@@ -1,5 +1,6 @@
 #include "canopen/SdoClientSession.h"
 
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICanService.h"
 #include "ZelGeneral/canopen/ISDOMutexProvider.h"
 
@@ -9,8 +10,8 @@ SdoClientSession::SdoClientSession(zel::can::ICanService& service, ZelMutexBase&
                                    ISDOMutexProvider& provider, std::uint16_t net, std::int32_t module)
     : m_serverLock(provider.getMutex(net, module)),
       m_engineLock(engineMutex),
-      m_answerHeader(net, sdo::kAnswerCode, false, module),
-      m_link(service, CanMailHeader(net, sdo::kRequestCode, false, module))
+      m_answerHeader(net, canopen::kSdoAnswerFunction, false, module),
+      m_link(service, CanMailHeader(net, canopen::kSdoRequestFunction, false, module))
 {
     service.registerReceiver(m_answerHeader);
     m_link.drain();

@@ -18,9 +18,6 @@ class ICanService;
 namespace can_open {
 namespace sdo {
 
-constexpr std::uint16_t kRequestCode = 12;  // identifier 0x600 + node
-constexpr std::uint16_t kAnswerCode = 11;   // identifier 0x580 + node
-
 constexpr std::uint32_t kAbortTimeout = 0x05040000;
 constexpr std::uint32_t kAbortCrc = 0x05040004;
 constexpr std::uint32_t kAbortOutOfMemory = 0x05040005;

@@ -2,6 +2,7 @@
 
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace zel::network {
@@ -16,7 +17,7 @@ AliveLocalNetReceiverTask::AliveLocalNetReceiverTask()
     : m_receiver({"AliveLocalNetReceiverTask", kPriority, kStackSize, kMailboxMails, "AliveLocalNetReceiverMbx"},
                  [this] {
                      m_ownModule = currentModuleNumber();
-                     canRegisterReceiverForAllModules(m_receiver.getMailbox(), kLocalNet, kErrorControlCode);
+                     canRegisterReceiverForAllModules(m_receiver.getMailbox(), kLocalNet, canopen::kHeartbeatFunction);
                  },
                  [this](CanMail& mail) { canSend(relayOf(mail, m_ownModule), true); })
 {
@@ -24,7 +25,7 @@ AliveLocalNetReceiverTask::AliveLocalNetReceiverTask()
 
 CanMail AliveLocalNetReceiverTask::relayOf(const CanMail& received, std::int32_t ownModule)
 {
-    CanMail relay(CanMailHeader(kMachineNet, kErrorControlCode, false, ownModule));
+    CanMail relay(CanMailHeader(kMachineNet, canopen::kHeartbeatFunction, false, ownModule));
     relay.length = 2;
     relay.data[0] = static_cast<std::uint8_t>(received.data[0] & kAliveRelayToggleBitOff);
     relay.data[1] = static_cast<std::uint8_t>(received.module & 0xFF);

@@ -14,6 +14,7 @@
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/CanTimeFrame.h"
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanTestSupport.h"
@@ -76,12 +77,12 @@ TEST_F(NetworkManagerTest, CommandsGoToIdentifierZeroWithTheCommandAndTheNode)
 TEST_F(NetworkManagerTest, CommandsReachThisProgramsReceiversToo)
 {
     CanMailbox own(4, "NmtOwn");
-    canRegisterReceiver(own.getHandle(), CanMailHeader(0, kNmtFunctionCode, true, -1));
-    sendNmtCommand(0, 5, kNmtStopNode);
+    canRegisterReceiver(own.getHandle(), CanMailHeader(0, canopen::kNmtFunction, true, -1));
+    sendNmtCommand(0, 5, canopen::kNmtStop);
     CanMail mail;
     ASSERT_TRUE(own.receiveTimeout(mail, 5000));
     EXPECT_EQ(2, mail.length);
-    EXPECT_EQ(kNmtStopNode, mail.data[0]);
+    EXPECT_EQ(canopen::kNmtStop, mail.data[0]);
     EXPECT_EQ(0x21, mail.data[1]);
 }
 
@@ -118,7 +119,7 @@ TEST_F(NetworkManagerTest, TheTimeFrameCarriesMillisecondsOfTheDayThenDays)
         EXPECT_EQ(c.days, sent.getDays());
         DDCanFrame frame{};
         ASSERT_TRUE(m_peer.next(frame));
-        EXPECT_EQ(kTimeFunctionCode * 128u, frame.id);
+        EXPECT_EQ(canopen::kTimeFunction * 128u, frame.id);
         EXPECT_EQ(c.bytes, bytesOf(frame));
     }
     // Not sent locally.

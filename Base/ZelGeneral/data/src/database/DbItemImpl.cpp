@@ -9,6 +9,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "database/DbValueConversion.h"
 
 namespace {
@@ -215,7 +216,7 @@ DbItemImpl::DbItemImpl(const DataBaseTableItem& row, std::int32_t unit, bool ini
       m_remoteAlways(isLocal ? row.numberOfItems : 0),
       m_alwaysCount(0),
       m_subscribers(row.numberOfItems),
-      m_canMail(CanMailHeader(0, 7, false, m_ownModuleNumber)),
+      m_canMail(CanMailHeader(0, canopen::kDatabaseFunction, false, m_ownModuleNumber)),
       m_remoteSubscribers(isLocal ? row.numberOfItems : 0),
       m_type(row.type),
       m_pDoubleHalves(),

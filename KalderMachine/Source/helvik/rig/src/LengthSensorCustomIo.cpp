@@ -5,16 +5,12 @@
 #include "HelvikBase/ControlVariables.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_time.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
 
-constexpr std::uint16_t kLengthNmtFunction = 0;
 constexpr std::uint16_t kLengthPdo1Function = 3;
-constexpr std::uint16_t kLengthSdoResponseFunction = 11;
-constexpr std::uint16_t kLengthSdoRequestFunction = 12;
-constexpr std::uint8_t kLengthEnterPreOperational = 0x80;
-constexpr std::uint8_t kLengthStart = 0x01;
 constexpr double kLengthScale = 1000.0;
 constexpr double kLengthOffset = 0.0;
 
@@ -40,7 +36,7 @@ LengthSensorCustomIo::LengthSensorCustomIo(std::int32_t node, std::uint16_t net,
       m_processData(CanMailHeader(net, kLengthPdo1Function, false, node))
 {
     m_processData.length = 8;
-    registerCanId(kLengthSdoRequestFunction);
+    registerCanId(canopen::kSdoRequestFunction);
 }
 
 LengthSensorCustomIo::~LengthSensorCustomIo() = default;
@@ -106,7 +102,7 @@ void LengthSensorCustomIo::update(Observable&)
 
 void LengthSensorCustomIo::handleCanMail(CanMail& mail)
 {
-    if (mail.module != getNode() || mail.functionCode != kLengthSdoRequestFunction) {
+    if (mail.module != getNode() || mail.functionCode != canopen::kSdoRequestFunction) {
         return;
     }
     if (mail.data[0] != 0x22 || mail.data[1] != 0x00 || mail.data[2] != 0x18 || mail.data[3] != 0x02) {
@@ -114,7 +110,7 @@ void LengthSensorCustomIo::handleCanMail(CanMail& mail)
     }
     m_configured = true;
     OSH_sleep(kSdoAnswerDelayMs);
-    CanMail answer(CanMailHeader(mail.net, kLengthSdoResponseFunction, false, getNode()));
+    CanMail answer(CanMailHeader(mail.net, canopen::kSdoAnswerFunction, false, getNode()));
     answer.length = 8;
     const std::uint8_t bytes[8] = {0x60, 0x00, 0x18, 0x02, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
@@ -125,7 +121,7 @@ void LengthSensorCustomIo::handleCanMail(CanMail& mail)
 
 bool LengthSensorCustomIo::addressed(const CanMail& mail) const
 {
-    return mail.functionCode == kLengthNmtFunction && mail.length >= 2 &&
+    return mail.functionCode == canopen::kNmtFunction && mail.length >= 2 &&
            (mail.data[1] == 0 || mail.data[1] == m_nmtNode);
 }
 
@@ -134,12 +130,12 @@ void LengthSensorCustomIo::onNmt(const CanMail& mail)
     if (!addressed(mail)) {
         return;
     }
-    if (mail.data[0] == kLengthEnterPreOperational) {
+    if (mail.data[0] == canopen::kNmtEnterPreOperational) {
         // Once started the sensor keeps sending; pre-operational only
         // readies a further start.
         m_preOperational = true;
         printText("%s : m_PreOp", m_name.c_str());
-    } else if (mail.data[0] == kLengthStart && m_configured && m_preOperational) {
+    } else if (mail.data[0] == canopen::kNmtStart && m_configured && m_preOperational) {
         printText("%s : m_running", m_name.c_str());
         m_running = true;
     }

@@ -1,11 +1,10 @@
 #include "HelvikRig/SimCanOpenModule.h"
 
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
 
-constexpr std::uint16_t kCanOpenModuleNmtFunction = 0;
-constexpr std::uint16_t kCanOpenModuleSdoRequestFunction = 12;
 constexpr std::int32_t kCanOpenModuleFirstTickMs = 50;
 
 } // namespace
@@ -24,7 +23,7 @@ void SimCanOpenModule::start()
 {
     const std::int32_t tickTimer = createTimer(this, kCanOpenModuleFirstTickMs, true);
     setTimerPeriod(tickTimer, kTickMs);
-    registerCanId(kCanOpenModuleSdoRequestFunction);
+    registerCanId(canopen::kSdoRequestFunction);
     if (!m_canOpen) {
         m_heartbeatTimer = createTimer(this, kHeartbeatMs, true);
         setTimerPeriod(m_heartbeatTimer, kHeartbeatMs);
@@ -39,7 +38,7 @@ bool SimCanOpenModule::readyToStart() const
 
 bool SimCanOpenModule::isSdoRequest(const CanMail& mail) const
 {
-    return mail.functionCode == kCanOpenModuleSdoRequestFunction && mail.net == m_net;
+    return mail.functionCode == canopen::kSdoRequestFunction && mail.net == m_net;
 }
 
 bool SimCanOpenModule::isHeartbeatTimer(std::int32_t timerId) const
@@ -54,7 +53,7 @@ void SimCanOpenModule::sendHeartbeat()
 
 void SimCanOpenModule::onNmt(const CanMail& mail)
 {
-    if (mail.net == m_net && mail.functionCode == kCanOpenModuleNmtFunction) {
+    if (mail.net == m_net && mail.functionCode == canopen::kNmtFunction) {
         m_nmt.applyAndPrint(mail, m_nmtNode, readyToStart(), m_nmtName);
     }
 }

@@ -6,6 +6,7 @@
 #include "HelvikBase/Nets.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 const char kSwingYokeSource[] = "SwingYorkAngleSensorCustomIo";
 constexpr std::int32_t kSwingYokeMissingRotationLine = 61;
 constexpr std::uint16_t kSwingYokePdo2Function = 5;
-constexpr std::uint16_t kSwingYokeSdoResponseFunction = 11;
 
 bool swingYokeRequestIs(const CanMail& mail, std::uint16_t length, const std::uint8_t* bytes)
 {
@@ -131,7 +131,7 @@ void SwingYorkAngleCustomIo::onSync()
 void SwingYorkAngleCustomIo::answer(const CanMail& request, std::uint8_t index, std::uint8_t indexHigh,
                                     std::uint8_t sub)
 {
-    CanMail frame(CanMailHeader(request.net, kSwingYokeSdoResponseFunction, false, getNode()));
+    CanMail frame(CanMailHeader(request.net, canopen::kSdoAnswerFunction, false, getNode()));
     frame.length = 8;
     frame.data[0] = 0x60;
     frame.data[1] = index;

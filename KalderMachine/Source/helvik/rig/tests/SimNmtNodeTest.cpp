@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "ZelGeneral/can/CanOpenCodes.h"
+
 namespace {
 
 constexpr std::int32_t kNmtTestNode = 53;
@@ -56,7 +58,7 @@ TEST(SimNmtNodeTest, TheHeartbeatFrameCarriesTheState)
     SimNmtNode node;
     const CanMail frame = node.heartbeat(1, 85);
     EXPECT_EQ(1, frame.net);
-    EXPECT_EQ(SimNmtNode::kHeartbeatFunction, frame.functionCode);
+    EXPECT_EQ(canopen::kHeartbeatFunction, frame.functionCode);
     EXPECT_EQ(0, frame.broadcast);
     EXPECT_EQ(85, frame.module);
     ASSERT_EQ(1, frame.length);

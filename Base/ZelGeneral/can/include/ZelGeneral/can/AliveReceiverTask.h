@@ -32,7 +32,6 @@ public:
     static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::int32_t kMailboxMails = 300;
     static constexpr std::uint16_t kNet = 0;
-    static constexpr std::uint16_t kHeartbeatCode = 14;
 
     AliveReceiverTask();
     explicit AliveReceiverTask(UnitStatusCollection& collection);

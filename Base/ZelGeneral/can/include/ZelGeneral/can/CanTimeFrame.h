@@ -22,8 +22,6 @@
 class CanMail;
 struct CanMailHeader;
 
-constexpr std::uint16_t kTimeFunctionCode = 2;
-
 // Sets the date and time from the local time (a time before 1984 as day 0,
 // millisecond 0) and sends them as the time frame on net 0 (not locally).
 void broadcastDateTime(ZelDateTime& dateTime, const ZelSystemTime& time);

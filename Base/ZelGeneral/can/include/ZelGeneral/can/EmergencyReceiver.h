@@ -28,7 +28,6 @@ public:
     static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::int32_t kMailboxMails = 100;
     static constexpr std::uint16_t kNet = 0;
-    static constexpr std::uint16_t kEmergencyCode = 1;
 
     EmergencyReceiver();
     explicit EmergencyReceiver(UnitStatusCollection& collection);

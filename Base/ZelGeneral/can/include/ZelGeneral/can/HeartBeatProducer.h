@@ -36,9 +36,6 @@ public:
     static constexpr std::int32_t kPriority = 32;
     static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::uint16_t kNet = 0;
-    static constexpr std::uint16_t kHeartbeatCode = 14;
-    static constexpr std::uint8_t kPreOperational = 127;
-    static constexpr std::uint8_t kOperational = 5;
 
     explicit HeartBeatProducer(const HeartBeatTiming& timing = HeartBeatTiming());
     // The heartbeat of another module that this program plays.

@@ -16,9 +16,8 @@
 
 #include <cstdint>
 
-constexpr std::uint16_t kNmtFunctionCode = 0;
-constexpr std::uint8_t kNmtStartNode = 1;
-constexpr std::uint8_t kNmtStopNode = 2;
+#include "ZelGeneral/can/CanOpenCodes.h"
+
 // The module number that addresses every node of the net (node number 0).
 constexpr std::int32_t kNmtAllModules = -1;
 

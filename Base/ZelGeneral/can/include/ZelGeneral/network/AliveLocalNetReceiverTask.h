@@ -34,7 +34,6 @@ public:
     static constexpr std::int32_t kMailboxMails = 100;
     static constexpr std::uint16_t kLocalNet = 1;
     static constexpr std::uint16_t kMachineNet = 0;
-    static constexpr std::uint16_t kErrorControlCode = 14;
 
     AliveLocalNetReceiverTask();
     AliveLocalNetReceiverTask(const AliveLocalNetReceiverTask&) = delete;

@@ -11,6 +11,7 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/CanAccess.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/ProcessMailReceiver.h"
@@ -23,7 +24,7 @@
 
 namespace postoffice {
 
-constexpr std::int32_t kDisplayType = 1;
+using controlunit::kDisplayType;
 constexpr std::int32_t kEchoProcess = 40;
 constexpr std::int32_t kAskingProcess = 41;
 constexpr const char kNetName[] = "PoNet";

@@ -14,12 +14,25 @@
 
 #include <cstdint>
 
+#include "ZelBasic/ModuleNumbers.h"
+
 struct DataBaseAccessControl {
     static constexpr std::int32_t kAll = -1;
 
     static constexpr std::int32_t readBit(std::int32_t moduleType)
     {
-        return moduleType == 0 ? 0x1 : moduleType == 1 ? 0x10 : moduleType == 6 ? 0x100 : moduleType == 7 ? 0x1000 : 0;
+        switch (moduleType) {
+        case controlunit::kBoomType:
+            return 0x1;
+        case controlunit::kDisplayType:
+            return 0x10;
+        case controlunit::kCciType:
+            return 0x100;
+        case controlunit::kSimulatorType:
+            return 0x1000;
+        default:
+            return 0;
+        }
     }
     static constexpr std::int32_t writeBit(std::int32_t moduleType) { return readBit(moduleType) << 1; }
 };

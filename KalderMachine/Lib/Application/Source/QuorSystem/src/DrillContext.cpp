@@ -17,6 +17,7 @@
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/can/UnitId.h"
@@ -248,7 +249,7 @@ void DrillContext::onPostRunExecute(zel::mail::IMailBox&)
 
 void DrillContext::checkEmergencyStop()
 {
-    const bool unitAlive = m_unitStatus.isAlive(makeUnitId(kDisplayUnit));
+    const bool unitAlive = m_unitStatus.isAlive(makeUnitId(controlunit::kFirstDisplayModule));
     const bool pressed = m_pEmergencyStopInput->get();
     if (m_emergencyStopLatched) {
         // Released again: the next activation is reported and commanded.

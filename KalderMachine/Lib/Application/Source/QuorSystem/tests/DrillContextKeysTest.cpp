@@ -40,6 +40,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/SymbolIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/can/UnitId.h"
@@ -248,8 +249,8 @@ public:
     static void displayAlive()
     {
         UnitStatusCollection& units = UnitStatusCollection::instance();
-        units.setAliveTimeout(makeUnitId(DrillContext::kDisplayUnit), UnitWatchdog::kMaxTimeoutMs);
-        units.setAlive(makeUnitId(DrillContext::kDisplayUnit), 5);
+        units.setAliveTimeout(makeUnitId(controlunit::kFirstDisplayModule), UnitWatchdog::kMaxTimeoutMs);
+        units.setAlive(makeUnitId(controlunit::kFirstDisplayModule), 5);
     }
 
     void setElement(std::int32_t id, std::int32_t element, bool value)

@@ -26,6 +26,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/ItemOrders.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
@@ -83,7 +84,7 @@ protected:
         bool ok = false;
         return db.getLong(DataBaseIdent::own(id), ok);
     }
-    void unit10Alive() { UnitStatusCollection::instance().setAlive(makeUnitId(DrillContext::kDisplayUnit), 5); }
+    void unit10Alive() { UnitStatusCollection::instance().setAlive(makeUnitId(controlunit::kFirstDisplayModule), 5); }
     std::size_t emergencyStops()
     {
         std::size_t n = 0;

@@ -12,12 +12,12 @@
 
 #include "Hw/PrintList.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 class SimNmtNode {
 public:
     enum class Change { None, PreOperational, Running };
 
-    static constexpr std::uint16_t kHeartbeatFunction = 14;
 
     // Applies an NMT command for the node, of at least two bytes (shorter
     // ones and those for other nodes change nothing); answers the change.
@@ -60,7 +60,7 @@ public:
     // The module's heartbeat frame on the net: one byte, the heartbeat state.
     CanMail heartbeat(std::uint16_t net, std::int32_t module) const
     {
-        CanMail frame(CanMailHeader(net, kHeartbeatFunction, false, module));
+        CanMail frame(CanMailHeader(net, canopen::kHeartbeatFunction, false, module));
         frame.length = 1;
         frame.data[0] = m_heartbeatState;
         return frame;

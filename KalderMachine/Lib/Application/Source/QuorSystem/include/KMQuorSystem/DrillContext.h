@@ -107,7 +107,6 @@ public:
     static constexpr std::int32_t kMailboxSize = 1000;
     static constexpr std::int32_t kEmergencyStopEvent = -199980;
     static constexpr std::int32_t kMoveProcess = -135;
-    static constexpr std::int32_t kDisplayUnit = 10;
     static constexpr std::int32_t kSystemUpDelayMs = 10000;
 
     // None is owned and none may be null. The tick source runs the machine
