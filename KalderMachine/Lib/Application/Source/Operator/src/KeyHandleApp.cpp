@@ -1,6 +1,7 @@
 #include "Operator/KeyHandleApp.h"
 
 #include "Base/Mail/AllocMail.h"
+#include "Base/eventreport/EventReporting.h"
 #include "Base/keyled/IKeyLed.h"
 #include "KMInterface/KMItemIds.h"
 #include "Operator/KeyMail.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::int32_t kKeyHandleSender = -2;
 // The base item DBI_ALLOC_BY_OP_NO: the panel that holds the machine.
 constexpr std::int32_t kKeyHandleAllocByOpNo = -29;
-constexpr std::int32_t kKeyHandleReportSource = -3;
 constexpr std::int32_t kAllocKeyCode = 32;
 constexpr std::int32_t kFirstKeyCode = 32;
 constexpr std::int32_t kLastKeyCode = 106;
@@ -82,7 +82,8 @@ std::int32_t KeyHandleApp::handleKey(std::int32_t code, std::int32_t state, std:
         if (readBool(DBI_PANEL_IS_CALIBRATED, panel)) {
             sendKey(code, KeyMail::kPressed);
         } else {
-            m_pEventReport->reportState(EV_PANEL_NOT_CALIBRATED, true, ProcessIdent(kKeyHandleReportSource));
+            m_pEventReport->reportState(EV_PANEL_NOT_CALIBRATED, true,
+                                        zel::eventreport::EventReporting::reportingIdent());
         }
     } else if (isSentKey(code)) {
         sendKey(code, state);
