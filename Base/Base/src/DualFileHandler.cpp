@@ -191,7 +191,7 @@ void DualFileHandler::clear()
 void DualFileHandler::clearAndReport()
 {
     clear();
-    zel::eventreport::reportEvent(kDualFileClearedEvent, ProcessIdent(-3));
+    zel::eventreport::reportEvent(kDualFileClearedEvent);
 }
 
 DualFileTransmitter::DualFileTransmitter(const ZelString& baseName, const ZelString& title, long totalSize,

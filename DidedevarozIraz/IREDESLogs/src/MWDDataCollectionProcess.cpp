@@ -1,6 +1,7 @@
 #include "IREDESLogs/MWDDataCollectionProcess.h"
 
 #include "Alloc/AllocationMails.h"
+#include "Base/eventreport/EventReporting.h"
 #include "Hw/PrintList.h"
 #include "IREDESLogs/MWDMails.h"
 #include "QuorSystem/IEventReport.h"
@@ -105,7 +106,7 @@ void MWDDataCollectionProcess::handleOrder(const DbParamOrder &order) {
   if (order.getDataBaseIdent().id == DBI_RB_MWD_ACTIVE) {
     m_active = order.getBool();
     m_fsm->setActive(m_active);
-    m_pEventReport->reportState(EV_MWD_ACTIVE, m_active, ProcessIdent(-3));
+    m_pEventReport->reportState(EV_MWD_ACTIVE, m_active, zel::eventreport::EventReporting::reportingIdent());
   }
   m_fsm->updateItems(order);
 }

@@ -73,7 +73,7 @@ std::int32_t AssertLogProcess::serveLoadSave(IAssertLog& log, const LoadSaveMail
         order, [&](ZelRamFile& file) { return log.writeLogToFile(file); },
         [&] {
             log.clearLog();
-            zel::eventreport::reportEvent(kAssertLogFileClearedEvent, ProcessIdent(-3));
+            zel::eventreport::reportEvent(kAssertLogFileClearedEvent);
         });
 }
 

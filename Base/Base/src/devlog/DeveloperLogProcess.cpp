@@ -64,7 +64,7 @@ std::int32_t DeveloperLogProcess::serveLoadSave(IDeveloperLog& log, const LoadSa
         [&] {
             if (known) {
                 log.clearLog(number);
-                zel::eventreport::reportEventState(kDevLogFileClearedEvent, true, ProcessIdent(-3));
+                zel::eventreport::reportEventState(kDevLogFileClearedEvent, true);
             }
         });
 }

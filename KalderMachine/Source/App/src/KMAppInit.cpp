@@ -204,7 +204,7 @@ void KMAppInit::createAppProcesses()
                                                      kKMMwdReceiver1, kKMMwdReceiver2, cciConfigured, true));
     }
     if (options.isVardenUsed() && !getConfigurations()->system->isCciConfigured()) {
-        eventReport.report(kKMConfigurationWarning, ProcessIdent(-3));
+        eventReport.report(kKMConfigurationWarning, zel::eventreport::EventReporting::reportingIdent());
     }
     m_signalLogger = siglog::setupSignalLogging(true, false, kKMSignalLoggerTimer);
     resumeInRun(m_signalLogger);

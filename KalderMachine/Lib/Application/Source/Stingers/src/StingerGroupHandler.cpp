@@ -299,7 +299,7 @@ bool StingerGroupHandler::checkContactLost(int kind)
 
 void StingerGroupHandler::report(int eventId, bool state)
 {
-    zel::eventreport::reportEventState(eventId, state, zel::eventreport::EventReporting::reportingIdent());
+    zel::eventreport::reportEventState(eventId, state);
 }
 
 int StingerGroupHandler::supervisePressure(int abortEventId, int warningEventId, int allowedCount)

@@ -81,7 +81,7 @@ void KMInclinometerAlarms::supervise(bool enabled)
 {
     if (!enabled) {
         if (m_alarmActive) {
-            zel::eventreport::reportEventState(m_eventId, false, zel::eventreport::EventReporting::reportingIdent());
+            zel::eventreport::reportEventState(m_eventId, false);
             m_alarmActive = false;
         }
         return;
@@ -101,7 +101,7 @@ void KMInclinometerAlarms::supervise(bool enabled)
 
 void KMInclinometerAlarms::setAlarm(bool on)
 {
-    zel::eventreport::reportEventState(m_eventId, on, zel::eventreport::EventReporting::reportingIdent());
+    zel::eventreport::reportEventState(m_eventId, on);
     m_alarmActive = on;
     if (m_publishEvent && on) {
         m_pEventService->publish(EvDerrickInclinometerAlarm::prototype());
@@ -115,7 +115,7 @@ void KMInclinometerAlarms::setStartValues()
     m_pStartValueX->set(static_cast<float>(m_startValueX));
     m_pStartValueY->set(static_cast<float>(m_startValueY));
     if (m_alarmActive) {
-        zel::eventreport::reportEventState(m_eventId, false, zel::eventreport::EventReporting::reportingIdent());
+        zel::eventreport::reportEventState(m_eventId, false);
         m_alarmActive = false;
     }
 }
