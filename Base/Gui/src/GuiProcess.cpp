@@ -8,6 +8,7 @@
 #include "Base/Mail/StatusBarMail.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/eventmap/EventMap.h"
+#include "Base/items/BaseDbTable.h"
 #include "Base/login/ACLHandler.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/MouseActionListenerList.h"
@@ -191,7 +192,7 @@ void GuiProcess::subscribeDisplayItems()
     ZelList<HwUnitNo> booms;
     SystemConfigurationProvider::instance()->getConfiguration().getActiveBoomUnits(booms);
     for (HwUnitNo boom : booms) {
-        db.subscribe(DataBaseIdent(-29, boom, 0), getProcessIdent(), false, true);
+        db.subscribe(DataBaseIdent(BaseDbTable::DBI_ALLOC_BY_OP_NO, boom, 0), getProcessIdent(), false, true);
     }
     for (std::int32_t item : {-100004, -100100, -100101}) {
         db.subscribe(DataBaseIdent::own(item), getProcessIdent(), false, true);
