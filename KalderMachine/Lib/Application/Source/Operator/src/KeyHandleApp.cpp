@@ -1,6 +1,7 @@
 #include "Operator/KeyHandleApp.h"
 
 #include "Base/Mail/AllocMail.h"
+#include "Base/alloc/OpControlProcess.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/items/BaseDbTable.h"
 #include "Base/keyled/IKeyLed.h"
@@ -112,7 +113,7 @@ void KeyHandleApp::sendAllocation(bool allocate, std::int32_t panel) const
     ZelMail mail;
     mail.reset(kKeyHandleSender, -1, currentModuleIndex());
     alloc.toMail(mail);
-    MailServer::instance()->send(ProcessIdent(kOpControlProcess), mail);
+    MailServer::instance()->send(ProcessIdent(OpControlProcess::kProcessId), mail);
     alloc.toMail(mail);
     MailServer::instance()->send(ProcessIdent(m_destination), mail);
 }
