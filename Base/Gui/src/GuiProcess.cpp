@@ -7,7 +7,9 @@
 #include "Base/Mail/ReportMail.h"
 #include "Base/Mail/StatusBarMail.h"
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/eventmap/EventMap.h"
+#include "Base/eventreport/EventLogMails.h"
 #include "Base/items/BaseDbTable.h"
 #include "Base/login/ACLHandler.h"
 #include "Gfx/Gfx.h"
@@ -45,12 +47,6 @@ constexpr std::int32_t kLogoutTimerId = -2;
 constexpr int kTickPeriodMs = 250;
 constexpr std::size_t kLogStep = 11;
 constexpr std::int32_t kMailCountPeriodMs = 1000;
-// Event-log entries and their ends, of the event log and the DFTT log: no
-// log view is attached to this display.
-constexpr std::int32_t kLogEntryMailId = -117;
-constexpr std::int32_t kEndOfLogMailId = -118;
-constexpr std::int32_t kDfttLogEntryMailId = -154;
-constexpr std::int32_t kDfttEndOfLogMailId = -155;
 
 // The native path of a file on a disk.
 std::string diskPath(DiskPath disk, const char* name)
@@ -380,7 +376,7 @@ void GuiProcess::dispatch(ZelMail& mail)
         onTimer(static_cast<std::int32_t>(timer.getTimerId()));
         break;
     }
-    case gui::kDbParamOrderId:
+    case DbParamOrder::kMessageId:
         onDataBaseChange(mail);
         break;
     case DbStatusMail::kMessageId:
@@ -473,10 +469,12 @@ void GuiProcess::dispatch(ZelMail& mail)
         TextMap::instance().onTextMail(text);
         break;
     }
-    case kLogEntryMailId:
-    case kEndOfLogMailId:
-    case kDfttLogEntryMailId:
-    case kDfttEndOfLogMailId:
+    // Event-log entries and their ends, of the event log and the DFTT log:
+    // no log view is attached to this display.
+    case zel::eventreport::LogEntryMail::kMessageId:
+    case zel::eventreport::EndOfLogMail::kMessageId:
+    case zel::dftteventreport::DFTTLogEntryMail::kMessageId:
+    case zel::dftteventreport::DFTTEndOfLogMail::kMessageId:
         break;
     case gui::kRefreshMailId:
         m_menuHandler->refresh();

@@ -5,6 +5,7 @@
 #include "Hw/PrintList.h"
 #include "IREDESLogs/MWDMails.h"
 #include "QuorSystem/IEventReport.h"
+#include "QuorSystem/MailToEventTransformerProcess.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -57,7 +58,7 @@ void MWDDataCollectionProcess::handleMails() {
   ZelMail mail;
   while (tryReceive(mail)) {
     switch (mail.getMsgId()) {
-    case kStartStopLoggingHoleMailId:
+    case MailToEventTransformerProcess::kStartStopLoggingHoleMailId:
       printText("Received MSG_START_STOP_LOGGING_HOLE");
       m_fsm->onStartStopHole();
       break;
