@@ -106,8 +106,6 @@ constexpr std::int32_t kBaseInitBackgroundLight = -110062;
 constexpr long kBaseInitDeveloperLogCapacity = 1000;
 constexpr std::int32_t kBaseInitMailEventKind = 2;
 constexpr std::uint32_t kBaseInitSynchronizePauseMs = 1500;
-constexpr std::int32_t kBaseInitResourceAllocation = -1003;
-constexpr std::int32_t kBaseInitResourceManager = -85;
 constexpr std::int32_t kBaseInitLogTimingProcess = -1006;
 constexpr std::int32_t kBaseInitLogSyncProcess = -1007;
 constexpr std::int32_t kBaseInitLogServiceProcess = -1009;
@@ -397,8 +395,8 @@ void BaseInit::mainStart(BAS_DispStartData* displayStartData)
     if (getModuleInfo()->getModuleNumber() == 0) {
         new GlobalResourceManager();
     }
-    new GlobalResourceAllocate(ProcessMap::instance()->getLocalProcessId(kBaseInitResourceAllocation),
-                               ProcessIdent(kBaseInitResourceManager, 0, 0));
+    new GlobalResourceAllocate(ProcessMap::instance()->getLocalProcessId(GlobalResourceAllocate::kLogicalNumber),
+                               GlobalResourceAllocate::managerIdent());
     DataBaseProxy::instance();
     resumeInRun(new DbProcess(m_configurations->serialNumber.get(), &m_configurations->systemVersion()));
     DataProxyProcess* proxyProcess = new DataProxyProcess(m_dataProxyModules, *m_configurations->system);
