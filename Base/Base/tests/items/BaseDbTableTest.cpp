@@ -171,6 +171,8 @@ TEST(BaseDbTableTest, NamedIdsAreTheRowsOfTheirNames)
         {"DBI_ALLOC_BY_OP_NO", BaseDbTable::DBI_ALLOC_BY_OP_NO},
         {"DBI_OPT_1_ALLOC_BY_OP_NO", BaseDbTable::DBI_OPT_1_ALLOC_BY_OP_NO},
         {"DBI_OPT_2_ALLOC_BY_OP_NO", BaseDbTable::DBI_OPT_2_ALLOC_BY_OP_NO},
+        {"DBI_MU_STATUS_STATUS", BaseDbTable::DBI_MU_STATUS_STATUS},
+        {"DBI_MU_STATUS_LAYOUT_ID", BaseDbTable::DBI_MU_STATUS_LAYOUT_ID},
         {"DBI_DB_LOADING_PARAMETERS", BaseDbTable::DBI_DB_LOADING_PARAMETERS},
         {"DB_CODE_REVISION", BaseDbTable::DB_CODE_REVISION},
     };

@@ -26,6 +26,9 @@ public:
     static constexpr std::int32_t DBI_ALLOC_BY_OP_NO = -29;
     static constexpr std::int32_t DBI_OPT_1_ALLOC_BY_OP_NO = -30;
     static constexpr std::int32_t DBI_OPT_2_ALLOC_BY_OP_NO = -31;
+    // The machine unit's status word and its panel layout id.
+    static constexpr std::int32_t DBI_MU_STATUS_STATUS = -36;
+    static constexpr std::int32_t DBI_MU_STATUS_LAYOUT_ID = -37;
     // True while the database process loads a parameter file.
     static constexpr std::int32_t DBI_DB_LOADING_PARAMETERS = -88;
     // Each module's code revision (element: module number).
