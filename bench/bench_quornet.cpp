@@ -530,10 +530,6 @@ using quornetbench::BenchEvPong;
 
 constexpr std::int32_t kLowModule = 3;
 constexpr std::int32_t kHighModule = 10;
-constexpr std::int32_t kPeerManagerProcess = -1019;
-constexpr std::int32_t kNodeManagerProcess = -1020;
-constexpr std::int32_t kRegistryProcess = -1008;
-constexpr std::int32_t kRepublishProcess = -1015;
 constexpr std::int32_t kBenchProcess = 3900;
 // The bench's own subscriber context runs in the normal band (nice 0), as
 // the bare ENet side and the packet listeners do: the round trip measures
@@ -644,17 +640,18 @@ zel::activecxt::ActiveContext& startNode(std::int32_t module, int basePort, Benc
     mainModules.addTail(kLowModule);
     mainModules.addTail(kHighModule);
     registry->set("MainHwModules", mainModules);
-    registry->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(kRegistryProcess)));
-    registry->set("RepublishingProcessId", ProcessIdent(map->getLocalProcessId(kRepublishProcess)));
+    registry->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(BaseProcessMap::kEventRegistryProcess)));
+    registry->set("RepublishingProcessId",
+                  ProcessIdent(map->getLocalProcessId(BaseProcessMap::kEventRepublishProcess)));
     zel::events::SystemEventRegistry::initialize(registry);
 
     service::SystemQuorNetService::init();
-    peer::SystemPeerManager::init(26, map->getLocalProcessId(kPeerManagerProcess), log);
+    peer::SystemPeerManager::init(26, map->getLocalProcessId(BaseProcessMap::kPeerManagerContext), log);
     zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
                               new EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
-    node::SystemQuorNodeManager::init(25, map->getLocalProcessId(kNodeManagerProcess), log);
+    node::SystemQuorNodeManager::init(25, map->getLocalProcessId(BaseProcessMap::kQuorNodeManagerContext), log);
     zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newNodeRepublishFilter());
     if (module == kLowModule) {
         node::SystemQuorNodeManager::instance()->addNode(service::getAddressOfModule(kHighModule));

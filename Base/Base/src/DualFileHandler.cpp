@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Base/BaseLogWriter.h"
+#include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelDateProvider.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kDualFileClearedEvent = -99960;
 constexpr long kDualFileHeaderLines = 5;
 
 ZelString dualFileName(const ZelString& baseName, int number)
@@ -191,7 +191,7 @@ void DualFileHandler::clear()
 void DualFileHandler::clearAndReport()
 {
     clear();
-    zel::eventreport::reportEvent(kDualFileClearedEvent, ProcessIdent(-3));
+    zel::eventreport::reportEvent(zel::eventreport::kEvFileCleared);
 }
 
 DualFileTransmitter::DualFileTransmitter(const ZelString& baseName, const ZelString& title, long totalSize,

@@ -1,13 +1,10 @@
 #include "Base/MainUnitStatus.h"
 
-namespace {
-constexpr std::int32_t kStatusItem = -36;
-constexpr std::int32_t kLayoutIdItem = -37;
-} // namespace
+#include "Base/items/BaseDbTable.h"
 
 void MainUnitStatus::update(std::int32_t ownIndex, DataBaseAccess db)
 {
     int error = 0;
-    db.getDWord(DataBaseIdent(kStatusItem, 0, ownIndex), m_status, error);
-    db.getWord(DataBaseIdent(kLayoutIdItem, 0, ownIndex), m_layoutId, error);
+    db.getDWord(DataBaseIdent(BaseDbTable::DBI_MU_STATUS_STATUS, 0, ownIndex), m_status, error);
+    db.getWord(DataBaseIdent(BaseDbTable::DBI_MU_STATUS_LAYOUT_ID, 0, ownIndex), m_layoutId, error);
 }

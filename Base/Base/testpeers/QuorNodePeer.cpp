@@ -120,10 +120,6 @@ using zel::quornet::peer::PeerEvent;
 using zel::quornet::peer::SystemPeerManager;
 using zel::quornet::service::NetGuid;
 
-constexpr std::int32_t kPeerManagerProcess = -1019;
-constexpr std::int32_t kNodeManagerProcess = -1020;
-constexpr std::int32_t kRegistryProcess = -1008;
-constexpr std::int32_t kRepublishProcess = -1015;
 constexpr std::int32_t kObserverProcess = 3900;
 constexpr std::int32_t kSilentProcess = 3901;
 constexpr std::int32_t kLogServiceProcess = -176;
@@ -232,12 +228,12 @@ void runNetworkStep(std::int32_t module, const std::vector<std::int32_t>& module
         return;
     }
     service::SystemQuorNetService::init();
-    peer::SystemPeerManager::init(26, map->getLocalProcessId(kPeerManagerProcess), log);
+    peer::SystemPeerManager::init(26, map->getLocalProcessId(BaseProcessMap::kPeerManagerContext), log);
     zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
                               new service::EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
-    node::SystemQuorNodeManager::init(25, map->getLocalProcessId(kNodeManagerProcess), log);
+    node::SystemQuorNodeManager::init(25, map->getLocalProcessId(BaseProcessMap::kQuorNodeManagerContext), log);
     zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newNodeRepublishFilter());
     node::IQuorNodeManager* nodes = node::SystemQuorNodeManager::instance();
     if (settings->useQuorNetOnMachine()) {
@@ -348,8 +344,9 @@ int main(int argc, char** argv)
             mainModules.addTail(other);
         }
         registry->set("MainHwModules", mainModules);
-        registry->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(kRegistryProcess)));
-        registry->set("RepublishingProcessId", ProcessIdent(map->getLocalProcessId(kRepublishProcess)));
+        registry->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(BaseProcessMap::kEventRegistryProcess)));
+        registry->set("RepublishingProcessId",
+                      ProcessIdent(map->getLocalProcessId(BaseProcessMap::kEventRepublishProcess)));
         zel::events::SystemEventRegistry::initialize(registry);
     }
     runNetworkStep(module, modules, log);

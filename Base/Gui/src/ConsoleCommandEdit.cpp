@@ -1,5 +1,7 @@
 #include "Gui/ConsoleCommandEdit.h"
 
+#include "Base/aid/BaseAidProcess.h"
+#include "Base/items/BaseLocalDbTable.h"
 #include "Base/module/CurrentModule.h"
 #include "Gfx/Gfx.h"
 #include "Base/Mail/ConsoleCommandMail.h"
@@ -33,7 +35,7 @@ void ConsoleCommandEdit::focusOut()
 bool ConsoleCommandEdit::onActivate()
 {
     bool ok = false;
-    m_targetModule = m_db.getLong(DataBaseIdent::own(kTargetModuleItem), ok);
+    m_targetModule = m_db.getLong(DataBaseIdent::own(BaseLocalDbTable::kConsoleModuleSelection), ok);
     return true;
 }
 
@@ -42,7 +44,7 @@ DataBaseIdent ConsoleCommandEdit::resultItem() const
     if (m_targetModule == currentModuleNumber()) {
         return DataBaseIdent::own(kOwnResultItem);
     }
-    return DataBaseIdent(kModuleResultItem, getModuleIndex(m_targetModule), 0);
+    return DataBaseIdent(BaseAidProcess::kStatusItem, getModuleIndex(m_targetModule), 0);
 }
 
 void ConsoleCommandEdit::sendCommand(const ZelString& command)
@@ -55,7 +57,7 @@ void ConsoleCommandEdit::sendCommand(const ZelString& command)
     if (m_targetModule == currentModuleNumber()) {
         m_owner->send(ProcessIdent(map->getLocalProcessId(kLocalCommander)), mail);
     } else {
-        m_owner->send(map->getProcessIdent(kRemoteCommander, m_targetModule), mail);
+        m_owner->send(map->getProcessIdent(BaseAidProcess::kLogicalNumber, m_targetModule), mail);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "Base/items/BaseLocalDbTable.h"
 #include "Gui/ConsoleCommandEdit.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -69,7 +70,7 @@ bool ConsoleMessageView::onActivate()
 {
     bool ok = false;
     const std::int32_t module =
-        m_db.getLong(DataBaseIdent::own(ConsoleCommandEdit::kTargetModuleItem), ok);
+        m_db.getLong(DataBaseIdent::own(BaseLocalDbTable::kConsoleModuleSelection), ok);
     if (module == currentModuleNumber()) {
         m_source = ConsoleMessageSources::getLocal();
     } else {

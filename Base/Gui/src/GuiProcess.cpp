@@ -7,7 +7,10 @@
 #include "Base/Mail/ReportMail.h"
 #include "Base/Mail/StatusBarMail.h"
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/eventmap/EventMap.h"
+#include "Base/eventreport/EventLogMails.h"
+#include "Base/items/BaseDbTable.h"
 #include "Base/login/ACLHandler.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/MouseActionListenerList.h"
@@ -44,12 +47,6 @@ constexpr std::int32_t kLogoutTimerId = -2;
 constexpr int kTickPeriodMs = 250;
 constexpr std::size_t kLogStep = 11;
 constexpr std::int32_t kMailCountPeriodMs = 1000;
-// Event-log entries and their ends, of the event log and the DFTT log: no
-// log view is attached to this display.
-constexpr std::int32_t kLogEntryMailId = -117;
-constexpr std::int32_t kEndOfLogMailId = -118;
-constexpr std::int32_t kDfttLogEntryMailId = -154;
-constexpr std::int32_t kDfttEndOfLogMailId = -155;
 
 // The native path of a file on a disk.
 std::string diskPath(DiskPath disk, const char* name)
@@ -191,7 +188,7 @@ void GuiProcess::subscribeDisplayItems()
     ZelList<HwUnitNo> booms;
     SystemConfigurationProvider::instance()->getConfiguration().getActiveBoomUnits(booms);
     for (HwUnitNo boom : booms) {
-        db.subscribe(DataBaseIdent(-29, boom, 0), getProcessIdent(), false, true);
+        db.subscribe(DataBaseIdent(BaseDbTable::DBI_ALLOC_BY_OP_NO, boom, 0), getProcessIdent(), false, true);
     }
     for (std::int32_t item : {-100004, -100100, -100101}) {
         db.subscribe(DataBaseIdent::own(item), getProcessIdent(), false, true);
@@ -379,7 +376,7 @@ void GuiProcess::dispatch(ZelMail& mail)
         onTimer(static_cast<std::int32_t>(timer.getTimerId()));
         break;
     }
-    case gui::kDbParamOrderId:
+    case DbParamOrder::kMessageId:
         onDataBaseChange(mail);
         break;
     case DbStatusMail::kMessageId:
@@ -472,10 +469,12 @@ void GuiProcess::dispatch(ZelMail& mail)
         TextMap::instance().onTextMail(text);
         break;
     }
-    case kLogEntryMailId:
-    case kEndOfLogMailId:
-    case kDfttLogEntryMailId:
-    case kDfttEndOfLogMailId:
+    // Event-log entries and their ends, of the event log and the DFTT log:
+    // no log view is attached to this display.
+    case zel::eventreport::LogEntryMail::kMessageId:
+    case zel::eventreport::EndOfLogMail::kMessageId:
+    case zel::dftteventreport::DFTTLogEntryMail::kMessageId:
+    case zel::dftteventreport::DFTTEndOfLogMail::kMessageId:
         break;
     case gui::kRefreshMailId:
         m_menuHandler->refresh();

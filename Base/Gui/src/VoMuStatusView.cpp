@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Base/config/VersionConfiguration.h"
+#include "Base/items/BaseDbTable.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
@@ -11,13 +12,13 @@ const VoMuStatusView::BitRow kMuBits[] = {{0, -265, -266}, {1, -265, -266}, {3, 
                                           {2, -360, -361}, {5, -363, -362}, {4, -363, -362}};
 const VoMuStatusView::BitRow kSafeMuBits[] = {{0, -265, -266}, {1, -13, -12},   {2, -12, -13},   {3, -265, -266},
                                               {4, -363, -362}, {5, -363, -362}, {6, -265, -266}};
-constexpr int kMuLayoutItem = -37;
 
 }  // namespace
 
 VoMuStatusView::VoMuStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                                int align, int font, bool inHtml)
-    : VoMuStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, -36, kMuLayoutItem, kMuBits,
+    : VoMuStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, BaseDbTable::DBI_MU_STATUS_STATUS,
+                     BaseDbTable::DBI_MU_STATUS_LAYOUT_ID, kMuBits,
                      static_cast<int>(sizeof kMuBits / sizeof kMuBits[0]), 9, muBlock())
 {
 }
@@ -48,7 +49,7 @@ void VoMuStatusView::readFamily()
     int error = 0;
     db.getDWord(DataBaseIdent(m_firstItem, 0, unitIndex()), m_block.first, error);
     const DataBaseIdent second(m_secondItem, 0, unitIndex());
-    if (m_secondItem == kMuLayoutItem) {
+    if (m_secondItem == BaseDbTable::DBI_MU_STATUS_LAYOUT_ID) {
         bool ok = false;
         m_block.second = static_cast<std::uint32_t>(db.getLong(second, ok));
     } else {

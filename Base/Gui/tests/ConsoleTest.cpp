@@ -5,6 +5,7 @@
 #include "ControlBench.h"
 #include "Gui/ConsoleCommandEdit.h"
 #include "Base/Mail/ConsoleCommandMail.h"
+#include "Base/items/BaseLocalDbTable.h"
 #include "Gui/ConsoleMessageView.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
@@ -66,7 +67,7 @@ protected:
         ControlBench::SetUp();
         commander();
         commandsSent();
-        db.setLong(DataBaseIdent::own(ConsoleCommandEdit::kTargetModuleItem), currentModuleNumber());
+        db.setLong(DataBaseIdent::own(BaseLocalDbTable::kConsoleModuleSelection), currentModuleNumber());
         db.setLong(result, 0);
     }
     void answer(std::int32_t value)
@@ -174,7 +175,7 @@ TEST_F(ConsoleTest, MessageViewFollowsTheModuleOfTheConsoleItem)
     focus.setSelectable(true);
     show({&focus, &view});
     EXPECT_EQ(view.getSource(), &local);
-    const DataBaseIdent module = DataBaseIdent::own(ConsoleCommandEdit::kTargetModuleItem);
+    const DataBaseIdent module = DataBaseIdent::own(BaseLocalDbTable::kConsoleModuleSelection);
     db.setLong(module, 3);
     view.activate(false);
     EXPECT_EQ(view.getSource(), &other);

@@ -2,6 +2,7 @@
 
 #include "Base/process/BaseProcessMap.h"
 #include "Base/process/BaseProcessMapTable.h"
+#include "Gui/ConsoleCommandEdit.h"
 #include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -69,7 +70,7 @@ void addSimulatorProcessEntries()
     const BaseProcessFamily* families = getBaseProcessFamilies(count);
     for (std::size_t i = 0; i < count; ++i) {
         const BaseProcessFamily& family = families[i];
-        if (family.logicalNumber != kSimulatorConsoleCommander) {
+        if (family.logicalNumber != ConsoleCommandEdit::kLocalCommander) {
             continue;
         }
         for (int variant = 0; variant < BaseProcessFamily::kVariants; ++variant) {

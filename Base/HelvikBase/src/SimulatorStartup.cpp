@@ -10,6 +10,7 @@
 #include "Base/oppanel/IOpPanelBuilder.h"
 #include "Base/oppanel/OpPanelMapT2.h"
 #include "Gfx/Gfx.h"
+#include "Gui/ConsoleCommandEdit.h"
 #include "Gui/MenuHandler.h"
 #include "HelvikBase/ConsoleCmd.h"
 #include "HelvikBase/ConsoleLines.h"
@@ -387,7 +388,7 @@ void startServices(bool opSim, int, const char* title, IKeyMapBase* keyMap)
     (void)consoleCommands;
     startKeyboardProcesses(keyMap);
     // Carries out the console page's commands and writes their result.
-    (new BaseAidProcess(kSimulatorConsoleCommander, kSimulatorConsoleResult))->resume();
+    (new BaseAidProcess(ConsoleCommandEdit::kLocalCommander, ConsoleCommandEdit::kOwnResultItem))->resume();
     // The two windows side by side: the simulator's on the left, the
     // panel simulator's right of it with a gap for the window frames.
     gfxSetWindowPlace(opSim ? kPanelWindowLeft : kSimulatorWindowLeft, kSimulatorWindowTop);

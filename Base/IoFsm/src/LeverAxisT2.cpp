@@ -6,6 +6,7 @@
 #include "Base/io/DiginItem.h"
 #include "Base/io/IOBase.h"
 #include "Base/io/OwnItemChange.h"
+#include "Base/items/BaseDbTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kLeverLoadingParametersItem = -88;
 constexpr double kLeverLimitFraction = 0.04;
 constexpr double kLeverNearZero = 0.0001;
 constexpr std::int32_t kLeverSwitchThreshold = 500;
@@ -97,7 +97,7 @@ void LeverAxisT2::configure(const ProcessIdent& process, const LeverAxisDbTableI
     m_supplyToleranceIdent = ownItem(entry.m_lFactorItemId, entry.m_lFactorQualifier);
     m_scale = entry.m_dScale;
     m_oneSided = entry.m_bOneSided;
-    m_loadingIdent = ownItem(kLeverLoadingParametersItem, 0);
+    m_loadingIdent = ownItem(BaseDbTable::DBI_DB_LOADING_PARAMETERS, 0);
     subscribeParameters(process, parameters());
     if (isBound(m_rawIdent)) {
         table().getMaxValue(m_rawIdent.id, m_rawMax);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/PilotReamPair.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
@@ -10,9 +11,6 @@
 namespace rb::drillControl::drillFeedControl {
 
 namespace {
-
-// The base item DBI_DB_LOADING_PARAMETERS: a parameter set is being loaded.
-constexpr std::int32_t kBfcLoadingParameters = -88;
 
 zel::datapoint::FloatVectorDatapoint& bfcFloatVector(zel::datapoint::IDatapointServer& server, std::int32_t id)
 {
@@ -47,8 +45,8 @@ BitForceControlParam::BitForceControlParam(bool optionFitted, bool displayInTons
       m_dpReamingOn(server.getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_DRI_REAMING_ON)))),
       m_dpSymbolStatus(
           server.getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_DRI_DFC_SYMBOL_STATUS)))),
-      m_dpLoadingParameters(
-          server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(kBfcLoadingParameters)))),
+      m_dpLoadingParameters(server.getBoolDatapoint(
+          zel::datapoint::DbDatapointConfig(DataBaseIdent::own(BaseDbTable::DBI_DB_LOADING_PARAMETERS)))),
       m_dpMaxForce(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_MAX_FORCE)))),
       m_dpRedLine(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_RED_LINE_FORCE)))),
       m_dpYellowLine(

@@ -1,15 +1,10 @@
 #include "DrillControl/CompensationTableDataObj.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace rb::drillControl::compensationTableFsm {
-
-namespace {
-
-constexpr std::int32_t kCompTableSender = -3;
-
-} // namespace
 
 CompensationTableDataObj::CompensationTableDataObj(
     compensationTable::CompensationTable* pCompensationTable, IEventReport* pIEventReport,
@@ -95,12 +90,12 @@ bool CompensationTableDataObj::isInSampleArea()
 
 void CompensationTableDataObj::reportEvent(int eventId)
 {
-    m_pIEventReport->report(eventId, ProcessIdent(kCompTableSender));
+    m_pIEventReport->report(eventId, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void CompensationTableDataObj::reportEventState(int eventId, bool active)
 {
-    m_pIEventReport->reportState(eventId, active, ProcessIdent(kCompTableSender));
+    m_pIEventReport->reportState(eventId, active, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void CompensationTableDataObj::resetSampling()

@@ -1,5 +1,6 @@
 #include "DrillControl/ManualDrillFeedControlData.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "DrillControl/ManualDrillFeedControlEvents.h"
 #include "DrillControl/ManualDrillFeedControlHandler.h"
 #include "DrillControl/PilotReamPair.h"
@@ -307,7 +308,7 @@ void ManualDrillFeedControlData::setSymbolStatus(long value)
 
 void ManualDrillFeedControlData::reportEvent(long number)
 {
-    m_pEventReport->report(static_cast<std::int32_t>(number), ProcessIdent(-3));
+    m_pEventReport->report(static_cast<std::int32_t>(number), zel::eventreport::EventReporting::reportingIdent());
 }
 
 void ManualDrillFeedControlData::requestStopFeed()

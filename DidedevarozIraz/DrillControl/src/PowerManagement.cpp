@@ -1,15 +1,10 @@
 #include "DrillControl/PowerManagement.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-
-namespace {
-
-constexpr std::int32_t kPowerManagementSender = -3;
-
-} // namespace
 
 PowerManagement::PowerManagement(const DataBaseIdent& usedCurrentItem, rb::IEventReport* pEventReport)
     : PowerManagement(usedCurrentItem, pEventReport, DataBaseIdent::own(DBI_CURRENT_PERC_USED))
@@ -27,7 +22,8 @@ bool PowerManagement::isCurrentLimitReached()
 {
     const bool reached = m_currentLimit <= m_usedCurrent;
     if (reached && !m_warningActive) {
-        m_pEventReport->reportState(EV_POWER_MANAGEMENT_WARNING, true, ProcessIdent(kPowerManagementSender));
+        m_pEventReport->reportState(EV_POWER_MANAGEMENT_WARNING, true,
+                                    zel::eventreport::EventReporting::reportingIdent());
         m_warningActive = true;
     }
     return reached;
@@ -63,7 +59,8 @@ void PowerManagement::onDbChange(const DbParamOrder& order)
         m_db.setFloat(m_percentItem, percent);
     }
     if (m_currentLimit >= m_usedCurrent && m_warningActive) {
-        m_pEventReport->reportState(EV_POWER_MANAGEMENT_WARNING, false, ProcessIdent(kPowerManagementSender));
+        m_pEventReport->reportState(EV_POWER_MANAGEMENT_WARNING, false,
+                                    zel::eventreport::EventReporting::reportingIdent());
         m_warningActive = false;
     }
 }

@@ -1,5 +1,6 @@
 #include "DrillControl/RotationDirection.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -40,7 +41,7 @@ void RotationDirection::setRotationDirection(int direction)
         m_direction = direction;
     } else {
         m_direction = 2;
-        m_pEventReport->report(m_directionDiffersEvent, ProcessIdent(-3));
+        m_pEventReport->report(m_directionDiffersEvent, zel::eventreport::EventReporting::reportingIdent());
     }
 }
 
@@ -52,13 +53,13 @@ void RotationDirection::onRotationSwitchChanged(long newValue)
         m_ignoreNextSwitchChange = false;
     } else if (motorRunning) {
         writeBackSwitch();
-        m_pEventReport->report(m_rotationActiveEvent, ProcessIdent(-3));
+        m_pEventReport->report(m_rotationActiveEvent, zel::eventreport::EventReporting::reportingIdent());
         m_ignoreNextSwitchChange = true;
     } else if (isSwitchConsistent()) {
         m_acceptedSwitch = newValue;
     } else {
         writeBackSwitch();
-        m_pEventReport->report(m_directionDiffersEvent, ProcessIdent(-3));
+        m_pEventReport->report(m_directionDiffersEvent, zel::eventreport::EventReporting::reportingIdent());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::drillControl {
@@ -42,7 +43,7 @@ long ThrustFastTraverseForceLimiting::traverse(long current)
     }
     m_limited = true;
     if (m_reportArmed) {
-        m_eventReport.report(kForceLimitedEvent, ProcessIdent(-3));
+        m_eventReport.report(kForceLimitedEvent, zel::eventreport::EventReporting::reportingIdent());
         m_reportArmed = false;
     }
     m_thrust.stopTraverse();
@@ -62,7 +63,8 @@ void ThrustFastTraverseForceLimiting::onDatapointChanged(zel::datapoint::Datapoi
 {
     if (&datapoint == &m_dpLimitingOn) {
         m_limitingOn = m_dpLimitingOn.get();
-        m_eventReport.reportState(kForceLimitingSwitchEvent, m_limitingOn, ProcessIdent(-3));
+        m_eventReport.reportState(kForceLimitingSwitchEvent, m_limitingOn,
+                                  zel::eventreport::EventReporting::reportingIdent());
     } else if (&datapoint == &m_dpMaximumForce) {
         m_maximumForce = m_dpMaximumForce.get();
     }

@@ -1,5 +1,6 @@
 // The thrust currents, the feed supervisions, the bit-force parameters and
 // the force limiting of the jog feed.
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/BitForceControlParam.h"
 #include "DrillControl/DrillFeedSupervision.h"
 #include "DrillControl/ThrustFastTraverse.h"
@@ -97,16 +98,14 @@ private:
     std::map<std::int32_t, std::unique_ptr<rb::test::InMemoryLongVector>> m_longVectors;
 };
 
-constexpr std::int32_t kLoadingParametersItem = -88;
-
 } // namespace
 
 TEST(BitForceControlParamTest, OrderedForceKeptUnderTheUserMaximum)
 {
     ParamServer server;
     BitForceControlParam param(true, false, server);
-    server.boolPoint(kLoadingParametersItem).set(true);
-    server.boolPoint(kLoadingParametersItem).set(false); // loaded: the values are taken
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false); // loaded: the values are taken
     auto& ordered = server.floatVector(DBI_DRI_BFC_ORDERED_WOB);
     server.floatVector(DBI_DRI_BFC_USER_MAX_WOB).at(0).set(80.0f);
     ordered.at(0).set(100.0f);
@@ -126,8 +125,8 @@ TEST(BitForceControlParamTest, TonsDisplayFollowsTheForce)
 {
     ParamServer server;
     BitForceControlParam param(true, true, server);
-    server.boolPoint(kLoadingParametersItem).set(true);
-    server.boolPoint(kLoadingParametersItem).set(false);
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
     server.floatVector(DBI_DRI_BFC_USER_MAX_WOB).at(0).set(300.0f);
     server.floatVector(DBI_DRI_BFC_ORDERED_WOB).at(0).set(100.0f);
     EXPECT_NEAR(10.19716, server.floatVector(DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON).at(0).get(), 1e-4);
@@ -144,8 +143,8 @@ TEST(BitForceControlParamTest, AChangedDisplayLeavesTheOtherElementsWrittenForce
                               std::make_pair(DBI_DRI_BFC_ORDERED_WOB, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON)}) {
         ParamServer server;
         BitForceControlParam param(true, true, server);
-        server.boolPoint(kLoadingParametersItem).set(true);
-        server.boolPoint(kLoadingParametersItem).set(false);
+        server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
+        server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
         for (std::int32_t j = 0; j < 2; ++j) {
             server.floatVector(DBI_DRI_BFC_USER_MAX_WOB).at(j).set(2000.0f);
         }

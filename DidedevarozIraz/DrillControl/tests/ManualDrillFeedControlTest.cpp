@@ -2,6 +2,7 @@
 // start conditions, the low-bit-force stop, the ordered-rate limits, the
 // collaring decision, the jam restart actuation, the MDFC line and the
 // automatic drilling as the only master.
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/ManualDrillFeedControlData.h"
 #include "DrillControl/ManualDrillFeedControlEvents.h"
 #include "DrillControl/ManualDrillFeedControlHandler.h"
@@ -98,8 +99,8 @@ protected:
         pair(DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, 40.0f);
         pair(DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT, 35.0f);
         pair(DBI_DRI_DFC_ANTIJAM_RESTART_PERC_OF_NORMAL_DRILL, 0.8f);
-        server.boolPoint(drilltest::ManualFeedControlTestItems::kLoadingItem).set(true);
-        server.boolPoint(drilltest::ManualFeedControlTestItems::kLoadingItem).set(false);
+        server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
+        server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
         regulation.calls.clear();
     }
 

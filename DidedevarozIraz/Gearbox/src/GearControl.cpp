@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
@@ -176,11 +177,11 @@ long GearControl::getCurrentGear() const
 bool GearControl::isShiftAllowed()
 {
     if (!m_auxSystemRunning) {
-        m_pEventReport->report(EV_PUMP_OFF_WARNING, ProcessIdent(-3));
+        m_pEventReport->report(EV_PUMP_OFF_WARNING, zel::eventreport::EventReporting::reportingIdent());
         return false;
     }
     if (m_hydPresent && std::fabs(m_forwardPressure - m_reversePressure) > kMaxPressureDifference) {
-        m_pEventReport->report(EV_NO_GEAR_CHANGE_ROTA_PRESS_HIGH, ProcessIdent(-3));
+        m_pEventReport->report(EV_NO_GEAR_CHANGE_ROTA_PRESS_HIGH, zel::eventreport::EventReporting::reportingIdent());
         return false;
     }
     return true;

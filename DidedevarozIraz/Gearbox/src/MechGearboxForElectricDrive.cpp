@@ -1,5 +1,6 @@
 #include "Gearbox/MechGearboxForElectricDrive.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -48,7 +49,7 @@ void MechGearboxForElectricDrive::stop()
     switchOutputsOff();
     m_pTimerService->cancelTimer(EvTimeoutTimerExpired::prototype());
     if (m_pendingGear1 || m_pendingGear2) {
-        m_pEventReport->report(EV_GEAR_SHIFT_ERROR, ProcessIdent(-3));
+        m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
     }
     m_pendingGear1 = false;
     m_pendingGear2 = false;
@@ -72,7 +73,7 @@ void MechGearboxForElectricDrive::onShiftTimeout()
 {
     m_state = kFault;
     switchOutputsOff();
-    m_pEventReport->report(EV_GEAR_SHIFT_ERROR, ProcessIdent(-3));
+    m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void MechGearboxForElectricDrive::onInitializeTimeElapsed()

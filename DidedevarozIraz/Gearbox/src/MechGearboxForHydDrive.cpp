@@ -1,5 +1,6 @@
 #include "Gearbox/MechGearboxForHydDrive.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -40,7 +41,7 @@ void MechGearboxForHydDrive::stop()
     m_pAuxValve->release(kAuxValveUser);
     m_pTimerService->cancelTimer(EvTimeoutTimerExpired::prototype());
     if (m_shifting) {
-        m_pEventReport->report(EV_GEAR_SHIFT_ERROR, ProcessIdent(-3));
+        m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
     }
     m_shifting = false;
 }
@@ -66,7 +67,7 @@ void MechGearboxForHydDrive::onShiftTimeout()
     m_shifting = false;
     m_shiftOutput.set(0);
     m_pAuxValve->release(kAuxValveUser);
-    m_pEventReport->report(EV_GEAR_SHIFT_ERROR, ProcessIdent(-3));
+    m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
 }
 
 } // namespace rb::gearbox

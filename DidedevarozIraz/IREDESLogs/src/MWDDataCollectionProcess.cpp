@@ -1,9 +1,11 @@
 #include "IREDESLogs/MWDDataCollectionProcess.h"
 
 #include "Alloc/AllocationMails.h"
+#include "Base/eventreport/EventReporting.h"
 #include "Hw/PrintList.h"
 #include "IREDESLogs/MWDMails.h"
 #include "QuorSystem/IEventReport.h"
+#include "QuorSystem/MailToEventTransformerProcess.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -56,7 +58,7 @@ void MWDDataCollectionProcess::handleMails() {
   ZelMail mail;
   while (tryReceive(mail)) {
     switch (mail.getMsgId()) {
-    case kStartStopLoggingHoleMailId:
+    case MailToEventTransformerProcess::kStartStopLoggingHoleMailId:
       printText("Received MSG_START_STOP_LOGGING_HOLE");
       m_fsm->onStartStopHole();
       break;
@@ -105,7 +107,7 @@ void MWDDataCollectionProcess::handleOrder(const DbParamOrder &order) {
   if (order.getDataBaseIdent().id == DBI_RB_MWD_ACTIVE) {
     m_active = order.getBool();
     m_fsm->setActive(m_active);
-    m_pEventReport->reportState(EV_MWD_ACTIVE, m_active, ProcessIdent(-3));
+    m_pEventReport->reportState(EV_MWD_ACTIVE, m_active, zel::eventreport::EventReporting::reportingIdent());
   }
   m_fsm->updateItems(order);
 }

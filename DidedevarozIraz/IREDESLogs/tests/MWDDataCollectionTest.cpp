@@ -20,6 +20,7 @@
 #include "IREDESLogs/EventToMailTransformer.h"
 #include "IREDESLogs/MWDMails.h"
 #include "MWDTestMails.h"
+#include "QuorSystem/MailToEventTransformerProcess.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
@@ -290,7 +291,7 @@ TEST_F(MWDDataCollectionTest,
        [] {
          ZelMail mail;
          mail.setMessageId(
-             rb::MWDDataCollectionProcess::kStartStopLoggingHoleMailId);
+             MailToEventTransformerProcess::kStartStopLoggingHoleMailId);
          mail.putBool(true);
          MailServer::instance()->send(s_process->getProcessIdent(), mail);
        },
@@ -299,7 +300,7 @@ TEST_F(MWDDataCollectionTest,
        [] {
          ZelMail mail;
          mail.setMessageId(
-             rb::MWDDataCollectionProcess::kStartStopLoggingHoleMailId);
+             MailToEventTransformerProcess::kStartStopLoggingHoleMailId);
          mail.putBool(false);
          MailServer::instance()->send(s_process->getProcessIdent(), mail);
        },

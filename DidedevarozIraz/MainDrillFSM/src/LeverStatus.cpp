@@ -1,5 +1,6 @@
 #include "MainDrillFSM/LeverStatus.h"
 
+#include "Base/items/BaseDbTable.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
@@ -7,8 +8,6 @@ namespace ruDedu {
 
 namespace {
 
-// The base item DBI_ALLOC_BY_OP_NO: the operator place holding the levers.
-constexpr std::int32_t kLeverStatusAllocByOpNo = -29;
 constexpr std::int32_t kLeverStatusPlaces = 3;
 
 } // namespace
@@ -17,7 +16,7 @@ LeverStatus::LeverStatus(zel::datapoint::IDatapointServer& server)
     : m_dpLevOpIsCentered(server.getBoolVectorDatapoint(
           zel::datapoint::DbVectorDatapointConfig(DBI_LEV_OP_IS_CENTERED, DataBaseIdent::kOwnUnitAtConstruction))),
       m_dpAllocByOpNo(server.getLongDatapoint(zel::datapoint::DbDatapointConfig(
-          DataBaseIdent::own(kLeverStatusAllocByOpNo))))
+          DataBaseIdent::own(BaseDbTable::DBI_ALLOC_BY_OP_NO))))
 {
 }
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "Base/items/BaseDbTable.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
-
-// The base item DBI_ALLOC_BY_OP_NO: the operator station holding the levers.
-constexpr std::int32_t kThrustLeverAllocByOpNo = -29;
 
 DataBaseIdent thrustLeverItem(std::int32_t id, std::int32_t element = 0)
 {
@@ -89,7 +87,7 @@ RBThrustLeverFSM::RBThrustLeverFSM(const IThrustLeverChangeSpeed* changeSpeed, b
                                    ZelStopWatch::TickSource ticks)
     : m_pThrustLeverChangeSpeed(changeSpeed),
       m_useSecondFunction(useSecondFunction),
-      m_digitalLever(1, DBI_DIGLEV_X, DBI_DIGLEV_Y, DBI_DIGLEV_BUTTON, kThrustLeverAllocByOpNo),
+      m_digitalLever(1, DBI_DIGLEV_X, DBI_DIGLEV_Y, DBI_DIGLEV_BUTTON, BaseDbTable::DBI_ALLOC_BY_OP_NO),
       m_repeatWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
 {
     zel::assert::assertNotNull(m_pThrustLeverChangeSpeed, "RBThrustLeverFSM::m_pThrustLeverChangeSpeed", __FILE__,

@@ -1,5 +1,6 @@
 #include "LubeMotorStates.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 
 void LubeMotorStoppedState::onStart()
@@ -34,7 +35,7 @@ void LubeMotorStartupState::onCycle()
     if (m_fsm.hasFlow()) {
         m_fsm.changeState(m_fsm.onState());
     } else if (m_fsm.selfHoldingWatch().isExpired()) {
-        m_fsm.eventReport().report(EV_EMOTOR_LUBEMOTOR_ERROR, ProcessIdent(-3));
+        m_fsm.eventReport().report(EV_EMOTOR_LUBEMOTOR_ERROR, zel::eventreport::EventReporting::reportingIdent());
         m_fsm.changeState(m_fsm.errorState());
     }
 }

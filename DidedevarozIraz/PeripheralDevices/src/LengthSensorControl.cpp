@@ -1,5 +1,6 @@
 #include "PeripheralDevices/LengthSensorControl.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/CanOpenMails.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
@@ -200,7 +201,7 @@ void LengthSensorControl::reportOkChange()
     }
     const bool anyLost = g_lostLengthSensors > 0;
     if (anyLost != anyLostBefore) {
-        m_pEventReport->reportState(kLostEvent, anyLost, ProcessIdent(-3));
+        m_pEventReport->reportState(kLostEvent, anyLost, zel::eventreport::EventReporting::reportingIdent());
     }
     m_unitStatus.setEmergencyError(m_unitId, EmergencyError(kLostEmergencyCode, m_ok ? 0 : 1));
 }

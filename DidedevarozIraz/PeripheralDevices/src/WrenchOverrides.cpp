@@ -1,5 +1,6 @@
 #include "PeripheralDevices/WrenchOverrides.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -24,7 +25,7 @@ void WrenchOverrides::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
         return;
     }
     m_overrideActive = m_dpOverrideWrenchSensorsUntilNextMakeOrBreak->get();
-    m_pEventReport->reportState(m_eventId, m_overrideActive, ProcessIdent(-3));
+    m_pEventReport->reportState(m_eventId, m_overrideActive, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void WrenchOverrides::handle(const rb::EvMakeupProgress& event)

@@ -1,14 +1,9 @@
 #include "QuorSystem/FilteredEvtStateChangeReport.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace rb {
-
-namespace {
-
-constexpr std::int32_t kFilteredReportSender = -3;
-
-} // namespace
 
 FilteredEvtStateChangeReport::FilteredEvtStateChangeReport(IEventReport* eventReport, std::int32_t eventId)
     : FilteredEvtStateChangeReport(eventReport, eventId, false, true)
@@ -36,7 +31,7 @@ void FilteredEvtStateChangeReport::setState(bool state)
 
 void FilteredEvtStateChangeReport::reportLastState()
 {
-    m_pEventReport->reportState(m_eventId, m_lastState, ProcessIdent(kFilteredReportSender));
+    m_pEventReport->reportState(m_eventId, m_lastState, zel::eventreport::EventReporting::reportingIdent());
 }
 
 } // namespace rb

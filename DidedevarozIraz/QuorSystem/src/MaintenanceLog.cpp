@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Base/ILogHeaderSource.h"
+#include "Base/eventmap/BaseEventCatalog.h"
 #include "QuorSystem/IEventReport.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -189,7 +190,7 @@ bool MaintenanceLog::copyTo(ZelRamFile &target) {
 void MaintenanceLog::clear() {
   writeHeader();
   m_file.close();
-  m_pEventReport->report(kEvFileCleared, ProcessIdent(currentModuleIndex()));
+  m_pEventReport->report(zel::eventreport::kEvFileCleared, ProcessIdent(currentModuleIndex()));
 }
 
 } // namespace rb

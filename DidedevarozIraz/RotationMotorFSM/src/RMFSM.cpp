@@ -1,5 +1,6 @@
 #include "RotationMotorFSM/RMFSM.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RMStates.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -127,7 +128,7 @@ void RMFSM::togglePower()
 
 void RMFSM::reportEvent(std::int32_t number)
 {
-    m_pEventReport->report(number, ProcessIdent(-3));
+    m_pEventReport->report(number, zel::eventreport::EventReporting::reportingIdent());
 }
 
 std::int32_t RMFSM::getSelfHoldingTime()

@@ -1,5 +1,6 @@
 #include "RotationMotorFSM/RotationParameters.h"
 
+#include "Base/items/BaseDbTable.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace {
@@ -53,7 +54,7 @@ const RotationItem kRotationItems[] = {
     {DBI_DRI_BREAKOUT_START_RAMP_TIME, kRotationFloatItem},
     {DBI_DRI_BREAKOUT_STOP_RAMP_TIME, kRotationFloatItem},
     {DBI_DRIVE_MOTOR_DELAYED_START_TIMER, kRotationLongItem},
-    {RotationParameters::kLoadingParametersItem, kRotationBoolItem},
+    {BaseDbTable::DBI_DB_LOADING_PARAMETERS, kRotationBoolItem},
 };
 
 // The items whose change runs the torque limit chain.
@@ -151,7 +152,7 @@ void RotationParameters::onItemChanged(const DbParamOrder& order)
         if (value(DBI_DRI_REAMING_ON) == 0.0) {
             writeRedLine(newValue);
         }
-    } else if (id == kLoadingParametersItem) {
+    } else if (id == BaseDbTable::DBI_DB_LOADING_PARAMETERS) {
         m_loadingParameters = newValue != 0.0;
         if (!m_loadingParameters && m_systemUp) {
             runTorqueLimitChain();

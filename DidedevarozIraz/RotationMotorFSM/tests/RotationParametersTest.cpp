@@ -1,5 +1,6 @@
 // The rotation parameters: piloting or reaming values, the red-line speed,
 // the drilling torque of the gear and the torque limit chain.
+#include "Base/items/BaseDbTable.h"
 #include "RotationMotorFSM/RotationParameters.h"
 
 
@@ -132,10 +133,10 @@ TEST_F(RotationParametersTest, TorqueLimitChainLowersWhatExceedsItsLimit)
     EXPECT_FLOAT_EQ(kUntouched, read(DBI_RB_MAX_ALLOWED_TORQUE));
 
     // Paused while parameters load, run once when loading ends.
-    parameters.onItemChanged(rotationtest::boolOrder(RotationParameters::kLoadingParametersItem, true));
+    parameters.onItemChanged(rotationtest::boolOrder(BaseDbTable::DBI_DB_LOADING_PARAMETERS, true));
     set(DBI_DRIVE_MAX_TORQUE_GEAR_1, 4200.0f);
     EXPECT_FLOAT_EQ(kUntouched, read(DBI_RB_MAX_ALLOWED_TORQUE));
-    parameters.onItemChanged(rotationtest::boolOrder(RotationParameters::kLoadingParametersItem, false));
+    parameters.onItemChanged(rotationtest::boolOrder(BaseDbTable::DBI_DB_LOADING_PARAMETERS, false));
     EXPECT_FLOAT_EQ(4200.0f, read(DBI_RB_MAX_ALLOWED_TORQUE));
     EXPECT_FLOAT_EQ(kUntouched, read(DBI_DRI_MAKEUP_TORQUE));
     EXPECT_FLOAT_EQ(4200.0f, read(DBI_DRI_BREAKOUT_TORQUE));

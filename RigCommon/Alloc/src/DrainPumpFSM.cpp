@@ -144,7 +144,7 @@ void DrainPumpFSM::writeOutputOff()
 
 void DrainPumpFSM::report(std::int32_t eventId, bool state)
 {
-    zel::eventreport::reportEventState(eventId, state, ProcessIdent(-3));
+    zel::eventreport::reportEventState(eventId, state);
 }
 
 const char* DrainPumpFSM::getStateName() const

@@ -67,7 +67,7 @@ const GuardTableItem* GuardTable::findGuard(std::int32_t guardItem) const
 void GuardTable::report(const GuardTableItem& guard, bool state)
 {
     if (currentModuleIndex() == 0 && guard.eventId != kNoEvent) {
-        zel::eventreport::reportEventState(guard.eventId, state, ProcessIdent(-3));
+        zel::eventreport::reportEventState(guard.eventId, state);
     }
 }
 

@@ -81,7 +81,7 @@ void IPositionData::reset()
 
 void IPositionData::report(std::int32_t eventId, bool state)
 {
-    zel::eventreport::reportBoomEventState(eventId, state, currentModuleIndex(), ProcessIdent(-3));
+    zel::eventreport::reportBoomEventState(eventId, state, currentModuleIndex());
 }
 
 void IPositionData::update()
@@ -210,7 +210,7 @@ void IPositionData::reportPositionStatus()
     if (m_health == 0) {
         if (m_status == kSensorsNotValid) {
             if (m_events != nullptr) {
-                zel::eventreport::reportBoomEvent(m_events->statusWarn, currentModuleIndex(), ProcessIdent(-3));
+                zel::eventreport::reportBoomEvent(m_events->statusWarn, currentModuleIndex());
             }
             onPositionDataError();
         } else if (m_status == kCheckFailed) {

@@ -185,7 +185,7 @@ void LinkRegulatorFSM::manualStep()
 void LinkRegulatorFSM::reportOnce(std::int32_t eventId)
 {
     if (eventId != kNoLinkEvent) {
-        zel::eventreport::reportBoomEvent(eventId, currentModuleIndex(), zel::eventreport::EventReporting::reportingIdent());
+        zel::eventreport::reportBoomEvent(eventId, currentModuleIndex());
     }
 }
 

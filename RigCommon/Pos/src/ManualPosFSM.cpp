@@ -338,7 +338,7 @@ void ManualPosFSM::refuseWhileIdle(std::int32_t requestItem)
         return;
     }
     m_db.setBool(DataBaseIdent::own(requestItem), false);
-    zel::eventreport::reportBoomEvent(m_impl.events.notAllocated, currentModuleIndex(), ProcessIdent(-3));
+    zel::eventreport::reportBoomEvent(m_impl.events.notAllocated, currentModuleIndex());
 }
 
 void ManualPosFSM::calibrateOutputManually()

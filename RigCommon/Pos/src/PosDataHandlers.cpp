@@ -203,7 +203,7 @@ bool ILinkDataHandler::handleOrder(const DbParamOrder& order)
         return true;
     }
     const bool deactivated = order.getBool();
-    zel::eventreport::reportEventState(m_events->sensorDependencyDeactivated, deactivated, ProcessIdent(-3));
+    zel::eventreport::reportEventState(m_events->sensorDependencyDeactivated, deactivated);
     for (PosLinkData* link : m_links) {
         link->setMoveConditionsDeactivated(deactivated);
     }

@@ -1,5 +1,6 @@
 #include "Pos/PosParameterInterface.h"
 
+#include "Base/items/BaseDbTable.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "RigCommon/RigCommonEventIds.h"
 
@@ -35,7 +36,7 @@ PosParameterInterface::PosParameterInterface()
              EVENT_LINK_OUTSIDE_WORKING_AREA, EV_SENSOR_DEPENDENCY_DEACTIVATED,    EV_POS_INP_ERROR_USE_EMERGENCY_MODE,
              EV_POS_NOT_ALLOCATED,            EV_POS_IN_AUTO},
       cylinderTexts{{-202515, -202514, -202517, -202516, -202502, -202503}},
-      positionItems{DBI_MOVE_LINK_POSITIONS, DBI_MOVE_INPUT_CALIBRATION_CHANGE, kLoadingParametersItem},
+      positionItems{DBI_MOVE_LINK_POSITIONS, DBI_MOVE_INPUT_CALIBRATION_CHANGE, BaseDbTable::DBI_DB_LOADING_PARAMETERS},
       calibRegulatorItems{DBI_MOVE_CALIB_REG_REL_VELOCITY,   DBI_MOVE_CALIBRATE_REGULATOR,
                           DBI_MOVE_CALIB_REG_REF_POS,        DBI_MOVE_CALIB_REG_POS_ERROR,
                           DBI_MOVE_CALIB_REG_REF_VELOCITY,   DBI_MOVE_CALIB_REG_OUTP_VELOCITY,

@@ -2,6 +2,7 @@
 // (limits +-1, maximum velocity 0.1) at 50 ms, on the manual clock.
 #include <gtest/gtest.h>
 
+#include "Base/items/BaseDbTable.h"
 #include "PosTestRig.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "RigCommon/RigCommonEventIds.h"
@@ -18,7 +19,7 @@ protected:
         rig.link(0).setPositionCheckSkipped(false);
         rig.link(1).setPositionCheckSkipped(false);
         db.setBool(DataBaseIdent::own(DBI_MOVE_INPUT_CALIBRATION_CHANGE), false);
-        db.setBool(DataBaseIdent::own(PosParameterInterface::kLoadingParametersItem), false);
+        db.setBool(DataBaseIdent::own(BaseDbTable::DBI_DB_LOADING_PARAMETERS), false);
     }
 
     void cycle(double x0, std::int32_t status = IPositionData::kValid)
@@ -96,13 +97,13 @@ TEST_F(PositionDataTest, InvalidSensorsWarnThenRaiseTheStatusError)
 
 TEST_F(PositionDataTest, SpeedFailuresAreForgivenWhileLoadingOrAfterACalibrationChange)
 {
-    for (std::int32_t item : {PosParameterInterface::kLoadingParametersItem, DBI_MOVE_INPUT_CALIBRATION_CHANGE}) {
+    for (std::int32_t item : {BaseDbTable::DBI_DB_LOADING_PARAMETERS, DBI_MOVE_INPUT_CALIBRATION_CHANGE}) {
         settle(0.0);
         db.setBool(DataBaseIdent::own(item), true);
         cycle(0.5);
         EXPECT_EQ(IPositionData::kValid, rig.position->getCheckedStatus()) << item;
         bool ok = false;
-        EXPECT_EQ(item == PosParameterInterface::kLoadingParametersItem, db.getBool(DataBaseIdent::own(item), ok));
+        EXPECT_EQ(item == BaseDbTable::DBI_DB_LOADING_PARAMETERS, db.getBool(DataBaseIdent::own(item), ok));
         db.setBool(DataBaseIdent::own(item), false);
         EXPECT_TRUE(postest::Reports::instance().take().empty());
     }

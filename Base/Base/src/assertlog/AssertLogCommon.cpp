@@ -74,7 +74,7 @@ void AssertLogCommon::announce(const AssertLogItem& item)
     if (isRecent(item)) {
         return;
     }
-    zel::eventreport::reportBoomEvent(announcedEventId(), currentModuleIndex(), ProcessIdent(-3));
+    zel::eventreport::reportBoomEvent(announcedEventId(), currentModuleIndex());
 }
 
 void AssertLogCommon::expireRecent()

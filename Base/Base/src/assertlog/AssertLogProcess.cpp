@@ -2,6 +2,7 @@
 
 #include "Base/assertlog/AssertLogSaveMail.h"
 #include "Base/assertlog/DebugAssertSender.h"
+#include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/loadsave/RamLogOrder.h"
 #include "Base/logfileservice/LoadSaveAnswer.h"
@@ -16,12 +17,6 @@
 #include "ZelGeneral/process/MailServer.h"
 
 namespace zel::assertlog {
-
-namespace {
-
-constexpr std::int32_t kAssertLogFileClearedEvent = -99960;
-
-} // namespace
 
 AssertLogProcess::AssertLogProcess(IAssertLog* log, DataBaseAccess* database)
     : ZelProcess(DebugAssertSender::processIdForModule(), 3, 5120, 300, "AssertLogProcess", nullptr, false),
@@ -73,7 +68,7 @@ std::int32_t AssertLogProcess::serveLoadSave(IAssertLog& log, const LoadSaveMail
         order, [&](ZelRamFile& file) { return log.writeLogToFile(file); },
         [&] {
             log.clearLog();
-            zel::eventreport::reportEvent(kAssertLogFileClearedEvent, ProcessIdent(-3));
+            zel::eventreport::reportEvent(zel::eventreport::kEvFileCleared);
         });
 }
 

@@ -5,7 +5,9 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CANLogStore.h"
 #include "ZelGeneral/can/ZelDDCanMailWithTime.h"
+#include "ZelGeneral/can/ZelDumpCanLog.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -23,7 +25,7 @@ CANLogProcess::CANLogProcess(ICanLogger& centralNet, ICanLogger& localNet, zel::
 
 void CANLogProcess::run()
 {
-    subscribe(kDeadThreadMailId);
+    subscribe(zel::exception::DeadThreadMail::kMessageId);
     ZelMail mail;
     for (;;) {
         while (tryReceive(mail)) {
@@ -36,8 +38,8 @@ void CANLogProcess::run()
 void CANLogProcess::onMail(ZelMail& mail)
 {
     switch (mail.getMsgId()) {
-    case kDumpCanLogMailId:
-    case kDeadThreadMailId:
+    case ZelDumpCanLog::kMessageId:
+    case zel::exception::DeadThreadMail::kMessageId:
         m_loggers[1]->dump();
         m_loggers[0]->dump();
         break;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Base/items/BaseDbTable.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -22,7 +23,6 @@ constexpr long kUnits[] = {0, 1, 2, 3, 7, 10, 11, 12, 13};
 constexpr std::int32_t kBootAppVersion = -239;
 constexpr std::int32_t kBootSysVersion = -240;
 constexpr std::int32_t kCodeVersion = -281;
-constexpr std::int32_t kBootLoadedCodeRevision = -306;
 
 void fillMap(ZelMap<long, long>& map, long firstItem)
 {
@@ -135,7 +135,7 @@ void ApplicationVersionInfo::publish(DataBaseAccess& database)
     m_published = true;
     const std::int32_t unit = currentModuleNumber();
     database.setLong(DataBaseIdent(kCodeVersion, 0, unit), PersistentData::getVersionNumber());
-    database.setLong(DataBaseIdent(kBootLoadedCodeRevision, 0, unit), PersistentData::getVersionValue());
+    database.setLong(DataBaseIdent(BaseDbTable::DB_CODE_REVISION, 0, unit), PersistentData::getVersionValue());
     long item = 0;
     if (!m_textItems.find(unit, item)) {
         DebugInfo::reportAssertValue(kBootLoadedVersionSource, __LINE__, unit);

@@ -2,13 +2,8 @@
 
 #include "Base/config/BootLoadedVersion.h"
 #include "Base/config/VersionConfiguration.h"
+#include "Base/items/BaseDbTable.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-
-namespace {
-
-constexpr std::int32_t kSoftwareCodeRevision = -306;
-
-} // namespace
 
 SoftwareVersions::SoftwareVersions(VersionConfiguration& systemVersion, DataBaseAccess& database)
     : m_systemVersion(systemVersion), m_database(database)
@@ -53,7 +48,8 @@ ZelString& SoftwareVersions::getModuleRevisionText(std::int32_t moduleNumber, Ze
     text = "-1.0";
     if (getPlatformKind() == 3) {
         bool ok = false;
-        const std::int32_t revision = m_database.getLong(DataBaseIdent(kSoftwareCodeRevision, 0, moduleNumber), ok);
+        const std::int32_t revision =
+            m_database.getLong(DataBaseIdent(BaseDbTable::DB_CODE_REVISION, 0, moduleNumber), ok);
         if (ok) {
             text.format("%d", static_cast<int>(revision));
         }

@@ -9,6 +9,7 @@
 #include "Base/database/ISystemConfiguration.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/eventreport/EventReporting.h"
+#include "Base/items/BaseDbTable.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -29,12 +30,7 @@ constexpr std::int32_t kDbProcessEvLoadDone = -99942;
 constexpr std::int32_t kDbProcessEvBoomInUse = -99971;
 constexpr std::int32_t kDbProcessEvUnableToOpen = -99954;
 
-constexpr std::int32_t kDbProcessAllocByOpNo = -29;
-constexpr std::int32_t kDbProcessOpt1AllocByOpNo = -30;
-constexpr std::int32_t kDbProcessOpt2AllocByOpNo = -31;
-constexpr std::int32_t kDbProcessLoadingParameters = -88;
 constexpr std::int32_t kDbProcessBaseMotorStarted = -302;
-constexpr std::int32_t kDbProcessCodeRevision = -306;
 
 constexpr std::int32_t kDbProcessResultDone = 0;
 constexpr std::int32_t kDbProcessResultRefused = 4;
@@ -66,7 +62,7 @@ ZelList<HwUnitNo> dbProcessConfiguredUnits()
 
 void dbProcessSetLoading(bool on)
 {
-    DataBaseAccess().setBool(DataBaseIdent::own(kDbProcessLoadingParameters), on);
+    DataBaseAccess().setBool(DataBaseIdent::own(BaseDbTable::DBI_DB_LOADING_PARAMETERS), on);
 }
 
 bool dbProcessDiskReady(const ZelFileInfo& file)
@@ -158,7 +154,8 @@ bool DbProcess::isBoomInUse() const
         if (db.getBool(DataBaseIdent(kDbProcessBaseMotorStarted, unit, 0), ok) && ok) {
             return true;
         }
-        for (const std::int32_t item : {kDbProcessAllocByOpNo, kDbProcessOpt1AllocByOpNo, kDbProcessOpt2AllocByOpNo}) {
+        for (const std::int32_t item : {BaseDbTable::DBI_ALLOC_BY_OP_NO, BaseDbTable::DBI_OPT_1_ALLOC_BY_OP_NO,
+                                        BaseDbTable::DBI_OPT_2_ALLOC_BY_OP_NO}) {
             const std::int32_t operatorNo = db.getLong(DataBaseIdent(item, unit, 0), ok);
             if (ok && operatorNo >= 0 && operatorNo <= 3) {
                 return true;
@@ -285,7 +282,8 @@ void DbProcess::setHeaderTexts()
     }
     const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
     bool ok = false;
-    const std::int32_t revision = DataBaseAccess().getLong(DataBaseIdent(kDbProcessCodeRevision, 0, info->getModuleNumber()), ok);
+    const std::int32_t revision =
+        DataBaseAccess().getLong(DataBaseIdent(BaseDbTable::DB_CODE_REVISION, 0, info->getModuleNumber()), ok);
     if (ok && revision > 0) {
         text.format("Version  : %s rev. %d", version.c_str(), static_cast<int>(revision));
     } else {

@@ -1,5 +1,6 @@
 #include "Base/devlog/DeveloperLogProcess.h"
 
+#include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/loadsave/RamLogOrder.h"
 #include "Base/logfileservice/LoadSaveAnswer.h"
@@ -13,12 +14,6 @@
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 
 namespace zel::devlog {
-
-namespace {
-
-constexpr std::int32_t kDevLogFileClearedEvent = -99960;
-
-} // namespace
 
 std::int32_t DeveloperLogProcess::processIdForModule()
 {
@@ -64,7 +59,7 @@ std::int32_t DeveloperLogProcess::serveLoadSave(IDeveloperLog& log, const LoadSa
         [&] {
             if (known) {
                 log.clearLog(number);
-                zel::eventreport::reportEventState(kDevLogFileClearedEvent, true, ProcessIdent(-3));
+                zel::eventreport::reportEventState(zel::eventreport::kEvFileCleared, true);
             }
         });
 }

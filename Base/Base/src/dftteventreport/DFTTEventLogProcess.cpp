@@ -5,6 +5,7 @@
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
+#include "Base/dftteventreport/modulemonitor/MonitorProcess.h"
 #include "Base/eventreport/LogExport.h"
 #include "Base/eventreport/LogListing.h"
 #include "Base/iomonitor/IoMonitorEvents.h"
@@ -153,7 +154,7 @@ void DFTTEventLogProcess::exportLog(const ProcessIdent& requester)
 void DFTTEventLogProcess::resetLog()
 {
     m_handler.clearLog();
-    send(ProcessIdent(kMonitorProcessId), DfttMonitorResetMail());
+    send(ProcessIdent(modulemonitor::MonitorProcess::kProcessId), DfttMonitorResetMail());
     zel::events::IEventDispatcher* dispatcher = m_dispatcher;
     if (dispatcher == nullptr) {
         dispatcher = zel::events::SystemEventRegistry::instance()->getLocalDispatcher();

@@ -107,16 +107,10 @@ constexpr std::int32_t kBaseInitBackgroundLight = -110062;
 constexpr long kBaseInitDeveloperLogCapacity = 1000;
 constexpr std::int32_t kBaseInitMailEventKind = 2;
 constexpr std::uint32_t kBaseInitSynchronizePauseMs = 1500;
-constexpr std::int32_t kBaseInitResourceAllocation = -1003;
-constexpr std::int32_t kBaseInitResourceManager = -85;
 constexpr std::int32_t kBaseInitLogTimingProcess = -1006;
 constexpr std::int32_t kBaseInitLogSyncProcess = -1007;
-constexpr std::int32_t kBaseInitRegistryProcess = -1008;
 constexpr std::int32_t kBaseInitLogServiceProcess = -1009;
 constexpr std::int32_t kBaseInitRemoteFileProcess = -1011;
-constexpr std::int32_t kBaseInitRepublishProcess = -1015;
-constexpr std::int32_t kBaseInitPeerManagerProcess = -1019;
-constexpr std::int32_t kBaseInitNodeManagerProcess = -1020;
 constexpr int kBaseInitPeerManagerPriority = 26;
 constexpr int kBaseInitNodeManagerPriority = 25;
 
@@ -335,8 +329,9 @@ void BaseInit::startEventRegistry()
     ProcessMap* map = ProcessMap::instance();
     auto builder = boost::make_shared<zel::events::SystemEventRegistryBuilder>();
     builder->set("MainHwModules", m_mainHwModules);
-    builder->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(kBaseInitRegistryProcess)));
-    builder->set("RepublishingProcessId", ProcessIdent(map->getLocalProcessId(kBaseInitRepublishProcess)));
+    builder->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(BaseProcessMap::kEventRegistryProcess)));
+    builder->set("RepublishingProcessId",
+                 ProcessIdent(map->getLocalProcessId(BaseProcessMap::kEventRepublishProcess)));
     zel::events::SystemEventRegistry::initialize(builder);
 }
 
@@ -358,13 +353,13 @@ void BaseInit::startNetwork()
     ProcessMap* map = ProcessMap::instance();
     zel::log::ILogGroup* log = getSystemLog();
     service::SystemQuorNetService::init();
-    peer::SystemPeerManager::init(kBaseInitPeerManagerPriority, map->getLocalProcessId(kBaseInitPeerManagerProcess),
-                                  log);
+    peer::SystemPeerManager::init(kBaseInitPeerManagerPriority,
+                                  map->getLocalProcessId(BaseProcessMap::kPeerManagerContext), log);
     registry->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(registry, new service::EndPointIp4(127, 0, 0, 1, localPort));
-    node::SystemQuorNodeManager::init(kBaseInitNodeManagerPriority, map->getLocalProcessId(kBaseInitNodeManagerProcess),
-                                      log);
+    node::SystemQuorNodeManager::init(kBaseInitNodeManagerPriority,
+                                      map->getLocalProcessId(BaseProcessMap::kQuorNodeManagerContext), log);
     registry->addRepublishFilter(zel::events::newNodeRepublishFilter());
     node::IQuorNodeManager* nodes = node::SystemQuorNodeManager::instance();
     if (settings->useQuorNetOnMachine()) {
@@ -401,8 +396,8 @@ void BaseInit::mainStart(BAS_DispStartData* displayStartData)
     if (getModuleInfo()->getModuleNumber() == 0) {
         new GlobalResourceManager();
     }
-    new GlobalResourceAllocate(ProcessMap::instance()->getLocalProcessId(kBaseInitResourceAllocation),
-                               ProcessIdent(kBaseInitResourceManager, 0, 0));
+    new GlobalResourceAllocate(ProcessMap::instance()->getLocalProcessId(GlobalResourceAllocate::kLogicalNumber),
+                               GlobalResourceAllocate::managerIdent());
     DataBaseProxy::instance();
     resumeInRun(new DbProcess(m_configurations->serialNumber.get(), &m_configurations->systemVersion()));
     DataProxyProcess* proxyProcess = new DataProxyProcess(m_dataProxyModules, *m_configurations->system);

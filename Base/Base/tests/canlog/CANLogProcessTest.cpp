@@ -9,6 +9,7 @@
 #include "Hw/OsShell.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/ZelDDCanMailWithTime.h"
+#include "ZelGeneral/can/ZelDumpCanLog.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"
@@ -74,7 +75,7 @@ public:
 
 class CanLogTestDumpMail : public Message {
 public:
-    CanLogTestDumpMail() : Message(CANLogProcess::kDumpCanLogMailId) {}
+    CanLogTestDumpMail() : Message(ZelDumpCanLog::kMessageId) {}
     void write(ZelMail&) const override {}
     void read(ZelMail&) override {}
 };

@@ -10,6 +10,7 @@
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/DFTTEventLogProcess.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
+#include "Base/dftteventreport/modulemonitor/MonitorProcess.h"
 #include "Base/iomonitor/IoMonitorEvents.h"
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
@@ -123,7 +124,7 @@ struct DfttLogRig {
     DfttTestDispatcher dispatcher;
     Reader reader{-172};
     Reader other{-173};
-    Reader monitor{DFTTEventLogProcess::kMonitorProcessId};
+    Reader monitor{modulemonitor::MonitorProcess::kProcessId};
     Reader display{GuiPopupMail::kDisplayProcess};
     DFTTEventLogProcess* process = nullptr;
 };

@@ -76,6 +76,8 @@ TEST(EventMapTest, BaseCatalogHoldsItsDescriptions)
     EXPECT_EQ("EV_CHECKSUM_ERROR_CONF_FILE", std::string(item.name.c_str()));
     EXPECT_EQ(-51, item.textId);
     EXPECT_EQ(1, item.showToOperator);
+    map.lookup(zel::eventreport::kEvFileCleared, item);
+    EXPECT_EQ("EV_FILE_CLEARED", std::string(item.name.c_str()));
 
     map.lookup(-99946, item);
     EXPECT_EQ(0, item.eventClass);

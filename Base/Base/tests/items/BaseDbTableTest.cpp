@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,27 @@ TEST(BaseDbTableTest, SampleRowsOfEachKind)
     EXPECT_EQ(restricted, 16);
     for (const auto& a : access) {
         EXPECT_EQ(rows.at(a.name).accessControl, a.access) << a.name;
+    }
+}
+
+// The ids the other functions name are the rows of those names.
+TEST(BaseDbTableTest, NamedIdsAreTheRowsOfTheirNames)
+{
+    DataBaseTable table;
+    BaseDbTable builder(table);
+    const auto rows = itemsByName(table);
+    const std::pair<const char*, std::int32_t> named[] = {
+        {"DBI_ALLOC_BY_OP_NO", BaseDbTable::DBI_ALLOC_BY_OP_NO},
+        {"DBI_OPT_1_ALLOC_BY_OP_NO", BaseDbTable::DBI_OPT_1_ALLOC_BY_OP_NO},
+        {"DBI_OPT_2_ALLOC_BY_OP_NO", BaseDbTable::DBI_OPT_2_ALLOC_BY_OP_NO},
+        {"DBI_MU_STATUS_STATUS", BaseDbTable::DBI_MU_STATUS_STATUS},
+        {"DBI_MU_STATUS_LAYOUT_ID", BaseDbTable::DBI_MU_STATUS_LAYOUT_ID},
+        {"DBI_DB_LOADING_PARAMETERS", BaseDbTable::DBI_DB_LOADING_PARAMETERS},
+        {"DB_CODE_REVISION", BaseDbTable::DB_CODE_REVISION},
+    };
+    for (const auto& [name, id] : named) {
+        ASSERT_EQ(rows.count(name), 1U) << name;
+        EXPECT_EQ(rows.at(name).id, id) << name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,26 @@ TEST(BaseProcessMapTest, LogicalNumbersFindTheVariantOfEachModuleType)
     }
     EXPECT_EQ(map.getLogicalNumber(-296), -1019);
     EXPECT_EQ(map.getLogicalNumber(-5), -1);
+}
+
+// The numbers the network start-up names are those of their families.
+TEST(BaseProcessMapTest, NamedLogicalNumbersAreTheirFamilies)
+{
+    std::size_t families = 0;
+    const BaseProcessFamily* table = getBaseProcessFamilies(families);
+    const std::pair<const char*, std::int32_t> named[] = {
+        {"EventRegistryProcess", BaseProcessMap::kEventRegistryProcess},
+        {"EventRepublishProcess", BaseProcessMap::kEventRepublishProcess},
+        {"PeerManagerContext", BaseProcessMap::kPeerManagerContext},
+        {"QuorNodeManagerContext", BaseProcessMap::kQuorNodeManagerContext},
+    };
+    for (const auto& [stem, logical] : named) {
+        const BaseProcessFamily* family = std::find_if(table, table + families, [&](const BaseProcessFamily& f) {
+            return std::string(f.stem) == stem;
+        });
+        ASSERT_NE(family, table + families) << stem;
+        EXPECT_EQ(family->logicalNumber, logical) << stem;
+    }
 }
 
 } // namespace

@@ -18,11 +18,8 @@
 class ConsoleCommandEdit : public GuiControl {
 public:
     static constexpr int kHistoryCapacity = 20;
-    static constexpr std::int32_t kTargetModuleItem = -100080;
     static constexpr std::int32_t kOwnResultItem = -100020;
-    static constexpr std::int32_t kModuleResultItem = -362;
     static constexpr std::int32_t kLocalCommander = -1001;
-    static constexpr std::int32_t kRemoteCommander = -1002;
 
     ConsoleCommandEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height);
 

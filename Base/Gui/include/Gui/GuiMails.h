@@ -31,7 +31,6 @@ class ProcessIdent;
 
 namespace gui {
 constexpr std::int32_t kTimerMailId = -1;
-constexpr std::int32_t kDbParamOrderId = -20;
 constexpr std::int32_t kKeyMailId = -102;
 constexpr std::int32_t kMenuMailId = -103;
 constexpr std::int32_t kMenuTreeMailId = -104;

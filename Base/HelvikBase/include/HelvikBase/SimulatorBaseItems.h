@@ -27,8 +27,6 @@
 #ifndef HELVIKBASE_SIMULATORBASEITEMS_H
 #define HELVIKBASE_SIMULATORBASEITEMS_H
 
-#include <cstdint>
-
 class SimulatorBaseItems {
 public:
     // The first call adds the items to the program's item table, in the
@@ -44,11 +42,6 @@ private:
     template <class T>
     friend class Singleton;
 };
-
-// The console commander of the console page's commands (process-map
-// logical number) and the item of its result, on the own module.
-constexpr std::int32_t kSimulatorConsoleCommander = -1001;
-constexpr std::int32_t kSimulatorConsoleResult = -100020;
 
 // Adds the simulator's processes to the program's process map, in the order
 // above, then its console commander (BaseGuiAidProcess_S); once, during

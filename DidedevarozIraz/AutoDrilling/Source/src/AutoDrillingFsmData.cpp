@@ -1,5 +1,6 @@
 #include "AutoDrilling/AutoDrillingFsmData.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -7,8 +8,6 @@
 namespace rb::autoDrilling {
 
 namespace {
-
-constexpr std::int32_t kAutoDrillingReportSender = -3;
 
 // The thrust lever takes percentages only; any other value (NaN too) is a
 // failed check and leaves the lever as it was.
@@ -148,12 +147,12 @@ void AutoDrillingFsmData::publish(const boost::intrusive_ptr<zel::events::Event>
 
 void AutoDrillingFsmData::reportEvent(std::int32_t eventId)
 {
-    m_pIEventReport->report(eventId, ProcessIdent(kAutoDrillingReportSender));
+    m_pIEventReport->report(eventId, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void AutoDrillingFsmData::reportEventWithState(std::int32_t eventId, bool state)
 {
-    m_pIEventReport->reportState(eventId, state, ProcessIdent(kAutoDrillingReportSender));
+    m_pIEventReport->reportState(eventId, state, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void AutoDrillingFsmData::setDebugState(const char*, double number)

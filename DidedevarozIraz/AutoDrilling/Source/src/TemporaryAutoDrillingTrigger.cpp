@@ -1,16 +1,11 @@
 #include "AutoDrilling/TemporaryAutoDrillingTrigger.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::autoDrilling {
-
-namespace {
-
-constexpr std::int32_t kTriggerReportSender = -3;
-
-} // namespace
 
 TemporaryAutoDrillingTrigger::TemporaryAutoDrillingTrigger(rb::IAutoPermissionHandler* permissionHandler,
                                                            zel::events::IEventService* eventService,
@@ -75,7 +70,7 @@ void TemporaryAutoDrillingTrigger::sequenceEnded(const char* text)
 
 void TemporaryAutoDrillingTrigger::reportAutoOn(bool on)
 {
-    m_pEventReport->reportState(EV_AUTO_ON, on, ProcessIdent(kTriggerReportSender));
+    m_pEventReport->reportState(EV_AUTO_ON, on, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void TemporaryAutoDrillingTrigger::trace(const char* text)

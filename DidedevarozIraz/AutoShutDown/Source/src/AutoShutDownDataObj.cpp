@@ -1,15 +1,10 @@
 #include "AutoShutDown/AutoShutDownDataObj.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::autoShutDown {
-
-namespace {
-
-constexpr std::int32_t kAutoShutDownReportSender = -3;
-
-} // namespace
 
 AutoShutDownDataObj::AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol,
                                          const AutoShutDownItems& items, const AutoShutDownServices& services)
@@ -57,7 +52,7 @@ void AutoShutDownDataObj::onDatapointChanged(zel::datapoint::Datapoint& datapoin
 void AutoShutDownDataObj::reportEvent(std::int32_t eventId, bool force)
 {
     if (m_showInfoMessages || force) {
-        m_services.eventReport->report(eventId, ProcessIdent(kAutoShutDownReportSender));
+        m_services.eventReport->report(eventId, zel::eventreport::EventReporting::reportingIdent());
     }
 }
 

@@ -38,7 +38,6 @@ public:
   static constexpr std::int32_t kPriority = 39;
   static constexpr std::uint32_t kStackSize = 16384;
   static constexpr std::int32_t kMailboxSize = 200;
-  static constexpr std::int32_t kStartStopLoggingHoleMailId = 32;
   static constexpr std::int32_t kAbortReportEventId = -100000;
 
   // Null report or logger throw AssertNotNullFailure

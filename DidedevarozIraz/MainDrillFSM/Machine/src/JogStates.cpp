@@ -1,5 +1,6 @@
 #include "MainDrillFSM/JogStates.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "Diagnostics/IDiagnostics.h"
 #include "DrillControl/RBDrillParam.h"
 #include "DrillStateSupport.h"
@@ -536,14 +537,14 @@ void DStateAutoTraverse::entered()
     } else if (command == 11 || command == 12) {
         m_pAutoTraverse->start(direction, -2, true);
     }
-    m_pEventReport->reportState(kAutoTraverseActiveEvent, true, ProcessIdent(-3));
+    m_pEventReport->reportState(kAutoTraverseActiveEvent, true, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void DStateAutoTraverse::left()
 {
     m_pAutoTraverse->stop(false);
     m_remoteActiveAtEntry = false;
-    m_pEventReport->reportState(kAutoTraverseActiveEvent, false, ProcessIdent(-3));
+    m_pEventReport->reportState(kAutoTraverseActiveEvent, false, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void DStateAutoTraverse::onUpdateInputs()

@@ -5,6 +5,7 @@
 #include "Alloc/AllocationMails.h"
 #include "Alloc/RigCommonAllocationMail.h"
 #include "Auto/DrillDataSupplier.h"
+#include "Base/items/BaseDbTable.h"
 #include "Diagnostics/IDiagnostics.h"
 #include "DrillControl/ManualDrillFeedControlData.h"
 #include "DrillControl/PositionKalderMachine.h"
@@ -158,7 +159,7 @@ void ManAutDrillFSM::subscribeItems(const ProcessIdent& process)
 {
     getDrillParam()->subscribeItems(process);
     DataBaseAccess db;
-    db.subscribe(DataBaseIdent::own(kAllocByOpNoItem), process, false, true);
+    db.subscribe(DataBaseIdent::own(BaseDbTable::DBI_ALLOC_BY_OP_NO), process, false, true);
 }
 
 void ManAutDrillFSM::prepareRun()
@@ -207,7 +208,7 @@ void ManAutDrillFSM::onItemChanged(const DbParamOrder& order)
         return;
     }
     const std::int32_t id = order.getDataBaseIdent().id;
-    if (id == kAllocByOpNoItem) {
+    if (id == BaseDbTable::DBI_ALLOC_BY_OP_NO) {
         const std::int32_t station = order.getLong();
         if (station >= 0 && station <= 2) {
             root->onAllocated();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Auto/DrillDataSupplier.h"
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/AntiJamHandler.h"
 #include "DrillControl/BitForceControlParam.h"
 #include "DrillControl/DrillFeedControlAssembly.h"
@@ -31,9 +32,6 @@ namespace {
 
 using namespace rb::drillControl;
 using namespace rb::drillControl::drillFeedControl;
-
-// The base item DBI_DB_LOADING_PARAMETERS: a parameter set is being loaded.
-constexpr std::int32_t kBuilderLoadingParameters = -88;
 
 template <class T>
 T& builderRef(T* pointer, const char* name)
@@ -128,7 +126,7 @@ ManAutDrillFSM* ManAutDrillFSMBuilder::build(const Inputs& in)
                                                  items.longPoint(DBI_DRI_DFC_SYMBOL_STATUS),
                                                  items.longPoint(DBI_DRI_REAMING_ON),
                                                  items.boolPoint(DBI_DRI_DRILL_FEED_CONTROL_ON),
-                                                 items.boolPoint(kBuilderLoadingParameters),
+                                                 items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS),
                                                  items.boolPoint(DBI_DRI_BFC_DEV_LOG_ON)};
     auto* feedControl = make<ManualDrillFeedControlData>(
         m_pDrillFeedControl, feedControlHandler, thrustLever, bitForceParam, drillInput, in.penetrationRateCalculation,

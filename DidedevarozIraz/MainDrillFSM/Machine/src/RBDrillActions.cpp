@@ -4,6 +4,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "Base/eventreport/EventReporting.h"
 #include "Diagnostics/IDiagnostics.h"
 #include "DrillControl/AntiJamHandler.h"
 #include "DrillControl/DrillFeedSupervision.h"
@@ -150,7 +151,7 @@ bool RBDrillActions::isPenetrationRateSupervisionTripped() const
 
 void RBDrillActions::reportEvent(int number)
 {
-    m_parts.eventReport->report(number, ProcessIdent(-3));
+    m_parts.eventReport->report(number, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void RBDrillActions::stepRotationSpeed(int down)

@@ -4,6 +4,7 @@
 
 #include "Alloc/AllocationMails.h"
 #include "Alloc/RigCommonAllocationMail.h"
+#include "Base/items/BaseDbTable.h"
 #include "MachineFixture.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -128,7 +129,7 @@ TEST_F(ManAutDrillFSMTest, AllocationItemValues)
     for (const Case& c : cases) {
         record.clear();
         failedChecks.texts.clear();
-        fsm->onItemChanged(rotationtest::longOrder(ManAutDrillFSM::kAllocByOpNoItem, c.value));
+        fsm->onItemChanged(rotationtest::longOrder(BaseDbTable::DBI_ALLOC_BY_OP_NO, c.value));
         EXPECT_EQ(c.record, record) << c.value;
         EXPECT_EQ(c.failed, failedChecks.texts) << c.value;
     }

@@ -1,9 +1,10 @@
 // rb::IEventReport: how machine functions report events to the event log
 // of the base system, by event id, with the sender of the report (the
-// machine functions' reports use process id -3).
+// machine functions' reports name the reporting ident, process -3).
 //
-//     m_pEventReport->reportState(EV_ROTATION_ACTIVE, true, ProcessIdent(-3));
-//     m_pEventReport->report(EV_GEAR_SHIFT_ERROR, ProcessIdent(-3));
+//     const ProcessIdent source = zel::eventreport::EventReporting::reportingIdent();
+//     m_pEventReport->reportState(EV_ROTATION_ACTIVE, true, source);
+//     m_pEventReport->report(EV_GEAR_SHIFT_ERROR, source);
 #ifndef QUORSYSTEM_IEVENTREPORT_H
 #define QUORSYSTEM_IEVENTREPORT_H
 

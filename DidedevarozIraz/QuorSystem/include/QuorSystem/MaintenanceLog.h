@@ -73,8 +73,6 @@ class MaintenanceLog {
 public:
   static constexpr std::uint32_t kSizeLimit = 200000;
   static constexpr std::int32_t kDrillingActiveDelayMs = 3000;
-  // EV_FILE_CLEARED of the base system's event catalog.
-  static constexpr std::int32_t kEvFileCleared = -99960;
   static const char *const kFirstFileName;
   static const char *const kSecondFileName;
 

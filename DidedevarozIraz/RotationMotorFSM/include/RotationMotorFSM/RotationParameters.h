@@ -36,8 +36,6 @@ class RotationParameters {
 public:
     // The make-up start ramp while the torque valve is being measured.
     static constexpr double kMeasuringRampTime = 999.0;
-    // DBI_DB_LOADING_PARAMETERS of the base items.
-    static constexpr std::int32_t kLoadingParametersItem = -88;
 
     // The references must not be null (zel::assert::AssertNotNullFailure).
     RotationParameters(rb::drillControl::ITorqueParameters* torqueParameters, rb::drillControl::IRotationDirection* rotationDirection,

@@ -184,7 +184,7 @@ void RigPosFunctionsKalder::computeParallelReferences(ZelVector<double>& velocit
 void RigPosFunctionsKalder::raiseOnce(bool& reported, std::int32_t eventId)
 {
     if (!reported) {
-        zel::eventreport::reportEventState(eventId, true, ProcessIdent(-3));
+        zel::eventreport::reportEventState(eventId, true);
         reported = true;
     }
 }

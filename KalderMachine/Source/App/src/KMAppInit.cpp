@@ -74,17 +74,9 @@ constexpr std::int32_t kKMMwdProcess = 52;
 constexpr std::int32_t kKMVardenProcess = 57;
 constexpr std::int32_t kKMOtaPort = 4490;
 constexpr std::int32_t kKMEventPort = 4491;
-constexpr std::int32_t kKMOtaServer = 44;
-constexpr std::int32_t kKMEventServer = 46;
-constexpr std::int32_t kKMDrillContext = 54;
-constexpr std::int32_t kKMIoProcess = -11;
 constexpr std::int32_t kKMIoTargetIntervalMs = 80;
 constexpr std::int32_t kKMIoPcIntervalMs = 200;
 constexpr std::int32_t kKMMailEventWord = 2;
-constexpr std::int32_t kKMMwdCollection = 49;
-constexpr std::int32_t kKMMwdControl = -136;
-constexpr std::int32_t kKMMwdReceiver1 = 50;
-constexpr std::int32_t kKMMwdReceiver2 = 51;
 constexpr std::int32_t kKMConfigurationWarning = 6;
 constexpr std::int32_t kKMSignalLoggerTimer = 80;
 constexpr std::int32_t kKMLogOnSyncPriority = 39;
@@ -158,16 +150,19 @@ void KMAppInit::createEventRecorderServers()
     static DataBaseAccess database;
     static SoftwareVersions versions(configurations.systemVersion(), database);
     static evr::ConfigurationEvrIdentity identity(*configurations.system, *configurations.serialNumber, versions);
-    resumeInRun(new evr::OtaTcpServer(kKMOtaPort, settings, kKMOtaServer, evr::EvrHandlerProcess::kProcessId));
-    resumeInRun(new evr::EventTcpServer(kKMEventPort, settings, kKMEventServer, evr::EvrHandlerProcess::kProcessId));
+    resumeInRun(
+        new evr::OtaTcpServer(kKMOtaPort, settings, evr::OtaTcpServer::kProcessId, evr::EvrHandlerProcess::kProcessId));
+    resumeInRun(new evr::EventTcpServer(kKMEventPort, settings, evr::EventTcpServer::kProcessId,
+                                        evr::EvrHandlerProcess::kProcessId));
     resumeInRun(new evr::EvrHandlerProcess(evr::EvrHandlerProcess::kMachineCodeBase, evr::EvrHandlerProcess::kProcessId,
-                               kKMEventServer, kKMOtaServer, nullptr, identity, *DataBaseTable::instance(),
+                               evr::EventTcpServer::kProcessId, evr::OtaTcpServer::kProcessId, nullptr, identity,
+                               *DataBaseTable::instance(),
                                *zel::eventreport::EventMap::instance(), zel::globalization::StringTable::instance()));
 }
 
 void KMAppInit::createKeyHandling()
 {
-    static KeyHandleApp keyHandle(kKMDrillContext);
+    static KeyHandleApp keyHandle(DrillContext::kProcessId);
     static KeyMap keyMap(keyHandle);
     setDisplayStartData(new BAS_DispStartData(0, &keyMap, nullptr, 0, 1, nullptr));
     // The machine's identity in the IREDES headers, with the
@@ -183,7 +178,7 @@ void KMAppInit::createAppProcesses()
     AuxValveKalderMachine* auxValve = AuxValveKalderMachine::instance();
     const bool cciConfigured = getConfigurations()->system->isCciActive();
     const zel::IModuleInfo* module = ModuleInfoProvider::instance()->getModuleInfo();
-    IoInit(module->getModuleNumber() == 0, kKMIoProcess, kKMIoTargetIntervalMs, kKMIoPcIntervalMs);
+    IoInit(module->getModuleNumber() == 0, kIoProcessId, kKMIoTargetIntervalMs, kKMIoPcIntervalMs);
     static rb::EventReportAdapter eventReport;
     resumeInRun(new Process1());
     static rb::RBPersistentData operatingTimes;
@@ -200,11 +195,14 @@ void KMAppInit::createAppProcesses()
     resumeInRun(new LeverProcess(*m_pConf, *getConfigurations()->system));
     if (options.isMwdUsed()) {
         static ruDedu::tools::DebugLogger mwdLogger(0);
-        resumeInRun(new rb::MWDDataCollectionProcess(&eventReport, &mwdLogger, kKMMwdCollection, kKMMwdControl,
-                                                     kKMMwdReceiver1, kKMMwdReceiver2, cciConfigured, true));
+        using rb::MWDDataCollectionProcess;
+        resumeInRun(new MWDDataCollectionProcess(&eventReport, &mwdLogger, MWDDataCollectionProcess::kProcessId,
+                                                 MWDDataCollectionProcess::kControllingProcessId,
+                                                 MWDDataCollectionProcess::kFirstReceiver,
+                                                 MWDDataCollectionProcess::kSecondReceiver, cciConfigured, true));
     }
     if (options.isVardenUsed() && !getConfigurations()->system->isCciConfigured()) {
-        eventReport.report(kKMConfigurationWarning, ProcessIdent(-3));
+        eventReport.report(kKMConfigurationWarning, zel::eventreport::EventReporting::reportingIdent());
     }
     m_signalLogger = siglog::setupSignalLogging(true, false, kKMSignalLoggerTimer);
     resumeInRun(m_signalLogger);

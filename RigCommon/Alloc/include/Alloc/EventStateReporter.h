@@ -10,7 +10,7 @@
 // nothing.
 //
 //     EventStateReporter reporter;                // over a ReportStateTemplate of its own
-//     reporter.setState(EV_DRILL_INPUT_ERROR, true, ProcessIdent(-3));
+//     reporter.setState(EV_DRILL_INPUT_ERROR, true, EventReporting::reportingIdent());
 #ifndef ALLOC_EVENTSTATEREPORTER_H
 #define ALLOC_EVENTSTATEREPORTER_H
 

@@ -99,9 +99,6 @@ private:
 
 class PosParameterInterface {
 public:
-    // DBI_DB_LOADING_PARAMETERS of the base items.
-    static constexpr std::int32_t kLoadingParametersItem = -88;
-
     PosParameterInterface();
 
     std::int32_t forcedOutputItem;

@@ -51,7 +51,6 @@ public:
     static constexpr std::int32_t kPriority = 33;
     static constexpr std::uint32_t kStackSize = 16384;
     static constexpr std::int32_t kMailboxSize = 200;
-    static constexpr std::int32_t kAllocationItem = -29;
     static constexpr std::int32_t kNoOperator = -2;
     static constexpr long kOperators = 8;
 

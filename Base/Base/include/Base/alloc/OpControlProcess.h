@@ -24,6 +24,7 @@
 
 #include <cstdint>
 
+#include "Base/items/BaseDbTable.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/process/ZelProcess.h"
@@ -46,7 +47,8 @@ public:
     static constexpr std::int32_t kMailboxSize = 100;
     static constexpr std::int32_t kFree = -2;
     static constexpr std::uint32_t kStepMs = 250;
-    static constexpr std::int32_t kItems[3] = {-29, -30, -31};
+    static constexpr std::int32_t kItems[3] = {BaseDbTable::DBI_ALLOC_BY_OP_NO, BaseDbTable::DBI_OPT_1_ALLOC_BY_OP_NO,
+                                               BaseDbTable::DBI_OPT_2_ALLOC_BY_OP_NO};
 
     // The active boom units come from the configuration (null: the
     // program's). OS shell null: the program's; database null: the

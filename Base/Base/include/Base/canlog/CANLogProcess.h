@@ -35,8 +35,6 @@ namespace can {
 class CANLogProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kLogicalNumber = -5;
-    static constexpr std::int32_t kDumpCanLogMailId = -31;
-    static constexpr std::int32_t kDeadThreadMailId = -26;
     static constexpr std::uint32_t kIdleSleepMs = 200;
 
     // Created held. The loggers are not owned and live as long as the

@@ -43,7 +43,6 @@ namespace dftteventreport {
 class DFTTEventLogProcess : public ZelProcess, public IDFTTLiveReporting {
 public:
     static constexpr std::int32_t kProcessId = -283;
-    static constexpr std::int32_t kMonitorProcessId = -288;
     static constexpr std::int32_t kLogClearedItem = -503;
     static constexpr std::int32_t kResetPopupWord = -2;
     static constexpr const char* kExportFileName = "DFTTEventReportLog.log";

@@ -4,7 +4,13 @@
 #ifndef BASE_EVENTMAP_BASEEVENTCATALOG_H
 #define BASE_EVENTMAP_BASEEVENTCATALOG_H
 
+#include <cstdint>
+
 namespace zel::eventreport {
+
+// EV_FILE_CLEARED: a log emptied its file (the two-file logs, the assert,
+// developer and maintenance logs).
+inline constexpr std::int32_t kEvFileCleared = -99960;
 
 class IEventMap;
 

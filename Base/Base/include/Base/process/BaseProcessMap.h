@@ -12,11 +12,21 @@
 #ifndef BASE_PROCESS_BASEPROCESSMAP_H
 #define BASE_PROCESS_BASEPROCESSMAP_H
 
+#include <cstdint>
+
 class IfaceProcessMap;
 struct BaseProcessFamily;
 
 class BaseProcessMap {
 public:
+    // The logical numbers of the processes the network start-up names: the
+    // event registry and its republishing, the peer manager and the node
+    // manager contexts.
+    static constexpr std::int32_t kEventRegistryProcess = -1008;
+    static constexpr std::int32_t kEventRepublishProcess = -1015;
+    static constexpr std::int32_t kPeerManagerContext = -1019;
+    static constexpr std::int32_t kQuorNodeManagerContext = -1020;
+
     // Into the program's ProcessMap.
     BaseProcessMap();
     explicit BaseProcessMap(IfaceProcessMap& map);

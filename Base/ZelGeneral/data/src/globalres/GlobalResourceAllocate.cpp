@@ -2,6 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/globalres/GlobalResourceMail.h"
+#include "ZelGeneral/globalres/GlobalResourceManager.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace {
@@ -14,7 +15,7 @@ std::atomic<GlobalResourceAllocate*> GlobalResourceAllocate::s_instance{nullptr}
 
 ProcessIdent GlobalResourceAllocate::managerIdent()
 {
-    return ProcessIdent(-85, 0, 0);
+    return ProcessIdent(GlobalResourceManager::kProcessId, 0, 0);
 }
 
 GlobalResourceAllocate* GlobalResourceAllocate::getInstance()

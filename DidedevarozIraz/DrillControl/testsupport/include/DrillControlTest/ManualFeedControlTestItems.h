@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/ManualDrillFeedControlData.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -13,8 +14,6 @@
 namespace drilltest {
 
 struct ManualFeedControlTestItems {
-    static constexpr std::int32_t kLoadingItem = -88; // DBI_DB_LOADING_PARAMETERS
-
     explicit ManualFeedControlTestItems(rb::test::InMemoryDatapointServer& server)
         : ramp(DBI_BFC_USE_RAMP_SETPOINT, 2),
           rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART, 2),
@@ -33,7 +32,7 @@ struct ManualFeedControlTestItems {
                 server.longPoint(DBI_DRI_DFC_SYMBOL_STATUS),
                 server.longPoint(DBI_DRI_REAMING_ON),
                 server.boolPoint(DBI_DRI_DRILL_FEED_CONTROL_ON),
-                server.boolPoint(kLoadingItem),
+                server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS),
                 server.boolPoint(DBI_DRI_BFC_DEV_LOG_ON)}
     {
     }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Base/items/BaseDbTable.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
 
-// The base system's item that is true while the parameters load.
-constexpr std::int32_t kDriveCommandDbLoadingParameters = -88;
 constexpr double kDriveCommandPressureMargin = 15.0;
 
 std::int32_t driveCommandOutput(double value)
@@ -72,7 +71,7 @@ void HydDriveCommand::subscribeItems(const ProcessIdent& process)
         subscribe(id, true);
     }
     subscribe(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, false);
-    subscribe(kDriveCommandDbLoadingParameters, false);
+    subscribe(BaseDbTable::DBI_DB_LOADING_PARAMETERS, false);
     if (m_useGear1RatioItem || m_useGear2RatioItem) {
         subscribe(DBI_MACHINE_GEAR_RATIO_GEAR_1, true);
         subscribe(DBI_MACHINE_GEAR_RATIO_GEAR_2, true);
@@ -149,7 +148,7 @@ void HydDriveCommand::onItemChanged(const DbParamOrder& order)
         m_regulatorData.integrationTime = value.getFloat();
         parametersChanged();
         break;
-    case kDriveCommandDbLoadingParameters:
+    case BaseDbTable::DBI_DB_LOADING_PARAMETERS:
         if (value.getBool()) {
             m_maxPressureReceived = false;
             m_maxTorqueReceived = false;

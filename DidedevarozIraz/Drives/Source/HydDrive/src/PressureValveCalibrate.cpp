@@ -1,5 +1,6 @@
 #include "HydDrive/PressureValveCalibrate.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -76,12 +77,14 @@ void PressureValveCalibrate::onDatapointChanged(zel::datapoint::Datapoint& datap
             m_measurementComplete = false;
             m_sampleTaken = false;
             m_sampleTurn = true;
-            m_pEventReport->reportState(EV_Y155_CALIBRATION_ONGOING, true, ProcessIdent(-3));
+            m_pEventReport->reportState(EV_Y155_CALIBRATION_ONGOING, true,
+                                        zel::eventreport::EventReporting::reportingIdent());
             if (m_makeupTorque.get() == 0.0F) {
                 m_makeupTorque.set(0.1F);
             }
         } else {
-            m_pEventReport->reportState(EV_Y155_CALIBRATION_ONGOING, false, ProcessIdent(-3));
+            m_pEventReport->reportState(EV_Y155_CALIBRATION_ONGOING, false,
+                                        zel::eventreport::EventReporting::reportingIdent());
         }
     } else if (&datapoint == &m_calibrateTorqueMax || &datapoint == &m_maxAllowedTorque) {
         updateTorqueLimit();
@@ -162,7 +165,7 @@ void PressureValveCalibrate::buildTable()
 
     if (!m_measurementComplete || m_sampledPressures.size() <= 49 || !m_currentCurve->isValid() ||
         !m_torqueCurve->isValid()) {
-        m_pEventReport->report(EV_Y155_CALIBRATION_DATA_WARNING, ProcessIdent(-3));
+        m_pEventReport->report(EV_Y155_CALIBRATION_DATA_WARNING, zel::eventreport::EventReporting::reportingIdent());
         return;
     }
     const double first = m_sampledPressures.front();
@@ -205,7 +208,8 @@ double PressureValveCalibrate::measure()
     if (torque > 1.2 * m_calibrationMaxTorque) {
         if (m_warnOnce) {
             m_warnOnce = false;
-            m_pEventReport->report(EV_Y155_CALIBRATION_DATA_WARNING, ProcessIdent(-3));
+            m_pEventReport->report(EV_Y155_CALIBRATION_DATA_WARNING,
+                                   zel::eventreport::EventReporting::reportingIdent());
         }
         return m_current;
     }
@@ -231,7 +235,8 @@ double PressureValveCalibrate::measure()
         m_sampledCurrents.push_back(m_current);
         m_sampledPressures.push_back(pressure);
         m_sampledTorques.push_back(torque);
-        m_pEventReport->reportState(EV_Y155_CALIBRATION_ONGOING, false, ProcessIdent(-3));
+        m_pEventReport->reportState(EV_Y155_CALIBRATION_ONGOING, false,
+                                    zel::eventreport::EventReporting::reportingIdent());
     }
     return m_current;
 }

@@ -1,5 +1,6 @@
 #include "HydDrive/PressureValveCharacteristic.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -45,7 +46,7 @@ double PressureValveCharacteristic::getCurrent(double pressure)
         return m_pTable->getCurrent(pressure);
     }
     m_useNonLinearDp.set(false);
-    m_pEventReport->report(EV_Y155_CALIBRATION_DATA_WARNING, ProcessIdent(-3));
+    m_pEventReport->report(EV_Y155_CALIBRATION_DATA_WARNING, zel::eventreport::EventReporting::reportingIdent());
     return m_pLinear->getCurrent(pressure);
 }
 

@@ -1,13 +1,11 @@
 #include "HydDrive/PressureValveCharacteristicFactory.h"
 
+#include "Base/items/BaseDbTable.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace {
-
-// The base system's item that is true while the parameters load.
-constexpr std::int32_t kValveFactoryDbLoadingParameters = -88;
 
 zel::datapoint::DbDatapointConfig valveFactoryElement(std::int32_t itemId)
 {
@@ -52,7 +50,7 @@ PressureValveCharacteristicFactory::PressureValveCharacteristicFactory(
         m_table.get(), eventReport, eventService, torqueSource, pressureSource, startMeasure, highestUsed,
         floatPoint(DBI_DRI_CALIBRATE_TORQUE_MAX), floatPoint(DBI_RB_MAX_ALLOWED_TORQUE),
         floatPoint(DBI_DRI_MAKEUP_STOP_RAMP_TIME), pressures, currents, torques, floatPoint(DBI_DRI_MAKEUP_TORQUE),
-        boolPoint(kValveFactoryDbLoadingParameters), cycleTimeMs);
+        boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS), cycleTimeMs);
     m_startupTimer = std::make_unique<ruDedu::tools::PolledTimer>(timerService->getTimeStampProvider());
     m_characteristic = std::make_unique<PressureValveCharacteristic>(
         m_linear.get(), m_table.get(), m_calibrate.get(), boolPoint(DBI_USE_TORQUE_VALVE_NONLINEAR_CURVE),

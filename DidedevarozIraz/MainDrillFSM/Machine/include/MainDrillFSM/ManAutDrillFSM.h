@@ -111,7 +111,6 @@ public:
     };
 
     static constexpr const char* kSourcePath = "DidedevarozIraz/MainDrillFSM/Source/ManAutDrillFSM";
-    static constexpr std::int32_t kAllocByOpNoItem = -29; // DBI_ALLOC_BY_OP_NO
     static constexpr std::int16_t kLeverAllocation = -16002;
     static constexpr std::int16_t kIgnoredAllocation = -16001;
     static constexpr std::int16_t kOrderToStates = -16001;

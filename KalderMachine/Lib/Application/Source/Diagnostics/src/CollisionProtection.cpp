@@ -1,14 +1,9 @@
 #include "KMDiagnostics/CollisionProtection.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "QuorSystem/EventReportAdapter.h"
 
 namespace km::diagnostics {
-
-namespace {
-
-constexpr std::int32_t kCollisionReportSource = -3;
-
-} // namespace
 
 ReportStateFilter::ReportStateFilter(rb::IEventReport* eventReport)
     : m_pEventReport(rb::eventReportOrProgram(eventReport))
@@ -53,7 +48,7 @@ CollisionProtection::CollisionProtection(zel::events::IEventService* eventServic
     m_watch.copy(*m_pEmergencyModeInput, m_emergencyMode);
     m_watch.follow(*m_pDisabledInput, [this] {
         m_disabled = m_pDisabledInput->get();
-        m_reportFilter.reportState(m_disabledLogEvent, m_disabled, ProcessIdent(kCollisionReportSource));
+        m_reportFilter.reportState(m_disabledLogEvent, m_disabled, zel::eventreport::EventReporting::reportingIdent());
         updateDisabledDisplay();
     });
     m_watch.copy(*m_pLowerLimitInput, m_lowerLimit);
@@ -66,7 +61,7 @@ CollisionProtection::~CollisionProtection() = default;
 
 void CollisionProtection::warning(bool active)
 {
-    m_reportFilter.reportState(m_warningEvent, active, ProcessIdent(kCollisionReportSource));
+    m_reportFilter.reportState(m_warningEvent, active, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void CollisionProtection::restartWarning()
@@ -129,7 +124,7 @@ void CollisionProtection::setDrilling(bool drilling)
 void CollisionProtection::updateDisabledDisplay()
 {
     m_reportFilter.reportState(m_disabledDisplayEvent, m_disabled && m_drilling,
-                               ProcessIdent(kCollisionReportSource));
+                               zel::eventreport::EventReporting::reportingIdent());
     if (!m_drilling) {
         warning(false);
     }

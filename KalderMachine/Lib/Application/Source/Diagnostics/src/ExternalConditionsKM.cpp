@@ -1,5 +1,6 @@
 #include "KMDiagnostics/ExternalConditionsKM.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
@@ -60,7 +61,7 @@ bool ExternalConditionsKM::isDrillStartAllowed()
         return true;
     }
     if (!m_autoPressActive) {
-        m_pIEventReport->report(m_stingerEvent, ProcessIdent(-3));
+        m_pIEventReport->report(m_stingerEvent, zel::eventreport::EventReporting::reportingIdent());
     }
     return m_autoPressActive;
 }
@@ -86,7 +87,7 @@ void PipeLoaderDiagnostics::supervise(long value, bool& raised, std::int32_t eve
     if (value > kCableLimit) {
         raised = false;
     } else if (!raised) {
-        m_pEventReport->report(eventId, ProcessIdent(-3));
+        m_pEventReport->report(eventId, zel::eventreport::EventReporting::reportingIdent());
         raised = true;
     }
 }

@@ -1,10 +1,8 @@
 #include "KMDiagnostics/LubeBoomFrameControl.h"
 
-namespace km::diagnostics {
+#include "Base/eventreport/EventReporting.h"
 
-namespace {
-constexpr std::int32_t kBoomFrameReportSource = -3;
-} // namespace
+namespace km::diagnostics {
 
 LubeBoomFrameControl::LubeBoomFrameControl(rb::IEventReport* eventReport, zel::time::ITimerService* timerService,
                                            zel::events::IEventService* eventService,
@@ -116,7 +114,7 @@ bool LubeBoomFrameControl::checkTemperature()
 
 void LubeBoomFrameControl::reportEvent(std::int32_t eventId)
 {
-    m_pEventReport->report(eventId, ProcessIdent(kBoomFrameReportSource));
+    m_pEventReport->report(eventId, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void LubeBoomFrameControl::raise(bool& flag, std::int32_t eventId)

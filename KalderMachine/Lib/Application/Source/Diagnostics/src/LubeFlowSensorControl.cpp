@@ -1,12 +1,9 @@
 #include "KMDiagnostics/LubeFlowSensorControl.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace km::diagnostics {
-
-namespace {
-constexpr std::int32_t kLubeFlowReportSource = -3;
-} // namespace
 
 LubeFlowSensorControl::LubeFlowSensorControl(
     IFlowSensor* lubeFlowSensor, rb::IEventReport* eventReport, zel::datapoint::FloatDatapoint* minFlowAtLowTemp,
@@ -48,7 +45,7 @@ void LubeFlowSensorControl::startupAlarm(bool alarm)
     }
     m_startupFlowAlarm = alarm;
     if (!m_drillingActive) {
-        m_pEventReport->reportState(EV_LUBE_STARTUP_FLOW, alarm, ProcessIdent(kLubeFlowReportSource));
+        m_pEventReport->reportState(EV_LUBE_STARTUP_FLOW, alarm, zel::eventreport::EventReporting::reportingIdent());
     }
 }
 

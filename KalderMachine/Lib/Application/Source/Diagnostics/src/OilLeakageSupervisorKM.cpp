@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "Base/eventreport/EventReporting.h"
 #include "QuorSystem/EventReportAdapter.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DeveloperLog.h"
@@ -10,8 +11,6 @@
 namespace km::diagnostics {
 
 namespace {
-
-constexpr std::int32_t kReportSource = -3;
 
 void append(ZelString& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -87,7 +86,7 @@ void OilLeakageSupervisorKM::withdrawLeakReport()
 {
     if (m_leakReported) {
         m_leakReported = false;
-        m_pEventReport->reportState(m_detectedEventId, false, ProcessIdent(kReportSource));
+        m_pEventReport->reportState(m_detectedEventId, false, zel::eventreport::EventReporting::reportingIdent());
     }
 }
 
@@ -135,7 +134,7 @@ bool OilLeakageSupervisorKM::evaluate()
     if (!sound && !m_leakReported) {
         writeDeveloperLogKind1(ZelString("LEAK DETECTED"), 0);
         m_leakReported = true;
-        m_pEventReport->reportState(m_detectedEventId, true, ProcessIdent(kReportSource));
+        m_pEventReport->reportState(m_detectedEventId, true, zel::eventreport::EventReporting::reportingIdent());
     }
     return sound;
 }
@@ -158,7 +157,8 @@ void OilLeakageSupervisorKM::onDatapointChanged(zel::datapoint::Datapoint& datap
     }
     if (m_disabledReported != !m_enabled) {
         m_disabledReported = !m_enabled;
-        m_pEventReport->reportState(m_disabledEventId, m_disabledReported, ProcessIdent(kReportSource));
+        m_pEventReport->reportState(m_disabledEventId, m_disabledReported,
+                                    zel::eventreport::EventReporting::reportingIdent());
     }
     resetAll();
 }

@@ -1,5 +1,6 @@
 #include "Misc/DerrickPlunch.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace kalder::misc {
@@ -28,7 +29,7 @@ DerrickPlunch::~DerrickPlunch() = default;
 void DerrickPlunch::key(bool pressed, bool lock)
 {
     if (m_derrickTilting) {
-        m_pEventReport->report(EV_AUTO_PLUNGE_AT_DERRICK_TILT, ProcessIdent(-3));
+        m_pEventReport->report(EV_AUTO_PLUNGE_AT_DERRICK_TILT, zel::eventreport::EventReporting::reportingIdent());
         return;
     }
     const bool value = pressed && m_enabled;

@@ -1,5 +1,6 @@
 #include "Misc/KMCompressorFsm.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "KMCompressorStates.h"
 #include "Misc/FsmBuilding.h"
 #include "Tools/StateNamed.h"
@@ -151,7 +152,7 @@ void KMCompressorFsm::switchOff()
 
 void KMCompressorFsm::reportHighTemperature(bool active)
 {
-    m_pEventReport->reportState(kEvTempAirCompressorGuard, active, ProcessIdent(kMiscReportSource));
+    m_pEventReport->reportState(kEvTempAirCompressorGuard, active, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void KMCompressorFsm::cyclicUpdate()

@@ -1,5 +1,7 @@
 #include "Misc/WaterMistSurveillance.h"
 
+#include "Base/eventreport/EventReporting.h"
+
 namespace kalder::misc {
 
 WaterMistSurveillance::WaterMistSurveillance(zel::events::IEventService* eventService,
@@ -47,7 +49,7 @@ void WaterMistSurveillance::supervise()
 void WaterMistSurveillance::errorAction()
 {
     m_pDrillCommandBroker->postCommand(kStopFeedLeaveRotationOn);
-    m_pEventReport->report(EV_AIRFLOW_WATERMIST_LOW, ProcessIdent(-3));
+    m_pEventReport->report(EV_AIRFLOW_WATERMIST_LOW, zel::eventreport::EventReporting::reportingIdent());
 }
 
 } // namespace kalder::misc

@@ -1,5 +1,6 @@
 #include "Operator/KMButtons.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "KMInterface/KMItemIds.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr const char* kButtonsSource = "KMButtons";
-constexpr std::int32_t kButtonsReportSource = -3;
 constexpr std::int32_t kPressed = 0;
 constexpr std::int32_t kReleased = 1;
 constexpr int kDrillCommandButton = 1;
@@ -173,7 +173,7 @@ void KMButtons::toggleDriveMotor()
     case 1:
     case 2:
         if (readBool(DBI_ROTATION_MOTOR_RUNNING)) {
-            m_pEventReport->report(EV_ROTATION_ON_AT_STOP_DRIVE, ProcessIdent(kButtonsReportSource));
+            m_pEventReport->report(EV_ROTATION_ON_AT_STOP_DRIVE, zel::eventreport::EventReporting::reportingIdent());
             return;
         }
         if (m_pRotationMotor->isPowerOn()) {
@@ -199,7 +199,7 @@ void KMButtons::toggleThrustMotor()
     case 1:
     case 2:
         if (readBool(DBI_GUI_THRUST_ON)) {
-            m_pEventReport->report(EV_THRUST_ON_AT_STOP_MOTOR, ProcessIdent(kButtonsReportSource));
+            m_pEventReport->report(EV_THRUST_ON_AT_STOP_MOTOR, zel::eventreport::EventReporting::reportingIdent());
             return;
         }
         m_pThrustMotor->stop();

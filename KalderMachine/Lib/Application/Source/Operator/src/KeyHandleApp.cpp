@@ -1,6 +1,9 @@
 #include "Operator/KeyHandleApp.h"
 
 #include "Base/Mail/AllocMail.h"
+#include "Base/alloc/OpControlProcess.h"
+#include "Base/eventreport/EventReporting.h"
+#include "Base/items/BaseDbTable.h"
 #include "Base/keyled/IKeyLed.h"
 #include "KMInterface/KMItemIds.h"
 #include "Operator/KeyMail.h"
@@ -15,9 +18,6 @@
 namespace {
 
 constexpr std::int32_t kKeyHandleSender = -2;
-// The base item DBI_ALLOC_BY_OP_NO: the panel that holds the machine.
-constexpr std::int32_t kKeyHandleAllocByOpNo = -29;
-constexpr std::int32_t kKeyHandleReportSource = -3;
 constexpr std::int32_t kAllocKeyCode = 32;
 constexpr std::int32_t kFirstKeyCode = 32;
 constexpr std::int32_t kLastKeyCode = 106;
@@ -53,7 +53,8 @@ std::int32_t KeyHandleApp::handleKey(std::int32_t code, std::int32_t state, std:
     // The first facade creates the key-LED drivers.
     static_cast<void>(IKeyLed());
     bool ok = false;
-    const std::int32_t allocated = m_db.getLong(DataBaseIdent(kKeyHandleAllocByOpNo, DataBaseIdent::kOwnUnit, 0), ok);
+    const std::int32_t allocated =
+        m_db.getLong(DataBaseIdent(BaseDbTable::DBI_ALLOC_BY_OP_NO, DataBaseIdent::kOwnUnit, 0), ok);
     bool forced = false;
     for (std::int32_t id : {DBI_DRI_FORCED_OUTPUT, DBI_PIPELOADER_FORCED_OUTPUT, DBI_KM_COMMON_FORCED_OUTPUT,
                             DBI_STINGERS_FORCED_OUTPUT, DBI_WRENCH_FORCED_OUTPUT}) {
@@ -82,7 +83,8 @@ std::int32_t KeyHandleApp::handleKey(std::int32_t code, std::int32_t state, std:
         if (readBool(DBI_PANEL_IS_CALIBRATED, panel)) {
             sendKey(code, KeyMail::kPressed);
         } else {
-            m_pEventReport->reportState(EV_PANEL_NOT_CALIBRATED, true, ProcessIdent(kKeyHandleReportSource));
+            m_pEventReport->reportState(EV_PANEL_NOT_CALIBRATED, true,
+                                        zel::eventreport::EventReporting::reportingIdent());
         }
     } else if (isSentKey(code)) {
         sendKey(code, state);
@@ -111,7 +113,7 @@ void KeyHandleApp::sendAllocation(bool allocate, std::int32_t panel) const
     ZelMail mail;
     mail.reset(kKeyHandleSender, -1, currentModuleIndex());
     alloc.toMail(mail);
-    MailServer::instance()->send(ProcessIdent(kOpControlProcess), mail);
+    MailServer::instance()->send(ProcessIdent(OpControlProcess::kProcessId), mail);
     alloc.toMail(mail);
     MailServer::instance()->send(ProcessIdent(m_destination), mail);
 }

@@ -4,6 +4,7 @@
 #include "Operator/KeyHandleApp.h"
 
 #include "Base/Mail/AllocMail.h"
+#include "Base/alloc/OpControlProcess.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "OperatorTestRig.h"
 #include "RBInterface/RigEventIds.h"
@@ -23,7 +24,7 @@ rigc::test::RecordingMailSink& contextSink()
 
 rigc::test::RecordingMailSink& opControlSink()
 {
-    static rigc::test::RecordingMailSink sink(KeyHandleApp::kOpControlProcess);
+    static rigc::test::RecordingMailSink sink(OpControlProcess::kProcessId);
     return sink;
 }
 

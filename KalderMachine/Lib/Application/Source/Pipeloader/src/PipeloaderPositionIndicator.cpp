@@ -1,5 +1,6 @@
 #include "Pipeloader/PipeloaderPositionIndicator.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace kalder::pipeloader {
@@ -7,7 +8,6 @@ namespace kalder::pipeloader {
 namespace {
 
 constexpr double kTolerance = 5.0;
-constexpr std::int32_t kReportSource = -3;
 
 } // namespace
 
@@ -31,7 +31,8 @@ PipeloaderPositionIndicator::PipeloaderPositionIndicator(zel::events::IEventServ
     m_watch.follow(*m_pEmergencyModePoint, [this] {
         m_emergencyMode = m_pEmergencyModePoint->get();
         if (m_systemUp) {
-            m_pEventReport->reportState(m_events.emergencyModeEventLog, m_emergencyMode, ProcessIdent(kReportSource));
+            m_pEventReport->reportState(m_events.emergencyModeEventLog, m_emergencyMode,
+                                        zel::eventreport::EventReporting::reportingIdent());
         }
     });
 }
@@ -42,7 +43,7 @@ void PipeloaderPositionIndicator::show(bool& reported, bool value, std::int32_t 
 {
     if (reported != value) {
         reported = value;
-        m_pEventReport->reportState(eventId, value, ProcessIdent(kReportSource));
+        m_pEventReport->reportState(eventId, value, zel::eventreport::EventReporting::reportingIdent());
     }
 }
 

@@ -1,8 +1,9 @@
 #include "KMQuorSystem/DbItemCalculator.h"
 
+#include "Base/items/BaseDbTable.h"
+
 namespace {
 
-constexpr std::int32_t kCalcDbLoadingParameters = -88;       // DBI_DB_LOADING_PARAMETERS
 constexpr std::int32_t kCalcFeedDirection = 1037;            // DBI_SW_FEED_DIRECTION
 constexpr std::int32_t kCalcDownreaming = 2131;              // DBI_DOWNREAMING_ACTIVE
 constexpr std::int32_t kCalcEncoderFactor = 20542;           // DBI_ABS_SWING_YOKE_ANGLE_ENC_FACTOR
@@ -90,7 +91,7 @@ void DbItemCalculator::onDbParamOrder(const DbParamOrder& order)
         onAbortPercent(base);
     } else if (id == kCalcDrillDirectionType) {
         onDrillDirection(order.getLong());
-    } else if (id == kCalcDbLoadingParameters) {
+    } else if (id == BaseDbTable::DBI_DB_LOADING_PARAMETERS) {
         m_parametersReady = !order.getBool();
         updateActiveStinger();
     } else if (id == kCalcActiveForce) {

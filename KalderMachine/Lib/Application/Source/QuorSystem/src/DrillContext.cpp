@@ -8,6 +8,7 @@
 #include "Base/Mail/AllocMail.h"
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/GuiPopupMail.h"
+#include "Base/eventreport/EventReporting.h"
 #include "DrillControl/RBDrillParam.h"
 #include "Hw/file_shell.h"
 #include "KMConfiguration/KMConf.h"
@@ -262,7 +263,7 @@ void DrillContext::checkEmergencyStop()
     if (!pressed && unitAlive) {
         return;
     }
-    m_pEventReport->report(kEmergencyStopEvent, ProcessIdent(-3));
+    m_pEventReport->report(kEmergencyStopEvent, zel::eventreport::EventReporting::reportingIdent());
     m_pEmergencyStopActivated->set(true);
     m_emergencyStopLatched = true;
     m_machine->drillFsm().emergencyStop();

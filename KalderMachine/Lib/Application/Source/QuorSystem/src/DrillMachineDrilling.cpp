@@ -4,6 +4,7 @@
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "Base/config/SystemConfiguration.h"
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/AccumulatedHlmCalculator.h"
 #include "DrillControl/AutomaticRodCounter.h"
 #include "DrillControl/PenetrationRateFilter.h"
@@ -88,9 +89,10 @@ void DrillMachineAssembly::buildDrilling()
         m_pEvents, m_drilling.heightPos, m_wrenching.crossheadPos.get(), m_input.drillDirection.get(),
         m_drilling.holeLengthLogger.get(), boolPoint(DBI_HLM_ON), floatPoint(DBI_HLM_POS_AT_MAKE),
         floatPoint(DBI_HLM_BACKED_BEFORE_BREAK), floatPoint(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE),
-        floatPoint(DBI_HOLE_LENGTH_M), boolPoint(kDbLoadingParameters)));
+        floatPoint(DBI_HOLE_LENGTH_M), boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS)));
     m_parts.keep(new AccumulatedHlmCalculator(
-        m_pEvents, *boolPoint(kDbLoadingParameters), *longPoint(DBI_DRI_REAMING_ON), *floatPoint(DBI_HOLE_LENGTH_M),
+        m_pEvents, *boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS), *longPoint(DBI_DRI_REAMING_ON),
+        *floatPoint(DBI_HOLE_LENGTH_M),
         *floatPoint(DBI_TOTAL_HOLE_LENGTH_M), *floatPoint(DBI_TOTAL_HOLE_LENGTH_REAMING_M),
         *floatPoint(DBI_TOTAL_HOLE_LENGTH_PILOTING_M)));
     auto* rodCountLogger = m_parts.keep(new ruDedu::tools::DebugLogger(longPoint(DBI_ARC_DEBUG_PRINT_DESTINATION)));

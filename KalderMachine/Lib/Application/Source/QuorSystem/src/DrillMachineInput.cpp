@@ -2,14 +2,12 @@
 // the assembly order of the machine.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
+#include "Base/items/BaseDbTable.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
 #include "RBInterface/RigDataPointIds.h"
 
 namespace {
-
-// Base-system item: the operator place that holds the machine.
-constexpr std::int32_t kAllocByOpNo = -29;
 
 // The drill lever of the operator panel.
 constexpr std::int32_t kDrillLeverUnit = 1;
@@ -46,7 +44,7 @@ void DrillMachineAssembly::buildOperatingMode()
     m_operating.allocKeyDataObj.reset(new km::allockey::KMAllocKeyDataObj(
         m_operating.leverStatus.get(), boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_HYDDRIVE_RUNNING),
         boolPoint(DBI_DIESEL_ENGINE_ON), boolPoint(DBI_DRILLING_ACTIVE), boolPoint(DBI_GUI_THRUST_ON),
-        longPoint(kAllocByOpNo)));
+        longPoint(BaseDbTable::DBI_ALLOC_BY_OP_NO)));
     m_operating.allocKeyFsm.reset(new km::allockey::KMAllocKeyFsm());
     m_operating.allocKeyData.reset(new km::allockey::KMAllocKeyData(m_operating.allocKeyFsm.get(), m_pEvents, m_pTimers,
                                                                     m_operating.allocKeyDataObj.get(), m_pConf,

@@ -1,5 +1,6 @@
 #include "KMQuorSystem/LeverProcess.h"
 
+#include "Base/items/BaseDbTable.h"
 #include "Base/keyled/IKeyLed.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
@@ -10,8 +11,6 @@
 namespace {
 
 const char kLeverProcessSource[] = "KalderMachine\\Lib\\Application\\Source\\QuorSystem\\LeverProcess";
-// The base item DBI_ALLOC_BY_OP_NO: the panel that holds the machine.
-constexpr std::int32_t kLeverAllocByOpNo = -29;
 constexpr float kCentredBound = 0.00001f;
 
 constexpr std::int32_t kDigitalLeverInputs[] = {DBI_DIGLEV_V___RIGHT, DBI_DIGLEV_V____LEFT, DBI_DIGLEV_V______UP,
@@ -51,7 +50,7 @@ LeverProcess::LeverProcess(const kalder::KMConf& conf, const SystemConfiguration
     m_panelPresent[0] = system.isDisplayConfigured(0);
     m_panelPresent[1] = system.isDisplayConfigured(1);
     buildConnections();
-    m_pAllocationProcess = new LeverAllocationProcess(0, m_connections, kLeverAllocByOpNo);
+    m_pAllocationProcess = new LeverAllocationProcess(0, m_connections, BaseDbTable::DBI_ALLOC_BY_OP_NO);
 }
 
 void LeverProcess::buildConnections()
@@ -101,7 +100,7 @@ void LeverProcess::subscribeItems()
     }
     // The measure-while-drilling check reads the levers of the panel that
     // holds the machine, so it follows the allocation.
-    m_db.subscribe(leverElement(kLeverAllocByOpNo, 0), getProcessIdent(), false, true);
+    m_db.subscribe(leverElement(BaseDbTable::DBI_ALLOC_BY_OP_NO, 0), getProcessIdent(), false, true);
 }
 
 void LeverProcess::handleMail(ZelMail& mail)
@@ -161,7 +160,7 @@ void LeverProcess::handleOrder(const DbParamOrder& order)
         writeLong(DBI_DIGITAL_LEVER, 1, pressed ? (word | 0x10) : (word & ~0x10));
         break;
     }
-    case kLeverAllocByOpNo:
+    case BaseDbTable::DBI_ALLOC_BY_OP_NO:
         m_allocatedPanel = order.getLong() == 1 ? 1 : 0;
         break;
     default:

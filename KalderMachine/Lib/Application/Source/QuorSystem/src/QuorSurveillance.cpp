@@ -1,12 +1,18 @@
 #include "KMQuorSystem/QuorSurveillance.h"
 
 #include "Base/Mail/GuiPopupMail.h"
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
 
-constexpr std::int32_t kSurveillanceReportSource = -3;
 constexpr std::int32_t kMsPerMinute = 60000;
+
+// The reporting process, with this module's index.
+ProcessIdent boomReportSource()
+{
+    return ProcessIdent(zel::eventreport::EventReporting::kReportingProcess, 0, currentModuleIndex());
+}
 
 } // namespace
 
@@ -57,7 +63,7 @@ void QuorSurveillance::check()
     if (!m_warningGiven) {
         if (m_stopWatch.getTime() > m_idleTimeMs - kWarningBeforeMs) {
             m_warningGiven = true;
-            m_pEventReport->report(m_warningEventId, ProcessIdent(kSurveillanceReportSource, 0, currentModuleIndex()));
+            m_pEventReport->report(m_warningEventId, boomReportSource());
             sendGuiPopupChoice(kPopupProcess, kPopupText, kPopupValue, 0, 1);
         }
         return;
@@ -80,6 +86,6 @@ void QuorSurveillance::handle(const kalder::misc::EvShutdownQuorSystem&)
 void QuorSurveillance::shutDown()
 {
     m_idleTiming = false;
-    m_pEventReport->report(m_shutdownEventId, ProcessIdent(kSurveillanceReportSource, 0, currentModuleIndex()));
+    m_pEventReport->report(m_shutdownEventId, boomReportSource());
     m_pShutdownOutput->set(true);
 }

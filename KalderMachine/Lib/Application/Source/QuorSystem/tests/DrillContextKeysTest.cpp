@@ -23,6 +23,7 @@
 #include "Alloc/RigCommonAllocationMail.h"
 #include "Base/Mail/AllocMail.h"
 #include "Base/Mail/StatusBarMail.h"
+#include "Base/alloc/OpControlProcess.h"
 #include "Base/config/SystemConfiguration.h"
 #include "Base/keyled/IKeyLed.h"
 #include "Base/keys/IKeyMap.h"
@@ -169,7 +170,7 @@ rigc::test::RecordingMailSink& sink(std::int32_t process)
     }
     static rigc::test::RecordingMailSink* const display = new rigc::test::RecordingMailSink(kDisplayProcess);
     static rigc::test::RecordingMailSink* const opControl =
-        new rigc::test::RecordingMailSink(KeyHandleApp::kOpControlProcess);
+        new rigc::test::RecordingMailSink(OpControlProcess::kProcessId);
     static rigc::test::RecordingMailSink* const move = new rigc::test::RecordingMailSink(DrillContext::kMoveProcess);
     return process == kDisplayProcess ? *display : process == DrillContext::kMoveProcess ? *move : *opControl;
 }
@@ -184,7 +185,7 @@ public:
     {
         rig = new kmtest::MachineCycleRig();
         for (std::int32_t process :
-             {kDisplayProcess, kCciProcess, DrillContext::kMoveProcess, KeyHandleApp::kOpControlProcess}) {
+             {kDisplayProcess, kCciProcess, DrillContext::kMoveProcess, OpControlProcess::kProcessId}) {
             sink(process).take();
         }
         // The base start-up: the system configuration with the CCI, the
@@ -354,7 +355,7 @@ public:
     Names opControl()
     {
         Names requests;
-        for (ZelMail mail : sink(KeyHandleApp::kOpControlProcess).take()) {
+        for (ZelMail mail : sink(OpControlProcess::kProcessId).take()) {
             if (mail.getMsgId() == AllocMail::kMessageId) {
                 AllocMail alloc;
                 alloc.fromMail(mail);

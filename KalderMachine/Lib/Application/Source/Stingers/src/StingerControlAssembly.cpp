@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/OwnUnitItems.h"
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/RBLever.h"
@@ -24,8 +25,6 @@ namespace kalder::stinger {
 
 namespace {
 
-// DBI_DB_LOADING_PARAMETERS of the base items.
-constexpr std::int32_t kStingerDbLoadingParameters = -88;
 constexpr int kStingerGroupValveUser = 5;
 constexpr std::int32_t kRigInclinometerEvent = 140;
 constexpr std::int32_t kDerrickInclinometerEvent = 20005;  // EV_DERRICK_ANGLE_WARNING
@@ -147,7 +146,7 @@ StingerActiveConfiguration* buildActiveConfiguration(StingerControlParts& parts,
     return parts.keep(new StingerActiveConfiguration(
         active, passive, &items.boolPoint(level.activeEnabled[0]), &items.boolPoint(level.activeEnabled[1]),
         &items.boolPoint(level.activeEnabled[2]), &items.boolPoint(level.activeEnabled[3]),
-        &items.boolPoint(level.changeable), &items.boolPoint(kStingerDbLoadingParameters)));
+        &items.boolPoint(level.changeable), &items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS)));
 }
 
 } // namespace

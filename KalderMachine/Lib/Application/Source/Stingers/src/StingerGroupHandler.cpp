@@ -11,7 +11,6 @@
 namespace kalder::stinger {
 
 namespace {
-constexpr std::int32_t kStingerGroupReportSource = -3;
 constexpr double kStingerOutPressure = 6.0;
 } // namespace
 
@@ -300,7 +299,7 @@ bool StingerGroupHandler::checkContactLost(int kind)
 
 void StingerGroupHandler::report(int eventId, bool state)
 {
-    zel::eventreport::reportEventState(eventId, state, ProcessIdent(kStingerGroupReportSource));
+    zel::eventreport::reportEventState(eventId, state);
 }
 
 int StingerGroupHandler::supervisePressure(int abortEventId, int warningEventId, int allowedCount)

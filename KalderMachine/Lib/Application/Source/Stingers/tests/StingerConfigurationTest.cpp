@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/items/BaseDbTable.h"
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "MiscTest/SettableFlowSensor.h"
@@ -18,8 +19,6 @@ namespace {
 
 using kalder::stinger::StingerActiveConfiguration;
 
-// DBI_DB_LOADING_PARAMETERS of the base items.
-constexpr std::int32_t kDbLoadingParametersItem = -88;
 constexpr std::int32_t kBaseEnabled[] = {
     DBI_IS_BASE_STINGER_FRONT_LEFT_ACTIVE_ENABLED, DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED,
     DBI_IS_BASE_STINGER_REAR_LEFT_ACTIVE_ENABLED, DBI_IS_BASE_STINGER_REAR_RIGHT_ACTIVE_ENABLED};
@@ -42,7 +41,7 @@ protected:
         }
         kmtest::presetItems({{DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE, false},
                              {DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE, false},
-                             {kDbLoadingParametersItem, false}});
+                             {BaseDbTable::DBI_DB_LOADING_PARAMETERS, false}});
         base = make(&baseActive, &basePassive, kBaseEnabled, DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE);
         top = make(&topActive, &topPassive, kTopEnabled, DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE);
         rig.onContext([this] {
@@ -58,7 +57,7 @@ protected:
             return new StingerActiveConfiguration(active, passive, rig.boolPoint(enabled[0]),
                                                   rig.boolPoint(enabled[1]), rig.boolPoint(enabled[2]),
                                                   rig.boolPoint(enabled[3]), rig.boolPoint(changeable),
-                                                  rig.boolPoint(kDbLoadingParametersItem));
+                                                  rig.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS));
         });
     }
     void changeable(bool on)
@@ -96,8 +95,8 @@ TEST_F(StingerActiveConfigurationTest, ChangesOnlyWhileChangeable)
 {
     // Nothing taken yet: a refused change leaves the stored choice alone.
     rig.setBool(DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED, false);
-    rig.setBool(kDbLoadingParametersItem, true);
-    rig.setBool(kDbLoadingParametersItem, false);
+    rig.setBool(BaseDbTable::DBI_DB_LOADING_PARAMETERS, true);
+    rig.setBool(BaseDbTable::DBI_DB_LOADING_PARAMETERS, false);
     rig.cycle();
     EXPECT_FALSE(rig.getBool(DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED));
     EXPECT_TRUE(rig.getBool(DBI_IS_BASE_STINGER_FRONT_LEFT_ACTIVE_ENABLED));
@@ -149,9 +148,9 @@ TEST_F(StingerActiveConfigurationTest, RefusesToLeaveTooFewCornersHeld)
 TEST_F(StingerActiveConfigurationTest, TheEndOfParameterLoadingAppliesTheItems)
 {
     changeable(true);
-    rig.setBool(kDbLoadingParametersItem, true);
+    rig.setBool(BaseDbTable::DBI_DB_LOADING_PARAMETERS, true);
     EXPECT_EQ((std::vector<bool>{false, false, false, false}), baseStates());
-    rig.setBool(kDbLoadingParametersItem, false);
+    rig.setBool(BaseDbTable::DBI_DB_LOADING_PARAMETERS, false);
     EXPECT_EQ((std::vector<bool>{true, true, true, true}), baseStates());
 }
 

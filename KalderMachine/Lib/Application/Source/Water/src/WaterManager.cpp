@@ -1,5 +1,6 @@
 #include "Water/WaterManager.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "QuorSystem/EventReportAdapter.h"
 #include "Water/WaterEventIds.h"
 #include "Water/WaterEvents.h"
@@ -80,7 +81,7 @@ void WaterManager::startCleaning()
         m_muckChuteBefore = m_pWaterComponentMuchChute->isActive();
     }
     m_cleaningMode = true;
-    m_pEventReport->reportState(kEvWaterSystemCleaningMode, true, ProcessIdent(kWaterReportSource));
+    m_pEventReport->reportState(kEvWaterSystemCleaningMode, true, zel::eventreport::EventReporting::reportingIdent());
     m_pWaterComponentBailing->setActive(false);
     m_pWaterComponentDumpValveOilCooling->setActive(true);
     m_pWaterComponentMuchChute->setActive(true);
@@ -90,7 +91,7 @@ void WaterManager::endCleaning()
 {
     const bool wasCleaning = m_cleaningMode;
     m_cleaningMode = false;
-    m_pEventReport->reportState(kEvWaterSystemCleaningMode, false, ProcessIdent(kWaterReportSource));
+    m_pEventReport->reportState(kEvWaterSystemCleaningMode, false, zel::eventreport::EventReporting::reportingIdent());
     m_pWaterComponentBailing->setActive(wasCleaning ? m_bailingBefore : true);
     m_pWaterComponentDumpValveOilCooling->setActive(wasCleaning && m_dumpValveBefore);
     m_pWaterComponentMuchChute->setActive(wasCleaning && m_muckChuteBefore);

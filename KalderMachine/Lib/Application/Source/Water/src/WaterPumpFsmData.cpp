@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/eventreport/EventReporting.h"
 #include "Misc/KeyLedFacade.h"
 #include "Water/WaterEventIds.h"
 
@@ -202,7 +203,7 @@ void WaterPumpFsmData::buttonReleased(const boost::intrusive_ptr<zel::events::Ev
 
 void WaterPumpFsmData::InternalEventHandler::handle(const EvPumpHighPressureTimeOut& event)
 {
-    m_pOwner->reportState(kEvWaterPressureHigh, true, ProcessIdent(kWaterReportSource));
+    m_pOwner->reportState(kEvWaterPressureHigh, true, zel::eventreport::EventReporting::reportingIdent());
     m_pOwner->forward(event);
 }
 

@@ -1,17 +1,9 @@
 #include "WaterPumpStates.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "Water/WaterEventIds.h"
 
 namespace kalder::water {
-
-namespace {
-
-ProcessIdent waterPumpSource()
-{
-    return ProcessIdent(kWaterReportSource);
-}
-
-} // namespace
 
 void WaterPumpState::onEntry(const zel::events::Event& event)
 {
@@ -49,8 +41,8 @@ void SWaterPumpStart::onExit(const zel::events::Event&)
 
 void SWaterPumpAborted::onExit(const zel::events::Event&)
 {
-    getFsm()->reportState(kEvWaterPressureLow, false, waterPumpSource());
-    getFsm()->reportState(kEvWaterPressureHigh, false, waterPumpSource());
+    getFsm()->reportState(kEvWaterPressureLow, false, zel::eventreport::EventReporting::reportingIdent());
+    getFsm()->reportState(kEvWaterPressureHigh, false, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void SWaterPumpEmergencyStop::entered(const zel::events::Event&)
@@ -69,7 +61,7 @@ void SWaterPumpButtonEnabledAction::action(const EvExecuteLevel_2&)
 {
     data().superviseHighPressure();
     if (!data().isPressureBeforePumpOk()) {
-        data().reportState(kEvWaterPressureLow, true, waterPumpSource());
+        data().reportState(kEvWaterPressureLow, true, zel::eventreport::EventReporting::reportingIdent());
         data().dispatch(EvWaterPumpLowPressure::prototype());
     }
 }
@@ -94,7 +86,7 @@ void SWaterPumpStartAction::action(const EvExecute&)
 void SWaterPumpRunningOkAction::action(const EvExecute&)
 {
     if (!data().isPressureAfterPumpOk()) {
-        data().reportState(kEvWaterPressureLow, true, waterPumpSource());
+        data().reportState(kEvWaterPressureLow, true, zel::eventreport::EventReporting::reportingIdent());
         data().dispatch(EvWaterPumpLowPressure::prototype());
     }
     if (!data().isWaterRequested()) {
@@ -107,7 +99,7 @@ void SWaterPumpButtonDisabled_EvWaterpumpOnOffPressed_Action::action(const EvWat
     if (data().isPressureBeforePumpOk()) {
         data().dispatch(EvWaterPumpButtonEnable::prototype());
     } else {
-        data().reportState(kEvWaterPressureLow, true, waterPumpSource());
+        data().reportState(kEvWaterPressureLow, true, zel::eventreport::EventReporting::reportingIdent());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Wrenches/KMMuckChuteOutputs.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace kalder::misc {
@@ -43,7 +44,8 @@ void KMMuckChuteOutputs::checkInterlock()
         return;
     }
     m_pOutputs->setMuckChuteDown(false);
-    m_pEventReport->report(kalder::wrenches::kEvUpperWrenchInterlockedMuckChute, ProcessIdent(-3));
+    m_pEventReport->report(kalder::wrenches::kEvUpperWrenchInterlockedMuckChute,
+                           zel::eventreport::EventReporting::reportingIdent());
     m_downRequested = false;
 }
 

@@ -1,5 +1,6 @@
 #include "Wrenches/WrenchControl.h"
 
+#include "Base/eventreport/EventReporting.h"
 #include "DrillControl/OwnUnitItems.h"
 #include "KMInterface/KMItemIds.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -12,7 +13,6 @@ namespace kalder::wrenches {
 
 namespace {
 
-constexpr std::int32_t kReportSource = -3;
 constexpr int kFrontLockUser = 0;
 constexpr int kRearLockUser = 1;
 
@@ -137,7 +137,7 @@ bool WrenchControl::isOpenAllowed()
         return !m_openInterlocked;
     }
     if (m_interlockReportArmed && (m_openFrontCopy || m_openRearCopy) && !m_openInterlocked) {
-        m_pEventReport->report(kEvUpperWrenchInterlockedMuckChute, ProcessIdent(kReportSource));
+        m_pEventReport->report(kEvUpperWrenchInterlockedMuckChute, zel::eventreport::EventReporting::reportingIdent());
         m_interlockReportArmed = false;
     }
     return false;
@@ -259,7 +259,7 @@ void WrenchControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
     } else if (&datapoint == m_pInterlockDisabledPoint) {
         m_interlockDisabled = m_pInterlockDisabledPoint->get();
         m_pEventReport->reportState(kEvUpperWrenchMuckChuteDisableInterlock, m_interlockDisabled,
-                                    ProcessIdent(kReportSource));
+                                    zel::eventreport::EventReporting::reportingIdent());
     }
 }
 

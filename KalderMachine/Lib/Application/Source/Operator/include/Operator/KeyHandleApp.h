@@ -26,8 +26,6 @@
 
 class KeyHandleApp : public IKeyHandle {
 public:
-    static constexpr std::int32_t kOpControlProcess = -12;
-
     // Null report: the base system's event log.
     explicit KeyHandleApp(std::int32_t destination, rb::IEventReport* eventReport = nullptr);
 

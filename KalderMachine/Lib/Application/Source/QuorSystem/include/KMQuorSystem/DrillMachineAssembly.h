@@ -195,7 +195,6 @@ private:
     static std::int32_t cycleTimeMs();
 
     static constexpr std::int32_t kDriForcedOutputItem = -32613;
-    static constexpr std::int32_t kDbLoadingParameters = -88;
 
     kalder::KMConf* m_pConf;
     rb::IEventReport* m_pEventReport;

@@ -11,7 +11,6 @@
 namespace kalder::stinger {
 
 namespace {
-constexpr std::int32_t kInclinometerReportSource = -3;
 constexpr std::uint32_t kInclinometerFilterLength = 8;
 constexpr double kInclinometerPi = 3.141592653589793;
 } // namespace
@@ -82,7 +81,7 @@ void KMInclinometerAlarms::supervise(bool enabled)
 {
     if (!enabled) {
         if (m_alarmActive) {
-            zel::eventreport::reportEventState(m_eventId, false, ProcessIdent(kInclinometerReportSource));
+            zel::eventreport::reportEventState(m_eventId, false);
             m_alarmActive = false;
         }
         return;
@@ -102,7 +101,7 @@ void KMInclinometerAlarms::supervise(bool enabled)
 
 void KMInclinometerAlarms::setAlarm(bool on)
 {
-    zel::eventreport::reportEventState(m_eventId, on, ProcessIdent(kInclinometerReportSource));
+    zel::eventreport::reportEventState(m_eventId, on);
     m_alarmActive = on;
     if (m_publishEvent && on) {
         m_pEventService->publish(EvDerrickInclinometerAlarm::prototype());
@@ -116,7 +115,7 @@ void KMInclinometerAlarms::setStartValues()
     m_pStartValueX->set(static_cast<float>(m_startValueX));
     m_pStartValueY->set(static_cast<float>(m_startValueY));
     if (m_alarmActive) {
-        zel::eventreport::reportEventState(m_eventId, false, ProcessIdent(kInclinometerReportSource));
+        zel::eventreport::reportEventState(m_eventId, false);
         m_alarmActive = false;
     }
 }

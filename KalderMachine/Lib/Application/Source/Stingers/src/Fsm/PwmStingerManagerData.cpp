@@ -188,7 +188,7 @@ void PwmStingerManagerData::checkPressureSensorCables()
     for (PressureSensorCheck& check : m_pressureChecks) {
         const bool good = check.raw->get() > kCableBrokenRaw;
         if (good != check.good) {
-            zel::eventreport::reportEventState(check.eventId, !good, stingerReportSource());
+            zel::eventreport::reportEventState(check.eventId, !good);
             check.good = good;
         }
     }

@@ -1,5 +1,7 @@
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 
+#include "Base/eventreport/EventReporting.h"
+
 namespace kalder::stinger {
 
 namespace {
@@ -80,7 +82,7 @@ void PwmStingerManagerFsmData::superviseStingerMovement()
 {
     const bool exceeded = m_pMoveSurveillance->isVolumeExceeded();
     if (exceeded && !m_movementAlarm) {
-        reportEvent(kMoveDetectedEvent, true, stingerReportSource());
+        reportEvent(kMoveDetectedEvent, true, zel::eventreport::EventReporting::reportingIdent());
         dispatch(EvStingersMovementVolumeAlarm::prototype());
     }
     m_movementAlarm = exceeded;

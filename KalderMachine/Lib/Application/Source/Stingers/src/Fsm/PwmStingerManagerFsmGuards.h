@@ -5,6 +5,7 @@
 #ifndef STINGERS_SRC_FSM_PWMSTINGERMANAGERFSMGUARDS_H
 #define STINGERS_SRC_FSM_PWMSTINGERMANAGERFSMGUARDS_H
 
+#include "Base/eventreport/EventReporting.h"
 #include "Hw/ZelStopWatch.h"
 #include "Stingers/Fsm/IPwmStingerManagerFsmData.h"
 #include "Stingers/StingerEvents.h"
@@ -66,7 +67,8 @@ struct TopOutBaseRockContact {
             return false;
         }
         if (d.isRockContactLostReported()) {
-            d.reportEvent(20641, false, stingerReportSource());  // EV_STINGER_ROCKCONTACT_LOST
+            // EV_STINGER_ROCKCONTACT_LOST
+            d.reportEvent(20641, false, zel::eventreport::EventReporting::reportingIdent());
         }
         return true;
     }
@@ -101,7 +103,7 @@ private:
                 return true;
             }
             if (guardsupport::takeGuardReport(m_reportWatch)) {
-                m_pContext->reportEventMessage(Rule::kRefusal, stingerReportSource());
+                m_pContext->reportEventMessage(Rule::kRefusal, zel::eventreport::EventReporting::reportingIdent());
             }
             return false;
         }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Base/eventreport/EventReporting.h"
 #include "Stingers/Fsm/IPwmStingerManagerFsmData.h"
 
 namespace kalder::stinger::fsmsupport {
@@ -63,12 +64,12 @@ inline void resetContactAll(IPwmStingerManagerFsmData& data)
 
 inline void report(IPwmStingerManagerFsmData& data, std::int32_t eventId, bool active)
 {
-    data.reportEvent(eventId, active, stingerReportSource());
+    data.reportEvent(eventId, active, zel::eventreport::EventReporting::reportingIdent());
 }
 
 inline void reportMessage(IPwmStingerManagerFsmData& data, std::int32_t eventId)
 {
-    data.reportEventMessage(eventId, stingerReportSource());
+    data.reportEventMessage(eventId, zel::eventreport::EventReporting::reportingIdent());
 }
 
 inline void clearAbortReports(IPwmStingerManagerFsmData& data)

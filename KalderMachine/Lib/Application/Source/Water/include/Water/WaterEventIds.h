@@ -1,5 +1,4 @@
-// The machine events the water system reports, and the process id its
-// reports name as their source.
+// The machine events the water system reports.
 #ifndef WATER_WATEREVENTIDS_H
 #define WATER_WATEREVENTIDS_H
 
@@ -13,7 +12,6 @@ inline constexpr std::int32_t kEvWaterSystemCleaningMode = 20020;
 inline constexpr std::int32_t kEvWaterPressureLow = 20635;
 // EV_WATER_PRESSURE_HIGH
 inline constexpr std::int32_t kEvWaterPressureHigh = 20650;
-inline constexpr std::int32_t kWaterReportSource = -3;
 
 } // namespace kalder::water
 

@@ -69,12 +69,6 @@ public:
     virtual void putStopDrillCommand() = 0;
 };
 
-// The report source of the stinger control.
-inline ProcessIdent stingerReportSource()
-{
-    return ProcessIdent(-3);
-}
-
 } // namespace kalder::stinger
 
 #endif
