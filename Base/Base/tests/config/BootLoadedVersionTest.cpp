@@ -22,6 +22,7 @@
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "config/ConfigTestSupport.h"
 #include "module/FixedIdentity.h"
+#include "database/KeyModuleInfo.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ protected:
         if (!OSH_isInitialised()) {
             OSH_init("VersionTests", false);
         }
-        ModuleInfoProvider::instance()->setModuleInfo(&info);
         BaseDbTable rows(table);
         database = std::make_unique<StandAloneDataBase>(&table, &nvMemory);
         access = std::make_unique<DataBaseAccess>(database.get());
@@ -45,7 +45,6 @@ protected:
     ~BootLoadedVersionTest() override
     {
         PersistentData::resetForTesting();
-        ModuleInfoProvider::instance()->setModuleInfo(nullptr);
     }
     std::string text(std::int32_t id)
     {
@@ -63,6 +62,8 @@ protected:
 
     basetest::FixedIdentity identity{1};
     BaseModuleInfo info;
+    // Taken back also when the constructor throws.
+    const InstalledModuleInfo installed{info};
     DataBaseTable table;
     zel::memory::Ram nvMemory;
     zel::memory::Ram persistent;

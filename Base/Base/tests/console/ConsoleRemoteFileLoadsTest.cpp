@@ -108,6 +108,7 @@ TEST_F(ConsoleRemoteFileLoadsTest, BcfileSendsOnceToEveryListedModule)
     EXPECT_TRUE(run("bcfile SLOT2\\b.txt bo_2//NO_SUCH SLOT1\\dest\\b.txt").empty());
     EXPECT_EQ(std::vector<std::string>{"b.txt 3 -> 1 0 -1 dest\\b.txt 2 packed progress"}, can.broadcasts);
     EXPECT_TRUE(run("bcfile SLOT2\\b.txt BO_2").empty());
+    ASSERT_FALSE(can.broadcasts.empty());
     EXPECT_EQ("b.txt 3 -> 1 b.txt 3 packed progress", can.broadcasts.back());
     EXPECT_TRUE(network.broadcasts.empty());
 }

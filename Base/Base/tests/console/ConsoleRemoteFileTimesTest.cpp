@@ -97,6 +97,7 @@ TEST_F(ConsoleRemoteFileTimesTest, OtherModulesAnswerThroughTheHandlerOfTheirTra
 
     // Times of fewer than two characters stay unchanged.
     EXPECT_TRUE(run("setfiletimee BO_2\\\\z.txt x 2020-05-17T08:30:00 -").empty());
+    ASSERT_FALSE(network.files.calls.empty());
     EXPECT_EQ("set z.txt 1 - 2020/0 -", network.files.calls.back());
     EXPECT_EQ(std::vector<std::string>{"Can't set file time"}, run("setfiletimec BO_2\\\\z.txt 2020-13"));
     EXPECT_EQ(1u, can.files.calls.size());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "Base/dftteventreport/DFTTEventLogProcessFactory.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/Mail/ReportMail.h"
@@ -27,9 +31,11 @@ struct FactoryTestUnits : modulemonitor::IMonitoredUnits {
     std::int32_t getModulesUnder(std::int32_t, ZelList<std::int32_t>& units) const override { return none(units); }
 };
 
-} // namespace
-
-TEST(DFTTEventLogProcessFactoryTest, TheReportIsBuiltOnceAndServesItsReaders)
+// In a program of its own: the factory's report, process and monitor
+// process are the program's for the rest of its life, and the process
+// takes the id of every other DFTT event log process. Answers the number
+// of the first check that failed.
+int factoryBuildsTheReportOnce()
 {
     proctest::ensureShell();
     for (std::int32_t id : {DFTTEventLogProcess::kProcessId, modulemonitor::MonitorProcess::kProcessId,
@@ -42,18 +48,25 @@ TEST(DFTTEventLogProcessFactoryTest, TheReportIsBuiltOnceAndServesItsReaders)
     zel::log::SingletonLogService::setProcessIdent(ProcessIdent(proctest::localId(-176)));
     static FactoryTestUnits units;
     DFTTEventLogProcessFactory* factory = DFTTEventLogProcessFactory::instance();
-    EXPECT_EQ(nullptr, factory->getHandler());
+    if (factory->getHandler() != nullptr) {
+        return 1;
+    }
     factory->createDFTTEventLogProcess(units);
-    ASSERT_NE(nullptr, factory->getHandler());
-    ASSERT_NE(nullptr, factory->getProcess());
-    ASSERT_NE(nullptr, factory->getMonitorProcess());
-    EXPECT_EQ(1U, factory->getMonitorProcess()->getMonitorCount());
-    EXPECT_STREQ("DFTTMonitorProcess", factory->getMonitorProcess()->getName().c_str());
+    if (factory->getHandler() == nullptr || factory->getProcess() == nullptr ||
+        factory->getMonitorProcess() == nullptr) {
+        return 2;
+    }
+    if (factory->getMonitorProcess()->getMonitorCount() != 1 ||
+        std::string(factory->getMonitorProcess()->getName().c_str()) != "DFTTMonitorProcess") {
+        return 3;
+    }
 
     // A second build is refused and changes nothing.
     DFTTEventHandler* handler = factory->getHandler();
     factory->createDFTTEventLogProcess(units);
-    EXPECT_EQ(handler, factory->getHandler());
+    if (factory->getHandler() != handler) {
+        return 4;
+    }
 
     // The process stores the reports its handler knows and lists them.
     factory->getProcess()->resume();
@@ -66,7 +79,16 @@ TEST(DFTTEventLogProcessFactoryTest, TheReportIsBuiltOnceAndServesItsReaders)
     reader->send(factory->getProcess()->getProcessIdent(), DFTTLogRequestMail(0, 0, 0));
     const std::vector<DFTTEventEntry> entries =
         reader->listing<DFTTLogEntryMail>(DFTTEndOfLogMail::kMessageId);
-    ASSERT_EQ(1U, entries.size());
-    EXPECT_EQ(12, entries[0].m_eventId);
-    EXPECT_EQ(DFTTEventEntry::kModuleLog, entries[0].m_logKind);
+    if (entries.size() != 1) {
+        return 5;
+    }
+    return entries[0].m_eventId == 12 && entries[0].m_logKind == DFTTEventEntry::kModuleLog ? 0 : 6;
+}
+
+} // namespace
+
+TEST(DFTTEventLogProcessFactoryTest, TheReportIsBuiltOnceAndServesItsReaders)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(factoryBuildsTheReportOnce()), ::testing::ExitedWithCode(0), "");
 }

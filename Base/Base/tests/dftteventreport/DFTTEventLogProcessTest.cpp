@@ -12,14 +12,12 @@
 #include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/dftteventreport/modulemonitor/MonitorProcess.h"
 #include "Base/iomonitor/IoMonitorEvents.h"
-#include "Hw/NvRam.h"
-#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
-#include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
+#include "canopen/SdoTestDataBase.h"
 #include "dftteventreport/DFTTTestSupport.h"
 #include "eventreport/MailboxReader.h"
 
@@ -51,18 +49,20 @@ public:
 
 // The three logs on in-memory databases, the handler on a manual clock,
 // and the one DFTT event log process of the test program with its readers,
-// the monitor process (-288) and the display (-4).
+// the monitor process (-288) and the display (-4). The process keeps its
+// clearing mark in the rig's own database: the program's may already be
+// another test's, or the built-in one, and has no such item.
 struct DfttLogRig {
     DfttLogRig()
         : handler(logs.systemLog, logs.moduleLog, logs.signalLog, [this] { return now(); })
     {
-        GlobalDataBaseFactory::instance()->setDataBase(&database);
+        database.addNumber(DFTTEventLogProcess::kLogClearedItem, DB_KIND_BOOL, 0);
         for (std::int32_t id = 1; id <= 20; ++id) {
             handler.addReportEventId(id);
         }
         handler.enableLogging();
         proctest::localId(DFTTEventLogProcess::kProcessId);
-        process = new DFTTEventLogProcess(handler, &exportFiles, &dispatcher);
+        process = new DFTTEventLogProcess(handler, &exportFiles, &dispatcher, &database);
         handler.setLiveReporting(process);
         process->resume();
     }
@@ -108,16 +108,11 @@ struct DfttLogRig {
 
     std::mutex clockMutex;
     std::int32_t seconds = 0;
-    // The program's database, with the item that marks the clearing.
-    bool itemsAdded = [] {
+    bool shellReady = [] {
         proctest::ensureShell();
-        DataBaseTable::instance()->addItem(DataBaseTableItem(
-            DFTTEventLogProcess::kLogClearedItem, "DBI_DFTT_LOG_CLEARED", 2, 1, 0, 1, 0, 0, 1, 0, nullptr, -1));
         return true;
     }();
-    zel::memory::BufferMemoryDevice device{6, 32768};
-    NvRam nvRam{&device};
-    StandAloneDataBase database{DataBaseTable::instance(), &nvRam};
+    sdotest::TestDataBase database;
     dftttest::InMemoryLogs logs;
     DFTTEventHandler handler;
     ertest::SwitchableExportFiles exportFiles;
@@ -145,6 +140,22 @@ std::vector<std::int32_t> eventIdsOf(const std::vector<DFTTEventEntry>& entries)
 }
 
 } // namespace
+
+// Whatever database the program has by then (another test's, the built-in
+// one, or here one registered first), the process marks the clearing in
+// the one it was given.
+TEST(DFTTEventLogProcessTest, TheClearingIsMarkedInTheGivenDatabase)
+{
+    GlobalDataBaseFactory* const factory = GlobalDataBaseFactory::instance();
+    if (!factory->hasDataBase()) {
+        // Never destroyed, as the program's database.
+        static sdotest::TestDataBase* const programs = new sdotest::TestDataBase();
+        factory->setDataBase(programs);
+    }
+    DfttLogRig& r = dfttRig();
+    EXPECT_EQ(1.0, r.database.number(DFTTEventLogProcess::kLogClearedItem));
+    EXPECT_FALSE(factory->getDataBase()->isValid(DataBaseIdent::own(DFTTEventLogProcess::kLogClearedItem)));
+}
 
 TEST(DFTTEventLogProcessTest, ListingsOfTheRequestTypes)
 {
@@ -297,17 +308,17 @@ TEST(DFTTEventLogProcessTest, TheReportIsClearedOncePerMachine)
 {
     DfttLogRig& r = dfttRig();
     const DataBaseIdent cleared = DataBaseIdent::own(DFTTEventLogProcess::kLogClearedItem);
-    DataBaseAccess database;
+    DataBaseAccess database(&r.database);
     bool ok = false;
     EXPECT_TRUE(database.getBool(cleared, ok)) << "set by the process's first start";
     EXPECT_TRUE(ok);
 
     database.setBool(cleared, false);
     r.fill(2);
-    DFTTEventLogProcess::clearOnce(r.handler, nullptr);
+    DFTTEventLogProcess::clearOnce(r.handler, &r.database);
     EXPECT_EQ(0, r.handler.getEntryCount());
     EXPECT_TRUE(database.getBool(cleared, ok));
     r.fill(2);
-    DFTTEventLogProcess::clearOnce(r.handler, nullptr);
+    DFTTEventLogProcess::clearOnce(r.handler, &r.database);
     EXPECT_EQ(2, r.handler.getEntryCount());
 }

@@ -12,7 +12,6 @@
 #include "Base/BaseModuleInfo.h"
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Hw/IMemory.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
@@ -21,6 +20,7 @@
 #include "config/ConfigTestSupport.h"
 #include "globalization/Utf16Text.h"
 #include "module/FixedIdentity.h"
+#include "database/KeyModuleInfo.h"
 
 using zel::globalization::LanguageConfigurationImpl;
 using zel::globalization::LanguageOptionItem;
@@ -57,12 +57,10 @@ protected:
         if (!OSH_isInitialised()) {
             OSH_init("StringTableTests", false);
         }
-        ModuleInfoProvider::instance()->setModuleInfo(&info);
         table.addItem(DataBaseTableItem(StringTable::kSelectedLanguageItem, "LDBI_SELECTED_LANGUAGE", 0, 1, 0, 1, 0.0,
                                         0.0, 99.0, 0, nullptr, -1));
         database = std::make_unique<StandAloneDataBase>(&table, &nvMemory);
     }
-    ~StringTableTest() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
 
     StringTable& make()
     {
@@ -79,6 +77,8 @@ protected:
     ApplicationDisk disk;
     basetest::FixedIdentity identity{1};
     BaseModuleInfo info;
+    // Taken back also when the constructor throws.
+    const InstalledModuleInfo installed{info};
     TwoOptions options;
     LanguageConfigurationImpl languages;
     DataBaseTable table;

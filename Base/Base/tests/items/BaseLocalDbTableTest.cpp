@@ -20,6 +20,7 @@
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
+#include "database/KeyModuleInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
@@ -29,7 +30,7 @@ TEST(BaseLocalDbTableTest, EntersTheLocalRows)
 {
     basetest::FixedIdentity identity;
     BaseModuleInfo info(1, &identity, "");
-    ModuleInfoProvider::instance()->setModuleInfo(&info);
+    const InstalledModuleInfo installed(info);
     DataBaseTable table;
     FailedChecks asserts;
     BaseLocalDbTable builder(table);
@@ -75,7 +76,6 @@ TEST(BaseLocalDbTableTest, EntersTheLocalRows)
     EXPECT_EQ(byId[-100012]->numberOfItems, 2);
     EXPECT_DOUBLE_EQ(byId[-100080]->defaultValues[0], 10.0);
     EXPECT_DOUBLE_EQ(byId[-100005]->defaultValues[0], -32.0);
-    ModuleInfoProvider::instance()->setModuleInfo(nullptr);
 }
 
 class LoadSaveProcessMapTest : public ::testing::Test {
@@ -86,7 +86,6 @@ protected:
         if (!OSH_isInitialised()) {
             OSH_init("LoadSaveTests", false);
         }
-        ModuleInfoProvider::instance()->setModuleInfo(&info);
         BaseLocalDbTable items(table);
         BaseProcessMap processes(processMap);
         database = std::make_unique<StandAloneDataBase>(&table, &nvMemory);
@@ -94,7 +93,6 @@ protected:
         map = std::make_unique<LoadSaveProcessMap>(*access, processMap);
         BaseLoadSaveMap registrations(*map);
     }
-    ~LoadSaveProcessMapTest() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
 
     void select(std::int32_t value)
     {
@@ -103,6 +101,8 @@ protected:
 
     basetest::FixedIdentity identity;
     BaseModuleInfo info;
+    // Taken back also when the constructor throws.
+    const InstalledModuleInfo installed{info};
     DataBaseTable table;
     ProcessMap processMap;
     zel::memory::Ram nvMemory;

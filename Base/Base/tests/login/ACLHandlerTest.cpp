@@ -18,7 +18,6 @@
 #include "Hw/IMemory.h"
 #include "module/FixedIdentity.h"
 #include "ZelBasic/Md5.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -29,6 +28,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "database/KeyModuleInfo.h"
 
 using zel::login::ACLHandler;
 
@@ -82,7 +82,6 @@ protected:
         }
         savedPrint = printHook;
         printHook = &quietPrint;
-        ModuleInfoProvider::instance()->setModuleInfo(&info);
         BaseDbTable rows(table);
         database = std::make_unique<StandAloneDataBase>(&table, &nvMemory);
         for (std::int32_t id : {-3, -4, -13, -283, -47, kListener}) {
@@ -109,7 +108,6 @@ protected:
         for (OSH_Mailbox& box : boxes) {
             OSH_deleteMailbox(&box);
         }
-        ModuleInfoProvider::instance()->setModuleInfo(nullptr);
         printHook = savedPrint;
     }
 
@@ -139,6 +137,8 @@ protected:
     PrintHookFunction savedPrint = nullptr;
     basetest::FixedIdentity identity;
     BaseModuleInfo info;
+    // Taken back also when the constructor throws.
+    const InstalledModuleInfo installed{info};
     DataBaseTable table;
     zel::memory::Ram nvMemory;
     std::unique_ptr<StandAloneDataBase> database;

@@ -487,6 +487,24 @@ TEST_F(CanNetTest, TasksAreNamedAfterTheirNets)
     EXPECT_EQ(7, OSH_getTaskPriority(status.getTaskIndex()));
 }
 
+// The task table never frees an entry: a net number made again keeps the
+// status task of its first net.
+TEST(CanStatusTest, ANetNumberKeepsOneStatusTaskThroughTheNetsMadeForIt)
+{
+    proctest::ensureShell();
+    const std::int32_t first = CanStatus(4).getTaskIndex();
+    ASSERT_NE(0, first);
+    EXPECT_STREQ("CanStatus_4", OSH_getTaskName(first));
+    EXPECT_EQ(10, OSH_getTaskPriority(first));
+    const std::int32_t tasks = OSH_getTaskCount();
+    for (int round = 0; round < 20; ++round) {
+        const CanStatus again(4);
+        EXPECT_EQ(first, again.getTaskIndex());
+    }
+    EXPECT_EQ(tasks, OSH_getTaskCount());
+    EXPECT_NE(first, CanStatus(5).getTaskIndex());
+}
+
 TEST(CanNetTableTest, DestroyingTheTableEndsItsNetsStartedOrNot)
 {
     proctest::ensureShell();
@@ -515,7 +533,9 @@ TEST(CanNetTableTest, DestroyingTheTableEndsItsNetsStartedOrNot)
     EXPECT_FALSE(other.isInstalled());
     EXPECT_TRUE(checks.contains("CanNetTable"));
     EXPECT_TRUE(table.isInstalled());
+    const std::int32_t tasks = OSH_getTaskCount();
     canInit(true, false);
+    EXPECT_EQ(tasks + 1, OSH_getTaskCount()) << "the net's own task; the status task is the earlier net's";
     cantest::startTask(0);
     canRegisterReceiver(box.getHandle(), CanMailHeader(0, 3, false, 5));
     // The ended net's task has returned, and the new net's connection takes

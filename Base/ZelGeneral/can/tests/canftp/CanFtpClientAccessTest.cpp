@@ -27,6 +27,21 @@ bool exists(const ZelFileInfo& file)
 
 } // namespace
 
+// Another test's module information, installed and taken away since the
+// last use: this program's module is still module 12 at the next one.
+TEST(CanFtpClientAccess, TheOwnModuleOutlastsAnotherTestsModuleInformation)
+{
+    canftptest::workFolder();
+    {
+        const TestModuleInfo other(3, 4);
+    }
+    const ZelFileInfo source = slotFile("AGAIN.TXT");
+    writeFile(source, "again");
+    CanFtpClientAccess access;
+    EXPECT_EQ(0, access.download(source, slotFile("AGAIN2.TXT"), kOwnModule));
+    EXPECT_EQ("again", readFile(slotFile("AGAIN2.TXT")));
+}
+
 TEST(CanFtpClientAccess, DownloadToOwnModuleIsALocalCopy)
 {
     canftptest::workFolder();

@@ -1,8 +1,9 @@
 // Test helpers of the file transfer over CAN: one program-wide set-up (the
-// OS shell, a module information of module 12, the process map entries of
-// the three processes, short reply waits and a temporary working folder that
-// holds the disk folders), an owner process that answers load/save steps
-// from a script, and a client's look for a server reply without a wait.
+// OS shell, a module information of module 12 installed at every use, the
+// process map entries of the three processes, short reply waits and a
+// temporary working folder that holds the disk folders), an owner process
+// that answers load/save steps from a script, and a client's look for a
+// server reply without a wait.
 #ifndef ZELGENERAL_TESTS_CANFTP_CANFTPTESTSUPPORT_H
 #define ZELGENERAL_TESTS_CANFTP_CANFTPTESTSUPPORT_H
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Hw/OshApplicationFolders.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/canftp/CanFtpResult.h"
 #include "ZelGeneral/canftp/CanFtpSettings.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
@@ -38,12 +40,15 @@ constexpr std::int32_t kOwnModule = 12;
 constexpr std::int32_t kOtherModule = 13;
 
 // The working folder of the test program; the disks are folders below it.
+// Every call installs the module information again: a test in between may
+// have installed its own and taken it away.
 inline const std::string& workFolder()
 {
+    static TestModuleInfo info(kModuleType, 2);
+    ModuleInfoProvider::instance()->setModuleInfo(&info);
     static TempFolder* folder = [] {
         proctest::ensureShell();
         zel::can_open::setSdoMutexProvider(zel::can_open::SDOSingleModuleMutexProvider::instance());
-        static TestModuleInfo info(kModuleType, 2);
         ProcessMap* map = ProcessMap::instance();
         const std::int32_t ids[] = {140, 141, 142};
         const std::int32_t logical[] = {CanFtpProcesses::kProxy, CanFtpProcesses::kClient, CanFtpProcesses::kServer};

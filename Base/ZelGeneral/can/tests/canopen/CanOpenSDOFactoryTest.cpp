@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "ZelBasic/IllegalStateException.h"
@@ -132,68 +133,85 @@ struct ClientWorld {
     CanOpenSDOFactory factory;
 };
 
-} // namespace
-
-TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
+// In a program of its own: the client process and its stand-in proxy are
+// the program's for the rest of its life, under the ids the proxy tests'
+// processes take too. Answers the number of the first check that failed.
+int keyItemChangesRunTheirTransfers()
 {
     constexpr std::int32_t kProxyId = -95;
     constexpr std::int32_t kClientId = -89;
     sdotest::SdoBus bus;
     FailedChecks checks;
-    static ClientWorld* world = new ClientWorld();
+    ClientWorld* world = new ClientWorld();
     // The proxy process as the process map names it on this module type.
-    static cantest::IdleProcess& proxy = [] () -> cantest::IdleProcess& {
-        ProcessMap::instance()->add(ProcessMapEntry(kProxyId, proctest::getModuleInfoType(), "CanOpenProxyP",
-                                                    CanOpenSDOClientProcess::kProxyLogicalNumber));
-        return cantest::IdleProcess::withId(kProxyId);
-    }();
+    ProcessMap::instance()->add(ProcessMapEntry(kProxyId, proctest::getModuleInfoType(), "CanOpenProxyP",
+                                                CanOpenSDOClientProcess::kProxyLogicalNumber));
+    cantest::IdleProcess& proxy = cantest::IdleProcess::withId(kProxyId);
     // The client's own id, as the process map gives it for its logical number.
-    if (!ProcessMap::instance()->isKnownProcess(kClientId, 0)) {
-        ProcessMap::instance()->add(ProcessMapEntry(kClientId, proctest::getModuleInfoType(), "CANOpenSDOClient",
-                                                    CanOpenSDOClientProcess::kLogicalNumber));
-    }
+    ProcessMap::instance()->add(ProcessMapEntry(kClientId, proctest::getModuleInfoType(), "CANOpenSDOClient",
+                                                CanOpenSDOClientProcess::kLogicalNumber));
     sdotest::TestDataBase& database = world->database;
     world->factory.startServer(1);
     world->factory.startClient();
     world->factory.startClient();
     CanOpenSDOClientProcess* process = world->factory.getClientProcess();
-    ASSERT_NE(nullptr, process);
-    EXPECT_STREQ("CANOpenSDOClient", process->getName().c_str());
+    if (process == nullptr || std::string(process->getName().c_str()) != "CANOpenSDOClient") {
+        return 1;
+    }
     // Its own id, not the logical number that other processes of the
     // module use for themselves.
-    EXPECT_EQ(kClientId, process->getProcessIdent().getProcessId());
+    if (process->getProcessIdent().getProcessId() != kClientId) {
+        return 2;
+    }
     sdotest::resume(world->factory.getServerTask(1)->getTaskIndex());
     process->resume();
 
     // The process subscribes to the four keys; each first change mail is
     // skipped. A mail of another kind after them shows they were handled.
-    ASSERT_TRUE(proctest::waitFor([&] { return database.subscriptionCount() == 4; }));
+    if (!proctest::waitFor([&] { return database.subscriptionCount() == 4; })) {
+        return 3;
+    }
     ZelMail stray;
     GeneralStatusMail().toMail(stray);
     MailServer::instance()->send(process->getProcessIdent(), stray);
-    ASSERT_TRUE(proctest::waitFor([&] { return checks.contains("CanOpenSDOClientProcess@93"); }));
-    EXPECT_EQ(0, database.writeCount(kLongResult));
-    EXPECT_EQ(0, database.writeCount(kFactoryServerLong));
+    if (!proctest::waitFor([&] { return checks.contains("CanOpenSDOClientProcess@93"); }) ||
+        database.writeCount(kLongResult) != 0 || database.writeCount(kFactoryServerLong) != 0) {
+        return 4;
+    }
 
     database.writeNumber(kLong, 77);
-    EXPECT_TRUE(proctest::waitFor([&] { return database.number(kLongResult) == 1; }));
-    EXPECT_EQ(77, database.number(kFactoryServerLong));
+    if (!proctest::waitFor([&] { return database.number(kLongResult) == 1; }) ||
+        database.number(kFactoryServerLong) != 77) {
+        return 5;
+    }
 
     database.writeNumber(kUploadTrigger, 1);
-    EXPECT_TRUE(proctest::waitFor([&] { return database.number(kUploadWord) == 0x4321; }));
+    if (!proctest::waitFor([&] { return database.number(kUploadWord) == 0x4321; })) {
+        return 6;
+    }
 
     // A text cannot travel expedited: reported, and no result is written.
     database.writeText(kFactoryText, "abc");
-    EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("CanOpenSDOClientProcess@117"); }));
-    EXPECT_EQ(0, database.writeCount(kTextResult));
+    if (!proctest::waitFor([&] { return checks.contains("CanOpenSDOClientProcess@117"); }) ||
+        database.writeCount(kTextResult) != 0) {
+        return 7;
+    }
 
     // A failed value upload tells the CANopen proxy process.
     database.writeNumber(kMissingTrigger, 1);
     ZelMail mail;
-    ASSERT_TRUE(proxy.receiveTimeout(mail, 5000));
-    EXPECT_EQ(GeneralStatusMail::kMessageId, mail.getMsgId());
+    if (!proxy.receiveTimeout(mail, 5000) || mail.getMsgId() != GeneralStatusMail::kMessageId) {
+        return 8;
+    }
     GeneralStatusMail status;
     status.fromMail(mail);
-    EXPECT_EQ(2, status.getStatus());
-    EXPECT_EQ(0, database.writeCount(kMissingValue));
+    return status.getStatus() == 2 && database.writeCount(kMissingValue) == 0 ? 0 : 9;
+}
+
+} // namespace
+
+TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(keyItemChangesRunTheirTransfers()), ::testing::ExitedWithCode(0), "");
 }

@@ -1,15 +1,18 @@
-// CanStatus: the status task of one net, "CanStatus_%d" with the net
-// number (priority 6 + net number), created held by the net's Can and
-// started with all other tasks. It waits for the bus driver to report a
-// new bus status; the simulated bus never reports one
-// (DDCanNet::superviseStatus sleeps for ever), so the task stays waiting.
+// CanStatus: the status task of one net number, "CanStatus_%d" with the net
+// number (priority 6 + net number), created held by the first Can of the
+// net number and started with all other tasks. It waits for the bus driver
+// to report a new bus status; the simulated bus never reports one
+// (DDCanNet::superviseStatus sleeps for ever), so the task stays waiting and
+// never ends.
 //
-// Destruction releases a task that is still held and waits until it has
-// gone into the driver's supervision, which no longer touches this object.
+// The task belongs to the net number for the rest of the program, as the
+// OS shell never frees an entry of its task table: a Can made again for a
+// net number after the earlier one was destroyed takes over the earlier
+// one's task, and destruction leaves the task as it is. The task touches no
+// CanStatus object.
 #ifndef ZELGENERAL_CAN_CANSTATUS_H
 #define ZELGENERAL_CAN_CANSTATUS_H
 
-#include <atomic>
 #include <cstdint>
 
 class CanStatus {
@@ -18,7 +21,6 @@ public:
     static constexpr std::uint32_t kStackSize = 8192;
 
     explicit CanStatus(std::uint16_t netNumber);
-    ~CanStatus();
     CanStatus(const CanStatus&) = delete;
     CanStatus& operator=(const CanStatus&) = delete;
 
@@ -27,11 +29,8 @@ public:
     std::int32_t getTaskIndex() const { return m_taskIndex; }
 
 private:
-    static void taskEntry(void* data);
-
     const std::uint16_t m_netNumber;
-    std::atomic<bool> m_supervising;
-    std::int32_t m_taskIndex;
+    const std::int32_t m_taskIndex;
 };
 
 #endif
