@@ -1,7 +1,6 @@
 #include "HelvikBase/HeartbeatProducer.h"
 
 #include "HelvikBase/ModuleClock.h"
-#include "HelvikBase/PeripherialModule.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 

@@ -1,5 +1,7 @@
 #include "UnitCheck.h"
 
+#include "HelvikBase/Nets.h"
+
 #include "ZelBasic/ModuleInfo.h"
 
 namespace unitcheck {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedItem.h"
 #include "HelvikBase/SimulatorUnits.h"
 

@@ -14,8 +14,6 @@
 #ifndef ZELGENERAL_CAN_CANTIMEFRAME_H
 #define ZELGENERAL_CAN_CANTIMEFRAME_H
 
-#include <cstdint>
-
 #include "ZelBasic/ZelDateTime.h"
 #include "ZelBasic/ZelSystemTime.h"
 

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/can/CanOpenCodes.h"
 
 // The module number that addresses every node of the net (node number 0).
 constexpr std::int32_t kNmtAllModules = -1;

@@ -1,8 +1,9 @@
 // The CANopen numbers every unit of the CAN nets shares: the function codes
 // that are the same on every node (a frame's identifier is 128 times the
 // function code plus the node), the network-management commands (byte 0 of
-// an NMT frame) and the node states a heartbeat reports (its byte 0). The
-// function codes 3 to 10 carry each module's own frames and are its layout's.
+// an NMT frame) and the node states a heartbeat reports (its byte 0). On an
+// I/O module the function codes 3 to 10 carry the module's own frames and
+// are its layout's; between the control units 7 is the database's.
 #ifndef ZELGENERAL_CAN_CANOPENCODES_H
 #define ZELGENERAL_CAN_CANOPENCODES_H
 

@@ -18,7 +18,6 @@ class SimNmtNode {
 public:
     enum class Change { None, PreOperational, Running };
 
-
     // Applies an NMT command for the node, of at least two bytes (shorter
     // ones and those for other nodes change nothing); answers the change.
     Change apply(const CanMail& command, std::int32_t node, bool readyToStart)
