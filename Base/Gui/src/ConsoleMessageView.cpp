@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "Base/items/BaseLocalDbTable.h"
-#include "Gui/ConsoleCommandEdit.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 

@@ -244,7 +244,7 @@ void GuiProcess::onDataBaseChange(ZelMail& mail)
     const DataBaseIdent changed = order.getDataBaseIdent();
     Menu* menu = m_menuHandler->getMenuCount() > 0 ? m_menuHandler->currentMenu() : nullptr;
     StatusBarView* bar = Menu::getStatusBar();
-    if (changed.id == -29) {
+    if (changed.id == BaseDbTable::DBI_ALLOC_BY_OP_NO) {
         const std::int32_t owner = order.getLong();
         if (bar != nullptr) {
             bar->setUnitAllocated(changed.unit, owner != -2);

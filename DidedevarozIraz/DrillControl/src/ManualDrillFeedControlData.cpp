@@ -9,7 +9,6 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::drillControl::drillFeedControl {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Base/eventreport/EventReporting.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::drillControl {
 

@@ -7,7 +7,6 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::gearbox {
 

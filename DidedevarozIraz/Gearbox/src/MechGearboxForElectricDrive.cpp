@@ -2,7 +2,6 @@
 
 #include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::gearbox {
 

@@ -3,7 +3,6 @@
 #include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 WrenchOverrides::WrenchOverrides(zel::events::IEventService* eventService, rb::IEventReport* eventReport,
                                  zel::datapoint::BoolDatapoint* overrideItem, long eventId)

@@ -3,7 +3,6 @@
 #include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::autoDrilling {
 

@@ -3,7 +3,6 @@
 #include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::autoDrilling {
 

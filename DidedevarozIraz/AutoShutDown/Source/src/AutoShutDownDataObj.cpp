@@ -2,7 +2,6 @@
 
 #include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rb::autoShutDown {
 

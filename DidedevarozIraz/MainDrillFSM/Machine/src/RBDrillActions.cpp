@@ -32,7 +32,6 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace kalder::stinger {
 

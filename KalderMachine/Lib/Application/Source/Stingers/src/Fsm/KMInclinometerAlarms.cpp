@@ -6,7 +6,6 @@
 #include "Base/eventreport/EventReporting.h"
 #include "Stingers/StingerEvents.h"
 #include "ZelBasic/ZelVector.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace kalder::stinger {
 
