@@ -72,7 +72,8 @@ ZelString HelvikModuleInfo::getNetName(std::int32_t netCode) const
     if (netCode == controlunit::kIoSimulatorModule || netCode == controlunit::kPanelSimulatorModule) {
         netCode = 0;
     }
-    const bool known = (netCode >= 0 && netCode <= 3) || netCode == 7 || (netCode >= 10 && netCode <= 12);
+    const bool known = (netCode >= 0 && netCode <= 3) || netCode == controlunit::kCciModule ||
+                       (netCode >= controlunit::kFirstDisplayModule && netCode <= controlunit::kFirstDisplayModule + 2);
     if (!known) {
         DebugInfo::reportAssertValue(kBaseSource, kUnknownNetLine, netCode);
         return ZelString("UNKNOWN");

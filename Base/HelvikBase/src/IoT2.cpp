@@ -17,7 +17,6 @@ const char kIoT2Source[] = "HelvikBase/Source/IoT2";
 constexpr std::int32_t kIoT2PostLine = 146;
 constexpr std::int32_t kIoT2AnalogLine = 201;
 
-constexpr std::uint16_t kIoT2Sync = 1;
 constexpr std::uint32_t kIoT2InformationPauseMs = 20;
 const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
 
@@ -69,7 +68,7 @@ void IoT2::handle(const CanMail& mail)
             registerFunction(iot2::kOutput2Function);
         }
         break;
-    case kIoT2Sync:
+    case canopen::kSyncFunction:
         if (nmtSeen()) {
             onSync();
         }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::uint16_t kSync = 1;
 constexpr long kCounterEvery = 10;
 const char kNetSource[] = "HelvikBase/Source/Net";
 constexpr std::int32_t kNetMissingResolverLine = 200;
@@ -316,7 +315,7 @@ void Net::run()
     CanMailbox::receive(getMailbox(), mail);
     // From the first NMT frame on, SYNC frames too; those that come while
     // the custom I/Os handle it wait in the mailbox.
-    canRegisterReceiver(getMailbox(), CanMailHeader(m_netNumber, kSync, true, CanMailHeader::kNoModule));
+    canRegisterReceiver(getMailbox(), CanMailHeader(m_netNumber, canopen::kSyncFunction, true, CanMailHeader::kNoModule));
     postToModules(mail);
     if (m_encoder != nullptr) {
         m_encoder->post(mail);
@@ -343,7 +342,7 @@ void Net::run()
 void Net::forward(const CanMail& mail, const ZelList<CustomIO*>& customIOs)
 {
     for (CustomIO* customIo : customIOs) {
-        if (mail.functionCode == kSync) {
+        if (mail.functionCode == canopen::kSyncFunction) {
             customIo->onSync();
         } else if (mail.functionCode == canopen::kNmtFunction) {
             customIo->onNmt(mail);

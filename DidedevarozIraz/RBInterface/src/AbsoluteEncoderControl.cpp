@@ -13,7 +13,6 @@ constexpr std::int32_t kEncoderAnswerMs = 500;
 constexpr std::int32_t kEncoderSilenceMs = 5000;
 constexpr std::int32_t kEncoderRequests = 3;
 constexpr std::int32_t kEncoderPresetTolerance = 21;
-constexpr std::uint16_t kEncoderSdoRequest = 12;
 
 } // namespace
 
@@ -48,7 +47,7 @@ std::int32_t AbsoluteEncoderControl::takePresetResult()
 bool AbsoluteEncoderControl::request(CanMail& out, std::uint16_t index, std::uint8_t subindex, std::uint32_t value,
                                      std::uint16_t length, std::int32_t next)
 {
-    out.functionCode = kEncoderSdoRequest;
+    out.functionCode = canopen::kSdoRequestFunction;
     out.broadcast = 0;
     rb::io::putSdoDownload(out, index, subindex, value, length);
     m_watch.startWithTimeout(kEncoderAnswerMs, true);

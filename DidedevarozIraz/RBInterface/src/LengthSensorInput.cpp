@@ -95,7 +95,7 @@ void LengthSensorInput::onPdo(CanMail& mail)
 
     CanMail heartbeat(CanMailHeader(static_cast<std::uint16_t>(m_lNet), canopen::kHeartbeatFunction, false, m_lModule));
     heartbeat.length = 1;
-    heartbeat.data[0] = 0x05;
+    heartbeat.data[0] = canopen::kOperationalState;
     m_deliver(heartbeat);
     m_bReceived = true;
 }

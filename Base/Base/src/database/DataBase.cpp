@@ -190,7 +190,8 @@ void DataBase::registerReceivers()
 {
     std::vector<std::int32_t> senders;
     if (m_ownType == controlunit::kBoomType) {
-        senders = {10, 11, 12, 13, 7};
+        const std::int32_t display = controlunit::kFirstDisplayModule;
+        senders = {display, display + 1, display + 2, display + 3, controlunit::kCciModule};
         for (std::int32_t boom = 0; boom < kBooms; ++boom) {
             if (boom != m_ownNumber) {
                 senders.push_back(boom);

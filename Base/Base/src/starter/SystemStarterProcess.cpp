@@ -387,7 +387,7 @@ void SystemStarterProcess::waitForIoInit()
         m_services.shell->OSH_sleep(50);
         ZelList<HwUnitNo>::Position position = nullptr;
         for (HwUnitNo boom : booms) {
-            const std::int32_t module = info.getModuleNumberOf(0, static_cast<std::int32_t>(boom));
+            const std::int32_t module = info.getModuleNumberOf(controlunit::kBoomType, static_cast<std::int32_t>(boom));
             std::uint8_t state = 0;
             if (m_services.unitStatus->getNmtState(makeUnitId(module), state) && state == kIoInitialisedState) {
                 booms.find(boom, position);
@@ -470,7 +470,7 @@ void SystemStarterProcess::setUpSupervision()
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
     for (HwUnitNo boom : booms) {
-        m_boomConnected[moduleInfo().getModuleNumberOf(0, static_cast<std::int32_t>(boom))] = true;
+        m_boomConnected[moduleInfo().getModuleNumberOf(controlunit::kBoomType, static_cast<std::int32_t>(boom))] = true;
     }
     m_ioProcessRegistered = m_services.ioProcessRegistered();
     m_cycles = 0;

@@ -33,7 +33,7 @@ std::vector<std::int32_t> IBaseProcessMail::receiverModules(const SystemConfigur
         DebugInfo::reportAssert(kProcessMailSource, 62);
     }
     for (HwUnitNo boom : booms) {
-        const std::int32_t module = info.getModuleNumberOf(0, static_cast<std::int32_t>(boom));
+        const std::int32_t module = info.getModuleNumberOf(controlunit::kBoomType, static_cast<std::int32_t>(boom));
         if (module != ownModule) {
             modules.push_back(module);
         }
@@ -41,7 +41,7 @@ std::vector<std::int32_t> IBaseProcessMail::receiverModules(const SystemConfigur
     ZelList<std::int32_t> displays;
     configuration.getActiveDisplays(displays);
     for (std::int32_t display : displays) {
-        const std::int32_t module = info.getModuleNumberOf(1, display);
+        const std::int32_t module = info.getModuleNumberOf(controlunit::kDisplayType, display);
         if (module != ownModule) {
             modules.push_back(module);
         }

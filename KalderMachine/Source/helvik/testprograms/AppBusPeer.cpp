@@ -28,6 +28,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "Hw/OshApplicationFolders.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
@@ -39,7 +40,7 @@
 namespace {
 
 constexpr std::int32_t kPeerModule = 0;
-constexpr std::int32_t kMasterModule = 10;
+constexpr std::int32_t kMasterModule = controlunit::kFirstDisplayModule;
 constexpr std::uint16_t kPdoCodes[] = {3, 5, 7, 9};
 constexpr std::uint32_t kPeerTickMs = 100;
 constexpr std::uint32_t kQuietAfterConfigurationMs = 500;
@@ -71,7 +72,7 @@ void sendSync()
 
 void runPeer(OSH_Mailbox box, std::int32_t ownNode, std::int32_t ioT2Module)
 {
-    std::uint8_t state = 127;
+    std::uint8_t state = canopen::kPreOperationalState;
     int masterState = -1;
     bool configurationSeen = false;
     bool databaseUpSeen = false;
@@ -99,11 +100,11 @@ void runPeer(OSH_Mailbox box, std::int32_t ownNode, std::int32_t ioT2Module)
                 databaseUpSeen = true;
                 std::printf("Database up from %d\n", static_cast<int>(mail.module));
                 sendDatabaseStarted();
-            } else if (mail.functionCode == canopen::kNmtFunction && mail.length >= 2 && mail.data[0] == 1) {
+            } else if (mail.functionCode == canopen::kNmtFunction && mail.length >= 2 && mail.data[0] == canopen::kNmtStart) {
                 std::printf("NMT start node %d\n", mail.data[1]);
                 if (mail.data[1] == ownNode) {
                     started = true;
-                    state = 5;
+                    state = canopen::kOperationalState;
                 }
             } else if (mail.functionCode == canopen::kTimeFunction && !timeSeen) {
                 timeSeen = true;
