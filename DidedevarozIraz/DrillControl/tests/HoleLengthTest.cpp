@@ -1,6 +1,7 @@
 // The hole length measurement: counting each stretch of hole once across
 // make-ups and break-outs, up-reaming, steps against the movement, the
 // length sensor's recovery and the persisted per-pipe values.
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/HoleLengthMeasurement.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,6 @@ namespace {
 
 using namespace rb::drillControl;
 
-constexpr std::int32_t kHlmDbLoading = -88;
-
 class HoleLengthTest : public ::testing::Test {
 protected:
     std::unique_ptr<HoleLengthMeasurement> build()
@@ -29,7 +28,7 @@ protected:
             &events, &height, &crosshead, &direction, &logger, &server.boolPoint(DBI_HLM_ON),
             &point(DBI_HLM_POS_AT_MAKE), &point(DBI_HLM_BACKED_BEFORE_BREAK),
             &point(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE), &point(DBI_HOLE_LENGTH_M),
-            &server.boolPoint(kHlmDbLoading));
+            &server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS));
     }
     rb::test::InMemoryDatapointServer::Value<zel::datapoint::FloatDatapoint>& point(std::int32_t id)
     {
@@ -174,7 +173,7 @@ TEST_F(HoleLengthTest, ThePerPipeValuesSurviveARebuild)
 
     // A parameter load brings other values.
     point(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE).set(2.0F);
-    server.boolPoint(kHlmDbLoading).set(false);
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
     EXPECT_NEAR(2.0, rebuilt->getPosAtDeepestDrilledWithCurrentPipe(), 1e-6);
 }
 

@@ -1,4 +1,5 @@
 // The automatic rod counter's joints and the accumulated hole lengths.
+#include "Base/items/BaseDbTable.h"
 #include "DrillControl/AccumulatedHlmCalculator.h"
 #include "DrillControl/AutomaticRodCounter.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using namespace rb::drillControl;
 using Texts = std::vector<std::string>;
-
-constexpr std::int32_t kRodCounterDbLoading = -88;
 
 class RodCounterTest : public ::testing::Test {
 protected:
@@ -138,8 +137,9 @@ namespace {
 class TotalsTest : public ::testing::Test {
 protected:
     TotalsTest()
-        : calculator(&events, server.boolPoint(kRodCounterDbLoading), server.longPoint(DBI_DRI_REAMING_ON),
-                     server.floatPoint(DBI_HOLE_LENGTH_M), server.floatPoint(DBI_TOTAL_HOLE_LENGTH_M),
+        : calculator(&events, server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS),
+                     server.longPoint(DBI_DRI_REAMING_ON), server.floatPoint(DBI_HOLE_LENGTH_M),
+                     server.floatPoint(DBI_TOTAL_HOLE_LENGTH_M),
                      server.floatPoint(DBI_TOTAL_HOLE_LENGTH_REAMING_M),
                      server.floatPoint(DBI_TOTAL_HOLE_LENGTH_PILOTING_M))
     {
@@ -190,12 +190,12 @@ TEST_F(TotalsTest, SmallStepsAddUpJumpsDoNot)
 TEST_F(TotalsTest, AParameterLoadPausesAndTakesANewReference)
 {
     systemUp();
-    server.boolPoint(kRodCounterDbLoading).set(true);
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
     hole(5.0F);
     hole(5.004F);
     EXPECT_EQ(0.0F, item(DBI_TOTAL_HOLE_LENGTH_M));
     server.floatPoint(DBI_TOTAL_HOLE_LENGTH_M).setWithoutNotify(200.0F);
-    server.boolPoint(kRodCounterDbLoading).set(false);
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
     hole(5.006F);
     EXPECT_NEAR(200.002, item(DBI_TOTAL_HOLE_LENGTH_M), 1e-4) << "the loaded total is the base";
 }

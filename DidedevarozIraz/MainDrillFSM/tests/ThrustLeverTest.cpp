@@ -2,6 +2,7 @@
 // lever state machine over the real digital lever items on a manual tick.
 #include <gtest/gtest.h>
 
+#include "Base/items/BaseDbTable.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "MainDrillFSM/RBThrustLeverFSM.h"
 #include "MainDrillFSM/ThrustLeverChangeSpeed.h"
@@ -13,7 +14,6 @@
 namespace {
 
 // The base item DBI_ALLOC_BY_OP_NO.
-constexpr std::int32_t kThrustLeverTestAllocByOpNo = -29;
 
 struct ChangeSpeedPoints {
     ChangeSpeedPoints()
@@ -65,7 +65,7 @@ protected:
         points.pressureMax->set(600);
         points.flowMin->set(300);
         points.flowMax->set(600);
-        db.setLong(item(kThrustLeverTestAllocByOpNo), 0); // set 0: element 1 of the lever items
+        db.setLong(item(BaseDbTable::DBI_ALLOC_BY_OP_NO), 0); // set 0: element 1 of the lever items
         lever(0);
         db.setLong(item(DBI_DIGLEV_BUTTON, 1), 0);
         db.setFloat(item(DBI_THRUST_LEVER_FEED_PRES), 50.0);

@@ -13,6 +13,7 @@
 #include <boost/mpl/vector.hpp>
 #include <gtest/gtest.h>
 
+#include "Base/items/BaseDbTable.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
 #include "MainDrillFSM/LeverStatus.h"
@@ -35,8 +36,7 @@
 
 namespace optest {
 
-// The base item DBI_ALLOC_BY_OP_NO.
-constexpr std::int32_t kAllocByOpNo = -29;
+constexpr std::int32_t kAllocByOpNo = BaseDbTable::DBI_ALLOC_BY_OP_NO;
 
 // Calls in the order made, named: "drive start", "on 41", ...
 class CallLog {

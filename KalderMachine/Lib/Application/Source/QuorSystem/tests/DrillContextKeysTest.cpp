@@ -25,6 +25,7 @@
 #include "Base/Mail/StatusBarMail.h"
 #include "Base/alloc/OpControlProcess.h"
 #include "Base/config/SystemConfiguration.h"
+#include "Base/items/BaseDbTable.h"
 #include "Base/keyled/IKeyLed.h"
 #include "Base/keys/IKeyMap.h"
 #include "DrillTest/RecordingEventReport.h"
@@ -74,7 +75,6 @@ constexpr std::int32_t kPanel0Unit = 160;
 
 constexpr std::int32_t kDisplayProcess = -4;
 constexpr std::int32_t kCciProcess = -53;
-constexpr std::int32_t kAllocByOpNo = -29;
 
 // A raw analogue count inside every sensor window.
 constexpr std::int32_t kRawMidScale = 500;
@@ -392,7 +392,7 @@ void KeysRun::run()
     // panel 0 as the holder, and to the context.
     press(kAllocationKey);
     EXPECT_EQ(Names{"1@0"}, opControl());
-    db.setLong(DataBaseIdent(kAllocByOpNo, DataBaseIdent::kOwnUnit, 0), 0);
+    db.setLong(DataBaseIdent(BaseDbTable::DBI_ALLOC_BY_OP_NO, DataBaseIdent::kOwnUnit, 0), 0);
     step();
     EXPECT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
     EXPECT_EQ(Names{"EvKMModeIdle"}, recorder.take());
@@ -500,7 +500,7 @@ void KeysRun::run()
     // deallocated.
     press(kAllocationKey);
     EXPECT_EQ(Names{"0@0"}, opControl());
-    db.setLong(DataBaseIdent(kAllocByOpNo, DataBaseIdent::kOwnUnit, 0), -2);
+    db.setLong(DataBaseIdent(BaseDbTable::DBI_ALLOC_BY_OP_NO, DataBaseIdent::kOwnUnit, 0), -2);
     step();
     EXPECT_EQ(0, getLong(DBI_KM_MACHINE_MODE));
     EXPECT_EQ(Names{"EvKMModeIdle"}, recorder.take());
@@ -518,7 +518,7 @@ void KeysRun::runOilLevelCableCheck()
 {
     constexpr std::int32_t kOilLevelCableError = 20029;
     press(kAllocationKey);
-    db.setLong(DataBaseIdent(kAllocByOpNo, DataBaseIdent::kOwnUnit, 0), 0);
+    db.setLong(DataBaseIdent(BaseDbTable::DBI_ALLOC_BY_OP_NO, DataBaseIdent::kOwnUnit, 0), 0);
     step();
     ASSERT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
     const struct {

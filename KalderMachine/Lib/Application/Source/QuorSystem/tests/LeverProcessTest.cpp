@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/items/BaseDbTable.h"
 #include "Hw/os_shell_tasks.h"
 #include "MiscTest/ConfigItemWriter.h"
 #include "MiscTest/MachineCycleRig.h"
@@ -26,8 +27,6 @@
 #include "ZelGeneral/timer/ZelTimerMail.h"
 
 namespace {
-
-constexpr std::int32_t kAllocByOpNo = -29;
 
 // The failed checks reported, as their texts.
 class AssertWaiter : public AssertSenderBase {
@@ -316,11 +315,11 @@ TEST_F(LeverProcessTest, MwdLeverFlagsOfTheAllocatedPanel)
     EXPECT_FALSE(getBool(DBI_MWD_JOG_LEVER_MOVED, 0));
     // Panel 1 takes the machine: its levers count.
     setBool(DBI_LEV_MP_V__Y, 6, false);
-    setLong(kAllocByOpNo, 0, 1);
+    setLong(BaseDbTable::DBI_ALLOC_BY_OP_NO, 0, 1);
     tick();
     EXPECT_FALSE(getBool(DBI_MWD_PIPE_LEVER_MOVED, 0));
     EXPECT_TRUE(getBool(DBI_MWD_JOG_LEVER_MOVED, 0));
-    setLong(kAllocByOpNo, 0, -2);
+    setLong(BaseDbTable::DBI_ALLOC_BY_OP_NO, 0, -2);
 }
 
 TEST_F(LeverProcessTest, WithoutMwdTheFlagsAreNeverWritten)
@@ -345,7 +344,7 @@ TEST_F(LeverProcessTest, ConnectionsOfThePresentPanelsCopyTheAllocatedLevers)
     EXPECT_EQ(1, last.source.index);
     EXPECT_EQ(1, last.allocation);
 
-    setLong(kAllocByOpNo, 0, 1);
+    setLong(BaseDbTable::DBI_ALLOC_BY_OP_NO, 0, 1);
     settle();
     // The allocation process takes the panel's levers on its own thread:
     // the deflection is written again until it has been copied.
@@ -360,7 +359,7 @@ TEST_F(LeverProcessTest, ConnectionsOfThePresentPanelsCopyTheAllocatedLevers)
         }
     }
     EXPECT_TRUE(copied);
-    setLong(kAllocByOpNo, 0, -2);
+    setLong(BaseDbTable::DBI_ALLOC_BY_OP_NO, 0, -2);
 }
 
 TEST_F(LeverProcessTest, OnePanelOnlyAndUnknownOrders)
