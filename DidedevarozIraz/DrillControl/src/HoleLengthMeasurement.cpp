@@ -84,8 +84,8 @@ void HoleLengthMeasurement::update()
 // Deeper means lower when drilling downwards and higher when drilling
 // upwards. The hole grows only by what p goes deeper than both the last
 // position and the deepest point of the pipe; within the backing before the
-// last break (the new pipe's way down to the old bottom) only the deepest
-// point follows.
+// last break (the new pipe's way down to the old bottom) the hole does not
+// grow.
 void HoleLengthMeasurement::measure(double p, bool upwards)
 {
     const auto notDeeper = [upwards](double a, double b) { return upwards ? a <= b : a >= b; };
@@ -97,8 +97,11 @@ void HoleLengthMeasurement::measure(double p, bool upwards)
         return;
     }
     if (!notDeeper(p, m_posAtMake - m_backedBeforeBreak)) {
-        const double deepest = upwards ? std::max(m_pipeDeepest, m_lastPos) : std::min(m_pipeDeepest, m_lastPos);
-        addToHoleLength(std::fabs(deepest - p));
+        // p is deeper than both here, so the difference is positive either way;
+        // upwards it is taken unsigned, so a NaN position stores the NaN each
+        // direction always stored.
+        addToHoleLength(upwards ? std::fabs(std::max(m_pipeDeepest, m_lastPos) - p)
+                                : std::min(m_pipeDeepest, m_lastPos) - p);
     }
     setPipeDeepest(p);
     m_lastPos = p;
