@@ -71,11 +71,7 @@ void HoleLengthMeasurement::update()
         m_lastUpwards = upwards;
     }
     if (m_pDrillDirection->isFeedAdvancing()) {
-        if (upwards) {
-            measureUpwards(position());
-        } else {
-            measureDownwards(position());
-        }
+        measure(position(), upwards);
     }
     m_pDebugLogger->printXY(1, 1, "HLM: holeLength=%2.3f, pipeDeepestDrilled=%2.3f, breaks=%d        ", m_holeLength,
                             m_pipeDeepest, m_breaks);
@@ -85,40 +81,28 @@ void HoleLengthMeasurement::update()
                             m_backedBeforeBreak, m_drillStatus);
 }
 
-void HoleLengthMeasurement::measureDownwards(double p)
+// Deeper means lower when drilling downwards and higher when drilling
+// upwards. The hole grows only by what p goes deeper than both the last
+// position and the deepest point of the pipe; within the backing before the
+// last break (the new pipe's way down to the old bottom) the hole does not
+// grow.
+void HoleLengthMeasurement::measure(double p, bool upwards)
 {
-    if (p >= m_lastPos) {
+    const auto notDeeper = [upwards](double a, double b) { return upwards ? a <= b : a >= b; };
+    if (notDeeper(p, m_lastPos)) {
         return;
     }
-    if (p >= m_pipeDeepest) {
+    if (notDeeper(p, m_pipeDeepest)) {
         m_lastPos = p;
         return;
     }
-    if (p >= m_posAtMake - m_backedBeforeBreak) {
-        setPipeDeepest(p);
-        m_lastPos = p;
-        return;
+    if (!notDeeper(p, m_posAtMake - m_backedBeforeBreak)) {
+        // p is deeper than both here, so the difference is positive either way;
+        // upwards it is taken unsigned, so a NaN position stores the NaN each
+        // direction always stored.
+        addToHoleLength(upwards ? std::fabs(std::max(m_pipeDeepest, m_lastPos) - p)
+                                : std::min(m_pipeDeepest, m_lastPos) - p);
     }
-    addToHoleLength(std::min(m_pipeDeepest, m_lastPos) - p);
-    setPipeDeepest(p);
-    m_lastPos = p;
-}
-
-void HoleLengthMeasurement::measureUpwards(double p)
-{
-    if (p <= m_lastPos) {
-        return;
-    }
-    if (p <= m_pipeDeepest) {
-        m_lastPos = p;
-        return;
-    }
-    if (p <= m_posAtMake - m_backedBeforeBreak) {
-        setPipeDeepest(p);
-        m_lastPos = p;
-        return;
-    }
-    addToHoleLength(std::fabs(std::max(m_pipeDeepest, m_lastPos) - p));
     setPipeDeepest(p);
     m_lastPos = p;
 }

@@ -115,13 +115,11 @@ void ManualDrillFeedControlData::onDatapointChanged(zel::datapoint::Datapoint& d
     IDrillFeedControlFsm& dfc = *m_pDrillFeedControlFSM;
     if (isElementOfPair(datapoint, m_items.orderedPenetrationRate)) {
         if (m_parametersLoaded) {
-            setOrderedPenetrationRate(m_items.orderedPenetrationRate.getElement(0).get(), 0);
-            setOrderedPenetrationRate(m_items.orderedPenetrationRate.getElement(1).get(), 1);
+            takeOrderedPenetrationRates();
         }
     } else if (isElementOfPair(datapoint, m_items.userMaxPenetrationRate)) {
         if (m_parametersLoaded) {
-            applyMaximumPenetrationRate(0);
-            applyMaximumPenetrationRate(1);
+            applyMaximumPenetrationRates();
         }
     } else if (isElementOfPair(datapoint, m_items.flowFollowOffset)) {
         takePair(m_items.flowFollowOffset, m_flowFollowOffset);
@@ -145,9 +143,7 @@ void ManualDrillFeedControlData::onDatapointChanged(zel::datapoint::Datapoint& d
         m_modeIndex = m_items.reamingOn.get();
         if (m_parametersLoaded) {
             dfc.setOrderedPenetrationRate(m_orderedPenRate[mode()]);
-            dfc.setFlowFollowOffset(m_flowFollowOffset[mode()]);
-            dfc.setUseFlowDecreaseAtStart(m_fastFlowDecrease[mode()]);
-            dfc.clearStoredActuations();
+            handOverModeSettings();
         }
         decideCollaring();
     } else if (&datapoint == &m_items.drillFeedControlOn) {
@@ -161,14 +157,10 @@ void ManualDrillFeedControlData::onDatapointChanged(zel::datapoint::Datapoint& d
     } else if (&datapoint == &m_items.loadingParameters) {
         m_parametersLoaded = !m_items.loadingParameters.get();
         if (m_parametersLoaded) {
-            applyMaximumPenetrationRate(0);
-            applyMaximumPenetrationRate(1);
-            setOrderedPenetrationRate(m_items.orderedPenetrationRate.getElement(0).get(), 0);
-            setOrderedPenetrationRate(m_items.orderedPenetrationRate.getElement(1).get(), 1);
-            dfc.setFlowFollowOffset(m_flowFollowOffset[mode()]);
-            dfc.setUseFlowDecreaseAtStart(m_fastFlowDecrease[mode()]);
-            dfc.clearStoredActuations();
-            m_collaringActive = m_collaringPenRate[mode()] > m_orderedPenRate[mode()] && m_penRateAllowed;
+            applyMaximumPenetrationRates();
+            takeOrderedPenetrationRates();
+            handOverModeSettings();
+            m_collaringActive = isCollaringWanted();
         }
     } else if (&datapoint == &m_items.developerLogOn) {
         m_developerLogOn = m_items.developerLogOn.get();
@@ -187,17 +179,38 @@ void ManualDrillFeedControlData::setOrderedPenetrationRate(double value, int i)
     decideCollaring();
 }
 
-void ManualDrillFeedControlData::applyMaximumPenetrationRate(int i)
+void ManualDrillFeedControlData::takeOrderedPenetrationRates()
 {
-    m_maxPenRate[i] = m_items.userMaxPenetrationRate.getElement(i).get();
-    if (m_orderedPenRate[i] > m_maxPenRate[i]) {
-        m_items.orderedPenetrationRate.getElement(i).set(static_cast<float>(m_maxPenRate[i]));
+    for (int i = 0; i < 2; ++i) {
+        setOrderedPenetrationRate(m_items.orderedPenetrationRate.getElement(i).get(), i);
     }
+}
+
+void ManualDrillFeedControlData::applyMaximumPenetrationRates()
+{
+    for (int i = 0; i < 2; ++i) {
+        m_maxPenRate[i] = m_items.userMaxPenetrationRate.getElement(i).get();
+        if (m_orderedPenRate[i] > m_maxPenRate[i]) {
+            m_items.orderedPenetrationRate.getElement(i).set(static_cast<float>(m_maxPenRate[i]));
+        }
+    }
+}
+
+void ManualDrillFeedControlData::handOverModeSettings()
+{
+    m_pDrillFeedControlFSM->setFlowFollowOffset(m_flowFollowOffset[mode()]);
+    m_pDrillFeedControlFSM->setUseFlowDecreaseAtStart(m_fastFlowDecrease[mode()]);
+    m_pDrillFeedControlFSM->clearStoredActuations();
+}
+
+bool ManualDrillFeedControlData::isCollaringWanted() const
+{
+    return m_collaringPenRate[mode()] > m_orderedPenRate[mode()] && m_penRateAllowed;
 }
 
 void ManualDrillFeedControlData::decideCollaring()
 {
-    const bool collaring = m_collaringPenRate[mode()] > m_orderedPenRate[mode()] && m_penRateAllowed;
+    const bool collaring = isCollaringWanted();
     if (collaring && !m_collaringActive) {
         m_collaringActive = true;
         m_pBitForceControlParam->setRotationControlSuppressed(true);

@@ -123,6 +123,51 @@ TEST_F(HoleLengthTest, UpwardsAndUpReaming)
     EXPECT_NEAR(4.95, holeLength(), 1e-6) << "an operator's correction is the base";
 }
 
+// The same stretches by depth, drilled down from 3 m and up from 2 m: going
+// back and forth within the hole, a new feed start short of the deepest point,
+// and, after a break 0.2 off the bottom and a make-up at 1 m deep, the new
+// pipe's way to the old bottom count nothing; past it the hole grows from
+// the last point, 1.19 m deep.
+TEST_F(HoleLengthTest, EachStretchCountsOnceInBothDirections)
+{
+    enum Then { kNothing, kBreak, kMakeUp };
+    struct Step {
+        double depth;
+        int feed;
+        Then then;
+        double holeLength;
+    };
+    const Step steps[] = {
+        {0.1, 1, kNothing, 0.1},   {0.05, 1, kNothing, 0.1}, {0.08, 1, kNothing, 0.1}, {0.15, 1, kNothing, 0.15},
+        {0.05, 2, kNothing, 0.15}, {0.1, 1, kNothing, 0.15}, {0.2, 1, kNothing, 0.2},  {0.0, 2, kBreak, 0.2},
+        {1.0, 1, kMakeUp, 0.2},    {1.15, 1, kNothing, 0.2}, {1.19, 1, kNothing, 0.2}, {1.25, 1, kNothing, 0.26},
+        {1.3, 1, kNothing, 0.31},
+    };
+    for (const bool upwards : {false, true}) {
+        direction.upwards = upwards;
+        const double top = upwards ? 2.0 : 3.0;
+        const auto positionAt = [&](double depth) { return upwards ? top + depth : top - depth; };
+        point(DBI_HOLE_LENGTH_M).set(0.0F);
+        point(DBI_HLM_POS_AT_MAKE).set(0.0F);
+        point(DBI_HLM_BACKED_BEFORE_BREAK).set(0.0F);
+        point(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE).set(0.0F);
+        auto hlm = start(top);
+        for (const Step& step : steps) {
+            direction.feed = step.feed;
+            if (step.then == kMakeUp) {
+                height.height = positionAt(step.depth) * 1000.0;
+                publish(new rb::EvMakeupProgress(3));
+            }
+            at(*hlm, positionAt(step.depth));
+            if (step.then == kBreak) {
+                publish(new rb::EvBreakInProgress(1));
+            }
+            EXPECT_NEAR(step.holeLength, holeLength(), 1e-6) << (upwards ? "up " : "down ") << step.depth;
+        }
+        EXPECT_NEAR(positionAt(1.3), hlm->getPosAtDeepestDrilledWithCurrentPipe(), 1e-6) << upwards;
+    }
+}
+
 TEST_F(HoleLengthTest, ASetupChangeAndTheSensorRecoveryReBase)
 {
     auto hlm = start(3.0);

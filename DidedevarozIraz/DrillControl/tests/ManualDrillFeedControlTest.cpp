@@ -42,6 +42,8 @@ public:
         calls.push_back("stop");
     }
     void setOrderedPenetrationRate(double rate) override { orderedRate = rate; }
+    void setFlowFollowOffset(double percent) override { flowFollowOffset = percent; }
+    void setUseFlowDecreaseAtStart(bool on) override { flowDecreaseAtStart = on; }
     void clearStoredActuations() override { calls.push_back("clear"); }
 
     void start(const std::string& what, double p, double f)
@@ -51,6 +53,8 @@ public:
     }
     std::vector<std::string> calls;
     double orderedRate = -1.0;
+    double flowFollowOffset = -1.0;
+    bool flowDecreaseAtStart = false;
     int executes = 0;
 };
 
@@ -244,6 +248,38 @@ TEST_F(ManualDrillFeedControlTest, OrderedRateKeptUnderTheMaximum)
     vector(DBI_DRI_PRC_USER_MAX_PEN_RATE_MHOUR).at(0).set(5.0f);
     EXPECT_FLOAT_EQ(5.0f, ordered.at(0).get());
     EXPECT_DOUBLE_EQ(5.0, regulation.orderedRate);
+}
+
+// The reaming switch and the end of a parameter loading each give the drill
+// feed control the present mode's order, follow offset and fast flow
+// decrease, and clear its memories; while loading the switch gives nothing.
+TEST_F(ManualDrillFeedControlTest, ModeSwitchAndLoadingHandOverThePresentModesSettings)
+{
+    vector(DBI_DRI_PRC_ORDERED_PEN_RATE).at(1).set(3.0f);
+    vector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT).at(0).set(4.0f);
+    vector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT).at(1).set(6.0f);
+    feedItems.fastDecrease.at(1).set(true);
+    EXPECT_DOUBLE_EQ(2.0, regulation.orderedRate);
+    EXPECT_DOUBLE_EQ(4.0, regulation.flowFollowOffset);
+    EXPECT_FALSE(regulation.flowDecreaseAtStart);
+    regulation.calls.clear();
+
+    server.longPoint(DBI_DRI_REAMING_ON).set(1);
+    EXPECT_DOUBLE_EQ(3.0, regulation.orderedRate);
+    EXPECT_DOUBLE_EQ(6.0, regulation.flowFollowOffset);
+    EXPECT_TRUE(regulation.flowDecreaseAtStart);
+    EXPECT_EQ(std::vector<std::string>{"clear"}, regulation.calls);
+
+    regulation.calls.clear();
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
+    server.longPoint(DBI_DRI_REAMING_ON).set(0);
+    EXPECT_DOUBLE_EQ(3.0, regulation.orderedRate);
+    EXPECT_TRUE(regulation.calls.empty());
+    server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
+    EXPECT_DOUBLE_EQ(2.0, regulation.orderedRate);
+    EXPECT_DOUBLE_EQ(4.0, regulation.flowFollowOffset);
+    EXPECT_FALSE(regulation.flowDecreaseAtStart);
+    EXPECT_EQ(std::vector<std::string>{"clear"}, regulation.calls);
 }
 
 TEST_F(ManualDrillFeedControlTest, CollaringFollowsTheOrderedRate)

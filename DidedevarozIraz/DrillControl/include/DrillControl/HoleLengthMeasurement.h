@@ -75,8 +75,7 @@ public:
 private:
     double position() const { return m_pHeightPos->getHeight() / 1000.0; }
     bool isUpwards() const { return m_pDrillDirection->isDrillingUpwardsStrict(); }
-    void measureDownwards(double p);
-    void measureUpwards(double p);
+    void measure(double p, bool upwards);
     void addToHoleLength(double delta);
     void handleMake();
     void handleBreak();

@@ -145,7 +145,18 @@ private:
     void forward(const zel::events::Event& event) { dispatch(event.clone()); }
     int mode() const { return m_modeIndex == 1 ? 1 : 0; }
     void setOrderedPenetrationRate(double value, int i);
-    void applyMaximumPenetrationRate(int i);
+    // Both modes' ordered rates from their items, each kept under its mode's
+    // maximum.
+    void takeOrderedPenetrationRates();
+    // Both modes' maximum rates from their items; an ordered rate above its
+    // maximum is set down to it.
+    void applyMaximumPenetrationRates();
+    // The drill feed control takes the present mode's follow offset and fast
+    // flow decrease and forgets its stored actuations.
+    void handOverModeSettings();
+    // Collaring while the present mode's collaring rate is above its ordered
+    // rate, where the rate control is allowed.
+    bool isCollaringWanted() const;
     void decideCollaring();
     static void takeFlags(zel::datapoint::BoolVectorDatapoint& vector, bool (&pair)[2], bool invert = false);
     void followPoints();
