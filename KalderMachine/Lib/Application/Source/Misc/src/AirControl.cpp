@@ -11,7 +11,7 @@ AirControl::AirControl(zel::events::IEventService* eventService, zel::datapoint:
     : m_pEventService(eventService),
       m_pExtAirValve(extAirValve),
       m_pKeyLed(keyLed != nullptr ? keyLed : KeyLedFacade::instance()),
-      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }, [this] { switchOff(); }),
+      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }),
       m_handler(this)
 {
     zel::assert::assertNotNull(m_pEventService, "AirControl::m_pEventService", __FILE__, __LINE__);
@@ -28,12 +28,6 @@ void AirControl::setAir(bool on)
         m_pKeyLed->ledOff(kExtAirKeyLed);
     }
     m_pExtAirValve->set(on);
-}
-
-void AirControl::switchOff()
-{
-    m_pKeyLed->ledOff(kExtAirKeyLed);
-    m_pExtAirValve->set(false);
 }
 
 void AirControl::InternalEventHandler::handle(const EvExtAirButtonPressed&)

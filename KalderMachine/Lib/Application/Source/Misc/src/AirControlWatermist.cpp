@@ -21,7 +21,7 @@ AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventServic
       m_pMaxOutput(maxOutput),
       m_pLastOutput(lastOutput),
       m_pKeyLed(keyLed != nullptr ? keyLed : KeyLedFacade::instance()),
-      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }, [this] { switchOff(); }),
+      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }),
       m_handler(this, timerService)
 {
     zel::assert::assertNotNull(m_pEventService, "AirControlWatermist::m_pEventService", __FILE__, __LINE__);
@@ -60,14 +60,6 @@ void AirControlWatermist::step(std::int32_t delta)
     m_regulatorOutput = delta > 0 ? std::min(next, m_maxOutput) : std::max(next, 0);
     m_pLastOutput->set(m_regulatorOutput);
     m_pRegulator->set(m_regulatorOutput);
-}
-
-void AirControlWatermist::switchOff()
-{
-    m_pKeyLed->ledOff(kExtAirKeyLed);
-    m_airOn = false;
-    m_pExtAirValve->set(false);
-    m_pRegulator->set(0);
 }
 
 void AirControlWatermist::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

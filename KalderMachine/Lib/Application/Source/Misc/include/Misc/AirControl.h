@@ -56,8 +56,6 @@ private:
         AirControl* m_pOwner;
     };
 
-    void switchOff();
-
     zel::events::IEventService* m_pEventService;
     zel::datapoint::BoolDatapoint* m_pExtAirValve;
     rb::gearbox::IKeyLed* m_pKeyLed;

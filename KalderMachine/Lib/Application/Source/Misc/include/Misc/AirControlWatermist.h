@@ -105,8 +105,6 @@ private:
 
     void step(std::int32_t delta);
 
-    void switchOff();
-
     bool m_airOn = false;
     std::int32_t m_regulatorOutput = 0;
     std::int32_t m_maxOutput = 0;

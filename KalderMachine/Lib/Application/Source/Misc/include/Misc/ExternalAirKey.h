@@ -4,8 +4,8 @@
 // emergency stop (DBI_EMERGENCY_STOP_ACTIVATED) nor the drilling forced
 // output (DBI_DRI_FORCED_OUTPUT) is set; the stop of the auxiliary system,
 // an emergency stop and the end of the forced output switch it off. The
-// owner switches its outputs: switchAir with the key's new state, switchOff
-// when the air goes off without the key.
+// owner switches its outputs through switchAir: with the key's new state,
+// and with false when the air goes off without the key.
 //
 // Everything runs on the drill context's thread.
 #ifndef MISC_EXTERNALAIRKEY_H
@@ -23,7 +23,7 @@ class ExternalAirKey : public zel::datapoint::IDatapointSubscriber {
 public:
     // Nothing is owned; the datapoints are subscribed until the end.
     ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* emergencyStop,
-                   std::function<void(bool on)> switchAir, std::function<void()> switchOff);
+                   std::function<void(bool on)> switchAir);
     ~ExternalAirKey() override;
     ExternalAirKey(const ExternalAirKey&) = delete;
     ExternalAirKey& operator=(const ExternalAirKey&) = delete;
@@ -46,7 +46,6 @@ private:
     zel::datapoint::BoolDatapoint* m_pForcedOutput;
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     const std::function<void(bool on)> m_switchAir;
-    const std::function<void()> m_switchOff;
     zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
