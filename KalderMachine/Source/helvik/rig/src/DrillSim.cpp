@@ -5,6 +5,7 @@
 
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
@@ -20,26 +21,6 @@ constexpr double kDrillBitPressureMax = 350.0;
 // The thrust oil pressure output's full scale.
 constexpr std::int32_t kDrillThrustOilPressureMax = 800;
 constexpr std::int32_t kDrillPulseLimit = 65535;
-
-template <class Kind>
-Kind* drillVariable(const char* name)
-{
-    ControlVariable* variable = nullptr;
-    if (!ControlVariables::instance()->find(ZelString(name), variable)) {
-        return nullptr;
-    }
-    return dynamic_cast<Kind*>(variable);
-}
-
-template <class Kind>
-Kind* drillObservedVariable(const char* name, Observer* observer)
-{
-    Kind* variable = drillVariable<Kind>(name);
-    if (variable != nullptr) {
-        variable->addObserver(observer);
-    }
-    return variable;
-}
 
 Net* drillNet(std::uint16_t number)
 {
@@ -139,28 +120,29 @@ DrillSim::DrillSim(std::uint16_t net, const kalder::IKMConfiguration& conf, Leng
             observed->addObserver(this);
         }
     }
-    m_maxDrillSpeed = drillObservedVariable<ControlDouble>("MaxDrillSpeed", this);
+    m_maxDrillSpeed = observedControlVariableNamed<ControlDouble>("MaxDrillSpeed", this);
     if (m_maxDrillSpeed != nullptr) {
         m_maxFeedSpeed = m_maxDrillSpeed->getValue() / 3600;
     } else {
         DebugInfo::reportAssert(kDrillSimSource, kDrillMissingMaxSpeedLine);
     }
-    if ((m_useBitForce = drillObservedVariable<ControlBool>("UseBitForceDepSpeed", this)) != nullptr) {
+    if ((m_useBitForce = observedControlVariableNamed<ControlBool>("UseBitForceDepSpeed", this)) != nullptr) {
         m_bitForceDependent = m_useBitForce->getValue();
     }
-    if ((m_breakpoint = drillObservedVariable<ControlDouble>("PresBreakPointBitForceDepSpeed", this)) != nullptr) {
+    m_breakpoint = observedControlVariableNamed<ControlDouble>("PresBreakPointBitForceDepSpeed", this);
+    if (m_breakpoint != nullptr) {
         m_pressureBreakpoint = m_breakpoint->getValue();
     }
-    if ((m_lubeOilFlow = drillObservedVariable<ControlDouble>("LubeOilFlow", this)) != nullptr) {
+    if ((m_lubeOilFlow = observedControlVariableNamed<ControlDouble>("LubeOilFlow", this)) != nullptr) {
         m_lubeStep = drillLubeStep(m_lubeOilFlow->getValue());
     }
-    if ((m_jogSpeed = drillObservedVariable<ControlDouble>("JogTraverseSpeed", this)) != nullptr) {
+    if ((m_jogSpeed = observedControlVariableNamed<ControlDouble>("JogTraverseSpeed", this)) != nullptr) {
         m_jogStep = drillJogStep(m_jogSpeed->getValue());
     }
-    m_torqueScalerVariable = drillVariable<ControlDouble>("RotationTorqueScaler");
-    m_rpmScalerVariable = drillVariable<ControlDouble>("RpmFeedbackScaler");
-    m_variationMinVariable = drillVariable<ControlDouble>("RpmVariationMin");
-    m_variationMaxVariable = drillVariable<ControlDouble>("RpmVariationMax");
+    m_torqueScalerVariable = controlVariableNamed<ControlDouble>("RotationTorqueScaler");
+    m_rpmScalerVariable = controlVariableNamed<ControlDouble>("RpmFeedbackScaler");
+    m_variationMinVariable = controlVariableNamed<ControlDouble>("RpmVariationMin");
+    m_variationMaxVariable = controlVariableNamed<ControlDouble>("RpmVariationMax");
     m_watch.start();
     if (conf.getLubeSystemType() == 0) {
         m_timerId = createTimer(this, kLubePeriodMs, true);

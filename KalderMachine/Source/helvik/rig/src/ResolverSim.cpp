@@ -3,8 +3,8 @@
 #include <cmath>
 #include <mutex>
 
-#include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikRig/NamedControlVariable.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -54,10 +54,7 @@ ResolverSim::ResolverSim(std::uint16_t net, const kalder::IKMConfiguration&) : m
     } else {
         DebugInfo::reportAssertValue(kResolverSimSource, kResolverMissingStartLine, 1401);
     }
-    ControlVariable* flow = nullptr;
-    if (ControlVariables::instance()->find(ZelString("TopStingerFlow"), flow)) {
-        m_topStingerFlow = dynamic_cast<ControlDouble*>(flow);
-    }
+    m_topStingerFlow = controlVariableNamed<ControlDouble>("TopStingerFlow");
     if (m_topStingerFlow != nullptr) {
         m_topStingerFlow->setDouble(0.0);
     }

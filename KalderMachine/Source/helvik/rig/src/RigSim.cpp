@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
@@ -108,12 +108,8 @@ RigSim::RigSim(std::uint16_t boomNet, LengthSensorCustomIo& traverse, const kald
     setInitialValues();
     m_drivePump.watch.stop();
     m_thrustPump.watch.stop();
-    ControlVariable* feedback = nullptr;
-    if (ControlVariables::instance()->find(ZelString("StingerPressureFeedbackOn"), feedback)) {
-        m_stingerFeedback = dynamic_cast<ControlBool*>(feedback);
-    }
+    m_stingerFeedback = observedControlVariableNamed<ControlBool>("StingerPressureFeedbackOn", this);
     if (m_stingerFeedback != nullptr) {
-        m_stingerFeedback->addObserver(this);
         setStingerPressureFeedback(m_stingerFeedback->getValue());
     }
 }

@@ -1,7 +1,8 @@
 // The rig models over the rig's simulated I/O table on a manual clock: the
 // pump contactors, the derrick traverse, the stinger pressures, the drill
 // model and the derrick tilt and flow simulator; two threads notifying one
-// model at once. The timers are driven by calling onTimer.
+// model at once; the models' look-up of the control variables. The timers
+// are driven by calling onTimer.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,13 +11,13 @@
 #include <thread>
 #include <vector>
 
-#include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikRig/DrillSim.h"
 #include "HelvikRig/LengthSensorCustomIo.h"
+#include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/ResolverSim.h"
 #include "HelvikRig/RigIoTable.h"
 #include "HelvikRig/RigSim.h"
@@ -35,6 +36,12 @@ std::uint32_t modelTicks()
 {
     return g_modelTicks.load();
 }
+
+// An observer that counts its updates.
+struct Updates : Observer {
+    int count = 0;
+    void update(Observable&) override { ++count; }
+};
 
 class RigModelsTest : public ConfigurationFixture {
 protected:
@@ -93,9 +100,9 @@ protected:
     template <class Kind>
     static Kind& variable(const char* name)
     {
-        ControlVariable* found = nullptr;
-        EXPECT_TRUE(ControlVariables::instance()->find(ZelString(name), found)) << name;
-        return *dynamic_cast<Kind*>(found);
+        Kind* found = controlVariableNamed<Kind>(name);
+        EXPECT_NE(nullptr, found) << name;
+        return *found;
     }
 
     rigtest::WorkingFolder folder;
@@ -106,6 +113,22 @@ protected:
     LengthSensorCustomIo* len = nullptr;
     LengthSensorCustomIo* traverse = nullptr;
 };
+
+TEST_F(RigModelsTest, AControlVariableIsFoundByItsNameAndKind)
+{
+    EXPECT_NE(nullptr, controlVariableNamed<ControlDouble>("MaxDrillSpeed"));
+    EXPECT_NE(nullptr, controlVariableNamed<ControlBool>("DisableSend"));
+    EXPECT_EQ(nullptr, controlVariableNamed<ControlBool>("MaxDrillSpeed")) << "a variable of another kind";
+    EXPECT_EQ(nullptr, controlVariableNamed<ControlDouble>("NoSuchVariable"));
+
+    Updates updates;
+    EXPECT_EQ(nullptr, observedControlVariableNamed<ControlBool>("JogTraverseSpeed", &updates));
+    ControlDouble* jog = observedControlVariableNamed<ControlDouble>("JogTraverseSpeed", &updates);
+    ASSERT_NE(nullptr, jog);
+    jog->setDouble(20);
+    EXPECT_EQ(1, updates.count) << "observed once, though asked for twice";
+    jog->deleteObserver(&updates);
+}
 
 TEST_F(RigModelsTest, PumpContactorsAnswerThreeSecondsAfterTheStart)
 {
