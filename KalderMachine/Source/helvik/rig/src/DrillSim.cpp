@@ -112,14 +112,7 @@ DrillSim::DrillSim(std::uint16_t net, const kalder::IKMConfiguration& conf, Leng
     m_feedUp = drillDigitalOutput(boom, 217);
     drillWrite(m_rotationForward, kDrillRotationForwardIdle);
     drillWrite(m_rotationReverse, kNoPressure);
-    for (Observable* observed : {static_cast<Observable*>(m_driveOilFlow), static_cast<Observable*>(m_traverse),
-                                 static_cast<Observable*>(m_thrustOilPressure),
-                                 static_cast<Observable*>(m_thrustOilFlow), static_cast<Observable*>(m_feedDown),
-                                 static_cast<Observable*>(m_feedUp)}) {
-        if (observed != nullptr) {
-            observed->addObserver(this);
-        }
-    }
+    observeEach(this, m_driveOilFlow, m_traverse, m_thrustOilPressure, m_thrustOilFlow, m_feedDown, m_feedUp);
     m_maxDrillSpeed = observedControlVariableNamed<ControlDouble>("MaxDrillSpeed", this);
     if (m_maxDrillSpeed != nullptr) {
         m_maxFeedSpeed = m_maxDrillSpeed->getValue() / 3600;

@@ -97,14 +97,7 @@ RigSim::RigSim(std::uint16_t boomNet, LengthSensorCustomIo& traverse, const kald
 {
     m_traversePosition = m_traverse.getValue();
     connectSignals(boomNet, ticks);
-    for (Observable* observed :
-         {static_cast<Observable*>(m_clampOpen), static_cast<Observable*>(m_clampClose),
-          static_cast<Observable*>(m_derrickTraverse), static_cast<Observable*>(m_drivePump.output),
-          static_cast<Observable*>(m_thrustPump.output)}) {
-        if (observed != nullptr) {
-            observed->addObserver(this);
-        }
-    }
+    observeEach(this, m_clampOpen, m_clampClose, m_derrickTraverse, m_drivePump.output, m_thrustPump.output);
     setInitialValues();
     m_drivePump.watch.stop();
     m_thrustPump.watch.stop();

@@ -130,6 +130,19 @@ TEST_F(RigModelsTest, AControlVariableIsFoundByItsNameAndKind)
     jog->deleteObserver(&updates);
 }
 
+TEST_F(RigModelsTest, ObserveEachObservesTheItemsThatAreThere)
+{
+    Updates updates;
+    ControlDouble* jog = &variable<ControlDouble>("JogTraverseSpeed");
+    ControlBool* disable = &variable<ControlBool>("DisableSend");
+    observeEach(&updates, jog, static_cast<ControlDouble*>(nullptr), disable);
+    jog->setDouble(20);
+    disable->setBool(true);
+    EXPECT_EQ(2, updates.count);
+    jog->deleteObserver(&updates);
+    disable->deleteObserver(&updates);
+}
+
 TEST_F(RigModelsTest, PumpContactorsAnswerThreeSecondsAfterTheStart)
 {
     RigSim rig(1, *traverse, *conf, &modelTicks);

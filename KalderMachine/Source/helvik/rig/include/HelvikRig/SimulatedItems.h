@@ -1,11 +1,13 @@
 // The simulated items of a net's inputs and outputs by signal number; null
-// where the net holds no such item.
+// where the net holds no such item. observeEach has a model observe the
+// items it found.
 #ifndef HELVIKRIG_SIMULATEDITEMS_H
 #define HELVIKRIG_SIMULATEDITEMS_H
 
 #include <cstdint>
 
 #include "HelvikBase/Inputs.h"
+#include "HelvikBase/Observer.h"
 #include "HelvikBase/Outputs.h"
 
 // The item that one of the tables' finders gives for the signal.
@@ -34,6 +36,18 @@ inline SimulatedDigOutItem* digitalOutputOf(const Outputs& outputs, std::int32_t
 inline SimulatedAoutItem* analogOutputOf(const Outputs& outputs, std::int32_t signal)
 {
     return simulatedItemOf(outputs, &Outputs::findAnalogOutputBySignalNumber, signal);
+}
+
+// Each of the items that is there (not null) observed by the observer, in
+// the order given.
+template <class... Items>
+void observeEach(Observer* observer, Items*... items)
+{
+    for (Observable* item : {static_cast<Observable*>(items)...}) {
+        if (item != nullptr) {
+            item->addObserver(observer);
+        }
+    }
 }
 
 #endif
