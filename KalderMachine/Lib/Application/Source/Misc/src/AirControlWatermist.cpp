@@ -26,6 +26,7 @@ AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventServic
 {
     zel::assert::assertNotNull(m_pEventService, "AirControlWatermist::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(timerService, "AirControlWatermist::m_pTimerService", __FILE__, __LINE__);
+    m_key.enter(m_pEventService);
     m_eventEntry.enter(m_pEventService, &m_handler);
     m_watch.follow(*m_pMaxOutput, [this] {
         m_maxOutput = m_pMaxOutput->get();
@@ -65,11 +66,6 @@ void AirControlWatermist::step(std::int32_t delta)
 void AirControlWatermist::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
     m_watch.refresh(datapoint);
-}
-
-void AirControlWatermist::InternalEventHandler::handle(const EvExtAirButtonPressed&)
-{
-    m_pOwner->m_key.pressed();
 }
 
 void AirControlWatermist::InternalEventHandler::pressed(std::int32_t delta,
@@ -129,16 +125,6 @@ void AirControlWatermist::InternalEventHandler::handle(const EvAirPressureRegula
 void AirControlWatermist::InternalEventHandler::handle(const EvBtnAirPressureRegulatorDecreaseTimer&)
 {
     repeat(-kStep, EvBtnAirPressureRegulatorDecreaseTimer::prototype());
-}
-
-void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
-{
-    m_pOwner->m_key.auxiliarySystemStarted();
-}
-
-void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
-{
-    m_pOwner->m_key.auxiliarySystemStopped();
 }
 
 } // namespace kalder::misc

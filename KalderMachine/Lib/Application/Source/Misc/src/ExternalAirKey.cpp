@@ -24,7 +24,7 @@ ExternalAirKey::ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput,
 
 ExternalAirKey::~ExternalAirKey() = default;
 
-void ExternalAirKey::pressed()
+void ExternalAirKey::handle(const EvExtAirButtonPressed&)
 {
     if (m_auxiliarySystemRunning && !m_emergencyStop && !m_forcedOutput) {
         m_on = !m_on;
@@ -32,7 +32,12 @@ void ExternalAirKey::pressed()
     }
 }
 
-void ExternalAirKey::auxiliarySystemStopped()
+void ExternalAirKey::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
+{
+    m_auxiliarySystemRunning = true;
+}
+
+void ExternalAirKey::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
 {
     m_auxiliarySystemRunning = false;
     off();
