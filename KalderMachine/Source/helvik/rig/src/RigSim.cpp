@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "HelvikBase/Nets.h"
 #include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
@@ -60,15 +59,15 @@ constexpr std::size_t kRigFirstStinger = 3;
 Inputs& rigInputsOf(std::uint16_t number)
 {
     static Inputs empty;
-    Net* net = nullptr;
-    return Nets::instance()->getNet(number, net) ? net->getInputs() : empty;
+    Net* net = simulatorNet(number);
+    return net != nullptr ? net->getInputs() : empty;
 }
 
 Outputs& rigOutputsOf(std::uint16_t number)
 {
     static Outputs empty;
-    Net* net = nullptr;
-    return Nets::instance()->getNet(number, net) ? net->getOutputs() : empty;
+    Net* net = simulatorNet(number);
+    return net != nullptr ? net->getOutputs() : empty;
 }
 
 void rigStart(SimulatedAinItem* item, std::int32_t value, std::int32_t id)

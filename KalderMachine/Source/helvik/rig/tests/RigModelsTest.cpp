@@ -69,12 +69,6 @@ protected:
         helviktest::startDataBase();
     }
 
-    static Net& net(std::uint16_t slot)
-    {
-        Net* n = nullptr;
-        EXPECT_TRUE(Nets::instance()->getNet(slot, n));
-        return *n;
-    }
     template <class Item>
     static Item& present(Item* item, std::int32_t id)
     {
@@ -83,19 +77,19 @@ protected:
     }
     static SimulatedAinItem& ain(std::uint16_t slot, std::int32_t id)
     {
-        return present(analogInputOf(net(slot).getInputs(), id), id);
+        return present(analogInputOf(simulatorNet(slot), id), id);
     }
     static SimulatedDiginItem& din(std::uint16_t slot, std::int32_t id)
     {
-        return present(digitalInputOf(net(slot).getInputs(), id), id);
+        return present(digitalInputOf(simulatorNet(slot), id), id);
     }
     static SimulatedAoutItem& aout(std::uint16_t slot, std::int32_t id)
     {
-        return present(analogOutputOf(net(slot).getOutputs(), id), id);
+        return present(analogOutputOf(simulatorNet(slot), id), id);
     }
     static SimulatedDigOutItem& dout(std::uint16_t slot, std::int32_t id)
     {
-        return present(digitalOutputOf(net(slot).getOutputs(), id), id);
+        return present(digitalOutputOf(simulatorNet(slot), id), id);
     }
     template <class Kind>
     static Kind& variable(const char* name)
@@ -128,6 +122,20 @@ TEST_F(RigModelsTest, AControlVariableIsFoundByItsNameAndKind)
     jog->setDouble(20);
     EXPECT_EQ(1, updates.count) << "observed once, though asked for twice";
     jog->deleteObserver(&updates);
+}
+
+// The fixture's item look-ups go through the nets by number; what is not
+// there is null.
+TEST_F(RigModelsTest, AMissingNetOrSignalGivesNoItem)
+{
+    EXPECT_EQ(nullptr, simulatorNet(5));
+    Net* missing = simulatorNet(5);
+    EXPECT_EQ(nullptr, digitalInputOf(missing, 203));
+    EXPECT_EQ(nullptr, analogInputOf(missing, 202));
+    EXPECT_EQ(nullptr, digitalOutputOf(missing, 1021));
+    EXPECT_EQ(nullptr, analogOutputOf(missing, 1156));
+    EXPECT_EQ(nullptr, digitalInputOf(simulatorNet(0), 1021)) << "an output's signal among the inputs";
+    EXPECT_EQ(nullptr, analogOutputOf(simulatorNet(1), 99999));
 }
 
 TEST_F(RigModelsTest, ObserveEachObservesTheItemsThatAreThere)
