@@ -11,7 +11,6 @@
 #include "BusTestSupport.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/HelvikModuleInfo.h"
-#include "HelvikBase/Nets.h"
 #include "HelvikTestSupport.h"
 #include "RigNetTest.h"
 #include "TestDataBase.h"
@@ -28,9 +27,7 @@ class LengthSensorTest : public rigtest::RigNetTest {
 protected:
     LengthSensorTest()
     {
-        openNet(1);
-        net = new Net(1);
-        Nets::instance()->setNet(1, net);
+        net = openSimulatorNet(1);
         length = new ControlDouble("Length", -100000, 0, 100000);
         disableSend = new ControlBool("DisableSend", 0);
         ControlVariables::instance()->addVariable(length);
