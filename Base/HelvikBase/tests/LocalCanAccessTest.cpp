@@ -1,42 +1,36 @@
-// The CAN access of a role the simulator plays beside its own modules: a
-// mail it sends reaches the bus and the program's own receivers.
+// The CAN access of a role the simulator plays beside its own modules, on
+// net 0 of the simulated bus: a mail it sends reaches the bus and the
+// program's own receivers.
 #include "HelvikBase/LocalCanAccess.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "ModuleTestSupport.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
-#include "ZelGeneral/can/CanNetTable.h"
-#include "ZelGeneral/can/ICan.h"
-#include "can/CanTestSupport.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
+
+namespace {
+
+using helviktest::ModuleBus;
 
 TEST(LocalCanAccessTest, ASentMailReachesTheBusAndTheProgramsOwnReceivers)
 {
-    proctest::ensureShell();
-    cantest::BusSpace::ensure();
-    const std::string name = cantest::uniqueNetName();
-    cantest::CanModuleInfo info(name);
-    info.addNode(0, 10, 8);
-    CanNetTable table;
-    cantest::Peer peer(name);
-    canInit(true, false);
-    cantest::startTask(0);
-
+    ModuleBus& bus = ModuleBus::keptForTheProcess();
     LocalCanAccess access;
     CanMailbox box(4, "LocalFrames");
-    const CanMailHeader header(0, 10, false, 10);
+    // Module 5 is node 0x65 of the test net.
+    const CanMailHeader header(ModuleBus::kNet, canopen::kHeartbeatFunction, false, 5);
     access.canRegisterReceiver(box.getHandle(), header);
     CanMail out(header);
     out.length = 1;
-    out.data[0] = 5;
+    out.data[0] = canopen::kOperationalState;
     access.canSend(out);
-    DDCanFrame frame{};
-    ASSERT_TRUE(peer.next(frame));
-    EXPECT_EQ(10u * 128u + 8u, frame.id);
+    EXPECT_EQ("765: 05", bus.next());
     CanMail mail;
     ASSERT_TRUE(box.receiveTimeout(mail, 5000));
-    EXPECT_EQ(5, mail.data[0]);
+    EXPECT_EQ(canopen::kOperationalState, mail.data[0]);
     access.canUnregisterReceiver(header);
 }
+
+} // namespace
