@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "ZelBasic/ModuleInfoProvider.h"
+
 namespace {
 
 class DefaultHeaderSource : public ILogHeaderSource {
@@ -28,4 +30,11 @@ const ILogHeaderSource& ILogHeaderSource::installed()
 void ILogHeaderSource::install(const ILogHeaderSource* source)
 {
     s_installedLogHeaderSource.store(source);
+}
+
+std::string ILogHeaderSource::startupText()
+{
+    ZelString version;
+    installed().getVersion(currentModuleNumber(), version);
+    return std::string("**** QUOR STARTED - Version: ") + version.c_str() + " ****";
 }
