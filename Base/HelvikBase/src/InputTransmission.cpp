@@ -52,7 +52,7 @@ bool InputTransmission::takeTiming(const CanMail& init, std::uint8_t periodsMess
         return true;
     }
     if (init.data[0] == modesMessage) {
-        m_mode = (init.data[timing.modeByte] >> timing.modeShift) & 3;
+        m_mode = inputMode(init.data, timing);
         return true;
     }
     return false;

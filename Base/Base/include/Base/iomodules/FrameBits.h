@@ -37,6 +37,18 @@ inline void putBitField(std::uint8_t* data, int position, int width, std::uint32
     }
 }
 
+// The two-bit mode of a kind of input frame in a modes message, and adding
+// a mode's low two bits to those already set.
+inline std::int32_t inputMode(const std::uint8_t* data, const InputTiming& timing)
+{
+    return (data[timing.modeByte] >> timing.modeShift) & 3;
+}
+
+inline void putInputMode(std::uint8_t* data, const InputTiming& timing, std::int32_t mode)
+{
+    putBitField(data, 8 * timing.modeByte + timing.modeShift, 2, static_cast<std::uint32_t>(mode) & 3U);
+}
+
 inline std::int32_t bitField(const std::uint8_t* data, int position, int width)
 {
     std::int32_t value = 0;
