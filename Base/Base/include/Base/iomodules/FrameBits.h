@@ -27,6 +27,10 @@ struct InputTiming {
     int modeShift;
 };
 
+// The decoders' analog enables message: the enable of analog channel k
+// (counted over all the groups) in frame bit kFirstAnalogEnableBit + k.
+constexpr int kFirstAnalogEnableBit = 8;
+
 inline void putBitField(std::uint8_t* data, int position, int width, std::uint32_t value)
 {
     for (int bit = 0; bit < width; ++bit) {
