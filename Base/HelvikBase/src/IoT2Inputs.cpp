@@ -152,29 +152,20 @@ void IoT2AnalogIn::configure(const CanMail& command)
     m_transmission.restartIfCyclic();
 }
 
-std::int32_t IoT2AnalogIn::high(int channel) const
-{
-    return m_enabled[channel] ? (m_values[channel] >> 8) & 3 : 0;
-}
-
 void IoT2AnalogIn::sendOnTrigger(std::int32_t trigger)
 {
     if (!m_anyEnabled || !m_channelsConfigured || !m_timingConfigured) {
         return;
     }
-    CanMail& frame = m_transmission.frame();
-    std::int32_t first = 0;
-    std::int32_t firstHigh = 0;
-    if (m_enabled[0]) {
-        first = m_twelveBit ? m_values[0] : m_values[0] * 4;
-        firstHigh = m_twelveBit ? (m_values[0] >> 8) & 0xF : (m_values[0] >> 6) & 0xF;
+    iot2::AnalogIn in;
+    in.group = m_group;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        in.values[channel] = m_enabled[channel] ? m_values[channel] : 0;
     }
-    frame.data[0] = static_cast<std::uint8_t>(first & 0xFF);
-    for (int channel = 1; channel < kChannels; ++channel) {
-        frame.data[channel] = static_cast<std::uint8_t>(m_enabled[channel] ? m_values[channel] & 0xFF : 0);
+    if (!m_twelveBit) {
+        in.values[0] *= 4;
     }
-    frame.data[6] = static_cast<std::uint8_t>(firstHigh | high(1) << 4 | high(2) << 6);
-    frame.data[7] = static_cast<std::uint8_t>(high(3) | high(4) << 2 | high(5) << 4 | (m_group & 3) << 6);
+    iot2::putAnalogIn(in, m_transmission.frame().data);
     m_transmission.sendOnTrigger(trigger);
 }
 

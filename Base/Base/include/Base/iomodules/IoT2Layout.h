@@ -88,6 +88,19 @@ constexpr std::uint8_t kEncoderCommand = 8;
 // The channel of analog group g's channel c.
 constexpr std::int32_t groupChannel(int group, int channel) { return kAnalogChannels[kGroupInputs[group][channel]]; }
 
+// The payload of an analog group's frame (kAnalogInFunction): the low bytes
+// of the values in bytes 0..5; value 0 of 12 bits with bits 8-11 in byte 6
+// bits 0-3, values 1..5 of 10 bits with bits 8-9 in byte 6 bits 4-7 and
+// byte 7 bits 0-5; the group in byte 7 bits 6-7.
+struct AnalogIn {
+    std::int32_t group = 0;
+    std::int32_t values[kGroupChannels] = {};
+};
+
+// Writes all kAnalogInLength bytes.
+void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
+AnalogIn analogInOf(const std::uint8_t* data);
+
 constexpr int kFirstAnalogEnableByte = 1;
 
 inline bool analogEnabled(const std::uint8_t* command, int input)
