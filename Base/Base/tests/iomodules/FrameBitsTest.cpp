@@ -44,6 +44,15 @@ TEST(FrameBitsTest, InputModesSitInTheirFieldsBesideTheOthers)
     EXPECT_EQ(0, inputMode(data, InputTiming{1, 1, 6}));
 }
 
+TEST(FrameBitsTest, LittleEndianValuesOfOneToFourBytes)
+{
+    const std::uint8_t data[] = {0x78, 0x56, 0x34, 0xF2};
+    EXPECT_EQ(0U, littleEndianValue(data, 0));
+    EXPECT_EQ(0x78U, littleEndianValue(data, 1));
+    EXPECT_EQ(0x345678U, littleEndianValue(data, 3));
+    EXPECT_EQ(0xF2345678U, littleEndianValue(data, 4)) << "the top byte's high bit is no sign";
+}
+
 TEST(FrameBitsTest, TheFieldBitsOfAValueAreThoseOfTheMask)
 {
     EXPECT_EQ(fieldBits(0x1234, 0xFF), 0x34U);

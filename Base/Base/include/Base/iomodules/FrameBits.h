@@ -18,6 +18,16 @@ inline std::uint8_t periodByte(std::int32_t ms)
 // The low byte of a record value.
 inline std::uint8_t lowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
+// The value of count bytes (at most 4) from data on, the low byte first.
+inline std::uint32_t littleEndianValue(const std::uint8_t* data, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        value |= static_cast<std::uint32_t>(data[i]) << (8 * i);
+    }
+    return value;
+}
+
 // Where a module's periods message and modes message set the transmission
 // of one kind of input frame: the period byte and the two-bit mode field
 // (byte, shift).
