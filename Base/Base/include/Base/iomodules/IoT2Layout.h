@@ -101,6 +101,19 @@ struct AnalogIn {
 void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
 AnalogIn analogInOf(const std::uint8_t* data);
 
+// Where the output frames (kOutput1Function, kOutput2Function) have, as
+// frame bits (FrameBits.h), the two bits above the low byte of output k's
+// value (the low byte in byte k) and its pins A and B, k counted in the
+// frame; the second frame's D/E and F/G pairs' pins A and B; and the bit
+// that each new frame flips.
+constexpr int output1HighBit(int k) { return k < 4 ? 8 * 5 + 2 * k : 8 * 6 + 6; }
+constexpr int output1PinsBit(int k) { return k < 3 ? 8 * 6 + 2 * k : 8 * 7 + 2 * (k - 3); }
+constexpr int output2HighBit(int k) { return 8 * 3 + 2 * k; }
+constexpr int output2PinsBit(int k) { return 8 * 4 + 2 * k; }
+constexpr int dioPairBit(int pair) { return 8 * 5 + 2 * pair; }
+constexpr int lowSidePairBit(int pair) { return 8 * 7 + 2 * pair; }
+constexpr int kOutputToggleBit = 8 * 7 + 7;
+
 constexpr int kFirstAnalogEnableByte = 1;
 
 inline bool analogEnabled(const std::uint8_t* command, int input)
