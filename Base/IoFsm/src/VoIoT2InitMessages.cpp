@@ -61,7 +61,7 @@ long VoIoT2InitSend::serialize(unsigned char* buffer, long length, bool toBuffer
     if (!voFillsFrame({kIoT2InitSource, 865, 846, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    buffer[0] = 3;
+    buffer[0] = iot2::kTimingCommand;
     buffer[1] = lowByte(m_send[1]);
     buffer[2] = lowByte(m_send[0]);
     buffer[3] = lowByte(m_send[2]);
@@ -122,7 +122,7 @@ long VoIoT2InitIo4::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!voFillsFrame({kIoT2InitSource, 1335, 1321, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    buffer[0] = 8;
+    buffer[0] = iot2::kEncoderCommand;
     buffer[1] = m_counterMode;
     return kLength;
 }

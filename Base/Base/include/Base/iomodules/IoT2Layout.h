@@ -84,6 +84,8 @@ constexpr std::uint8_t kOutputs1Command = 1;
 constexpr std::uint8_t kOutputs2Command = 2;
 constexpr std::uint8_t kTimingCommand = 3;
 constexpr std::uint8_t kEncoderCommand = 8;
+constexpr std::uint8_t kModuleStatusCommand = 9; // polls
+constexpr std::uint8_t kModuleInfoCommand = 10;
 
 // The channel of analog group g's channel c.
 constexpr std::int32_t groupChannel(int group, int channel) { return kAnalogChannels[kGroupInputs[group][channel]]; }
