@@ -57,3 +57,9 @@ bool InputTransmission::takeTiming(const CanMail& init, std::uint8_t periodsMess
     }
     return false;
 }
+
+void InputTransmission::takeTiming(const std::uint8_t* message, const InputTiming& timing, std::int32_t unitMs)
+{
+    m_periodMs = message[timing.periodByte] * unitMs;
+    m_mode = inputMode(message, timing);
+}

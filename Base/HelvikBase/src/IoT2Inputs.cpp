@@ -11,10 +11,6 @@ namespace {
 
 const char kIoT2InputsSource[] = "HelvikBase/Source/IoT2Inputs";
 
-constexpr std::int32_t kIoT2PeriodUnitMs = 10;
-// The status frame's period in the timing command (its mode in byte 6 bits 4-5).
-constexpr int kIoT2StatusPeriodByte = 3;
-
 // Sets the modes of the pins from the byte's pin pairs.
 void setPinModes(std::int32_t* modes, std::uint8_t byte, int pins)
 {
@@ -74,8 +70,7 @@ void IoT2DigitalIn1::configure(const CanMail& command)
         setPinModes(&m_modes[26], command.data[3], 4);
         break;
     case iot2::kTimingCommand:
-        m_transmission.setPeriod(command.data[1] * kIoT2PeriodUnitMs);
-        m_transmission.setMode(command.data[6] & 3);
+        m_transmission.takeTiming(command.data, iot2::kDigitalInTiming, kFramePeriodUnitMs);
         break;
     default:
         DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
@@ -142,8 +137,7 @@ void IoT2AnalogIn::configure(const CanMail& command)
         }
         m_channelsConfigured = true;
     } else if (command.data[0] == iot2::kTimingCommand) {
-        m_transmission.setPeriod(command.data[2] * kIoT2PeriodUnitMs);
-        m_transmission.setMode((command.data[6] >> 2) & 3);
+        m_transmission.takeTiming(command.data, iot2::kAnalogInTiming, kFramePeriodUnitMs);
         m_timingConfigured = true;
     } else {
         DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
@@ -199,8 +193,7 @@ void IoT2Encoder::configure(const CanMail& command)
         m_modes[1] = (command.data[3] >> 4) & 3;
         break;
     case iot2::kTimingCommand:
-        m_transmission.setPeriod(command.data[2] * kIoT2PeriodUnitMs);
-        m_transmission.setMode((command.data[6] >> 2) & 3);
+        m_transmission.takeTiming(command.data, iot2::kAnalogInTiming, kFramePeriodUnitMs);
         break;
     case iot2::kEncoderCommand:
         m_setting = command.data[1];
@@ -230,8 +223,8 @@ void IoT2Encoder::sendOnTrigger(std::int32_t trigger)
 }
 
 IoT2Status::IoT2Status()
-    : StatusFrame(iot2::kStatusFunction, kLength, kIoT2StatusPeriodByte,
-                  [](const std::uint8_t* command) { return std::int32_t((command[6] >> 4) & 3); })
+    : StatusFrame(iot2::kStatusFunction, kLength, iot2::kStatusTiming.periodByte,
+                  [](const std::uint8_t* command) { return inputMode(command, iot2::kStatusTiming); })
 {
 }
 

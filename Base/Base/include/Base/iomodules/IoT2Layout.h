@@ -33,6 +33,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IoTypes.h"
 
 namespace iot2 {
@@ -86,6 +87,14 @@ constexpr std::uint8_t kTimingCommand = 3;
 constexpr std::uint8_t kEncoderCommand = 8;
 constexpr std::uint8_t kModuleStatusCommand = 9; // polls
 constexpr std::uint8_t kModuleInfoCommand = 10;
+
+// The timing command (kTimingCommand): the period byte (in units of
+// kFramePeriodUnitMs) and the two-bit mode in byte 6 of each kind of input
+// frame (the encoders' as the analog groups'); the supervision time in byte
+// 4, the heartbeat's in byte 5, the silent-when-stopped flag in byte 6 bit 7.
+constexpr InputTiming kDigitalInTiming = {1, 6, 0};
+constexpr InputTiming kAnalogInTiming = {2, 6, 2};
+constexpr InputTiming kStatusTiming = {3, 6, 4};
 
 // The channel of analog group g's channel c.
 constexpr std::int32_t groupChannel(int group, int channel) { return kAnalogChannels[kGroupInputs[group][channel]]; }
