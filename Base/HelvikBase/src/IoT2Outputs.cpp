@@ -63,6 +63,14 @@ void writePair(Outputs& outputs, std::int32_t moduleNumber, const IoT2DigitalPin
 
 } // namespace
 
+void IoT2PwmOutput::takeValue(const std::uint8_t* data, int at, int highBit)
+{
+    value = data[at];
+    if (modeA > kPinDigitalOut) {
+        value |= bitField(data, highBit, 2) << 8;
+    }
+}
+
 void IoT2PwmOutput::takePins(const std::uint8_t* data, int bit)
 {
     pinA = frameBitOf(data, bit);
@@ -133,11 +141,7 @@ void IoT2Out1::configure(const CanMail& command)
 void IoT2Out1::takeFrame(const CanMail& frame)
 {
     for (int output = 0; output < kOutputs; ++output) {
-        IoT2PwmOutput& out = m_outputs[output];
-        out.value = frame.data[output];
-        if (out.modeA > kPinDigitalOut) {
-            out.value |= bitField(frame.data, iot2::output1HighBit(output), 2) << 8;
-        }
+        m_outputs[output].takeValue(frame.data, output, iot2::output1HighBit(output));
     }
     raiseOutputValues(m_dispatcher, frame, kIoT2FirstOutput1Input, m_outputs, kOutputs);
     for (int output = 0; output < kOutputs; ++output) {
@@ -176,10 +180,7 @@ void IoT2Out2::takeFrame(const CanMail& frame)
 {
     for (int output = 0; output < kOutputs; ++output) {
         IoT2PwmOutput& out = m_outputs[output];
-        out.value = frame.data[output];
-        if (out.modeA > kPinDigitalOut) {
-            out.value |= bitField(frame.data, iot2::output2HighBit(output), 2) << 8;
-        }
+        out.takeValue(frame.data, output, iot2::output2HighBit(output));
         out.takePins(frame.data, iot2::output2PinsBit(output));
     }
     raiseOutputValues(m_dispatcher, frame, kIoT2FirstOutput2Input, m_outputs, kOutputs);
