@@ -30,7 +30,7 @@ long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
         DebugInfo::reportAssertValue("VoResStatus", 63, static_cast<std::int32_t>(length));
         return 0;
     }
-    // Part 1 in bytes 0..2, part 2 in the rest.
+    // The first status part in bytes 0..2, the second in the rest.
     m_statusPart1 = littleEndianValue(buffer, 3);
     m_statusPart2 = littleEndianValue(buffer + 3, static_cast<int>(length) - 3);
     write();

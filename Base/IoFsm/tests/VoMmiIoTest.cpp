@@ -134,7 +134,6 @@ TEST(VoMmiIoTest, InputFramesCounterAndReports)
     EXPECT_EQ(1U, rig.readDWord(-130)) << "a short frame writes the last words again";
     EXPECT_EQ(0x1234U, rig.readDWord(-131));
     EXPECT_TRUE(checks.contains("VoMmiIoModuleInfo(2)@48"));
-
 }
 
 } // namespace

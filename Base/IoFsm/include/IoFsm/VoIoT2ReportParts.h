@@ -58,7 +58,10 @@ public:
 
 class VoIoT2PollModuleStatus : public VoIoPoll {
 public:
-    VoIoT2PollModuleStatus() : VoIoPoll(VoPartChecks{"VoIoT2PollModuleStatus", 22, 13, 1}, iot2::kModuleStatusCommand) {}
+    VoIoT2PollModuleStatus()
+        : VoIoPoll(VoPartChecks{"VoIoT2PollModuleStatus", 22, 13, 1}, iot2::kModuleStatusCommand)
+    {
+    }
 };
 
 class VoIoT2PollModuleInfo : public VoIoPoll {

@@ -85,7 +85,8 @@ constexpr std::uint8_t kOutputs1Command = 1;
 constexpr std::uint8_t kOutputs2Command = 2;
 constexpr std::uint8_t kTimingCommand = 3;
 constexpr std::uint8_t kEncoderCommand = 8;
-constexpr std::uint8_t kModuleStatusCommand = 9; // polls
+// The two polls.
+constexpr std::uint8_t kModuleStatusCommand = 9;
 constexpr std::uint8_t kModuleInfoCommand = 10;
 
 // The timing command (kTimingCommand): the period byte (in units of
