@@ -40,10 +40,8 @@ template <class AnalogIn, void (*Put)(const AnalogIn&, std::uint8_t*)>
 void DecAnalogGroup<AnalogIn, Put>::configure(const CanMail& init)
 {
     if (init.data[0] == m_enablesMessage) {
-        const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8 |
-                                   static_cast<std::uint32_t>(init.data[3]) << 16;
         for (int channel = 0; channel < kChannels; ++channel) {
-            m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
+            m_channelOn[channel] = frameBit(init.data, kFirstAnalogEnableBit + kChannels * m_group + channel);
             this->m_enabled = this->m_enabled || m_channelOn[channel];
         }
     } else if (!this->takeTiming(init, m_timing)) {

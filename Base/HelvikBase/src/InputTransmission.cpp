@@ -52,8 +52,14 @@ bool InputTransmission::takeTiming(const CanMail& init, std::uint8_t periodsMess
         return true;
     }
     if (init.data[0] == modesMessage) {
-        m_mode = (init.data[timing.modeByte] >> timing.modeShift) & 3;
+        m_mode = inputMode(init.data, timing);
         return true;
     }
     return false;
+}
+
+void InputTransmission::takeTiming(const std::uint8_t* message, const InputTiming& timing, std::int32_t unitMs)
+{
+    m_periodMs = message[timing.periodByte] * unitMs;
+    m_mode = inputMode(message, timing);
 }

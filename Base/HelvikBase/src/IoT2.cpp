@@ -106,23 +106,23 @@ void IoT2::onSync()
 void IoT2::handleCommand(const CanMail& command)
 {
     switch (command.data[0]) {
-    case 0:
+    case iot2::kChannelsCommand:
         m_out2.configure(command);
         m_analog[0].configure(command);
         m_analog[1].configure(command);
         m_digital.configure(command);
         m_encoder.configure(command);
         break;
-    case 1:
+    case iot2::kOutputs1Command:
         m_out1.configure(command);
         m_digital.configure(command);
         break;
-    case 2:
+    case iot2::kOutputs2Command:
         m_out1.configure(command);
         m_out2.configure(command);
         m_digital.configure(command);
         break;
-    case 3:
+    case iot2::kTimingCommand:
         m_status.configure(command);
         m_heartbeat.configure(command);
         m_analog[0].configure(command);
@@ -132,15 +132,15 @@ void IoT2::handleCommand(const CanMail& command)
         setSupervisionTime(command.data[4]);
         takeSilentFlag(command.data[6]);
         break;
-    case 8:
+    case iot2::kEncoderCommand:
         m_encoder.configure(command);
         break;
-    case 9:
+    case iot2::kModuleStatusCommand:
         if (!silent()) {
             canSend(m_moduleStatus, false);
         }
         break;
-    case 10:
+    case iot2::kModuleInfoCommand:
         if (!silent()) {
             OSH_sleep(kIoT2InformationPauseMs);
             canSend(m_moduleInformation, false);

@@ -11,10 +11,6 @@ namespace {
 
 const char kIoT2InputsSource[] = "HelvikBase/Source/IoT2Inputs";
 
-constexpr std::int32_t kIoT2PeriodUnitMs = 10;
-// The status frame's period in the timing command (its mode in byte 6 bits 4-5).
-constexpr int kIoT2StatusPeriodByte = 3;
-
 // Sets the modes of the pins from the byte's pin pairs.
 void setPinModes(std::int32_t* modes, std::uint8_t byte, int pins)
 {
@@ -74,8 +70,7 @@ void IoT2DigitalIn1::configure(const CanMail& command)
         setPinModes(&m_modes[26], command.data[3], 4);
         break;
     case iot2::kTimingCommand:
-        m_transmission.setPeriod(command.data[1] * kIoT2PeriodUnitMs);
-        m_transmission.setMode(command.data[6] & 3);
+        m_transmission.takeTiming(command.data, iot2::kDigitalInTiming, kFramePeriodUnitMs);
         break;
     default:
         DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
@@ -142,8 +137,7 @@ void IoT2AnalogIn::configure(const CanMail& command)
         }
         m_channelsConfigured = true;
     } else if (command.data[0] == iot2::kTimingCommand) {
-        m_transmission.setPeriod(command.data[2] * kIoT2PeriodUnitMs);
-        m_transmission.setMode((command.data[6] >> 2) & 3);
+        m_transmission.takeTiming(command.data, iot2::kAnalogInTiming, kFramePeriodUnitMs);
         m_timingConfigured = true;
     } else {
         DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
@@ -152,29 +146,20 @@ void IoT2AnalogIn::configure(const CanMail& command)
     m_transmission.restartIfCyclic();
 }
 
-std::int32_t IoT2AnalogIn::high(int channel) const
-{
-    return m_enabled[channel] ? (m_values[channel] >> 8) & 3 : 0;
-}
-
 void IoT2AnalogIn::sendOnTrigger(std::int32_t trigger)
 {
     if (!m_anyEnabled || !m_channelsConfigured || !m_timingConfigured) {
         return;
     }
-    CanMail& frame = m_transmission.frame();
-    std::int32_t first = 0;
-    std::int32_t firstHigh = 0;
-    if (m_enabled[0]) {
-        first = m_twelveBit ? m_values[0] : m_values[0] * 4;
-        firstHigh = m_twelveBit ? (m_values[0] >> 8) & 0xF : (m_values[0] >> 6) & 0xF;
+    iot2::AnalogIn in;
+    in.group = m_group;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        in.values[channel] = m_enabled[channel] ? m_values[channel] : 0;
     }
-    frame.data[0] = static_cast<std::uint8_t>(first & 0xFF);
-    for (int channel = 1; channel < kChannels; ++channel) {
-        frame.data[channel] = static_cast<std::uint8_t>(m_enabled[channel] ? m_values[channel] & 0xFF : 0);
+    if (!m_twelveBit) {
+        in.values[0] *= 4;
     }
-    frame.data[6] = static_cast<std::uint8_t>(firstHigh | high(1) << 4 | high(2) << 6);
-    frame.data[7] = static_cast<std::uint8_t>(high(3) | high(4) << 2 | high(5) << 4 | (m_group & 3) << 6);
+    iot2::putAnalogIn(in, m_transmission.frame().data);
     m_transmission.sendOnTrigger(trigger);
 }
 
@@ -208,8 +193,7 @@ void IoT2Encoder::configure(const CanMail& command)
         m_modes[1] = (command.data[3] >> 4) & 3;
         break;
     case iot2::kTimingCommand:
-        m_transmission.setPeriod(command.data[2] * kIoT2PeriodUnitMs);
-        m_transmission.setMode((command.data[6] >> 2) & 3);
+        m_transmission.takeTiming(command.data, iot2::kAnalogInTiming, kFramePeriodUnitMs);
         break;
     case iot2::kEncoderCommand:
         m_setting = command.data[1];
@@ -239,8 +223,8 @@ void IoT2Encoder::sendOnTrigger(std::int32_t trigger)
 }
 
 IoT2Status::IoT2Status()
-    : StatusFrame(iot2::kStatusFunction, kLength, kIoT2StatusPeriodByte,
-                  [](const std::uint8_t* command) { return std::int32_t((command[6] >> 4) & 3); })
+    : StatusFrame(iot2::kStatusFunction, kLength, iot2::kStatusTiming.periodByte,
+                  [](const std::uint8_t* command) { return inputMode(command, iot2::kStatusTiming); })
 {
 }
 

@@ -1,5 +1,6 @@
 #include "HelvikBase/IoT2Outputs.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "HelvikBase/Outputs.h"
 #include "FbdRaise.h"
@@ -49,6 +50,8 @@ std::uint8_t bitOf(std::uint8_t byte, int bit)
     return static_cast<std::uint8_t>((byte >> bit) & 1);
 }
 
+std::uint8_t frameBitOf(const std::uint8_t* data, int bit) { return frameBit(data, bit) ? 1 : 0; }
+
 void writePair(Outputs& outputs, std::int32_t moduleNumber, const IoT2DigitalPin* pair, const std::int32_t* codes)
 {
     for (int pin = 0; pin < 2; ++pin) {
@@ -60,10 +63,18 @@ void writePair(Outputs& outputs, std::int32_t moduleNumber, const IoT2DigitalPin
 
 } // namespace
 
-void IoT2PwmOutput::takePins(std::uint8_t byte, int firstBit)
+void IoT2PwmOutput::takeValue(const std::uint8_t* data, int at, int highBit)
 {
-    pinA = bitOf(byte, firstBit);
-    pinB = bitOf(byte, firstBit + 1);
+    value = data[at];
+    if (modeA > kPinDigitalOut) {
+        value |= bitField(data, highBit, 2) << 8;
+    }
+}
+
+void IoT2PwmOutput::takePins(const std::uint8_t* data, int bit)
+{
+    pinA = frameBitOf(data, bit);
+    pinB = frameBitOf(data, bit + 1);
     reverse = pinA == 0 && pinB == 1;
 }
 
@@ -130,22 +141,11 @@ void IoT2Out1::configure(const CanMail& command)
 void IoT2Out1::takeFrame(const CanMail& frame)
 {
     for (int output = 0; output < kOutputs; ++output) {
-        IoT2PwmOutput& out = m_outputs[output];
-        out.value = frame.data[output];
-        if (out.modeA > kPinDigitalOut) {
-            const std::int32_t high =
-                output < 4 ? (frame.data[5] >> (2 * output)) & 3 : (frame.data[6] >> 6) & 3;
-            out.value |= high << 8;
-        }
+        m_outputs[output].takeValue(frame.data, output, iot2::output1HighBit(output));
     }
     raiseOutputValues(m_dispatcher, frame, kIoT2FirstOutput1Input, m_outputs, kOutputs);
     for (int output = 0; output < kOutputs; ++output) {
-        IoT2PwmOutput& out = m_outputs[output];
-        if (output < 3) {
-            out.takePins(frame.data[6], 2 * output);
-        } else {
-            out.takePins(frame.data[7], 2 * (output - 3));
-        }
+        m_outputs[output].takePins(frame.data, iot2::output1PinsBit(output));
     }
 }
 
@@ -180,22 +180,17 @@ void IoT2Out2::takeFrame(const CanMail& frame)
 {
     for (int output = 0; output < kOutputs; ++output) {
         IoT2PwmOutput& out = m_outputs[output];
-        out.value = frame.data[output];
-        if (out.modeA > kPinDigitalOut) {
-            out.value |= ((frame.data[3] >> (2 * output)) & 3) << 8;
-        }
-        out.takePins(frame.data[4], 2 * output);
+        out.takeValue(frame.data, output, iot2::output2HighBit(output));
+        out.takePins(frame.data, iot2::output2PinsBit(output));
     }
     raiseOutputValues(m_dispatcher, frame, kIoT2FirstOutput2Input, m_outputs, kOutputs);
     for (int pair = 0; pair < kPairsDE; ++pair) {
-        const std::uint8_t byte = pair < 4 ? frame.data[5] : frame.data[6];
-        const int first = pair < 4 ? 2 * pair : 0;
-        m_de[pair][0].bit = bitOf(byte, first);
-        m_de[pair][1].bit = bitOf(byte, first + 1);
+        m_de[pair][0].bit = frameBitOf(frame.data, iot2::dioPairBit(pair));
+        m_de[pair][1].bit = frameBitOf(frame.data, iot2::dioPairBit(pair) + 1);
     }
     for (int pair = 0; pair < kPairsFG; ++pair) {
-        m_fg[pair][0].bit = bitOf(frame.data[7], 2 * pair);
-        m_fg[pair][1].bit = bitOf(frame.data[7], 2 * pair + 1);
+        m_fg[pair][0].bit = frameBitOf(frame.data, iot2::lowSidePairBit(pair));
+        m_fg[pair][1].bit = frameBitOf(frame.data, iot2::lowSidePairBit(pair) + 1);
     }
 }
 

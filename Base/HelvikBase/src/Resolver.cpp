@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "Base/iomodules/ResolverLayout.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
+
 namespace {
 
 const char kResolverSource[] = "HelvikBase/Source/Resolver";
@@ -34,12 +37,12 @@ void Resolver::start(std::uint16_t net, std::int32_t unitIndex)
 void Resolver::handle(const CanMail& mail)
 {
     switch (mail.functionCode) {
-    case 0:
+    case canopen::kNmtFunction:
         if (takeFirstNmt()) {
-            registerFunction(8);
+            registerFunction(resolver::kSyncSettingsFunction);
         }
         break;
-    case 1:
+    case canopen::kSyncFunction:
         if (!nmtSeen()) {
             break;
         }
@@ -51,7 +54,7 @@ void Resolver::handle(const CanMail& mail)
         }
         syncHandled();
         break;
-    case 10:
+    case resolver::kMessageFunction:
         takeSilentFlag(mail.data[0]);
         break;
     default:

@@ -9,6 +9,7 @@
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/SimulatedDecoder.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 
 template <class Decoder>
 SimulatedDecoder<Decoder>::SimulatedDecoder(const char* source, std::int32_t postLine, std::int32_t analogLine)
@@ -53,14 +54,14 @@ void SimulatedDecoder<Decoder>::handle(const CanMail& mail)
 {
     constexpr std::int32_t kSync = InputTransmission::kSyncTrigger;
     switch (mail.functionCode) {
-    case 0:
+    case canopen::kNmtFunction:
         if (takeFirstNmt()) {
             for (std::uint16_t function : Decoder::kRegisteredFunctions) {
                 registerFunction(function);
             }
         }
         break;
-    case 1:
+    case canopen::kSyncFunction:
         if (!silent()) {
             m_digital.sendOnTrigger(kSync);
             m_analog.sendOnTrigger(kSync);

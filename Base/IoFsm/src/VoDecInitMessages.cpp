@@ -35,13 +35,6 @@ void forEachParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t modu
 
 } // namespace decinit
 
-namespace {
-
-// The analog enables start at byte 1.
-constexpr int kDecInitFirstEnableBit = 8;
-
-} // namespace
-
 void DecT2Init::find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out)
 {
     table.findDecT2Init(net, moduleNumber, out);
@@ -81,7 +74,7 @@ long VoDecInitAin<Decoder>::serialize(unsigned char* buffer, long length, bool t
     }
     for (int j = 0; j < kChannels; ++j) {
         if (m_used[j]) {
-            setFrameBit(buffer, kDecInitFirstEnableBit + j);
+            setFrameBit(buffer, kFirstAnalogEnableBit + j);
         }
     }
     return kLength;

@@ -1,5 +1,6 @@
 #include "IoFsm/VoDecStatus.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "IoFsm/VoSignalParent.h"
 
 VoDecStatus::VoDecStatus(const Checks& checks, const std::vector<VoDecStatusField>& parts, std::int32_t net,
@@ -23,10 +24,7 @@ long VoDecStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     const unsigned char* bytes = buffer;
     for (std::size_t k = 0; k < m_values.size(); ++k) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < m_bytes[k]; ++i) {
-            value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
-        }
+        const std::uint32_t value = littleEndianValue(bytes, m_bytes[k]);
         bytes += m_bytes[k];
         m_values[k] = value;
         m_database.setDWord(m_idents[k], value);

@@ -173,8 +173,7 @@ long VoDecT2InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     buffer[1] = 0;
     buffer[2] = m_flag ? 0x80 : 0;
     for (int i = 0; i < 5; ++i) {
-        buffer[kinds[i]->modeByte] =
-            static_cast<unsigned char>(buffer[kinds[i]->modeByte] | ((m_modes[i] & 3) << kinds[i]->modeShift));
+        putInputMode(buffer, *kinds[i], m_modes[i]);
     }
     return kLength;
 }

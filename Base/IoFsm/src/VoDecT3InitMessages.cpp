@@ -92,10 +92,13 @@ long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     }
     // The record's modes 1..4: the keyboard, the analog groups, the digital
     // inputs, the encoders and the status.
+    const InputTiming* kinds[4] = {&dect3::kKeyboardTiming, &dect3::kAnalogInTiming, &dect3::kDigitalInTiming,
+                                   &dect3::kEncoderTiming};
     buffer[0] = dect3::kModesMessage;
-    buffer[dect3::kModesByte] = static_cast<unsigned char>(
-        ((m_modes[0] & 3) << dect3::kKeyboardTiming.modeShift) | ((m_modes[1] & 3) << dect3::kAnalogInTiming.modeShift) |
-        ((m_modes[2] & 3) << dect3::kDigitalInTiming.modeShift) | ((m_modes[3] & 3) << dect3::kEncoderTiming.modeShift));
+    buffer[dect3::kModesByte] = 0;
+    for (int i = 0; i < 4; ++i) {
+        putInputMode(buffer, *kinds[i], m_modes[i]);
+    }
     return kLength;
 }
 

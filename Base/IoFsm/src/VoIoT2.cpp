@@ -23,8 +23,9 @@ VoIoT2::VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNum
       m_status(net, moduleNumber, database), m_moduleInfo(net, moduleNumber, database),
       m_moduleStatus(net, moduleNumber, database),
       m_initIo1(net, moduleNumber, table, getIoT2UnitIndexes(net, master)),
-      m_initDiop1(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 1),
-      m_initDiop2(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 2), m_initSend(net, moduleNumber, table),
+      m_initDiop1(net, moduleNumber, table, getIoT2UnitIndexes(net, master), iot2::kOutputs1Command),
+      m_initDiop2(net, moduleNumber, table, getIoT2UnitIndexes(net, master), iot2::kOutputs2Command),
+      m_initSend(net, moduleNumber, table),
       m_initAin4(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 4),
       m_initAin5(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 5), m_initSync(net, moduleNumber, table),
       m_initTrigger(net, moduleNumber, table, getIoT2UnitIndexes(net, master)), m_setTrigger(m_initTrigger, database),
@@ -106,7 +107,7 @@ void VoIoT2::onPdo(CanMail& mail)
         }
         break;
     case iot2::kAnalogInFunction: {
-        const int message = length == VoIoT2Ain::kLength ? mail.data[7] >> 6 : 0;
+        const int message = length == VoIoT2Ain::kLength ? iot2::analogInOf(mail.data).group : 0;
         if (message == 0) {
             m_ain1.serialize(mail.data, length, false);
             m_firstAnalogReceived = true;

@@ -61,14 +61,16 @@ long VoIoT2InitSend::serialize(unsigned char* buffer, long length, bool toBuffer
     if (!voFillsFrame({kIoT2InitSource, 865, 846, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    buffer[0] = 3;
-    buffer[1] = lowByte(m_send[1]);
-    buffer[2] = lowByte(m_send[0]);
-    buffer[3] = lowByte(m_send[2]);
+    buffer[0] = iot2::kTimingCommand;
+    buffer[iot2::kDigitalInTiming.periodByte] = lowByte(m_send[1]);
+    buffer[iot2::kAnalogInTiming.periodByte] = lowByte(m_send[0]);
+    buffer[iot2::kStatusTiming.periodByte] = lowByte(m_send[2]);
     buffer[4] = lowByte(m_send[4]);
     buffer[5] = lowByte(m_send[3]);
-    buffer[6] = static_cast<unsigned char>(((m_settings[0] & 3) << 4) | ((m_settings[1] & 3) << 2) |
-                                           (m_settings[2] & 3) | (m_flag ? 0x80 : 0));
+    buffer[6] = m_flag ? 0x80 : 0;
+    putInputMode(buffer, iot2::kStatusTiming, m_settings[0]);
+    putInputMode(buffer, iot2::kAnalogInTiming, m_settings[1]);
+    putInputMode(buffer, iot2::kDigitalInTiming, m_settings[2]);
     return kLength;
 }
 
@@ -122,7 +124,7 @@ long VoIoT2InitIo4::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!voFillsFrame({kIoT2InitSource, 1335, 1321, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    buffer[0] = 8;
+    buffer[0] = iot2::kEncoderCommand;
     buffer[1] = m_counterMode;
     return kLength;
 }

@@ -123,17 +123,10 @@ long VoIoT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
-    const std::int32_t first = buffer[0] | ((buffer[6] & 0x0F) << 8);
-    const std::int32_t values[kInputs] = {
-        m_twelveBitFirst ? first : first >> 2,
-        buffer[1] | (((buffer[6] >> 4) & 3) << 8),
-        buffer[2] | (((buffer[6] >> 6) & 3) << 8),
-        buffer[3] | ((buffer[7] & 3) << 8),
-        buffer[4] | (((buffer[7] >> 2) & 3) << 8),
-        buffer[5] | (((buffer[7] >> 4) & 3) << 8),
-    };
+    const iot2::AnalogIn in = iot2::analogInOf(buffer);
     for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(values[i]);
+        // A 10-bit first input stands in the top 10 of its 12 bits.
+        m_items[i].setRaw(i == 0 && !m_twelveBitFirst ? in.values[0] >> 2 : in.values[i]);
         m_items[i].update();
     }
     return kLength;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Base/VoIoT2StatusInterpreter.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
@@ -198,9 +199,13 @@ long VoIoT2Out1::serialize(unsigned char* buffer, long length, bool toBuffer)
     const bool toggle = flipToggle();
     std::uint32_t high[5] = {};
     const std::uint32_t pins = codeChannels(buffer, high);
-    buffer[5] = static_cast<unsigned char>(high[0] | (high[1] << 2) | (high[2] << 4) | (high[3] << 6));
-    buffer[6] = static_cast<unsigned char>((pins & 0x3F) | (high[4] << 6));
-    buffer[7] = static_cast<unsigned char>(((pins >> 6) & 0x0F) | (toggle ? 0x80 : 0));
+    for (int k = 0; k < 5; ++k) {
+        putBitField(buffer, iot2::output1HighBit(k), 2, high[k]);
+        putBitField(buffer, iot2::output1PinsBit(k), 2, (pins >> (2 * k)) & 3U);
+    }
+    if (toggle) {
+        setFrameBit(buffer, iot2::kOutputToggleBit);
+    }
     return kLength;
 }
 
@@ -265,8 +270,10 @@ long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
     const bool toggle = flipToggle();
     std::uint32_t high[5] = {};
     const std::uint32_t pins = codeChannels(buffer, high);
-    buffer[3] = static_cast<unsigned char>(high[0] | (high[1] << 2) | (high[2] << 4));
-    buffer[4] = static_cast<unsigned char>(pins & 0x3F);
+    for (int k = 0; k < 3; ++k) {
+        putBitField(buffer, iot2::output2HighBit(k), 2, high[k]);
+        putBitField(buffer, iot2::output2PinsBit(k), 2, (pins >> (2 * k)) & 3U);
+    }
     std::uint32_t dio = 0;
     for (int j = 0; j < 5; ++j) {
         dio |= m_dio[j].bits(j);
@@ -275,8 +282,10 @@ long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
     for (int j = 0; j < 2; ++j) {
         lowSide |= m_lowSide[j].bits(j);
     }
-    buffer[5] = static_cast<unsigned char>(dio & 0xFF);
-    buffer[6] = static_cast<unsigned char>((dio >> 8) & 0x03);
-    buffer[7] = static_cast<unsigned char>((lowSide & 0x0F) | (toggle ? 0x80 : 0));
+    putBitField(buffer, iot2::dioPairBit(0), 2 * 5, dio);
+    putBitField(buffer, iot2::lowSidePairBit(0), 2 * 2, lowSide);
+    if (toggle) {
+        setFrameBit(buffer, iot2::kOutputToggleBit);
+    }
     return kLength;
 }

@@ -1,5 +1,6 @@
 #include "IoFsm/VoMuParts.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoFrameChecks.h"
@@ -206,8 +207,6 @@ long VoSafeMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer
         return 0;
     }
     m_database.setDWord(ident(kSafeMuStatus1), zel::bytes::load32(buffer));
-    m_database.setDWord(ident(kSafeMuStatus2), static_cast<std::uint32_t>(buffer[4]) |
-                                                   (static_cast<std::uint32_t>(buffer[5]) << 8) |
-                                                   (static_cast<std::uint32_t>(buffer[6]) << 16));
+    m_database.setDWord(ident(kSafeMuStatus2), littleEndianValue(buffer + 4, 3));
     return kLength;
 }

@@ -1,6 +1,7 @@
 #include "IoFsm/VoResParts.h"
 
 #include "Base/ModuleStatusItems.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
@@ -29,11 +30,9 @@ long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
         DebugInfo::reportAssertValue("VoResStatus", 63, static_cast<std::int32_t>(length));
         return 0;
     }
-    m_statusPart1 = static_cast<std::uint32_t>(buffer[0] | (buffer[1] << 8) | (buffer[2] << 16));
-    m_statusPart2 = static_cast<std::uint32_t>(buffer[3] | (buffer[4] << 8) | (buffer[5] << 16));
-    if (length == 7) {
-        m_statusPart2 |= static_cast<std::uint32_t>(buffer[6]) << 24;
-    }
+    // The first status part in bytes 0..2, the second in the rest.
+    m_statusPart1 = littleEndianValue(buffer, 3);
+    m_statusPart2 = littleEndianValue(buffer + 3, static_cast<int>(length) - 3);
     write();
     return length;
 }

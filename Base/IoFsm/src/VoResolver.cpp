@@ -13,10 +13,10 @@ VoResolver::VoResolver(IIoModuleOwner* process, std::int32_t net, std::int32_t m
       m_ain(net, moduleNumber, table, ownerIdent(process), database), m_resolverReceived(false),
       m_secondReceived(false), m_analogReceived(false)
 {
-    connect(3, false);
-    connect(5, false);
-    connect(7, false);
-    connect(9, true);
+    connect(resolver::kValuesFunction, false);
+    connect(resolver::kEncoderFunction, false);
+    connect(resolver::kAnalogInFunction, false);
+    connect(resolver::kStatusFunction, true);
     if (!hasSecondPdo()) {
         m_secondReceived = true;
     }
@@ -34,10 +34,10 @@ bool VoResolver::hasSecondPdo() const { return m_encoder.isUsed() || m_resolver.
 
 void VoResolver::init()
 {
-    m_transmitMail.functionCode = 10;
+    m_transmitMail.functionCode = resolver::kMessageFunction;
     m_transmitMail.length = static_cast<std::uint16_t>(m_init.serialize(m_transmitMail.data, 8, true));
     sendCanMail(m_transmitMail);
-    m_transmitMail.functionCode = 8;
+    m_transmitMail.functionCode = resolver::kSyncSettingsFunction;
     m_transmitMail.length = static_cast<std::uint16_t>(m_initSync.serialize(m_transmitMail.data, 8, true));
     sendCanMail(m_transmitMail);
 }

@@ -5,6 +5,9 @@
 // taken as done and is reported once per attempt, with the module number;
 // the next good download configures the module. Their configuration
 // messages refuse a short room and unpacking, and a net other than 0 and 1.
+// A change of the module's own element of its poll item polls the module
+// status; a frame of a function code the module does not take, an SDO and
+// an emergency frame are failed checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,14 +15,18 @@
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoPowIoInit.h"
 #include "IoFsm/VoPwmIoInit.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 #include "IoFsmTest/IoModuleRigs.h"
 #include "IoFsmTest/ModuleRig.h"
 #include "IoFsmTest/RecordingSdoDownload.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
 
@@ -38,7 +45,8 @@ ModuleFrame record(std::size_t length, std::initializer_list<std::pair<std::size
 // Each module's rig, its configuration object and default record (the
 // periods and the sync values at the end), and the failed check of a
 // failed download; its configuration message and the failed checks of a
-// room one byte short, of unpacking and of net 2.
+// room one byte short, of unpacking and of net 2; its poll item on net 1
+// and the failed checks of function code 5, an SDO and an emergency frame.
 struct ConfiguredMmiIo {
     typedef MmiIoModuleRig Rig;
     static constexpr std::uint16_t kIndex = 0x2203;
@@ -50,6 +58,8 @@ struct ConfiguredMmiIo {
     static constexpr const char* kFailedDownload = "VoMmiIo(241)@249";
     typedef VoMmiIoInit Init;
     static constexpr const char* kInitChecks[3] = {"VoMmiIoInit(31)@273", "VoMmiIoInit@382", "VoMmiIoInit(2)@63"};
+    static constexpr std::int32_t kPollItem = -86;
+    static constexpr const char* kRefusedChecks[3] = {"VoMmiIo(5)@121", "VoMmiIo(241)@259", "VoMmiIo(241)@264"};
 };
 
 struct ConfiguredPwmIo {
@@ -63,6 +73,8 @@ struct ConfiguredPwmIo {
     static constexpr const char* kFailedDownload = "VoPwmIo(231)@239";
     typedef VoPwmIoInit Init;
     static constexpr const char* kInitChecks[3] = {"VoPwmIoInit(53)@152", "VoPwmIoInit@230", "VoPwmIoInit(2)@60"};
+    static constexpr std::int32_t kPollItem = -83;
+    static constexpr const char* kRefusedChecks[3] = {"VoPwmIo(5)@135", "VoPwmIo(231)@249", "VoPwmIo(231)@254"};
 };
 
 struct ConfiguredPowIo {
@@ -75,6 +87,8 @@ struct ConfiguredPowIo {
     static constexpr const char* kFailedDownload = "VoPowIo(221)@205";
     typedef VoPowIoInit Init;
     static constexpr const char* kInitChecks[3] = {"VoPowIoInit(29)@194", "VoPowIoInit@258", "VoPowIoInit(2)@61"};
+    static constexpr std::int32_t kPollItem = -80;
+    static constexpr const char* kRefusedChecks[3] = {"VoPowIo(5)@94", "VoPowIo(221)@215", "VoPowIo(221)@220"};
 };
 
 template <typename Kind>
@@ -133,6 +147,32 @@ TYPED_TEST(VoConfiguredIoTest, TheConfigurationMessageRefusesAShortRoomUnpacking
         EXPECT_TRUE(checks.contains(check)) << check;
     }
     EXPECT_EQ(3U, checks.count());
+}
+
+TYPED_TEST(VoConfiguredIoTest, AChangeOfTheOwnPollElementPollsTheModuleStatus)
+{
+    typename TypeParam::Rig rig;
+    auto& module = rig.make();
+    DbParamOrder other = iotest::IoItemFixture::boolOrder(TypeParam::kPollItem, true, 2);
+    module.onParameterChange(other);
+    EXPECT_TRUE(rig.frames(10).empty()) << "another module's element";
+    DbParamOrder own = iotest::IoItemFixture::boolOrder(TypeParam::kPollItem, true, 1);
+    module.onParameterChange(own);
+    EXPECT_EQ((std::vector<ModuleFrame>{{0x01}}), rig.frames(10)) << "the module-status poll";
+}
+
+TYPED_TEST(VoConfiguredIoTest, FramesTheModuleDoesNotTakeAreFailedChecks)
+{
+    typename TypeParam::Rig rig;
+    auto& module = rig.make();
+    FailedChecks checks;
+    rig.receive(5, {0x00});
+    CanMail mail(CanMailHeader(1, 11, false, rig.moduleNumber));
+    module.onSdo(mail);
+    module.onEmergency(mail);
+    for (const char* check : TypeParam::kRefusedChecks) {
+        EXPECT_TRUE(checks.contains(check)) << check;
+    }
 }
 
 } // namespace

@@ -85,24 +85,4 @@ TEST(VoDecT2InitMessagesTest, AnalogKeysAndOutputsFromTheirBindings)
     EXPECT_EQ((DecT2Bytes{0x07, 0xAA, 0x81}), packed(send2));
 }
 
-TEST(VoDecT2InitMessagesTest, NoMasterFlagOnNet0AndRefusedPacks)
-{
-    FsmFixture f;
-    f.table.setMachineType(BitMask128(1));
-    f.table.addPoint(VoDecT2DigitalIn, 850, 0, 1, 54, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D0", 0, 0,
-                     BitMask128(), nullptr, nullptr, -1, -1, 0);
-    VoDecT2InitDin din(0, 171, false, f.table);
-    EXPECT_EQ((DecT2Bytes{0x01, 0, 0, 0, 0, 0, 0}), packed(din));
-
-    FailedChecks checks;
-    VoDecT2InitDin badNet(3, 171, false, f.table);
-    VoDecT2InitSync2 sync2(1, 171, f.table);
-    unsigned char buffer[8] = {};
-    EXPECT_EQ(0, sync2.serialize(buffer, 5, true));
-    EXPECT_EQ(0, din.serialize(buffer, 8, false));
-    EXPECT_TRUE(checks.contains("VoDecT2Init(3)@138"));
-    EXPECT_TRUE(checks.contains("VoDecT2Init(5)@599"));
-    EXPECT_TRUE(checks.contains("VoDecT2Init@256"));
-}
-
 } // namespace

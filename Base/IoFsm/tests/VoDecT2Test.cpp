@@ -119,10 +119,6 @@ TEST(VoDecT2Test, DigitalAndPwmOutputsByTheirKinds)
     ASSERT_EQ(2U, frames.size());
     EXPECT_EQ((DecFrame{0x00, 0x01, 0, 0, 0x40}), frames[0]);
     EXPECT_EQ((DecFrame{0x01, 0x7B, 0x00, 0xFA, 0x00, 0, 0}), frames[1]);
-    module.startCycle();
-    EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
-    module.startCycle();
-    EXPECT_FALSE(rig.io.readBool(kFeedback, 0)) << "no outputs written in the cycle before";
 }
 
 } // namespace

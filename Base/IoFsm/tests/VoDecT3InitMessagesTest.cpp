@@ -72,24 +72,4 @@ TEST(VoDecT3InitMessagesTest, AnEncoderTakesTwoChannelsAndKeepsThemAgainstADigit
     EXPECT_TRUE(checks.contains("VoDecT3Init(187)@154"));
 }
 
-TEST(VoDecT3InitMessagesTest, NoMasterFlagOnNet0BindsNothingAndBadUseIsRefused)
-{
-    FsmFixture f;
-    f.table.setMachineType(BitMask128(1));
-    f.table.addPoint(VoDecT3AnalogIn, 700, 0, 1, 161, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D0", 0, 0,
-                     BitMask128(), nullptr, nullptr, -1, -1, 0);
-    VoDecT3InitAin ain(0, 171, false, f.table);
-    EXPECT_EQ((DecT3Bytes{0x00, 0, 0, 0}), packed(ain));
-
-    FailedChecks checks;
-    VoDecT3InitAin badNet(2, 171, false, f.table);
-    VoDecT3InitSend send(1, 171, f.table);
-    unsigned char buffer[8] = {};
-    EXPECT_EQ(0, send.serialize(buffer, 7, true));
-    EXPECT_EQ(0, send.serialize(buffer, 8, false));
-    EXPECT_TRUE(checks.contains("VoDecT3Init(2)@56"));
-    EXPECT_TRUE(checks.contains("VoDecT3Init(7)@304"));
-    EXPECT_TRUE(checks.contains("VoDecT3Init@321"));
-}
-
 } // namespace

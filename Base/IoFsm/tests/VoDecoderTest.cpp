@@ -1,7 +1,8 @@
 // What the decoder T2 and T3 module objects do alike: the eight
 // initialisation messages over RPDO 4, the failed checks of frames they do
 // not take, the status parts and their fault, the lever axes bound through
-// the module, and no outputs bound on net 0 without the master flag.
+// the module, the outputs' feedback of the cycle before, and no outputs
+// bound on net 0 without the master flag.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -185,6 +186,20 @@ TYPED_TEST(VoDecoderTest, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitc
     checks.clear();
     module.onParameterChange(offset);
     EXPECT_FALSE(checks.contains("LeverAxisT2"));
+}
+
+TYPED_TEST(VoDecoderTest, TheOutputsFeedBackWhetherTheyWereWrittenInTheCycleBefore)
+{
+    typename TypeParam::Rig rig;
+    rig.digitalOut(TypeParam::kDigitalOut, TypeParam::kFirstOutput, 0);
+    auto& module = rig.make();
+    module.startCycle();
+    rig.io.output(kOutBool).setBool(true, 0, false, false);
+    module.writeOutputs();
+    module.startCycle();
+    EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
+    module.startCycle();
+    EXPECT_FALSE(rig.io.readBool(kFeedback, 0)) << "no outputs written in the cycle before";
 }
 
 TYPED_TEST(VoDecoderTest, NetZeroWithoutTheMasterFlagBindsNoOutput)

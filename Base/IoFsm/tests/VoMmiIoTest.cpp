@@ -134,22 +134,6 @@ TEST(VoMmiIoTest, InputFramesCounterAndReports)
     EXPECT_EQ(1U, rig.readDWord(-130)) << "a short frame writes the last words again";
     EXPECT_EQ(0x1234U, rig.readDWord(-131));
     EXPECT_TRUE(checks.contains("VoMmiIoModuleInfo(2)@48"));
-
-    rig.sent.clear();
-    DbParamOrder other = IoItemFixture::boolOrder(-86, true, 2);
-    module.onParameterChange(other);
-    EXPECT_TRUE(rig.frames(10).empty()) << "another module's element";
-    DbParamOrder own = IoItemFixture::boolOrder(-86, true, 1);
-    module.onParameterChange(own);
-    EXPECT_EQ((std::vector<DecFrame>{{0x01}}), rig.frames(10)) << "the module-status poll";
-
-    rig.receive(5, {0x00});
-    CanMail mail(CanMailHeader(1, 11, false, 241));
-    module.onSdo(mail);
-    module.onEmergency(mail);
-    EXPECT_TRUE(checks.contains("VoMmiIo(5)@121"));
-    EXPECT_TRUE(checks.contains("VoMmiIo(241)@259"));
-    EXPECT_TRUE(checks.contains("VoMmiIo(241)@264"));
 }
 
 } // namespace

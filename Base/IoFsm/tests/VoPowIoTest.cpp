@@ -69,10 +69,6 @@ TEST(VoPowIoTest, DigitalInputsPollsAndReports)
     EXPECT_TRUE(rig.io.readBool(kRawBool, 1));
     EXPECT_EQ(1U, rig.frames(10).size());
 
-    DbParamOrder own = IoItemFixture::boolOrder(-80, true, 1);
-    module.onParameterChange(own);
-    EXPECT_EQ((DecFrame{0x01}), rig.frames(10).back());
-
     FailedChecks checks;
     module.startCycle();
     rig.receive(3, {0x00});

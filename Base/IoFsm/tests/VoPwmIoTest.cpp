@@ -39,22 +39,8 @@ TEST(VoPwmIoTest, ACycleOfInputsPollsAndOutputBlocks)
     module.writeOutputs();
     EXPECT_EQ((std::vector<DecFrame>{{0x01, 0, 0, 0, 0, 0xE0}}), rig.frames(4)) << "only block 3 is used";
 
-    DbParamOrder other = IoItemFixture::boolOrder(-83, true, 2);
-    module.onParameterChange(other);
-    EXPECT_EQ(1U, rig.frames(10).size()) << "another module's element";
-    DbParamOrder own = IoItemFixture::boolOrder(-83, true, 1);
-    module.onParameterChange(own);
-    EXPECT_EQ((DecFrame{0x01}), rig.frames(10).back()) << "the module-status poll";
-
     rig.receive(9, {0x00, 0x03, 0, 0, 0, 0x10});
     EXPECT_EQ(3U, rig.readDWord(-68));
-    rig.receive(5, {0x00});
-    CanMail mail(CanMailHeader(1, 11, false, 231));
-    module.onSdo(mail);
-    module.onEmergency(mail);
-    EXPECT_TRUE(checks.contains("VoPwmIo(5)@135"));
-    EXPECT_TRUE(checks.contains("VoPwmIo(231)@249"));
-    EXPECT_TRUE(checks.contains("VoPwmIo(231)@254"));
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 //                   an init message sets to let it send, and the periods and
 //                   modes messages of the decoder that time it
 //   DecAnalogGroup  an analog group: its number, the enable bit of each
-//                   channel from the analog enables message (bit N x group
-//                   + channel from data[1] bit 0 on), a channel's value (0
-//                   while disabled); the group and the values go out as the
-//                   payload of the decoder's layout (AnalogIn), written by
-//                   the layout's Put
+//                   channel from the analog enables message (frame bit
+//                   kFirstAnalogEnableBit + N x group + channel), a
+//                   channel's value (0 while disabled); the group and the
+//                   values go out as the payload of the decoder's layout
+//                   (AnalogIn), written by the layout's Put
 //   DecKeyboard     the keyboard frame: one bit a key from bit 8 on (bytes
 //                   from 1 on cleared first), the keys switched on by the
 //                   keyboard message's setting (data[1]): setting 0 switches

@@ -36,6 +36,8 @@ public:
     // a periods or modes message; false for another message.
     bool takeTiming(const CanMail& init, std::uint8_t periodsMessage, std::uint8_t modesMessage,
                     const InputTiming& timing, std::int32_t unitMs);
+    // Takes both from a message that carries them together.
+    void takeTiming(const std::uint8_t* message, const InputTiming& timing, std::int32_t unitMs);
 
     void setMode(std::int32_t mode) { m_mode = mode; }
     // The period in milliseconds.

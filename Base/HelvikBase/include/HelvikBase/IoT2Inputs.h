@@ -75,8 +75,6 @@ public:
     bool isTwelveBit() const { return m_twelveBit; }
 
 private:
-    std::int32_t high(int channel) const;
-
     bool m_twelveBit;
     std::int32_t m_values[kChannels];
     bool m_enabled[kChannels];

@@ -53,8 +53,11 @@ struct IoT2PwmOutput {
     bool divideByTen = false;
     bool fbd = false;
 
-    // Pin bits from two adjacent bits of the byte; reverse from them.
-    void takePins(std::uint8_t byte, int firstBit);
+    // The value from its low byte, data[at], and beyond a digital output's
+    // mode the two bits above it at frame bit highBit (FrameBits.h).
+    void takeValue(const std::uint8_t* data, int at, int highBit);
+    // Pin bits from frame bits bit and bit + 1; reverse from them.
+    void takePins(const std::uint8_t* data, int bit);
     // Value and pin bits 0, not reversed; modes and flags stay.
     void clear();
     void write(Outputs& outputs, std::int32_t moduleNumber, std::int32_t index) const;

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "Base/VoIoT2StatusInterpreter.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -57,12 +58,15 @@ public:
 
 class VoIoT2PollModuleStatus : public VoIoPoll {
 public:
-    VoIoT2PollModuleStatus() : VoIoPoll(VoPartChecks{"VoIoT2PollModuleStatus", 22, 13, 1}, 9) {}
+    VoIoT2PollModuleStatus()
+        : VoIoPoll(VoPartChecks{"VoIoT2PollModuleStatus", 22, 13, 1}, iot2::kModuleStatusCommand)
+    {
+    }
 };
 
 class VoIoT2PollModuleInfo : public VoIoPoll {
 public:
-    VoIoT2PollModuleInfo() : VoIoPoll(VoPartChecks{"VoIoT2PollModuleInfo", 22, 13, 1}, 10) {}
+    VoIoT2PollModuleInfo() : VoIoPoll(VoPartChecks{"VoIoT2PollModuleInfo", 22, 13, 1}, iot2::kModuleInfoCommand) {}
 };
 
 #endif

@@ -18,6 +18,16 @@ inline std::uint8_t periodByte(std::int32_t ms)
 // The low byte of a record value.
 inline std::uint8_t lowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
+// The value of count bytes (at most 4) from data on, the low byte first.
+inline std::uint32_t littleEndianValue(const std::uint8_t* data, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        value |= static_cast<std::uint32_t>(data[i]) << (8 * i);
+    }
+    return value;
+}
+
 // Where a module's periods message and modes message set the transmission
 // of one kind of input frame: the period byte and the two-bit mode field
 // (byte, shift).
@@ -27,6 +37,10 @@ struct InputTiming {
     int modeShift;
 };
 
+// The decoders' analog enables message: the enable of analog channel k
+// (counted over all the groups) in frame bit kFirstAnalogEnableBit + k.
+constexpr int kFirstAnalogEnableBit = 8;
+
 inline void putBitField(std::uint8_t* data, int position, int width, std::uint32_t value)
 {
     for (int bit = 0; bit < width; ++bit) {
@@ -35,6 +49,18 @@ inline void putBitField(std::uint8_t* data, int position, int width, std::uint32
             data[at / 8] = static_cast<std::uint8_t>(data[at / 8] | (1u << (at % 8)));
         }
     }
+}
+
+// The two-bit mode of a kind of input frame in a modes message, and adding
+// a mode's low two bits to those already set.
+inline std::int32_t inputMode(const std::uint8_t* data, const InputTiming& timing)
+{
+    return (data[timing.modeByte] >> timing.modeShift) & 3;
+}
+
+inline void putInputMode(std::uint8_t* data, const InputTiming& timing, std::int32_t mode)
+{
+    putBitField(data, 8 * timing.modeByte + timing.modeShift, 2, static_cast<std::uint32_t>(mode) & 3U);
 }
 
 inline std::int32_t bitField(const std::uint8_t* data, int position, int width)

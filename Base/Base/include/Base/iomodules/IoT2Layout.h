@@ -33,6 +33,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IoTypes.h"
 
 namespace iot2 {
@@ -84,9 +85,46 @@ constexpr std::uint8_t kOutputs1Command = 1;
 constexpr std::uint8_t kOutputs2Command = 2;
 constexpr std::uint8_t kTimingCommand = 3;
 constexpr std::uint8_t kEncoderCommand = 8;
+// The two polls.
+constexpr std::uint8_t kModuleStatusCommand = 9;
+constexpr std::uint8_t kModuleInfoCommand = 10;
+
+// The timing command (kTimingCommand): the period byte (in units of
+// kFramePeriodUnitMs) and the two-bit mode in byte 6 of each kind of input
+// frame (the encoders' as the analog groups'); the supervision time in byte
+// 4, the heartbeat's in byte 5, the silent-when-stopped flag in byte 6 bit 7.
+constexpr InputTiming kDigitalInTiming = {1, 6, 0};
+constexpr InputTiming kAnalogInTiming = {2, 6, 2};
+constexpr InputTiming kStatusTiming = {3, 6, 4};
 
 // The channel of analog group g's channel c.
 constexpr std::int32_t groupChannel(int group, int channel) { return kAnalogChannels[kGroupInputs[group][channel]]; }
+
+// The payload of an analog group's frame (kAnalogInFunction): the low bytes
+// of the values in bytes 0..5; value 0 of 12 bits with bits 8-11 in byte 6
+// bits 0-3, values 1..5 of 10 bits with bits 8-9 in byte 6 bits 4-7 and
+// byte 7 bits 0-5; the group in byte 7 bits 6-7.
+struct AnalogIn {
+    std::int32_t group = 0;
+    std::int32_t values[kGroupChannels] = {};
+};
+
+// Writes all kAnalogInLength bytes.
+void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
+AnalogIn analogInOf(const std::uint8_t* data);
+
+// Where the output frames (kOutput1Function, kOutput2Function) have, as
+// frame bits (FrameBits.h), the two bits above the low byte of output k's
+// value (the low byte in byte k) and its pins A and B, k counted in the
+// frame; the second frame's D/E and F/G pairs' pins A and B; and the bit
+// that each new frame flips.
+constexpr int output1HighBit(int k) { return k < 4 ? 8 * 5 + 2 * k : 8 * 6 + 6; }
+constexpr int output1PinsBit(int k) { return k < 3 ? 8 * 6 + 2 * k : 8 * 7 + 2 * (k - 3); }
+constexpr int output2HighBit(int k) { return 8 * 3 + 2 * k; }
+constexpr int output2PinsBit(int k) { return 8 * 4 + 2 * k; }
+constexpr int dioPairBit(int pair) { return 8 * 5 + 2 * pair; }
+constexpr int lowSidePairBit(int pair) { return 8 * 7 + 2 * pair; }
+constexpr int kOutputToggleBit = 8 * 7 + 7;
 
 constexpr int kFirstAnalogEnableByte = 1;
 

@@ -14,6 +14,11 @@
 //                                    FrameBits.h says
 //   kStatusFunction     9  7 bytes  status part 1 (bytes 0-2), part 2
 //                                    (bytes 3-5, its bits 24-31 in byte 6)
+// and, from App:
+//   kSyncSettingsFunction  8  8 bytes  the sync settings
+//   kMessageFunction      10  8 bytes  the init message: byte 0 the
+//                                       resolvers used (bits 0-4) and the
+//                                       silent-when-stopped flag (bit 7)
 #ifndef BASE_IOMODULES_RESOLVERLAYOUT_H
 #define BASE_IOMODULES_RESOLVERLAYOUT_H
 
@@ -37,6 +42,8 @@ constexpr std::uint16_t kValuesFunction = 3;
 constexpr std::uint16_t kEncoderFunction = 5;
 constexpr std::uint16_t kAnalogInFunction = 7;
 constexpr std::uint16_t kStatusFunction = 9;
+constexpr std::uint16_t kSyncSettingsFunction = 8;
+constexpr std::uint16_t kMessageFunction = 10;
 constexpr long kValuesLength = 8;
 constexpr long kEncoderLength = 4;
 constexpr long kAnalogInLength = 8;
