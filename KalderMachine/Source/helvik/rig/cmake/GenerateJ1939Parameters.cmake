@@ -28,10 +28,7 @@ set(seen_ids "")
 foreach(line where IN ZIP_LISTS lines places)
   kalder_table_record("${line}" "${where}" id message start bytes bits position scale offset marker)
   kalder_table_expect("${where}" "${id}" "^0x8[01][0-9A-F][0-9A-F]$" "the id is not a parameter id: ${id}")
-  if(id IN_LIST seen_ids)
-    message(FATAL_ERROR "${where}: the id ${id} comes twice")
-  endif()
-  list(APPEND seen_ids "${id}")
+  kalder_table_once("${id}" seen_ids "${where}" "the id ${id} comes twice")
   kalder_table_check("${where}" "^[0-9]+$" "is not a number"
     "message" "${message}" "start byte" "${start}" "byte length" "${bytes}" "bit length" "${bits}"
     "bit position" "${position}")

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "HelvikBase/ControlVariables.h"
-#include "HelvikBase/Nets.h"
+#include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
@@ -20,47 +20,6 @@ constexpr double kDrillBitPressureMax = 350.0;
 // The thrust oil pressure output's full scale.
 constexpr std::int32_t kDrillThrustOilPressureMax = 800;
 constexpr std::int32_t kDrillPulseLimit = 65535;
-
-template <class Kind>
-Kind* drillVariable(const char* name)
-{
-    ControlVariable* variable = nullptr;
-    if (!ControlVariables::instance()->find(ZelString(name), variable)) {
-        return nullptr;
-    }
-    return dynamic_cast<Kind*>(variable);
-}
-
-template <class Kind>
-Kind* drillObservedVariable(const char* name, Observer* observer)
-{
-    Kind* variable = drillVariable<Kind>(name);
-    if (variable != nullptr) {
-        variable->addObserver(observer);
-    }
-    return variable;
-}
-
-Net* drillNet(std::uint16_t number)
-{
-    Net* net = nullptr;
-    return Nets::instance()->getNet(number, net) ? net : nullptr;
-}
-
-SimulatedAinItem* drillInput(Net* net, std::int32_t id)
-{
-    return net != nullptr ? analogInputOf(net->getInputs(), id) : nullptr;
-}
-
-SimulatedAoutItem* drillAnalogOutput(Net* net, std::int32_t id)
-{
-    return net != nullptr ? analogOutputOf(net->getOutputs(), id) : nullptr;
-}
-
-SimulatedDigOutItem* drillDigitalOutput(Net* net, std::int32_t id)
-{
-    return net != nullptr ? digitalOutputOf(net->getOutputs(), id) : nullptr;
-}
 
 void drillWrite(SimulatedAinItem* item, std::int32_t value)
 {
@@ -114,53 +73,47 @@ DrillSim::DrillSim(std::uint16_t net, const kalder::IKMConfiguration& conf, Leng
       m_watch(ticks),
       m_variation(1.0, false, 0.0, 1.0, 0.07, 0.04, 4, 1)
 {
-    Net* boom = drillNet(net);
-    Net* central = drillNet(kDrillCentralNet);
-    m_rodPressure = drillInput(boom, 218);
-    m_capPressure = drillInput(boom, 220);
-    m_rotationForward = drillInput(central, 208);
-    m_rotationReverse = drillInput(central, 209);
-    m_pulseCounter = drillInput(boom, 227);
-    m_lubeFlowMeter = drillInput(boom, 219);
-    m_traverse = drillAnalogOutput(boom, 214);
-    m_thrustOilPressure = drillAnalogOutput(boom, 212);
-    m_driveOilFlow = drillAnalogOutput(central, 228);
-    m_driveOilPressure = drillAnalogOutput(central, 229);
-    m_thrustOilFlow = drillAnalogOutput(central, 230);
-    m_feedDown = drillDigitalOutput(boom, 216);
-    m_feedUp = drillDigitalOutput(boom, 217);
+    Net* boom = simulatorNet(net);
+    Net* central = simulatorNet(kDrillCentralNet);
+    m_rodPressure = analogInputOf(boom, 218);
+    m_capPressure = analogInputOf(boom, 220);
+    m_rotationForward = analogInputOf(central, 208);
+    m_rotationReverse = analogInputOf(central, 209);
+    m_pulseCounter = analogInputOf(boom, 227);
+    m_lubeFlowMeter = analogInputOf(boom, 219);
+    m_traverse = analogOutputOf(boom, 214);
+    m_thrustOilPressure = analogOutputOf(boom, 212);
+    m_driveOilFlow = analogOutputOf(central, 228);
+    m_driveOilPressure = analogOutputOf(central, 229);
+    m_thrustOilFlow = analogOutputOf(central, 230);
+    m_feedDown = digitalOutputOf(boom, 216);
+    m_feedUp = digitalOutputOf(boom, 217);
     drillWrite(m_rotationForward, kDrillRotationForwardIdle);
     drillWrite(m_rotationReverse, kNoPressure);
-    for (Observable* observed : {static_cast<Observable*>(m_driveOilFlow), static_cast<Observable*>(m_traverse),
-                                 static_cast<Observable*>(m_thrustOilPressure),
-                                 static_cast<Observable*>(m_thrustOilFlow), static_cast<Observable*>(m_feedDown),
-                                 static_cast<Observable*>(m_feedUp)}) {
-        if (observed != nullptr) {
-            observed->addObserver(this);
-        }
-    }
-    m_maxDrillSpeed = drillObservedVariable<ControlDouble>("MaxDrillSpeed", this);
+    observeEach(this, m_driveOilFlow, m_traverse, m_thrustOilPressure, m_thrustOilFlow, m_feedDown, m_feedUp);
+    m_maxDrillSpeed = observedControlVariableNamed<ControlDouble>("MaxDrillSpeed", this);
     if (m_maxDrillSpeed != nullptr) {
         m_maxFeedSpeed = m_maxDrillSpeed->getValue() / 3600;
     } else {
         DebugInfo::reportAssert(kDrillSimSource, kDrillMissingMaxSpeedLine);
     }
-    if ((m_useBitForce = drillObservedVariable<ControlBool>("UseBitForceDepSpeed", this)) != nullptr) {
+    if ((m_useBitForce = observedControlVariableNamed<ControlBool>("UseBitForceDepSpeed", this)) != nullptr) {
         m_bitForceDependent = m_useBitForce->getValue();
     }
-    if ((m_breakpoint = drillObservedVariable<ControlDouble>("PresBreakPointBitForceDepSpeed", this)) != nullptr) {
+    m_breakpoint = observedControlVariableNamed<ControlDouble>("PresBreakPointBitForceDepSpeed", this);
+    if (m_breakpoint != nullptr) {
         m_pressureBreakpoint = m_breakpoint->getValue();
     }
-    if ((m_lubeOilFlow = drillObservedVariable<ControlDouble>("LubeOilFlow", this)) != nullptr) {
+    if ((m_lubeOilFlow = observedControlVariableNamed<ControlDouble>("LubeOilFlow", this)) != nullptr) {
         m_lubeStep = drillLubeStep(m_lubeOilFlow->getValue());
     }
-    if ((m_jogSpeed = drillObservedVariable<ControlDouble>("JogTraverseSpeed", this)) != nullptr) {
+    if ((m_jogSpeed = observedControlVariableNamed<ControlDouble>("JogTraverseSpeed", this)) != nullptr) {
         m_jogStep = drillJogStep(m_jogSpeed->getValue());
     }
-    m_torqueScalerVariable = drillVariable<ControlDouble>("RotationTorqueScaler");
-    m_rpmScalerVariable = drillVariable<ControlDouble>("RpmFeedbackScaler");
-    m_variationMinVariable = drillVariable<ControlDouble>("RpmVariationMin");
-    m_variationMaxVariable = drillVariable<ControlDouble>("RpmVariationMax");
+    m_torqueScalerVariable = controlVariableNamed<ControlDouble>("RotationTorqueScaler");
+    m_rpmScalerVariable = controlVariableNamed<ControlDouble>("RpmFeedbackScaler");
+    m_variationMinVariable = controlVariableNamed<ControlDouble>("RpmVariationMin");
+    m_variationMaxVariable = controlVariableNamed<ControlDouble>("RpmVariationMax");
     m_watch.start();
     if (conf.getLubeSystemType() == 0) {
         m_timerId = createTimer(this, kLubePeriodMs, true);

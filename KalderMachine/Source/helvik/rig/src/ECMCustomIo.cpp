@@ -185,26 +185,23 @@ void ECMCustomIo::onTimer(std::int32_t timerId)
 {
     m_analogDisabled = m_disableAnalog.getValue();
     m_autoSendFaults = m_autoSend.getValue();
-    if (timerId == m_fastTimer) {
-        for (std::int32_t message : kEcmFastMessages) {
+    const auto sendEach = [this](const auto& messages) {
+        for (std::int32_t message : messages) {
             sendMessage(message);
         }
+    };
+    if (timerId == m_fastTimer) {
+        sendEach(kEcmFastMessages);
         if (!m_pendingFrames.empty() && m_autoSendFaults && m_bamRunning) {
             sendNextBamFrame();
         }
     } else if (timerId == m_slowTimer) {
-        for (std::int32_t message : kEcmSlowMessages) {
-            sendMessage(message);
-        }
+        sendEach(kEcmSlowMessages);
         if (m_afterTreatment) {
-            for (std::int32_t message : kEcmAfterTreatmentMessages) {
-                sendMessage(message);
-            }
+            sendEach(kEcmAfterTreatmentMessages);
         }
         if (m_def) {
-            for (std::int32_t message : kEcmDefMessages) {
-                sendMessage(message);
-            }
+            sendEach(kEcmDefMessages);
         }
         sendFaults();
     }

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "HelvikBase/ControlVariables.h"
+#include "HelvikRig/NamedControlVariable.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_time.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
@@ -13,16 +13,6 @@ namespace {
 constexpr std::uint16_t kLengthPdo1Function = 3;
 constexpr double kLengthScale = 1000.0;
 constexpr double kLengthOffset = 0.0;
-
-template <class Kind>
-Kind* lengthVariableNamed(const ZelString& name)
-{
-    ControlVariable* variable = nullptr;
-    if (!ControlVariables::instance()->find(name, variable)) {
-        return nullptr;
-    }
-    return dynamic_cast<Kind*>(variable);
-}
 
 } // namespace
 
@@ -43,12 +33,12 @@ LengthSensorCustomIo::~LengthSensorCustomIo() = default;
 
 void LengthSensorCustomIo::bindControlVariables()
 {
-    if (ControlDouble* value = lengthVariableNamed<ControlDouble>(m_valueName)) {
+    if (ControlDouble* value = controlVariableNamed<ControlDouble>(m_valueName)) {
         m_value = value;
         addControlVariable(value, 1);
         encodeValue();
     }
-    if (ControlBool* disable = lengthVariableNamed<ControlBool>(ZelString("DisableSend"))) {
+    if (ControlBool* disable = controlVariableNamed<ControlBool>(ZelString("DisableSend"))) {
         m_disableSend = disable;
         addControlVariable(disable, 1);
         m_sendDisabled = disable->getValue();

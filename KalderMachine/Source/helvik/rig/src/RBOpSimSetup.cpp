@@ -1,8 +1,8 @@
 #include "HelvikRig/RBOpSimSetup.h"
 
 #include "Base/keys/IKeyHandle.h"
-#include "HelvikBase/Nets.h"
 #include "HelvikBase/oppanel/OpSim.h"
+#include "HelvikRig/SimulatedItems.h"
 #include "KMInterface/KeyMap.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/IOpPanel.h"
@@ -43,13 +43,9 @@ void setupOperatorPanelMode()
 
 void setLeverMiddlePositions()
 {
-    Net* central = nullptr;
-    if (!Nets::instance()->getNet(0, central)) {
-        return;
-    }
+    Net* central = simulatorNet(0);
     for (std::int32_t id : kOpSimMiddlePositions) {
-        SimulatedDiginItem* input = nullptr;
-        if (central->getInputs().findDigitalInput(id, input)) {
+        if (SimulatedDiginItem* input = digitalInputOf(central, id)) {
             input->setValue(true);
         }
     }

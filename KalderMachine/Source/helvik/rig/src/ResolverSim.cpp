@@ -3,8 +3,8 @@
 #include <cmath>
 #include <mutex>
 
-#include "HelvikBase/ControlVariables.h"
-#include "HelvikBase/Nets.h"
+#include "HelvikRig/NamedControlVariable.h"
+#include "HelvikRig/SimulatedItems.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -20,27 +20,15 @@ constexpr std::int32_t kResolverStartY = 19100;
 
 ResolverSim::ResolverSim(std::uint16_t net, const kalder::IKMConfiguration&) : m_lock("ResolverSim")
 {
-    Net* boom = nullptr;
-    const bool hasNet = Nets::instance()->getNet(net, boom);
-    if (hasNet && boom->getOutputs().findAnalogOutputBySignalNumber(1158, m_tilt)) {
-        m_tilt->addObserver(this);
-    } else {
-        m_tilt = nullptr;
+    Net* boom = simulatorNet(net);
+    m_tilt = analogOutputOf(boom, 1158);
+    if (m_tilt == nullptr) {
         DebugInfo::reportAssert(kResolverSimSource, kResolverMissingTiltLine);
     }
-    if (hasNet) {
-        if (!boom->getInputs().findAnalogInput(1400, m_inclinationX)) {
-            m_inclinationX = nullptr;
-        }
-        if (!boom->getInputs().findAnalogInput(1401, m_inclinationY)) {
-            m_inclinationY = nullptr;
-        }
-        if (boom->getInputs().findAnalogInput(1403, m_flowMeter)) {
-            m_flowMeter->addObserver(this);
-        } else {
-            m_flowMeter = nullptr;
-        }
-    }
+    m_inclinationX = analogInputOf(boom, 1400);
+    m_inclinationY = analogInputOf(boom, 1401);
+    m_flowMeter = analogInputOf(boom, 1403);
+    observeEach(this, m_tilt, m_flowMeter);
     if (m_inclinationX != nullptr) {
         m_inclinationX->setValue(kResolverStartX);
     } else {
@@ -54,10 +42,7 @@ ResolverSim::ResolverSim(std::uint16_t net, const kalder::IKMConfiguration&) : m
     } else {
         DebugInfo::reportAssertValue(kResolverSimSource, kResolverMissingStartLine, 1401);
     }
-    ControlVariable* flow = nullptr;
-    if (ControlVariables::instance()->find(ZelString("TopStingerFlow"), flow)) {
-        m_topStingerFlow = dynamic_cast<ControlDouble*>(flow);
-    }
+    m_topStingerFlow = controlVariableNamed<ControlDouble>("TopStingerFlow");
     if (m_topStingerFlow != nullptr) {
         m_topStingerFlow->setDouble(0.0);
     }

@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "HelvikBase/ControlVariables.h"
-#include "HelvikBase/Nets.h"
+#include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
 #include "ZelBasic/DebugInfo.h"
@@ -60,15 +59,15 @@ constexpr std::size_t kRigFirstStinger = 3;
 Inputs& rigInputsOf(std::uint16_t number)
 {
     static Inputs empty;
-    Net* net = nullptr;
-    return Nets::instance()->getNet(number, net) ? net->getInputs() : empty;
+    Net* net = simulatorNet(number);
+    return net != nullptr ? net->getInputs() : empty;
 }
 
 Outputs& rigOutputsOf(std::uint16_t number)
 {
     static Outputs empty;
-    Net* net = nullptr;
-    return Nets::instance()->getNet(number, net) ? net->getOutputs() : empty;
+    Net* net = simulatorNet(number);
+    return net != nullptr ? net->getOutputs() : empty;
 }
 
 void rigStart(SimulatedAinItem* item, std::int32_t value, std::int32_t id)
@@ -97,23 +96,12 @@ RigSim::RigSim(std::uint16_t boomNet, LengthSensorCustomIo& traverse, const kald
 {
     m_traversePosition = m_traverse.getValue();
     connectSignals(boomNet, ticks);
-    for (Observable* observed :
-         {static_cast<Observable*>(m_clampOpen), static_cast<Observable*>(m_clampClose),
-          static_cast<Observable*>(m_derrickTraverse), static_cast<Observable*>(m_drivePump.output),
-          static_cast<Observable*>(m_thrustPump.output)}) {
-        if (observed != nullptr) {
-            observed->addObserver(this);
-        }
-    }
+    observeEach(this, m_clampOpen, m_clampClose, m_derrickTraverse, m_drivePump.output, m_thrustPump.output);
     setInitialValues();
     m_drivePump.watch.stop();
     m_thrustPump.watch.stop();
-    ControlVariable* feedback = nullptr;
-    if (ControlVariables::instance()->find(ZelString("StingerPressureFeedbackOn"), feedback)) {
-        m_stingerFeedback = dynamic_cast<ControlBool*>(feedback);
-    }
+    m_stingerFeedback = observedControlVariableNamed<ControlBool>("StingerPressureFeedbackOn", this);
     if (m_stingerFeedback != nullptr) {
-        m_stingerFeedback->addObserver(this);
         setStingerPressureFeedback(m_stingerFeedback->getValue());
     }
 }

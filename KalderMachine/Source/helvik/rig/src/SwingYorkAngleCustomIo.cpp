@@ -3,7 +3,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "HelvikBase/Nets.h"
+#include "HelvikRig/SimulatedItems.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
@@ -42,12 +42,10 @@ SwingYorkAngleCustomIo::SwingYorkAngleCustomIo(std::int32_t node, std::uint16_t 
     addControlVariable(&m_useAutoUpdateVariable, 1);
     addControlVariable(&m_encoderBitValue, 1);
     addControlVariable(&m_disableSending, 1);
-    Net* rotationNet = nullptr;
-    if (Nets::instance()->getNet(kRotationNet, rotationNet) &&
-        rotationNet->getOutputs().findAnalogOutputBySignalNumber(kRotationSignal, m_rotation)) {
+    m_rotation = analogOutputOf(simulatorNet(kRotationNet), kRotationSignal);
+    if (m_rotation != nullptr) {
         m_rotation->addObserver(this);
     } else {
-        m_rotation = nullptr;
         DebugInfo::reportAssert(kSwingYokeSource, kSwingYokeMissingRotationLine);
     }
     start();

@@ -28,9 +28,7 @@ class LengthSensorTest : public rigtest::RigNetTest {
 protected:
     LengthSensorTest()
     {
-        openNet(1);
-        net = new Net(1);
-        Nets::instance()->setNet(1, net);
+        net = openSimulatorNet(1);
         length = new ControlDouble("Length", -100000, 0, 100000);
         disableSend = new ControlBool("DisableSend", 0);
         ControlVariables::instance()->addVariable(length);

@@ -34,12 +34,10 @@ class RigCanModulesTest : public rigtest::RigNetTest {
 protected:
     RigCanModulesTest()
     {
-        openNet(1);
+        net = openSimulatorNet(1);
         units.setActiveBooms({0});
         units.setUnits(UnitFamily::IoT2, 0, {0});
         SimConf::instance()->setMachineType(BitMask128(1));
-        net = new Net(1);
-        Nets::instance()->setNet(1, net);
         ItemDescriptor rotation;
         rotation.ioType = VoIoT2PWMDouble;
         rotation.signalNumber = SwingYorkAngleCustomIo::kRotationSignal;

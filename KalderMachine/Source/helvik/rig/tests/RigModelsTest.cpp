@@ -1,7 +1,8 @@
 // The rig models over the rig's simulated I/O table on a manual clock: the
 // pump contactors, the derrick traverse, the stinger pressures, the drill
 // model and the derrick tilt and flow simulator; two threads notifying one
-// model at once. The timers are driven by calling onTimer.
+// model at once; the models' look-up of the control variables. The timers
+// are driven by calling onTimer.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,13 +11,13 @@
 #include <thread>
 #include <vector>
 
-#include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikRig/DrillSim.h"
 #include "HelvikRig/LengthSensorCustomIo.h"
+#include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/ResolverSim.h"
 #include "HelvikRig/RigIoTable.h"
 #include "HelvikRig/RigSim.h"
@@ -35,6 +36,12 @@ std::uint32_t modelTicks()
 {
     return g_modelTicks.load();
 }
+
+// An observer that counts its updates.
+struct Updates : Observer {
+    int count = 0;
+    void update(Observable&) override { ++count; }
+};
 
 class RigModelsTest : public ConfigurationFixture {
 protected:
@@ -62,12 +69,6 @@ protected:
         helviktest::startDataBase();
     }
 
-    static Net& net(std::uint16_t slot)
-    {
-        Net* n = nullptr;
-        EXPECT_TRUE(Nets::instance()->getNet(slot, n));
-        return *n;
-    }
     template <class Item>
     static Item& present(Item* item, std::int32_t id)
     {
@@ -76,26 +77,26 @@ protected:
     }
     static SimulatedAinItem& ain(std::uint16_t slot, std::int32_t id)
     {
-        return present(analogInputOf(net(slot).getInputs(), id), id);
+        return present(analogInputOf(simulatorNet(slot), id), id);
     }
     static SimulatedDiginItem& din(std::uint16_t slot, std::int32_t id)
     {
-        return present(digitalInputOf(net(slot).getInputs(), id), id);
+        return present(digitalInputOf(simulatorNet(slot), id), id);
     }
     static SimulatedAoutItem& aout(std::uint16_t slot, std::int32_t id)
     {
-        return present(analogOutputOf(net(slot).getOutputs(), id), id);
+        return present(analogOutputOf(simulatorNet(slot), id), id);
     }
     static SimulatedDigOutItem& dout(std::uint16_t slot, std::int32_t id)
     {
-        return present(digitalOutputOf(net(slot).getOutputs(), id), id);
+        return present(digitalOutputOf(simulatorNet(slot), id), id);
     }
     template <class Kind>
     static Kind& variable(const char* name)
     {
-        ControlVariable* found = nullptr;
-        EXPECT_TRUE(ControlVariables::instance()->find(ZelString(name), found)) << name;
-        return *dynamic_cast<Kind*>(found);
+        Kind* found = controlVariableNamed<Kind>(name);
+        EXPECT_NE(nullptr, found) << name;
+        return *found;
     }
 
     rigtest::WorkingFolder folder;
@@ -106,6 +107,49 @@ protected:
     LengthSensorCustomIo* len = nullptr;
     LengthSensorCustomIo* traverse = nullptr;
 };
+
+TEST_F(RigModelsTest, AControlVariableIsFoundByItsNameAndKind)
+{
+    EXPECT_NE(nullptr, controlVariableNamed<ControlDouble>("MaxDrillSpeed"));
+    EXPECT_NE(nullptr, controlVariableNamed<ControlBool>("DisableSend"));
+    EXPECT_EQ(nullptr, controlVariableNamed<ControlBool>("MaxDrillSpeed")) << "a variable of another kind";
+    EXPECT_EQ(nullptr, controlVariableNamed<ControlDouble>("NoSuchVariable"));
+
+    Updates updates;
+    EXPECT_EQ(nullptr, observedControlVariableNamed<ControlBool>("JogTraverseSpeed", &updates));
+    ControlDouble* jog = observedControlVariableNamed<ControlDouble>("JogTraverseSpeed", &updates);
+    ASSERT_NE(nullptr, jog);
+    jog->setDouble(20);
+    EXPECT_EQ(1, updates.count) << "observed once, though asked for twice";
+    jog->deleteObserver(&updates);
+}
+
+// The fixture's item look-ups go through the nets by number; what is not
+// there is null.
+TEST_F(RigModelsTest, AMissingNetOrSignalGivesNoItem)
+{
+    EXPECT_EQ(nullptr, simulatorNet(5));
+    Net* missing = simulatorNet(5);
+    EXPECT_EQ(nullptr, digitalInputOf(missing, 203));
+    EXPECT_EQ(nullptr, analogInputOf(missing, 202));
+    EXPECT_EQ(nullptr, digitalOutputOf(missing, 1021));
+    EXPECT_EQ(nullptr, analogOutputOf(missing, 1156));
+    EXPECT_EQ(nullptr, digitalInputOf(simulatorNet(0), 1021)) << "an output's signal among the inputs";
+    EXPECT_EQ(nullptr, analogOutputOf(simulatorNet(1), 99999));
+}
+
+TEST_F(RigModelsTest, ObserveEachObservesTheItemsThatAreThere)
+{
+    Updates updates;
+    ControlDouble* jog = &variable<ControlDouble>("JogTraverseSpeed");
+    ControlBool* disable = &variable<ControlBool>("DisableSend");
+    observeEach(&updates, jog, static_cast<ControlDouble*>(nullptr), disable);
+    jog->setDouble(20);
+    disable->setBool(true);
+    EXPECT_EQ(2, updates.count);
+    jog->deleteObserver(&updates);
+    disable->deleteObserver(&updates);
+}
 
 TEST_F(RigModelsTest, PumpContactorsAnswerThreeSecondsAfterTheStart)
 {

@@ -11,11 +11,10 @@ AirControl::AirControl(zel::events::IEventService* eventService, zel::datapoint:
     : m_pEventService(eventService),
       m_pExtAirValve(extAirValve),
       m_pKeyLed(keyLed != nullptr ? keyLed : KeyLedFacade::instance()),
-      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }, [this] { switchOff(); }),
-      m_handler(this)
+      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); })
 {
     zel::assert::assertNotNull(m_pEventService, "AirControl::m_pEventService", __FILE__, __LINE__);
-    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_key.enter(m_pEventService);
 }
 
 AirControl::~AirControl() = default;
@@ -28,27 +27,6 @@ void AirControl::setAir(bool on)
         m_pKeyLed->ledOff(kExtAirKeyLed);
     }
     m_pExtAirValve->set(on);
-}
-
-void AirControl::switchOff()
-{
-    m_pKeyLed->ledOff(kExtAirKeyLed);
-    m_pExtAirValve->set(false);
-}
-
-void AirControl::InternalEventHandler::handle(const EvExtAirButtonPressed&)
-{
-    m_pOwner->m_key.pressed();
-}
-
-void AirControl::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
-{
-    m_pOwner->m_key.auxiliarySystemStarted();
-}
-
-void AirControl::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
-{
-    m_pOwner->m_key.auxiliarySystemStopped();
 }
 
 } // namespace kalder::misc

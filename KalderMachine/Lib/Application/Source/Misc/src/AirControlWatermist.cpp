@@ -21,11 +21,12 @@ AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventServic
       m_pMaxOutput(maxOutput),
       m_pLastOutput(lastOutput),
       m_pKeyLed(keyLed != nullptr ? keyLed : KeyLedFacade::instance()),
-      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }, [this] { switchOff(); }),
+      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }),
       m_handler(this, timerService)
 {
     zel::assert::assertNotNull(m_pEventService, "AirControlWatermist::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(timerService, "AirControlWatermist::m_pTimerService", __FILE__, __LINE__);
+    m_key.enter(m_pEventService);
     m_eventEntry.enter(m_pEventService, &m_handler);
     m_watch.follow(*m_pMaxOutput, [this] {
         m_maxOutput = m_pMaxOutput->get();
@@ -62,22 +63,9 @@ void AirControlWatermist::step(std::int32_t delta)
     m_pRegulator->set(m_regulatorOutput);
 }
 
-void AirControlWatermist::switchOff()
-{
-    m_pKeyLed->ledOff(kExtAirKeyLed);
-    m_airOn = false;
-    m_pExtAirValve->set(false);
-    m_pRegulator->set(0);
-}
-
 void AirControlWatermist::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
     m_watch.refresh(datapoint);
-}
-
-void AirControlWatermist::InternalEventHandler::handle(const EvExtAirButtonPressed&)
-{
-    m_pOwner->m_key.pressed();
 }
 
 void AirControlWatermist::InternalEventHandler::pressed(std::int32_t delta,
@@ -137,16 +125,6 @@ void AirControlWatermist::InternalEventHandler::handle(const EvAirPressureRegula
 void AirControlWatermist::InternalEventHandler::handle(const EvBtnAirPressureRegulatorDecreaseTimer&)
 {
     repeat(-kStep, EvBtnAirPressureRegulatorDecreaseTimer::prototype());
-}
-
-void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
-{
-    m_pOwner->m_key.auxiliarySystemStarted();
-}
-
-void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
-{
-    m_pOwner->m_key.auxiliarySystemStopped();
 }
 
 } // namespace kalder::misc

@@ -5,12 +5,8 @@
 namespace kalder::misc {
 
 ExternalAirKey::ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput,
-                               zel::datapoint::BoolDatapoint* emergencyStop, std::function<void(bool on)> switchAir,
-                               std::function<void()> switchOff)
-    : m_pForcedOutput(forcedOutput),
-      m_pEmergencyStop(emergencyStop),
-      m_switchAir(std::move(switchAir)),
-      m_switchOff(std::move(switchOff))
+                               zel::datapoint::BoolDatapoint* emergencyStop, std::function<void(bool on)> switchAir)
+    : m_pForcedOutput(forcedOutput), m_pEmergencyStop(emergencyStop), m_switchAir(std::move(switchAir))
 {
     m_watch.follow(*m_pForcedOutput, [this] {
         m_forcedOutput = m_pForcedOutput->get();
@@ -28,7 +24,7 @@ ExternalAirKey::ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput,
 
 ExternalAirKey::~ExternalAirKey() = default;
 
-void ExternalAirKey::pressed()
+void ExternalAirKey::handle(const EvExtAirButtonPressed&)
 {
     if (m_auxiliarySystemRunning && !m_emergencyStop && !m_forcedOutput) {
         m_on = !m_on;
@@ -36,7 +32,12 @@ void ExternalAirKey::pressed()
     }
 }
 
-void ExternalAirKey::auxiliarySystemStopped()
+void ExternalAirKey::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
+{
+    m_auxiliarySystemRunning = true;
+}
+
+void ExternalAirKey::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
 {
     m_auxiliarySystemRunning = false;
     off();
@@ -45,7 +46,7 @@ void ExternalAirKey::auxiliarySystemStopped()
 void ExternalAirKey::off()
 {
     m_on = false;
-    m_switchOff();
+    m_switchAir(false);
 }
 
 void ExternalAirKey::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -9,6 +9,7 @@
 #include "KMInterface/KMItemIds.h"
 #include "QuorSystem/MailToEventTransformerProcess.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "Hw/os_shell_time.h"
@@ -18,15 +19,11 @@ namespace {
 // The failed checks are the drill context's.
 const char kDrillMachineSource[] = "DrillContext";
 
-// Base-system items.
-constexpr std::int32_t kDriForcedOutput = -32613;
-
 constexpr std::int32_t kAuxValveStartDelayMs = 5000;
 constexpr std::int32_t kLoadValveStartDelayMs = 5000;
 constexpr std::int32_t kCompressorStartDelayMs = 5000;
 constexpr std::int32_t kWarningLightOnMs = 200;
 constexpr std::int32_t kWarningLightOffMs = 1000;
-constexpr std::int32_t kMoveForcedOutput = -32481;
 constexpr std::int32_t kSystemShutdownWarningEvent = 20022;
 constexpr std::int32_t kSystemShutdownActionEvent = 20021;
 constexpr std::int32_t kHoleLengthSensorEvent1 = 62;
@@ -113,7 +110,7 @@ void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)
         false, true, true, m_pEvents, boolPoint(DBI_HYDDRIVE_RUNNING), boolPoint(DBI_THRUST_MOTOR_RUNNING),
         boolPoint(DBI_LUBE_MOTOR_RUNNING), boolPoint(DBI_DIESEL_ENGINE_ON)));
     for (const std::int32_t forcedOutput :
-         {kDriForcedOutput, static_cast<std::int32_t>(DBI_WRENCH_FORCED_OUTPUT),
+         {DBI_DRI_FORCED_OUTPUT, static_cast<std::int32_t>(DBI_WRENCH_FORCED_OUTPUT),
           static_cast<std::int32_t>(DBI_PIPELOADER_FORCED_OUTPUT),
           static_cast<std::int32_t>(DBI_STINGERS_FORCED_OUTPUT)}) {
         m_base.forcedOutputSuppliers.emplace_back(new MovingMechanicsCommonDataSupplier(
@@ -135,7 +132,7 @@ void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)
     buildRotationDrive();
     buildDiagnostics();
     m_signals.flashWarningLights.reset(new kalder::warninglights::FlashWarningLights(
-        boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT), boolPoint(kMoveForcedOutput),
+        boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT), boolPoint(DBI_MOVE_FORCED_OUTPUT),
         kWarningLightOnMs, kWarningLightOffMs, m_ticks));
     m_signals.warningLights.reset(new kalder::warninglights::KMWarningLights(boolPoint(DBI_EMERGENCY_STOP_ACTIVATED),
                                                                              m_signals.flashWarningLights.get()));
@@ -220,11 +217,11 @@ void DrillMachineAssembly::buildRemainingFunctions()
     m_functions.windscreenWiper.reset(new WindscreenWiperManager(m_pEvents, nullptr, m_ticks));
     m_functions.derrickPlunch.reset(new kalder::misc::DerrickPlunch(
         m_pAuxValve, m_pEvents, m_pEventReport, boolPoint(DBI_OUT_R_PLUNCH_LOCK), boolPoint(DBI_OUT_R_PLUNCH_UNLOCK),
-        longPoint(DBI_OUT_R_DERRICK_TILT), boolPoint(kMoveForcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+        longPoint(DBI_OUT_R_DERRICK_TILT), boolPoint(DBI_MOVE_FORCED_OUTPUT), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
     m_functions.derrickTiltSupport.reset(
         new kalder::misc::DerrickTiltSupport(m_pAuxValve, m_pEvents, boolPoint(DBI_OUT_R_DERRICK_TILT_SUPPORT_UP),
                                              boolPoint(DBI_OUT_R_DERRICK_TILT_SUPPORT_DOWN),
-                                             boolPoint(kMoveForcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+                                             boolPoint(DBI_MOVE_FORCED_OUTPUT), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
     if (m_pConf->isAirCompressorUsed()) {
         m_functions.compressor.reset(new kalder::misc::KMCompressorFsm(
             m_pEvents, m_pTimers, m_pipeloading.loadValve.get(), boolPoint(DBI_COMPRESSOR_ACTIVATED),
@@ -237,14 +234,14 @@ void DrillMachineAssembly::buildRemainingFunctions()
     const long waterSystem = m_pConf->getWaterSystemType();
     if (waterSystem == 0) {
         m_functions.airControl.reset(new kalder::misc::AirControl(m_pEvents, boolPoint(DBI_OUT_R_EXT_AIR_VALVE),
-                                                                  boolPoint(kDriForcedOutput),
+                                                                  boolPoint(DBI_DRI_FORCED_OUTPUT),
                                                                   boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
     }
     if (waterSystem == 1) {
         m_functions.airControlWatermist.reset(new kalder::misc::AirControlWatermist(
             m_pEvents, m_pTimers, boolPoint(DBI_OUT_R_EXT_AIR_VALVE), longPoint(DBI_OUT_R_AIR_PRESSURE_REGULATOR),
             longPoint(DBI_AIR_PRESSURE_REGULATOR_MAX_OUTPUT), longPoint(DBI_AIR_PRESSURE_REGULATOR_LAST_OUTPUT),
-            boolPoint(kDriForcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+            boolPoint(DBI_DRI_FORCED_OUTPUT), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
         m_functions.waterMistSurveillance.reset(new kalder::misc::WaterMistSurveillance(
             m_pEvents, m_pTimers, m_input.drillCommandBroker.get(), m_pEventReport, boolPoint(DBI_OUT_R_EXT_AIR_VALVE),
             floatPoint(DBI_INP_V_AIR_FLOW_SENSOR_WATERMIST)));

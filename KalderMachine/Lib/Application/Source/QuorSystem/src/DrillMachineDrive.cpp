@@ -26,6 +26,7 @@
 #include "PeripheralDevices/ChuckRotationMeasurement.h"
 #include "PeripheralDevices/WrenchOverrides.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 
 namespace {
@@ -122,7 +123,7 @@ void DrillMachineAssembly::buildDiagnostics()
         *longPoint(DBI_OUT_R_THRUST_CYL_TRAVERSE), *boolPoint(DBI_OUT_R_SET_THRUST_TO_TRAVERSE),
         *boolPoint(DBI_OUT_R_SET_THRUST_PRESSURE_TO_FEED), *boolPoint(DBI_OUT_R_TRAVERSE_LOAD),
         *boolPoint(DBI_GUI_THRUST_ON), *longPoint(DBI_THRUST_PUMP_OIL_FLOW_CURRENT_AT_TRAVERSE),
-        *boolPoint(kDriForcedOutputItem)));
+        *boolPoint(DBI_DRI_FORCED_OUTPUT)));
     buildTopStingerFlowSensor();
     oilLeakage::IOilLeakageSupervisor* leakage = nullptr;
     if (m_pConf->isOilLeakDetectionUsed()) {

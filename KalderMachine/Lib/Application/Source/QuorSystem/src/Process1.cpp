@@ -7,6 +7,7 @@
 #include "Hw/os_shell_time.h"
 #include "IoFsm/IoInit.h"
 #include "IoFsm/IoSyncPerformance.h"
+#include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelTimeProvider.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
@@ -57,7 +58,7 @@ void Process1::begin()
 {
     m_running.start(true);
     IoSyncPerformance::instance();
-    m_db.subscribe(ownElement(kDoMeasureItem, 0), getProcessIdent(), false, true);
+    m_db.subscribe(ownElement(DBI_PERF_DO_MEASURE, 0), getProcessIdent(), false, true);
 }
 
 void Process1::step()
@@ -103,15 +104,15 @@ void Process1::writeLoads()
     performance.copyRunExecLoad(runExec);
     performance.copyPostRunExecLoad(postRunExec);
     if (ioRead[0] == 0.0) {
-        m_db.setFloat(ownElement(kCpuLoadItem, 0), m_shell->OSH_getCpuLoad());
+        m_db.setFloat(ownElement(DBI_PERF_CPU_LOAD, 0), m_shell->OSH_getCpuLoad());
         return;
     }
     for (std::int32_t i = 0; i < IoSyncPerformance::kLoadFigures; ++i) {
-        m_db.setFloat(ownElement(kCpuLoadItem, i), kIoReadLoadWeight * ioRead[i] + kRunExecLoadWeight * runExec[i] +
+        m_db.setFloat(ownElement(DBI_PERF_CPU_LOAD, i), kIoReadLoadWeight * ioRead[i] + kRunExecLoadWeight * runExec[i] +
                                                        kPostRunExecLoadWeight * postRunExec[i]);
-        m_db.setFloat(ownElement(kIoReadLoadItem, i), ioRead[i]);
-        m_db.setFloat(ownElement(kRunExecLoadItem, i), runExec[i]);
-        m_db.setFloat(ownElement(kPostRunExecLoadItem, i), postRunExec[i]);
+        m_db.setFloat(ownElement(DBI_PERF_IO_READ_CPU_LOAD, i), ioRead[i]);
+        m_db.setFloat(ownElement(DBI_PERF_RUN_EXEC_CPU_LOAD, i), runExec[i]);
+        m_db.setFloat(ownElement(DBI_PERF_POST_RUN_EXEC_CPU_LOAD, i), postRunExec[i]);
     }
 }
 
@@ -126,11 +127,11 @@ void Process1::writeItems()
     performance.copyMaxima(maxima);
     performance.copyAverages(averages);
     for (std::int32_t j = 0; j < IoSyncPerformance::kValues; ++j) {
-        m_db.setLong(ownElement(kIoTimesItem, j), static_cast<std::int32_t>(minima[j]));
-        m_db.setLong(ownElement(kIoTimesItem, IoSyncPerformance::kValues + j), static_cast<std::int32_t>(maxima[j]));
-        m_db.setLong(ownElement(kIoTimesItem, 2 * IoSyncPerformance::kValues + j), averages[j]);
+        m_db.setLong(ownElement(DBI_PERF_IO_TIMES, j), static_cast<std::int32_t>(minima[j]));
+        m_db.setLong(ownElement(DBI_PERF_IO_TIMES, IoSyncPerformance::kValues + j), static_cast<std::int32_t>(maxima[j]));
+        m_db.setLong(ownElement(DBI_PERF_IO_TIMES, 2 * IoSyncPerformance::kValues + j), averages[j]);
     }
-    m_db.setLong(ownElement(kSyncTimeItem, 0), SyncProcess::getCycleTime(0));
+    m_db.setLong(ownElement(DBI_PERF_SYNC_TIME, 0), SyncProcess::getCycleTime(0));
 }
 
 void Process1::superviseAlive()

@@ -13,6 +13,7 @@
 #include "HwTest/LineSink.h"
 #include "IoFsm/IoSyncPerformance.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -91,7 +92,7 @@ protected:
     std::int32_t ioTime(std::int32_t element)
     {
         bool ok = false;
-        return db.getLong(DataBaseIdent(Process1::kIoTimesItem, -3, element), ok);
+        return db.getLong(DataBaseIdent(DBI_PERF_IO_TIMES, -3, element), ok);
     }
     DataBaseAccess& db;
 };
@@ -108,7 +109,7 @@ TEST_F(Process1Test, PassesWriteTheLoadAndTimesAndSwitchTheAliveSupervisionOnceA
     p1.step();
 
     bool ok = false;
-    EXPECT_FLOAT_EQ(12.5f, db.getFloat(DataBaseIdent::own(Process1::kCpuLoadItem), ok));
+    EXPECT_FLOAT_EQ(12.5f, db.getFloat(DataBaseIdent::own(DBI_PERF_CPU_LOAD), ok));
     for (std::int32_t j = 0; j < IoSyncPerformance::kValues; ++j) {
         EXPECT_EQ(static_cast<std::int32_t>(std::min(first[j], second[j])), ioTime(j)) << j;
         EXPECT_EQ(static_cast<std::int32_t>(std::max(first[j], second[j])), ioTime(7 + j)) << j;
@@ -156,8 +157,8 @@ TEST_F(Process1Test, PassesWriteTheLoadAndTimesAndSwitchTheAliveSupervisionOnceA
 TEST_F(Process1Test, TheLoadItemsFollowTheCyclesLoadSamples)
 {
     Process1& p1 = process();
-    const std::int32_t phaseItems[] = {Process1::kIoReadLoadItem, Process1::kRunExecLoadItem,
-                                       Process1::kPostRunExecLoadItem};
+    const std::int32_t phaseItems[] = {DBI_PERF_IO_READ_CPU_LOAD, DBI_PERF_RUN_EXEC_CPU_LOAD,
+                                       DBI_PERF_POST_RUN_EXEC_CPU_LOAD};
     const auto load = [this](std::int32_t item, std::int32_t element) {
         bool ok = false;
         return db.getFloat(DataBaseIdent(item, -3, element), ok);
@@ -166,16 +167,16 @@ TEST_F(Process1Test, TheLoadItemsFollowTheCyclesLoadSamples)
         for (std::int32_t item : phaseItems) {
             db.setFloat(DataBaseIdent(item, -3, i), 7.0);
         }
-        db.setFloat(DataBaseIdent(Process1::kCpuLoadItem, -3, i), 7.0);
+        db.setFloat(DataBaseIdent(DBI_PERF_CPU_LOAD, -3, i), 7.0);
     }
     p1.step();
-    EXPECT_FLOAT_EQ(12.5f, load(Process1::kCpuLoadItem, 0));
+    EXPECT_FLOAT_EQ(12.5f, load(DBI_PERF_CPU_LOAD, 0));
     for (std::int32_t i = 0; i < 3; ++i) {
         for (std::int32_t item : phaseItems) {
             EXPECT_FLOAT_EQ(7.0f, load(item, i)) << item << "[" << i << "]";
         }
         if (i > 0) {
-            EXPECT_FLOAT_EQ(7.0f, load(Process1::kCpuLoadItem, i)) << i;
+            EXPECT_FLOAT_EQ(7.0f, load(DBI_PERF_CPU_LOAD, i)) << i;
         }
     }
 
@@ -188,10 +189,10 @@ TEST_F(Process1Test, TheLoadItemsFollowTheCyclesLoadSamples)
         float values[3];  // last, minimum, maximum
     };
     const Expected expected[] = {
-        {Process1::kIoReadLoadItem, {10.0f, 10.0f, 20.0f}},
-        {Process1::kRunExecLoadItem, {60.0f, 40.0f, 60.0f}},
-        {Process1::kPostRunExecLoadItem, {30.0f, 10.0f, 30.0f}},
-        {Process1::kCpuLoadItem, {33.8f, 20.2f, 37.0f}},
+        {DBI_PERF_IO_READ_CPU_LOAD, {10.0f, 10.0f, 20.0f}},
+        {DBI_PERF_RUN_EXEC_CPU_LOAD, {60.0f, 40.0f, 60.0f}},
+        {DBI_PERF_POST_RUN_EXEC_CPU_LOAD, {30.0f, 10.0f, 30.0f}},
+        {DBI_PERF_CPU_LOAD, {33.8f, 20.2f, 37.0f}},
     };
     for (const Expected& e : expected) {
         for (std::int32_t i = 0; i < 3; ++i) {

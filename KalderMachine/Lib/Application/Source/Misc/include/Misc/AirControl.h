@@ -10,21 +10,12 @@
 #ifndef MISC_AIRCONTROL_H
 #define MISC_AIRCONTROL_H
 
-#include <boost/mpl/vector.hpp>
-
 #include "Gearbox/IKeyLed.h"
-#include "KMEvents/KMButtonEvents.h"
 #include "Misc/ExternalAirKey.h"
-#include "QuorSystem/MotorControlEvents.h"
-#include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
-#include "ZelGeneral/event/EventHandler.h"
 
 namespace kalder::misc {
-
-using AirControlEvents = boost::mpl::vector<EvExtAirButtonPressed, rb::motorcontrol::EvAuxilarySystemStarted,
-                                            rb::motorcontrol::EvAuxilarySystemStopped>;
 
 class AirControl {
 public:
@@ -44,26 +35,10 @@ public:
     bool isAirOn() const { return m_key.isOn(); }
 
 private:
-    class InternalEventHandler : public zel::events::EventHandler<AirControlEvents> {
-    public:
-        explicit InternalEventHandler(AirControl* owner) : m_pOwner(owner) {}
-        using EventHandler::handle;
-        void handle(const EvExtAirButtonPressed& event) override;
-        void handle(const rb::motorcontrol::EvAuxilarySystemStarted& event) override;
-        void handle(const rb::motorcontrol::EvAuxilarySystemStopped& event) override;
-
-    private:
-        AirControl* m_pOwner;
-    };
-
-    void switchOff();
-
     zel::events::IEventService* m_pEventService;
     zel::datapoint::BoolDatapoint* m_pExtAirValve;
     rb::gearbox::IKeyLed* m_pKeyLed;
     ExternalAirKey m_key;
-    InternalEventHandler m_handler;
-    zel::events::EventServiceEntry<AirControlEvents> m_eventEntry;
 };
 
 } // namespace kalder::misc

@@ -21,7 +21,6 @@
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "Misc/ExternalAirKey.h"
-#include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -45,11 +44,9 @@ class EvBtnAirPressureRegulatorDecreaseTimer : public zel::time::TimeEvent {
 };
 
 using AirControlWatermistEvents =
-    boost::mpl::vector<EvExtAirButtonPressed, EvAirPressureRegulatorIncreaseButtonPressed,
-                       EvAirPressureRegulatorIncreaseButtonReleased, EvBtnAirPressureRegulatorIncreaseTimer,
-                       EvAirPressureRegulatorDecreaseButtonPressed, EvAirPressureRegulatorDecreaseButtonReleased,
-                       EvBtnAirPressureRegulatorDecreaseTimer, rb::motorcontrol::EvAuxilarySystemStarted,
-                       rb::motorcontrol::EvAuxilarySystemStopped>;
+    boost::mpl::vector<EvAirPressureRegulatorIncreaseButtonPressed, EvAirPressureRegulatorIncreaseButtonReleased,
+                       EvBtnAirPressureRegulatorIncreaseTimer, EvAirPressureRegulatorDecreaseButtonPressed,
+                       EvAirPressureRegulatorDecreaseButtonReleased, EvBtnAirPressureRegulatorDecreaseTimer>;
 
 class AirControlWatermist : public zel::datapoint::IDatapointSubscriber {
 public:
@@ -84,15 +81,12 @@ private:
         {
         }
         using EventHandler::handle;
-        void handle(const EvExtAirButtonPressed& event) override;
         void handle(const EvAirPressureRegulatorIncreaseButtonPressed& event) override;
         void handle(const EvAirPressureRegulatorIncreaseButtonReleased& event) override;
         void handle(const EvBtnAirPressureRegulatorIncreaseTimer& event) override;
         void handle(const EvAirPressureRegulatorDecreaseButtonPressed& event) override;
         void handle(const EvAirPressureRegulatorDecreaseButtonReleased& event) override;
         void handle(const EvBtnAirPressureRegulatorDecreaseTimer& event) override;
-        void handle(const rb::motorcontrol::EvAuxilarySystemStarted& event) override;
-        void handle(const rb::motorcontrol::EvAuxilarySystemStopped& event) override;
 
     private:
         void pressed(std::int32_t delta, const boost::intrusive_ptr<zel::events::Event>& timer, long led);
@@ -104,8 +98,6 @@ private:
     };
 
     void step(std::int32_t delta);
-
-    void switchOff();
 
     bool m_airOn = false;
     std::int32_t m_regulatorOutput = 0;

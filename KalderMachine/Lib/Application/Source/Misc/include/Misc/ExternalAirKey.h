@@ -4,8 +4,9 @@
 // emergency stop (DBI_EMERGENCY_STOP_ACTIVATED) nor the drilling forced
 // output (DBI_DRI_FORCED_OUTPUT) is set; the stop of the auxiliary system,
 // an emergency stop and the end of the forced output switch it off. The
-// owner switches its outputs: switchAir with the key's new state, switchOff
-// when the air goes off without the key.
+// owner switches its outputs through switchAir: with the key's new state,
+// and with false when the air goes off without the key. The key handles its
+// events once the owner has entered it into the event service.
 //
 // Everything runs on the drill context's thread.
 #ifndef MISC_EXTERNALAIRKEY_H
@@ -13,26 +14,43 @@
 
 #include <functional>
 
+#include <boost/mpl/vector.hpp>
+
+#include "KMEvents/KMButtonEvents.h"
+#include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/EventServiceEntry.h"
+#include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelGeneral/event/EventHandler.h"
 
 namespace kalder::misc {
 
-class ExternalAirKey : public zel::datapoint::IDatapointSubscriber {
+using ExternalAirKeyEvents = boost::mpl::vector<EvExtAirButtonPressed, rb::motorcontrol::EvAuxilarySystemStarted,
+                                                rb::motorcontrol::EvAuxilarySystemStopped>;
+
+class ExternalAirKey : public zel::events::EventHandler<ExternalAirKeyEvents>,
+                       public zel::datapoint::IDatapointSubscriber {
 public:
     // Nothing is owned; the datapoints are subscribed until the end.
     ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* emergencyStop,
-                   std::function<void(bool on)> switchAir, std::function<void()> switchOff);
+                   std::function<void(bool on)> switchAir);
+    // Leaves the event service, so that it may end before it.
     ~ExternalAirKey() override;
     ExternalAirKey(const ExternalAirKey&) = delete;
     ExternalAirKey& operator=(const ExternalAirKey&) = delete;
 
+    // The key's events handled from now on; not owned.
+    void enter(zel::events::IEventService* eventService) { m_eventEntry.enter(eventService, this); }
+
     // Whether the key has the air on.
     bool isOn() const { return m_on; }
-    void pressed();
-    void auxiliarySystemStarted() { m_auxiliarySystemRunning = true; }
-    void auxiliarySystemStopped();
+
+    using EventHandler::handle;
+    void handle(const EvExtAirButtonPressed& event) override;
+    void handle(const rb::motorcontrol::EvAuxilarySystemStarted& event) override;
+    void handle(const rb::motorcontrol::EvAuxilarySystemStopped& event) override;
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
@@ -46,8 +64,8 @@ private:
     zel::datapoint::BoolDatapoint* m_pForcedOutput;
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     const std::function<void(bool on)> m_switchAir;
-    const std::function<void()> m_switchOff;
     zel::datapoint::FollowedDatapoints m_watch{this};
+    zel::events::EventServiceEntry<ExternalAirKeyEvents> m_eventEntry;
 };
 
 } // namespace kalder::misc

@@ -194,8 +194,6 @@ private:
     void buildAutoShutDown();
     static std::int32_t cycleTimeMs();
 
-    static constexpr std::int32_t kDriForcedOutputItem = -32613;
-
     kalder::KMConf* m_pConf;
     rb::IEventReport* m_pEventReport;
     AuxValveKalderMachine* m_pAuxValve;

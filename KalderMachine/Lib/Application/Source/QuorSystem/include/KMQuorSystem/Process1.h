@@ -49,13 +49,6 @@ public:
     static constexpr std::int32_t kPriority = 8;
     static constexpr std::uint32_t kStackSize = 16384;
     static constexpr std::int32_t kMailboxSize = 100;
-    static constexpr std::int32_t kDoMeasureItem = -32311;
-    static constexpr std::int32_t kSyncTimeItem = -32312;
-    static constexpr std::int32_t kIoTimesItem = -32313;
-    static constexpr std::int32_t kIoReadLoadItem = -32319;
-    static constexpr std::int32_t kPostRunExecLoadItem = -32320;
-    static constexpr std::int32_t kRunExecLoadItem = -32321;
-    static constexpr std::int32_t kCpuLoadItem = -32322;
     static constexpr std::int32_t kAliveSupervisionDelayMs = 30000;
     static constexpr std::uint32_t kPeriodMs = 1000;
 
