@@ -11,8 +11,8 @@ constexpr int kHeartbeatPeriodByte = 5;
 
 } // namespace
 
-HeartbeatProducer::HeartbeatProducer()
-    : m_watch(&ModuleClock::ticks), m_frame(), m_net(0), m_moduleNumber(-1), m_periodMs(kStartPeriodMs)
+HeartbeatProducer::HeartbeatProducer(std::int32_t startPeriodMs)
+    : m_watch(&ModuleClock::ticks), m_frame(), m_startPeriodMs(startPeriodMs), m_periodMs(startPeriodMs)
 {
     m_frame.functionCode = canopen::kHeartbeatFunction;
     m_frame.length = 1;
@@ -21,11 +21,9 @@ HeartbeatProducer::HeartbeatProducer()
 
 void HeartbeatProducer::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    m_net = net;
-    m_moduleNumber = moduleNumber;
     m_frame.net = net;
     m_frame.module = moduleNumber;
-    m_periodMs = kStartPeriodMs;
+    m_periodMs = m_startPeriodMs;
     m_watch.start(true);
     canSend(m_frame, false);
 }

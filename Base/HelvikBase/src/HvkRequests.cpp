@@ -46,6 +46,14 @@ bool isOneCharFlagHvk(const std::string& text, std::int16_t& flag)
     return true;
 }
 
+// What a request of a fixed argument count is answered with when it has
+// another: more arguments are a syntax error, fewer a missing argument;
+// kAck when the count fits.
+std::uint8_t argumentCountHvk(const ArgsHvk& a, std::size_t count)
+{
+    return a.size() > count ? kSyntaxError : a.size() < count ? kMissingArgument : hvk::kAck;
+}
+
 HvkRequest mailedHvk(Message* mail, std::int32_t answerId)
 {
     HvkRequest request;
@@ -100,11 +108,8 @@ HvkRequest selectionHvk(const hvk::Frame& frame)
 HvkRequest request3BHvk(const hvk::Frame& frame)
 {
     const ArgsHvk& a = frame.arguments;
-    if (a.size() > 3) {
-        return codeOnlyHvk(kSyntaxError);
-    }
-    if (a.size() < 3) {
-        return codeOnlyHvk(kMissingArgument);
+    if (const std::uint8_t refusal = argumentCountHvk(a, 3); refusal != hvk::kAck) {
+        return codeOnlyHvk(refusal);
     }
     std::int32_t instance = 0;
     std::int32_t type = 0;
@@ -117,11 +122,8 @@ HvkRequest request3BHvk(const hvk::Frame& frame)
 HvkRequest transmitSyncHvk(const hvk::Frame& frame)
 {
     const ArgsHvk& a = frame.arguments;
-    if (a.size() > 3) {
-        return codeOnlyHvk(kSyntaxError);
-    }
-    if (a.size() < 3) {
-        return codeOnlyHvk(kMissingArgument);
+    if (const std::uint8_t refusal = argumentCountHvk(a, 3); refusal != hvk::kAck) {
+        return codeOnlyHvk(refusal);
     }
     std::int32_t sync = 0;
     std::int32_t piggyback = 0;

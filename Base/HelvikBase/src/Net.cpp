@@ -1,6 +1,7 @@
 #include "HelvikBase/Net.h"
 
 #include <cstdio>
+#include <type_traits>
 
 #include "HelvikBase/CustomIO.h"
 #include "HelvikBase/IoType.h"
@@ -50,6 +51,22 @@ Module& getModule(const ZelMap<HwUnitNo, Module*>& map, HwUnitNo unit, Module& f
     }
     DebugInfo::reportAssertValue(kNetSource, line, unit);
     return fallback;
+}
+
+// The operator unit of the unit's MU type, of the module type code.
+OperatorUnit* newOperatorUnit(HwUnitNo unit, std::int32_t typeCode)
+{
+    switch (MuTypeTable::instance().getMuType(unit)) {
+    case VoSdeMuType:
+        return new SdeMu(typeCode);
+    case VoSafeMuType:
+        return new SafeMu(typeCode);
+    case VoMu3Type:
+        return new MU3(typeCode);
+    case VoMuType:
+    default:
+        return new MU(typeCode);
+    }
 }
 
 template <class Module>
@@ -107,17 +124,19 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
 }
 
 template <class Module, class Make>
-void Net::createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make)
+void Net::createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make, std::int32_t typeCode)
 {
     if (units == nullptr) {
         return;
     }
     map.reserve(units->count());
     for (HwUnitNo unit : *units) {
-        Module* module = make();
+        Module* module = make(unit);
         map.insert(unit, module);
         module->start(m_netNumber, unit);
-        enterName(module, Module::kTypeCode, unit);
+        if constexpr (std::is_base_of_v<IPeripherialModule, Module>) {
+            enterName(module, typeCode, unit);
+        }
     }
 }
 
@@ -126,23 +145,18 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
     m_moduleMap.reserve(unitCount(units.resolvers) + unitCount(units.decoderT2s) + unitCount(units.ioT2s) +
                         unitCount(units.decoderT3s) + unitCount(units.powIos) + unitCount(units.pwmIos) +
                         unitCount(units.mmiIos) + unitCount(units.mus) + unitCount(units.muT2s));
-    createList(units.ioT2s, m_ioT2s, [dispatcher] { return new IoT2(dispatcher); });
-    createList(units.powIos, m_powIos, [] { return new PowIo(); });
-    createList(units.pwmIos, m_pwmIos, [] { return new PwmIo(); });
-    createList(units.mmiIos, m_mmiIos, [] { return new MmiIo(); });
-    if (units.ioDccms != nullptr) {
-        m_ioDccms.reserve(units.ioDccms->count());
-        for (HwUnitNo unit : *units.ioDccms) {
-            auto* module = new IoDccm();
-            m_ioDccms.insert(unit, module);
-            module->start(m_netNumber, unit);
-        }
-    }
-    createList(units.resolvers, m_resolvers, [] { return new Resolver(); });
-    createList(units.decoderT2s, m_decoderT2s, [] { return new DecoderT2(); });
-    createList(units.decoderT3s, m_decoderT3s, [] { return new DecoderT3(); });
-    createOperatorUnits(units.mus, OperatorUnit::kTypeCode, m_mus);
-    createOperatorUnits(units.muT2s, OperatorUnit::kT2TypeCode, m_muT2s);
+    createList(units.ioT2s, m_ioT2s, [dispatcher](HwUnitNo) { return new IoT2(dispatcher); });
+    createList(units.powIos, m_powIos, [](HwUnitNo) { return new PowIo(); });
+    createList(units.pwmIos, m_pwmIos, [](HwUnitNo) { return new PwmIo(); });
+    createList(units.mmiIos, m_mmiIos, [](HwUnitNo) { return new MmiIo(); });
+    createList(units.ioDccms, m_ioDccms, [](HwUnitNo) { return new IoDccm(); });
+    createList(units.resolvers, m_resolvers, [](HwUnitNo) { return new Resolver(); });
+    createList(units.decoderT2s, m_decoderT2s, [](HwUnitNo) { return new DecoderT2(); });
+    createList(units.decoderT3s, m_decoderT3s, [](HwUnitNo) { return new DecoderT3(); });
+    createList(units.mus, m_mus, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kTypeCode); });
+    createList(
+        units.muT2s, m_muT2s, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kT2TypeCode); },
+        OperatorUnit::kT2TypeCode);
     if (units.encoder) {
         m_encoder = new CustomIoEncoder();
         m_encoder->start(m_netNumber, CustomIoEncoder::kModuleNumber);
@@ -151,35 +165,6 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
         for (HwUnitNo unit : *units.decoderT2s) {
             addSerialItems(unit);
         }
-    }
-}
-
-void Net::createOperatorUnits(const UnitList* units, std::int32_t typeCode, ZelMap<HwUnitNo, OperatorUnit*>& map)
-{
-    if (units == nullptr) {
-        return;
-    }
-    map.reserve(units->count());
-    for (HwUnitNo unit : *units) {
-        OperatorUnit* module = nullptr;
-        switch (MuTypeTable::instance().getMuType(unit)) {
-        case VoSdeMuType:
-            module = new SdeMu(typeCode);
-            break;
-        case VoSafeMuType:
-            module = new SafeMu(typeCode);
-            break;
-        case VoMu3Type:
-            module = new MU3(typeCode);
-            break;
-        case VoMuType:
-        default:
-            module = new MU(typeCode);
-            break;
-        }
-        map.insert(unit, module);
-        module->start(m_netNumber, unit);
-        enterName(module, typeCode, unit);
     }
 }
 

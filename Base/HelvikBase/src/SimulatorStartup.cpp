@@ -145,25 +145,44 @@ void applyPanelModes(HelvikStartup& startup, SystemConfiguration& system, ISimul
 // The unit lists of one net, kept for its construction.
 struct SimulatorNetLists {
     ZelList<HwUnitNo> ioT2s, resolvers, decoderT2s, decoderT3s, powIos, pwmIos, mmiIos, ioDccms, mus, muT2s;
-
-    NetUnits units(bool withCentralOnly)
-    {
-        NetUnits result;
-        result.ioT2s = &ioT2s;
-        result.resolvers = &resolvers;
-        result.decoderT2s = &decoderT2s;
-        result.decoderT3s = &decoderT3s;
-        result.powIos = &powIos;
-        result.pwmIos = &pwmIos;
-        result.mmiIos = &mmiIos;
-        if (withCentralOnly) {
-            result.mus = &mus;
-            result.muT2s = &muT2s;
-            result.ioDccms = &ioDccms;
-        }
-        return result;
-    }
 };
+
+// Where the units of each family go: their list and the net's field of
+// it. Operator units and DCCM units sit on the central net only.
+struct SimulatorNetFamily {
+    UnitFamily family;
+    ZelList<HwUnitNo> SimulatorNetLists::*list;
+    const ZelList<HwUnitNo>* NetUnits::*units;
+    bool centralOnly;
+};
+
+constexpr SimulatorNetFamily kSimulatorNetFamilies[] = {
+    {UnitFamily::IoT2, &SimulatorNetLists::ioT2s, &NetUnits::ioT2s, false},
+    {UnitFamily::Resolver, &SimulatorNetLists::resolvers, &NetUnits::resolvers, false},
+    {UnitFamily::DecT2, &SimulatorNetLists::decoderT2s, &NetUnits::decoderT2s, false},
+    {UnitFamily::DecT3, &SimulatorNetLists::decoderT3s, &NetUnits::decoderT3s, false},
+    {UnitFamily::PowIo, &SimulatorNetLists::powIos, &NetUnits::powIos, false},
+    {UnitFamily::PwmIo, &SimulatorNetLists::pwmIos, &NetUnits::pwmIos, false},
+    {UnitFamily::MmiIo, &SimulatorNetLists::mmiIos, &NetUnits::mmiIos, false},
+    {UnitFamily::Mu, &SimulatorNetLists::mus, &NetUnits::mus, true},
+    {UnitFamily::MuT2, &SimulatorNetLists::muT2s, &NetUnits::muT2s, true},
+    {UnitFamily::IoDccm, &SimulatorNetLists::ioDccms, &NetUnits::ioDccms, true},
+};
+
+// The units of a net (the central one or a boom's): each family's list
+// filled by get(family, list).
+template <class Get>
+NetUnits fillNetUnits(SimulatorNetLists& lists, bool central, Get get)
+{
+    NetUnits units;
+    for (const SimulatorNetFamily& family : kSimulatorNetFamilies) {
+        if (central || !family.centralOnly) {
+            get(family.family, lists.*family.list);
+            units.*family.units = &(lists.*family.list);
+        }
+    }
+    return units;
+}
 
 std::vector<std::int32_t> unitVector(const ZelList<HwUnitNo>& units)
 {
@@ -184,17 +203,9 @@ void enterNet(std::uint16_t slot, Net* net, const ZelList<HwUnitNo>& ioT2s)
 void createCentralNet(ISimulatorUnits& units)
 {
     SimulatorNetLists lists;
-    units.getCentralUnits(UnitFamily::IoDccm, lists.ioDccms);
-    units.getCentralUnits(UnitFamily::IoT2, lists.ioT2s);
-    units.getCentralUnits(UnitFamily::Resolver, lists.resolvers);
-    units.getCentralUnits(UnitFamily::DecT2, lists.decoderT2s);
-    units.getCentralUnits(UnitFamily::Mu, lists.mus);
-    units.getCentralUnits(UnitFamily::MuT2, lists.muT2s);
-    units.getCentralUnits(UnitFamily::DecT3, lists.decoderT3s);
-    units.getCentralUnits(UnitFamily::PowIo, lists.powIos);
-    units.getCentralUnits(UnitFamily::PwmIo, lists.pwmIos);
-    units.getCentralUnits(UnitFamily::MmiIo, lists.mmiIos);
-    enterNet(0, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), 0, lists.units(true)), lists.ioT2s);
+    const NetUnits netUnits = fillNetUnits(
+        lists, true, [&units](UnitFamily family, ZelList<HwUnitNo>& list) { units.getCentralUnits(family, list); });
+    enterNet(0, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), 0, netUnits), lists.ioT2s);
 }
 
 void createBoomNet(HelvikStartup* startup, ISimulatorUnits& units, HwUnitNo boom)
@@ -208,15 +219,10 @@ void createBoomNet(HelvikStartup* startup, ISimulatorUnits& units, HwUnitNo boom
         canInit(name.c_str(), slot, "", netParameters(mode));
     }
     SimulatorNetLists lists;
-    const UnitFamily families[] = {UnitFamily::IoT2,  UnitFamily::Resolver, UnitFamily::DecT2, UnitFamily::DecT3,
-                                   UnitFamily::PowIo, UnitFamily::PwmIo,    UnitFamily::MmiIo};
-    ZelList<HwUnitNo>* targets[] = {&lists.ioT2s,  &lists.resolvers, &lists.decoderT2s, &lists.decoderT3s,
-                                    &lists.powIos, &lists.pwmIos,    &lists.mmiIos};
-    for (std::size_t i = 0; i < sizeof families / sizeof families[0]; ++i) {
-        units.getBoomUnits(families[i], boom, *targets[i]);
-    }
-    enterNet(slot, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), slot, lists.units(false)),
-             lists.ioT2s);
+    const NetUnits netUnits = fillNetUnits(lists, false, [&units, boom](UnitFamily family, ZelList<HwUnitNo>& list) {
+        units.getBoomUnits(family, boom, list);
+    });
+    enterNet(slot, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), slot, netUnits), lists.ioT2s);
 }
 
 void createDisplayNets(HelvikStartup& startup, SystemConfiguration& system)

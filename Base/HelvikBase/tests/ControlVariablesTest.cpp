@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
+#include <initializer_list>
 #include <string>
 
 #include "HelvikModuleInfoFixture.h"
@@ -43,6 +43,15 @@ std::string fileOf(const std::string& entries)
 
 class ControlVariablesTest : public ::testing::Test {
 protected:
+    // Registers the variables in the order given, then starts the database.
+    static void startWith(ControlVariables& registry, std::initializer_list<ControlVariable*> variables)
+    {
+        for (ControlVariable* variable : variables) {
+            registry.addVariable(variable);
+        }
+        helviktest::startDataBase();
+    }
+
     helviktest::Shell shell;
     helviktest::SimulatorModuleInfo moduleInfo;
     helviktest::TestDisks disks;
@@ -81,9 +90,7 @@ TEST_F(ControlVariablesTest, ChangesWriteTheItemAndTellTheObservers)
     ControlDouble speed("Speed", 0.0, 1.0, 10.0);
     ControlLong count("Count", 0, 0, 10);
     ControlVariables registry(&disks);
-    registry.addVariable(&speed);
-    registry.addVariable(&count);
-    helviktest::startDataBase();
+    startWith(registry, {&speed, &count});
     VariableCountingObserver observer;
     speed.addObserver(&observer);
     speed.setDouble(1.0 + 1e-16);
@@ -158,13 +165,9 @@ TEST_F(ControlVariablesTest, TheFileKeepsLoadedAndChangedVariablesAcrossRestarts
     ControlLong size("Size", 0, 1, 100);
     ControlDouble precise("Precise", 0, 0.5, 100000);
     ControlDouble untouched("Untouched", 0, 4, 10);
-    auto registry = std::make_unique<ControlVariables>(&disks);
-    for (ControlVariable* variable : std::initializer_list<ControlVariable*>{&speed, &flag, &size, &precise,
-                                                                             &untouched}) {
-        registry->addVariable(variable);
-    }
-    helviktest::startDataBase();
-    registry->applyFile();
+    ControlVariables registry(&disks);
+    startWith(registry, {&speed, &flag, &size, &precise, &untouched});
+    registry.applyFile();
     EXPECT_DOUBLE_EQ(1.5, speed.getValue());
     EXPECT_FALSE(flag.getValue());  // a long entry does not set a bool
     EXPECT_EQ(12, size.getValue());
@@ -192,9 +195,7 @@ TEST_F(ControlVariablesTest, AnEmptyStartWritesOnlyTheChangedVariable)
     ControlDouble half("Half", 0, 0, 1);
     ControlLong quiet("Quiet", 0, 0, 1);
     ControlVariables registry(&disks);
-    registry.addVariable(&half);
-    registry.addVariable(&quiet);
-    helviktest::startDataBase();
+    startWith(registry, {&half, &quiet});
     registry.applyFile();
     EXPECT_FALSE(disks.exists(2, "CONTROLVARIABLES.XML"));
     half.setDouble(0.5);

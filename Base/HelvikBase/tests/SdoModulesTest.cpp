@@ -51,9 +51,16 @@ protected:
         bus.units.setUnits(UnitFamily::MmiIo, -1, {0});
     }
 
-    // Runs the module and its SDO server; true once it answers requests.
-    void run(SdoConfiguredModule& module, std::uint32_t requests)
+    // Starts the database with the items placed on the net, then takes
+    // the heartbeat unit 0 of the net sent when it was made, and runs the
+    // module and its SDO server until it answers requests.
+    template <class... Items>
+    void start(Net& net, SdoConfiguredModule& module, const std::string& heartbeat, std::uint32_t requests,
+               Items*... items)
     {
+        helviktest::startDataBase();
+        helviktest::placeItems(net, items...);
+        EXPECT_EQ(heartbeat, bus.next());
         bus.run({&module});
         OSH_resumeTask(module.getServerTaskIndex());
         ASSERT_TRUE(bus.answers(requests, {1}));
@@ -71,11 +78,8 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
     auto* pump = new SimulatedAoutItem(powIoItem(VoPowIoTruePWM, 296));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPowIoCurrentPWM_1, 287));
     auto* bridge = new SimulatedAoutItem(powIoItem(VoPowIoHBridge_1_4_A, 286));
-    helviktest::startDataBase();
-    helviktest::placeItems(net, heater, pump, valve, bridge);
     PowIo& module = net.getPowIo(0);
-    EXPECT_EQ("718: 05", bus.next());
-    run(module, kPowIoRequests);
+    start(net, module, "718: 05", kPowIoRequests, heater, pump, valve, bridge);
 
     module.setDigitalInput(1, 1);
     module.setDigitalInput(12, 1);  // out of range: failed check
@@ -119,12 +123,9 @@ TEST_F(SdoModulesTest, PwmIoSendsItsGroupsAndTakesGroupedOutputFrames)
     Net& net = bus.installUnitZero(&NetUnits::pwmIos);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoPwmIoDigitalOut, 287));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPwmIoTruePWM, 286));
-    helviktest::startDataBase();
-    helviktest::placeItems(net, lamp, valve);
     PwmIo& module = net.getPwmIo(0);
     // PwmIo unit 0 is module 230, node 64.
-    EXPECT_EQ("740: 05", bus.next());
-    run(module, 0x540);
+    start(net, module, "740: 05", 0x540, lamp, valve);
 
     std::vector<std::uint8_t> record(54, 0);
     record[0] = 0x0D;  // analog channel 0 mode 1, channel 1 mode 3 (digital input 17)
@@ -179,12 +180,9 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
     Net& net = bus.installUnitZero(&NetUnits::mmiIos);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoMmiIoDigitalOut, 335));
     auto* pwm = new SimulatedAoutItem(powIoItem(VoMmiIoTruePWM, 315));
-    helviktest::startDataBase();
-    helviktest::placeItems(net, lamp, pwm);
     MmiIo& module = net.getMmiIo(0);
     // MmiIo unit 0 is module 240, node 72.
-    EXPECT_EQ("748: 05", bus.next());
-    run(module, 0x548);
+    start(net, module, "748: 05", 0x548, lamp, pwm);
 
     module.setDigitalInput(0, 1);
     module.setAnalogInput(0, 4096);   // beyond 12 bits: sent as 0
@@ -226,10 +224,8 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
 TEST_F(SdoModulesTest, MmiIoSendsTheCounterGroupOnceEdioOneCounts)
 {
     Net& net = bus.installUnitZero(&NetUnits::mmiIos);
-    helviktest::startDataBase();
     MmiIo& module = net.getMmiIo(0);
-    EXPECT_EQ("748: 05", bus.next());
-    run(module, 0x548);
+    start(net, module, "748: 05", 0x548);
 
     module.setAnalogInput(10, 0x111);
     module.setAnalogInput(11, 0x222);

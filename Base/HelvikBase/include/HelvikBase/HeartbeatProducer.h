@@ -1,8 +1,8 @@
 // HeartbeatProducer: the heartbeat of a simulated module (function code 14,
 // identifier 0x700 + node, one byte: the module's NMT state). start sends
-// the first one at once and sets the period to 100 ms; tick sends the next
-// when more than the period has passed since the last, on the module
-// clock. The module calls tick at each SYNC and after each empty receive
+// the first one at once and sets the period to the start period (100 ms
+// unless the owner gives another); tick sends the next when more than the
+// period has passed since the last, on the module clock. The module calls tick at each SYNC and after each empty receive
 // wait, so heartbeats never come more often than the period.
 //
 // configure takes a transmission-settings command (data byte 0 = 3): the
@@ -21,7 +21,7 @@ class HeartbeatProducer : public ModuleHeartbeat {
 public:
     static constexpr std::int32_t kStartPeriodMs = 100;
 
-    HeartbeatProducer();
+    explicit HeartbeatProducer(std::int32_t startPeriodMs = kStartPeriodMs);
 
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void tick() override;
@@ -34,8 +34,7 @@ public:
 private:
     ZelStopWatch m_watch;
     CanMail m_frame;
-    std::uint16_t m_net;
-    std::int32_t m_moduleNumber;
+    std::int32_t m_startPeriodMs;
     std::int32_t m_periodMs;
 };
 

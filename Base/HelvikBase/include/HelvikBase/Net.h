@@ -131,9 +131,12 @@ public:
 
 private:
     void createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
+    // Makes the module of each unit (make(unit)), enters it in the map,
+    // starts it and, for a bus module, enters it under its module's name
+    // (of the type code).
     template <class Module, class Make>
-    void createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make);
-    void createOperatorUnits(const UnitList* units, std::int32_t typeCode, ZelMap<HwUnitNo, OperatorUnit*>& map);
+    void createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make,
+                    std::int32_t typeCode = Module::kTypeCode);
     void addSerialItems(HwUnitNo unit);
     void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
     void postToModules(const CanMail& mail);

@@ -41,6 +41,11 @@ void release(Item* item, Observer* axis)
     }
 }
 
+// The ends of a lever or slider axis keep a margin of 5 % of its input's
+// range.
+constexpr double kLowEndFraction = 0.05;
+constexpr double kHighEndFraction = 0.95;
+
 std::int32_t toward(std::int32_t min, std::int32_t max, double fraction)
 {
     return static_cast<std::int32_t>(min + (max - min) * fraction);
@@ -88,9 +93,9 @@ void OpPanelLeverAxis::setMiddlePositionSignal(std::int32_t signal)
     }
 }
 
-std::int32_t OpPanelLeverAxis::highEnd() const { return toward(m_min, m_max, kHighFraction); }
+std::int32_t OpPanelLeverAxis::highEnd() const { return toward(m_min, m_max, kHighEndFraction); }
 
-std::int32_t OpPanelLeverAxis::lowEnd() const { return toward(m_min, m_max, kLowFraction); }
+std::int32_t OpPanelLeverAxis::lowEnd() const { return toward(m_min, m_max, kLowEndFraction); }
 
 std::int32_t OpPanelLeverAxis::toRaw(double x) const
 {
@@ -243,9 +248,9 @@ void OpPanelSliderAxis::setNegatedSignal(std::int32_t signal)
     rebind(signal, m_negated, this, true, findCentralAnalogInput);
 }
 
-std::int32_t OpPanelSliderAxis::lowEnd() const { return toward(m_min, m_max, kLowFraction); }
+std::int32_t OpPanelSliderAxis::lowEnd() const { return toward(m_min, m_max, kLowEndFraction); }
 
-std::int32_t OpPanelSliderAxis::highEnd() const { return toward(m_min, m_max, kHighFraction); }
+std::int32_t OpPanelSliderAxis::highEnd() const { return toward(m_min, m_max, kHighEndFraction); }
 
 std::int32_t OpPanelSliderAxis::toRaw(double x) const
 {

@@ -14,16 +14,15 @@
 #include "ZelBasic/SerializationException.h"
 #include "ZelBasicTest/ArchiveBytes.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
-#include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/event/Qos.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "QuorNetTest/NetTestEvents.h"
+#include "event/EventTestFakes.h"
 
 namespace {
 
 using zel::events::Event;
 using zel::events::Qos;
-using zel::events::QosEntry;
-using zel::events::QosKey;
 using zel::events::detail::DistributedDispatchEvent;
 using zel::events::detail::DistributedEventPacketBuilder;
 using zel::events::detail::DistributedEventPacketParser;
@@ -33,13 +32,10 @@ using zel::quornet::service::ModuleAddress;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 
+// An event in its envelope from module 2.
 DistributedDispatchEvent envelopeOf(Event* event, const Qos* qos = nullptr)
 {
-    boost::intrusive_ptr<Event> carried(event);
-    if (qos != nullptr) {
-        carried->getMetaData().set<QosEntry>(QosKey, *qos);
-    }
-    return DistributedDispatchEvent(carried, ModuleAddress::create(2), 0);
+    return eventnettest::envelopeOf(event, ModuleAddress::create(2), qos);
 }
 
 std::string archiveOf(const DistributedDispatchEvent& envelope)

@@ -20,7 +20,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/SerializationException.h"
 #include "ZelGeneral/command/CommandEvent.h"
-#include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/event/Qos.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
@@ -34,9 +34,6 @@ namespace {
 
 using zel::events::Event;
 using zel::events::Qos;
-using zel::events::QosEntry;
-using zel::events::QosKey;
-using zel::events::detail::DistributedDispatchEvent;
 using zel::events::detail::DistributedEventPacketParser;
 using zel::events::detail::EventSenderFsm;
 using zel::events::detail::EventSenderFsmData;
@@ -107,9 +104,7 @@ protected:
     // Hands the event to the sender; its packer job waits.
     void post(Event* raw, const Qos& qos = Qos(1, 1))
     {
-        boost::intrusive_ptr<Event> event(raw);
-        event->getMetaData().set<QosEntry>(QosKey, qos);
-        sender->send(DistributedDispatchEvent(event, remote, 0));
+        sender->send(eventnettest::envelopeOf(raw, remote, &qos));
         service.pump();
     }
 

@@ -1,6 +1,6 @@
 // Test fakes of the event transport: job spoolers whose jobs the test runs
-// itself, and a handler that runs the command events of a fake event
-// service.
+// itself, a handler that runs the command events of a fake event service,
+// and the envelope an event travels in.
 #ifndef QUORNET_TESTS_EVENT_EVENTTESTFAKES_H
 #define QUORNET_TESTS_EVENT_EVENTTESTFAKES_H
 
@@ -9,8 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include <boost/intrusive_ptr.hpp>
+
 #include "QuorNet/event/detail/JobSpoolerFactory.h"
 #include "ZelGeneral/command/CommandEvent.h"
+#include "ZelGeneral/event/DistributedDispatchEvent.h"
+#include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/thread/IJobSpooler.h"
 #include "ZelGeneral/thread/IRunnable.h"
@@ -75,6 +79,19 @@ public:
         return command != nullptr;
     }
 };
+
+// The event in its envelope to or from the address, with the Qos in its
+// meta data when one is given.
+inline zel::events::detail::DistributedDispatchEvent envelopeOf(zel::events::Event* event,
+                                                                const zel::quornet::service::AddressPtr& address,
+                                                                const zel::events::Qos* qos = nullptr)
+{
+    boost::intrusive_ptr<zel::events::Event> carried(event);
+    if (qos != nullptr) {
+        carried->getMetaData().set<zel::events::QosEntry>(zel::events::QosKey, *qos);
+    }
+    return zel::events::detail::DistributedDispatchEvent(carried, address, 0);
+}
 
 } // namespace eventnettest
 

@@ -22,7 +22,7 @@
 #include "QuorNetTest/ContextFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
-#include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/event/Qos.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/util/PropertyExceptions.h"
@@ -37,8 +37,6 @@ namespace {
 using zel::events::Event;
 using zel::events::IEventDispatcher;
 using zel::events::Qos;
-using zel::events::QosEntry;
-using zel::events::QosKey;
 using zel::events::UnregisteredClassEvent;
 using zel::events::detail::DistributedDispatchEvent;
 using zel::events::detail::DistributedEventPacketBuilder;
@@ -116,9 +114,7 @@ protected:
 
     PacketPtr packetOf(std::int32_t sequence, const Qos& qos = Qos(1, 1))
     {
-        boost::intrusive_ptr<Event> event(new nettest::EvNetPlain(sequence));
-        event->getMetaData().set<QosEntry>(QosKey, qos);
-        return builder.create(DistributedDispatchEvent(event, peer->address, 0));
+        return builder.create(eventnettest::envelopeOf(new nettest::EvNetPlain(sequence), peer->address, &qos));
     }
 
     std::shared_ptr<FakePeer> availablePeer()

@@ -43,8 +43,6 @@ struct MiddlePositionOutput {
 
 class OpPanelLeverAxis : public SimulatedLeverAxis {
 public:
-    static constexpr double kLowFraction = 0.05;
-    static constexpr double kHighFraction = 0.95;
     static constexpr double kMiddlePositionFraction = 0.05;
 
     ~OpPanelLeverAxis() override;
@@ -100,9 +98,6 @@ private:
 
 class OpPanelSliderAxis : public SimulatedLeverAxis {
 public:
-    static constexpr double kLowFraction = 0.05;
-    static constexpr double kHighFraction = 0.95;
-
     ~OpPanelSliderAxis() override;
 
     // Analog inputs of the central net, observed; the main one gives the

@@ -16,6 +16,7 @@
 #include "QuorNet/quornet/peer/IPeer.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/service/IInternetAddressFactory.h"
+#include "QuorNet/quornet/service/detail/AssertAboveZero.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/BaseException.h"
 #include "ZelBasic/DebugInfo.h"
@@ -37,6 +38,7 @@ using zel::quornet::peer::IPeer;
 using zel::quornet::service::AddressPtr;
 using zel::quornet::service::AddressPtrLess;
 using zel::quornet::service::PacketPtr;
+using zel::quornet::service::detail::assertAboveZero;
 
 namespace {
 
@@ -141,10 +143,7 @@ public:
         zel::assert::assertNotNull(spSenderFactory.get(), "spSenderFactory", kRemoteEventManagerSource, __LINE__);
         zel::assert::assertNotNull(spUnpackerFactory.get(), "spUnpackerFactory", kRemoteEventManagerSource,
                                    __LINE__);
-        if (purgeInterval == 0) {
-            throw zel::assert::AssertGreaterFailure<unsigned>(kRemoteEventManagerSource, __LINE__, "purgeInterval",
-                                                              0u, 0u);
-        }
+        assertAboveZero(purgeInterval, "purgeInterval", kRemoteEventManagerSource, __LINE__);
         m_eventService->addEventHandler(this);
         m_eventService->subscribe(m_subscription);
         m_timerService->scheduleTimer(m_purge, static_cast<std::int32_t>(m_purgeInterval));

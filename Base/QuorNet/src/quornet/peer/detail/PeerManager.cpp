@@ -7,6 +7,7 @@
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
 #include "QuorNet/quornet/service/INetListener.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
+#include "QuorNet/quornet/service/detail/AssertAboveZero.h"
 #include "QuorNet/quornet/service/detail/FindOrNull.h"
 #include "QuorNet/quornet/service/detail/TargetedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -20,6 +21,7 @@ using zel::quornet::service::AddressPtr;
 using zel::quornet::service::AddressPtrLess;
 using zel::quornet::service::IServicePeer;
 using zel::quornet::service::NetGuid;
+using zel::quornet::service::detail::assertAboveZero;
 using zel::quornet::service::detail::findOrNull;
 
 namespace {
@@ -48,9 +50,7 @@ public:
         zel::assert::assertNotNull(pEventService, "pEventService", kPeerManagerSource, __LINE__);
         zel::assert::assertNotNull(pTimerService, "pTimerService", kPeerManagerSource, __LINE__);
         zel::assert::assertNotNull(spPeerFactory.get(), "spPeerFactory", kPeerManagerSource, __LINE__);
-        if (connectIntervalTime == 0) {
-            throw zel::assert::AssertGreaterFailure<unsigned>(kPeerManagerSource, __LINE__, "connectIntervalTime", 0u, 0u);
-        }
+        assertAboveZero(connectIntervalTime, "connectIntervalTime", kPeerManagerSource, __LINE__);
         m_eventService->addEventHandler(this);
         m_quorNetService->addNetListener(this);
         m_timerService->scheduleCyclicTimer(m_connectTimeout, static_cast<std::int32_t>(connectIntervalTime));

@@ -5,6 +5,7 @@
 #include "QuorNet/quornet/peer/detail/PeerSessionFsmEvents.h"
 #include "QuorNet/quornet/peer/detail/SessionInfoPackets.h"
 #include "QuorNet/quornet/service/ServiceEvents.h"
+#include "QuorNet/quornet/service/detail/AssertAboveZero.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -17,6 +18,7 @@ using zel::quornet::service::AddressPtr;
 using zel::quornet::service::EvPacketReceived;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
+using zel::quornet::service::detail::assertAboveZero;
 
 namespace {
 
@@ -57,9 +59,7 @@ PeerSessionFsmData::PeerSessionFsmData(zel::events::IEventService* pEventService
     zel::assert::assertNotNull(spSessionListeners.get(), "spSessionListeners", kPeerSessionFsmDataSource, __LINE__);
     zel::assert::assertNotNull(spRemotePeer.get(), "spRemotePeer", kPeerSessionFsmDataSource, __LINE__);
     zel::assert::assertNotNull(spChannel.get(), "spChannel", kPeerSessionFsmDataSource, __LINE__);
-    if (sessionInfoTimeout == 0) {
-        throw zel::assert::AssertGreaterFailure<unsigned>(kPeerSessionFsmDataSource, __LINE__, "sessionInfoTimeout", 0u, 0u);
-    }
+    assertAboveZero(sessionInfoTimeout, "sessionInfoTimeout", kPeerSessionFsmDataSource, __LINE__);
 }
 
 PeerSessionFsmData::~PeerSessionFsmData()
