@@ -11,7 +11,6 @@
 #include "BusTestSupport.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/HelvikModuleInfo.h"
-#include "HelvikBase/Nets.h"
 #include "HelvikTestSupport.h"
 #include "RigNetTest.h"
 #include "TestDataBase.h"

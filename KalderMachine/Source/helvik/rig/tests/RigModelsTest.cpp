@@ -128,8 +128,8 @@ TEST_F(RigModelsTest, AControlVariableIsFoundByItsNameAndKind)
 // there is null.
 TEST_F(RigModelsTest, AMissingNetOrSignalGivesNoItem)
 {
-    EXPECT_EQ(nullptr, simulatorNet(5));
     Net* missing = simulatorNet(5);
+    EXPECT_EQ(nullptr, missing);
     EXPECT_EQ(nullptr, digitalInputOf(missing, 203));
     EXPECT_EQ(nullptr, analogInputOf(missing, 202));
     EXPECT_EQ(nullptr, digitalOutputOf(missing, 1021));

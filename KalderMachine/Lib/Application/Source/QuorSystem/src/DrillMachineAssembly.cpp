@@ -132,8 +132,8 @@ void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)
     buildRotationDrive();
     buildDiagnostics();
     m_signals.flashWarningLights.reset(new kalder::warninglights::FlashWarningLights(
-        boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT), boolPoint(DBI_MOVE_FORCED_OUTPUT),
-        kWarningLightOnMs, kWarningLightOffMs, m_ticks));
+        boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
+        boolPoint(DBI_MOVE_FORCED_OUTPUT), kWarningLightOnMs, kWarningLightOffMs, m_ticks));
     m_signals.warningLights.reset(new kalder::warninglights::KMWarningLights(boolPoint(DBI_EMERGENCY_STOP_ACTIVATED),
                                                                              m_signals.flashWarningLights.get()));
     buildDrilling();
@@ -217,7 +217,8 @@ void DrillMachineAssembly::buildRemainingFunctions()
     m_functions.windscreenWiper.reset(new WindscreenWiperManager(m_pEvents, nullptr, m_ticks));
     m_functions.derrickPlunch.reset(new kalder::misc::DerrickPlunch(
         m_pAuxValve, m_pEvents, m_pEventReport, boolPoint(DBI_OUT_R_PLUNCH_LOCK), boolPoint(DBI_OUT_R_PLUNCH_UNLOCK),
-        longPoint(DBI_OUT_R_DERRICK_TILT), boolPoint(DBI_MOVE_FORCED_OUTPUT), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+        longPoint(DBI_OUT_R_DERRICK_TILT), boolPoint(DBI_MOVE_FORCED_OUTPUT),
+        boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
     m_functions.derrickTiltSupport.reset(
         new kalder::misc::DerrickTiltSupport(m_pAuxValve, m_pEvents, boolPoint(DBI_OUT_R_DERRICK_TILT_SUPPORT_UP),
                                              boolPoint(DBI_OUT_R_DERRICK_TILT_SUPPORT_DOWN),

@@ -108,8 +108,9 @@ void Process1::writeLoads()
         return;
     }
     for (std::int32_t i = 0; i < IoSyncPerformance::kLoadFigures; ++i) {
-        m_db.setFloat(ownElement(DBI_PERF_CPU_LOAD, i), kIoReadLoadWeight * ioRead[i] + kRunExecLoadWeight * runExec[i] +
-                                                       kPostRunExecLoadWeight * postRunExec[i]);
+        m_db.setFloat(ownElement(DBI_PERF_CPU_LOAD, i),
+                      kIoReadLoadWeight * ioRead[i] + kRunExecLoadWeight * runExec[i] +
+                          kPostRunExecLoadWeight * postRunExec[i]);
         m_db.setFloat(ownElement(DBI_PERF_IO_READ_CPU_LOAD, i), ioRead[i]);
         m_db.setFloat(ownElement(DBI_PERF_RUN_EXEC_CPU_LOAD, i), runExec[i]);
         m_db.setFloat(ownElement(DBI_PERF_POST_RUN_EXEC_CPU_LOAD, i), postRunExec[i]);
@@ -128,7 +129,8 @@ void Process1::writeItems()
     performance.copyAverages(averages);
     for (std::int32_t j = 0; j < IoSyncPerformance::kValues; ++j) {
         m_db.setLong(ownElement(DBI_PERF_IO_TIMES, j), static_cast<std::int32_t>(minima[j]));
-        m_db.setLong(ownElement(DBI_PERF_IO_TIMES, IoSyncPerformance::kValues + j), static_cast<std::int32_t>(maxima[j]));
+        m_db.setLong(ownElement(DBI_PERF_IO_TIMES, IoSyncPerformance::kValues + j),
+                     static_cast<std::int32_t>(maxima[j]));
         m_db.setLong(ownElement(DBI_PERF_IO_TIMES, 2 * IoSyncPerformance::kValues + j), averages[j]);
     }
     m_db.setLong(ownElement(DBI_PERF_SYNC_TIME, 0), SyncProcess::getCycleTime(0));
