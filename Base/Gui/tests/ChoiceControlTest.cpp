@@ -9,35 +9,22 @@
 #include "Gui/ComboEdit.h"
 #include "Gui/GuiBitmaps.h"
 #include "Gui/RadioButton.h"
-#include "ZelBasic/ModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/PlainModuleInfo.h"
 
 namespace {
 
 using namespace bench;
 
 // The module the simulator's combos render HTML on.
-class TypeSixModule : public ModuleInfo {
+class TypeSixModule : public PlainModuleInfo {
 public:
     TypeSixModule() { setModule(6, 0, 0); }
-    ZelString getModuleName(std::int32_t) const override { return ZelString(); }
     std::int32_t getModuleIndexOf(std::int32_t) const override { return 0; }
-    ZelString getFirstMapText(std::int32_t, std::int32_t) const override { return ZelString(); }
     std::int32_t getModuleIndexOrZero() const override { return 0; }
     bool isModuleType1Or6() const override { return true; }
     std::int32_t getModuleNumberOf(std::int32_t, std::int32_t) const override { return 0; }
     std::int32_t getModuleTypeOf(std::int32_t) const override { return 6; }
-    ZelString getOwnText() const override { return ZelString(); }
-    ZelString getSecondText(std::int32_t) const override { return ZelString(); }
-    ZelString getMainNetName() const override { return ZelString(); }
-    ZelString getNetName(std::int32_t) const override { return ZelString(); }
-    ZelString getCurrentNetName() const override { return ZelString(); }
-    std::int32_t getModuleNumberByName(const ZelString&) const override { return -1; }
-    ZelString getSecondMapText(std::int32_t) const override { return ZelString(); }
-    void setSecondMapText(std::int32_t, const ZelString&) override {}
-    void setFirstMapText(std::int32_t, std::int32_t, const ZelString&) override {}
-    bool findFirstMapKeys(const ZelString&, ZelList<std::int32_t>&) const override { return false; }
-    std::int32_t getModuleNumberBySecondName(const ZelString&) const override { return -1; }
 };
 
 // Records the combo boxes that report to it, with their index then.

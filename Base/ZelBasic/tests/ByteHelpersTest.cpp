@@ -42,6 +42,54 @@ TEST(ByteOrderTest, LittleEndianStoresAndLoadsOnUnalignedBuffers)
     EXPECT_TRUE(loadBool(buffer));
 }
 
+// A record of every transfer kind, written into a buffer and read back into
+// a fresh record through the same list of fields.
+struct TransferRecord {
+    std::int32_t signedWord = 0;
+    std::uint16_t half = 0;
+    std::uint8_t byte = 0;
+    std::uint8_t flag = 0;
+    std::uint8_t bytes[3] = {};
+
+    void transfer(unsigned char* buffer, bool store)
+    {
+        transfer32(buffer, signedWord, store);
+        transfer16(buffer + 4, half, store);
+        transfer8(buffer + 6, byte, store);
+        transferFlag(buffer + 7, flag, store);
+        transferReserved(buffer + 8, 2, store);
+        transferBytes(buffer + 10, bytes, sizeof bytes, store);
+    }
+};
+
+TEST(ByteOrderTest, OneFieldListWritesAndReadsAFixedLayout)
+{
+    TransferRecord written;
+    written.signedWord = -2;
+    written.half = 0xA1B2u;
+    written.byte = 0x80;
+    written.flag = 7;
+    written.bytes[0] = 1;
+    written.bytes[2] = 3;
+    unsigned char buffer[13];
+    std::memset(buffer, 0xEE, sizeof buffer);
+    written.transfer(buffer, true);
+    const unsigned char expected[13] = {0xFE, 0xFF, 0xFF, 0xFF, 0xB2, 0xA1, 0x80, 1, 0, 0, 1, 0, 3};
+    EXPECT_EQ(0, std::memcmp(expected, buffer, sizeof buffer));
+
+    // Reserved bytes are not looked at; a flag byte reads as 0 or 1.
+    buffer[7] = 0x40;
+    buffer[8] = 0x55;
+    TransferRecord read;
+    read.transfer(buffer, false);
+    EXPECT_EQ(-2, read.signedWord);
+    EXPECT_EQ(0xA1B2u, read.half);
+    EXPECT_EQ(0x80, read.byte);
+    EXPECT_EQ(1, read.flag);
+    EXPECT_EQ(0, std::memcmp(written.bytes, read.bytes, sizeof read.bytes));
+    EXPECT_EQ(0x55, buffer[8]);
+}
+
 TEST(BitFieldTest, ReadAndWriteFieldsAcrossBytes)
 {
     unsigned char data[] = {0x00, 0xA0};

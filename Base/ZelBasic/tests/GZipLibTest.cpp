@@ -9,10 +9,7 @@
 #include <string>
 
 #include "ZelBasicTest/FailedChecks.h"
-
-#include "TempFolder.h"
-
-using texttest::TempFolder;
+#include "ZelBasicTest/TempFolder.h"
 
 namespace {
 

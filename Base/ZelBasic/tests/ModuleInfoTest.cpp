@@ -4,11 +4,13 @@
 
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/PlainModuleInfo.h"
 
 namespace {
 
-// The operations ModuleInfo leaves to a program, answered plainly.
-class TestModuleInfo : public ModuleInfo {
+// Node lists on net 0, the own module's second text "own", any other's
+// "other".
+class TestModuleInfo : public PlainModuleInfo {
 public:
     TestModuleInfo()
     {
@@ -19,24 +21,8 @@ public:
         addNode(0, 32, 9);
     }
 
-    ZelString getModuleName(std::int32_t) const override { return ZelString(); }
-    std::int32_t getModuleIndexOf(std::int32_t) const override { return -1; }
-    ZelString getFirstMapText(std::int32_t, std::int32_t) const override { return ZelString(); }
     std::int32_t getModuleIndexOrZero() const override { return getModuleIndex(); }
-    bool isModuleType1Or6() const override { return false; }
-    std::int32_t getModuleNumberOf(std::int32_t, std::int32_t) const override { return -1; }
-    std::int32_t getModuleTypeOf(std::int32_t) const override { return -1; }
-    ZelString getOwnText() const override { return ZelString(); }
     ZelString getSecondText(std::int32_t number) const override { return ZelString(number == 17 ? "own" : "other"); }
-    ZelString getMainNetName() const override { return ZelString(); }
-    ZelString getNetName(std::int32_t) const override { return ZelString(); }
-    ZelString getCurrentNetName() const override { return ZelString(); }
-    std::int32_t getModuleNumberByName(const ZelString&) const override { return -1; }
-    ZelString getSecondMapText(std::int32_t) const override { return ZelString(); }
-    void setSecondMapText(std::int32_t, const ZelString&) override {}
-    void setFirstMapText(std::int32_t, std::int32_t, const ZelString&) override {}
-    bool findFirstMapKeys(const ZelString&, ZelList<std::int32_t>&) const override { return false; }
-    std::int32_t getModuleNumberBySecondName(const ZelString&) const override { return -1; }
 };
 
 } // namespace

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "ZelBasicTest/FailedChecks.h"
-
-#include "TempFolder.h"
-
-using texttest::TempFolder;
+#include "ZelBasicTest/TempFolder.h"
 
 class ZelCStdFileTest : public ::testing::Test {
 protected:

@@ -2,8 +2,9 @@
 // identifier 0x700 + node, one byte: the module's NMT state). start sends
 // the first one at once and sets the period to the start period (100 ms
 // unless the owner gives another); tick sends the next when more than the
-// period has passed since the last, on the module clock. The module calls tick at each SYNC and after each empty receive
-// wait, so heartbeats never come more often than the period.
+// period has passed since the last, on the module clock. The module calls
+// tick at each SYNC and after each empty receive wait, so heartbeats never
+// come more often than the period.
 //
 // configure takes a transmission-settings command (data byte 0 = 3): the
 // period is data byte 5 in milliseconds, unlike the 10 ms units of the

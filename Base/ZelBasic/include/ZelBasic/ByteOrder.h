@@ -1,6 +1,7 @@
 #ifndef ZELBASIC_BYTEORDER_H
 #define ZELBASIC_BYTEORDER_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -84,6 +85,70 @@ inline bool loadBool(const unsigned char* buffer) { return buffer[0] != 0; }
 inline void storeBool(unsigned char* buffer, bool value) { buffer[0] = value ? 1u : 0u; }
 
 inline void copy8(unsigned char* destination, const unsigned char* source) { std::memmove(destination, source, 8); }
+
+// The fields of a fixed layout in either direction, so that a record lists
+// its fields once for writing and reading: with store set the field goes into
+// the buffer, otherwise the buffer's bytes into the field.
+
+// As store16 of the value, and load16 converted to the field's type.
+template <class Field>
+void transfer16(unsigned char* buffer, Field& field, bool store)
+{
+    if (store) {
+        store16(buffer, static_cast<std::uint16_t>(field));
+    } else {
+        field = static_cast<Field>(load16(buffer));
+    }
+}
+
+// As store32 of the value, and load32 converted to the field's type.
+template <class Field>
+void transfer32(unsigned char* buffer, Field& field, bool store)
+{
+    if (store) {
+        store32(buffer, static_cast<std::uint32_t>(field));
+    } else {
+        field = static_cast<Field>(load32(buffer));
+    }
+}
+
+inline void transfer8(unsigned char* buffer, std::uint8_t& field, bool store)
+{
+    if (store) {
+        buffer[0] = field;
+    } else {
+        field = buffer[0];
+    }
+}
+
+// A flag byte, 0 or 1 in both directions: any non-zero value is 1.
+inline void transferFlag(unsigned char* buffer, std::uint8_t& field, bool store)
+{
+    if (store) {
+        buffer[0] = field != 0 ? 1u : 0u;
+    } else {
+        field = buffer[0] != 0 ? 1u : 0u;
+    }
+}
+
+// count bytes as they are.
+inline void transferBytes(unsigned char* buffer, std::uint8_t* field, std::size_t count, bool store)
+{
+    if (store) {
+        std::memcpy(buffer, field, count);
+    } else {
+        std::memcpy(field, buffer, count);
+    }
+}
+
+// count bytes the layout keeps free: zeroed when stored, passed over when
+// loaded.
+inline void transferReserved(unsigned char* buffer, std::size_t count, bool store)
+{
+    if (store) {
+        std::memset(buffer, 0, count);
+    }
+}
 
 } // namespace zel::bytes
 

@@ -8,8 +8,8 @@
 #include "ZelBasicTest/FailedChecks.h"
 
 #include "StringText.h"
-#include "TempFolder.h"
 #include "ZelBasicTest/OperatorDocument.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelBasic/ZelCStdFile.h"
 #include "ZelBasic/xml/XMLMultipleElement.h"
 #include "ZelBasic/xml/XMLSpecializedElement.h"
@@ -349,7 +349,7 @@ TEST(XMLDocument, TaglessElementSitsAtItsParentsLevelAndLeavesItsSiblings)
 
 TEST(XMLDocument, RoundTripThroughATextFile)
 {
-    texttest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("ID.XML");
     OperatorFile original;
     original.name = "\xc3\x85sa <Lead>";
@@ -361,7 +361,7 @@ TEST(XMLDocument, RoundTripThroughATextFile)
         ASSERT_TRUE(file.open(ZelText::TextWrite));
         ASSERT_TRUE(original.document.write(file));
     }
-    const std::string first = texttest::TempFolder::readFile(path);
+    const std::string first = TempFolder::readFile(path);
     EXPECT_EQ(first, original.write());
 
     OperatorFile copy;
@@ -375,6 +375,6 @@ TEST(XMLDocument, RoundTripThroughATextFile)
         ASSERT_TRUE(file.open(ZelText::TextWrite));
         ASSERT_TRUE(copy.document.write(file));
     }
-    EXPECT_EQ(texttest::TempFolder::readFile(path), first);
+    EXPECT_EQ(TempFolder::readFile(path), first);
     EXPECT_EQ(copy.name, original.name);
 }

@@ -8,9 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempFolder.h"
-
-using texttest::TempFolder;
+#include "ZelBasicTest/TempFolder.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "ZelGeneral/can/DDCanMailWithTime.h"
 
-#include <cstring>
-
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -26,19 +24,11 @@ long DDCanMailWithTime::serialize(unsigned char* buffer, long size, bool toBuffe
         ZEL_REPORT_ASSERT();
         return 0;
     }
-    if (toBuffer) {
-        zel::bytes::store32(buffer + kTimeAt, static_cast<std::uint32_t>(m_time));
-        zel::bytes::store32(buffer + kIdentifierAt, id);
-        zel::bytes::store16(buffer + kTimedLengthAt, length);
-        zel::bytes::store32(buffer + kStatusAt, static_cast<std::uint32_t>(m_status));
-        std::memcpy(buffer + kTimedDataAt, data, sizeof data);
-    } else {
-        m_time = static_cast<std::int32_t>(zel::bytes::load32(buffer + kTimeAt));
-        id = zel::bytes::load32(buffer + kIdentifierAt);
-        length = zel::bytes::load16(buffer + kTimedLengthAt);
-        m_status = static_cast<std::int32_t>(zel::bytes::load32(buffer + kStatusAt));
-        std::memcpy(data, buffer + kTimedDataAt, sizeof data);
-    }
+    zel::bytes::transfer32(buffer + kTimeAt, m_time, toBuffer);
+    zel::bytes::transfer32(buffer + kIdentifierAt, id, toBuffer);
+    zel::bytes::transfer16(buffer + kTimedLengthAt, length, toBuffer);
+    zel::bytes::transfer32(buffer + kStatusAt, m_status, toBuffer);
+    zel::bytes::transferBytes(buffer + kTimedDataAt, data, sizeof data, toBuffer);
     return kSerializedSize;
 }
 

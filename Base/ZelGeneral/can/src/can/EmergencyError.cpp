@@ -21,15 +21,9 @@ long EmergencyError::serialize(unsigned char* buffer, long size, bool toBuffer)
         DebugInfo::reportAssert(kEmergencyErrorSource, kRoomLine);
         return 0;
     }
-    if (toBuffer) {
-        zel::bytes::store16(buffer + kErrorCodeAt, m_errorCode);
-        buffer[kErrorRegisterAt] = 0;
-        buffer[kActiveFlagAt] = m_activeFlag;
-        zel::bytes::store32(buffer + kAdditionalDataAt, m_additionalData);
-    } else {
-        m_errorCode = zel::bytes::load16(buffer + kErrorCodeAt);
-        m_activeFlag = buffer[kActiveFlagAt];
-        m_additionalData = zel::bytes::load32(buffer + kAdditionalDataAt);
-    }
+    zel::bytes::transfer16(buffer + kErrorCodeAt, m_errorCode, toBuffer);
+    zel::bytes::transferReserved(buffer + kErrorRegisterAt, 1, toBuffer);
+    zel::bytes::transfer8(buffer + kActiveFlagAt, m_activeFlag, toBuffer);
+    zel::bytes::transfer32(buffer + kAdditionalDataAt, m_additionalData, toBuffer);
     return kSerializedSize;
 }

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,8 +66,6 @@ protected:
         ASSERT_TRUE(m_peer.next(frame));
         EXPECT_EQ(14u * 128u, frame.id);
     }
-
-    static bool eventually(const std::function<bool()>& condition) { return proctest::waitFor(condition, 5000); }
 
     cantest::Ready m_ready;
     std::string m_name = cantest::uniqueNetName();
@@ -408,7 +405,7 @@ TEST_F(CanNetTest, AFullReceiverLosesTheFrameWithAReport)
     m_peer.send(0x1A1, {2});
     m_peer.send(0x80, {1});
     m_peer.send(0x80, {2});
-    EXPECT_TRUE(eventually([&] { return checks.contains("Can(417)@500") && checks.contains("Can(10128)@488"); }));
+    EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("Can(417)@500") && checks.contains("Can(10128)@488"); }));
     CanMail mail;
     ASSERT_TRUE(one.tryReceive(mail));
     EXPECT_EQ(1, mail.data[0]);
@@ -422,7 +419,7 @@ TEST_F(CanNetTest, FramesBeyondElevenBitsAreDropped)
     init(kCanDefaultBitRate, false);
     FailedChecks checks;
     m_peer.send(0x800);
-    EXPECT_TRUE(eventually([&] { return checks.contains("Can@470"); }));
+    EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("Can@470"); }));
 }
 
 TEST_F(CanNetTest, HeadersWithoutIdentifierAreNeitherSentNorRegistered)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,8 +35,6 @@ protected:
         OSH_resumeTask(m_receiver->getTaskIndex());
     }
 
-    bool eventually(const std::function<bool()>& condition) { return proctest::waitFor(condition); }
-
     UnitStatusCollection m_units;
     std::unique_ptr<EmergencyReceiver> m_receiver;
     const std::int32_t m_unit = makeUnitId(5);
@@ -50,26 +47,26 @@ TEST_F(EmergencyReceiverTest, AnErrorIsActiveFromItsFrameUntilItsClearing)
     EXPECT_EQ(100, OSH_getMailboxSize(m_receiver->getMailbox()));
     FailedChecks checks;
     m_peer.send(kEmergencyId + 0x21, {0x10, 0x23, 0x00, 0x01, 0, 0, 0, 0});
-    EXPECT_TRUE(eventually([this] { return m_units.hasEmergencyError(m_unit); }));
+    EXPECT_TRUE(proctest::waitFor([this] { return m_units.hasEmergencyError(m_unit); }));
 
     m_peer.send(kEmergencyId + 0x21, {0x10, 0x23, 0x00, 0x01, 0, 0, 0, 0});
-    EXPECT_TRUE(eventually([&] { return checks.contains("EmergencyErrorCollection@32"); }));
+    EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("EmergencyErrorCollection@32"); }));
     m_peer.send(kEmergencyId + 0x21, {0x10, 0x23, 0x00, 0x00, 0, 0, 0, 0});
-    EXPECT_TRUE(eventually([this] { return !m_units.hasEmergencyError(m_unit); }));
+    EXPECT_TRUE(proctest::waitFor([this] { return !m_units.hasEmergencyError(m_unit); }));
 }
 
 TEST_F(EmergencyReceiverTest, ShortFramesAndUnregisteredModulesRecordNothing)
 {
     FailedChecks checks;
     m_peer.send(kEmergencyId + 0x21, {0x10, 0x23, 0x00, 0x01});
-    EXPECT_TRUE(eventually([&] { return checks.contains("EmergencyError@37"); }));
+    EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("EmergencyError@37"); }));
     EXPECT_FALSE(m_units.hasEmergencyError(m_unit));
 
     // The bus keeps the order: once module 5's error is in, module 30's
     // frame has long been dropped.
     m_peer.send(kEmergencyId + 0x23, {0x00, 0x10, 0x00, 0x01, 0, 0, 0, 0});
     m_peer.send(kEmergencyId + 0x21, {0x00, 0x10, 0x00, 0x01, 0, 0, 0, 0});
-    EXPECT_TRUE(eventually([this] { return m_units.hasEmergencyError(m_unit); }));
+    EXPECT_TRUE(proctest::waitFor([this] { return m_units.hasEmergencyError(m_unit); }));
     EXPECT_FALSE(m_units.hasEmergencyError(makeUnitId(30)));
     EXPECT_FALSE(checks.contains("EmergencyErrorCollection"));
 }

@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -86,16 +84,12 @@ inline ZelFileInfo slotFile(const char* name)
 
 inline void writeFile(const ZelFileInfo& file, const std::string& content)
 {
-    std::filesystem::path path(nativeOf(file));
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
+    TempFolder::writeFile(nativeOf(file), content);
 }
 
 inline std::string readFile(const ZelFileInfo& file)
 {
-    std::ifstream in(nativeOf(file), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return TempFolder::readFile(nativeOf(file));
 }
 
 // An owner process: each LoadSaveMail is answered with the next scripted

@@ -40,6 +40,25 @@ protected:
     Bytes request() { return nextFrame(kRequestId); }
     void answer(const Bytes& bytes) { m_bus.peer.send(kAnswerId, bytes); }
 
+    // A block upload of object 0x2010 sub-index 1 with its CRC into room
+    // bytes, on a thread of its own.
+    struct CrcBlockUpload {
+        CrcBlockUpload(CanOpenSDOClientUpload& engine, std::int32_t room)
+            : target(static_cast<std::size_t>(room)), put(target.data(), room)
+        {
+            done = start([this, &engine] {
+                return engine.blockUpload(0, kServerModule, 0x2010, 1, put, nullptr, size, true, crc);
+            });
+        }
+
+        std::vector<char> target;
+        ZelTextBufferPutCharAdapter put;
+        std::uint32_t size = 0;
+        Crc16 crc;
+        // Last, so that it waits for the transfer while the rest still lives.
+        std::future<bool> done;
+    };
+
     SDOSingleModuleMutexProvider m_provider;
     CanOpenSDOClientDownload m_download;
     CanOpenSDOClientUpload m_upload;
@@ -135,10 +154,7 @@ TEST_F(SdoClientFramesTest, ABlockOfFourteenBytesIsTwoFullSegments)
     EXPECT_EQ(segment(0x01, "0123456"), request());
     EXPECT_EQ(segment(0x82, "789ABCD"), request());
     answer({0xA2, 2, 127, 0, 0, 0, 0, 0});
-    const std::uint16_t expected = Crc16::crc16(data.data(), 14);
-    EXPECT_EQ((Bytes{0xC1, static_cast<std::uint8_t>(expected), static_cast<std::uint8_t>(expected >> 8), 0, 0, 0, 0,
-                     0}),
-              request());
+    EXPECT_EQ(blockEnd(0, Crc16::crc16(data.data(), 14)), request());
     answer({0xA1, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_TRUE(done.get());
 }
@@ -160,10 +176,7 @@ TEST_F(SdoClientFramesTest, APartialAcknowledgeResendsTheRestAndTheCrcCountsEach
     EXPECT_EQ(segment(0x02, "hijklmn"), request());
     EXPECT_EQ(segment(0x83, "opqrs"), request());
     answer({0xA2, 3, 3, 0, 0, 0, 0, 0});
-    const Bytes end = request();
-    ASSERT_EQ(8u, end.size());
-    EXPECT_EQ(0xC1 | (2 << 2), end[0]);
-    EXPECT_EQ(Crc16::crc16(data.data(), 19), static_cast<std::uint16_t>(end[1] | (end[2] << 8)));
+    EXPECT_EQ(blockEnd(2, Crc16::crc16(data.data(), 19)), request());
     answer({0xA1, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_TRUE(done.get());
     EXPECT_TRUE(m_checks.contains("CanOpenSDOClientDownload@749"));
@@ -187,7 +200,7 @@ TEST_F(SdoClientFramesTest, TheEndOfABlockDownloadReportsWhatWentWrong)
         answer({0xA0, 0x03, 0x22, 0x00, 8, 0, 0, 0});
         EXPECT_EQ(segment(0x81, "x"), request());
         answer({0xA2, 1, 8, 0, 0, 0, 0, 0});
-        EXPECT_EQ((Bytes{0xC1 | (6 << 2), 0, 0, 0, 0, 0, 0, 0}), request());
+        EXPECT_EQ(blockEnd(6, 0), request());
         answer(c.answer);
         EXPECT_FALSE(done.get());
         EXPECT_EQ(c.reported, checks.contains("CanOpenSDOClientDownload@734"));
@@ -197,12 +210,7 @@ TEST_F(SdoClientFramesTest, TheEndOfABlockDownloadReportsWhatWentWrong)
 
 TEST_F(SdoClientFramesTest, BlockUploadAcknowledgesOnceUntilTheOrderIsRestored)
 {
-    char target[64] = {};
-    ZelTextBufferPutCharAdapter put(target, 64);
-    std::uint32_t size = 0;
-    Crc16 crc;
-    std::future<bool> done =
-        start([&] { return m_upload.blockUpload(0, kServerModule, 0x2010, 1, put, nullptr, size, true, crc); });
+    CrcBlockUpload upload(m_upload, 64);
     EXPECT_EQ((Bytes{0xA4, 0x10, 0x20, 0x01, 8, 0, 0, 0}), request());
     answer({0xC6, 0x10, 0x20, 0x01, 10, 0, 0, 0});
     EXPECT_EQ((Bytes{0xA3, 0, 0, 0, 0, 0, 0, 0}), request());
@@ -214,31 +222,24 @@ TEST_F(SdoClientFramesTest, BlockUploadAcknowledgesOnceUntilTheOrderIsRestored)
     EXPECT_FALSE(m_bus.nextWithId(kRequestId, frame, 100));
     answer(segment(0x82, "789"));
     EXPECT_EQ((Bytes{0xA2, 2, 8, 0, 0, 0, 0, 0}), request());
-    const std::uint16_t crcOfData = Crc16::crc16("0123456789", 10);
-    answer({0xC1 | (4 << 2), static_cast<std::uint8_t>(crcOfData), static_cast<std::uint8_t>(crcOfData >> 8), 0, 0, 0,
-            0, 0});
+    answer(blockEnd(4, Crc16::crc16("0123456789", 10)));
     EXPECT_EQ((Bytes{0xA1, 0, 0, 0, 0, 0, 0, 0}), request());
-    ASSERT_TRUE(done.get());
-    EXPECT_EQ(10u, size);
-    EXPECT_EQ("0123456789", std::string(target, 10));
+    ASSERT_TRUE(upload.done.get());
+    EXPECT_EQ(10u, upload.size);
+    EXPECT_EQ("0123456789", std::string(upload.target.data(), 10));
 }
 
 TEST_F(SdoClientFramesTest, ABlockUploadWithAWrongCrcIsAborted)
 {
-    char target[8] = {};
-    ZelTextBufferPutCharAdapter put(target, 8);
-    std::uint32_t size = 0;
-    Crc16 crc;
-    std::future<bool> done =
-        start([&] { return m_upload.blockUpload(0, kServerModule, 0x2010, 1, put, nullptr, size, true, crc); });
+    CrcBlockUpload upload(m_upload, 8);
     request();
     answer({0xC4, 0x10, 0x20, 0x01, 0, 0, 0, 0});
     request();
     answer(segment(0x81, "ab"));
     request();
-    answer({0xC1 | (5 << 2), 0x12, 0x34, 0, 0, 0, 0, 0});
+    answer(blockEnd(5, 0x3412));
     EXPECT_EQ((Bytes{0x80, 0x10, 0x20, 0x01, 0x04, 0x00, 0x04, 0x05}), request());
-    EXPECT_FALSE(done.get());
+    EXPECT_FALSE(upload.done.get());
 }
 
 TEST_F(SdoClientFramesTest, ASilentServerEndsABlockUploadAfterFourTimeOuts)

@@ -31,6 +31,13 @@ protected:
         }
         return frame;
     }
+    // The end frame of a block transfer: the unused bytes of the last
+    // segment and the CRC.
+    static Bytes blockEnd(std::uint8_t unused, std::uint16_t crc)
+    {
+        return Bytes{static_cast<std::uint8_t>(0xC1 | (unused << 2)), static_cast<std::uint8_t>(crc),
+                     static_cast<std::uint8_t>(crc >> 8), 0, 0, 0, 0, 0};
+    }
     // The next frame the peer sees with the identifier; DE AD when none
     // comes.
     Bytes nextFrame(std::uint32_t id)

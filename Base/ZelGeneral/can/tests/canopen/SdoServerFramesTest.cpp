@@ -117,7 +117,7 @@ TEST_F(SdoServerFramesTest, ABlockDownloadWithAWrongCrcIsAbortedAndItsFileRemove
     EXPECT_TRUE(m_disks.exists(2, "LOAD/FILE.BIN"));
     send(segment(0x81, "abc"));
     EXPECT_EQ((Bytes{0xA2, 1, 8, 0, 0, 0, 0, 0}), answer());
-    send({0xC1 | (4 << 2), 0x00, 0x00, 0, 0, 0, 0, 0});
+    send(blockEnd(4, 0));
     EXPECT_EQ((Bytes{0x80, 0x00, 0x20, 0x00, 0x04, 0x00, 0x04, 0x05}), answer());
     EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.failed.load() == 1; }));
     EXPECT_FALSE(m_disks.exists(2, "LOAD/FILE.BIN"));
@@ -129,7 +129,7 @@ TEST_F(SdoServerFramesTest, ABlockDownloadWithAWrongCrcIsAbortedAndItsFileRemove
     answer();
     send(segment(0x81, "abc"));
     answer();
-    send({0xC1 | (4 << 2), static_cast<std::uint8_t>(crc), static_cast<std::uint8_t>(crc >> 8), 0, 0, 0, 0, 0});
+    send(blockEnd(4, crc));
     EXPECT_EQ((Bytes{0xA1, 0, 0, 0, 0, 0, 0, 0}), answer());
     EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.done.load() == 1; }));
     EXPECT_EQ("abc", m_disks.read(2, "LOAD/FILE.BIN"));

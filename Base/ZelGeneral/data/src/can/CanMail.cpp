@@ -1,7 +1,5 @@
 #include "ZelGeneral/can/CanMail.h"
 
-#include <cstring>
-
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -26,21 +24,12 @@ long CanMail::serialize(unsigned char* buffer, long size, bool toBuffer)
         DebugInfo::reportAssert(kCanMailSource, toBuffer ? kWriteRoomLine : __LINE__);
         return 0;
     }
-    if (toBuffer) {
-        zel::bytes::store16(buffer + kNetAt, net);
-        zel::bytes::store16(buffer + kFunctionCodeAt, functionCode);
-        buffer[kBroadcastAt] = isBroadcast() ? 1 : 0;
-        std::memset(buffer + kReservedAt, 0, kModuleAt - kReservedAt);
-        zel::bytes::store32(buffer + kModuleAt, static_cast<std::uint32_t>(module));
-        zel::bytes::store16(buffer + kMailLengthAt, length);
-        std::memcpy(buffer + kMailDataAt, data, kMaxData);
-    } else {
-        net = zel::bytes::load16(buffer + kNetAt);
-        functionCode = zel::bytes::load16(buffer + kFunctionCodeAt);
-        broadcast = buffer[kBroadcastAt] != 0 ? 1 : 0;
-        module = static_cast<std::int32_t>(zel::bytes::load32(buffer + kModuleAt));
-        length = zel::bytes::load16(buffer + kMailLengthAt);
-        std::memcpy(data, buffer + kMailDataAt, kMaxData);
-    }
+    zel::bytes::transfer16(buffer + kNetAt, net, toBuffer);
+    zel::bytes::transfer16(buffer + kFunctionCodeAt, functionCode, toBuffer);
+    zel::bytes::transferFlag(buffer + kBroadcastAt, broadcast, toBuffer);
+    zel::bytes::transferReserved(buffer + kReservedAt, kModuleAt - kReservedAt, toBuffer);
+    zel::bytes::transfer32(buffer + kModuleAt, module, toBuffer);
+    zel::bytes::transfer16(buffer + kMailLengthAt, length, toBuffer);
+    zel::bytes::transferBytes(buffer + kMailDataAt, data, kMaxData, toBuffer);
     return kSerializedSize;
 }

@@ -13,11 +13,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,6 +31,7 @@
 #include "can/CanTestSupport.h"
 #include "canopen/SdoTestDataBase.h"
 #include "file/FileTestSupport.h"
+#include "process/ProcessTestSupport.h"
 
 namespace sdotest {
 
@@ -135,17 +135,9 @@ inline void resume(std::int32_t taskIndex)
 
 // Waits, at most waitMs, for what another task does after the last frame
 // (a server removes its staging file once the client's final answer came).
-template <class Condition>
-bool eventually(Condition condition, std::uint32_t waitMs = 3000)
+inline bool eventually(const std::function<bool()>& condition, std::uint32_t waitMs = 3000)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return proctest::waitFor(condition, waitMs);
 }
 
 inline std::vector<std::uint8_t> bytesOf(const DDCanFrame& frame)

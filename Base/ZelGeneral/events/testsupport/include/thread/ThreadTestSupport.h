@@ -9,13 +9,13 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IRunnable.h"
+#include "process/ProcessTestSupport.h"
 
 namespace threadtest {
 
@@ -34,14 +34,7 @@ struct Shell {
 // Polls the condition for at most ten seconds; true when it came true.
 inline bool waitFor(const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return proctest::waitFor(condition, 10000);
 }
 
 // Jobs wait at the gate until it opens (at most ten seconds).

@@ -76,10 +76,8 @@ public:
         PolicyLock lock(m_lock);
         ElementProvider& provider = elementProviderFor(config, owner);
         const DataBaseIdent key = keyOf(config.getDataBaseIdent().id, provider.getVariable().getItem()->getUnit());
-        auto found = m_vectors.find(key);
-        if (found != m_vectors.end()) {
-            zel::assert::assertNotNull(found->second.get(), "pDataPoint", __FILE__, __LINE__);
-            return *found->second;
+        if (VectorType* kept = keptUnder(m_vectors, key)) {
+            return *kept;
         }
         std::shared_ptr<VectorType> vector;
         if constexpr (kHasVectors) {
@@ -94,14 +92,25 @@ public:
 private:
     static DataBaseIdent keyOf(std::int32_t id, std::int32_t unit) { return DataBaseIdent(id, unit, 0); }
 
+    // What the map keeps under the key, or null when it keeps nothing; a
+    // null entry kept throws zel::assert::AssertNotNullFailure ("pDataPoint").
+    template <class Map>
+    static typename Map::mapped_type::element_type* keptUnder(const Map& map, const DataBaseIdent& key)
+    {
+        const auto found = map.find(key);
+        if (found == map.end()) {
+            return nullptr;
+        }
+        zel::assert::assertNotNull(found->second.get(), "pDataPoint", __FILE__, __LINE__);
+        return found->second.get();
+    }
+
     ElementProvider& elementProviderFor(const DbDatapointConfig& config, const ProcessIdent& owner)
     {
         const DataBaseIdent& ident = config.getDataBaseIdent();
         const DataBaseIdent key = keyOf(ident.id, ident.unit);
-        auto found = m_providers.find(key);
-        if (found != m_providers.end()) {
-            zel::assert::assertNotNull(found->second.get(), "pDataPoint", __FILE__, __LINE__);
-            return *found->second;
+        if (ElementProvider* kept = keptUnder(m_providers, key)) {
+            return *kept;
         }
         std::unique_ptr<VariableType> variable =
             zel::database::createVariable<ValueType>(m_access.get(), ident.id, ident.unit);
