@@ -1,6 +1,6 @@
 #include "Base/IChannelOptionsLookup.h"
 
-#include <atomic>
+#include "Base/InstalledOrDefault.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ public:
 };
 
 const NothingBound s_nothingBound;
-std::atomic<const IChannelOptionsLookup*> s_installedChannelOptionsLookup{nullptr};
+InstalledOrDefault<const IChannelOptionsLookup> s_installedChannelOptionsLookup{s_nothingBound};
 
 } // namespace
 
@@ -21,11 +21,10 @@ IChannelOptionsLookup::~IChannelOptionsLookup() = default;
 
 const IChannelOptionsLookup& IChannelOptionsLookup::installed()
 {
-    const IChannelOptionsLookup* lookup = s_installedChannelOptionsLookup.load();
-    return lookup != nullptr ? *lookup : s_nothingBound;
+    return s_installedChannelOptionsLookup.get();
 }
 
 void IChannelOptionsLookup::install(const IChannelOptionsLookup* lookup)
 {
-    s_installedChannelOptionsLookup.store(lookup);
+    s_installedChannelOptionsLookup.install(lookup);
 }

@@ -1,6 +1,7 @@
 #include "Base/ILogHeaderSource.h"
 
-#include <atomic>
+#include "Base/InstalledOrDefault.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ public:
 };
 
 const DefaultHeaderSource s_defaults;
-std::atomic<const ILogHeaderSource*> s_installedLogHeaderSource{nullptr};
+InstalledOrDefault<const ILogHeaderSource> s_installedLogHeaderSource{s_defaults};
 
 } // namespace
 
@@ -21,11 +22,17 @@ ILogHeaderSource::~ILogHeaderSource() = default;
 
 const ILogHeaderSource& ILogHeaderSource::installed()
 {
-    const ILogHeaderSource* source = s_installedLogHeaderSource.load();
-    return source != nullptr ? *source : s_defaults;
+    return s_installedLogHeaderSource.get();
 }
 
 void ILogHeaderSource::install(const ILogHeaderSource* source)
 {
-    s_installedLogHeaderSource.store(source);
+    s_installedLogHeaderSource.install(source);
+}
+
+std::string ILogHeaderSource::startupText()
+{
+    ZelString version;
+    installed().getVersion(currentModuleNumber(), version);
+    return std::string("**** QUOR STARTED - Version: ") + version.c_str() + " ****";
 }

@@ -154,12 +154,12 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
 std::int32_t LogCopyProcess::processIdForModule()
 {
     switch (currentModuleType()) {
-    case 0:
-        return -39;
-    case 1:
-        return -38;
-    case 6:
-        return -40;
+    case controlunit::kBoomType:
+        return kBoomProcessId;
+    case controlunit::kDisplayType:
+        return kDisplayProcessId;
+    case controlunit::kCciType:
+        return kCciProcessId;
     default:
         return -2;
     }

@@ -44,4 +44,13 @@ bool channelReadable(const ZelVector<bool>& excluded, long channel, long size, b
     return !isExcluded || ignoreExclusion;
 }
 
+bool channelIncluded(const ZelVector<bool>& excluded, long channel, long size, const char* file, std::int32_t line)
+{
+    if (channel < 1 || channel > size) {
+        DebugInfo::reportAssertValue(file, line, static_cast<std::int32_t>(channel - 1));
+        return false;
+    }
+    return !excluded[channel - 1];
+}
+
 } // namespace modulestatus

@@ -1,7 +1,6 @@
 #include "Base/VoMmiIoStatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
-#include "ZelBasic/DebugInfo.h"
 
 using namespace modulestatus;
 
@@ -37,27 +36,21 @@ void VoMmiIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 
 std::uint32_t VoMmiIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    if (channel < 1 || channel > kTwoBitChannels) {
-        DebugInfo::reportAssertValue(__FILE__, kTwoBitLine, static_cast<std::int32_t>(channel - 1));
-        return 0;
-    }
-    return m_twoBitExcluded[channel - 1] ? 0 : twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)));
+    return channelIncluded(m_twoBitExcluded, channel, kTwoBitChannels, __FILE__, kTwoBitLine)
+               ? twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)))
+               : 0;
 }
 
 std::uint32_t VoMmiIoStatusInterpreter::getChannelBit(long channel) const
 {
-    if (channel < 1 || channel > kOneBitChannels) {
-        DebugInfo::reportAssertValue(__FILE__, kOneBitLine, static_cast<std::int32_t>(channel - 1));
-        return 0;
-    }
-    return m_oneBitExcluded[channel - 1] ? 0 : bit(m_statusPart1, static_cast<int>(channel + 7));
+    return channelIncluded(m_oneBitExcluded, channel, kOneBitChannels, __FILE__, kOneBitLine)
+               ? bit(m_statusPart1, static_cast<int>(channel + 7))
+               : 0;
 }
 
 std::uint32_t VoMmiIoStatusInterpreter::getLastChannelBit(long channel) const
 {
-    if (channel < 1 || channel > kLastChannels) {
-        DebugInfo::reportAssertValue(__FILE__, kLastLine, static_cast<std::int32_t>(channel - 1));
-        return 0;
-    }
-    return m_lastExcluded[channel - 1] ? 0 : bit(m_statusPart1, static_cast<int>(channel + 29));
+    return channelIncluded(m_lastExcluded, channel, kLastChannels, __FILE__, kLastLine)
+               ? bit(m_statusPart1, static_cast<int>(channel + 29))
+               : 0;
 }

@@ -1,7 +1,6 @@
 #include "Base/VoPwmIoStatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
-#include "ZelBasic/DebugInfo.h"
 
 using namespace modulestatus;
 
@@ -27,9 +26,7 @@ void VoPwmIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 
 std::uint32_t VoPwmIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    if (channel < 1 || channel > kChannels) {
-        DebugInfo::reportAssertValue(__FILE__, kPwmIoChannelLine, static_cast<std::int32_t>(channel - 1));
-        return 0;
-    }
-    return m_excluded[channel - 1] ? 0 : twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)));
+    return channelIncluded(m_excluded, channel, kChannels, __FILE__, kPwmIoChannelLine)
+               ? twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)))
+               : 0;
 }

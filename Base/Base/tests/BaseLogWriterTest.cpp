@@ -120,6 +120,14 @@ TEST(BaseLogWriterTest, VersionLineWithAndWithoutRevision)
     EXPECT_EQ(std::string(BaseLogWriter::getSerialNumberLine(source).c_str()), "!!Rig SerialNo: 12 345");
 }
 
+TEST(BaseLogWriterTest, TheStartupTextNamesTheInstalledVersion)
+{
+    EXPECT_EQ(ILogHeaderSource::startupText(), "**** QUOR STARTED - Version: 0.0 ****");
+    FixedSource source;
+    const InstalledSource installed(source);
+    EXPECT_EQ(ILogHeaderSource::startupText(), "**** QUOR STARTED - Version: 2.1 ****");
+}
+
 TEST(BaseLogWriterTest, DefaultsAndAStreamThatCannotWrite)
 {
     TempFile file;

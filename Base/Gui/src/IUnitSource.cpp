@@ -1,6 +1,6 @@
 #include "Gui/IUnitSource.h"
 
-#include <atomic>
+#include "Base/InstalledOrDefault.h"
 
 namespace {
 
@@ -11,7 +11,8 @@ public:
     void getUnitText(ZelStringUC&, std::int32_t) const override {}
 };
 
-std::atomic<IUnitSource*> g_unitSource{nullptr};
+BaseUnitsOnly s_none;
+InstalledOrDefault<IUnitSource> g_unitSource{s_none};
 
 }  // namespace
 
@@ -19,14 +20,12 @@ namespace GuiUnits {
 
 void install(IUnitSource* units)
 {
-    g_unitSource = units;
+    g_unitSource.install(units);
 }
 
 IUnitSource& get()
 {
-    static BaseUnitsOnly s_none;
-    IUnitSource* units = g_unitSource.load();
-    return units != nullptr ? *units : s_none;
+    return g_unitSource.get();
 }
 
 } // namespace GuiUnits

@@ -2,6 +2,7 @@
 
 #include "Base/DecoderStatusWord.h"
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iotable/IoTypes.h"
 #include "Gui/ModuleStatusSubscriptions.h"
 
 VoDecT2StatusView::VoDecT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
@@ -22,5 +23,5 @@ void VoDecT2StatusView::readFamily() { interpreter().update(hasSecondNumber(), s
 
 bool VoDecT2StatusView::rowText(int row, ZelStringUC& text)
 {
-    return decoderRowText(row, 160, interpreter().m_word, DecT2SW_Version::kCfgId, text);
+    return decoderRowText(row, iounit::kFirstDecT2, interpreter().m_word, DecT2SW_Version::kCfgId, text);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iotable/IoTypes.h"
 #include "Gui/ModuleStatusSubscriptions.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -34,7 +35,7 @@ bool VoDecT3StatusView::rowText(int row, ZelStringUC& text)
 {
     const Words& word = words();
     if (row != 5) {
-        return decoderRowText(row, 190, word.part1, DecT3SW_Version::kCfgId, text);
+        return decoderRowText(row, iounit::kFirstDecT3, word.part1, DecT3SW_Version::kCfgId, text);
     }
     if (!hasData()) {
         append(text, "-");

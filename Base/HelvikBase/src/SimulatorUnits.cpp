@@ -1,6 +1,6 @@
 #include "HelvikBase/SimulatorUnits.h"
 
-#include <atomic>
+#include "Base/InstalledOrDefault.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ private:
     }
 };
 
-std::atomic<ISimulatorUnits*> g_installed{nullptr};
+NoUnits s_none;
+InstalledOrDefault<ISimulatorUnits> g_installed{s_none};
 
 } // namespace
 
@@ -31,14 +32,12 @@ namespace SimulatorUnits {
 
 void install(ISimulatorUnits* units)
 {
-    g_installed = units;
+    g_installed.install(units);
 }
 
 ISimulatorUnits& get()
 {
-    static NoUnits none;
-    ISimulatorUnits* units = g_installed.load();
-    return units != nullptr ? *units : none;
+    return g_installed.get();
 }
 
 bool isBoomActive(HwUnitNo boom)

@@ -11,6 +11,7 @@
 #define BASE_ILOGHEADERSOURCE_H
 
 #include <cstdint>
+#include <string>
 
 #include "ZelBasic/ZelString.h"
 
@@ -28,6 +29,10 @@ public:
     static const ILogHeaderSource& installed();
     // Not owned; null goes back to the defaults.
     static void install(const ILogHeaderSource* source);
+    // The text the logs begin with at start-up, "**** QUOR STARTED -
+    // Version: <version> ****", with the installed source's version of the
+    // own module.
+    static std::string startupText();
 };
 
 #endif

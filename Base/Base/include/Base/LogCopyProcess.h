@@ -64,6 +64,10 @@ class LogCopyProcess : public ZelProcess {
 public:
     typedef std::uint32_t (*TickSource)();
     static constexpr std::uint32_t kPollIntervalMs = 1000;
+    // The process's id on a boom module, a display and the CCI.
+    static constexpr std::int32_t kBoomProcessId = -39;
+    static constexpr std::int32_t kDisplayProcessId = -38;
+    static constexpr std::int32_t kCciProcessId = -40;
 
     explicit LogCopyProcess(zel::hw::IOsShell* osShell = nullptr, TickSource ticks = nullptr);
 

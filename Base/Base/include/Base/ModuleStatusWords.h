@@ -68,6 +68,11 @@ bool takeExclusion(const ModuleRef& module, std::int32_t connector, std::initial
 bool channelReadable(const ZelVector<bool>& excluded, long channel, long size, bool ignoreExclusion,
                      const char* file, std::int32_t line);
 
+// The same for the interpreters without an ignore flag, in the other order:
+// the channel checked against 1..size first (outside: a failed check with
+// channel - 1 under the file and line, false), then its exclusion.
+bool channelIncluded(const ZelVector<bool>& excluded, long channel, long size, const char* file, std::int32_t line);
+
 inline std::uint32_t bit(std::uint32_t word, int position)
 {
     return (word >> position) & 1U;

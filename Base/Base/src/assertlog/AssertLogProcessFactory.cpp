@@ -14,7 +14,6 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
@@ -98,10 +97,8 @@ void AssertLogProcessFactory::createAssertLogService()
         zel::logfileservice::startLogContext<AssertLogStringEvent, AssertLogLoadSaveEvent>("AssertLog", "Assert Log",
                                                                                           ident, 3, 200);
 
-    ZelString version;
-    ILogHeaderSource::installed().getVersion(currentModuleNumber(), version);
     const std::string text =
-        std::string(DebugInfo::bareFileName(__FILE__)) + "(**** QUOR STARTED - Version: " + version.c_str() + " ****)";
+        std::string(DebugInfo::bareFileName(__FILE__)) + "(" + ILogHeaderSource::startupText() + ")";
     log->storeItem(AssertLogItem(ZelString(text.c_str()), 210, OSH_getTickCount(), ZelString("")), false);
 
     context->getMailService()->addMailHandler(new AssertLogMailHandler(log, ident));

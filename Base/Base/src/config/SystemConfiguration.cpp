@@ -22,50 +22,37 @@ constexpr std::int32_t kCentralMuT2s = SystemConfiguration::CENTRAL_POWIO_1 - Sy
 constexpr std::int32_t kCentralPowIos = SystemConfiguration::CENTRAL_PWMIO_1 - SystemConfiguration::CENTRAL_POWIO_1;
 constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - SystemConfiguration::CENTRAL_PWMIO_1;
 
-// Unit numbers of the first module of each kind.
-enum UnitBase {
-    kResolverUnit = 30,
-    kMuUnit = 90,
-    kMuT2Unit = 91,
-    kDecT2Unit = 160,
-    kIoT2Unit = 170,
-    kDecT3Unit = 190,
-    kPowIoUnit = 220,
-    kPwmIoUnit = 230,
-    kMmiIoUnit = 240
-};
-
 // The module kinds below the displays and booms, in the order of the module
 // lists: the module number's type and the first unit.
 struct CentralModuleKind {
     std::int32_t (SystemConfiguration::*list)(ZelList<std::int32_t>&) const;
     IoModuleTypeCode type;
-    UnitBase unit;
+    std::int32_t firstUnit;
 };
 const CentralModuleKind kCentralModuleKinds[] = {
-    {&SystemConfiguration::getActiveCentralIoT2, IO_MODULE_IOT2, kIoT2Unit},
-    {&SystemConfiguration::getActiveCentralResolvers, IO_MODULE_RESOLVER, kResolverUnit},
-    {&SystemConfiguration::getActiveCentralDecT2, IO_MODULE_DECT2, kDecT2Unit},
-    {&SystemConfiguration::getActiveCentralMu, IO_MODULE_MU, kMuUnit},
-    {&SystemConfiguration::getActiveCentralMuT2, IO_MODULE_MUT2, kMuT2Unit},
-    {&SystemConfiguration::getActiveCentralDecT3, IO_MODULE_DECT3, kDecT3Unit},
-    {&SystemConfiguration::getActiveCentralPowIo, IO_MODULE_POWIO, kPowIoUnit},
-    {&SystemConfiguration::getActiveCentralPwmIo, IO_MODULE_PWMIO, kPwmIoUnit},
-    {&SystemConfiguration::getActiveCentralMmiIo, IO_MODULE_MMIIO, kMmiIoUnit}};
+    {&SystemConfiguration::getActiveCentralIoT2, IO_MODULE_IOT2, iounit::kFirstIoT2},
+    {&SystemConfiguration::getActiveCentralResolvers, IO_MODULE_RESOLVER, iounit::kFirstResolver},
+    {&SystemConfiguration::getActiveCentralDecT2, IO_MODULE_DECT2, iounit::kFirstDecT2},
+    {&SystemConfiguration::getActiveCentralMu, IO_MODULE_MU, iounit::kFirstMu},
+    {&SystemConfiguration::getActiveCentralMuT2, IO_MODULE_MUT2, iounit::kFirstMuT2},
+    {&SystemConfiguration::getActiveCentralDecT3, IO_MODULE_DECT3, iounit::kFirstDecT3},
+    {&SystemConfiguration::getActiveCentralPowIo, IO_MODULE_POWIO, iounit::kFirstPowIo},
+    {&SystemConfiguration::getActiveCentralPwmIo, IO_MODULE_PWMIO, iounit::kFirstPwmIo},
+    {&SystemConfiguration::getActiveCentralMmiIo, IO_MODULE_MMIIO, iounit::kFirstMmiIo}};
 
 struct BoomModuleKind {
     std::int32_t (SystemConfiguration::*list)(std::int32_t, ZelList<std::int32_t>&) const;
     IoModuleTypeCode type;
-    UnitBase unit;
+    std::int32_t firstUnit;
 };
 const BoomModuleKind kBoomModuleKinds[] = {
-    {&SystemConfiguration::getActiveBoomIoT2, IO_MODULE_IOT2, kIoT2Unit},
-    {&SystemConfiguration::getActiveBoomResolvers, IO_MODULE_RESOLVER, kResolverUnit},
-    {&SystemConfiguration::getActiveBoomDecT2, IO_MODULE_DECT2, kDecT2Unit},
-    {&SystemConfiguration::getActiveBoomDecT3, IO_MODULE_DECT3, kDecT3Unit},
-    {&SystemConfiguration::getActiveBoomPowIo, IO_MODULE_POWIO, kPowIoUnit},
-    {&SystemConfiguration::getActiveBoomPwmIo, IO_MODULE_PWMIO, kPwmIoUnit},
-    {&SystemConfiguration::getActiveBoomMmiIo, IO_MODULE_MMIIO, kMmiIoUnit}};
+    {&SystemConfiguration::getActiveBoomIoT2, IO_MODULE_IOT2, iounit::kFirstIoT2},
+    {&SystemConfiguration::getActiveBoomResolvers, IO_MODULE_RESOLVER, iounit::kFirstResolver},
+    {&SystemConfiguration::getActiveBoomDecT2, IO_MODULE_DECT2, iounit::kFirstDecT2},
+    {&SystemConfiguration::getActiveBoomDecT3, IO_MODULE_DECT3, iounit::kFirstDecT3},
+    {&SystemConfiguration::getActiveBoomPowIo, IO_MODULE_POWIO, iounit::kFirstPowIo},
+    {&SystemConfiguration::getActiveBoomPwmIo, IO_MODULE_PWMIO, iounit::kFirstPwmIo},
+    {&SystemConfiguration::getActiveBoomMmiIo, IO_MODULE_MMIIO, iounit::kFirstMmiIo}};
 
 // n within 0..count-1; another is a failed check reported with the line.
 bool withinCount(std::int32_t n, std::int32_t count, int line)
@@ -105,11 +92,11 @@ SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
         std::int32_t count;
         const char* names;
         std::int32_t unit;
-    } central[] = {{CENTRAL_RES_1, kCentralResolvers, "CENTRAL_RES_%d", kResolverUnit},
-                   {CENTRAL_MU_1, kCentralMus, "CENTRAL_MU_%d", kMuUnit},
-                   {CENTRAL_MUT2_1, kCentralMuT2s, "CENTRAL_MUT2_%d", kMuT2Unit},
-                   {CENTRAL_POWIO_1, kCentralPowIos, "CENTRAL_POWIO_%d", kPowIoUnit},
-                   {CENTRAL_PWMIO_1, kCentralPwmIos, "CENTRAL_PWMIO_%d", kPwmIoUnit}};
+    } central[] = {{CENTRAL_RES_1, kCentralResolvers, "CENTRAL_RES_%d", iounit::kFirstResolver},
+                   {CENTRAL_MU_1, kCentralMus, "CENTRAL_MU_%d", iounit::kFirstMu},
+                   {CENTRAL_MUT2_1, kCentralMuT2s, "CENTRAL_MUT2_%d", iounit::kFirstMuT2},
+                   {CENTRAL_POWIO_1, kCentralPowIos, "CENTRAL_POWIO_%d", iounit::kFirstPowIo},
+                   {CENTRAL_PWMIO_1, kCentralPwmIos, "CENTRAL_PWMIO_%d", iounit::kFirstPwmIo}};
     for (const auto& group : central) {
         addItems(group.index, group.count, group.names);
         for (std::int32_t p = 0; p < group.count; ++p) {
@@ -389,7 +376,7 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
     }
     for (const CentralModuleKind& kind : kCentralModuleKinds) {
         (this->*kind.list)(positions);
-        if (!allAlive(kind.unit, -1)) {
+        if (!allAlive(kind.firstUnit, -1)) {
             return false;
         }
     }
@@ -401,7 +388,7 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
         }
         for (const BoomModuleKind& kind : kBoomModuleKinds) {
             (this->*kind.list)(boom, positions);
-            if (!allAlive(kind.unit, boom)) {
+            if (!allAlive(kind.firstUnit, boom)) {
                 return false;
             }
         }

@@ -13,6 +13,7 @@
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
@@ -42,12 +43,12 @@ ProcessIdent* g_dbProcessIdent = nullptr;
 std::int32_t dbProcessId()
 {
     switch (ModuleInfoProvider::instance()->getModuleInfo()->getModuleType()) {
-    case 1:
-        return -42;
-    case 0:
-        return -44;
-    case 6:
-        return -43;
+    case controlunit::kDisplayType:
+        return DbProcess::kDisplayProcessId;
+    case controlunit::kBoomType:
+        return DbProcess::kBoomProcessId;
+    case controlunit::kCciType:
+        return DbProcess::kCciProcessId;
     default:
         return -2;
     }

@@ -125,9 +125,7 @@ void DeveloperLogProcessFactory::createDeveloperLogService(long count, long capa
 
 void DeveloperLogProcessFactory::writeStartupEntries(long count)
 {
-    ZelString version;
-    ILogHeaderSource::installed().getVersion(currentModuleNumber(), version);
-    const std::string text = std::string("**** QUOR STARTED - Version: ") + version.c_str() + " ****";
+    const std::string text = ILogHeaderSource::startupText();
     for (long log = 0; log < count; ++log) {
         writeDeveloperLogKind1(ZelString(text.c_str()), static_cast<std::int32_t>(log));
     }

@@ -1,6 +1,6 @@
 #include "Base/eventreport/IEventMapLookup.h"
 
-#include <atomic>
+#include "Base/InstalledOrDefault.h"
 
 namespace zel::eventreport {
 
@@ -12,7 +12,7 @@ public:
 };
 
 const NoEvents s_noEvents;
-std::atomic<const IEventMapLookup*> s_installedEventMapLookup{nullptr};
+InstalledOrDefault<const IEventMapLookup> s_installedEventMapLookup{s_noEvents};
 
 } // namespace
 
@@ -20,13 +20,12 @@ IEventMapLookup::~IEventMapLookup() = default;
 
 const IEventMapLookup& IEventMapLookup::installed()
 {
-    const IEventMapLookup* lookup = s_installedEventMapLookup.load();
-    return lookup != nullptr ? *lookup : s_noEvents;
+    return s_installedEventMapLookup.get();
 }
 
 void IEventMapLookup::install(const IEventMapLookup* lookup)
 {
-    s_installedEventMapLookup.store(lookup);
+    s_installedEventMapLookup.install(lookup);
 }
 
 } // namespace zel::eventreport

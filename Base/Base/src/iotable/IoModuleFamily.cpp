@@ -2,14 +2,14 @@
 
 namespace {
 
-const IoModuleFamily kResolverFamily = {IO_MODULE_RESOLVER, 30, 4};
-const IoModuleFamily kDecT2Family = {IO_MODULE_DECT2, 160, 8};
-const IoModuleFamily kIoT2Family = {IO_MODULE_IOT2, 170, 8};
+const IoModuleFamily kResolverFamily = {IO_MODULE_RESOLVER, iounit::kFirstResolver, 4};
+const IoModuleFamily kDecT2Family = {IO_MODULE_DECT2, iounit::kFirstDecT2, 8};
+const IoModuleFamily kIoT2Family = {IO_MODULE_IOT2, iounit::kFirstIoT2, 8};
 const IoModuleFamily kIoDccmFamily = {IO_MODULE_IODCCM, 0, 4};
-const IoModuleFamily kDecT3Family = {IO_MODULE_DECT3, 190, 8};
-const IoModuleFamily kPowIoFamily = {IO_MODULE_POWIO, 220, 8};
-const IoModuleFamily kPwmIoFamily = {IO_MODULE_PWMIO, 230, 8};
-const IoModuleFamily kMmiIoFamily = {IO_MODULE_MMIIO, 240, 8};
+const IoModuleFamily kDecT3Family = {IO_MODULE_DECT3, iounit::kFirstDecT3, 8};
+const IoModuleFamily kPowIoFamily = {IO_MODULE_POWIO, iounit::kFirstPowIo, 8};
+const IoModuleFamily kPwmIoFamily = {IO_MODULE_PWMIO, iounit::kFirstPwmIo, 8};
+const IoModuleFamily kMmiIoFamily = {IO_MODULE_MMIIO, iounit::kFirstMmiIo, 8};
 
 struct IoTypeRun {
     std::int32_t first;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Base/LogCopyProcess.h"
+#include "Base/dbprocess/DbProcess.h"
 #include "Base/process/LoadSaveProcessMap.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/Singleton.h"
@@ -10,14 +12,6 @@
 
 namespace {
 
-// Process ids of the database dump process and of the log copy process on a
-// display, a boom module and the CCI.
-constexpr std::int32_t kDbProcessDisplay = -42;
-constexpr std::int32_t kDbProcessBoom = -44;
-constexpr std::int32_t kDbProcessCci = -43;
-constexpr std::int32_t kCopyLogDisplay = -38;
-constexpr std::int32_t kCopyLogBoom = -39;
-constexpr std::int32_t kCopyLogCci = -40;
 constexpr std::int32_t kSystemLogGroupItem = -367;
 constexpr std::int32_t kSystemLogWriteItem = -368;
 
@@ -64,9 +58,12 @@ BaseLoadSaveMap::BaseLoadSaveMap(LoadSaveProcessMap& map)
     const std::int32_t ownIndex = currentModuleIndex();
     for (const Kind& kind : kinds) {
         map.addProcessList(kind.code, selector, kind.mode);
-        const std::int32_t processes[3] = {kind.database ? kDbProcessDisplay : kCopyLogDisplay,
-                                           kind.database ? kDbProcessBoom : kCopyLogBoom,
-                                           kind.database ? kDbProcessCci : kCopyLogCci};
+        // The database dump process or the log copy process on a display,
+        // a boom module and the CCI.
+        const std::int32_t processes[3] = {
+            kind.database ? DbProcess::kDisplayProcessId : LogCopyProcess::kDisplayProcessId,
+            kind.database ? DbProcess::kBoomProcessId : LogCopyProcess::kBoomProcessId,
+            kind.database ? DbProcess::kCciProcessId : LogCopyProcess::kCciProcessId};
         for (int unit = 0; unit < 3; ++unit) {
             LoadSaveDbData data;
             data.process = ProcessIdent(processes[unit], 0, unit == 0 ? ownIndex : 0);

@@ -12,13 +12,14 @@
 namespace {
 
 const char kDecoderKeyProcessSource[] = "Base\\Base\\Source\\DecoderKeyProcess";
-constexpr std::int32_t kFirstDecT2 = 160;
-constexpr std::int32_t kFirstDecT3 = 190;
-constexpr std::int32_t kFirstMu = 90;
 constexpr std::int32_t kUnitsPerKind = 8;
 
-bool isDecT2(std::int32_t module) { return module >= kFirstDecT2 && module < kFirstDecT2 + kUnitsPerKind; }
-bool isDecT3(std::int32_t module) { return module >= kFirstDecT3 && module < kFirstDecT3 + kUnitsPerKind; }
+bool inKind(std::int32_t module, std::int32_t firstUnit)
+{
+    return module >= firstUnit && module < firstUnit + kUnitsPerKind;
+}
+bool isDecT2(std::int32_t module) { return inKind(module, iounit::kFirstDecT2); }
+bool isDecT3(std::int32_t module) { return inKind(module, iounit::kFirstDecT3); }
 
 } // namespace
 
@@ -46,7 +47,7 @@ DecoderKeyProcess::DecoderKeyProcess(std::int32_t processId, IKeyMapBase& keyMap
 
 KeyFrameProcess::KeyUnit* DecoderKeyProcess::unitOfFrame(const CanMail& mail)
 {
-    if (mail.module < kFirstMu) {
+    if (mail.module < iounit::kFirstMu) {
         DebugInfo::reportAssertFormatted(kDecoderKeyProcessSource, __LINE__, "Old DEC not supported");
         return nullptr;
     }

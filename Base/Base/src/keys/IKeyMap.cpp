@@ -198,6 +198,18 @@ bool IKeyMap::findMuKeyCode(std::int32_t number, std::int32_t& code, std::int32_
     return search(table(kAuxiliaryKeys, panel), number, code);
 }
 
+void IKeyMap::scrollBackKey(std::int32_t number, bool mayLeave)
+{
+    if (number == -4) {
+        m_console.scrollOlder();
+    } else if (number == -5) {
+        m_console.scrollNewer();
+    } else if (number == -3 && mayLeave) {
+        m_console.leaveScrollBack();
+        m_scrollBackMode = false;
+    }
+}
+
 std::int32_t IKeyMap::keyboardKeyDown(std::int32_t code) { return keyboardKeyEvent(code, 0); }
 
 std::int32_t IKeyMap::keyboardKeyEvent(std::int32_t code, std::int32_t state)
@@ -215,14 +227,7 @@ std::int32_t IKeyMap::keyboardKeyEvent(std::int32_t code, std::int32_t state)
     const bool known = lookup(m_keyboard, code, number);
     if (m_scrollBackMode) {
         if (state == 0 && known) {
-            if (number == -4) {
-                m_console.scrollOlder();
-            } else if (number == -5) {
-                m_console.scrollNewer();
-            } else if (number == -3) {
-                m_console.leaveScrollBack();
-                m_scrollBackMode = false;
-            }
+            scrollBackKey(number, true);
         }
         return 0;
     }
@@ -265,11 +270,7 @@ std::int32_t IKeyMap::virtualKeyEvent(std::int32_t code, std::int32_t state)
     }
     if (m_scrollBackMode) {
         if (state == 0 && known) {
-            if (number == -4) {
-                m_console.scrollOlder();
-            } else if (number == -5) {
-                m_console.scrollNewer();
-            }
+            scrollBackKey(number, false);
         }
         return 0;
     }

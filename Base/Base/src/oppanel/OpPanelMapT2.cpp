@@ -1,6 +1,7 @@
 #include "Base/oppanel/OpPanelMapT2.h"
 
 #include "Base/config/SystemConfiguration.h"
+#include "Base/iotable/IoTypes.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ModuleNumbers.h"
@@ -8,8 +9,6 @@
 namespace {
 
 const char kOpPanelMapT2Source[] = "Base\\Base\\Source\\OpPanelMapT2";
-constexpr std::int32_t kDecT2Unit = 160;
-constexpr std::int32_t kDecT3Unit = 190;
 constexpr std::int32_t kSecondModuleKeyBase = 1000;
 constexpr std::int32_t kAppKeyBase = 6000;
 
@@ -31,7 +30,7 @@ void addCentralPanel(SystemConfiguration& configuration, std::int32_t display, s
 {
     panel.type = type;
     panel.unit = controlunit::kFirstDisplayModule + display;
-    const std::int32_t firstUnit = type == OpPanel::kDecT2Panel ? kDecT2Unit : kDecT3Unit;
+    const std::int32_t firstUnit = type == OpPanel::kDecT2Panel ? iounit::kFirstDecT2 : iounit::kFirstDecT3;
     bool allPresent = true;
     for (int slot = 0; slot < count; ++slot) {
         panel.setSlot(slot, units[slot], keyBases[slot], matrixType);
@@ -55,7 +54,7 @@ void OpPanelMapT2::fill()
     ZelList<std::int32_t> present;
     m_configuration.getActiveCentralDecT2(present);
     for (std::int32_t display = 0; display < 3; ++display) {
-        const std::int32_t units[] = {kDecT2Unit + 2 * display, kDecT2Unit + 2 * display + 1};
+        const std::int32_t units[] = {iounit::kFirstDecT2 + 2 * display, iounit::kFirstDecT2 + 2 * display + 1};
         const std::int32_t keyBases[] = {0, kSecondModuleKeyBase};
         OpPanel panel;
         addCentralPanel(m_configuration, display, OpPanel::kDecT2Panel, 0, units, keyBases, 2, present, panel);
@@ -66,7 +65,7 @@ void OpPanelMapT2::fill()
     m_configuration.getActiveBoomDecT2(currentModuleIndex(), boomUnits);
     OpPanel app;
     app.type = OpPanel::kDecT2Panel;
-    app.setSlot(0, kDecT2Unit, kAppKeyBase, 0);
+    app.setSlot(0, iounit::kFirstDecT2, kAppKeyBase, 0);
     app.enabled = listed(boomUnits, 0) ? 1 : 0;
     addPanel(4, app);
 }
@@ -78,7 +77,7 @@ void OpPanelMapT3::fill()
     ZelList<std::int32_t> present;
     m_configuration.getActiveCentralDecT3(present);
     for (std::int32_t display = 0; display < 3; ++display) {
-        const std::int32_t units[] = {kDecT3Unit + display};
+        const std::int32_t units[] = {iounit::kFirstDecT3 + display};
         const std::int32_t keyBases[] = {0};
         OpPanel panel;
         addCentralPanel(m_configuration, display, OpPanel::kDecT3Panel, 2, units, keyBases, 1, present, panel);

@@ -12,29 +12,15 @@
 
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "keys/RecordingKeyHandle.h"
 
 namespace {
 
 std::atomic<std::uint32_t> g_keyMapNow{0};
 std::uint32_t keyMapTicks() { return g_keyMapNow.load(); }
 
-typedef std::tuple<std::int32_t, std::int32_t, std::int32_t> KeyCall;
-
-class RecordingKeyHandle : public IKeyHandle {
-public:
-    std::int32_t handleKey(std::int32_t number, std::int32_t state, std::int32_t panel) override
-    {
-        calls.emplace_back(number, state, panel);
-        return 1;
-    }
-    std::vector<KeyCall> take()
-    {
-        std::vector<KeyCall> out;
-        out.swap(calls);
-        return out;
-    }
-    std::vector<KeyCall> calls;
-};
+using basetest::KeyCall;
+using basetest::RecordingKeyHandle;
 
 class RecordingConsole : public IKeyConsole {
 public:

@@ -47,6 +47,11 @@ public:
     static constexpr std::int32_t kPriority = 7;
     static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::int32_t kMailboxSize = 100;
+    // The process's id on a display, a boom module and the CCI; -2 on any
+    // other module.
+    static constexpr std::int32_t kDisplayProcessId = -42;
+    static constexpr std::int32_t kBoomProcessId = -44;
+    static constexpr std::int32_t kCciProcessId = -43;
 
     // Over the program's database and table, created held. The serial
     // number and version configurations give the header texts (not owned;

@@ -1,7 +1,7 @@
 // The shared value types of the I/O table: the channel type of a point
 // (IoType), the module address a point look-up is made for
 // (IoSignalParent), the result of a link look-up (IoLinkInfo) and the module
-// type codes of the I/O module classes.
+// type codes and first unit numbers of the I/O module classes.
 #ifndef BASE_IOTABLE_IOTYPES_H
 #define BASE_IOTABLE_IOTYPES_H
 
@@ -94,6 +94,21 @@ enum IoModuleTypeCode : std::int32_t {
     IO_MODULE_PWMIO = 31,
     IO_MODULE_MMIIO = 32
 };
+
+// The unit number of the first module of each I/O module kind, on the
+// central net and on every boom that has the kind: the kind's module in
+// position p (from 0) is unit first + p.
+namespace iounit {
+constexpr std::int32_t kFirstResolver = 30;
+constexpr std::int32_t kFirstMu = 90;
+constexpr std::int32_t kFirstMuT2 = 91;
+constexpr std::int32_t kFirstDecT2 = 160;
+constexpr std::int32_t kFirstIoT2 = 170;
+constexpr std::int32_t kFirstDecT3 = 190;
+constexpr std::int32_t kFirstPowIo = 220;
+constexpr std::int32_t kFirstPwmIo = 230;
+constexpr std::int32_t kFirstMmiIo = 240;
+} // namespace iounit
 
 // The module a point hangs on, as a look-up asks for it: its CAN net (0 or
 // 1), the unit whose view is asked (-1 none) and the module's index within

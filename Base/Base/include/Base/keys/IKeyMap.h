@@ -127,6 +127,10 @@ private:
     // answer, 0 for a key the tracker holds back.
     std::int32_t handleAccepted(LongPressTracker& tracker, std::int32_t source, std::int32_t code,
                                 std::int32_t number, std::int32_t state, std::int32_t panel);
+    // A key number going down in the console's scroll-back mode: -4 and -5
+    // scroll to older and newer lines, -3 leaves the mode where the source
+    // may leave it; any other does nothing.
+    void scrollBackKey(std::int32_t number, bool mayLeave);
     static bool lookup(const KeyTable& table, std::int32_t code, std::int32_t& number);
     static bool search(const KeyTable& table, std::int32_t number, std::int32_t& code);
     static void addReverse(const KeyTable& from, KeyTable& to, long first, long last);

@@ -8,25 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "keys/RecordingKeyHandle.h"
+
 namespace {
 
-typedef std::tuple<std::int32_t, std::int32_t, std::int32_t> MachineKeyCall;
-
-class MachineKeyRecorder : public IKeyHandle {
-public:
-    std::int32_t handleKey(std::int32_t number, std::int32_t state, std::int32_t panel) override
-    {
-        calls.emplace_back(number, state, panel);
-        return 1;
-    }
-    std::vector<MachineKeyCall> take()
-    {
-        std::vector<MachineKeyCall> out;
-        out.swap(calls);
-        return out;
-    }
-    std::vector<MachineKeyCall> calls;
-};
+using basetest::KeyCall;
+using basetest::RecordingKeyHandle;
 
 class SilentConsole : public IKeyConsole {
 public:
@@ -48,7 +35,7 @@ protected:
     KeyMapTest() { IKeyMap::setKeyEnable(true); }
     ~KeyMapTest() override { IKeyMap::setKeyEnable(false); }
 
-    MachineKeyRecorder handler;
+    RecordingKeyHandle handler;
     SilentConsole console;
     KeyMap map{handler, &console, machineKeyTicks};
 };
@@ -72,7 +59,7 @@ TEST_F(KeyMapTest, DecoderKeysGiveTheirMachineCodes)
     for (std::int32_t panel : {0, 3}) {
         for (const auto& entry : kExpectedDecoderKeys) {
             map.appKeyEvent(entry.first, 0, panel);
-            EXPECT_EQ(std::vector<MachineKeyCall>{MachineKeyCall(entry.second, 0, panel)}, handler.take())
+            EXPECT_EQ(std::vector<KeyCall>{KeyCall(entry.second, 0, panel)}, handler.take())
                 << entry.first << " on panel " << panel;
         }
     }
@@ -87,9 +74,9 @@ TEST_F(KeyMapTest, FunctionKeysOfEverySourceGiveTheSameCodes)
         map.virtualKeyEvent(row.function, 0);
         map.keyboardKeyEvent(row.console, 0);
         map.appKeyEvent(row.decoder, 0, 1);
-        const std::vector<MachineKeyCall> calls = handler.take();
+        const std::vector<KeyCall> calls = handler.take();
         ASSERT_EQ(3u, calls.size()) << row.code;
-        for (const MachineKeyCall& call : calls) {
+        for (const KeyCall& call : calls) {
             EXPECT_EQ(row.code, std::get<0>(call)) << row.function;
         }
     }
