@@ -120,12 +120,20 @@ TEST(BaseLogWriterTest, VersionLineWithAndWithoutRevision)
     EXPECT_EQ(std::string(BaseLogWriter::getSerialNumberLine(source).c_str()), "!!Rig SerialNo: 12 345");
 }
 
-TEST(BaseLogWriterTest, TheStartupTextNamesTheInstalledVersion)
+TEST(BaseLogWriterTest, TheStartupTextNamesTheInstalledVersionOfTheOwnModule)
 {
     EXPECT_EQ(ILogHeaderSource::startupText(), "**** QUOR STARTED - Version: 0.0 ****");
-    FixedSource source;
+    // Display 3 is module number 12; its index (2) would find the other version.
+    struct PerModuleSource : FixedSource {
+        ZelString& getVersion(std::int32_t module, ZelString& text) const override
+        {
+            return text = module == 12 ? "3.4" : "2.1";
+        }
+    } source;
     const InstalledSource installed(source);
-    EXPECT_EQ(ILogHeaderSource::startupText(), "**** QUOR STARTED - Version: 2.1 ****");
+    dbtest::TestModuleInfo display(1, 2);
+    InstalledInfo info(&display);
+    EXPECT_EQ(ILogHeaderSource::startupText(), "**** QUOR STARTED - Version: 3.4 ****");
 }
 
 TEST(BaseLogWriterTest, DefaultsAndAStreamThatCannotWrite)

@@ -405,7 +405,8 @@ TEST_F(CanNetTest, AFullReceiverLosesTheFrameWithAReport)
     m_peer.send(0x1A1, {2});
     m_peer.send(0x80, {1});
     m_peer.send(0x80, {2});
-    EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("Can(417)@500") && checks.contains("Can(10128)@488"); }));
+    EXPECT_TRUE(
+        proctest::waitFor([&] { return checks.contains("Can(417)@500") && checks.contains("Can(10128)@488"); }));
     CanMail mail;
     ASSERT_TRUE(one.tryReceive(mail));
     EXPECT_EQ(1, mail.data[0]);
