@@ -26,7 +26,7 @@
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/OsShell.h"
 #include "Hw/os_shell.h"
-#include "Hw/os_shell_tasks.h"
+#include "HwTest/Shell.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "file/FileTestSupport.h"
@@ -35,10 +35,7 @@ namespace helviktest {
 
 inline void ensureShell()
 {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("HelvikTests", false);
-    }
+    hwtest::ensureShell("HelvikTests");
 }
 
 struct Shell {
