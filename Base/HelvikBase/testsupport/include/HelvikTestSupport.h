@@ -5,7 +5,6 @@
 #ifndef HELVIKBASE_TESTS_HELVIKTESTSUPPORT_H
 #define HELVIKBASE_TESTS_HELVIKTESTSUPPORT_H
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +16,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -30,6 +28,7 @@
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "file/FileTestSupport.h"
+#include "process/ProcessTestSupport.h"
 
 namespace helviktest {
 
@@ -170,14 +169,7 @@ inline ItemDescriptor netZeroItem(std::int32_t ioType, std::int32_t channelCode,
 // threads do (never for time-driven logic).
 inline bool eventually(const std::function<bool()>& condition, int milliseconds = 5000)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return proctest::waitFor(condition, static_cast<std::uint32_t>(milliseconds));
 }
 
 } // namespace helviktest
