@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchLatency.h"
+#include "BenchShell.h"
 #include "Hw/os_shell.h"
 
 namespace {
@@ -68,14 +69,6 @@ private:
     OSH_Mailbox m_box = nullptr;
 };
 
-void ensureShell()
-{
-    if (!OSH_isInitialised()) {
-        OSH_init("BenchMailbox", false);
-        OSH_setQuiet(true);
-    }
-}
-
 template <class Queue>
 struct Run {
     Queue data;
@@ -115,7 +108,7 @@ void startProducer(Run<StdQueue>& run)
 template <class Queue>
 void throughput(benchmark::State& state)
 {
-    ensureShell();
+    ensureShell("BenchMailbox");
     Run<Queue> run;
     OSH_createSemaphore(&run.done, 0);
     run.count = static_cast<std::int64_t>(state.max_iterations);
@@ -133,7 +126,7 @@ void throughput(benchmark::State& state)
 template <class Queue>
 void latency(benchmark::State& state)
 {
-    ensureShell();
+    ensureShell("BenchMailbox");
     Run<Queue> run;
     OSH_createSemaphore(&run.done, 0);
     run.count = static_cast<std::int64_t>(state.max_iterations);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BenchLatency.h"
+#include "BenchShell.h"
 #include "Hw/os_shell.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -30,14 +31,6 @@ namespace {
 constexpr std::int32_t kBenchId = 901;
 constexpr std::int32_t kEchoId = 902;
 constexpr std::int32_t kTimerReceiverId = 903;
-
-void ensureShell()
-{
-    if (!OSH_isInitialised()) {
-        OSH_init("BenchProcess", false);
-        OSH_setQuiet(true);
-    }
-}
 
 // Makes the id a process of this node and registers a mailbox for it.
 OSH_Mailbox registeredMailbox(std::int32_t processId)
@@ -66,7 +59,7 @@ public:
 
 void BM_MailServerRoundTrip(benchmark::State& state)
 {
-    ensureShell();
+    ensureShell("BenchProcess");
     static OSH_Mailbox own = registeredMailbox(kBenchId);
     static EchoProcess* echo = [] {
         ProcessMap::instance()->add(ProcessMapEntry(kEchoId, 0, "Echo"));
@@ -106,7 +99,7 @@ void bareEcho(void* data)
 
 void BM_BareMailboxRoundTrip(benchmark::State& state)
 {
-    ensureShell();
+    ensureShell("BenchProcess");
     static BareEcho* echo = [] {
         BareEcho* created = new BareEcho;
         OSH_createMailbox(&created->request, ZelMail::getMailSize(), 8, "BareRequest");
@@ -128,7 +121,7 @@ void BM_BareMailboxRoundTrip(benchmark::State& state)
 
 void BM_TimerProcess10ms(benchmark::State& state)
 {
-    ensureShell();
+    ensureShell("BenchProcess");
     static OSH_Mailbox own = registeredMailbox(kTimerReceiverId);
     static ZelTimer* timer = new ZelTimer(ProcessIdent(kTimerReceiverId), true, 1);
     timer->setPeriod(10);

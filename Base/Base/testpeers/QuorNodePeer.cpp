@@ -104,7 +104,7 @@
 #include "ZelGeneral/event/detail/SerializableMultiEventSubscription.h"
 #include "ZelGeneral/hw/HwModuleList.h"
 #include "QuorNetTest/NetTestEvents.h"
-#include "process/ProcessTestSupport.h"
+#include "process/LocalProcessIds.h"
 
 namespace {
 

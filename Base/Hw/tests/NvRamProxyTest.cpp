@@ -91,7 +91,7 @@ private:
 struct UpdaterRig {
     UpdaterRig()
     {
-        hwtest::ensureShell();
+        hwtest::ensureShell("HwTests");
         updater = new NvRamUpdater(*nvRam, *ram,
                                    std::make_unique<MultiSizeMemoryPool>(std::make_unique<ZelStdMutex>(), 32));
     }
@@ -186,7 +186,7 @@ TEST_F(NvRamProxyTest, AreaMapCapacityIsAllocationLimit)
 
 TEST(NvRamUpdaterTest, TaskCopiesTheLastWrittenValueToTheNvRam)
 {
-    hwtest::ensureShell();
+    hwtest::ensureShell("HwTests");
     // The task runs for the rest of the process, so its memories stay too.
     static RamMemory* nvRamMemory = new RamMemory();
     static RamMemory* ramMemory = new RamMemory();

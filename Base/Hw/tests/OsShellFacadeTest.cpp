@@ -20,7 +20,7 @@ constexpr std::uint32_t kLongWait = 10000;
 
 class OsShellFacade : public ::testing::Test {
 protected:
-    void SetUp() override { hwtest::ensureShell(); }
+    void SetUp() override { hwtest::ensureShell("HwTests"); }
 
     IOsShell* shell = OsShell::instance();
 };

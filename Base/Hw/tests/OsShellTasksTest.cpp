@@ -48,7 +48,7 @@ TEST(OsShellInitDeathTest, TableHoldsTwoHundredNinetyNineTasks)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            hwtest::ensureShell();
+            hwtest::ensureShell("HwTests");
             FailedChecks recorder;
             bool ok = true;
             for (std::int32_t expected = 1; expected < OSH_MAX_TASKS; ++expected) {
@@ -88,7 +88,7 @@ void recordStart(void* data)
 
 class OsShellTasks : public ::testing::Test {
 protected:
-    void SetUp() override { hwtest::ensureShell(); }
+    void SetUp() override { hwtest::ensureShell("HwTests"); }
 };
 
 TEST_F(OsShellTasks, TasksAreHeldUntilStartAndStartLaterOnesUntilResumed)
@@ -236,7 +236,7 @@ class OsShellMessages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        hwtest::ensureShell();
+        hwtest::ensureShell("HwTests");
         m_prints.emplace();
         OSH_setQuiet(false);
     }

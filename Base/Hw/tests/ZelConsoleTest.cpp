@@ -199,7 +199,7 @@ TEST_F(ZelConsoleTest, TextStreamSideWritesLinesAndReadsNothing)
 
 TEST(ZelConsoleTaskTest, TaskShowsPostedLines)
 {
-    hwtest::ensureShell();
+    hwtest::ensureShell("HwTests");
     ConsoleScreen screen;
     // The task serves its console for the rest of the process; once the line
     // is shown it waits on its empty mailbox for ever.

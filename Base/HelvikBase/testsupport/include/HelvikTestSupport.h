@@ -5,7 +5,6 @@
 #ifndef HELVIKBASE_TESTS_HELVIKTESTSUPPORT_H
 #define HELVIKBASE_TESTS_HELVIKTESTSUPPORT_H
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +16,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -26,19 +24,17 @@
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/OsShell.h"
 #include "Hw/os_shell.h"
-#include "Hw/os_shell_tasks.h"
+#include "HwTest/Shell.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "file/FileTestSupport.h"
+#include "process/ProcessTestSupport.h"
 
 namespace helviktest {
 
 inline void ensureShell()
 {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("HelvikTests", false);
-    }
+    hwtest::ensureShell("HelvikTests");
 }
 
 struct Shell {
@@ -173,14 +169,7 @@ inline ItemDescriptor netZeroItem(std::int32_t ioType, std::int32_t channelCode,
 // threads do (never for time-driven logic).
 inline bool eventually(const std::function<bool()>& condition, int milliseconds = 5000)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return proctest::waitFor(condition, static_cast<std::uint32_t>(milliseconds));
 }
 
 } // namespace helviktest

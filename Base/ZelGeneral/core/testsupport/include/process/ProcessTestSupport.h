@@ -1,6 +1,7 @@
-// Test helpers for processes: the OS shell set up once, process ids made
-// known to the program's process map as processes of this node, bounded
-// waits, and the end of a thread and its blocking as events.
+// Test helpers for processes: the OS shell set up once (under the name
+// "ProcTests"), process ids made known to the program's process map as
+// processes of this node, bounded waits, and the end of a thread and its
+// blocking as events.
 #ifndef ZELGENERAL_TESTS_PROCESS_PROCESSTESTSUPPORT_H
 #define ZELGENERAL_TESTS_PROCESS_PROCESSTESTSUPPORT_H
 
@@ -12,35 +13,15 @@
 #include <iterator>
 #include <string>
 
-#include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
-#include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelGeneral/process/ProcessMap.h"
+#include "HwTest/Shell.h"
+#include "process/LocalProcessIds.h"
 
 namespace proctest {
 
 inline void ensureShell()
 {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("ProcTests", false);
-    }
-}
-
-inline std::int32_t getModuleInfoType()
-{
-    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
-}
-
-// Makes the id a process of this node's module type in the program's map
-// and returns it.
-inline std::int32_t localId(std::int32_t processId)
-{
-    ProcessMap* map = ProcessMap::instance();
-    if (!map->isKnownProcess(processId, 0)) {
-        map->add(ProcessMapEntry(processId, getModuleInfoType(), "TestProcess"));
-    }
-    return processId;
+    hwtest::ensureShell("ProcTests");
 }
 
 // Polls the condition every millisecond for at most the limit; true when it

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Hw/os_shell_tasks.h"
+#include "HwTest/Shell.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/timer/ITimerMailSender.h"
 
@@ -16,10 +16,7 @@ namespace timertest {
 
 inline void ensureShell()
 {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("TimerTests", false);
-    }
+    hwtest::ensureShell("TimerTests");
 }
 
 // A member that sets the shell up before the members after it.

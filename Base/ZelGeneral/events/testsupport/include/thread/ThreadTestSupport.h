@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Hw/os_shell_tasks.h"
+#include "HwTest/Shell.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IRunnable.h"
@@ -21,10 +21,7 @@ namespace threadtest {
 
 inline void ensureShell()
 {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("ThreadTests", false);
-    }
+    hwtest::ensureShell("ThreadTests");
 }
 
 struct Shell {
