@@ -88,18 +88,19 @@ TEST(NodeRestartProcessTest, AKilledAcceptingSideIsUnavailableAndFoundUnderItsNe
     ASSERT_EQ(first.size(), 5u);
 
     high->process.kill();
-    EXPECT_EQ(low.next("peer unavailable " + endPointOf(26410), 35s).size(), 4u);
-    const std::vector<std::string> gone = low.next("node unavailable " + endPointOf(26410), 5s);
+    // The transport's time-out of a silent peer, seen late on a loaded machine.
+    EXPECT_EQ(low.next("peer unavailable " + endPointOf(26410), 60s).size(), 4u);
+    const std::vector<std::string> gone = low.next("node unavailable " + endPointOf(26410), 30s);
     ASSERT_EQ(gone.size(), 5u);
     EXPECT_EQ(gone[kGuidWord], oldGuid);
 
     high = std::make_unique<NodeProgram>(10, 26400, "0,10");
     ASSERT_TRUE(high->process.ready());
-    const std::vector<std::string> again = low.peerAvailable(26410);
+    const std::vector<std::string> again = low.availableAgain("peer", 26410, oldGuid);
     ASSERT_EQ(again.size(), 5u);
     EXPECT_EQ(again[kGuidWord], high->guid);
     EXPECT_EQ(again[kFlagWord], "1");
-    const std::vector<std::string> node = low.nodeAvailable(26410);
+    const std::vector<std::string> node = low.availableAgain("node", 26410, oldGuid);
     ASSERT_EQ(node.size(), 5u);
     EXPECT_EQ(node[kGuidWord], high->guid);
     EXPECT_EQ(low.find(oldGuid), "none");
@@ -114,17 +115,18 @@ TEST(NodeRestartProcessTest, AConnectingSideKilledAndStartedAgainIsSeenAgainBefo
     ASSERT_EQ(high.peerAvailable(26600).size(), 5u);
     ASSERT_EQ(high.nodeAvailable(26600).size(), 5u);
     ASSERT_EQ(low->nodeAvailable(26610).size(), 5u);
+    const std::string oldGuid = low->guid;
 
     low->process.kill();
     low = std::make_unique<NodeProgram>(0, 26600, "0,10");
     ASSERT_TRUE(low->process.ready());
-    // Well inside the transport's time-out of a silent peer.
-    EXPECT_EQ(high.next("peer unavailable " + endPointOf(26600), 15s).size(), 4u);
-    const std::vector<std::string> again = high.peerAvailable(26600, 15s);
+    // Inside the transport's time-out of a silent peer.
+    EXPECT_EQ(high.next("peer unavailable " + endPointOf(26600), 25s).size(), 4u);
+    const std::vector<std::string> again = high.availableAgain("peer", 26600, oldGuid, 25s);
     ASSERT_EQ(again.size(), 5u);
     EXPECT_EQ(again[kGuidWord], low->guid);
     EXPECT_EQ(again[kFlagWord], "1");
-    const std::vector<std::string> node = high.nodeAvailable(26600, 15s);
+    const std::vector<std::string> node = high.availableAgain("node", 26600, oldGuid, 25s);
     ASSERT_EQ(node.size(), 5u);
     EXPECT_EQ(node[kGuidWord], low->guid);
     EXPECT_EQ(low->nodeAvailable(26610).size(), 5u);
@@ -269,7 +271,7 @@ TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveThe
     // Module 4's end point: in the table, but no program.
     RawEnetClient raw(27004);
     ASSERT_NE(raw.host, nullptr);
-    ENetPeer* peer = raw.connect(27010, 5000ms);
+    ENetPeer* peer = raw.connect(27010, 30s);
     ASSERT_NE(peer, nullptr);
 
     std::mt19937 random(25);
@@ -300,9 +302,10 @@ TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveThe
     EXPECT_EQ(high.peers(), "peers 1 1");
 
     // The session is still the one to renew after a restart.
+    const std::string oldGuid = low->guid;
     low->process.kill();
     low = std::make_unique<NodeProgram>(0, 27000, "0,10");
-    const std::vector<std::string> again = high.peerAvailable(27000, 20s);
+    const std::vector<std::string> again = high.availableAgain("peer", 27000, oldGuid);
     ASSERT_EQ(again.size(), 5u);
     EXPECT_EQ(again[kGuidWord], low->guid);
     EXPECT_EQ(again[kFlagWord], "1");

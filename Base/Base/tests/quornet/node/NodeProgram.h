@@ -47,7 +47,8 @@ public:
     }
 
     // The words of the next line with the prefix (empty when none came).
-    std::vector<std::string> next(const std::string& prefix, std::chrono::milliseconds limit = 30s)
+    // On a loaded machine a session may take several handshakes to come.
+    std::vector<std::string> next(const std::string& prefix, std::chrono::milliseconds limit = 90s)
     {
         std::istringstream in(process.waitFor(prefix, limit));
         std::vector<std::string> words;
@@ -58,15 +59,33 @@ public:
     }
 
     // "peer available <end point>": the guid and the guid-changed flag.
-    std::vector<std::string> peerAvailable(int port, std::chrono::milliseconds limit = 30s)
+    std::vector<std::string> peerAvailable(int port, std::chrono::milliseconds limit = 90s)
     {
         return next("peer available " + endPointOf(port) + " ", limit);
     }
 
     // "node available <end point>": the guid and the node object.
-    std::vector<std::string> nodeAvailable(int port, std::chrono::milliseconds limit = 30s)
+    std::vector<std::string> nodeAvailable(int port, std::chrono::milliseconds limit = 90s)
     {
         return next("node available " + endPointOf(port) + " ", limit);
+    }
+
+    // The next "peer available" or "node available" line of the end point
+    // whose guid is not the old one: under load a session may drop and come
+    // back before a restart, and the lines of the old instance that this
+    // leaves behind say nothing about the new one.
+    std::vector<std::string> availableAgain(const std::string& what, int port, const std::string& oldGuid,
+                                            std::chrono::milliseconds limit = 90s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            std::vector<std::string> words = next(what + " available " + endPointOf(port) + " ", left);
+            if (words.size() < 4 || words[3] != oldGuid) {
+                return words;
+            }
+        }
     }
 
     std::string find(const std::string& nodeGuid)

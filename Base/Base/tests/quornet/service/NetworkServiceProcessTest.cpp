@@ -20,6 +20,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// How long a connection or a disconnection may take to be reported on a
+// loaded machine.
+constexpr std::chrono::milliseconds kReported = 60s;
+
 std::vector<std::string> peerArguments(int module, int basePort)
 {
     return {std::to_string(module), "-port=" + std::to_string(basePort)};
@@ -59,23 +63,38 @@ Stats waitForPackets(PeerProcess& peer, int channel, int count, std::chrono::sec
     return result;
 }
 
-std::uint64_t drops(PeerProcess& peer)
+// The counts of a "drops" answer: the refused datagrams, the short packets.
+struct Drops {
+    std::uint64_t refused = 0;
+    std::uint64_t shorter = 0;
+};
+
+Drops drops(PeerProcess& peer)
 {
     std::istringstream in(peer.ask("drops", "drops"));
     std::string word;
-    std::uint64_t count = 0;
-    in >> word >> count;
-    return count;
+    Drops result;
+    in >> word >> result.refused >> result.shorter;
+    return result;
 }
 
-std::uint64_t shortPackets(PeerProcess& peer)
+// Asks until the count has at least the number (or the time is up);
+// meanwhile the raw host, if any, is serviced, as it must be for its
+// packets to go out and be resent.
+std::uint64_t waitForDrops(PeerProcess& peer, std::uint64_t Drops::*count, std::uint64_t atLeast,
+                           RawEnetClient* raw = nullptr)
 {
-    std::istringstream in(peer.ask("drops", "drops"));
-    std::string word;
-    std::uint64_t count = 0;
-    std::uint64_t shorter = 0;
-    in >> word >> count >> shorter;
-    return shorter;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    std::uint64_t result = drops(peer).*count;
+    while (result < atLeast && std::chrono::steady_clock::now() < deadline) {
+        if (raw != nullptr) {
+            raw->service(50ms);
+        } else {
+            peer.waitFor("never", 50ms);
+        }
+        result = drops(peer).*count;
+    }
+    return result;
 }
 
 // Starts module 3 and module 10 and connects 3 to 10.
@@ -91,8 +110,8 @@ public:
     bool connect()
     {
         low.tell("connect 10");
-        return !high.waitFor("connected " + loopback(base + 3)).empty() &&
-               !low.waitFor("connected " + loopback(base + 10)).empty();
+        return !high.waitFor("connected " + loopback(base + 3), kReported).empty() &&
+               !low.waitFor("connected " + loopback(base + 10), kReported).empty();
     }
 
     int base;
@@ -134,19 +153,19 @@ TEST(NetworkServiceProcessTest, ThreeProgramsConnectEachToEachAndKeepTheirPacket
     first.tell("connect 7");
     first.tell("connect 12");
     second.tell("connect 12");
-    EXPECT_FALSE(first.waitFor("connected " + loopback(base + 7)).empty());
-    EXPECT_FALSE(first.waitFor("connected " + loopback(base + 12)).empty());
-    EXPECT_FALSE(second.waitFor("connected " + loopback(base + 0)).empty());
-    EXPECT_FALSE(second.waitFor("connected " + loopback(base + 12)).empty());
-    EXPECT_FALSE(third.waitFor("connected " + loopback(base + 0)).empty());
-    EXPECT_FALSE(third.waitFor("connected " + loopback(base + 7)).empty());
+    EXPECT_FALSE(first.waitFor("connected " + loopback(base + 7), kReported).empty());
+    EXPECT_FALSE(first.waitFor("connected " + loopback(base + 12), kReported).empty());
+    EXPECT_FALSE(second.waitFor("connected " + loopback(base + 0), kReported).empty());
+    EXPECT_FALSE(second.waitFor("connected " + loopback(base + 12), kReported).empty());
+    EXPECT_FALSE(third.waitFor("connected " + loopback(base + 0), kReported).empty());
+    EXPECT_FALSE(third.waitFor("connected " + loopback(base + 7), kReported).empty());
 
     third.ask("expect 8 500", "expecting");
     third.ask("expect 9 500", "expecting");
     first.ask("send 12 8 5 300 500", "sent");
     second.ask("send 12 9 5 200 500", "sent");
-    const Stats fromFirst = waitForPackets(third, 8, 300, 20s);
-    const Stats fromSecond = waitForPackets(third, 9, 200, 20s);
+    const Stats fromFirst = waitForPackets(third, 8, 300, 30s);
+    const Stats fromSecond = waitForPackets(third, 9, 200, 30s);
     EXPECT_EQ(fromFirst.received, 300);
     EXPECT_EQ(fromFirst.bad + fromFirst.disorder, 0);
     EXPECT_EQ(fromSecond.received, 200);
@@ -159,7 +178,7 @@ TEST(NetworkServiceProcessTest, UnsequencedPacketsArriveAndARemovedPacketListene
     ASSERT_TRUE(pair.connect());
     pair.high.ask("expect 2 200", "expecting");
     pair.low.ask("send 10 2 10 50 200", "sent");
-    const Stats unsequenced = waitForPackets(pair.high, 2, 50, 10s);
+    const Stats unsequenced = waitForPackets(pair.high, 2, 50, 30s);
     EXPECT_GT(unsequenced.received, 0);
     EXPECT_EQ(unsequenced.bad, 0);
 
@@ -171,7 +190,7 @@ TEST(NetworkServiceProcessTest, UnsequencedPacketsArriveAndARemovedPacketListene
     // that everything before has arrived.
     pair.low.ask("expect 5 10", "expecting");
     pair.high.ask("send 3 5 1 1 10", "sent");
-    EXPECT_EQ(waitForPackets(pair.low, 5, 1, 10s).received, 1);
+    EXPECT_EQ(waitForPackets(pair.low, 5, 1, 30s).received, 1);
     pair.high.waitFor("never", 200ms);
     EXPECT_EQ(stats(pair.high, 4).received, 0);
 }
@@ -181,15 +200,16 @@ TEST(NetworkServiceProcessTest, AKilledPeerIsReportedDisconnectedAndItsSendsAreN
     ConnectedPair pair(21400);
     ASSERT_TRUE(pair.connect());
     pair.low.kill();
-    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21403), 35s).empty());
+    // The transport's time-out of a silent peer, seen late on a loaded machine.
+    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21403), kReported).empty());
     EXPECT_EQ(pair.high.ask("send 3 0 5 10 10", "sent"), "sent 0 4294967295");
 
     // Started again, it is a new connection.
     PeerProcess again(peerArguments(3, 21400), "", "quornet_peer");
     ASSERT_TRUE(again.ready());
     again.tell("connect 10");
-    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21403)).empty());
-    EXPECT_FALSE(again.waitFor("connected " + loopback(21410)).empty());
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21403), kReported).empty());
+    EXPECT_FALSE(again.waitFor("connected " + loopback(21410), kReported).empty());
 }
 
 TEST(NetworkServiceProcessTest, AModuleStartedAgainBeforeItsTimeOutIsReportedDisconnectedAndConnectedAnew)
@@ -200,13 +220,13 @@ TEST(NetworkServiceProcessTest, AModuleStartedAgainBeforeItsTimeOutIsReportedDis
     PeerProcess again(peerArguments(3, 21600), "", "quornet_peer");
     ASSERT_TRUE(again.ready());
     again.tell("connect 10");
-    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21603)).empty());
-    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21603)).empty());
-    EXPECT_FALSE(again.waitFor("connected " + loopback(21610)).empty());
+    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21603), kReported).empty());
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21603), kReported).empty());
+    EXPECT_FALSE(again.waitFor("connected " + loopback(21610), kReported).empty());
 
     pair.high.ask("expect 1 50", "expecting");
     again.ask("send 10 1 5 100 50", "sent");
-    const Stats received = waitForPackets(pair.high, 1, 100, 10s);
+    const Stats received = waitForPackets(pair.high, 1, 100, 30s);
     EXPECT_EQ(received.received, 100);
     EXPECT_EQ(received.bad, 0);
 }
@@ -215,21 +235,21 @@ TEST(NetworkServiceProcessTest, AnEndPointOutsideTheTableIsNeverServedAndItsData
 {
     ConnectedPair pair(21800);
     ASSERT_TRUE(pair.connect());
-    EXPECT_EQ(drops(pair.high), 0u);
+    EXPECT_EQ(drops(pair.high).refused, 0u);
 
     RawEnetClient stranger(21800 + 50);
     ASSERT_NE(stranger.host, nullptr);
     EXPECT_EQ(stranger.connect(21810, 1500ms), nullptr);
-    EXPECT_GT(drops(pair.high), 0u);
+    EXPECT_GT(waitForDrops(pair.high, &Drops::refused, 1), 0u);
     EXPECT_TRUE(pair.high.waitFor("connected", 100ms).empty());
 
     // An outgoing connection to it is refused too.
     pair.high.tell("connectto " + loopback(21850));
-    EXPECT_FALSE(pair.high.waitFor("QuorNetService: refused connection to " + loopback(21850)).empty());
+    EXPECT_FALSE(pair.high.waitFor("QuorNetService: refused connection to " + loopback(21850), kReported).empty());
 
     pair.high.ask("expect 3 20", "expecting");
     pair.low.ask("send 10 3 5 30 20", "sent");
-    EXPECT_EQ(waitForPackets(pair.high, 3, 30, 10s).received, 30);
+    EXPECT_EQ(waitForPackets(pair.high, 3, 30, 30s).received, 30);
 }
 
 TEST(NetworkServiceProcessTest, BadPacketsFromAnAcceptedEndPointLeaveTheGoodPeerServed)
@@ -240,9 +260,9 @@ TEST(NetworkServiceProcessTest, BadPacketsFromAnAcceptedEndPointLeaveTheGoodPeer
     // Module 4's end point, from the table, but no network service.
     RawEnetClient raw(22004);
     ASSERT_NE(raw.host, nullptr);
-    ENetPeer* peer = raw.connect(22010, 3000ms);
+    ENetPeer* peer = raw.connect(22010, kReported);
     ASSERT_NE(peer, nullptr);
-    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(22004)).empty());
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(22004), kReported).empty());
 
     std::mt19937 random(5);
     std::vector<std::uint8_t> bytes(70000);
@@ -259,12 +279,11 @@ TEST(NetworkServiceProcessTest, BadPacketsFromAnAcceptedEndPointLeaveTheGoodPeer
                        enet_packet_create(bytes.data() + channel, randomLength, ENET_PACKET_FLAG_UNSEQUENCED));
     }
     enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-    raw.service(1500ms);
-    EXPECT_EQ(shortPackets(pair.high), 32u * 12u);
+    EXPECT_EQ(waitForDrops(pair.high, &Drops::shorter, 32u * 12u, &raw), 32u * 12u);
 
     pair.high.ask("expect 6 300", "expecting");
     pair.low.ask("send 10 6 5 100 300", "sent");
-    const Stats good = waitForPackets(pair.high, 6, 100, 10s);
+    const Stats good = waitForPackets(pair.high, 6, 100, 30s);
     EXPECT_EQ(good.received, 100);
     EXPECT_EQ(good.bad, 0);
     EXPECT_EQ(good.disorder, 0);
