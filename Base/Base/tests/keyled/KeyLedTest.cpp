@@ -34,6 +34,7 @@
 #include "can/PanelSupport.h"
 #include "process/KeepingMailServer.h"
 #include "keys/KeyProcessTestSupport.h"
+#include "process/OwnProcess.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -187,55 +188,58 @@ TEST_F(KeyLedTest, DecoderLedsAreWrittenAndBlinkThroughTheirItems)
     EXPECT_EQ(KeyLedBase::kOn, leds.getLedState(1, 160, 5));
 }
 
-// The facade's driver lives to the end of the program, and so do its panel
-// map, key map and database, the program's.
+// The facade's driver lives to the end of its process, and so do its panel
+// map, key map and database, the program's: the checks run in a process of
+// their own.
 TEST(KeyLedFacadeTest, TheFacadeCreatesItsDriverOnceAndRefusesBadTypes)
 {
-    keytest::KeyModuleInfo& info = *new keytest::KeyModuleInfo("LedNet");
-    (void)info;
-    LedDataBase& db = *new LedDataBase();
-    GlobalDataBaseFactory::instance()->setDataBase(db.get());
-    LedPanels& panels = *new LedPanels();
-    panels.initialise();
-    LedKeyMap& keys = *new LedKeyMap();
-    EXPECT_THROW(IKeyLed::setKeyLedType(-1), zel::assert::AssertGreaterFailure<std::int32_t>);
-    EXPECT_THROW(IKeyLed::setKeyLedType(3), zel::assert::AssertLessFailure<std::int32_t>);
-    EXPECT_EQ(IKeyLed::kKeyLedT2, IKeyLed::getKeyLedType());
-    IKeyLed first;
-    first.setKeyMap(&keys);
-    first.bindLedItem(0, kCentralLeds, 161);
-    IKeyLed second;
-    second.ledOn(40);
-    EXPECT_TRUE(db.led(kCentralLeds, 5)) << "one driver, set up by the first facade";
-    second.panelLedOff(40, 0);
-    EXPECT_FALSE(db.led(kCentralLeds, 5));
-    EXPECT_FALSE(second.setText(u"AB", 0, 0, 0, 0)) << "decoder panels have no text";
+    basetest::expectChecksPassInOwnProcess([&] {
+        keytest::KeyModuleInfo& info = *new keytest::KeyModuleInfo("LedNet");
+        (void)info;
+        LedDataBase& db = *new LedDataBase();
+        GlobalDataBaseFactory::instance()->setDataBase(db.get());
+        LedPanels& panels = *new LedPanels();
+        panels.initialise();
+        LedKeyMap& keys = *new LedKeyMap();
+        EXPECT_THROW(IKeyLed::setKeyLedType(-1), zel::assert::AssertGreaterFailure<std::int32_t>);
+        EXPECT_THROW(IKeyLed::setKeyLedType(3), zel::assert::AssertLessFailure<std::int32_t>);
+        EXPECT_EQ(IKeyLed::kKeyLedT2, IKeyLed::getKeyLedType());
+        IKeyLed first;
+        first.setKeyMap(&keys);
+        first.bindLedItem(0, kCentralLeds, 161);
+        IKeyLed second;
+        second.ledOn(40);
+        EXPECT_TRUE(db.led(kCentralLeds, 5)) << "one driver, set up by the first facade";
+        second.panelLedOff(40, 0);
+        EXPECT_FALSE(db.led(kCentralLeds, 5));
+        EXPECT_FALSE(second.setText(u"AB", 0, 0, 0, 0)) << "decoder panels have no text";
 
-    // Once the key-LED process is set, it hears of every LED switched on or
-    // off; unset (-3), as at start, it hears nothing.
-    EXPECT_EQ(IKeyLed::kNoKeyLedProcess, IKeyLed::getKeyLedProcess().getProcessId());
-    OSH_Mailbox box = nullptr;
-    OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "KeyLedListener");
-    const ProcessIdent listener(proctest::localId(62), 0, currentModuleIndex());
-    MailServer::instance()->registerProcess(listener, box);
-    second.ledOn(40);
-    IKeyLed::setKeyLedProcess(listener);
-    second.ledOff(40);
-    EXPECT_FALSE(db.led(kCentralLeds, 5)) << "the drivers are switched as before";
-    second.ledOn(41);
-    second.setLed(42, 1);
-    second.panelLedOn(43, 0);
-    IKeyLed::setKeyLedProcess(ProcessIdent(IKeyLed::kNoKeyLedProcess));
-    second.ledOff(44);
-    std::vector<std::string> mails;
-    ZelMail mail;
-    while (OSH_tryReceiveMail(box, mail.data())) {
-        KeyLedMail led;
-        led.fromMail(mail);
-        mails.push_back(std::to_string(mail.getMsgId()) + " " + std::to_string(led.getCode()) + " " +
-                        std::to_string(led.getCommand()) + " " + std::to_string(led.getPanel()));
-    }
-    EXPECT_EQ((std::vector<std::string>{"-148 40 3 -2", "-148 41 4 -2"}), mails);
+        // Once the key-LED process is set, it hears of every LED switched on or
+        // off; unset (-3), as at start, it hears nothing.
+        EXPECT_EQ(IKeyLed::kNoKeyLedProcess, IKeyLed::getKeyLedProcess().getProcessId());
+        OSH_Mailbox box = nullptr;
+        OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "KeyLedListener");
+        const ProcessIdent listener(proctest::localId(62), 0, currentModuleIndex());
+        MailServer::instance()->registerProcess(listener, box);
+        second.ledOn(40);
+        IKeyLed::setKeyLedProcess(listener);
+        second.ledOff(40);
+        EXPECT_FALSE(db.led(kCentralLeds, 5)) << "the drivers are switched as before";
+        second.ledOn(41);
+        second.setLed(42, 1);
+        second.panelLedOn(43, 0);
+        IKeyLed::setKeyLedProcess(ProcessIdent(IKeyLed::kNoKeyLedProcess));
+        second.ledOff(44);
+        std::vector<std::string> mails;
+        ZelMail mail;
+        while (OSH_tryReceiveMail(box, mail.data())) {
+            KeyLedMail led;
+            led.fromMail(mail);
+            mails.push_back(std::to_string(mail.getMsgId()) + " " + std::to_string(led.getCode()) + " " +
+                            std::to_string(led.getCommand()) + " " + std::to_string(led.getPanel()));
+        }
+        EXPECT_EQ((std::vector<std::string>{"-148 40 3 -2", "-148 41 4 -2"}), mails);
+    });
 }
 
 namespace {

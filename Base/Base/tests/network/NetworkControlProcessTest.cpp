@@ -14,6 +14,7 @@
 #include "Base/network/NetworkControlMail.h"
 #include "Base/network/NetworkControlProcess.h"
 #include "Hw/HwModulePerformance.h"
+#include "process/OwnProcess.h"
 #include "support/PrintCapture.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -221,76 +222,80 @@ protected:
 // WLAN again.
 TEST_F(NetworkControlProcessTest, CciModuleTakesItsDefaultAddressLoopbackAndWlan)
 {
-    m_interfaces.ethernet = {&m_loopback, &m_port1};
-    m_interfaces.wlan = &m_wlan;
-    setDword(-216, 0, ip(10, 0, 0, 5));
-    db().setStringUC(DataBaseIdent(-221, DataBaseIdent::kOwnUnit, 0), ZelStringUC(ZelString("RIGNET")));
-    db().setLong(DataBaseIdent(-226, DataBaseIdent::kOwnUnit, 0), 6);
+    basetest::expectChecksPassInOwnProcess([&] {
+        m_interfaces.ethernet = {&m_loopback, &m_port1};
+        m_interfaces.wlan = &m_wlan;
+        setDword(-216, 0, ip(10, 0, 0, 5));
+        db().setStringUC(DataBaseIdent(-221, DataBaseIdent::kOwnUnit, 0), ZelStringUC(ZelString("RIGNET")));
+        db().setLong(DataBaseIdent(-226, DataBaseIdent::kOwnUnit, 0), 6);
 
-    PrintCapture print;
-    NetworkControlProcess& process = start(false, true, 7);
-    ASSERT_TRUE(proctest::waitFor([&] { return m_wlan.settings().size() == 1 && m_loopback.applied.count() == 1; }));
+        PrintCapture print;
+        NetworkControlProcess& process = start(false, true, 7);
+        ASSERT_TRUE(proctest::waitFor([&] { return m_wlan.settings().size() == 1 && m_loopback.applied.count() == 1; }));
 
-    ASSERT_EQ(1u, m_port1.applied.count());
-    const NetworkInterfaceAddresses own = m_port1.applied.last();
-    EXPECT_EQ(ip(192, 168, 100, 10), own.ipAddress.getValue());
-    EXPECT_EQ(ip(255, 255, 255, 0), own.netMask.getValue());
-    EXPECT_EQ(ip(192, 168, 100, 1), own.defaultGateway.getValue());
-    EXPECT_EQ(ip(192, 168, 100, 10), dword(-202, 7));
-    EXPECT_EQ(ip(255, 255, 255, 0), dword(-203, 7));
-    EXPECT_EQ(ip(192, 168, 100, 1), dword(-204, 7));
-    EXPECT_EQ(ETH_R8168, number(-205, 7));
-    EXPECT_EQ(ip(127, 0, 0, 1), m_loopback.applied.last().ipAddress.getValue());
-    EXPECT_EQ(0u, m_loopback.applied.last().defaultGateway.getValue());
-    EXPECT_EQ(ip(10, 0, 0, 5), m_wlan.applied.last().ipAddress.getValue());
-    EXPECT_EQ(3, number(-219, 0));
-    const WlanSettings settings = m_wlan.settings().front();
-    EXPECT_STREQ("RIGNET", settings.ssid.c_str());
-    EXPECT_EQ(6, settings.channel);
-    // A single Ethernet port: slot 2 is simply not there.
-    EXPECT_FALSE(process.slots()[1].found);
-    EXPECT_FALSE(print.contains("Interface 2 found but not configured"));
+        ASSERT_EQ(1u, m_port1.applied.count());
+        const NetworkInterfaceAddresses own = m_port1.applied.last();
+        EXPECT_EQ(ip(192, 168, 100, 10), own.ipAddress.getValue());
+        EXPECT_EQ(ip(255, 255, 255, 0), own.netMask.getValue());
+        EXPECT_EQ(ip(192, 168, 100, 1), own.defaultGateway.getValue());
+        EXPECT_EQ(ip(192, 168, 100, 10), dword(-202, 7));
+        EXPECT_EQ(ip(255, 255, 255, 0), dword(-203, 7));
+        EXPECT_EQ(ip(192, 168, 100, 1), dword(-204, 7));
+        EXPECT_EQ(ETH_R8168, number(-205, 7));
+        EXPECT_EQ(ip(127, 0, 0, 1), m_loopback.applied.last().ipAddress.getValue());
+        EXPECT_EQ(0u, m_loopback.applied.last().defaultGateway.getValue());
+        EXPECT_EQ(ip(10, 0, 0, 5), m_wlan.applied.last().ipAddress.getValue());
+        EXPECT_EQ(3, number(-219, 0));
+        const WlanSettings settings = m_wlan.settings().front();
+        EXPECT_STREQ("RIGNET", settings.ssid.c_str());
+        EXPECT_EQ(6, settings.channel);
+        // A single Ethernet port: slot 2 is simply not there.
+        EXPECT_FALSE(process.slots()[1].found);
+        EXPECT_FALSE(print.contains("Interface 2 found but not configured"));
 
-    // The WLAN address follows its item; the default-table slot does not.
-    setDword(-217, 0, ip(255, 255, 0, 0));
-    EXPECT_TRUE(proctest::waitFor([&] { return m_wlan.applied.last().netMask.getValue() == ip(255, 255, 0, 0); }));
-    setDword(-203, 7, ip(255, 0, 0, 0));
+        // The WLAN address follows its item; the default-table slot does not.
+        setDword(-217, 0, ip(255, 255, 0, 0));
+        EXPECT_TRUE(proctest::waitFor([&] { return m_wlan.applied.last().netMask.getValue() == ip(255, 255, 0, 0); }));
+        setDword(-203, 7, ip(255, 0, 0, 0));
 
-    send(process, 0);
-    send(process, NetworkControlMail::kReconnectWlan);
-    ASSERT_TRUE(proctest::waitFor([&] { return m_wlan.settings().size() == 2; }));
-    EXPECT_EQ(1u, m_port1.applied.count());
+        send(process, 0);
+        send(process, NetworkControlMail::kReconnectWlan);
+        ASSERT_TRUE(proctest::waitFor([&] { return m_wlan.settings().size() == 2; }));
+        EXPECT_EQ(1u, m_port1.applied.count());
 
-    EXPECT_TRUE(proctest::waitFor([&] { return number(-206, 7) == 2 && number(-220, 0) == 4; }, 15000));
+        EXPECT_TRUE(proctest::waitFor([&] { return number(-206, 7) == 2 && number(-220, 0) == 4; }, 15000));
+    });
 }
 
 // Both interfaces from the database: their items of the own element are
 // applied and followed; the same value again applies nothing.
 TEST_F(NetworkControlProcessTest, DatabaseAddressesAreAppliedAndFollowed)
 {
-    m_interfaces.ethernet = {&m_port1, &m_loopback, &m_port2};
-    setDword(-202, 0, ip(192, 168, 1, 50));
-    setDword(-209, 0, ip(10, 1, 1, 50));
+    basetest::expectChecksPassInOwnProcess([&] {
+        m_interfaces.ethernet = {&m_port1, &m_loopback, &m_port2};
+        setDword(-202, 0, ip(192, 168, 1, 50));
+        setDword(-209, 0, ip(10, 1, 1, 50));
 
-    start(true, true, 0);
-    ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 1; }));
-    EXPECT_EQ(ip(192, 168, 1, 50), m_port1.applied.last().ipAddress.getValue());
-    EXPECT_EQ(ip(10, 1, 1, 50), m_port2.applied.last().ipAddress.getValue());
-    EXPECT_EQ(ip(255, 255, 255, 0), m_port2.applied.last().netMask.getValue());
+        start(true, true, 0);
+        ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 1; }));
+        EXPECT_EQ(ip(192, 168, 1, 50), m_port1.applied.last().ipAddress.getValue());
+        EXPECT_EQ(ip(10, 1, 1, 50), m_port2.applied.last().ipAddress.getValue());
+        EXPECT_EQ(ip(255, 255, 255, 0), m_port2.applied.last().netMask.getValue());
 
-    setDword(-210, 0, ip(255, 255, 0, 0));
-    ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 2; }));
-    EXPECT_EQ(ip(255, 255, 0, 0), m_port2.applied.last().netMask.getValue());
-    EXPECT_EQ(1u, m_port1.applied.count());
+        setDword(-210, 0, ip(255, 255, 0, 0));
+        ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 2; }));
+        EXPECT_EQ(ip(255, 255, 0, 0), m_port2.applied.last().netMask.getValue());
+        EXPECT_EQ(1u, m_port1.applied.count());
 
-    // Another module's element is not this node's.
-    setDword(-210, 1, ip(255, 0, 0, 0));
-    setDword(-210, 0, ip(255, 255, 0, 0));
-    setDword(-211, 0, ip(10, 1, 1, 1));
-    ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() >= 3; }));
-    EXPECT_EQ(3u, m_port2.applied.count());
-    EXPECT_EQ(ip(255, 255, 0, 0), m_port2.applied.last().netMask.getValue());
-    EXPECT_EQ(ip(10, 1, 1, 1), m_port2.applied.last().defaultGateway.getValue());
+        // Another module's element is not this node's.
+        setDword(-210, 1, ip(255, 0, 0, 0));
+        setDword(-210, 0, ip(255, 255, 0, 0));
+        setDword(-211, 0, ip(10, 1, 1, 1));
+        ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() >= 3; }));
+        EXPECT_EQ(3u, m_port2.applied.count());
+        EXPECT_EQ(ip(255, 255, 0, 0), m_port2.applied.last().netMask.getValue());
+        EXPECT_EQ(ip(10, 1, 1, 1), m_port2.applied.last().defaultGateway.getValue());
+    });
 }
 
 // The set-up's failed checks: a module outside the default table gets
@@ -298,16 +303,18 @@ TEST_F(NetworkControlProcessTest, DatabaseAddressesAreAppliedAndFollowed)
 // its empty configuration.
 TEST_F(NetworkControlProcessTest, UnknownModuleAndUnconfiguredInterfaceAreReported)
 {
-    m_interfaces.ethernet = {&m_port1, &m_port2};
-    PrintCapture print;
-    start(false, false, 5);
-    ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 1; }));
-    EXPECT_EQ(0u, m_port1.applied.last().ipAddress.getValue());
-    EXPECT_EQ(ip(255, 255, 255, 0), m_port1.applied.last().netMask.getValue());
-    EXPECT_EQ(0u, m_port2.applied.last().ipAddress.getValue());
-    EXPECT_EQ(0u, m_port2.applied.last().netMask.getValue());
-    EXPECT_TRUE(print.contains("Module 5 trying to set IP-address"));
-    EXPECT_TRUE(print.contains("Interface 2 found but not configured"));
+    basetest::expectChecksPassInOwnProcess([&] {
+        m_interfaces.ethernet = {&m_port1, &m_port2};
+        PrintCapture print;
+        start(false, false, 5);
+        ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 1; }));
+        EXPECT_EQ(0u, m_port1.applied.last().ipAddress.getValue());
+        EXPECT_EQ(ip(255, 255, 255, 0), m_port1.applied.last().netMask.getValue());
+        EXPECT_EQ(0u, m_port2.applied.last().ipAddress.getValue());
+        EXPECT_EQ(0u, m_port2.applied.last().netMask.getValue());
+        EXPECT_TRUE(print.contains("Module 5 trying to set IP-address"));
+        EXPECT_TRUE(print.contains("Interface 2 found but not configured"));
+    });
 }
 
 TEST(NetworkControlMailTest, CommandIsOneByteOnTheWire)

@@ -19,6 +19,7 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "process/OwnProcess.h"
 
 namespace {
 
@@ -190,87 +191,89 @@ protected:
 
 TEST_F(StarterFixture, MasterCases)
 {
-    struct Case {
-        const char* name;
-        const char* sysconf;
-        std::vector<std::pair<std::uint32_t, CanMail>> arrivals;
-        bool started;
-        std::vector<std::string> expected;
-        std::int32_t moduleErrors;
-    };
-    const std::vector<Case> cases = {
-        {"every module answers; the own display is not awaited",
-         "BOOM_1 1\nDISP_1 1\n",
-         {{300, heartbeat(0, 127)}},
-         true,
-         {"Got PreOperational Mail from App1", "Io init done in App1", "System started", "2026-05-07 08:09:10"},
-         0},
-        {"a silent display is removed",
-         "BOOM_1 1\nDISP_1 1\nDISP_2 1\n",
-         {{300, heartbeat(0, 127)}, {900, heartbeat(0, 65)}},
-         true,
-         {"Got PreOperational Mail from App1", "TIMEOUT: Not all modules sends Alive message",
-          "Removes Disp2 from SystemConfiguration", "Io init done in App1", "System started", "2026-05-07 08:09:10"},
-         1},
-        // The heartbeats of a boom module that already runs (a master
-        // started again beside it) neither count nor hold the wait open:
-        // the pre-operational one at 20 s comes after the limit.
-        {"boom 1 already running",
-         "BOOM_1 1\nDISP_1 1\n",
-         runningThenPreOperational(),
-         false,
-         {"TIMEOUT: Not all modules sends Alive message", "Disable App1 in SystemConfiguration",
-          "Configuration error: App1 is dead"},
-         1},
-        {"a pre-operational heartbeat opens the next 8 s",
-         "BOOM_1 1\nDISP_1 1\nDISP_2 1\n",
-         {{14000, heartbeat(0, 127)}, {21000, heartbeat(0, 5)}, {21900, heartbeat(11, 127)}},
-         true,
-         {"Got PreOperational Mail from App1", "Got PreOperational Mail from Disp2", "Io init done in App1",
-          "System started", "2026-05-07 08:09:10"},
-         0},
-        {"boom 1 silent",
-         "BOOM_1 1\nDISP_1 1\n",
-         {},
-         false,
-         {"TIMEOUT: Not all modules sends Alive message", "Disable App1 in SystemConfiguration",
-          "Configuration error: App1 is dead"},
-         1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Configuration::resetStartup();
-        configurations.reset();
-        PrintedText::text().clear();
-        can.frames.clear();
-        reported.clear();
-        framesAtSent.clear();
-        shell.now = 0;
-        shell.script.clear();
-        shell.write("SYSCONF.TXT", c.sysconf);
-        become(1, true);
-        for (const auto& arrival : c.arrivals) {
-            shell.arrive(arrival.first, arrival.second);
-        }
-        Configuration::setSystemPrestarted();
-        unitStatus.setAlive(makeUnitId(0), 'G');
-        EXPECT_EQ(c.started, starter->startAsMaster());
-        std::vector<std::string> seen;
-        for (const std::string& line : lines()) {
-            if (line.rfind("Configuration loaded", 0) != 0 && line.rfind("ASSERT", 0) != 0) {
-                seen.push_back(line);
+    basetest::expectChecksPassInOwnProcess([&] {
+        struct Case {
+            const char* name;
+            const char* sysconf;
+            std::vector<std::pair<std::uint32_t, CanMail>> arrivals;
+            bool started;
+            std::vector<std::string> expected;
+            std::int32_t moduleErrors;
+        };
+        const std::vector<Case> cases = {
+            {"every module answers; the own display is not awaited",
+             "BOOM_1 1\nDISP_1 1\n",
+             {{300, heartbeat(0, 127)}},
+             true,
+             {"Got PreOperational Mail from App1", "Io init done in App1", "System started", "2026-05-07 08:09:10"},
+             0},
+            {"a silent display is removed",
+             "BOOM_1 1\nDISP_1 1\nDISP_2 1\n",
+             {{300, heartbeat(0, 127)}, {900, heartbeat(0, 65)}},
+             true,
+             {"Got PreOperational Mail from App1", "TIMEOUT: Not all modules sends Alive message",
+              "Removes Disp2 from SystemConfiguration", "Io init done in App1", "System started", "2026-05-07 08:09:10"},
+             1},
+            // The heartbeats of a boom module that already runs (a master
+            // started again beside it) neither count nor hold the wait open:
+            // the pre-operational one at 20 s comes after the limit.
+            {"boom 1 already running",
+             "BOOM_1 1\nDISP_1 1\n",
+             runningThenPreOperational(),
+             false,
+             {"TIMEOUT: Not all modules sends Alive message", "Disable App1 in SystemConfiguration",
+              "Configuration error: App1 is dead"},
+             1},
+            {"a pre-operational heartbeat opens the next 8 s",
+             "BOOM_1 1\nDISP_1 1\nDISP_2 1\n",
+             {{14000, heartbeat(0, 127)}, {21000, heartbeat(0, 5)}, {21900, heartbeat(11, 127)}},
+             true,
+             {"Got PreOperational Mail from App1", "Got PreOperational Mail from Disp2", "Io init done in App1",
+              "System started", "2026-05-07 08:09:10"},
+             0},
+            {"boom 1 silent",
+             "BOOM_1 1\nDISP_1 1\n",
+             {},
+             false,
+             {"TIMEOUT: Not all modules sends Alive message", "Disable App1 in SystemConfiguration",
+              "Configuration error: App1 is dead"},
+             1},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Configuration::resetStartup();
+            configurations.reset();
+            PrintedText::text().clear();
+            can.frames.clear();
+            reported.clear();
+            framesAtSent.clear();
+            shell.now = 0;
+            shell.script.clear();
+            shell.write("SYSCONF.TXT", c.sysconf);
+            become(1, true);
+            for (const auto& arrival : c.arrivals) {
+                shell.arrive(arrival.first, arrival.second);
             }
+            Configuration::setSystemPrestarted();
+            unitStatus.setAlive(makeUnitId(0), 'G');
+            EXPECT_EQ(c.started, starter->startAsMaster());
+            std::vector<std::string> seen;
+            for (const std::string& line : lines()) {
+                if (line.rfind("Configuration loaded", 0) != 0 && line.rfind("ASSERT", 0) != 0) {
+                    seen.push_back(line);
+                }
+            }
+            EXPECT_EQ(c.expected, seen);
+            EXPECT_EQ(static_cast<std::size_t>(c.moduleErrors), reported.size());
+            // The configuration goes out in every case, one frame per
+            // configuration.
+            EXPECT_GE(can.countFrames(14), 20u);
+            // Said once, after the last of them.
+            EXPECT_EQ(std::vector<std::size_t>{can.countFrames(14)}, framesAtSent);
+            EXPECT_EQ(c.started, Configuration::isSystemStarted());
         }
-        EXPECT_EQ(c.expected, seen);
-        EXPECT_EQ(static_cast<std::size_t>(c.moduleErrors), reported.size());
-        // The configuration goes out in every case, one frame per
-        // configuration.
-        EXPECT_GE(can.countFrames(14), 20u);
-        // Said once, after the last of them.
-        EXPECT_EQ(std::vector<std::size_t>{can.countFrames(14)}, framesAtSent);
-        EXPECT_EQ(c.started, Configuration::isSystemStarted());
-    }
-    EXPECT_EQ(-1, configurations->system->getItem(SystemConfiguration::BOOM_1).value);
+        EXPECT_EQ(-1, configurations->system->getItem(SystemConfiguration::BOOM_1).value);
+    });
 }
 
 // The frames of a master over the same configurations, as it sends them
@@ -290,38 +293,42 @@ std::vector<CanMail> configurationFrames(BaseConfigurationSet& set, RecordingAcc
 
 TEST_F(StarterFixture, SlaveLoadsWithFramesEvery29SecondsAndStartsOnItsNmtCommand)
 {
-    become(0, false);
-    const std::vector<CanMail> frames = configurationFrames(*configurations, can);
-    std::uint32_t at = 0;
-    for (const CanMail& frame : frames) {
-        at += 29000;
-        shell.arrive(at, frame);
-    }
-    shell.arrive(at + 10, nmtStart(5));
-    shell.arrive(at + 20, nmtStart(0));
-    EXPECT_TRUE(starter->startAsSlave());
-    const std::vector<std::string> seen = lines();
-    // The set is complete before the last frames (the later parts of
-    // string configurations that loaded already); the NMT start for node 5
-    // is passed over.
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ("Configuration loaded with CfgId = 183 ", seen.front());
-    EXPECT_EQ("System start command received", seen[seen.size() - 2]);
-    EXPECT_EQ("System started", seen.back());
-    EXPECT_TRUE(Configuration::isSystemStarted());
-    EXPECT_EQ(at + 20, shell.now);
+    basetest::expectChecksPassInOwnProcess([&] {
+        become(0, false);
+        const std::vector<CanMail> frames = configurationFrames(*configurations, can);
+        std::uint32_t at = 0;
+        for (const CanMail& frame : frames) {
+            at += 29000;
+            shell.arrive(at, frame);
+        }
+        shell.arrive(at + 10, nmtStart(5));
+        shell.arrive(at + 20, nmtStart(0));
+        EXPECT_TRUE(starter->startAsSlave());
+        const std::vector<std::string> seen = lines();
+        // The set is complete before the last frames (the later parts of
+        // string configurations that loaded already); the NMT start for node 5
+        // is passed over.
+        ASSERT_GE(seen.size(), 3u);
+        EXPECT_EQ("Configuration loaded with CfgId = 183 ", seen.front());
+        EXPECT_EQ("System start command received", seen[seen.size() - 2]);
+        EXPECT_EQ("System started", seen.back());
+        EXPECT_TRUE(Configuration::isSystemStarted());
+        EXPECT_EQ(at + 20, shell.now);
+    });
 }
 
 TEST_F(StarterFixture, SlaveStopsAfterAThirtySecondGap)
 {
-    become(0, false);
-    const std::vector<CanMail> frames = configurationFrames(*configurations, can);
-    shell.arrive(29000, frames[0]);
-    shell.arrive(29000 + 30001, frames[1]);
-    EXPECT_FALSE(starter->startAsSlave());
-    EXPECT_EQ((std::vector<std::string>{"Configuration loaded with CfgId = 183 ", "TIMEOUT: No configuration loaded"}),
-              lines());
-    EXPECT_TRUE(configurations->controller->isLoadFailed());
+    basetest::expectChecksPassInOwnProcess([&] {
+        become(0, false);
+        const std::vector<CanMail> frames = configurationFrames(*configurations, can);
+        shell.arrive(29000, frames[0]);
+        shell.arrive(29000 + 30001, frames[1]);
+        EXPECT_FALSE(starter->startAsSlave());
+        EXPECT_EQ((std::vector<std::string>{"Configuration loaded with CfgId = 183 ", "TIMEOUT: No configuration loaded"}),
+                  lines());
+        EXPECT_TRUE(configurations->controller->isLoadFailed());
+    });
 }
 
 std::vector<std::string> starterLines(const std::string& text)
@@ -377,30 +384,34 @@ protected:
 
 TEST_F(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
 {
-    g_starterSeconds = 10.0;
-    starter->superviseOnce();
-    starter->superviseOnce();
-    watched.setAlive(makeUnitId(0), 5);
-    starter->superviseOnce();
-    EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
-              starterLines(PrintedText::text()));
+    basetest::expectChecksPassInOwnProcess([&] {
+        g_starterSeconds = 10.0;
+        starter->superviseOnce();
+        starter->superviseOnce();
+        watched.setAlive(makeUnitId(0), 5);
+        starter->superviseOnce();
+        EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
+                  starterLines(PrintedText::text()));
+    });
 }
 
 TEST_F(StarterSupervisionTest, APendingDataDiskErrorIsReportedOnceUntilItClears)
 {
-    const Report diskError{-99937, moduleInfo.getModuleNumber()};
-    struct Cycle {
-        std::int32_t pending;
-        std::vector<Report> reports;
-    };
-    const Cycle cycles[] = {{0, {}}, {1, {diskError}}, {1, {diskError}}, {1, {diskError}},
-                            {0, {diskError}}, {1, {diskError, diskError}}};
-    int cycle = 0;
-    for (const Cycle& c : cycles) {
-        shell.dataDiskError = c.pending;
-        starter->superviseOnce();
-        EXPECT_EQ(c.reports, reported) << "cycle " << cycle++;
-    }
+    basetest::expectChecksPassInOwnProcess([&] {
+        const Report diskError{-99937, moduleInfo.getModuleNumber()};
+        struct Cycle {
+            std::int32_t pending;
+            std::vector<Report> reports;
+        };
+        const Cycle cycles[] = {{0, {}}, {1, {diskError}}, {1, {diskError}}, {1, {diskError}},
+                                {0, {diskError}}, {1, {diskError, diskError}}};
+        int cycle = 0;
+        for (const Cycle& c : cycles) {
+            shell.dataDiskError = c.pending;
+            starter->superviseOnce();
+            EXPECT_EQ(c.reports, reported) << "cycle " << cycle++;
+        }
+    });
 }
 
 // What a supervising starter works with: the system configuration over the

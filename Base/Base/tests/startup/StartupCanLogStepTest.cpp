@@ -2,7 +2,7 @@
 // NV-RAM file with its reserved device lies there): with the CAN log's
 // "Enabled" the CAN log process over both nets is made, by default nothing.
 // The factory, the process and the NV-RAM live to the end of the process,
-// so each setting runs in a suite of its own.
+// so each setting runs in a process of its own.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "process/OwnProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -45,21 +46,25 @@ struct CanLogStepProgram {
 
 TEST(StartupCanLogStepTest, TheEnabledCanLogHasItsProcess)
 {
-    static CanLogStepProgram program;
-    ASSERT_NE(0, NvRam::getReservedSize());
-    StartupSettings::instance()->canLog().setProperty("Enabled", true);
-    program.init->createCanLog();
+    basetest::expectChecksPassInOwnProcess([&] {
+        static CanLogStepProgram program;
+        ASSERT_NE(0, NvRam::getReservedSize());
+        StartupSettings::instance()->canLog().setProperty("Enabled", true);
+        program.init->createCanLog();
 
-    zel::can::CANLogProcess* process = zel::can::CanLogFactory::instance()->getProcess();
-    ASSERT_NE(process, nullptr);
-    EXPECT_TRUE(MailServer::instance()->isRegistered(process->getProcessIdent()));
+        zel::can::CANLogProcess* process = zel::can::CanLogFactory::instance()->getProcess();
+        ASSERT_NE(process, nullptr);
+        EXPECT_TRUE(MailServer::instance()->isRegistered(process->getProcessIdent()));
+    });
 }
 
 TEST(StartupCanLogOffTest, ByDefaultThereIsNoCanLog)
 {
-    static CanLogStepProgram program;
-    program.init->createCanLog();
-    EXPECT_EQ(zel::can::CanLogFactory::instance()->getProcess(), nullptr);
+    basetest::expectChecksPassInOwnProcess([&] {
+        static CanLogStepProgram program;
+        program.init->createCanLog();
+        EXPECT_EQ(zel::can::CanLogFactory::instance()->getProcess(), nullptr);
+    });
 }
 
 } // namespace

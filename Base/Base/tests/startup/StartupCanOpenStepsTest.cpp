@@ -24,6 +24,7 @@
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "canopen/SdoTestDataBase.h"
+#include "process/OwnProcess.h"
 
 namespace {
 
@@ -52,59 +53,61 @@ std::vector<std::int32_t> sortedSubscriptions(sdotest::TestDataBase& database)
 
 TEST(StartupCanOpenStepsTest, TheProxyAndTheMutexProviderComeBeforeTheSdoFileObjects)
 {
-    OSH_setQuiet(true);
-    OSH_init("CanOpenStepsTest", true);
-    static CanOpenStepsModuleInfo module;
-    ModuleInfoProvider::instance()->setModuleInfo(&module);
-    static BaseProcessMap processes;
-    static sdotest::TestDataBase database;
-    database.addBridgeItems();
-    GlobalDataBaseFactory::instance()->setDataBase(&database);
-    static CanOpenStepsInit init;
+    basetest::expectChecksPassInOwnProcess([&] {
+        OSH_setQuiet(true);
+        OSH_init("CanOpenStepsTest", true);
+        static CanOpenStepsModuleInfo module;
+        ModuleInfoProvider::instance()->setModuleInfo(&module);
+        static BaseProcessMap processes;
+        static sdotest::TestDataBase database;
+        database.addBridgeItems();
+        GlobalDataBaseFactory::instance()->setDataBase(&database);
+        static CanOpenStepsInit init;
 
-    ASSERT_EQ(nullptr, getCanOpenProxy());
-    init.setUpCanOpenAccess();
-    EXPECT_EQ(static_cast<ICanOpenProxy*>(CanOpenProxyProcess::instance()), getCanOpenProxy());
-    EXPECT_EQ(ProcessMap::instance()->getLocalProcessId(CanOpenProxyProcess::kLogicalNumber),
-              CanOpenProxyProcess::instance()->getProcessIdent().getProcessId());
-    EXPECT_EQ(static_cast<ISDOMutexProvider*>(SDORemoteMutexProvider::instance()), getSdoMutexProvider());
-    try {
+        ASSERT_EQ(nullptr, getCanOpenProxy());
         init.setUpCanOpenAccess();
-        ADD_FAILURE() << "a second installation of the SDO mutex provider was accepted";
-    } catch (const zel::exception::IllegalStateException& failure) {
-        EXPECT_EQ("The SDO Mutex Provider is already defined", failure.getText());
-    }
+        EXPECT_EQ(static_cast<ICanOpenProxy*>(CanOpenProxyProcess::instance()), getCanOpenProxy());
+        EXPECT_EQ(ProcessMap::instance()->getLocalProcessId(CanOpenProxyProcess::kLogicalNumber),
+                  CanOpenProxyProcess::instance()->getProcessIdent().getProcessId());
+        EXPECT_EQ(static_cast<ISDOMutexProvider*>(SDORemoteMutexProvider::instance()), getSdoMutexProvider());
+        try {
+            init.setUpCanOpenAccess();
+            ADD_FAILURE() << "a second installation of the SDO mutex provider was accepted";
+        } catch (const zel::exception::IllegalStateException& failure) {
+            EXPECT_EQ("The SDO Mutex Provider is already defined", failure.getText());
+        }
 
-    init.registerSdoFileObjects();
-    CanOpenSDOFactory& sdo = *CanOpenSDOFactory::instance();
-    EXPECT_NE(nullptr, sdo.getServerTask(0));
-    EXPECT_NE(nullptr, sdo.getFileServer(0));
-    EXPECT_EQ(nullptr, sdo.getServerTask(1));
-    ASSERT_NE(nullptr, sdo.getClientProcess());
+        init.registerSdoFileObjects();
+        CanOpenSDOFactory& sdo = *CanOpenSDOFactory::instance();
+        EXPECT_NE(nullptr, sdo.getServerTask(0));
+        EXPECT_NE(nullptr, sdo.getFileServer(0));
+        EXPECT_EQ(nullptr, sdo.getServerTask(1));
+        ASSERT_NE(nullptr, sdo.getClientProcess());
 
-    // The client process runs: it builds the dictionary's maps and
-    // subscribes to the items of the six entries.
-    const std::vector<std::int32_t> keys{-110082, -110080, -110078, -110076, -110073, -110071};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (sortedSubscriptions(database) != keys && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(keys, sortedSubscriptions(database));
+        // The client process runs: it builds the dictionary's maps and
+        // subscribes to the items of the six entries.
+        const std::vector<std::int32_t> keys{-110082, -110080, -110078, -110076, -110073, -110071};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (sortedSubscriptions(database) != keys && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(keys, sortedSubscriptions(database));
 
-    CanOpenClientDictionaryItem entry;
-    ASSERT_TRUE(sdo.getClientDictionary().findDownloadEntry(-110073, entry));
-    EXPECT_EQ(1, entry.getNet());
-    EXPECT_EQ(0x2010, entry.getIndex());
-    EXPECT_EQ(0, entry.getSubIndex());
-    EXPECT_EQ(-110070, entry.getModuleItemId());
-    EXPECT_EQ(-110074, entry.getControlItemId());
-    EXPECT_EQ(static_cast<std::uint32_t>(kSdoBlock), entry.getTransferType());
-    EXPECT_TRUE(entry.isSizeIndicated());
-    EXPECT_TRUE(entry.isUseCrc());
-    ASSERT_TRUE(sdo.getClientDictionary().findUploadEntry(-110080, entry));
-    EXPECT_EQ(0, entry.getNet());
-    EXPECT_EQ(2, entry.getSubIndex());
-    EXPECT_EQ(-110079, entry.getDataItemId());
+        CanOpenClientDictionaryItem entry;
+        ASSERT_TRUE(sdo.getClientDictionary().findDownloadEntry(-110073, entry));
+        EXPECT_EQ(1, entry.getNet());
+        EXPECT_EQ(0x2010, entry.getIndex());
+        EXPECT_EQ(0, entry.getSubIndex());
+        EXPECT_EQ(-110070, entry.getModuleItemId());
+        EXPECT_EQ(-110074, entry.getControlItemId());
+        EXPECT_EQ(static_cast<std::uint32_t>(kSdoBlock), entry.getTransferType());
+        EXPECT_TRUE(entry.isSizeIndicated());
+        EXPECT_TRUE(entry.isUseCrc());
+        ASSERT_TRUE(sdo.getClientDictionary().findUploadEntry(-110080, entry));
+        EXPECT_EQ(0, entry.getNet());
+        EXPECT_EQ(2, entry.getSubIndex());
+        EXPECT_EQ(-110079, entry.getDataItemId());
+    });
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "IoFbd/service/GlobalFunctionBlockDiagramService.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "process/OwnProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -23,23 +24,25 @@ public:
 
 TEST(StartupDbStartedStepTest, TheFunctionBlockDiagramServiceRunsAsItsProcess)
 {
-    TempFolder folder;
-    std::filesystem::current_path(folder.path());
-    OSH_setQuiet(true);
-    OSH_init("DbStartedStepTest", true);
-    static BaseProcessMap processes;
-    // The services keep using the start-up's module information to the end
-    // of the process.
-    static DbStartedStepInit* init = new DbStartedStepInit();
-    init->startLogServices();
-    init->onDbStarted();
+    basetest::expectChecksPassInOwnProcess([&] {
+        TempFolder folder;
+        std::filesystem::current_path(folder.path());
+        OSH_setQuiet(true);
+        OSH_init("DbStartedStepTest", true);
+        static BaseProcessMap processes;
+        // The services keep using the start-up's module information to the end
+        // of the process.
+        static DbStartedStepInit* init = new DbStartedStepInit();
+        init->startLogServices();
+        init->onDbStarted();
 
-    zel::iofbd::GlobalFunctionBlockDiagramService* service = zel::iofbd::GlobalFunctionBlockDiagramService::instance();
-    ASSERT_NE(nullptr, service);
-    EXPECT_TRUE(MailServer::instance()->isRegistered(ProcessIdent(-119)));
-    EXPECT_THROW(zel::iofbd::GlobalFunctionBlockDiagramService::setProcessIdent(ProcessIdent(-119)),
-                 zel::assert::AssertNullFailure)
-        << "the identity is set once";
+        zel::iofbd::GlobalFunctionBlockDiagramService* service = zel::iofbd::GlobalFunctionBlockDiagramService::instance();
+        ASSERT_NE(nullptr, service);
+        EXPECT_TRUE(MailServer::instance()->isRegistered(ProcessIdent(-119)));
+        EXPECT_THROW(zel::iofbd::GlobalFunctionBlockDiagramService::setProcessIdent(ProcessIdent(-119)),
+                     zel::assert::AssertNullFailure)
+            << "the identity is set once";
+    });
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "config/ConfigTestSupport.h"
+#include "process/OwnProcess.h"
 
 namespace {
 
@@ -131,70 +132,82 @@ protected:
 
 TEST_F(StartupFrameworkTest, ExecuteCallsTheOperationsInOrder)
 {
-    RecordingInit init(shell);
-    init.execute();
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5, 7, 9, 11, 13, 15, 17}), init.slots);
+    basetest::expectChecksPassInOwnProcess([&] {
+        RecordingInit init(shell);
+        init.execute();
+        EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5, 7, 9, 11, 13, 15, 17}), init.slots);
+    });
 }
 
 TEST_F(StartupFrameworkTest, AnExceptionEndsTheStartWithItsText)
 {
-    RecordingInit init(shell);
-    init.throwText = "no tables";
-    EXPECT_THROW(init.execute(), std::runtime_error);
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5}), init.slots);
-    EXPECT_EQ((std::vector<std::string>{"Uncaught exception in main thread:", "no tables"}), lines());
+    basetest::expectChecksPassInOwnProcess([&] {
+        RecordingInit init(shell);
+        init.throwText = "no tables";
+        EXPECT_THROW(init.execute(), std::runtime_error);
+        EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5}), init.slots);
+        EXPECT_EQ((std::vector<std::string>{"Uncaught exception in main thread:", "no tables"}), lines());
+    });
 }
 
 TEST_F(StartupFrameworkTest, AnyOtherExceptionIsUnknown)
 {
-    RecordingInit init(shell);
-    init.throwOther = true;
-    EXPECT_THROW(init.execute(), int);
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5}), init.slots);
-    EXPECT_EQ((std::vector<std::string>{"Unknown exception in main thread"}), lines());
+    basetest::expectChecksPassInOwnProcess([&] {
+        RecordingInit init(shell);
+        init.throwOther = true;
+        EXPECT_THROW(init.execute(), int);
+        EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5}), init.slots);
+        EXPECT_EQ((std::vector<std::string>{"Unknown exception in main thread"}), lines());
+    });
 }
 
 TEST_F(StartupFrameworkTest, RunWithoutAnIoProcessDoesNotWait)
 {
-    Configuration::setSystemStarted();
-    RunInit init(shell);
-    init.run(ProcessIdent());
-    EXPECT_EQ((std::vector<std::string>{"System prestarted"}), lines());
-    EXPECT_TRUE(Configuration::isSystemPrestarted());
-    EXPECT_EQ(1, shell.starts);
-    EXPECT_EQ((std::vector<int>{16}), init.slots);
+    basetest::expectChecksPassInOwnProcess([&] {
+        Configuration::setSystemStarted();
+        RunInit init(shell);
+        init.run(ProcessIdent());
+        EXPECT_EQ((std::vector<std::string>{"System prestarted"}), lines());
+        EXPECT_TRUE(Configuration::isSystemPrestarted());
+        EXPECT_EQ(1, shell.starts);
+        EXPECT_EQ((std::vector<int>{16}), init.slots);
+    });
 }
 
 TEST_F(StartupFrameworkTest, RunCountsThePollsOfTheIoInitialisationAndTraces)
 {
-    RunInit init(shell);
-    ProcessMap::instance()->add(ProcessMapEntry(BaseInit::kIoProcessId, 0, "IO_Process_A"));
-    IoProcess io;
-    Configuration::setSystemStarted();
-    shell.ioReadyAt = 250;
-    init.setStartupTrace(true);
-    init.run(ProcessIdent());
-    EXPECT_EQ((std::vector<std::string>{"BaseInit::run: .......................entry", "Wait for io init 3",
-                                        "System prestarted", "BaseInit::run: .......................OSH_start",
-                                        "BaseInit::run: .......................onExitRun",
-                                        "BaseInit::run: .......................exit"}),
-              lines());
+    basetest::expectChecksPassInOwnProcess([&] {
+        RunInit init(shell);
+        ProcessMap::instance()->add(ProcessMapEntry(BaseInit::kIoProcessId, 0, "IO_Process_A"));
+        IoProcess io;
+        Configuration::setSystemStarted();
+        shell.ioReadyAt = 250;
+        init.setStartupTrace(true);
+        init.run(ProcessIdent());
+        EXPECT_EQ((std::vector<std::string>{"BaseInit::run: .......................entry", "Wait for io init 3",
+                                            "System prestarted", "BaseInit::run: .......................OSH_start",
+                                            "BaseInit::run: .......................onExitRun",
+                                            "BaseInit::run: .......................exit"}),
+                  lines());
+    });
 }
 
 TEST_F(StartupFrameworkTest, DisplayAndCciItemsAreModuleLocal)
 {
-    RecordingInit init(shell);
-    DataBaseTable& table = *DataBaseTable::instance();
-    const struct {
-        std::int32_t id;
-        std::int32_t storagePlace;
-        bool local;
-    } rows[] = {{-990001, 1, true}, {-990006, 6, true}, {-990000, 0, false}, {-990007, 7, false}};
-    for (const auto& row : rows) {
-        table.addItem(DataBaseTableItem(row.id, "DBI_STARTUP_TEST", 0, 1, row.storagePlace, 1, 0.0, 0.0, 1.0, 0,
-                                        nullptr, -1));
-        EXPECT_EQ(row.local, table.isModuleLocalItem(DataBaseIdent(row.id, 2, 0))) << row.storagePlace;
-    }
+    basetest::expectChecksPassInOwnProcess([&] {
+        RecordingInit init(shell);
+        DataBaseTable& table = *DataBaseTable::instance();
+        const struct {
+            std::int32_t id;
+            std::int32_t storagePlace;
+            bool local;
+        } rows[] = {{-990001, 1, true}, {-990006, 6, true}, {-990000, 0, false}, {-990007, 7, false}};
+        for (const auto& row : rows) {
+            table.addItem(DataBaseTableItem(row.id, "DBI_STARTUP_TEST", 0, 1, row.storagePlace, 1, 0.0, 0.0, 1.0, 0,
+                                            nullptr, -1));
+            EXPECT_EQ(row.local, table.isModuleLocalItem(DataBaseIdent(row.id, 2, 0))) << row.storagePlace;
+        }
+    });
 }
 
 // A system configuration whose entries a test sets directly.
@@ -209,31 +222,33 @@ class StartupReportingTest : public StartupFrameworkTest {};
 
 TEST_F(StartupReportingTest, RunRoutesReportsToTheDisplaysAndTheCciOfTheSystemConfiguration)
 {
-    constexpr std::int32_t kEvAssert = -99964;
-    zel::eventreport::setEventMapCapacity(700);
-    zel::eventreport::buildBaseEventCatalog();
-    ProcessMap::instance()->add(ProcessMapEntry(-4, 1, "GuiProcess_D"));
-    ProcessMap::instance()->add(ProcessMapEntry(-47, 6, "TyxAlarmProcess_C"));
-    OSH_Mailbox others = nullptr;
-    OSH_createMailbox(&others, ZelMail::getMailSize(), 16, "StartupReportingTest");
-    MailServer::instance()->setRemoteMailbox(others);
-    StartupSystemConfiguration system;
-    system.set(SystemConfiguration::DISP_2, 1);
-    system.set(SystemConfiguration::CCI_1, 1);
+    basetest::expectChecksPassInOwnProcess([&] {
+        constexpr std::int32_t kEvAssert = -99964;
+        zel::eventreport::setEventMapCapacity(700);
+        zel::eventreport::buildBaseEventCatalog();
+        ProcessMap::instance()->add(ProcessMapEntry(-4, 1, "GuiProcess_D"));
+        ProcessMap::instance()->add(ProcessMapEntry(-47, 6, "TyxAlarmProcess_C"));
+        OSH_Mailbox others = nullptr;
+        OSH_createMailbox(&others, ZelMail::getMailSize(), 16, "StartupReportingTest");
+        MailServer::instance()->setRemoteMailbox(others);
+        StartupSystemConfiguration system;
+        system.set(SystemConfiguration::DISP_2, 1);
+        system.set(SystemConfiguration::CCI_1, 1);
 
-    zel::eventreport::reportEvent(kEvAssert);
-    Configuration::setSystemStarted();
-    RunInit init(shell);
-    init.run(ProcessIdent());
+        zel::eventreport::reportEvent(kEvAssert);
+        Configuration::setSystemStarted();
+        RunInit init(shell);
+        init.run(ProcessIdent());
 
-    std::vector<std::pair<std::int32_t, std::int32_t>> receivers;
-    ZelMail mail;
-    while (OSH_tryReceiveMail(others, mail.data())) {
-        receivers.emplace_back(mail.getReceiver().getProcessId(), mail.getReceiver().getModuleIndex());
-    }
-    // The GUI process of display 2 and the CCI alarm process; the event log
-    // is a process of this module.
-    EXPECT_EQ((std::vector<std::pair<std::int32_t, std::int32_t>>{{-4, 1}, {-47, 0}}), receivers);
+        std::vector<std::pair<std::int32_t, std::int32_t>> receivers;
+        ZelMail mail;
+        while (OSH_tryReceiveMail(others, mail.data())) {
+            receivers.emplace_back(mail.getReceiver().getProcessId(), mail.getReceiver().getModuleIndex());
+        }
+        // The GUI process of display 2 and the CCI alarm process; the event log
+        // is a process of this module.
+        EXPECT_EQ((std::vector<std::pair<std::int32_t, std::int32_t>>{{-4, 1}, {-47, 0}}), receivers);
+    });
 }
 
 // The panel map is installed once per program: a suite of its own.
@@ -247,21 +262,23 @@ public:
 
 TEST_F(StartupOperatorPanelTest, AnUnknownPanelTypeBuildsNoMapAndTheKnownOneItsOwn)
 {
-    SystemConfiguration system;
-    OperatorPanelInit init(shell);
-    init.setPanelType(2);
-    init.setUpOperatorPanel(system);
-    EXPECT_FALSE(OpPanelMap::exists());
-    const std::vector<std::string> reports = asserts.files();
-    EXPECT_EQ(2, std::count(reports.begin(), reports.end(), std::string("BaseInit(2)")));
+    basetest::expectChecksPassInOwnProcess([&] {
+        SystemConfiguration system;
+        OperatorPanelInit init(shell);
+        init.setPanelType(2);
+        init.setUpOperatorPanel(system);
+        EXPECT_FALSE(OpPanelMap::exists());
+        const std::vector<std::string> reports = asserts.files();
+        EXPECT_EQ(2, std::count(reports.begin(), reports.end(), std::string("BaseInit(2)")));
 
-    init.setPanelType(1);
-    IKeyLed::setKeyLedType(2);
-    init.setUpOperatorPanel(system);
-    ASSERT_TRUE(OpPanelMap::exists());
-    EXPECT_NE(nullptr, dynamic_cast<OpPanelMapT3*>(&OpPanelMap::instance()));
-    EXPECT_TRUE(OpPanelMap::instance().isInitialised());
-    EXPECT_EQ(0, IKeyLed::getKeyLedType());
+        init.setPanelType(1);
+        IKeyLed::setKeyLedType(2);
+        init.setUpOperatorPanel(system);
+        ASSERT_TRUE(OpPanelMap::exists());
+        EXPECT_NE(nullptr, dynamic_cast<OpPanelMapT3*>(&OpPanelMap::instance()));
+        EXPECT_TRUE(OpPanelMap::instance().isInitialised());
+        EXPECT_EQ(0, IKeyLed::getKeyLedType());
+    });
 }
 
 } // namespace

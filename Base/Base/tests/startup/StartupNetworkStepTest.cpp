@@ -25,6 +25,7 @@
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "Base/startup/BaseInit.h"
 #include "Hw/os_shell_tasks.h"
+#include "process/OwnProcess.h"
 #include "support/PrintCapture.h"
 #include "support/TempFolder.h"
 #include "ZelBasic/Exceptions.h"
@@ -156,72 +157,78 @@ std::string localNodeAddress()
 
 TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
 {
-    PrintCapture print;
-    static NetStepProgram program("-port=23800");
-    StartupSettings::instance()->network().setProperty("Enabled", true);
-    for (std::int32_t module : {0, 1, 10}) {
-        program.init->mainHwModules().addTail(module);
-    }
-    program.init->startNetworkSteps();
-    OSH_start();
+    basetest::expectChecksPassInOwnProcess([&] {
+        PrintCapture print;
+        static NetStepProgram program("-port=23800");
+        StartupSettings::instance()->network().setProperty("Enabled", true);
+        for (std::int32_t module : {0, 1, 10}) {
+            program.init->mainHwModules().addTail(module);
+        }
+        program.init->startNetworkSteps();
+        OSH_start();
 
-    EXPECT_TRUE(waitUntilNetStep([&] { return print.contains("Created QuorNet service at [ 127.0.0.1:23800 ]"); }));
-    EXPECT_EQ(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
-    EXPECT_EQ(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
-    EXPECT_EQ(localNodeAddress(), "127.0.0.1:23800");
-    EXPECT_TRUE(serviceRegistryAnswers());
+        EXPECT_TRUE(waitUntilNetStep([&] { return print.contains("Created QuorNet service at [ 127.0.0.1:23800 ]"); }));
+        EXPECT_EQ(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
+        EXPECT_EQ(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
+        EXPECT_EQ(localNodeAddress(), "127.0.0.1:23800");
+        EXPECT_TRUE(serviceRegistryAnswers());
 
-    // "UseQuorNetOnMachine" is on by default: the network provider is made
-    // on its process, with its ident set for good.
-    program.init->startRemoteFiles();
-    EXPECT_TRUE(remoteFileContextRegistered());
-    EXPECT_NE(RemoteFileHandlerProvider::instance()->getRemoteFile(), nullptr);
-    EXPECT_THROW(RemoteFileHandlerProvider::setProcessIdent(ProcessIdent(-121, 0, 0)),
-                 zel::exception::IllegalStateException);
-    EXPECT_TRUE(exportsToOtherNodes());
-    ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
-    // Module 10 never answers here: its files go over CAN.
-    EXPECT_FALSE(module10OverNetwork());
+        // "UseQuorNetOnMachine" is on by default: the network provider is made
+        // on its process, with its ident set for good.
+        program.init->startRemoteFiles();
+        EXPECT_TRUE(remoteFileContextRegistered());
+        EXPECT_NE(RemoteFileHandlerProvider::instance()->getRemoteFile(), nullptr);
+        EXPECT_THROW(RemoteFileHandlerProvider::setProcessIdent(ProcessIdent(-121, 0, 0)),
+                     zel::exception::IllegalStateException);
+        EXPECT_TRUE(exportsToOtherNodes());
+        ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
+        // Module 10 never answers here: its files go over CAN.
+        EXPECT_FALSE(module10OverNetwork());
+    });
 }
 
 TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
 {
-    static NetStepProgram program("-port=23900");
-    // The dummy node manager refuses nodes: none is added for module 1.
-    program.init->mainHwModules().addTail(0);
-    program.init->mainHwModules().addTail(1);
-    program.init->startNetworkSteps();
-    OSH_start();
+    basetest::expectChecksPassInOwnProcess([&] {
+        static NetStepProgram program("-port=23900");
+        // The dummy node manager refuses nodes: none is added for module 1.
+        program.init->mainHwModules().addTail(0);
+        program.init->mainHwModules().addTail(1);
+        program.init->startNetworkSteps();
+        OSH_start();
 
-    EXPECT_NE(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
-    EXPECT_NE(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
-    EXPECT_EQ(localNodeAddress(), "127.0.0.1:23900");
-    EXPECT_THROW(zel::quornet::service::SystemQuorNetService::getService(), zel::exception::IllegalStateException);
+        EXPECT_NE(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
+        EXPECT_NE(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
+        EXPECT_EQ(localNodeAddress(), "127.0.0.1:23900");
+        EXPECT_THROW(zel::quornet::service::SystemQuorNetService::getService(), zel::exception::IllegalStateException);
 
-    // No network provider, but the program's load factory, over CAN.
-    program.init->startRemoteFiles();
-    EXPECT_FALSE(remoteFileContextRegistered());
-    EXPECT_THROW(RemoteFileHandlerProvider::instance(), zel::exception::IllegalStateException);
-    EXPECT_FALSE(exportsToOtherNodes());
-    ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
-    EXPECT_FALSE(module10OverNetwork());
-    // The service registry is built all the same.
-    EXPECT_TRUE(serviceRegistryAnswers());
+        // No network provider, but the program's load factory, over CAN.
+        program.init->startRemoteFiles();
+        EXPECT_FALSE(remoteFileContextRegistered());
+        EXPECT_THROW(RemoteFileHandlerProvider::instance(), zel::exception::IllegalStateException);
+        EXPECT_FALSE(exportsToOtherNodes());
+        ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
+        EXPECT_FALSE(module10OverNetwork());
+        // The service registry is built all the same.
+        EXPECT_TRUE(serviceRegistryAnswers());
+    });
 }
 
 TEST(StartupRemoteFilesOffMachineTest, NetworkWithoutUseOnMachineMakesNoProvider)
 {
-    static NetStepProgram program("-port=24000");
-    StartupSettings::instance()->network().setProperty("Enabled", true);
-    StartupSettings::instance()->network().setProperty("UseQuorNetOnMachine", false);
-    program.init->mainHwModules().addTail(0);
-    program.init->startNetworkSteps();
-    program.init->startRemoteFiles();
-    OSH_start();
+    basetest::expectChecksPassInOwnProcess([&] {
+        static NetStepProgram program("-port=24000");
+        StartupSettings::instance()->network().setProperty("Enabled", true);
+        StartupSettings::instance()->network().setProperty("UseQuorNetOnMachine", false);
+        program.init->mainHwModules().addTail(0);
+        program.init->startNetworkSteps();
+        program.init->startRemoteFiles();
+        OSH_start();
 
-    EXPECT_FALSE(remoteFileContextRegistered());
-    EXPECT_THROW(RemoteFileHandlerProvider::instance(), zel::exception::IllegalStateException);
-    EXPECT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
+        EXPECT_FALSE(remoteFileContextRegistered());
+        EXPECT_THROW(RemoteFileHandlerProvider::instance(), zel::exception::IllegalStateException);
+        EXPECT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
+    });
 }
 
 } // namespace

@@ -18,6 +18,17 @@ inline void expectPassesInOwnProcess(const std::function<int()>& check)
     EXPECT_EXIT(std::_Exit(check()), ::testing::ExitedWithCode(0), "");
 }
 
+// The test's own checks, run in a process of their own: for the tests that
+// fill process-wide state (the process map, the built-in database, the
+// first-use singletons) which no later test of the program may meet.
+inline void expectChecksPassInOwnProcess(const std::function<void()>& checks)
+{
+    expectPassesInOwnProcess([&] {
+        checks();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
+
 } // namespace basetest
 
 #endif
