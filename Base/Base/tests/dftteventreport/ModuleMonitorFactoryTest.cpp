@@ -9,10 +9,6 @@
 using namespace zel::dftteventreport;
 using namespace zel::dftteventreport::modulemonitor;
 
-namespace {
-
-} // namespace
-
 TEST(ModuleMonitorFactoryTest, TheMonitorOfEachUnitNumber)
 {
     dftttest::NullEventLog log;
@@ -30,7 +26,10 @@ TEST(ModuleMonitorFactoryTest, TheMonitorOfEachUnitNumber)
                           Case{170, &typeid(ModuleMonitorIo), false}, Case{227, &typeid(ModuleMonitorPowIo), false},
                           Case{230, &typeid(ModuleMonitorPwmIo), false}, Case{247, &typeid(ModuleMonitorMmiIo), false},
                           Case{0, nullptr, false}, Case{7, nullptr, false}, Case{13, nullptr, false},
-                          Case{14, nullptr, true}, Case{100, nullptr, true}, Case{248, nullptr, true}}) {
+                          Case{14, nullptr, true}, Case{100, nullptr, true}, Case{248, nullptr, true},
+                          Case{33, &typeid(ModuleMonitorBase), false}, Case{34, nullptr, true},
+                          Case{93, nullptr, true}, Case{177, &typeid(ModuleMonitorIo), false},
+                          Case{178, nullptr, true}}) {
         FailedChecks checks;
         const std::unique_ptr<IMonitorBase> central = factory.createCentralMonitor(c.unit);
         const std::unique_ptr<IMonitorBase> local = factory.createLocalMonitor(c.unit, 1);

@@ -1,5 +1,6 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
 
+#include "Base/iotable/IoTypes.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace zel::dftteventreport::modulemonitor {
@@ -8,9 +9,19 @@ namespace {
 
 constexpr std::int32_t kUnknownUnitLine = 181;
 
+// How many units a kind may have from its first one on.
+constexpr std::int32_t kResolverUnits = 4;
+constexpr std::int32_t kMuUnits = 3;
+constexpr std::int32_t kUnitsOfKind = 8;
+
 bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
 {
     return unit >= first && unit <= last;
+}
+
+bool ofKind(std::int32_t unit, std::int32_t first, std::int32_t count = kUnitsOfKind)
+{
+    return within(unit, first, first + count - 1);
 }
 
 template <class Status>
@@ -33,30 +44,30 @@ std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t u
                                                                    std::int32_t parentUnitNo) const
 {
     const auto args = [&](auto make) { return make(unitNo, parentUnitNo, local, m_unitStatus, m_statusDb); };
-    if (within(unitNo, 30, 33)) {
+    if (ofKind(unitNo, iounit::kFirstResolver, kResolverUnits)) {
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusRes>), m_settings, m_handler,
                                                    true);
     }
-    if (within(unitNo, 90, 92)) {
+    if (ofKind(unitNo, iounit::kFirstMu, kMuUnits)) {
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusMu>), m_settings, m_handler,
                                                    true);
     }
-    if (within(unitNo, 160, 167) || within(unitNo, 190, 197)) {
+    if (ofKind(unitNo, iounit::kFirstDecT2) || ofKind(unitNo, iounit::kFirstDecT3)) {
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusDec>), m_settings, m_handler,
                                                    true);
     }
-    if (within(unitNo, 170, 177)) {
+    if (ofKind(unitNo, iounit::kFirstIoT2)) {
         return std::make_unique<ModuleMonitorIo>(m_db, args(makeStatus<ModuleStatusIo>), m_settings, m_handler);
     }
-    if (within(unitNo, 220, 227)) {
+    if (ofKind(unitNo, iounit::kFirstPowIo)) {
         return std::make_unique<ModuleMonitorPowIo>(m_db, args(makeStatus<ModuleStatusPowIo>), m_settings,
                                                     m_handler);
     }
-    if (within(unitNo, 230, 237)) {
+    if (ofKind(unitNo, iounit::kFirstPwmIo)) {
         return std::make_unique<ModuleMonitorPwmIo>(m_db, args(makeStatus<ModuleStatusPwmIo>), m_settings,
                                                     m_handler);
     }
-    if (within(unitNo, 240, 247)) {
+    if (ofKind(unitNo, iounit::kFirstMmiIo)) {
         return std::make_unique<ModuleMonitorMmiIo>(m_db, args(makeStatus<ModuleStatusMmiIo>), m_settings,
                                                     m_handler);
     }
