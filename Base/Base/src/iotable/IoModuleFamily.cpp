@@ -2,14 +2,14 @@
 
 namespace {
 
-const IoModuleFamily kResolverFamily = {IO_MODULE_RESOLVER, iounit::kFirstResolver, 4};
-const IoModuleFamily kDecT2Family = {IO_MODULE_DECT2, iounit::kFirstDecT2, 8};
-const IoModuleFamily kIoT2Family = {IO_MODULE_IOT2, iounit::kFirstIoT2, 8};
+const IoModuleFamily kResolverFamily = {IO_MODULE_RESOLVER, iounit::kFirstResolver, iounit::kResolverUnits};
+const IoModuleFamily kDecT2Family = {IO_MODULE_DECT2, iounit::kFirstDecT2, iounit::kUnitsOfKind};
+const IoModuleFamily kIoT2Family = {IO_MODULE_IOT2, iounit::kFirstIoT2, iounit::kUnitsOfKind};
 const IoModuleFamily kIoDccmFamily = {IO_MODULE_IODCCM, 0, 4};
-const IoModuleFamily kDecT3Family = {IO_MODULE_DECT3, iounit::kFirstDecT3, 8};
-const IoModuleFamily kPowIoFamily = {IO_MODULE_POWIO, iounit::kFirstPowIo, 8};
-const IoModuleFamily kPwmIoFamily = {IO_MODULE_PWMIO, iounit::kFirstPwmIo, 8};
-const IoModuleFamily kMmiIoFamily = {IO_MODULE_MMIIO, iounit::kFirstMmiIo, 8};
+const IoModuleFamily kDecT3Family = {IO_MODULE_DECT3, iounit::kFirstDecT3, iounit::kUnitsOfKind};
+const IoModuleFamily kPowIoFamily = {IO_MODULE_POWIO, iounit::kFirstPowIo, iounit::kUnitsOfKind};
+const IoModuleFamily kPwmIoFamily = {IO_MODULE_PWMIO, iounit::kFirstPwmIo, iounit::kUnitsOfKind};
+const IoModuleFamily kMmiIoFamily = {IO_MODULE_MMIIO, iounit::kFirstMmiIo, iounit::kUnitsOfKind};
 
 struct IoTypeRun {
     std::int32_t first;

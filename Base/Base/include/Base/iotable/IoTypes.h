@@ -108,6 +108,11 @@ constexpr std::int32_t kFirstDecT3 = 190;
 constexpr std::int32_t kFirstPowIo = 220;
 constexpr std::int32_t kFirstPwmIo = 230;
 constexpr std::int32_t kFirstMmiIo = 240;
+
+// How many units a kind may have from its first one on: four resolvers,
+// eight of each of the other kinds above.
+constexpr std::int32_t kResolverUnits = 4;
+constexpr std::int32_t kUnitsOfKind = 8;
 } // namespace iounit
 
 // The module a point hangs on, as a look-up asks for it: its CAN net (0 or

@@ -9,17 +9,15 @@ namespace {
 
 constexpr std::int32_t kUnknownUnitLine = 181;
 
-// How many units a kind may have from its first one on.
-constexpr std::int32_t kResolverUnits = 4;
+// The MU and MU T2 units, 90 to 92.
 constexpr std::int32_t kMuUnits = 3;
-constexpr std::int32_t kUnitsOfKind = 8;
 
 bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
 {
     return unit >= first && unit <= last;
 }
 
-bool ofKind(std::int32_t unit, std::int32_t first, std::int32_t count = kUnitsOfKind)
+bool ofKind(std::int32_t unit, std::int32_t first, std::int32_t count = iounit::kUnitsOfKind)
 {
     return within(unit, first, first + count - 1);
 }
@@ -44,7 +42,7 @@ std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t u
                                                                    std::int32_t parentUnitNo) const
 {
     const auto args = [&](auto make) { return make(unitNo, parentUnitNo, local, m_unitStatus, m_statusDb); };
-    if (ofKind(unitNo, iounit::kFirstResolver, kResolverUnits)) {
+    if (ofKind(unitNo, iounit::kFirstResolver, iounit::kResolverUnits)) {
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusRes>), m_settings, m_handler,
                                                    true);
     }
