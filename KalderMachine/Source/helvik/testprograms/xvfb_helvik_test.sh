@@ -160,14 +160,23 @@ import -window "$window" console-typed.png
 pixels_differ "console.png[570x50+20+370]" "console-typed.png[570x50+20+370]" ||
     fail "the typed command is not shown in the edit"
 xdotool key --window "$window" Return
+# The view's dark text pixels.
+ink() {
+    local count
+    count=$(convert "$1" -crop "$view" +repage -threshold 50% -negate -format '%[fx:mean*w*h]' info:)
+    echo "${count%.*}"
+}
+# The view is cleared before the command's lines are drawn into it, so a
+# shot may catch it empty: wait for the lines.
 helped() {
     import -window "$window" console-help.png
-    pixels_differ "console.png[$view]" "console-help.png[$view]"
+    pixels_differ "console.png[$view]" "console-help.png[$view]" && [ "$(ink console-help.png)" -gt 500 ]
 }
-retry 100 0.05 helped || fail "the command added nothing to the console view"
-# The view is not blank: it holds dark text pixels.
-ink=$(convert console-help.png -crop "$view" +repage -threshold 50% -negate -format '%[fx:mean*w*h]' info:)
-[ "${ink%.*}" -gt 500 ] || fail "the console view is blank"
+if ! retry 300 0.05 helped; then
+    pixels_differ "console.png[$view]" "console-help.png[$view]" ||
+        fail "the command added nothing to the console view"
+    fail "the console view is blank"
+fi
 xdotool key --window "$window" Escape
 comes_to differs console-help.png || fail "Escape did not leave the console"
 sleep 0.5
