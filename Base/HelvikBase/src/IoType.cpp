@@ -1,23 +1,11 @@
 #include "HelvikBase/IoType.h"
 
-#include <initializer_list>
-
 #include "Base/iotable/IoModuleFamily.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
 
 const char kIoTypeSource[] = "HelvikBase/Source/SimulatedItem";
-
-bool isIoTypeIn(std::int32_t value, std::initializer_list<std::int32_t> values)
-{
-    for (std::int32_t v : values) {
-        if (v == value) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool ioTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
 {
@@ -105,6 +93,16 @@ std::int32_t valueTypeOf(std::int32_t ioType)
         return -1;
     }
     return isIoTypeIn(ioType, {4, 6, 14, 15, 16, 17, 26, 27, 29, 35, 36, 40, 41, 50, 51, 56, 57, 58}) ? 2 : 0;
+}
+
+bool isIoTypeIn(std::int32_t ioType, std::initializer_list<std::int32_t> ioTypes)
+{
+    for (std::int32_t type : ioTypes) {
+        if (type == ioType) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit)
