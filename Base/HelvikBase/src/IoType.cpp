@@ -95,16 +95,6 @@ std::int32_t valueTypeOf(std::int32_t ioType)
     return isIoTypeIn(ioType, {4, 6, 14, 15, 16, 17, 26, 27, 29, 35, 36, 40, 41, 50, 51, 56, 57, 58}) ? 2 : 0;
 }
 
-bool isIoTypeIn(std::int32_t ioType, std::initializer_list<std::int32_t> ioTypes)
-{
-    for (std::int32_t type : ioTypes) {
-        if (type == ioType) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit)
 {
     const IoModuleFamily* family = ioModuleFamilyOf(ioType);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "HelvikBase/IoType.h"
+#include "Base/iotable/IoTypes.h"
 #include "HelvikBase/SimulatedItem.h"
 #include "HelvikBase/SimulatorUnits.h"
 

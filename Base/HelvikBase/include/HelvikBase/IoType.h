@@ -11,7 +11,6 @@
 #define HELVIKBASE_IOTYPE_H
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "Base/iotable/IoTypes.h"
 
@@ -20,9 +19,6 @@ std::int32_t minValueOf(std::int32_t ioType);
 std::int32_t centreValueOf(std::int32_t ioType);
 // 2 (bool) or 0 (long).
 std::int32_t valueTypeOf(std::int32_t ioType);
-
-// Whether the channel type is one of the types.
-bool isIoTypeIn(std::int32_t ioType, std::initializer_list<std::int32_t> ioTypes);
 
 // The module number of the family's unit; -1 when none.
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit);
