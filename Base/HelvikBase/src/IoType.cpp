@@ -1,5 +1,7 @@
 #include "HelvikBase/IoType.h"
 
+#include <initializer_list>
+
 #include "Base/iotable/IoModuleFamily.h"
 #include "ZelBasic/DebugInfo.h"
 

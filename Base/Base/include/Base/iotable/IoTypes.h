@@ -1,7 +1,8 @@
 // The shared value types of the I/O table: the channel type of a point
 // (IoType), the module address a point look-up is made for
-// (IoSignalParent), the result of a link look-up (IoLinkInfo) and the module
-// type codes and first unit numbers of the I/O module classes.
+// (IoSignalParent), the result of a link look-up (IoLinkInfo), whether a
+// channel type is one of a list (isIoTypeIn), and the module type codes and
+// first unit numbers of the I/O module classes.
 #ifndef BASE_IOTABLE_IOTYPES_H
 #define BASE_IOTABLE_IOTYPES_H
 
