@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "HelvikBase/Net.h"
+#include "HelvikBase/Outputs.h"
 #include "SimulatedDecoderDefs.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -81,13 +82,8 @@ void DecoderT2::handleOther(const CanMail& frame)
     }
 }
 
-void DecoderT2::publishOutputs()
+void DecoderT2::publishOutputs(Outputs& outputs)
 {
-    Net* own = net();
-    if (own == nullptr) {
-        return;
-    }
-    Outputs& outputs = own->getOutputs();
     const std::int32_t module = getModuleNumber();
     for (int output = 0; output < DecT2Out::kOutputs; ++output) {
         outputs.setDigitalOutputAt(module, dect2::digitalOutputChannel(output), m_out.digital(output));

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "HelvikBase/Net.h"
+#include "HelvikBase/Outputs.h"
 #include "SimulatedDecoderDefs.h"
 
 template class SimulatedDecoder<DecT3Decoder>;
@@ -50,13 +50,8 @@ void DecoderT3::clearOutputs()
     m_analogOut.clear();
 }
 
-void DecoderT3::publishOutputs()
+void DecoderT3::publishOutputs(Outputs& outputs)
 {
-    Net* own = net();
-    if (own == nullptr) {
-        return;
-    }
-    Outputs& outputs = own->getOutputs();
     const std::int32_t module = getModuleNumber();
     for (int output = 0; output < DecT3DigitalOut::kOutputs; ++output) {
         outputs.setDigitalOutputAt(module, dect3::kFirstDigitalOutChannel + output, m_digitalOut.digital(output));

@@ -1,7 +1,5 @@
 #include "HelvikBase/Inputs.h"
 
-#include <initializer_list>
-
 #include "HelvikBase/Nets.h"
 #include "UnitCheck.h"
 #include "ZelBasic/DebugInfo.h"
@@ -17,75 +15,27 @@ constexpr std::int32_t kDigitalCentralLine = 230;
 constexpr std::int32_t kDigitalResolverNetLine = 242;
 constexpr std::int32_t kDigitalDccmOnBoomLine = 282;
 constexpr std::int32_t kDigitalBoomLine = 286;
-constexpr std::int32_t kNoInputModuleType = -1;
 
-bool isInputTypeIn(std::int32_t value, std::initializer_list<std::int32_t> values)
-{
-    for (std::int32_t v : values) {
-        if (v == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
-struct InputFamilyOf {
-    bool known;
-    UnitFamily family;
-    std::int32_t moduleType;
+// The families of the analog and the digital inputs' channel types.
+const unitcheck::TypeFamily kAnalogInputFamilies[] = {
+    {UnitFamily::Resolver, IO_MODULE_RESOLVER, {0, 1, 2}},
+    {UnitFamily::DecT2, IO_MODULE_DECT2, {3, 5, 8, 23}},
+    {UnitFamily::IoT2, IO_MODULE_IOT2, {11, 12, 13, 18, 30, 31}},
+    {UnitFamily::IoDccm, unitcheck::kNoModuleType, {28}},
+    {UnitFamily::DecT3, IO_MODULE_DECT3, {34, 37, 38}},
+    {UnitFamily::PwmIo, IO_MODULE_PWMIO, {54, 55}},
+    {UnitFamily::MmiIo, IO_MODULE_MMIIO, {59, 60, 63, 64}},
 };
 
-InputFamilyOf analogInputFamilyOf(std::int32_t ioType)
-{
-    if (isInputTypeIn(ioType, {0, 1, 2})) {
-        return {true, UnitFamily::Resolver, IO_MODULE_RESOLVER};
-    }
-    if (isInputTypeIn(ioType, {3, 5, 8, 23})) {
-        return {true, UnitFamily::DecT2, IO_MODULE_DECT2};
-    }
-    if (isInputTypeIn(ioType, {11, 12, 13, 18, 30, 31})) {
-        return {true, UnitFamily::IoT2, IO_MODULE_IOT2};
-    }
-    if (ioType == 28) {
-        return {true, UnitFamily::IoDccm, kNoInputModuleType};
-    }
-    if (isInputTypeIn(ioType, {34, 37, 38})) {
-        return {true, UnitFamily::DecT3, IO_MODULE_DECT3};
-    }
-    if (isInputTypeIn(ioType, {54, 55})) {
-        return {true, UnitFamily::PwmIo, IO_MODULE_PWMIO};
-    }
-    if (isInputTypeIn(ioType, {59, 60, 63, 64})) {
-        return {true, UnitFamily::MmiIo, IO_MODULE_MMIIO};
-    }
-    return {false, UnitFamily::Resolver, kNoInputModuleType};
-}
-
-InputFamilyOf digitalInputFamilyOf(std::int32_t ioType)
-{
-    if (ioType == 4) {
-        return {true, UnitFamily::DecT2, IO_MODULE_DECT2};
-    }
-    if (isInputTypeIn(ioType, {14, 16})) {
-        return {true, UnitFamily::IoT2, IO_MODULE_IOT2};
-    }
-    if (isInputTypeIn(ioType, {26, 27})) {
-        return {true, UnitFamily::IoDccm, kNoInputModuleType};
-    }
-    if (ioType == 35) {
-        return {true, UnitFamily::DecT3, IO_MODULE_DECT3};
-    }
-    if (ioType == 40) {
-        return {true, UnitFamily::PowIo, IO_MODULE_POWIO};
-    }
-    if (isInputTypeIn(ioType, {50, 56})) {
-        return {true, UnitFamily::PwmIo, IO_MODULE_PWMIO};
-    }
-    if (ioType == 57) {
-        return {true, UnitFamily::MmiIo, IO_MODULE_MMIIO};
-    }
-    return {false, UnitFamily::Resolver, kNoInputModuleType};
-}
+const unitcheck::TypeFamily kDigitalInputFamilies[] = {
+    {UnitFamily::DecT2, IO_MODULE_DECT2, {4}},
+    {UnitFamily::IoT2, IO_MODULE_IOT2, {14, 16}},
+    {UnitFamily::IoDccm, unitcheck::kNoModuleType, {26, 27}},
+    {UnitFamily::DecT3, IO_MODULE_DECT3, {35}},
+    {UnitFamily::PowIo, IO_MODULE_POWIO, {40}},
+    {UnitFamily::PwmIo, IO_MODULE_PWMIO, {50, 56}},
+    {UnitFamily::MmiIo, IO_MODULE_MMIIO, {57}},
+};
 
 struct Lines {
     bool centralWithValue;
@@ -95,25 +45,26 @@ struct Lines {
     std::int32_t boom;
 };
 
-// Whether the item may be registered; the failed checks of unknown types.
-bool inputAccepts(const SimulatedItem& item, const InputFamilyOf& family, const Lines& lines)
+// Whether the item of the family (null: of no family) may be registered;
+// the failed checks of unknown types.
+bool inputAccepts(const SimulatedItem& item, const unitcheck::TypeFamily* family, const Lines& lines)
 {
     const std::int32_t net = item.getNet();
     if (net == Nets::kResolverNet) {
-        if (!family.known || family.family != UnitFamily::Resolver) {
+        if (family == nullptr || family->family != UnitFamily::Resolver) {
             DebugInfo::reportAssert(kInputsSource, lines.resolverNet);
             return false;
         }
     } else if (unitcheck::isBoomNet(net)) {
-        if (family.known && family.family == UnitFamily::IoDccm) {
+        if (family != nullptr && family->family == UnitFamily::IoDccm) {
             DebugInfo::reportAssert(kInputsSource, lines.dccmOnBoom);
             return false;
         }
-        if (!family.known) {
+        if (family == nullptr) {
             DebugInfo::reportAssert(kInputsSource, lines.boom);
             return false;
         }
-    } else if (!family.known) {
+    } else if (family == nullptr) {
         if (lines.centralWithValue) {
             DebugInfo::reportAssertValue(kInputsSource, lines.central, item.getIoType());
         } else {
@@ -121,18 +72,7 @@ bool inputAccepts(const SimulatedItem& item, const InputFamilyOf& family, const 
         }
         return false;
     }
-    return unitcheck::fits(item, family.family, family.moduleType);
-}
-
-template <class Item>
-void fill(const ZelMap<std::int32_t, Item*>& byId, const ZelString* moduleText, ZelList<Item*>& list)
-{
-    for (long i = 0; i < byId.getCount(); ++i) {
-        Item* item = byId.getValueAt(i);
-        if (moduleText == nullptr || item->getModuleText() == *moduleText) {
-            list.addTail(item);
-        }
-    }
+    return unitcheck::fits(item, *family);
 }
 
 } // namespace
@@ -159,13 +99,13 @@ bool InputMaps<Item>::findByDbId(std::int32_t id, Item*& item) const
 template <class Item>
 void InputMaps<Item>::collect(const ZelString* moduleText, ZelList<Item*>& list) const
 {
-    fill(byOverrideValueId, moduleText, list);
+    appendOfModule(byOverrideValueId, moduleText, list);
 }
 
 void Inputs::addAnalogInput(SimulatedAinItem* item)
 {
     if (item != nullptr &&
-        inputAccepts(*item, analogInputFamilyOf(item->getIoType()),
+        inputAccepts(*item, unitcheck::familyOf(item->getIoType(), kAnalogInputFamilies),
                 Lines{false, kAnalogCentralLine, kAnalogResolverNetLine, kAnalogDccmOnBoomLine, kAnalogBoomLine})) {
         m_analog.add(item);
     }
@@ -174,7 +114,7 @@ void Inputs::addAnalogInput(SimulatedAinItem* item)
 void Inputs::addDigitalInput(SimulatedDiginItem* item)
 {
     if (item != nullptr &&
-        inputAccepts(*item, digitalInputFamilyOf(item->getIoType()),
+        inputAccepts(*item, unitcheck::familyOf(item->getIoType(), kDigitalInputFamilies),
                 Lines{true, kDigitalCentralLine, kDigitalResolverNetLine, kDigitalDccmOnBoomLine, kDigitalBoomLine})) {
         m_digital.add(item);
     }
@@ -238,17 +178,7 @@ bool Inputs::getAllDigitalInputs(ZelList<SimulatedDiginItem*>& list) const
 
 bool Inputs::hasInputsOfModule(const ZelString& moduleText) const
 {
-    for (SimulatedAinItem* item : m_analog.all) {
-        if (item->getModuleText() == moduleText) {
-            return true;
-        }
-    }
-    for (SimulatedDiginItem* item : m_digital.all) {
-        if (item->getModuleText() == moduleText) {
-            return true;
-        }
-    }
-    return false;
+    return anyOfModule(m_analog.all, moduleText) || anyOfModule(m_digital.all, moduleText);
 }
 
 void Inputs::tickAll()

@@ -5,7 +5,7 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/ModuleIdentity.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/Outputs.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
@@ -166,15 +166,15 @@ void IoT2::checkOutputs()
 
 void IoT2::writeOutputs1()
 {
-    if (Net* own = net()) {
-        m_out1.write(own->getOutputs(), getModuleNumber());
+    if (Outputs* outputs = netOutputs()) {
+        m_out1.write(*outputs, getModuleNumber());
     }
 }
 
 void IoT2::writeOutputs2()
 {
-    if (Net* own = net()) {
-        m_out2.write(own->getOutputs(), getModuleNumber());
+    if (Outputs* outputs = netOutputs()) {
+        m_out2.write(*outputs, getModuleNumber());
     }
 }
 

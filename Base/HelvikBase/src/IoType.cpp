@@ -9,16 +9,6 @@ namespace {
 
 const char kIoTypeSource[] = "HelvikBase/Source/SimulatedItem";
 
-bool isIoTypeIn(std::int32_t value, std::initializer_list<std::int32_t> values)
-{
-    for (std::int32_t v : values) {
-        if (v == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ioTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
 {
     return value >= low && value <= high;

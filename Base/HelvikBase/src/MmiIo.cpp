@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "Base/iomodules/MmiIoLayout.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/Outputs.h"
 
 namespace {
 
@@ -47,13 +47,8 @@ void MmiIo::sendOnSync()
     sendStatusOnSync();
 }
 
-void MmiIo::publishOutputs(int block)
+void MmiIo::publishOutputs(Outputs& outputs, int block)
 {
-    Net* own = net();
-    if (own == nullptr) {
-        return;
-    }
-    Outputs& outputs = own->getOutputs();
     if (block == 1) {
         m_out2.publish(outputs, getModuleNumber(), mmiio::kPwmChannels);
         return;

@@ -1,7 +1,5 @@
 #include "HelvikBase/Outputs.h"
 
-#include <initializer_list>
-
 #include "HelvikBase/Nets.h"
 #include "UnitCheck.h"
 #include "ZelBasic/DebugInfo.h"
@@ -10,89 +8,39 @@ namespace {
 
 const char kOutputsSource[] = "HelvikBase/Source/Outputs";
 constexpr std::int32_t kInvalidDigitalOutputLine = 146;
-constexpr std::int32_t kNoOutputModuleType = -1;
 constexpr long kDigitalConnectors = 100;
 constexpr long kAnalogConnectors = 50;
 
-bool isOutputTypeIn(std::int32_t value, std::initializer_list<std::int32_t> values)
-{
-    for (std::int32_t v : values) {
-        if (v == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool outputTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
-{
-    return value >= low && value <= high;
-}
-
-struct OutputFamilyOf {
-    bool known;
-    UnitFamily family;
-    std::int32_t moduleType;
+// The families of the digital and the analog outputs' channel types.
+const unitcheck::TypeFamily kDigitalOutputFamilies[] = {
+    {UnitFamily::DecT2, IO_MODULE_DECT2, {6}},
+    {UnitFamily::IoT2, IO_MODULE_IOT2, {15, 17}},
+    {UnitFamily::IoDccm, unitcheck::kNoModuleType, {29}},
+    {UnitFamily::DecT3, IO_MODULE_DECT3, {36}},
+    {UnitFamily::PowIo, IO_MODULE_POWIO, {41}},
+    {UnitFamily::PwmIo, IO_MODULE_PWMIO, {51}},
+    {UnitFamily::MmiIo, IO_MODULE_MMIIO, {58}},
 };
 
-OutputFamilyOf digitalOutputFamilyOf(std::int32_t ioType)
-{
-    if (ioType == 6) {
-        return {true, UnitFamily::DecT2, IO_MODULE_DECT2};
-    }
-    if (isOutputTypeIn(ioType, {15, 17})) {
-        return {true, UnitFamily::IoT2, IO_MODULE_IOT2};
-    }
-    if (ioType == 29) {
-        return {true, UnitFamily::IoDccm, kNoOutputModuleType};
-    }
-    if (ioType == 36) {
-        return {true, UnitFamily::DecT3, IO_MODULE_DECT3};
-    }
-    if (ioType == 41) {
-        return {true, UnitFamily::PowIo, IO_MODULE_POWIO};
-    }
-    if (ioType == 51) {
-        return {true, UnitFamily::PwmIo, IO_MODULE_PWMIO};
-    }
-    if (ioType == 58) {
-        return {true, UnitFamily::MmiIo, IO_MODULE_MMIIO};
-    }
-    return {false, UnitFamily::Resolver, kNoOutputModuleType};
-}
+const unitcheck::TypeFamily kAnalogOutputFamilies[] = {
+    {UnitFamily::DecT2, IO_MODULE_DECT2, {9, 10}},
+    {UnitFamily::IoT2, IO_MODULE_IOT2, {18, 19, 20, 21, 22, 32, 33}},
+    {UnitFamily::DecT3, IO_MODULE_DECT3, {39}},
+    {UnitFamily::PowIo, IO_MODULE_POWIO, {42, 43, 44, 45, 46, 47, 48, 49}},
+    {UnitFamily::PwmIo, IO_MODULE_PWMIO, {52, 53}},
+    {UnitFamily::MmiIo, IO_MODULE_MMIIO, {61, 62}},
+};
 
-OutputFamilyOf analogOutputFamilyOf(std::int32_t ioType)
+// Whether the item of the family (null: of no family) may be registered.
+bool outputAccepts(const SimulatedItem& item, const unitcheck::TypeFamily* family)
 {
-    if (isOutputTypeIn(ioType, {9, 10})) {
-        return {true, UnitFamily::DecT2, IO_MODULE_DECT2};
-    }
-    if (outputTypeInRange(ioType, 18, 22) || isOutputTypeIn(ioType, {32, 33})) {
-        return {true, UnitFamily::IoT2, IO_MODULE_IOT2};
-    }
-    if (ioType == 39) {
-        return {true, UnitFamily::DecT3, IO_MODULE_DECT3};
-    }
-    if (outputTypeInRange(ioType, 42, 49)) {
-        return {true, UnitFamily::PowIo, IO_MODULE_POWIO};
-    }
-    if (isOutputTypeIn(ioType, {52, 53})) {
-        return {true, UnitFamily::PwmIo, IO_MODULE_PWMIO};
-    }
-    if (isOutputTypeIn(ioType, {61, 62})) {
-        return {true, UnitFamily::MmiIo, IO_MODULE_MMIIO};
-    }
-    return {false, UnitFamily::Resolver, kNoOutputModuleType};
-}
-
-bool outputAccepts(const SimulatedItem& item, const OutputFamilyOf& family)
-{
-    if (!family.known || item.getNet() == Nets::kResolverNet) {
+    if (family == nullptr || item.getNet() == Nets::kResolverNet) {
         return false;
     }
-    if (family.family == UnitFamily::IoDccm && item.getNet() != Nets::kCentralNet) {
+    if (family->family == UnitFamily::IoDccm && item.getNet() != Nets::kCentralNet) {
         return false;
     }
-    return unitcheck::fits(item, family.family, family.moduleType);
+    return unitcheck::fits(item, *family);
 }
 
 } // namespace
@@ -118,24 +66,14 @@ bool OutputMaps<Item>::findByDbId(std::int32_t id, Item*& item) const
 template <class Item>
 bool OutputMaps<Item>::collect(const ZelString* moduleText, ZelList<Item*>& list) const
 {
-    for (long i = 0; i < byValueId.getCount(); ++i) {
-        Item* item = byValueId.getValueAt(i);
-        if (moduleText == nullptr || item->getModuleText() == *moduleText) {
-            list.addTail(item);
-        }
-    }
+    appendOfModule(byValueId, moduleText, list);
     return !list.isEmpty();
 }
 
 template <class Item>
 bool OutputMaps<Item>::hasModuleText(const ZelString& moduleText) const
 {
-    for (Item* item : all) {
-        if (item->getModuleText() == moduleText) {
-            return true;
-        }
-    }
-    return false;
+    return anyOfModule(all, moduleText);
 }
 
 Outputs::Outputs() : m_digital(kDigitalConnectors), m_analog(kAnalogConnectors) {}
@@ -149,14 +87,14 @@ void Outputs::addDigitalOutput(SimulatedDigOutItem* item)
         DebugInfo::reportAssertFormatted(kOutputsSource, kInvalidDigitalOutputLine, "Invalid digital output type");
         return;
     }
-    if (outputAccepts(*item, digitalOutputFamilyOf(item->getIoType()))) {
+    if (outputAccepts(*item, unitcheck::familyOf(item->getIoType(), kDigitalOutputFamilies))) {
         m_digital.add(item);
     }
 }
 
 void Outputs::addAnalogOutput(SimulatedAoutItem* item)
 {
-    if (item != nullptr && outputAccepts(*item, analogOutputFamilyOf(item->getIoType()))) {
+    if (item != nullptr && outputAccepts(*item, unitcheck::familyOf(item->getIoType(), kAnalogOutputFamilies))) {
         m_analog.add(item);
     }
 }

@@ -1,7 +1,7 @@
 #include "HelvikBase/PowIo.h"
 
 #include "Base/iomodules/PowIoLayout.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/Outputs.h"
 
 namespace {
 
@@ -37,13 +37,8 @@ void PowIo::sendOnSync()
     sendStatusOnSync();
 }
 
-void PowIo::publishOutputs(int block)
+void PowIo::publishOutputs(Outputs& outputs, int block)
 {
-    Net* own = net();
-    if (own == nullptr) {
-        return;
-    }
-    Outputs& outputs = own->getOutputs();
     if (block == 0) {
         publishByMode(outputs, getModuleNumber(), m_out1, powio::kPowerChannels, PowIoOut1::kOutputs);
         return;

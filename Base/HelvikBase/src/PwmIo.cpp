@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "Base/iomodules/PwmIoLayout.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/Outputs.h"
 
 namespace {
 
@@ -42,11 +42,9 @@ void PwmIo::sendOnSync()
     sendStatusOnSync();
 }
 
-void PwmIo::publishOutputs(int)
+void PwmIo::publishOutputs(Outputs& outputs, int)
 {
-    if (Net* own = net()) {
-        m_out.publish(own->getOutputs(), getModuleNumber(), pwmio::kOutChannels);
-    }
+    m_out.publish(outputs, getModuleNumber(), pwmio::kOutChannels);
 }
 
 void PwmIo::setAnalogInput(std::int32_t channel, std::int32_t value)

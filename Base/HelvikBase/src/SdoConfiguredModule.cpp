@@ -64,13 +64,20 @@ void SdoConfiguredModule::setModuleStatusByte(std::int32_t position, std::uint8_
     }
 }
 
+void SdoConfiguredModule::publishToNet(int block)
+{
+    if (Outputs* outputs = netOutputs()) {
+        publishOutputs(*outputs, block);
+    }
+}
+
 void SdoConfiguredModule::afterPass()
 {
     std::lock_guard<ZelMutex> guard(lock());
     for (int block = 0; block < 2; ++block) {
         if (m_blocks[block] != nullptr && takeRunOut(m_watches[block])) {
             m_blocks[block]->clear();
-            publishOutputs(block);
+            publishToNet(block);
         }
     }
 }
@@ -100,7 +107,7 @@ void SdoConfiguredModule::handle(const CanMail& mail)
         }
         m_watches[block].startWithTimeout(kOutputWatchdogMs, true);
         m_blocks[block]->receive(mail);
-        publishOutputs(block);
+        publishToNet(block);
         break;
     }
     case 10:

@@ -59,3 +59,9 @@ Net* SimulatedCanModule::net() const
     Nets::instance()->getNet(m_net, found);
     return found;
 }
+
+Outputs* SimulatedCanModule::netOutputs() const
+{
+    Net* own = net();
+    return own != nullptr ? &own->getOutputs() : nullptr;
+}

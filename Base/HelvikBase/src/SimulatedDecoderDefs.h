@@ -40,12 +40,20 @@ void SimulatedDecoder<Decoder>::start(std::uint16_t net, std::int32_t unitIndex)
 }
 
 template <class Decoder>
+void SimulatedDecoder<Decoder>::publishToNet()
+{
+    if (Outputs* outputs = netOutputs()) {
+        publishOutputs(*outputs);
+    }
+}
+
+template <class Decoder>
 void SimulatedDecoder<Decoder>::checkOutputs()
 {
     std::lock_guard<ZelMutex> guard(lock());
     if (takeRunOut(m_outputWatch)) {
         clearOutputs();
-        publishOutputs();
+        publishToNet();
     }
 }
 
@@ -74,7 +82,7 @@ void SimulatedDecoder<Decoder>::handle(const CanMail& mail)
     case Decoder::kOutputFunction:
         m_outputWatch.startWithTimeout(kOutputWatchdogMs, true);
         if (takeOutputs(mail)) {
-            publishOutputs();
+            publishToNet();
         }
         break;
     case Decoder::kMessageFunction:

@@ -24,10 +24,10 @@ bool isConfigured(const SimulatedItem& item, UnitFamily family)
     return list.find(item.getUnitNo(), position);
 }
 
-bool fits(const SimulatedItem& item, UnitFamily family, std::int32_t expectedModuleType)
+bool fits(const SimulatedItem& item, const TypeFamily& family)
 {
-    return isConfigured(item, family) &&
-           getModuleInfo()->getModuleTypeOf(item.getModuleNumber()) == expectedModuleType;
+    return isConfigured(item, family.family) &&
+           getModuleInfo()->getModuleTypeOf(item.getModuleNumber()) == family.moduleType;
 }
 
 } // namespace unitcheck

@@ -5,6 +5,7 @@
 
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iotable/IoModuleFamily.h"
+#include "Base/iotable/IoTypes.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
@@ -23,25 +24,12 @@ const char kSeparator[] =
 
 bool isAnalogDumpType(std::int32_t type)
 {
-    static const std::int32_t types[] = {0,  1,  2,  3,  5,  7,  8,  11, 12, 13, 28,
-                                         30, 31, 34, 37, 54, 55, 59, 60, 63, 64};
-    for (std::int32_t t : types) {
-        if (t == type) {
-            return true;
-        }
-    }
-    return false;
+    return isIoTypeIn(type, {0, 1, 2, 3, 5, 7, 8, 11, 12, 13, 28, 30, 31, 34, 37, 54, 55, 59, 60, 63, 64});
 }
 
 bool isDigitalDumpType(std::int32_t type)
 {
-    static const std::int32_t types[] = {4, 14, 16, 26, 27, 35, 40, 50, 56, 57};
-    for (std::int32_t t : types) {
-        if (t == type) {
-            return true;
-        }
-    }
-    return false;
+    return isIoTypeIn(type, {4, 14, 16, 26, 27, 35, 40, 50, 56, 57});
 }
 
 // The module type code of a channel type for the dump: as the table's, but

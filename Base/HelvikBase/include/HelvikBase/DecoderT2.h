@@ -75,7 +75,7 @@ private:
     void configure(const CanMail& init) override;
     bool takeOutputs(const CanMail& frame) override;
     void clearOutputs() override;
-    void publishOutputs() override;
+    void publishOutputs(Outputs& outputs) override;
     // The serial frames (fc 8).
     void handleOther(const CanMail& frame) override;
 

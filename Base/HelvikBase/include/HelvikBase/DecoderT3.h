@@ -57,7 +57,7 @@ private:
     void configure(const CanMail& init) override;
     bool takeOutputs(const CanMail& frame) override;
     void clearOutputs() override;
-    void publishOutputs() override;
+    void publishOutputs(Outputs& outputs) override;
 
     DecT3DigitalOut m_digitalOut;
     DecT3AnalogOut m_analogOut;

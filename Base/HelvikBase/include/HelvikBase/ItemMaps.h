@@ -2,7 +2,9 @@
 // Outputs table: module number to (connector code to item), and any number
 // of maps from a key (database item id, signal number) to the item, each of
 // fixed capacity. A full map is the container's failed check and the entry
-// is not stored; the other maps of the item are still filled.
+// is not stored; the other maps of the item are still filled. The items of
+// one module text are picked out of a map or a list by appendOfModule and
+// anyOfModule.
 #ifndef HELVIKBASE_ITEMMAPS_H
 #define HELVIKBASE_ITEMMAPS_H
 
@@ -10,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
+#include "ZelBasic/ZelString.h"
 
 template <class Item>
 class ModuleConnectorMap {
@@ -48,5 +52,30 @@ private:
     std::vector<std::unique_ptr<ZelMap<std::int32_t, Item*>>> m_owned;
     long m_perModule;
 };
+
+// Appends the map's items of the module text (all, for null), in the
+// order of their keys.
+template <class Item>
+void appendOfModule(const ZelMap<std::int32_t, Item*>& byKey, const ZelString* moduleText, ZelList<Item*>& list)
+{
+    for (long i = 0; i < byKey.getCount(); ++i) {
+        Item* item = byKey.getValueAt(i);
+        if (moduleText == nullptr || item->getModuleText() == *moduleText) {
+            list.addTail(item);
+        }
+    }
+}
+
+// Whether one of the items has the module text.
+template <class Items>
+bool anyOfModule(const Items& items, const ZelString& moduleText)
+{
+    for (const auto* item : items) {
+        if (item->getModuleText() == moduleText) {
+            return true;
+        }
+    }
+    return false;
+}
 
 #endif

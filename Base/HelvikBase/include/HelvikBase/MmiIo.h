@@ -38,7 +38,7 @@ public:
 protected:
     void applyInitData(const std::uint8_t* record, std::int32_t length) override;
     void sendOnSync() override;
-    void publishOutputs(int block) override;
+    void publishOutputs(Outputs& outputs, int block) override;
 
 private:
     MmiIoOut1 m_out1;

@@ -31,7 +31,7 @@ public:
 protected:
     void applyInitData(const std::uint8_t* record, std::int32_t length) override;
     void sendOnSync() override;
-    void publishOutputs(int block) override;
+    void publishOutputs(Outputs& outputs, int block) override;
 
 private:
     PowIoOut1 m_out1;

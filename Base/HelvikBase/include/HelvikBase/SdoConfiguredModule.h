@@ -25,6 +25,8 @@
 #include "HelvikBase/SdoOutputBlock.h"
 #include "Hw/ZelStopWatch.h"
 
+class Outputs;
+
 class SdoConfiguredModule : public HeartbeatCanModule {
 public:
     static constexpr std::int32_t kOutputWatchdogMs = 500;
@@ -52,12 +54,16 @@ protected:
     // The input frames of a SYNC (pauses included).
     virtual void sendOnSync() = 0;
     virtual void sendStatus(std::int32_t trigger) = 0;
-    // Output block 0 (fc 4) or 1 (fc 6) to the net's items.
-    virtual void publishOutputs(int block) = 0;
+    // Output block 0 (fc 4) or 1 (fc 6) to the items of the net's outputs
+    // table; not called while the module has no net.
+    virtual void publishOutputs(Outputs& outputs, int block) = 0;
 
     HeartbeatProducer& heartbeat() { return m_heartbeat; }
 
 private:
+    // The block to the net's outputs table, where the module has a net.
+    void publishToNet(int block);
+
     void handle(const CanMail& mail) override;
     // The output watchdogs.
     void afterPass() override;

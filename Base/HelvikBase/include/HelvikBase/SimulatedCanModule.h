@@ -23,6 +23,7 @@
 #include "ZelGeneral/task/Task.h"
 
 class Net;
+class Outputs;
 
 class SimulatedCanModule : public Task, public BasePeripherialModule {
 public:
@@ -51,6 +52,8 @@ protected:
     void registerFunction(std::uint16_t functionCode);
     // The module's net (null when the registry has none).
     Net* net() const;
+    // The outputs table of the module's net (null when there is no net).
+    Outputs* netOutputs() const;
     // The module's name in the module information.
     const char* name() const { return m_name; }
     // The source its failed checks are reported under.

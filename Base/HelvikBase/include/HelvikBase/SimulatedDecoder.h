@@ -40,6 +40,8 @@
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
 
+class Outputs;
+
 template <class Decoder>
 class SimulatedDecoder : public SyncSupervisedModule {
 public:
@@ -68,7 +70,9 @@ protected:
     // to be published.
     virtual bool takeOutputs(const CanMail& frame) = 0;
     virtual void clearOutputs() = 0;
-    virtual void publishOutputs() = 0;
+    // To the items of the net's outputs table; not called while the
+    // decoder has no net.
+    virtual void publishOutputs(Outputs& outputs) = 0;
     // A frame of another function code the decoder registered.
     virtual void handleOther(const CanMail&) {}
 
@@ -82,6 +86,8 @@ protected:
 private:
     void handle(const CanMail& mail) override;
     void checkOutputs() override;
+    // The outputs to the net's outputs table, where the decoder has a net.
+    void publishToNet();
     void handleInit(const CanMail& init);
     void configureTiming(const CanMail& init);
     void request(std::uint8_t bits);

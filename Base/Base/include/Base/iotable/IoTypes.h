@@ -1,11 +1,13 @@
 // The shared value types of the I/O table: the channel type of a point
 // (IoType), the module address a point look-up is made for
-// (IoSignalParent), the result of a link look-up (IoLinkInfo) and the module
-// type codes and first unit numbers of the I/O module classes.
+// (IoSignalParent), the result of a link look-up (IoLinkInfo), whether a
+// channel type is one of a list (isIoTypeIn), and the module type codes and
+// first unit numbers of the I/O module classes.
 #ifndef BASE_IOTABLE_IOTYPES_H
 #define BASE_IOTABLE_IOTYPES_H
 
 #include <cstdint>
+#include <initializer_list>
 
 // Channel types 0..64: which module type and which kind of channel a point
 // is, the same numbers for App's I/O table and Helvik's simulated signals
@@ -79,6 +81,17 @@ enum IoType : std::int32_t {
     VoMmiIoEncoder = 64,
     IO_TYPE_NONE = 65
 };
+
+// Whether the channel type is one of the types.
+inline bool isIoTypeIn(std::int32_t ioType, std::initializer_list<std::int32_t> ioTypes)
+{
+    for (std::int32_t type : ioTypes) {
+        if (type == ioType) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The type codes of the I/O module classes, the module types of the I/O
 // modules (the MU lever modules in their two kinds among them).
