@@ -83,7 +83,7 @@ public:
     rb::IEventReport& eventReport() { return *m_pEventReport; }
     IMotorKeyLed& keyLed() { return *m_pKeyLed; }
     std::int32_t startKey() const { return m_startKey; }
-    ZelStopWatch makeWatch() const { return m_ticks != nullptr ? ZelStopWatch(m_ticks) : ZelStopWatch(); }
+    ZelStopWatch makeWatch() const { return ZelStopWatch(m_ticks); }
 
 protected:
     // name is the machine's, for the failed checks; statusEvent the event
