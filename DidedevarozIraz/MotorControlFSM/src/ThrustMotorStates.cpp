@@ -78,7 +78,7 @@ void ThrustMotorOnState::onCycle()
     if (m_fsm.diagnostics().thrustHasError()) {
         m_fsm.changeState(m_fsm.errorState());
     } else {
-        m_fsm.sendStatus(m_fsm.diagnostics().thrustHasWarning() ? 2 : 1);
+        m_fsm.sendStatus(m_fsm.diagnostics().thrustHasWarning() ? kMotorWarning : kMotorRunning);
     }
 }
 
@@ -87,7 +87,7 @@ void ThrustMotorErrorState::onEntry()
     trace("ThrustMotorErrorState");
     m_fsm.reportStatus(false);
     m_fsm.setErrorFlag(true);
-    m_fsm.sendStatus(3);
+    m_fsm.sendStatus(kMotorError);
     m_fsm.stopMotor();
     m_fsm.keyLed().ledOff(m_fsm.startKey());
 }
