@@ -1,6 +1,5 @@
 #include "LubeMotorStates.h"
 
-#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 
 void LubeMotorStoppedState::onStart()
@@ -35,7 +34,7 @@ void LubeMotorStartupState::onCycle()
     if (m_fsm.hasFlow()) {
         m_fsm.changeState(m_fsm.onState());
     } else if (m_fsm.selfHoldingWatch().isExpired()) {
-        m_fsm.eventReport().report(EV_EMOTOR_LUBEMOTOR_ERROR, zel::eventreport::EventReporting::reportingIdent());
+        m_fsm.report(EV_EMOTOR_LUBEMOTOR_ERROR);
         m_fsm.changeState(m_fsm.errorState());
     }
 }

@@ -1,6 +1,5 @@
 #include "ThrustMotorStates.h"
 
-#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 
 void ThrustMotorOffState::onEntry()
@@ -59,7 +58,7 @@ void ThrustMotorStartupState::onCycle()
     } else if (m_fsm.contactorReplies()) {
         m_fsm.changeState(m_fsm.onState());
     } else if (m_fsm.startSupervisionWatch().isExpired()) {
-        m_fsm.eventReport().report(EV_EMOTOR_THRUSTMOTOR_ERROR, zel::eventreport::EventReporting::reportingIdent());
+        m_fsm.report(EV_EMOTOR_THRUSTMOTOR_ERROR);
         m_fsm.changeState(m_fsm.errorState());
     }
 }
