@@ -30,7 +30,7 @@ RBDiagnostics::RBDiagnostics(IConfiguration* conf, IExternalConditions* external
       m_pLeverStatus(leverStatus), m_pRotationDirection(rotationDirection), m_pWrench(wrench),
       m_pWrenchOverrides(wrenchOverrides), m_pGear(gear), m_dpDrillMode(drillMode), m_dpBailingBypass(bailingBypass),
       m_flag(false), m_drillMode(0), m_bailingBypass(0),
-      m_startUpStopWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch()),
+      m_startUpStopWatch(ticks),
       m_followed(this)
 {
     zel::assert::assertNotNull(m_pConf, "RBDiagnostics::m_pConf", __FILE__, __LINE__);

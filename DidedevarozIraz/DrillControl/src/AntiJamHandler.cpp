@@ -3,6 +3,7 @@
 #include "DrillControl/OwnUnitItems.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "Tools/WholeMs.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
@@ -72,7 +73,7 @@ int AntiJamHandler::stepSupervision(int state, double torque, double level, ZelS
         return torque < level ? 1 : 3;
     default:
         if (torque > level) {
-            watch.startWithTimeout(static_cast<std::int32_t>(dwellTimeS * 1000.0), true);
+            watch.startWithTimeout(ruDedu::tools::wholeMs(dwellTimeS), true);
             return 2;
         }
         return 1;

@@ -291,8 +291,7 @@ double BitForceControlFSM::boostFactor() const
     if (force <= 0.0 || m_orderedForce <= 0.0) {
         return 1.0;
     }
-    const double k = m_boostFactor[mode()];
-    return k * (1.0 - std::exp(-k * (force - m_orderedForce) / m_orderedForce));
+    return aboveBandBoost(m_boostFactor[mode()], m_orderedForce, force);
 }
 
 void BitForceControlFSM::hysteresisStep(int sign)

@@ -6,53 +6,36 @@
 #include "Base/items/BaseDbTable.h"
 #include "DrillControl/PilotReamPair.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace rb::drillControl::drillFeedControl {
 
-namespace {
-
-zel::datapoint::FloatVectorDatapoint& bfcFloatVector(zel::datapoint::IDatapointServer& server, std::int32_t id)
-{
-    return server.getFloatVectorDatapoint(
-        zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-}
-
-zel::datapoint::LongVectorDatapoint& bfcLongVector(zel::datapoint::IDatapointServer& server, std::int32_t id)
-{
-    return server.getLongVectorDatapoint(
-        zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-}
-
-} // namespace
-
 BitForceControlParam::BitForceControlParam(bool optionFitted, bool displayInTons,
                                            zel::datapoint::IDatapointServer& server)
+    : BitForceControlParam(optionFitted, displayInTons, OwnUnitItems(server))
+{
+}
+
+BitForceControlParam::BitForceControlParam(bool optionFitted, bool displayInTons, OwnUnitItems items)
     : m_optionFitted(optionFitted),
       m_displayInTons(displayInTons),
-      m_dpFeedControlOn(
-          server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_DRI_DRILL_FEED_CONTROL_ON)))),
-      m_dpOrderedWob(bfcFloatVector(server, DBI_DRI_BFC_ORDERED_WOB)),
-      m_dpOrderedWobDisplay(bfcFloatVector(server, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON)),
-      m_dpStartRcPercent(bfcLongVector(server, DBI_DRI_BFC_START_RC_WOB_PERCENT)),
-      m_dpOnRcPercent(bfcLongVector(server, DBI_DRI_BFC_ON_RC_WOB_PERCENT)),
-      m_dpUserMaxWob(bfcFloatVector(server, DBI_DRI_BFC_USER_MAX_WOB)),
-      m_dpUserMaxWobDisplay(bfcFloatVector(server, DBI_GUI_BFC_USER_MAX_WOB_KN_OR_TON)),
-      m_dpBelowErrPercent(bfcFloatVector(server, DBI_DRI_BFC_MIN_BELOW_ERR_PERCENT)),
-      m_dpAboveErrPercent(bfcFloatVector(server, DBI_DRI_BFC_MIN_ABOVE_ERR_PERCENT)),
-      m_dpBelowErrAbsolute(bfcFloatVector(server, DBI_DRI_BFC_MIN_BELOW_ERR_ABSOLUTE)),
-      m_dpAboveErrAbsolute(bfcFloatVector(server, DBI_DRI_BFC_MIN_ABOVE_ERR_ABSOLUTE)),
-      m_dpReamingOn(server.getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_DRI_REAMING_ON)))),
-      m_dpSymbolStatus(
-          server.getLongDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_DRI_DFC_SYMBOL_STATUS)))),
-      m_dpLoadingParameters(server.getBoolDatapoint(
-          zel::datapoint::DbDatapointConfig(DataBaseIdent::own(BaseDbTable::DBI_DB_LOADING_PARAMETERS)))),
-      m_dpMaxForce(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_MAX_FORCE)))),
-      m_dpRedLine(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_RED_LINE_FORCE)))),
-      m_dpYellowLine(
-          server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_YELLOW_LINE_FORCE)))),
-      m_dpGreenLine(
-          server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(DataBaseIdent::own(DBI_GUI_GREEN_LINE_FORCE))))
+      m_dpFeedControlOn(items.boolPoint(DBI_DRI_DRILL_FEED_CONTROL_ON)),
+      m_dpOrderedWob(items.floatVector(DBI_DRI_BFC_ORDERED_WOB)),
+      m_dpOrderedWobDisplay(items.floatVector(DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON)),
+      m_dpStartRcPercent(items.longVector(DBI_DRI_BFC_START_RC_WOB_PERCENT)),
+      m_dpOnRcPercent(items.longVector(DBI_DRI_BFC_ON_RC_WOB_PERCENT)),
+      m_dpUserMaxWob(items.floatVector(DBI_DRI_BFC_USER_MAX_WOB)),
+      m_dpUserMaxWobDisplay(items.floatVector(DBI_GUI_BFC_USER_MAX_WOB_KN_OR_TON)),
+      m_dpBelowErrPercent(items.floatVector(DBI_DRI_BFC_MIN_BELOW_ERR_PERCENT)),
+      m_dpAboveErrPercent(items.floatVector(DBI_DRI_BFC_MIN_ABOVE_ERR_PERCENT)),
+      m_dpBelowErrAbsolute(items.floatVector(DBI_DRI_BFC_MIN_BELOW_ERR_ABSOLUTE)),
+      m_dpAboveErrAbsolute(items.floatVector(DBI_DRI_BFC_MIN_ABOVE_ERR_ABSOLUTE)),
+      m_dpReamingOn(items.longPoint(DBI_DRI_REAMING_ON)),
+      m_dpSymbolStatus(items.longPoint(DBI_DRI_DFC_SYMBOL_STATUS)),
+      m_dpLoadingParameters(items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS)),
+      m_dpMaxForce(items.floatPoint(DBI_GUI_MAX_FORCE)),
+      m_dpRedLine(items.floatPoint(DBI_GUI_RED_LINE_FORCE)),
+      m_dpYellowLine(items.floatPoint(DBI_GUI_YELLOW_LINE_FORCE)),
+      m_dpGreenLine(items.floatPoint(DBI_GUI_GREEN_LINE_FORCE))
 {
     followPoints();
 }

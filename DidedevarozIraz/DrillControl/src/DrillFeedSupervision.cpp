@@ -4,7 +4,7 @@
 
 DrillFeedSupervision::DrillFeedSupervision(std::unique_ptr<IDrillFeedSupervisionParam> param,
                                            ZelStopWatch::TickSource ticks)
-    : m_pParam(std::move(param)), m_watch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+    : m_pParam(std::move(param)), m_watch(ticks)
 {
 }
 

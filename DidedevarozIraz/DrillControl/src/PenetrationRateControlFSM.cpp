@@ -183,8 +183,7 @@ void PenetrationRateControlFSM::boostedStep()
     if (m_pController == m_pCollaringFlowValveController) {
         boost = m_collaringBoostFactor[i];
     } else if (m_ordered > 0.0 && m_measured > 0.0) {
-        const double k = m_boostFactor[i];
-        boost = k * (1.0 - std::exp(-k * (m_measured - m_ordered) / m_ordered));
+        boost = aboveBandBoost(m_boostFactor[i], m_ordered, m_measured);
     }
     m_output = m_pController->calculate(boost);
 }

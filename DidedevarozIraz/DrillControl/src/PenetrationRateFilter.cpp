@@ -9,7 +9,7 @@ namespace rb::drillControl {
 PenetrationRateLongTermFilter::PenetrationRateLongTermFilter(zel::datapoint::FloatDatapoint& cutoff,
                                                              zel::datapoint::LongDatapoint& meanTime,
                                                              ZelStopWatch::TickSource ticks)
-    : m_lowPass(cutoff, 2), m_meanTime(meanTime), m_stopWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+    : m_lowPass(cutoff, 2), m_meanTime(meanTime), m_stopWatch(ticks)
 {
     m_followed.follow(m_meanTime);
     buildMean();

@@ -1,7 +1,7 @@
 #include "DrillControl/RBCompensationTableBuilder.h"
 
+#include "DrillControl/OwnUnitItems.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace {
 
@@ -9,17 +9,6 @@ using rb::drillControl::compensationTable::CompensationTable;
 using rb::drillControl::compensationTableFsm::CompensationTableData;
 using rb::drillControl::compensationTableFsm::CompensationTableDataObj;
 using rb::drillControl::compensationTableFsm::CompensationTableFsm;
-
-zel::datapoint::DbDatapointConfig compTableOwn(std::int32_t id)
-{
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(id));
-}
-
-zel::datapoint::DoubleVectorDatapoint* compTableVector(zel::datapoint::IDatapointServer* server, std::int32_t id)
-{
-    return &server->getDoubleVectorDatapoint(
-        zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-}
 
 } // namespace
 
@@ -35,23 +24,23 @@ RBCompensationTableBuilder::RBCompensationTableBuilder(
     rb::drillControl::IDrillDirection* pDrillDirection)
     : m_pDatapointServer(pDatapointServer), m_enabled(true)
 {
-    zel::datapoint::IDatapointServer* server = m_pDatapointServer;
+    rb::drillControl::OwnUnitItems items(*m_pDatapointServer);
     m_pCompensationTable = std::make_unique<CompensationTable>(
-        pCrossheadPos, pDrillDirection, compTableVector(server, DBI_COMP_TABLE_DOWNWARDS_POS_VALUES),
-        compTableVector(server, DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES),
-        compTableVector(server, DBI_COMP_TABLE_UPWARDS_POS_VALUES),
-        compTableVector(server, DBI_COMP_TABLE_UPWARDS_COMPENSATION_VALUES),
-        &server->getBoolDatapoint(compTableOwn(DBI_COMP_TABLE_TRIG_SAVE_TO_DEVLOG)),
-        &server->getBoolDatapoint(compTableOwn(DBI_USE_COMPENSATION_TABLE)));
+        pCrossheadPos, pDrillDirection, &items.doubleVector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES),
+        &items.doubleVector(DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES),
+        &items.doubleVector(DBI_COMP_TABLE_UPWARDS_POS_VALUES),
+        &items.doubleVector(DBI_COMP_TABLE_UPWARDS_COMPENSATION_VALUES),
+        &items.boolPoint(DBI_COMP_TABLE_TRIG_SAVE_TO_DEVLOG),
+        &items.boolPoint(DBI_USE_COMPENSATION_TABLE));
     m_pDebugLogger = std::make_unique<ruDedu::tools::DebugLogger>(
-        server->getLongDatapoint(compTableOwn(DBI_COMP_TABLE_DEBUG_PRINT_DESTINATION)));
+        items.longPoint(DBI_COMP_TABLE_DEBUG_PRINT_DESTINATION));
     m_pDataObj = std::make_unique<CompensationTableDataObj>(
         m_pCompensationTable.get(), pEventReport, pCrossheadPos, pDrillDirection, pThrustCylinderCalculations,
-        pThrustCylinderSensors, m_pDebugLogger.get(), &server->getBoolDatapoint(compTableOwn(DBI_GUI_THRUST_ON)),
-        &server->getBoolDatapoint(compTableOwn(DBI_EMERGENCY_STOP_ACTIVATED)),
-        &server->getLongDatapoint(compTableOwn(DBI_COMP_TABLE_UPPER_AREA_LIMIT)),
-        &server->getLongDatapoint(compTableOwn(DBI_COMP_TABLE_LOWER_AREA_LIMIT)),
-        &server->getBoolDatapoint(compTableOwn(DBI_COMP_TABLE_SEQUENCE_RUNNING)));
+        pThrustCylinderSensors, m_pDebugLogger.get(), &items.boolPoint(DBI_GUI_THRUST_ON),
+        &items.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED),
+        &items.longPoint(DBI_COMP_TABLE_UPPER_AREA_LIMIT),
+        &items.longPoint(DBI_COMP_TABLE_LOWER_AREA_LIMIT),
+        &items.boolPoint(DBI_COMP_TABLE_SEQUENCE_RUNNING));
     m_pFsm = std::make_unique<CompensationTableFsm>();
     m_pMachineData =
         std::make_unique<CompensationTableData>(m_pFsm.get(), pEventService, pTimerService, m_pDataObj.get());

@@ -177,7 +177,7 @@ double RBDrillParam::getPressureRampDownTime() const
 }
 
 DrillStopWatch::DrillStopWatch(ZelStopWatch::TickSource ticks)
-    : m_watch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+    : m_watch(ticks)
 {
 }
 

@@ -2,21 +2,12 @@
 
 #include <string>
 
+#include "DrillControl/OwnUnitItems.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace rb::drillControl {
-
-namespace {
-
-zel::datapoint::DbDatapointConfig rpmBuilderElement(std::int32_t itemId)
-{
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId));
-}
-
-} // namespace
 
 RBRpmAndTorqueCalculatorBuilder::RBRpmAndTorqueCalculatorBuilder(
     long driveType, bool useDualPulseRpmSensor, zel::datapoint::IDatapointServer* pDatapointServer,
@@ -31,28 +22,25 @@ RBRpmAndTorqueCalculatorBuilder::RBRpmAndTorqueCalculatorBuilder(
                                __LINE__);
     zel::assert::assertNotNull(pDriveMotorEfficiency, "RBRpmAndTorqueCalculatorBuilder::pDriveMotorEfficiency",
                                __FILE__, __LINE__);
-    zel::datapoint::IDatapointServer& server = *pDatapointServer;
-    auto floatPoint = [&server](std::int32_t id) -> zel::datapoint::FloatDatapoint& {
-        return server.getFloatDatapoint(rpmBuilderElement(id));
-    };
+    OwnUnitItems items(*pDatapointServer);
     IGeneralDriveRpmAndTorqueCalculations* drive = nullptr;
     if (driveType == 0) {
         if (useDualPulseRpmSensor) {
             m_hyd = std::make_unique<HydDriveRpmAndTorqueCalculator>(
                 specificTorque, pDriveMotorEfficiency, gearControl, pulses,
-                floatPoint(DBI_INP_V_ROTATION_PRESSURE_FWD), floatPoint(DBI_INP_V_ROTATION_PRESSURE_REW));
+                items.floatPoint(DBI_INP_V_ROTATION_PRESSURE_FWD), items.floatPoint(DBI_INP_V_ROTATION_PRESSURE_REW));
         } else {
             m_hyd = std::make_unique<HydDriveRpmAndTorqueCalculator>(
-                specificTorque, pDriveMotorEfficiency, gearControl, floatPoint(DBI_INP_V_HYD_RPM),
-                floatPoint(DBI_INP_V_ROTATION_PRESSURE_FWD), floatPoint(DBI_INP_V_ROTATION_PRESSURE_REW));
+                specificTorque, pDriveMotorEfficiency, gearControl, items.floatPoint(DBI_INP_V_HYD_RPM),
+                items.floatPoint(DBI_INP_V_ROTATION_PRESSURE_FWD), items.floatPoint(DBI_INP_V_ROTATION_PRESSURE_REW));
         }
         drive = m_hyd.get();
         m_pHyd = m_hyd.get();
     } else if (driveType == 1) {
         m_vf = std::make_unique<VFDriveRpmAndTorqueCalculator>(
-            server.getLongDatapoint(rpmBuilderElement(DBI_VF_DRIVE_RAW_RPM)),
-            server.getLongDatapoint(rpmBuilderElement(DBI_VF_DRIVE_RAW_TORQUE)),
-            floatPoint(DBI_DC_VF_DRIVE_MAX_TORQUE));
+            items.longPoint(DBI_VF_DRIVE_RAW_RPM),
+            items.longPoint(DBI_VF_DRIVE_RAW_TORQUE),
+            items.floatPoint(DBI_DC_VF_DRIVE_MAX_TORQUE));
         drive = m_vf.get();
         m_dummy = std::make_unique<IHydDriveRpmAndTorqueCalculationsDummy>();
         m_pHyd = m_dummy.get();
@@ -61,8 +49,8 @@ RBRpmAndTorqueCalculatorBuilder::RBRpmAndTorqueCalculatorBuilder(
             __FILE__, __LINE__, "no rotation speed and torque calculation for drive type " + std::to_string(driveType));
     }
     m_calculator = std::make_unique<RpmAndTorqueCalculator>(
-        eventService, drive, pDriveMotorEfficiency, gearControl, torqueLoss, floatPoint(DBI_DRI_ACTUAL_STRING_RPM),
-        floatPoint(DBI_DRI_STRING_RPM), floatPoint(DBI_DRI_ACTUAL_TORQUE));
+        eventService, drive, pDriveMotorEfficiency, gearControl, torqueLoss, items.floatPoint(DBI_DRI_ACTUAL_STRING_RPM),
+        items.floatPoint(DBI_DRI_STRING_RPM), items.floatPoint(DBI_DRI_ACTUAL_TORQUE));
 }
 
 RBRpmAndTorqueCalculatorBuilder::~RBRpmAndTorqueCalculatorBuilder() = default;

@@ -1,7 +1,7 @@
 #include "DrillControl/SetpointRamp.h"
 
 SetpointRamp::SetpointRamp(ZelStopWatch::TickSource ticks)
-    : m_watch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+    : m_watch(ticks)
 {
 }
 

@@ -1,6 +1,7 @@
 // The penetration-rate control machine: tolerance and bands, the states
 // they lead to, the hysteresis shift between the outside bands, the boost
-// above the order, and the log line.
+// above the order (and the boost curve it shares with the bit-force
+// control), and the log line.
 #include "DrillControl/PenetrationRateControlFSM.h"
 
 #include <cmath>
@@ -160,6 +161,28 @@ TEST_F(PenetrationRateControlTest, StepsAboveTheOrderAreBoosted)
     machine->selectController(7); // unknown: the collaring pair stays
     machine->stopControl(120.0);
     EXPECT_DOUBLE_EQ(100.0, collaring.pilot.getOutput());
+}
+
+// The boost curve both band machines step with above the band: 0 on the
+// order, rising towards the boost factor.
+TEST(AboveBandBoostTest, CurveAsTable)
+{
+    const struct {
+        double k;
+        double ordered;
+        double measured;
+        double expected;
+    } cases[] = {
+        {3.0, 10.0, 10.0, 0.0},        // on the order
+        {3.0, 10.0, 11.0, 0.777545},   // 10 % above
+        {1.0, 10.0, 20.0, 0.632121},   // twice the order
+        {5.0, 200.0, 220.0, 1.967347}, // the bit force's default factor
+        {2.0, 1.0, 1001.0, 2.0},       // far above: the factor itself
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.expected, aboveBandBoost(c.k, c.ordered, c.measured), 1e-6)
+            << c.k << " " << c.ordered << " " << c.measured;
+    }
 }
 
 TEST_F(PenetrationRateControlTest, EveryFourthLogCallWritesALine)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Base/eventreport/EventReporting.h"
+#include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
@@ -54,6 +56,11 @@ double MechGearboxBase::getRatio() const
 bool MechGearboxBase::isRatioValid() const
 {
     return m_gear1Received && m_gear2Received && m_ratio1Received && m_ratio2Received;
+}
+
+void MechGearboxBase::reportShiftError() const
+{
+    m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
 }
 
 void MechGearboxBase::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

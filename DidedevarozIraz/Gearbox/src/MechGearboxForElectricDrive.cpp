@@ -1,8 +1,5 @@
 #include "Gearbox/MechGearboxForElectricDrive.h"
 
-#include "Base/eventreport/EventReporting.h"
-#include "RBInterface/RigEventIds.h"
-
 namespace rb::gearbox {
 
 MechGearboxForElectricDrive::MechGearboxForElectricDrive(
@@ -48,7 +45,7 @@ void MechGearboxForElectricDrive::stop()
     switchOutputsOff();
     m_pTimerService->cancelTimer(EvTimeoutTimerExpired::prototype());
     if (m_pendingGear1 || m_pendingGear2) {
-        m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
+        reportShiftError();
     }
     m_pendingGear1 = false;
     m_pendingGear2 = false;
@@ -72,7 +69,7 @@ void MechGearboxForElectricDrive::onShiftTimeout()
 {
     m_state = kFault;
     switchOutputsOff();
-    m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
+    reportShiftError();
 }
 
 void MechGearboxForElectricDrive::onInitializeTimeElapsed()

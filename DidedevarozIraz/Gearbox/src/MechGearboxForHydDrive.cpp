@@ -1,8 +1,5 @@
 #include "Gearbox/MechGearboxForHydDrive.h"
 
-#include "Base/eventreport/EventReporting.h"
-#include "RBInterface/RigEventIds.h"
-
 namespace rb::gearbox {
 
 MechGearboxForHydDrive::MechGearboxForHydDrive(zel::datapoint::LongDatapoint& shiftOutput,
@@ -34,13 +31,18 @@ void MechGearboxForHydDrive::shiftTo(long gear, std::int32_t output)
     m_pTimerService->scheduleTimer(EvTimeoutTimerExpired::prototype(), kShiftTimeoutMs);
 }
 
-void MechGearboxForHydDrive::stop()
+void MechGearboxForHydDrive::switchOutputOff()
 {
     m_shiftOutput.set(0);
     m_pAuxValve->release(kAuxValveUser);
+}
+
+void MechGearboxForHydDrive::stop()
+{
+    switchOutputOff();
     m_pTimerService->cancelTimer(EvTimeoutTimerExpired::prototype());
     if (m_shifting) {
-        m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
+        reportShiftError();
     }
     m_shifting = false;
 }
@@ -52,8 +54,7 @@ void MechGearboxForHydDrive::onGearSensor(long gear, bool engaged, bool)
     if (engaged) {
         m_pTimerService->cancelTimer(EvTimeoutTimerExpired::prototype());
         m_state = gear;
-        m_shiftOutput.set(0);
-        m_pAuxValve->release(kAuxValveUser);
+        switchOutputOff();
         m_shifting = false;
     } else if (!otherEngaged) {
         m_state = kNoGear;
@@ -64,9 +65,8 @@ void MechGearboxForHydDrive::onShiftTimeout()
 {
     m_state = kFault;
     m_shifting = false;
-    m_shiftOutput.set(0);
-    m_pAuxValve->release(kAuxValveUser);
-    m_pEventReport->report(EV_GEAR_SHIFT_ERROR, zel::eventreport::EventReporting::reportingIdent());
+    switchOutputOff();
+    reportShiftError();
 }
 
 } // namespace rb::gearbox

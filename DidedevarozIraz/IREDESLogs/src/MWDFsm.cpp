@@ -25,10 +25,6 @@ const std::int32_t kValueItems[MWDMail::kValueCount] = {
     DBI_INP_V_USED_CURRENT,
     DBI_DRIVE_RPM};
 
-ZelStopWatch watchOn(ZelStopWatch::TickSource ticks) {
-  return ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch();
-}
-
 } // namespace
 
 namespace {
@@ -79,8 +75,8 @@ MWDDataCollectionActions::MWDDataCollectionActions(
     zel::time::ILocalClock *clock, IMWDValueSource *values)
     : m_pOwner(owner), m_firstReceiver(firstReceiver),
       m_secondReceiver(secondReceiver), m_pDebugLogger(logger),
-      m_sendToSecond(sendToSecond), m_sampleWatch(watchOn(ticks)),
-      m_subSampleWatch(watchOn(ticks)), m_pClock(clock),
+      m_sendToSecond(sendToSecond), m_sampleWatch(ticks),
+      m_subSampleWatch(ticks), m_pClock(clock),
       m_ownValues(values == nullptr ? std::make_unique<ItemValueSource>()
                                     : nullptr),
       m_pValues(values != nullptr ? values : m_ownValues.get()) {

@@ -88,7 +88,7 @@ RBThrustLeverFSM::RBThrustLeverFSM(const IThrustLeverChangeSpeed* changeSpeed, b
     : m_pThrustLeverChangeSpeed(changeSpeed),
       m_useSecondFunction(useSecondFunction),
       m_digitalLever(1, DBI_DIGLEV_X, DBI_DIGLEV_Y, DBI_DIGLEV_BUTTON, BaseDbTable::DBI_ALLOC_BY_OP_NO),
-      m_repeatWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+      m_repeatWatch(ticks)
 {
     zel::assert::assertNotNull(m_pThrustLeverChangeSpeed, "RBThrustLeverFSM::m_pThrustLeverChangeSpeed", __FILE__,
                                __LINE__);

@@ -78,7 +78,7 @@ void DriveMotorControlFSM::subscribeItems(const ProcessIdent& process)
     m_db.subscribe(ownItem(m_replyItem), process, false, true);
     m_db.subscribe(ownItem(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER), process, false, true);
     m_db.subscribe(ownItem(DBI_DRIVE_MOTOR_DELAYED_START_TIMER), process, false, true);
-    sendStatus(0);
+    sendStatus(kMotorOff);
 }
 
 void DriveMotorControlFSM::onItemChanged(const DbParamOrder& order)
@@ -110,7 +110,7 @@ void DriveMotorControlFSM::setDriveContactor(bool on)
     } else {
         ZEL_REPORT_ASSERT_VALUE(m_driveType);
     }
-    sendStatus(on ? 1 : (m_errorFlag ? 3 : 0));
+    sendStatus(on ? kMotorRunning : (m_errorFlag ? kMotorError : kMotorOff));
 }
 
 // Not running clears the running item only.

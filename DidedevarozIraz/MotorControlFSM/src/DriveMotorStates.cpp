@@ -36,7 +36,7 @@ void DriveMotorOffState::onEntry()
     trace("DriveMotorOffState");
     m_fsm.reportStatus(false);
     m_fsm.setStartStage(0);
-    m_fsm.sendStatus(0);
+    m_fsm.sendStatus(kMotorOff);
     m_fsm.stopMotor();
 }
 
@@ -172,7 +172,7 @@ void DriveMotorOnState::onCycle()
     if (!m_fsm.hasReply() || !m_fsm.diagnostics().driveIsRunning()) {
         m_fsm.changeState(Fsm::kError);
     } else {
-        m_fsm.sendStatus(m_fsm.diagnostics().hasDriveMotorWarning() ? 2 : 1);
+        m_fsm.sendStatus(m_fsm.diagnostics().hasDriveMotorWarning() ? kMotorWarning : kMotorRunning);
     }
 }
 
@@ -225,7 +225,7 @@ void DriveMotorErrorState::onEntry()
 {
     trace("DriveMotorErrorState");
     m_fsm.setErrorFlag(true);
-    m_fsm.sendStatus(3);
+    m_fsm.sendStatus(kMotorError);
     m_fsm.keyLed().ledOff(m_fsm.startKey());
 }
 
@@ -264,7 +264,7 @@ void DriveMotorErrorOffState::onEntry()
 void DriveMotorErrorOffState::onExit()
 {
     m_fsm.setErrorFlag(false);
-    m_fsm.sendStatus(0);
+    m_fsm.sendStatus(kMotorOff);
     m_watch.stop();
 }
 

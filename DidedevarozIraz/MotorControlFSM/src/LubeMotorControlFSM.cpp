@@ -42,7 +42,7 @@ void LubeMotorControlFSM::subscribeItems(const ProcessIdent& process)
     m_db.subscribe(ownItem(DBI_INP_V_LUBE_OIL_FLOW), process, false, true);
     m_db.subscribe(ownItem(DBI_LUBE_MOTOR_SELFHOLDING_TIMER), process, false, true);
     m_db.subscribe(ownItem(DBI_INP_V_HIGH_VOLTAGE_QUOR4), process, false, true);
-    sendStatus(0);
+    sendStatus(kMotorOff);
 }
 
 void LubeMotorControlFSM::onItemChanged(const DbParamOrder& order)
@@ -77,7 +77,7 @@ void LubeMotorControlFSM::setLubeOutputs(bool on)
     }
     if (m_hydraulicMotor) {
         m_db.setBool(ownItem(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), on);
-        sendStatus(on ? 1 : 0);
+        sendStatus(on ? kMotorRunning : kMotorOff);
         if (m_auxValveMode == 0 || m_auxValveMode == 1) {
             if (on) {
                 m_pAuxValve->request(kAuxValveUser);
@@ -87,12 +87,12 @@ void LubeMotorControlFSM::setLubeOutputs(bool on)
         }
     } else if (m_electricPump) {
         m_db.setBool(ownItem(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4), on);
-        sendStatus(on ? 1 : 0);
+        sendStatus(on ? kMotorRunning : kMotorOff);
     } else {
         ZEL_REPORT_ASSERT_VALUE(on ? 1 : 0);
     }
     if (m_errorFlag) {
-        sendStatus(3);
+        sendStatus(kMotorError);
     }
 }
 

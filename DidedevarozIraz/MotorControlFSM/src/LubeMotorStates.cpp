@@ -1,6 +1,5 @@
 #include "LubeMotorStates.h"
 
-#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 
 void LubeMotorStoppedState::onStart()
@@ -18,7 +17,7 @@ void LubeMotorOffState::onEntry()
     m_fsm.setStartRequested(false);
     m_fsm.keyLed().ledOff(m_fsm.startKey());
     m_fsm.setErrorFlag(false);
-    m_fsm.sendStatus(0);
+    m_fsm.sendStatus(kMotorOff);
 }
 
 void LubeMotorStartupState::onEntry()
@@ -35,7 +34,7 @@ void LubeMotorStartupState::onCycle()
     if (m_fsm.hasFlow()) {
         m_fsm.changeState(m_fsm.onState());
     } else if (m_fsm.selfHoldingWatch().isExpired()) {
-        m_fsm.eventReport().report(EV_EMOTOR_LUBEMOTOR_ERROR, zel::eventreport::EventReporting::reportingIdent());
+        m_fsm.report(EV_EMOTOR_LUBEMOTOR_ERROR);
         m_fsm.changeState(m_fsm.errorState());
     }
 }
@@ -55,14 +54,14 @@ void LubeMotorOnState::onCycle()
     } else if (m_fsm.diagnostics().lubeHasError()) {
         m_fsm.changeState(m_fsm.errorState());
     } else {
-        m_fsm.sendStatus(m_fsm.diagnostics().lubeHasWarning() ? 2 : 1);
+        m_fsm.sendStatus(m_fsm.diagnostics().lubeHasWarning() ? kMotorWarning : kMotorRunning);
     }
 }
 
 void LubeMotorErrorState::onEntry()
 {
     trace("LubeMotorErrorState");
-    m_fsm.sendStatus(3);
+    m_fsm.sendStatus(kMotorError);
 }
 
 void LubeMotorErrorState::onCycle()
@@ -94,5 +93,5 @@ void LubeMotorErrorOffState::onEntry()
     m_fsm.setErrorFlag(true);
     m_fsm.stopMotor();
     m_fsm.keyLed().ledOff(m_fsm.startKey());
-    m_fsm.sendStatus(3);
+    m_fsm.sendStatus(kMotorError);
 }

@@ -28,13 +28,13 @@ MotorStatusBarMail::MotorStatusBarMail(std::int32_t lubeItemId, std::int32_t thr
 std::int32_t MotorStatusBarMail::symbolCode(std::int32_t status)
 {
     switch (status) {
-    case 0:
+    case kMotorOff:
         return 9;
-    case 1:
+    case kMotorRunning:
         return 8;
-    case 2:
+    case kMotorWarning:
         return 10;
-    case 3:
+    case kMotorError:
         return 6;
     default:
         ZEL_REPORT_ASSERT_VALUE(status);

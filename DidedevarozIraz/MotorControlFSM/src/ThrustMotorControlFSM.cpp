@@ -43,7 +43,7 @@ ThrustMotorControlFSM::ThrustMotorControlFSM(IWarningBeaconRequests* warningBeac
 void ThrustMotorControlFSM::subscribeItems(const ProcessIdent& process)
 {
     m_db.subscribe(ownItem(DBI_THRUST_MOTOR_SELFHOLDING_TIMER), process, false, true);
-    sendStatus(0);
+    sendStatus(kMotorOff);
 }
 
 void ThrustMotorControlFSM::onItemChanged(const DbParamOrder& order)
@@ -56,7 +56,7 @@ void ThrustMotorControlFSM::onItemChanged(const DbParamOrder& order)
 void ThrustMotorControlFSM::setThrustPump(bool on)
 {
     m_db.setBool(ownItem(DBI_OUT_R_THRUST_PUMP), on);
-    sendStatus(m_errorFlag ? 3 : 0);
+    sendStatus(m_errorFlag ? kMotorError : kMotorOff);
 }
 
 void ThrustMotorControlFSM::stopMotor()

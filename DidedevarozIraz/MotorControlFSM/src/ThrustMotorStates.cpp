@@ -1,6 +1,5 @@
 #include "ThrustMotorStates.h"
 
-#include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 
 void ThrustMotorOffState::onEntry()
@@ -59,7 +58,7 @@ void ThrustMotorStartupState::onCycle()
     } else if (m_fsm.contactorReplies()) {
         m_fsm.changeState(m_fsm.onState());
     } else if (m_fsm.startSupervisionWatch().isExpired()) {
-        m_fsm.eventReport().report(EV_EMOTOR_THRUSTMOTOR_ERROR, zel::eventreport::EventReporting::reportingIdent());
+        m_fsm.report(EV_EMOTOR_THRUSTMOTOR_ERROR);
         m_fsm.changeState(m_fsm.errorState());
     }
 }
@@ -78,7 +77,7 @@ void ThrustMotorOnState::onCycle()
     if (m_fsm.diagnostics().thrustHasError()) {
         m_fsm.changeState(m_fsm.errorState());
     } else {
-        m_fsm.sendStatus(m_fsm.diagnostics().thrustHasWarning() ? 2 : 1);
+        m_fsm.sendStatus(m_fsm.diagnostics().thrustHasWarning() ? kMotorWarning : kMotorRunning);
     }
 }
 
@@ -87,7 +86,7 @@ void ThrustMotorErrorState::onEntry()
     trace("ThrustMotorErrorState");
     m_fsm.reportStatus(false);
     m_fsm.setErrorFlag(true);
-    m_fsm.sendStatus(3);
+    m_fsm.sendStatus(kMotorError);
     m_fsm.stopMotor();
     m_fsm.keyLed().ledOff(m_fsm.startKey());
 }

@@ -34,7 +34,7 @@ void WarningBeaconOffState::onCycle()
 
 WarningBeaconOnState::WarningBeaconOnState(IWarningBeaconActions* actions, WarningBeaconMachine* owner,
                                            ZelStopWatch::TickSource ticks)
-    : WarningBeaconState(actions, owner), m_hornWatch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+    : WarningBeaconState(actions, owner), m_hornWatch(ticks)
 {
 }
 

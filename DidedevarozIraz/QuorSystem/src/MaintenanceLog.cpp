@@ -16,22 +16,14 @@ namespace rb {
 const char *const MaintenanceLog::kFirstFileName = "MainLog1.txt";
 const char *const MaintenanceLog::kSecondFileName = "MainLog2.txt";
 
-namespace {
-
-ZelStopWatch watchOn(ZelStopWatch::TickSource ticks) {
-  return ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch();
-}
-
-} // namespace
-
 MaintenanceLog::MaintenanceLog(const ProcessIdent &owner,
                                IEventReport *eventReport,
                                ZelStopWatch::TickSource ticks,
                                zel::time::ILocalClock *clock)
     : m_owner(owner), m_pEventReport(eventReport),
-      m_file(ZelString(kFirstFileName)), m_periodWatch(watchOn(ticks)),
+      m_file(ZelString(kFirstFileName)), m_periodWatch(ticks),
       m_timeProvider(clock), m_dateProvider(clock),
-      m_drillingActiveWatch(watchOn(ticks)) {
+      m_drillingActiveWatch(ticks) {
   zel::assert::assertNotNull(m_pEventReport, "MaintenanceLog::m_pEventReport",
                              __FILE__, __LINE__);
 

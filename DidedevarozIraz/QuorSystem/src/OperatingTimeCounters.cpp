@@ -10,10 +10,6 @@ namespace rb {
 
 namespace {
 
-ZelStopWatch timeWatch(ZelStopWatch::TickSource ticks) {
-  return ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch();
-}
-
 std::int32_t total(std::int32_t base, ZelStopWatch &watch) {
   return base + static_cast<std::int32_t>(watch.getTime() / 1000);
 }
@@ -35,8 +31,8 @@ std::int32_t toHoursMinutesSeconds(std::int32_t seconds) {
 
 RigUsageTimes::RigUsageTimes(IOperatingTimeStore &store,
                              ZelStopWatch::TickSource ticks)
-    : m_store(store), m_idleWatch(timeWatch(ticks)),
-      m_workingWatch(timeWatch(ticks)),
+    : m_store(store), m_idleWatch(ticks),
+      m_workingWatch(ticks),
       m_idleBase(store.get(OperatingTime::Idle)),
       m_workingBase(store.get(OperatingTime::Working)) {
   m_idleWatch.start(true);
@@ -88,12 +84,12 @@ OperatingTimeCounters::OperatingTimeCounters(
     ZelStopWatch::TickSource ticks)
     : m_owner(owner), m_thrustMotorLayout(thrustMotorLayout),
       m_hasLubeMotor(hasLubeMotor), m_hasLubePump(hasLubePump), m_store(store),
-      m_pMissedEvents(missedEvents), m_counters{Counter{0, timeWatch(ticks)},
-                                                Counter{0, timeWatch(ticks)},
-                                                Counter{0, timeWatch(ticks)},
-                                                Counter{0, timeWatch(ticks)},
-                                                Counter{0, timeWatch(ticks)},
-                                                Counter{0, timeWatch(ticks)}},
+      m_pMissedEvents(missedEvents), m_counters{Counter{0, ZelStopWatch(ticks)},
+                                                Counter{0, ZelStopWatch(ticks)},
+                                                Counter{0, ZelStopWatch(ticks)},
+                                                Counter{0, ZelStopWatch(ticks)},
+                                                Counter{0, ZelStopWatch(ticks)},
+                                                Counter{0, ZelStopWatch(ticks)}},
       m_usage(store, ticks) {
   for (std::size_t k = 0; k < m_counters.size(); ++k) {
     const auto time = static_cast<OperatingTime>(k);

@@ -199,7 +199,7 @@ void RMFSM::clearAutoMakeUp()
 
 ZelStopWatch RMFSM::makeWatch() const
 {
-    return m_ticks != nullptr ? ZelStopWatch(m_ticks) : ZelStopWatch();
+    return ZelStopWatch(m_ticks);
 }
 
 std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail*, IGeneralDrive* drive, ThrustKalderMachine* thrust,

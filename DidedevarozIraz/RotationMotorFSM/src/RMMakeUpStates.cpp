@@ -5,8 +5,11 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RMStates.h"
+#include "Tools/WholeMs.h"
 
 namespace rb::application::rotmotor {
+
+using ruDedu::tools::wholeMs;
 
 namespace {
 
@@ -44,11 +47,6 @@ void idleOnceMakeUpStopped(Fsm& fsm)
     }
 }
 
-std::int32_t milliseconds(double seconds)
-{
-    return static_cast<std::int32_t>(seconds * 1000.0);
-}
-
 } // namespace
 
 void RMMakeUpStartMainState::onEntry()
@@ -63,8 +61,7 @@ void RMMakeUpStartMainState::onEntry()
     m_fsm.drive().setRpm(parameters.getMakeUpRotationSpeed());
     const double rampTime = parameters.getMakeUpStartRampTime();
     m_fsm.drive().rampTorque(rampTime, parameters.getMakeUpTorque());
-    m_holdTimer.startWithTimeout(milliseconds(m_fsm.readFloat(DBI_DRI_MAKEUP_HOLD_TIME)) + milliseconds(rampTime),
-                                 true);
+    m_holdTimer.startWithTimeout(wholeMs(m_fsm.readFloat(DBI_DRI_MAKEUP_HOLD_TIME)) + wholeMs(rampTime), true);
 }
 
 void RMMakeUpStartMainState::execute()
@@ -174,7 +171,7 @@ void RMAutoMakeUpHoldState::link()
 void RMAutoMakeUpHoldState::onEntry()
 {
     m_fsm.debugLogger().print(" RMAutoMakeUpHoldState::onEntry");
-    m_holdTimer.startWithTimeout(milliseconds(m_fsm.parameters().getMakeUpHoldTime()), true);
+    m_holdTimer.startWithTimeout(wholeMs(m_fsm.parameters().getMakeUpHoldTime()), true);
 }
 
 void RMAutoMakeUpHoldState::onExit()

@@ -2,6 +2,7 @@
 
 #include "RBInterface/RigDataPointIds.h"
 #include "RotationMotorFSM/RpmStep.h"
+#include "Tools/WholeMs.h"
 
 namespace rb::application::rotmotor {
 
@@ -264,7 +265,7 @@ void RMEmergencyRampState::rampToZero(void (IGeneralDrive::*ramp)(double rampTim
 {
     const double rampTime = m_fsm.parameters().getQuickStopRampTime();
     (m_fsm.drive().*ramp)(rampTime, 0.0);
-    m_timer.startWithTimeout(static_cast<std::int32_t>(rampTime * 1000.0), true);
+    m_timer.startWithTimeout(ruDedu::tools::wholeMs(rampTime), true);
 }
 
 void RMEmergencyRampState::execute()

@@ -1,17 +1,8 @@
 #include "AutoDrilling/AutoDrillingFsmManager.h"
 
+#include "DrillControl/OwnUnitItems.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
-
-namespace {
-
-zel::datapoint::DbDatapointConfig autoItem(std::int32_t itemId)
-{
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId));
-}
-
-} // namespace
 
 AutoDrillingFsmManager::AutoDrillingFsmManager(
     rb::IConfiguration* conf, IDrillDataSupplier* drillDataSupplier, rb::gearbox::IGearbox* gearbox,
@@ -42,12 +33,12 @@ AutoDrillingFsmManager::AutoDrillingFsmManager(
         quickStopRampTime);
     m_pAutoDrillingData = std::make_unique<rb::autoDrilling::AutoDrillingData>(m_pFsmData.get(), eventService);
     m_pFsm->build(m_pFsmData.get());
-    zel::datapoint::IDatapointServer& s = *m_pDatapointServer;
+    rb::drillControl::OwnUnitItems items(*m_pDatapointServer);
     m_pBitWornOut = std::make_unique<rb::autoDrilling::AutoDrillingBitWornOut>(
         eventService, penetrationRateCalculation,
-        &s.getLongDatapoint(autoItem(DBI_AUTO_DRILL_BIT_WORNOUT_PENETRATION_RATE_MEAN_TIME)),
-        &s.getFloatDatapoint(autoItem(DBI_AUTO_DRILL_BIT_WORNOUT_MIN_PENETRATION_RATE_PILOT)),
-        &s.getBoolDatapoint(autoItem(DBI_DRI_LOCKED_DRILLING_ON)));
+        &items.longPoint(DBI_AUTO_DRILL_BIT_WORNOUT_PENETRATION_RATE_MEAN_TIME),
+        &items.floatPoint(DBI_AUTO_DRILL_BIT_WORNOUT_MIN_PENETRATION_RATE_PILOT),
+        &items.boolPoint(DBI_DRI_LOCKED_DRILLING_ON));
 }
 
 // The reception goes before the data object it dispatches to, and the data

@@ -6,15 +6,6 @@
 
 namespace rb::diagnostics {
 
-namespace {
-
-ZelStopWatch makeLubeFlowStopWatch(ZelStopWatch::TickSource ticks)
-{
-    return ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch();
-}
-
-} // namespace
-
 LubeMotorDiagnostics::LubeMotorDiagnostics(IEventReport* eventReport, zel::datapoint::BoolDatapoint* motorRunning,
                                            zel::datapoint::BoolDatapoint* lubeFlow,
                                            zel::datapoint::FloatDatapoint* temperature,
@@ -27,7 +18,7 @@ LubeMotorDiagnostics::LubeMotorDiagnostics(IEventReport* eventReport, zel::datap
       m_dpTemperature(temperature), m_dpTemperatureRaw(temperatureRaw), m_dpErrorLimit(errorLimit),
       m_dpWarningLimit(warningLimit), m_pHighVoltageEnabledDinSDEventReport(highVoltageEnabled), m_pChained(chained),
       m_running(false), m_flow(false), m_temperature(0.0), m_raw(0), m_errorLimit(0.0), m_warningLimit(0.0),
-      m_flowError(false), m_temperatureState(kNormal), m_flowStopWatch(makeLubeFlowStopWatch(ticks)), m_followed(this)
+      m_flowError(false), m_temperatureState(kNormal), m_flowStopWatch(ticks), m_followed(this)
 {
     zel::assert::assertNotNull(m_pEventReport, "LubeMotorDiagnostics::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pHighVoltageEnabledDinSDEventReport,

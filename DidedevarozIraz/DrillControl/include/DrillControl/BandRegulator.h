@@ -10,10 +10,12 @@
 //   picks the element in use; all are subscribed with their present values
 //   delivered at once;
 // - the direction of the last hysteresis step and the log throttle (every
-//   fourth call stores a line).
+//   fourth call stores a line);
+// - the boost of a step above the band.
 #ifndef DRILLCONTROL_BANDREGULATOR_H
 #define DRILLCONTROL_BANDREGULATOR_H
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -66,6 +68,14 @@ protected:
 private:
     const char* m_entryText;
 };
+
+// The time factor of a step above the band, with k the mode's boost factor:
+// k (1 - e^(-k (measured - ordered) / ordered)). The machines take 1 instead
+// unless both values are above 0.
+inline double aboveBandBoost(double k, double ordered, double measured)
+{
+    return k * (1.0 - std::exp(-k * (measured - ordered) / ordered));
+}
 
 template <class Machine, int kStateCount>
 class BandRegulator : public zel::datapoint::IDatapointSubscriber {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "DrillControl/OwnUnitItems.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
@@ -64,6 +65,8 @@ public:
 private:
     using FloatVector = zel::datapoint::FloatVectorDatapoint;
     using LongVector = zel::datapoint::LongVectorDatapoint;
+
+    BitForceControlParam(bool optionFitted, bool displayInTons, OwnUnitItems items);
 
     std::int32_t mode() const { return m_modeIndex == 1 ? 1 : 0; }
     double displayFactor() const { return m_displayInTons ? kTonsPerKn : 1.0; }

@@ -30,6 +30,10 @@ public:
     {
         return m_server.getBoolVectorDatapoint(vectorConfig(id));
     }
+    zel::datapoint::DoubleVectorDatapoint& doubleVector(std::int32_t id)
+    {
+        return m_server.getDoubleVectorDatapoint(vectorConfig(id));
+    }
 
 private:
     static zel::datapoint::DbDatapointConfig config(std::int32_t id)

@@ -1,6 +1,7 @@
 // rb::gearbox::MechGearboxBase: what the two mechanical two-gear gearboxes
 // share: the gear sensors and the gear ratio items they follow, their
-// services, the state and the ratio answers. The ratio is valid once both
+// services, the state and the ratio answers, the auxiliary valve user a shift
+// holds and the shift error report. The ratio is valid once both
 // sensors and both ratio items have reported. Each gearbox drives its own
 // shift outputs and decides what a sensor report does (onGearSensor).
 #ifndef GEARBOX_MECHGEARBOXBASE_H
@@ -19,6 +20,8 @@ namespace rb::gearbox {
 
 class MechGearboxBase : public IMechGearbox, public zel::datapoint::IDatapointSubscriber {
 public:
+    static constexpr long kAuxValveUser = 2;
+
     MechGearboxBase(const MechGearboxBase&) = delete;
     MechGearboxBase& operator=(const MechGearboxBase&) = delete;
 
@@ -46,6 +49,8 @@ protected:
     // A gear sensor's report: engaged or not, and whether that sensor has
     // reported before.
     virtual void onGearSensor(long gear, bool engaged, bool reportedBefore) = 0;
+    // Reports a shift that timed out or was stopped (event 36).
+    void reportShiftError() const;
 
     zel::datapoint::BoolDatapoint& m_gear1Sensor;
     zel::datapoint::BoolDatapoint& m_gear2Sensor;

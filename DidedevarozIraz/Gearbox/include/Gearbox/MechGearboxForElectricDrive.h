@@ -26,7 +26,6 @@ class MechGearboxForElectricDrive : public MechGearboxBase {
 public:
     static constexpr std::int32_t kShiftTimeoutMs = 20000;
     static constexpr std::int32_t kInitialReadMs = 3000;
-    static constexpr long kAuxValveUser = 2;
 
     class EvTimeoutTimerExpired : public zel::time::TimeEvent {
         IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimeoutTimerExpired, zel::time::TimeEvent)

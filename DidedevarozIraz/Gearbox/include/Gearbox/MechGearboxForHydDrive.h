@@ -26,7 +26,6 @@ public:
     static constexpr std::int32_t kShiftOutputGear1 = -1500;
     static constexpr std::int32_t kShiftOutputGear2 = 1500;
     static constexpr std::int32_t kShiftTimeoutMs = 30000;
-    static constexpr long kAuxValveUser = 2;
 
     class EvTimeoutTimerExpired : public zel::time::TimeEvent {
         IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimeoutTimerExpired, zel::time::TimeEvent)
@@ -58,6 +57,8 @@ private:
     };
 
     void shiftTo(long gear, std::int32_t output);
+    // The shift output to 0 and the auxiliary valve released.
+    void switchOutputOff();
     void onGearSensor(long gear, bool engaged, bool reportedBefore) override;
     void onShiftTimeout();
 

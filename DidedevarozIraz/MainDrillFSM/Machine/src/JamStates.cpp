@@ -4,16 +4,12 @@
 #include "DrillStateSupport.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "Tools/WholeMs.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 using namespace drillstates;
 
 namespace {
-
-int jamStatesMs(double seconds)
-{
-    return static_cast<int>(seconds * 1000.0);
-}
 
 // The feeding interrupted by the jam, or rotation without feed.
 DrillingState* jamStatesResumed(ManAutDrillFSM* fsm)
@@ -59,7 +55,7 @@ void DSSDrillJamFeedStopped::onEntry()
     rb::drillControl::IAntiJamHandler* antiJam = m_pDrillFSM->getAntiJamHandler();
     m_pDrillFSM->setFeedActive(false);
     m_pDrillFSM->stopFeed();
-    m_pDrillFSM->startBackOffTimer(jamStatesMs(antiJam->getFeedMaxStopTime()));
+    m_pDrillFSM->startBackOffTimer(ruDedu::tools::wholeMs(antiJam->getFeedMaxStopTime()));
     antiJam->setGuiAntiJamOn(true);
     publish<rb::drillfsm::EvDrillJamFeedStoppedEnter>(m_pDrillFSM);
 }
@@ -123,7 +119,7 @@ void DSSAntiJamRetryBackOff::onEntry()
     logEnter("DSSAntiJamRetryBackOff");
     rb::drillControl::IAntiJamHandler* antiJam = m_pDrillFSM->getAntiJamHandler();
     antiJam->setGuiAntiJamOn(true);
-    m_pDrillFSM->startBackOffTimer(jamStatesMs(antiJam->getBackOffTime()));
+    m_pDrillFSM->startBackOffTimer(ruDedu::tools::wholeMs(antiJam->getBackOffTime()));
     m_pDrillFSM->setFeedActive(true);
     m_pDrillFSM->startBackOffFeed();
 }

@@ -26,7 +26,6 @@
 
 #include <cstdint>
 
-#include "Base/eventreport/EventReporting.h"
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IGeneralDrive.h"
 #include "MotorControlFSM/IMotorKeyLed.h"
@@ -99,10 +98,6 @@ public:
     void setRunning(bool running);
     bool hasErrorFlag() const { return m_errorFlag; }
     bool hasReply() const { return m_reply; }
-    void report(std::int32_t eventId)
-    {
-        m_pEventReport->report(eventId, zel::eventreport::EventReporting::reportingIdent());
-    }
     std::int32_t startFailureEvent() const { return m_startFailureEvent; }
     std::int32_t driveType() const { return m_driveType; }
     rb::motorcontrol::IGeneralDrive& drive() { return *m_pDrive; }

@@ -17,6 +17,7 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "Base/eventreport/EventReporting.h"
 #include "Diagnostics/IDiagnostics.h"
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IMotorKeyLed.h"
@@ -80,10 +81,14 @@ public:
     void sendStatus(std::int32_t status) { m_pMotorStatusBarMail->send(Machine::kMotorNumber, status); }
     void setErrorFlag(bool error) { m_errorFlag = error; }
     IDiagnostics& diagnostics() { return *m_pDiagnostics; }
-    rb::IEventReport& eventReport() { return *m_pEventReport; }
+    // Reports the event under the reporting ident.
+    void report(std::int32_t eventId)
+    {
+        m_pEventReport->report(eventId, zel::eventreport::EventReporting::reportingIdent());
+    }
     IMotorKeyLed& keyLed() { return *m_pKeyLed; }
     std::int32_t startKey() const { return m_startKey; }
-    ZelStopWatch makeWatch() const { return m_ticks != nullptr ? ZelStopWatch(m_ticks) : ZelStopWatch(); }
+    ZelStopWatch makeWatch() const { return ZelStopWatch(m_ticks); }
 
 protected:
     // name is the machine's, for the failed checks; statusEvent the event

@@ -25,6 +25,9 @@
 class SystemConfiguration;
 class StatusBarMail;
 
+// A motor's status on the bar.
+enum MotorStatus : std::int32_t { kMotorOff = 0, kMotorRunning = 1, kMotorWarning = 2, kMotorError = 3 };
+
 class IMotorStatusBarMail {
 public:
     virtual void send(std::int32_t motor, std::int32_t status) = 0;

@@ -1,18 +1,9 @@
 #include "HydDrive/PressureValveCharacteristicFactory.h"
 
 #include "Base/items/BaseDbTable.h"
+#include "DrillControl/OwnUnitItems.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
-
-namespace {
-
-zel::datapoint::DbDatapointConfig valveFactoryElement(std::int32_t itemId)
-{
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId));
-}
-
-} // namespace
 
 PressureValveCharacteristicFactory::PressureValveCharacteristicFactory(
     bool useCalibration, zel::datapoint::IDatapointServer* server, rb::IEventReport* eventReport,
@@ -21,39 +12,30 @@ PressureValveCharacteristicFactory::PressureValveCharacteristicFactory(
     int cycleTimeMs)
 {
     zel::assert::assertNotNull(server, "PressureValveCharacteristicFactory::server", __FILE__, __LINE__);
-    auto floatPoint = [server](std::int32_t id) -> zel::datapoint::FloatDatapoint& {
-        return server->getFloatDatapoint(valveFactoryElement(id));
-    };
-    auto boolPoint = [server](std::int32_t id) -> zel::datapoint::BoolDatapoint& {
-        return server->getBoolDatapoint(valveFactoryElement(id));
-    };
-    auto vectorPoint = [server](std::int32_t id) -> zel::datapoint::FloatVectorDatapoint& {
-        return server->getFloatVectorDatapoint(
-            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-    };
-    m_linear = std::make_unique<PressureValveLinearCurve>(floatPoint(DBI_HYDD_VALVE_CHAR_TORQUE_MIN),
-                                                          floatPoint(DBI_HYDD_VALVE_CHAR_TORQUE_MAX),
-                                                          floatPoint(DBI_HYD_DRIVE_MAX_PRESSURE));
+    rb::drillControl::OwnUnitItems items(*server);
+    m_linear = std::make_unique<PressureValveLinearCurve>(items.floatPoint(DBI_HYDD_VALVE_CHAR_TORQUE_MIN),
+                                                          items.floatPoint(DBI_HYDD_VALVE_CHAR_TORQUE_MAX),
+                                                          items.floatPoint(DBI_HYD_DRIVE_MAX_PRESSURE));
     m_pResult = m_linear.get();
     if (!useCalibration) {
         return;
     }
     zel::assert::assertNotNull(timerService, "PressureValveCharacteristicFactory::timerService", __FILE__, __LINE__);
-    zel::datapoint::FloatVectorDatapoint& pressures = vectorPoint(DBI_CALIBRATION_POINTS_Y155_PRESSURE);
-    zel::datapoint::FloatVectorDatapoint& currents = vectorPoint(DBI_CALIBRATION_POINTS_Y155_CURRENT);
-    zel::datapoint::FloatVectorDatapoint& torques = vectorPoint(DBI_GUI_CALC_TORQUE_Y155_CALIBRATION_POINTS);
-    zel::datapoint::FloatDatapoint& highestUsed = floatPoint(DBI_HYD_DRIVE_HIGHEST_USED_PRESSURE);
-    zel::datapoint::BoolDatapoint& startMeasure = boolPoint(DBI_START_MEASURE_TORQUE_VALVE_PRESSURE_CURRENT);
+    zel::datapoint::FloatVectorDatapoint& pressures = items.floatVector(DBI_CALIBRATION_POINTS_Y155_PRESSURE);
+    zel::datapoint::FloatVectorDatapoint& currents = items.floatVector(DBI_CALIBRATION_POINTS_Y155_CURRENT);
+    zel::datapoint::FloatVectorDatapoint& torques = items.floatVector(DBI_GUI_CALC_TORQUE_Y155_CALIBRATION_POINTS);
+    zel::datapoint::FloatDatapoint& highestUsed = items.floatPoint(DBI_HYD_DRIVE_HIGHEST_USED_PRESSURE);
+    zel::datapoint::BoolDatapoint& startMeasure = items.boolPoint(DBI_START_MEASURE_TORQUE_VALVE_PRESSURE_CURRENT);
     m_table = std::make_unique<PressureValveNonLinearCurve>(PressureValveCalibrate::kTablePoints, pressures, currents,
                                                             torques, highestUsed);
     m_calibrate = std::make_unique<PressureValveCalibrate>(
         m_table.get(), eventReport, eventService, torqueSource, pressureSource, startMeasure, highestUsed,
-        floatPoint(DBI_DRI_CALIBRATE_TORQUE_MAX), floatPoint(DBI_RB_MAX_ALLOWED_TORQUE),
-        floatPoint(DBI_DRI_MAKEUP_STOP_RAMP_TIME), pressures, currents, torques, floatPoint(DBI_DRI_MAKEUP_TORQUE),
-        boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS), cycleTimeMs);
+        items.floatPoint(DBI_DRI_CALIBRATE_TORQUE_MAX), items.floatPoint(DBI_RB_MAX_ALLOWED_TORQUE),
+        items.floatPoint(DBI_DRI_MAKEUP_STOP_RAMP_TIME), pressures, currents, torques, items.floatPoint(DBI_DRI_MAKEUP_TORQUE),
+        items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS), cycleTimeMs);
     m_startupTimer = std::make_unique<ruDedu::tools::PolledTimer>(timerService->getTimeStampProvider());
     m_characteristic = std::make_unique<PressureValveCharacteristic>(
-        m_linear.get(), m_table.get(), m_calibrate.get(), boolPoint(DBI_USE_TORQUE_VALVE_NONLINEAR_CURVE),
+        m_linear.get(), m_table.get(), m_calibrate.get(), items.boolPoint(DBI_USE_TORQUE_VALVE_NONLINEAR_CURVE),
         startMeasure, m_startupTimer.get(), eventReport);
     m_pResult = m_characteristic.get();
 }
