@@ -51,6 +51,19 @@ void PositionDataKalder::logChange(bool& logged, bool valid, const ZelString& te
     }
 }
 
+double PositionDataKalder::readAngle(std::int32_t item, std::int32_t okItem, const char* name, bool& logged,
+                                     bool& valid)
+{
+    bool ok = false;
+    const double degrees = database().getFloat(DataBaseIdent::own(item), ok);
+    const double radians = degrees * kDegreesToRadians;
+    valid = readValid(okItem, valid);
+    ZelString text;
+    text.format("%s rad: %f, Deg: %f, allOK: %s ", name, radians, degrees, allOk(valid));
+    logChange(logged, valid, text);
+    return radians;
+}
+
 void PositionDataKalder::readPositions()
 {
     DataBaseAccess& db = database();
@@ -58,28 +71,19 @@ void PositionDataKalder::readPositions()
     bool ok = false;
     ZelString text;
 
-    const double swingDegrees = db.getFloat(DataBaseIdent::own(DBI_INP_V_SWING_YOKE_ANGLE), ok);
-    raw[1] = swingDegrees * kDegreesToRadians;
-    bool valid = db.getBool(DataBaseIdent::own(DBI_INP_OK_SWING_YOKE_ANGLE), ok);
-    text.format("Swing Yoke Angle rad: %f, Deg: %f, allOK: %s ", raw[1], swingDegrees, allOk(valid));
-    logChange(m_swingYokeLogged, valid, text);
+    bool valid = true;
+    raw[1] = readAngle(DBI_INP_V_SWING_YOKE_ANGLE, DBI_INP_OK_SWING_YOKE_ANGLE, "Swing Yoke Angle", m_swingYokeLogged,
+                       valid);
 
     raw[0] = db.getFloat(DataBaseIdent::own(DBI_INP_V_TRAVERSE_POS), ok);
     valid = readValid(DBI_INP_OK_TRAVERSE_POS, valid);
     text.format("Slide lengthSens: %f, allOK: %s ", raw[0], allOk(valid));
     logChange(m_slideLogged, valid, text);
 
-    const double angleXDegrees = db.getFloat(DataBaseIdent::own(DBI_INP_V_INCLINATION_X), ok);
-    m_inclinationX = angleXDegrees * kDegreesToRadians;
-    valid = readValid(DBI_INP_OK_INCLINATION_X, valid);
-    text.format("Rig Angle rad: %f, Deg: %f, allOK: %s ", m_inclinationX, angleXDegrees, allOk(valid));
-    logChange(m_rigAngleXLogged, valid, text);
-
-    const double angleYDegrees = db.getFloat(DataBaseIdent::own(DBI_INP_V_INCLINATION_Y), ok);
-    m_inclinationY = angleYDegrees * kDegreesToRadians;
-    valid = readValid(DBI_INP_OK_INCLINATION_Y, valid);
-    text.format("Rig AngleY rad: %f, Deg: %f, allOK: %s ", m_inclinationY, angleYDegrees, allOk(valid));
-    logChange(m_rigAngleYLogged, valid, text);
+    m_inclinationX =
+        readAngle(DBI_INP_V_INCLINATION_X, DBI_INP_OK_INCLINATION_X, "Rig Angle", m_rigAngleXLogged, valid);
+    m_inclinationY =
+        readAngle(DBI_INP_V_INCLINATION_Y, DBI_INP_OK_INCLINATION_Y, "Rig AngleY", m_rigAngleYLogged, valid);
 
     const double derrick = db.getFloat(DataBaseIdent::own(DBI_INP_V_DERRICK_INCLINATION_X), ok);
     valid = readValid(DBI_INP_OK_DERRICK_INCLINATION_X, valid);

@@ -18,6 +18,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "RigCommon/RigCommonDbItems.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/ZelVector.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -117,6 +118,18 @@ inline DbParamOrder floatOrder(std::int32_t id, float value)
     static_assert(sizeof bits == sizeof value, "float bits");
     __builtin_memcpy(&bits, &value, sizeof bits);
     return makeOrder(id, DB_KIND_FLOAT, bits);
+}
+
+// The values of the three links (traverse, swing yoke, tilt) in order, as
+// positions, velocities or output currents.
+template <class T>
+ZelVector<T> linkValues(T traverse, T swingYoke, T tilt)
+{
+    ZelVector<T> values(3, T());
+    values[0] = traverse;
+    values[1] = swingYoke;
+    values[2] = tilt;
+    return values;
 }
 
 } // namespace kmpostest

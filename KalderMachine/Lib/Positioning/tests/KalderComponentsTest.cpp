@@ -170,13 +170,7 @@ TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
 {
     ICylinderOutput& output = *positioning.getCylinderOutput();
     const DataBaseIdent relief = DataBaseIdent::own(DBI_OUT_R_DERRICK_TILT_SUPPORT_BYPASS_PRESSURE_RELIEF);
-    auto currents = [](long a, long b, long c) {
-        ZelVector<long> v(3, 0);
-        v[0] = a;
-        v[1] = b;
-        v[2] = c;
-        return v;
-    };
+    const auto currents = [](long a, long b, long c) { return kmpostest::linkValues(a, b, c); };
     auto read = [this](std::int32_t item) {
         bool ok = false;
         return db.getLong(DataBaseIdent::own(item), ok);
@@ -217,13 +211,7 @@ TEST_F(KalderComponentsTest, RestrictionsStopTheLinksAndReportOncePerMovement)
     db.setFloat(DataBaseIdent::own(DBI_MIN_CROSSHEAD_POS_TRANSPORT), 2.0);
     db.setFloat(DataBaseIdent::own(DBI_INP_V_LENGTH_SENS), 1.0);
     db.setBool(DataBaseIdent::own(DBI_HAS_ANY_STINGER_ROCK_CONTACT), false);
-    const auto vector = [](double a, double b, double c) {
-        ZelVector<double> v(3, 0.0);
-        v[0] = a;
-        v[1] = b;
-        v[2] = c;
-        return v;
-    };
+    const auto vector = [](double a, double b, double c) { return kmpostest::linkValues(a, b, c); };
     const struct {
         const char* name;
         double swingDeg;

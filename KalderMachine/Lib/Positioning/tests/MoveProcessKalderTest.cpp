@@ -237,8 +237,7 @@ TEST_F(MoveProcessKalderTest, TheLinkModelGoesOutAfterEachCycle)
     }
     Zel3DVector direction;
     Zel3DVector point;
-    ZelVector<double> positions(3, 0.0);
-    positions[0] = 1.0;
+    ZelVector<double> positions = kmpostest::linkValues(1.0, 0.0, 0.0);
     LinkModel().compute(positions, 0.0, 0.0, direction, point);
 
     const std::vector<ZelMail> mails = display.take();

@@ -40,6 +40,10 @@ public:
 private:
     bool readValid(std::int32_t item, bool previous);
     void logChange(bool& logged, bool valid, const ZelString& text);
+    // Reads the angle item in degrees and, when the items before were valid,
+    // its OK item into valid; logs a change of valid with the angle under
+    // its name and answers the angle in radians.
+    double readAngle(std::int32_t item, std::int32_t okItem, const char* name, bool& logged, bool& valid);
 
     double m_inclinationY = 0.0;
     double m_inclinationX = 0.0;

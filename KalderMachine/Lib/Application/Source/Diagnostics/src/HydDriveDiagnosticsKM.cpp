@@ -127,9 +127,7 @@ bool HydDriveDiagnosticsKM::startCheck()
     m_p.timerPair->reset();
     m_p.oilTempReport->resendWarning();
     m_p.oilLevelReport->resendWarning();
-    return !(m_p.oilLevelReport->resendError() || m_p.oilLevelReport->resendCableBroken() ||
-             m_p.oilTempReport->resendError() || m_p.oilTempReport->resendCableBroken() ||
-             m_p.oilLevelLowReport->reportIfActive() || m_p.highVoltageReport->reportIfActive());
+    return checkStartConditions(true);
 }
 
 bool HydDriveDiagnosticsKM::checkStart(bool)

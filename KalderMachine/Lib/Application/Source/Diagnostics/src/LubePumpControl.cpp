@@ -45,7 +45,11 @@ LubePumpControl::LubePumpControl(ILubeMotorCommands* commands, zel::datapoint::B
 
 void LubePumpControl::subscribe()
 {
-    m_watch.add({m_pHydDriveRunning, m_pThrustMotorRunning, m_pEmergencyStop});
+    m_watch.follow(*m_pHydDriveRunning,
+                   [this] { running(m_hydDriveRunning, m_pHydDriveRunning->get(), m_thrustMotorRunning); });
+    m_watch.follow(*m_pThrustMotorRunning,
+                   [this] { running(m_thrustMotorRunning, m_pThrustMotorRunning->get(), m_hydDriveRunning); });
+    m_watch.follow(*m_pEmergencyStop, [this] { requestStop(); });
 }
 
 LubePumpControl::~LubePumpControl() = default;
@@ -71,13 +75,7 @@ void LubePumpControl::running(bool& own, bool value, bool other)
 
 void LubePumpControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pHydDriveRunning) {
-        running(m_hydDriveRunning, m_pHydDriveRunning->get(), m_thrustMotorRunning);
-    } else if (&datapoint == m_pThrustMotorRunning) {
-        running(m_thrustMotorRunning, m_pThrustMotorRunning->get(), m_hydDriveRunning);
-    } else if (&datapoint == m_pEmergencyStop) {
-        requestStop();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace km::diagnostics

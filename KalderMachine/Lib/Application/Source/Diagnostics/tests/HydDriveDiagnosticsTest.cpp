@@ -94,6 +94,11 @@ TEST_F(HydDriveDiagnosticsTest, TheChargePumpFault)
     }
     EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::isOperationOk));
     EXPECT_EQ(1U, events(EV_HYD_DRIVE_CHARGE_PUMP1_ERROR));
+    EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::hasError));
+    // The ready question leaves the charge pump out; the start check asks
+    // it too, after it has reset the charge pump's timers.
+    EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::isReady));
+    EXPECT_TRUE(rig.fromContext([&] { return drive->checkStart(true); }));
 }
 
 TEST_F(HydDriveDiagnosticsTest, TheRotationPressureCableBounds)

@@ -36,10 +36,17 @@ FlowSensor::FlowSensor(zel::events::IEventService* eventService, float pulsesPer
     zel::assert::assertNotNull(m_pEventService, "FlowSensor::m_pEventService", __FILE__, __LINE__);
     m_eventEntry.enter(m_pEventService, this);
     if (m_pNominalFlowInput != nullptr) {
-        m_watch.add({m_pNominalFlowInput});
+        m_watch.follow(*m_pNominalFlowInput, [this] {
+            const float nominal = m_pNominalFlowInput->get();
+            if (nominal > 0.0F) {
+                m_nominalFlow = nominal;
+            }
+        });
     }
     if (m_pAverageLengthInput != nullptr) {
-        m_watch.add({m_pAverageLengthInput});
+        m_watch.follow(*m_pAverageLengthInput, [this] {
+            m_average.assign(boundedLength(m_pAverageLengthInput->get()), m_volumePerCycle);
+        });
     }
 }
 
@@ -102,12 +109,5 @@ void FlowSensor::handle(const zel::activecxt::RunExecuteEvent&)
 
 void FlowSensor::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pNominalFlowInput) {
-        const float nominal = m_pNominalFlowInput->get();
-        if (nominal > 0.0F) {
-            m_nominalFlow = nominal;
-        }
-    } else if (&datapoint == m_pAverageLengthInput) {
-        m_average.assign(boundedLength(m_pAverageLengthInput->get()), m_volumePerCycle);
-    }
+    m_watch.refresh(datapoint);
 }

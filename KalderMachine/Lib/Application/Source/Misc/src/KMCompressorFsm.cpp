@@ -43,7 +43,23 @@ KMCompressorFsm::KMCompressorFsm(zel::events::IEventService* eventService, zel::
     zel::assert::assertNotNull(m_pLoadValve, "KMCompressorFsm::m_pLoadValve", __FILE__, __LINE__);
     m_activated = m_pActivated->get();
     m_eventEntry.enter(m_pEventService, &m_handler);
-    m_watch.add({m_pActivated, m_pLowStart, m_pHighStop, m_pTemperatureInput, m_pThrustMotorRunning, m_pEmergencyStop});
+    m_watch.follow(*m_pActivated, [this] {
+        m_activated = m_pActivated->get();
+        startOrDeactivate(m_activated);
+    });
+    m_watch.copy(*m_pLowStart, m_lowStartPressure);
+    m_watch.copy(*m_pHighStop, m_highStopPressure);
+    m_watch.copy(*m_pTemperatureInput, m_temperatureNormal);
+    m_watch.follow(*m_pThrustMotorRunning, [this] {
+        m_thrustMotorRunning = m_pThrustMotorRunning->get();
+        startOrDeactivate(m_thrustMotorRunning);
+    });
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        if (m_pEmergencyStop->get()) {
+            m_activated = false;
+            dispatch(EvCompressorDeactivateOff::prototype());
+        }
+    });
     createStructure();
 }
 
@@ -99,30 +115,14 @@ zel::fsm::IState* KMCompressorFsm::stateNamed(const char* name) const
 
 void KMCompressorFsm::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pActivated) {
-        m_activated = m_pActivated->get();
-        if (m_activated) {
-            dispatch(EvStartCommandCompressor::prototype());
-        } else {
-            dispatch(EvCompressorDeactivateOff::prototype());
-        }
-    }
-    if (&datapoint == m_pLowStart) {
-        m_lowStartPressure = m_pLowStart->get();
-    } else if (&datapoint == m_pHighStop) {
-        m_highStopPressure = m_pHighStop->get();
-    } else if (&datapoint == m_pTemperatureInput) {
-        m_temperatureNormal = m_pTemperatureInput->get();
-    } else if (&datapoint == m_pThrustMotorRunning) {
-        m_thrustMotorRunning = m_pThrustMotorRunning->get();
-        if (m_thrustMotorRunning) {
-            dispatch(EvStartCommandCompressor::prototype());
-        } else {
-            dispatch(EvCompressorDeactivateOff::prototype());
-        }
-    }
-    if (&datapoint == m_pEmergencyStop && m_pEmergencyStop->get()) {
-        m_activated = false;
+    m_watch.refresh(datapoint);
+}
+
+void KMCompressorFsm::startOrDeactivate(bool start)
+{
+    if (start) {
+        dispatch(EvStartCommandCompressor::prototype());
+    } else {
         dispatch(EvCompressorDeactivateOff::prototype());
     }
 }

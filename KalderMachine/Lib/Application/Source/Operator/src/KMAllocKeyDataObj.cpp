@@ -1,7 +1,5 @@
 #include "Operator/KMAllocKeyDataObj.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace km::allockey {
 
 namespace {
@@ -21,26 +19,16 @@ KMAllocKeyDataObj::KMAllocKeyDataObj(ruDedu::ILeverStatus* leverStatus,
       m_flags{thrustMotorRunning, hydDriveRunning, dieselEngineOn, drillingActive, operatorThrustOn},
       m_pAllocatingPanel(allocatingPanel)
 {
-    for (zel::datapoint::BoolDatapoint* flag : m_flags) {
-        flag->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    for (int i = 0; i < kFlags; ++i) {
+        m_watch.copy(*m_flags[i], m_cached[i]);
     }
 }
 
-KMAllocKeyDataObj::~KMAllocKeyDataObj()
-{
-    for (zel::datapoint::BoolDatapoint* flag : m_flags) {
-        flag->unsubscribe(this);
-    }
-}
+KMAllocKeyDataObj::~KMAllocKeyDataObj() = default;
 
 void KMAllocKeyDataObj::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    for (int i = 0; i < kFlags; ++i) {
-        if (&datapoint == m_flags[i]) {
-            m_cached[i] = m_flags[i]->get();
-            return;
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 bool KMAllocKeyDataObj::isThrustOrDriveRunning() const

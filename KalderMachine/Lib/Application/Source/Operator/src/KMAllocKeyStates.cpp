@@ -13,6 +13,14 @@ constexpr std::int32_t kModeSetup = 3;
 constexpr std::int32_t kModeDrilling = 4;
 constexpr std::int32_t kModeDieselDrilling = 7;
 
+// The keys that both drilling modes route.
+void routeDrillingModeKey(KMAllocKeyFsmData& d, const KMIncomingKeyEvent& key)
+{
+    d.routeCommonKey(key);
+    d.routeTiltSupportKey(key);
+    d.routeDrillingKey(key);
+}
+
 } // namespace
 
 void SKMDeallocKey::onEntry(const zel::events::Event&)
@@ -127,9 +135,7 @@ void SKMModeDrilling::route(const KMIncomingKeyEvent& key)
         data().forwardKey(key);
         break;
     default:
-        data().routeCommonKey(key);
-        data().routeTiltSupportKey(key);
-        data().routeDrillingKey(key);
+        routeDrillingModeKey(data(), key);
         break;
     }
 }
@@ -142,9 +148,7 @@ SKMModeDieselDrilling::SKMModeDieselDrilling(KMAllocKeyFsmData* data, zel::event
 
 void SKMModeDieselDrilling::route(const KMIncomingKeyEvent& key)
 {
-    data().routeCommonKey(key);
-    data().routeTiltSupportKey(key);
-    data().routeDrillingKey(key);
+    routeDrillingModeKey(data(), key);
 }
 
 bool GuardDrillingToSetup::evaluate(const zel::events::Event&)

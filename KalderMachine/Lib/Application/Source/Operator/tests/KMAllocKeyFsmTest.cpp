@@ -274,6 +274,7 @@ TEST_F(KMAllocKeyFsmTest, EachModeRoutesItsKeys)
         {kDieselMode, 56, 0, {}, {}, 0},
         {kDieselMode, 53, 1, {"KMKeyEvent 53/1"}, {}, 0},
         {kDieselMode, 79, 0, {"KMKeyEvent 79/0"}, {}, 0},
+        {kDieselMode, 33, 0, {"KMKeyEvent 33/0"}, {}, 0},
     };
     for (const auto& row : rows) {
         reset();

@@ -1,23 +1,12 @@
 #include "Pipeloader/PipeloaderValveAxis.h"
 
-#include <array>
 #include <string>
 
 #include "Pipeloader/PipeloaderMotion.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder::pipeloader {
-
-namespace {
-
-std::array<zel::datapoint::Datapoint*, 6> valveSettings(const PipeloaderValveAxis::Points& p)
-{
-    return {p.firstMin, p.firstMax, p.secondMin, p.secondMax, p.lowAreaSpeedPercent, p.emergencyMode};
-}
-
-} // namespace
 
 PipeloaderValveAxis::PipeloaderValveAxis(const char* owner, IPipeloaderPosition* position,
                                          IMovingMechanicsCommonDataSupplier* commonData, const Points& points,
@@ -30,34 +19,19 @@ PipeloaderValveAxis::PipeloaderValveAxis(const char* owner, IPipeloaderPosition*
     zel::assert::assertNotNull(m_pCommonData, (prefix + "m_pCommonData").c_str(), __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pDebugLogger, (prefix + "m_pDebugLogger").c_str(), __FILE__, __LINE__);
     m_points.output->set(0);
-    for (zel::datapoint::Datapoint* point : valveSettings(m_points)) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.copy(*m_points.firstMin, m_firstMin);
+    m_watch.copy(*m_points.firstMax, m_firstMax);
+    m_watch.copy(*m_points.secondMin, m_secondMin);
+    m_watch.copy(*m_points.secondMax, m_secondMax);
+    m_watch.copy(*m_points.lowAreaSpeedPercent, m_lowAreaSpeedPercent);
+    m_watch.copy(*m_points.emergencyMode, m_emergencyMode);
 }
 
-PipeloaderValveAxis::~PipeloaderValveAxis()
-{
-    for (zel::datapoint::Datapoint* point : valveSettings(m_points)) {
-        point->unsubscribe(this);
-    }
-}
+PipeloaderValveAxis::~PipeloaderValveAxis() = default;
 
 void PipeloaderValveAxis::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    const Points& p = m_points;
-    if (&datapoint == p.firstMin) {
-        m_firstMin = p.firstMin->get();
-    } else if (&datapoint == p.firstMax) {
-        m_firstMax = p.firstMax->get();
-    } else if (&datapoint == p.secondMin) {
-        m_secondMin = p.secondMin->get();
-    } else if (&datapoint == p.secondMax) {
-        m_secondMax = p.secondMax->get();
-    } else if (&datapoint == p.lowAreaSpeedPercent) {
-        m_lowAreaSpeedPercent = p.lowAreaSpeedPercent->get();
-    } else if (&datapoint == p.emergencyMode) {
-        m_emergencyMode = p.emergencyMode->get();
-    }
+    m_watch.refresh(datapoint);
 }
 
 std::int32_t PipeloaderValveAxis::directionCurrent(bool second, std::int32_t speed) const

@@ -12,8 +12,7 @@ WaterBailingRegulated::WaterBailingRegulated(
     zel::datapoint::FloatDatapoint* gainI, zel::datapoint::FloatDatapoint* gainD,
     zel::datapoint::FloatDatapoint* deadbandPercent, zel::datapoint::FloatDatapoint* deadbandLiters,
     double sampleTimeMs, zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::BoolDatapoint* forcedOutput)
-    : m_pLoadValve(loadValve),
-      m_pOutput(output),
+    : m_valve(loadValve, output, emergencyStop, forcedOutput),
       m_pWantedFlow(wantedFlow),
       m_pMeasuredFlow(measuredFlow),
       m_pMinOpen(minOpen),
@@ -25,8 +24,6 @@ WaterBailingRegulated::WaterBailingRegulated(
       m_pGainD(gainD),
       m_pDeadbandPercent(deadbandPercent),
       m_pDeadbandLiters(deadbandLiters),
-      m_pEmergencyStop(emergencyStop),
-      m_pForcedOutput(forcedOutput),
       m_minOpen(minOpen->get()),
       m_maxOpen(maxOpen->get()),
       m_minClose(minClose->get()),
@@ -50,13 +47,7 @@ WaterBailingRegulated::WaterBailingRegulated(
     m_watch.follow(*m_pGainD, [this] { m_regulator.setKd(m_pGainD->get()); });
     m_watch.copy(*m_pDeadbandPercent, m_deadbandPercent);
     m_watch.copy(*m_pDeadbandLiters, m_deadbandLiters);
-    m_watch.follow(*m_pEmergencyStop, [this] {
-        m_emergencyStop = m_pEmergencyStop->get();
-        if (m_emergencyStop) {
-            m_pLoadValve->release(kBailingLoadValveUser);
-        }
-    });
-    m_watch.copy(*m_pForcedOutput, m_forcedOutput);
+    m_valve.follow(m_watch);
 }
 
 WaterBailingRegulated::~WaterBailingRegulated() = default;
@@ -78,7 +69,7 @@ void WaterBailingRegulated::execute()
         m_regulator.reset(0.0);
         return;
     }
-    if (isBlocked()) {
+    if (m_valve.isBlocked()) {
         return;
     }
     const double measured = m_pMeasuredFlow->get();
@@ -95,35 +86,26 @@ void WaterBailingRegulated::execute()
     } else {
         m_regulator.reset(0.0);
     }
-    const std::int32_t current = currentOf(result);
-    m_pOutput->set(current);
-    if (current != 0) {
-        m_pLoadValve->request(kBailingLoadValveUser);
-    } else {
-        m_pLoadValve->release(kBailingLoadValveUser);
-    }
+    m_valve.set(currentOf(result));
 }
 
 void WaterBailingRegulated::openValve()
 {
-    if (!isBlocked()) {
-        m_pOutput->set(m_maxOpen);
-        m_pLoadValve->request(kBailingLoadValveUser);
+    if (!m_valve.isBlocked()) {
+        m_valve.drive(m_maxOpen);
     }
 }
 
 void WaterBailingRegulated::closeValve()
 {
-    if (!isBlocked()) {
-        m_pOutput->set(-m_maxClose);
-        m_pLoadValve->request(kBailingLoadValveUser);
+    if (!m_valve.isBlocked()) {
+        m_valve.drive(-m_maxClose);
     }
 }
 
 void WaterBailingRegulated::stopValve()
 {
-    m_pOutput->set(0);
-    m_pLoadValve->release(kBailingLoadValveUser);
+    m_valve.stop();
 }
 
 void WaterBailingRegulated::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

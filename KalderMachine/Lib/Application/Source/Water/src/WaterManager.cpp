@@ -34,7 +34,18 @@ WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::
                                "WaterManager::m_pWaterComponentDumpValveOilCooling", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pWaterComponentMuchChute, "WaterManager::m_pWaterComponentMuchChute", __FILE__,
                                __LINE__);
-    m_watch.add({m_dpEmergencyStop, m_dpForcedOutput, m_dpCleaningMode});
+    m_watch.copy(*m_dpEmergencyStop, m_emergencyStop);
+    m_watch.copy(*m_dpForcedOutput, m_forcedOutput);
+    m_watch.follow(*m_dpCleaningMode, [this] {
+        if (!m_systemUpAndRunning) {
+            return;
+        }
+        if (m_dpCleaningMode->get()) {
+            startCleaning();
+        } else {
+            endCleaning();
+        }
+    });
     m_eventEntry.enter(pEventService, this);
 }
 
@@ -54,18 +65,7 @@ void WaterManager::execute()
 
 void WaterManager::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_dpEmergencyStop) {
-        m_emergencyStop = m_dpEmergencyStop->get();
-    } else if (&datapoint == m_dpForcedOutput) {
-        m_forcedOutput = m_dpForcedOutput->get();
-    } else if (&datapoint == m_dpCleaningMode && m_systemUpAndRunning) {
-        const bool on = m_dpCleaningMode->get();
-        if (on) {
-            startCleaning();
-        } else {
-            endCleaning();
-        }
-    }
+    m_watch.refresh(datapoint);
 }
 
 void WaterManager::handle(const rb::EvSystemUpAndRunning&)

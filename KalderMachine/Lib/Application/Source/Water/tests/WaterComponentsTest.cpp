@@ -48,6 +48,17 @@ protected:
         rig.setBool(DBI_INP_R_MUCK_SHUTE_CLOSED, on);
         rig.cycle();
     }
+    // Bailing on in the regulated or the manual kind, the second function
+    // and the increase key held with a wanted flow of 300, one cycle run.
+    void bailWithTheIncreaseKeyHeld(bool regulated)
+    {
+        rig.setBool(DBI_WATER_BAILING_AUTO_REGULATE, regulated);
+        rig.setBool(DBI_RB_SECOND_FUNCTION_PRESSED, true);
+        press(EvButtonBailingWaterPressed::prototype());
+        rig.setLong(DBI_WATER_WANTED_BAILING_FLOW, 300);
+        press(EvWaterFlowIncreasePressed::prototype());
+        rig.cycle();
+    }
 };
 
 // A regulator of the given gains whose output is limited to -limit..limit.
@@ -311,12 +322,7 @@ TEST_F(WaterComponentsTest, AnEmergencyStopHoldsBothBailingKinds)
     auxiliaryReady();
     for (bool regulated : {true, false}) {
         SCOPED_TRACE(regulated);
-        rig.setBool(DBI_WATER_BAILING_AUTO_REGULATE, regulated);
-        rig.setBool(DBI_RB_SECOND_FUNCTION_PRESSED, true);
-        press(EvButtonBailingWaterPressed::prototype());
-        rig.setLong(DBI_WATER_WANTED_BAILING_FLOW, 300);
-        press(EvWaterFlowIncreasePressed::prototype());
-        rig.cycle();
+        bailWithTheIncreaseKeyHeld(regulated);
         ASSERT_NE(0, bailingOutput());
         ASSERT_TRUE(loadValve->isRequested(2) || !regulated);
         rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true);
@@ -330,6 +336,27 @@ TEST_F(WaterComponentsTest, AnEmergencyStopHoldsBothBailingKinds)
         press(EvWaterFlowIncreaseReleased::prototype());
         press(EvButtonBailingWaterPressed::prototype());
         rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
+        rig.setBool(DBI_RB_SECOND_FUNCTION_PRESSED, false);
+        rig.advance(10000);
+        rig.setLong(DBI_WATER_WANTED_BAILING_FLOW, 100);
+    }
+}
+
+TEST_F(WaterComponentsTest, TheForcedOutputHoldsBothBailingKindsUntilItIsCleared)
+{
+    auxiliaryReady();
+    for (bool regulated : {true, false}) {
+        SCOPED_TRACE(regulated);
+        rig.setBool(DBI_KM_COMMON_FORCED_OUTPUT, true);
+        bailWithTheIncreaseKeyHeld(regulated);
+        rig.cycle();
+        EXPECT_EQ(0, bailingOutput()) << "nothing drives the valve";
+        EXPECT_FALSE(loadValve->isRequested(2));
+        rig.setBool(DBI_KM_COMMON_FORCED_OUTPUT, false);
+        rig.cycle();
+        EXPECT_NE(0, bailingOutput());
+        press(EvWaterFlowIncreaseReleased::prototype());
+        press(EvButtonBailingWaterPressed::prototype());
         rig.setBool(DBI_RB_SECOND_FUNCTION_PRESSED, false);
         rig.advance(10000);
         rig.setLong(DBI_WATER_WANTED_BAILING_FLOW, 100);

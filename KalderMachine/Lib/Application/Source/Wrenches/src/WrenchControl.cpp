@@ -7,7 +7,6 @@
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder::wrenches {
 
@@ -47,10 +46,19 @@ WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMe
     m_pDrillDirectionPoint = &items.boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS);
     m_pChute60mmUpPoint = &items.boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP);
     m_pInterlockDisabledPoint = &items.boolPoint(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP);
-    for (zel::datapoint::BoolDatapoint* point :
-         {m_pChute60mmUpPoint, m_pInterlockDisabledPoint, m_pOpenInterlockedPoint, m_pDrillDirectionPoint}) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.copy(*m_pChute60mmUpPoint, m_chute60mmUp);
+    m_watch.follow(*m_pInterlockDisabledPoint, [this] {
+        m_interlockDisabled = m_pInterlockDisabledPoint->get();
+        m_pEventReport->reportState(kEvUpperWrenchMuckChuteDisableInterlock, m_interlockDisabled,
+                                    zel::eventreport::EventReporting::reportingIdent());
+    });
+    m_watch.follow(*m_pOpenInterlockedPoint, [this] {
+        m_openInterlocked = m_pOpenInterlockedPoint->get();
+        if (m_openInterlocked) {
+            m_interlockReportArmed = true;
+        }
+    });
+    m_watch.copy(*m_pDrillDirectionPoint, m_drillDirectionUpwards);
 
     m_pLock = std::make_unique<WrenchLock>(&items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_LOCK),
                                            &items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_UNLOCK),
@@ -108,13 +116,7 @@ WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMe
     }
 }
 
-WrenchControl::~WrenchControl()
-{
-    for (zel::datapoint::BoolDatapoint* point :
-         {m_pChute60mmUpPoint, m_pInterlockDisabledPoint, m_pOpenInterlockedPoint, m_pDrillDirectionPoint}) {
-        point->unsubscribe(this);
-    }
-}
+WrenchControl::~WrenchControl() = default;
 
 IWrenchPart& WrenchControl::front()
 {
@@ -247,20 +249,7 @@ void WrenchControl::unsupportedCommandB(int)
 
 void WrenchControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pOpenInterlockedPoint) {
-        m_openInterlocked = m_pOpenInterlockedPoint->get();
-        if (m_openInterlocked) {
-            m_interlockReportArmed = true;
-        }
-    } else if (&datapoint == m_pDrillDirectionPoint) {
-        m_drillDirectionUpwards = m_pDrillDirectionPoint->get();
-    } else if (&datapoint == m_pChute60mmUpPoint) {
-        m_chute60mmUp = m_pChute60mmUpPoint->get();
-    } else if (&datapoint == m_pInterlockDisabledPoint) {
-        m_interlockDisabled = m_pInterlockDisabledPoint->get();
-        m_pEventReport->reportState(kEvUpperWrenchMuckChuteDisableInterlock, m_interlockDisabled,
-                                    zel::eventreport::EventReporting::reportingIdent());
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace kalder::wrenches

@@ -94,6 +94,9 @@ private:
     };
 
     void createStructure();
+    // A change of the activation or of the thrust motor: the start command
+    // when it is on, the deactivation when it is off.
+    void startOrDeactivate(bool start);
 
     zel::events::IEventService* m_pEventService;
     zel::time::ITimerService* m_pTimerService;

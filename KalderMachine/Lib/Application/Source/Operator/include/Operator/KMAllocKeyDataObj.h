@@ -7,6 +7,7 @@
 
 #include "MainDrillFSM/LeverStatus.h"
 #include "Operator/IKMAllocKeyDataObj.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -39,6 +40,7 @@ private:
     zel::datapoint::BoolDatapoint* m_flags[kFlags];
     zel::datapoint::LongDatapoint* m_pAllocatingPanel;
     bool m_cached[kFlags] = {false, false, false, false, false};
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace km::allockey

@@ -10,9 +10,8 @@
 #ifndef PIPELOADER_PIPELOADERPOSITION_H
 #define PIPELOADER_PIPELOADERPOSITION_H
 
-#include <vector>
-
 #include "Pipeloader/PipeloaderArmSensors.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -75,12 +74,13 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    // The points subscribed from the start to the end.
-    std::vector<zel::datapoint::Datapoint*> subscribedPoints() const;
     double angle() { return m_pArmSensors->getSwingAngle(); }
     double zoom() { return m_pArmSensors->getGripperPosition(); }
     double effectiveZoomMax();
-    void teach(zel::datapoint::BoolDatapoint* command, zel::datapoint::FloatDatapoint* parameter, double value);
+    // Follows the teach command: set, it stores the reading in the parameter
+    // and is written back to false.
+    void followTeach(zel::datapoint::BoolDatapoint* command, zel::datapoint::FloatDatapoint* parameter,
+                     double (PipeloaderPosition::*reading)());
 
     IPipeloaderArmSensors* m_pArmSensors;
     Points m_points;
@@ -94,6 +94,7 @@ private:
     double m_zoomLowSpeedArea = 0.0;
     double m_maxZoomPosAtSwing = 0.0;
     bool m_plungeMechanism;
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace kalder::pipeloader

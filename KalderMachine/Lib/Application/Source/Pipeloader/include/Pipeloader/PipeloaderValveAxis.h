@@ -18,6 +18,7 @@
 #include "Pipeloader/IKMPipeloaderInput.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "Tools/IDebugLogger.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -90,6 +91,7 @@ private:
     std::int32_t m_secondMax = 0;
     std::int32_t m_lowAreaSpeedPercent = 0;
     bool m_emergencyMode = false;
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace kalder::pipeloader

@@ -79,8 +79,47 @@ PwmStingerManagerData::PwmStingerManagerData(
       m_handler(this)
 {
     m_eventEntry.enter(eventService, &m_handler);
-    m_watch.add({m_pInterlock, m_pForcedOutput, m_pEmergencyStop, m_pDownreaming, m_pSecondFunction,
-                 m_pDrillPressureKey, m_pSaveTrace, m_pCurrentMenu});
+    m_watch.follow(*m_pInterlock, [this] {
+        m_interlockDisabled = m_pInterlock->get();
+        if (m_interlockDisabled) {
+            dispatch(EvDisableInterlock::prototype());
+        } else {
+            dispatch(EvEnableInterlock::prototype());
+        }
+    });
+    m_watch.follow(*m_pForcedOutput, [this] {
+        if (m_pForcedOutput->get()) {
+            dispatch(EvStingerForcedOutput::prototype());
+        }
+    });
+    m_watch.follow(*m_pEmergencyStop, [this] {
+        if (m_pEmergencyStop->get()) {
+            dispatch(EvEmergencyStop::prototype());
+        } else {
+            dispatch(EvEmergencyStopReleased::prototype());
+        }
+    });
+    m_watch.follow(*m_pDownreaming, [this] {
+        m_downreaming = m_pDownreaming->get();
+        if (m_downreaming) {
+            dispatch(EvDrillTypeDirectionActiveBaseStingers::prototype());
+        } else {
+            dispatch(EvDrillTypeDirectionActiveTopStingers::prototype());
+        }
+    });
+    m_watch.copy(*m_pSecondFunction, m_secondFunction);
+    m_watch.follow(*m_pDrillPressureKey, [this] { m_drillPressureKeyFactor = m_pDrillPressureKey->get() / 100.0; });
+    m_watch.follow(*m_pSaveTrace, [this] {
+        if (m_pSaveTrace->get()) {
+            writeTrace();
+            m_pSaveTrace->set(false);
+        }
+    });
+    m_watch.follow(*m_pCurrentMenu, [this] {
+        const std::int32_t menu = m_pCurrentMenu->get();
+        setReporting(menu != kStingerMenuSilent);
+        m_lastMenu = menu;
+    });
     for (std::size_t i = 0; i < m_pressureChecks.size(); ++i) {
         m_pressureChecks[i] = PressureSensorCheck{rawPressures[i], true, kStingerCableErrorEvents[i]};
     }
@@ -127,44 +166,7 @@ void PwmStingerManagerData::setAnyStingerRockContact(bool contact)
 
 void PwmStingerManagerData::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pInterlock) {
-        m_interlockDisabled = m_pInterlock->get();
-        if (m_interlockDisabled) {
-            dispatch(EvDisableInterlock::prototype());
-        } else {
-            dispatch(EvEnableInterlock::prototype());
-        }
-    } else if (&datapoint == m_pForcedOutput) {
-        if (m_pForcedOutput->get()) {
-            dispatch(EvStingerForcedOutput::prototype());
-        }
-    } else if (&datapoint == m_pEmergencyStop) {
-        if (m_pEmergencyStop->get()) {
-            dispatch(EvEmergencyStop::prototype());
-        } else {
-            dispatch(EvEmergencyStopReleased::prototype());
-        }
-    } else if (&datapoint == m_pDownreaming) {
-        m_downreaming = m_pDownreaming->get();
-        if (m_downreaming) {
-            dispatch(EvDrillTypeDirectionActiveBaseStingers::prototype());
-        } else {
-            dispatch(EvDrillTypeDirectionActiveTopStingers::prototype());
-        }
-    } else if (&datapoint == m_pSecondFunction) {
-        m_secondFunction = m_pSecondFunction->get();
-    } else if (&datapoint == m_pDrillPressureKey) {
-        m_drillPressureKeyFactor = m_pDrillPressureKey->get() / 100.0;
-    } else if (&datapoint == m_pSaveTrace) {
-        if (m_pSaveTrace->get()) {
-            writeTrace();
-            m_pSaveTrace->set(false);
-        }
-    } else if (&datapoint == m_pCurrentMenu) {
-        const std::int32_t menu = m_pCurrentMenu->get();
-        setReporting(menu != kStingerMenuSilent);
-        m_lastMenu = menu;
-    }
+    m_watch.refresh(datapoint);
 }
 
 void PwmStingerManagerData::writeTrace()

@@ -13,7 +13,14 @@ StingerActiveConfiguration::StingerActiveConfiguration(
       m_pChangeable(changeableOutput),
       m_pLoadingParameters(loadingParameters)
 {
-    m_watch.add({m_pEnabled[0], m_pEnabled[1], m_pEnabled[2], m_pEnabled[3], m_pLoadingParameters});
+    for (int i = 0; i < 4; ++i) {
+        m_watch.follow(*m_pEnabled[i], [this, i] { onActiveEnabledChanged(i, m_pEnabled[i]->get()); });
+    }
+    m_watch.follow(*m_pLoadingParameters, [this] {
+        if (!m_pLoadingParameters->get()) {
+            apply();
+        }
+    });
 }
 
 StingerActiveConfiguration::~StingerActiveConfiguration() = default;
@@ -84,15 +91,7 @@ void StingerActiveConfiguration::apply()
 
 void StingerActiveConfiguration::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    for (int i = 0; i < 4; ++i) {
-        if (&datapoint == m_pEnabled[i]) {
-            onActiveEnabledChanged(i, m_pEnabled[i]->get());
-            return;
-        }
-    }
-    if (&datapoint == m_pLoadingParameters && !m_pLoadingParameters->get()) {
-        apply();
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace kalder::stinger

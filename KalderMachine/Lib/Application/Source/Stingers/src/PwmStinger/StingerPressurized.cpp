@@ -1,7 +1,5 @@
 #include "Stingers/PwmStinger/StingerPressurized.h"
 
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
-
 namespace kalder::stinger {
 
 StingerPressurized::StingerPressurized(IPwmStinger* inner, int id, zel::datapoint::FloatDatapoint* contactLostPressure,
@@ -16,21 +14,27 @@ StingerPressurized::StingerPressurized(IPwmStinger* inner, int id, zel::datapoin
       m_pActivePressure(activePressure),
       m_pWarningPercent(warningPercent),
       m_pAbortPercent(abortPercent),
-      m_inputs{contactLostPressure, contactOkPressure, activePressure, warningPercent, abortPercent},
       m_warningThreshold(warningPercent->get()),
       m_abortThreshold(abortPercent->get())
 {
-    for (zel::datapoint::Datapoint* input : m_inputs) {
-        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_watch.copy(*m_pContactLostPressure, m_contactLostPressure);
+    m_watch.copy(*m_pContactOkPressure, m_contactOkPressure);
+    m_watch.follow(*m_pActivePressure, [this] {
+        m_activePressure = m_pActivePressure->get();
+        m_warningThreshold = m_activePressure * m_warningPercent / 100.0;
+        m_abortThreshold = m_activePressure * m_abortPercent / 100.0;
+    });
+    m_watch.follow(*m_pWarningPercent, [this] {
+        m_warningPercent = m_pWarningPercent->get();
+        m_warningThreshold = m_warningPercent * m_activePressure / 100.0;
+    });
+    m_watch.follow(*m_pAbortPercent, [this] {
+        m_abortPercent = m_pAbortPercent->get();
+        m_abortThreshold = m_abortPercent * m_activePressure / 100.0;
+    });
 }
 
-StingerPressurized::~StingerPressurized()
-{
-    for (zel::datapoint::Datapoint* input : m_inputs) {
-        input->unsubscribe(this);
-    }
-}
+StingerPressurized::~StingerPressurized() = default;
 
 bool StingerPressurized::hasRockContact()
 {
@@ -66,21 +70,7 @@ int StingerPressurized::getPressureLevel()
 
 void StingerPressurized::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_pContactLostPressure) {
-        m_contactLostPressure = m_pContactLostPressure->get();
-    } else if (&datapoint == m_pContactOkPressure) {
-        m_contactOkPressure = m_pContactOkPressure->get();
-    } else if (&datapoint == m_pActivePressure) {
-        m_activePressure = m_pActivePressure->get();
-        m_warningThreshold = m_activePressure * m_warningPercent / 100.0;
-        m_abortThreshold = m_activePressure * m_abortPercent / 100.0;
-    } else if (&datapoint == m_pWarningPercent) {
-        m_warningPercent = m_pWarningPercent->get();
-        m_warningThreshold = m_warningPercent * m_activePressure / 100.0;
-    } else if (&datapoint == m_pAbortPercent) {
-        m_abortPercent = m_pAbortPercent->get();
-        m_abortThreshold = m_abortPercent * m_activePressure / 100.0;
-    }
+    m_watch.refresh(datapoint);
 }
 
 } // namespace kalder::stinger

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Misc/ILoadValve.h"
+#include "Water/BailingValve.h"
 #include "Water/IWaterBailing.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -42,19 +43,11 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    bool isBlocked() const { return m_emergencyStop || m_forcedOutput; }
-    void drive(std::int32_t current);
-
-    ILoadValve* m_pLoadValve;
+    BailingValve m_valve;
     zel::events::IEventService* m_pEventService;
     zel::time::ITimerService* m_pTimerService;
-    zel::datapoint::BoolDatapoint* m_pEmergencyStop;
-    zel::datapoint::BoolDatapoint* m_pForcedOutput;
-    zel::datapoint::LongDatapoint* m_pOutput;
     zel::datapoint::LongDatapoint* m_pManualCurrent;
     zel::datapoint::FloatDatapoint* m_pMeasuredFlow;
-    bool m_emergencyStop = false;
-    bool m_forcedOutput = false;
     std::int32_t m_wantedCurrent = 0;
     std::int32_t m_manualCurrent = 0;
     bool m_active = false;

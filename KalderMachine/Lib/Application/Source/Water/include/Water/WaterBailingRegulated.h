@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "Misc/ILoadValve.h"
+#include "Water/BailingValve.h"
 #include "Water/FlowRegulator.h"
 #include "Water/IWaterBailing.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
@@ -54,10 +55,7 @@ public:
     std::int32_t currentOf(double result) const;
 
 private:
-    bool isBlocked() const { return m_emergencyStop || m_forcedOutput; }
-
-    ILoadValve* m_pLoadValve;
-    zel::datapoint::LongDatapoint* m_pOutput;
+    BailingValve m_valve;
     zel::datapoint::LongDatapoint* m_pWantedFlow;
     zel::datapoint::FloatDatapoint* m_pMeasuredFlow;
     zel::datapoint::LongDatapoint* m_pMinOpen;
@@ -69,8 +67,6 @@ private:
     zel::datapoint::FloatDatapoint* m_pGainD;
     zel::datapoint::FloatDatapoint* m_pDeadbandPercent;
     zel::datapoint::FloatDatapoint* m_pDeadbandLiters;
-    zel::datapoint::BoolDatapoint* m_pEmergencyStop;
-    zel::datapoint::BoolDatapoint* m_pForcedOutput;
     std::int32_t m_wantedFlow = 0;
     std::int32_t m_minOpen;
     std::int32_t m_maxOpen;
@@ -78,8 +74,6 @@ private:
     std::int32_t m_maxClose;
     float m_deadbandPercent = 0.0F;
     float m_deadbandLiters = 0.0F;
-    bool m_emergencyStop = false;
-    bool m_forcedOutput = false;
     FlowRegulator m_regulator;
     bool m_active = false;
     zel::datapoint::FollowedDatapoints m_watch{this};

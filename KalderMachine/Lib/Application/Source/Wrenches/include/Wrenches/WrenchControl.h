@@ -38,6 +38,7 @@
 #include "Wrenches/WrenchLock.h"
 #include "Wrenches/WrenchPart.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -120,6 +121,7 @@ private:
     bool m_openRearCopy = false;
     bool m_frontLatch = false;
     bool m_rearLatch = false;
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace kalder::wrenches

@@ -15,6 +15,7 @@
 #define STINGERS_PWMSTINGER_STINGERPRESSURIZED_H
 
 #include "Stingers/PwmStinger/IStingerPressurized.h"
+#include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
@@ -47,7 +48,6 @@ private:
     zel::datapoint::FloatDatapoint* m_pActivePressure;
     zel::datapoint::LongDatapoint* m_pWarningPercent;
     zel::datapoint::LongDatapoint* m_pAbortPercent;
-    zel::datapoint::Datapoint* m_inputs[5];
     double m_contactLostPressure = 0.0;
     double m_contactOkPressure = 0.0;
     double m_activePressure = 0.0;
@@ -58,6 +58,7 @@ private:
     bool m_inContact = false;
     int m_abortPercent = 0;
     int m_warningPercent = 0;
+    zel::datapoint::FollowedDatapoints m_watch{this};
 };
 
 } // namespace kalder::stinger
