@@ -1,5 +1,4 @@
-// Parts 1.132 and 1.147: argument, parse and specialised framework
-// exceptions.
+// The argument, parse and specialised framework exceptions.
 #include "ZelBasic/FileInaccessibleException.h"
 #include "ZelBasic/FileParseException.h"
 #include "ZelBasic/NoSuchArgumentException.h"

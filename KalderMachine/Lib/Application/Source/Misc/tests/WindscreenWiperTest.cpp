@@ -1,5 +1,5 @@
-// The windscreen wiper sequencer (Parts 24.121 and 25.107) on a real sync
-// context with the machine's items and the manual clock.
+// The windscreen wiper sequencer on a real sync context with the machine's
+// items and the manual clock.
 #include <mutex>
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-// WindscreenWiper: the cab's wiper and washer sequencer worked from one key
-// (Parts 24.121 and 25.107). A press under 1 s from off gives 8 s of wiping
-// (counted from the release); holding 1 s gives continuous wiping; holding
-// 2 s more adds the washer until the release; from wiping a press under
-// 1 s switches off. The key LED shows the mode (on while pressed or in
-// continuous wiping, value 1 during the timed period). execute runs one
-// step per cycle; the outputs and LED are written only on a state change.
+// WindscreenWiper: the cab's wiper and washer sequencer worked from one key.
+// A press under 1 s from off gives 8 s of wiping (counted from the release);
+// holding 1 s gives continuous wiping; holding 2 s more adds the washer until
+// the release; from wiping a press under 1 s switches off. The key LED shows
+// the mode (on while pressed or in continuous wiping, value 1 during the
+// timed period). execute runs one step per cycle; the outputs and LED are
+// written only on a state change.
 //
 // WindscreenWiperManager: the machine's wiper (DBI_OUT_R_WINDSCREEN_WIPER,
 // DBI_OUT_R_WINDSCREEN_WASH, key LED 64) fed by EvWiperButtonPressed and
