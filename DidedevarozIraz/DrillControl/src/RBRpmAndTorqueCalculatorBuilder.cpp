@@ -49,8 +49,9 @@ RBRpmAndTorqueCalculatorBuilder::RBRpmAndTorqueCalculatorBuilder(
             __FILE__, __LINE__, "no rotation speed and torque calculation for drive type " + std::to_string(driveType));
     }
     m_calculator = std::make_unique<RpmAndTorqueCalculator>(
-        eventService, drive, pDriveMotorEfficiency, gearControl, torqueLoss, items.floatPoint(DBI_DRI_ACTUAL_STRING_RPM),
-        items.floatPoint(DBI_DRI_STRING_RPM), items.floatPoint(DBI_DRI_ACTUAL_TORQUE));
+        eventService, drive, pDriveMotorEfficiency, gearControl, torqueLoss,
+        items.floatPoint(DBI_DRI_ACTUAL_STRING_RPM), items.floatPoint(DBI_DRI_STRING_RPM),
+        items.floatPoint(DBI_DRI_ACTUAL_TORQUE));
 }
 
 RBRpmAndTorqueCalculatorBuilder::~RBRpmAndTorqueCalculatorBuilder() = default;

@@ -70,8 +70,9 @@ private:
 };
 
 // The time factor of a step above the band, with k the mode's boost factor:
-// k (1 - e^(-k (measured - ordered) / ordered)). The machines take 1 instead
-// unless both values are above 0.
+// k (1 - e^(-k (measured - ordered) / ordered)). Unless both values are above
+// 0, the bit-force control takes 1 instead, and the penetration-rate control
+// 1 or, on the collaring valve controller, the collaring boost factor.
 inline double aboveBandBoost(double k, double ordered, double measured)
 {
     return k * (1.0 - std::exp(-k * (measured - ordered) / ordered));

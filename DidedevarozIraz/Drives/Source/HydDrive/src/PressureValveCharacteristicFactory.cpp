@@ -31,8 +31,8 @@ PressureValveCharacteristicFactory::PressureValveCharacteristicFactory(
     m_calibrate = std::make_unique<PressureValveCalibrate>(
         m_table.get(), eventReport, eventService, torqueSource, pressureSource, startMeasure, highestUsed,
         items.floatPoint(DBI_DRI_CALIBRATE_TORQUE_MAX), items.floatPoint(DBI_RB_MAX_ALLOWED_TORQUE),
-        items.floatPoint(DBI_DRI_MAKEUP_STOP_RAMP_TIME), pressures, currents, torques, items.floatPoint(DBI_DRI_MAKEUP_TORQUE),
-        items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS), cycleTimeMs);
+        items.floatPoint(DBI_DRI_MAKEUP_STOP_RAMP_TIME), pressures, currents, torques,
+        items.floatPoint(DBI_DRI_MAKEUP_TORQUE), items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS), cycleTimeMs);
     m_startupTimer = std::make_unique<ruDedu::tools::PolledTimer>(timerService->getTimeStampProvider());
     m_characteristic = std::make_unique<PressureValveCharacteristic>(
         m_linear.get(), m_table.get(), m_calibrate.get(), items.boolPoint(DBI_USE_TORQUE_VALVE_NONLINEAR_CURVE),
