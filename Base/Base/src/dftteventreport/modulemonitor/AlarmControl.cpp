@@ -7,18 +7,13 @@ namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 constexpr std::int32_t kModeLine = 95;
-
-ZelStopWatch makeWatch(ZelStopWatch::TickSource ticks)
-{
-    return ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch();
-}
 } // namespace
 
 AlarmControl::AlarmControl(long mode, long alarmId, long delay, double hysteresis, double lowLimit, double highLimit,
                            ZelStopWatch::TickSource ticks)
     : m_mode(mode), m_alarmId(alarmId), m_delay(delay), m_hysteresis(hysteresis), m_lowLimit(lowLimit),
       m_highLimit(highLimit), m_value(0.0), m_lowActive(false), m_highActive(false), m_lowPending(false),
-      m_highPending(false), m_lowWatch(makeWatch(ticks)), m_highWatch(makeWatch(ticks))
+      m_highPending(false), m_lowWatch(ticks), m_highWatch(ticks)
 {
 }
 

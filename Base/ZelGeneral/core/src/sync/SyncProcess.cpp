@@ -172,7 +172,7 @@ void SyncProcess::run()
     }
     onStart();
 
-    ZelStopWatch warmUp = m_clocks.ticks != nullptr ? ZelStopWatch(m_clocks.ticks) : ZelStopWatch();
+    ZelStopWatch warmUp(m_clocks.ticks);
     ZelFineStopWatch work = m_clocks.counter != nullptr ? ZelFineStopWatch(m_clocks.counter, m_clocks.counterFrequency)
                                                         : ZelFineStopWatch();
     warmUp.startWithTimeout(kWarmUpMs, true);

@@ -48,7 +48,7 @@ AuxValveKalderMachine* AuxValveKalderMachine::instance()
 AuxValveKalderMachine::AuxValveKalderMachine() : AuxValveKalderMachine(nullptr) {}
 
 AuxValveKalderMachine::AuxValveKalderMachine(ZelStopWatch::TickSource ticks)
-    : m_startDelay(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+    : m_startDelay(ticks)
 {
     for (std::atomic<bool>& r : m_requests) {
         r.store(false);

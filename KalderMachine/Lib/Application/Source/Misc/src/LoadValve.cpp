@@ -12,7 +12,7 @@ LoadValve::LoadValve(zel::events::IEventService* eventService, zel::datapoint::L
       m_pForcedOutput(forcedOutput),
       m_pEmergencyStop(emergencyStop),
       m_startDelayMs(startDelayMs),
-      m_startDelay(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch()),
+      m_startDelay(ticks),
       m_pEventService(eventService)
 {
     zel::assert::assertNotNull(m_pEventService, "LoadValve::m_pEventService", __FILE__, __LINE__);

@@ -25,11 +25,6 @@ T* checkedButtonsInput(T* pointer, const char* name)
     return pointer;
 }
 
-ZelStopWatch makeRepeatWatch(ZelStopWatch::TickSource ticks)
-{
-    return ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch();
-}
-
 } // namespace
 
 KMButtons::KMButtons(zel::events::IEventService* eventService, rb::IEventReport* eventReport,
@@ -46,7 +41,7 @@ KMButtons::KMButtons(zel::events::IEventService* eventService, rb::IEventReport*
       m_pRotationMotor(rotationMotor),
       m_pMuckChuteOutputs(muckChuteOutputs),
       m_pDrillStopWatch(drillStopWatch),
-      m_repeatWatch(makeRepeatWatch(ticks)),
+      m_repeatWatch(ticks),
       m_pPipeloaderButtonInput(pipeloaderButtonInput),
       m_pWrenchInput(wrenchInput),
       m_pDrillCommandBroker(drillCommandBroker),
