@@ -35,6 +35,7 @@
 #define EVRHANDLER_EVRMESSAGE_H
 
 #include <cstdint>
+#include <string>
 
 #include "EvrHandler/EvrText.h"
 #include "ZelBasic/ZelString.h"
@@ -146,6 +147,8 @@ public:
     ZelString getText() const { return m_text.narrow(); }
     ZelStringUC getTextUC() const { return m_text.wide(); }
     bool isTextUC() const { return m_text.isWide(); }
+    // The text in use as UTF-8.
+    std::string getTextUtf8() const { return m_text.utf8(); }
 
 private:
     template <class T>

@@ -20,6 +20,7 @@
 #define EVRHANDLER_EVRREPLYMESSAGES_H
 
 #include <cstdint>
+#include <string>
 
 #include "EvrHandler/EvrMessage.h"
 #include "EvrHandler/EvrText.h"
@@ -59,6 +60,8 @@ public:
     const ZelString& getTextValue() const { return m_textValue.narrow(); }
     const ZelStringUC& getTextValueUC() const { return m_textValue.wide(); }
     bool isTextUC() const { return m_textValue.isWide(); }
+    // The string value in use as UTF-8.
+    std::string getTextValueUtf8() const { return m_textValue.utf8(); }
 
     std::int32_t itemId = -1;
     ZelString itemName;

@@ -5,6 +5,8 @@
 #ifndef EVRHANDLER_EVRTEXT_H
 #define EVRHANDLER_EVRTEXT_H
 
+#include <string>
+
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -15,6 +17,14 @@ namespace evr {
 // set.
 inline void putMailFlag(ZelMail& mail, bool flag) { mail.putShort(flag ? 1 : 0); }
 inline bool getMailFlag(ZelMail& mail) { return mail.getShort() > 0; }
+
+// A 16-bit text as UTF-8, as the recorder's frames carry it.
+inline std::string utf8Of(const ZelStringUC& text)
+{
+    ZelString out;
+    text.toUtf8(out);
+    return out.c_str();
+}
 
 class EvrText {
 public:
@@ -31,6 +41,8 @@ public:
     const ZelString& narrow() const { return m_narrow; }
     const ZelStringUC& wide() const { return m_wide; }
     bool isWide() const { return m_isWide; }
+    // The text in use as UTF-8; the 8-bit text as it is.
+    std::string utf8() const { return m_isWide ? utf8Of(m_wide) : m_narrow.c_str(); }
 
     void writeFlag(ZelMail& mail) const { putMailFlag(mail, m_isWide); }
     void readFlag(ZelMail& mail) { m_isWide = getMailFlag(mail); }
