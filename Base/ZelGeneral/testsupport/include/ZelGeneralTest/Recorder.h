@@ -35,7 +35,7 @@ public:
         waitFor(count);
         return values();
     }
-    std::vector<T> values()
+    std::vector<T> values() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_values;
@@ -48,7 +48,7 @@ public:
 
 private:
     const std::chrono::milliseconds m_patience;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<T> m_values;
 };
