@@ -26,14 +26,15 @@ public:
     bool waitFor(std::size_t count)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, m_patience, [&] { return m_values.size() >= count; });
+        return waitHolding(lock, count);
     }
     // The values once there are at least count of them, or those that came
-    // within the patience.
+    // within the patience: what met the wait, taken under the same lock.
     std::vector<T> valuesOnce(std::size_t count)
     {
-        waitFor(count);
-        return values();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        waitHolding(lock, count);
+        return m_values;
     }
     std::vector<T> values() const
     {
@@ -47,6 +48,11 @@ public:
     }
 
 private:
+    bool waitHolding(std::unique_lock<std::mutex>& lock, std::size_t count)
+    {
+        return m_changed.wait_for(lock, m_patience, [&] { return m_values.size() >= count; });
+    }
+
     const std::chrono::milliseconds m_patience;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
