@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 
+#include "Hw/LocalTimeRecord.h"
 #include "Hw/OsTimeStampBase.h"
 #include "Hw/os_shell_time.h"
 #include "ShellTestSupport.h"
@@ -177,6 +179,24 @@ TEST_F(OsTimeStampBase, TimeBeforeTheOriginIsReportedAndIgnored)
     const auto reading = base.now();
     EXPECT_EQ(reading.ticks, 10 * kSecond);
     EXPECT_EQ(reading.baseSeconds, 1700000000);
+}
+
+TEST(OsShellTime, LocalTimeAndTimeRecordCarryEachFieldToItsOwn)
+{
+    // Every field differs from the others, so a swapped pair shows.
+    const OSH_LocalTime local{2031, 11, 4, 27, 13, 45, 59, 987};
+    const ZelSystemTime record = OSH_toSystemTime(local);
+    EXPECT_EQ(record.year, 2031);
+    EXPECT_EQ(record.month, 11);
+    EXPECT_EQ(record.dayOfWeek, 4);
+    EXPECT_EQ(record.day, 27);
+    EXPECT_EQ(record.hour, 13);
+    EXPECT_EQ(record.minute, 45);
+    EXPECT_EQ(record.second, 59);
+    EXPECT_EQ(record.milliseconds, 987);
+
+    const OSH_LocalTime back = OSH_toLocalTime(record);
+    EXPECT_EQ(std::memcmp(&back, &local, sizeof local), 0);
 }
 
 } // namespace

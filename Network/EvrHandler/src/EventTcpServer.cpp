@@ -26,13 +26,7 @@ std::string EventTcpServer::pushFrame(std::uint8_t sequence, const EvrMessage& r
                   static_cast<unsigned>(report.getEventId()), static_cast<unsigned>(report.getBoom()),
                   report.getState() ? 1u : 0u);
     std::string frame = head;
-    if (report.isTextUC()) {
-        ZelString text;
-        report.getTextUC().toUtf8(text);
-        frame += text.c_str();
-    } else {
-        frame += report.getText().c_str();
-    }
+    frame += report.getTextUtf8();
     frame += "\"*";
     return finishFrame(frame);
 }

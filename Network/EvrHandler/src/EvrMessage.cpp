@@ -8,7 +8,7 @@
 namespace evr {
 
 EvrMessage::EvrMessage(std::int32_t mailId)
-    : Message(mailId), m_keyCode(-1), m_requestType(kNoRequest), m_valueType(-1), m_value{}, m_isTextUC(false),
+    : Message(mailId), m_keyCode(-1), m_requestType(kNoRequest), m_valueType(-1), m_value{},
       m_itemId(-1), m_itemIndex(-3), m_qualifier(0), m_eventId(kNoEventId), m_itemByPosition(false),
       m_itemPosition(0), m_eventByPosition(false), m_eventPosition(0), m_state(false), m_boom(0)
 {
@@ -65,42 +65,8 @@ std::uint16_t EvrMessage::getWordValue() const { return valueAs<std::uint16_t>()
 std::uint32_t EvrMessage::getDWordValue() const { return valueAs<std::uint32_t>(); }
 double EvrMessage::getDoubleValue() const { return valueAs<double>(); }
 
-void EvrMessage::setText(const ZelString& text)
-{
-    m_text = text;
-    m_isTextUC = false;
-}
-
-void EvrMessage::setTextUC(const ZelStringUC& text)
-{
-    m_textUC = text;
-    m_isTextUC = true;
-}
-
-namespace {
-
-void putFlagEvrMessage(ZelMail& mail, bool flag) { mail.putShort(flag ? 1 : 0); }
-bool getFlagEvrMessage(ZelMail& mail) { return mail.getShort() > 0; }
-
-} // namespace
-
-void EvrMessage::writeText(ZelMail& mail) const
-{
-    if (m_isTextUC) {
-        mail.putObject(m_textUC);
-    } else {
-        mail.putObject(m_text);
-    }
-}
-
-void EvrMessage::readText(ZelMail& mail)
-{
-    if (m_isTextUC) {
-        mail.getObject(m_textUC);
-    } else {
-        mail.getObject(m_text);
-    }
-}
+void EvrMessage::setText(const ZelString& text) { m_text.set(text); }
+void EvrMessage::setTextUC(const ZelStringUC& text) { m_text.set(text); }
 
 void EvrMessage::write(ZelMail& mail) const
 {
@@ -117,14 +83,14 @@ void EvrMessage::write(ZelMail& mail) const
         mail.putLong(m_itemId);
         mail.putLong(m_qualifier);
         mail.putShort(static_cast<std::int16_t>(m_valueType));
-        putFlagEvrMessage(mail, m_isTextUC);
+        m_text.writeFlag(mail);
         mail.putObject(m_itemName);
         switch (m_valueType) {
         case 0: mail.putLong(getLongValue()); break;
         case 1: mail.putDouble(getFloatValue()); break;
-        case 2: mail.putShort(getBoolValue() ? 1 : 0); break;
+        case 2: putMailFlag(mail, getBoolValue()); break;
         case 3:
-        case 4: writeText(mail); break;
+        case 4: m_text.write(mail); break;
         case 5: mail.putWord(getWordValue()); break;
         case 6: mail.putDWord(getDWordValue()); break;
         case 7: mail.putDouble(getDoubleValue()); break;
@@ -139,24 +105,24 @@ void EvrMessage::write(ZelMail& mail) const
         break;
     case kItemIdByName: mail.putObject(m_itemName); break;
     case kItemDescription:
-        putFlagEvrMessage(mail, m_itemByPosition);
+        putMailFlag(mail, m_itemByPosition);
         mail.putLong(m_itemByPosition ? m_itemPosition : m_itemId);
         break;
     case kEventIdByName: mail.putObject(m_eventName); break;
     case kEventDescription:
-        putFlagEvrMessage(mail, m_eventByPosition);
+        putMailFlag(mail, m_eventByPosition);
         mail.putLong(m_eventByPosition ? m_eventPosition : m_eventId);
         break;
     case kEventReport:
         mail.putLong(m_eventId);
         mail.putShort(static_cast<std::int16_t>(m_boom));
-        putFlagEvrMessage(mail, m_state);
-        putFlagEvrMessage(mail, m_isTextUC);
-        writeText(mail);
+        putMailFlag(mail, m_state);
+        m_text.writeFlag(mail);
+        m_text.write(mail);
         break;
     case kEventRaise:
         mail.putLong(m_eventId);
-        putFlagEvrMessage(mail, m_state);
+        putMailFlag(mail, m_state);
         mail.putObject(m_eventName);
         break;
     case kRemoteKey: mail.putLong(m_keyCode); break;
@@ -177,14 +143,14 @@ void EvrMessage::read(ZelMail& mail)
         m_itemId = mail.getLong();
         m_qualifier = mail.getLong();
         m_valueType = mail.getShort();
-        m_isTextUC = getFlagEvrMessage(mail);
+        m_text.readFlag(mail);
         mail.getObject(m_itemName);
         switch (m_valueType) {
         case 0: setLongValue(mail.getLong()); break;
         case 1: setFloatValue(static_cast<float>(mail.getDouble())); break;
-        case 2: setBoolValue(mail.getShort() > 0); break;
+        case 2: setBoolValue(getMailFlag(mail)); break;
         case 3:
-        case 4: readText(mail); break;
+        case 4: m_text.read(mail); break;
         case 5: setWordValue(mail.getWord()); break;
         case 6: setDWordValue(mail.getDWord()); break;
         case 7: setDoubleValue(mail.getDouble()); break;
@@ -200,7 +166,7 @@ void EvrMessage::read(ZelMail& mail)
         break;
     case kItemIdByName: mail.getObject(m_itemName); break;
     case kItemDescription:
-        m_itemByPosition = getFlagEvrMessage(mail);
+        m_itemByPosition = getMailFlag(mail);
         if (m_itemByPosition) {
             m_itemPosition = mail.getLong();
         } else {
@@ -209,7 +175,7 @@ void EvrMessage::read(ZelMail& mail)
         break;
     case kEventIdByName: mail.getObject(m_eventName); break;
     case kEventDescription:
-        m_eventByPosition = getFlagEvrMessage(mail);
+        m_eventByPosition = getMailFlag(mail);
         if (m_eventByPosition) {
             m_eventPosition = mail.getLong();
         } else {
@@ -219,13 +185,13 @@ void EvrMessage::read(ZelMail& mail)
     case kEventReport:
         m_eventId = mail.getLong();
         m_boom = mail.getShort();
-        m_state = getFlagEvrMessage(mail);
-        m_isTextUC = getFlagEvrMessage(mail);
-        readText(mail);
+        m_state = getMailFlag(mail);
+        m_text.readFlag(mail);
+        m_text.read(mail);
         break;
     case kEventRaise:
         m_eventId = mail.getLong();
-        m_state = getFlagEvrMessage(mail);
+        m_state = getMailFlag(mail);
         mail.getObject(m_eventName);
         break;
     case kRemoteKey: m_keyCode = mail.getLong(); break;

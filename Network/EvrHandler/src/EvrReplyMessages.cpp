@@ -36,36 +36,20 @@ void EvrMachineIdRespMsg::read(ZelMail& mail)
     machineIdFields(*this, zel::mail::MailFieldReader(mail));
 }
 
-void EvrDbRespMsg::setTextValue(const ZelString& text)
-{
-    m_textValue = text;
-    m_isTextUC = false;
-}
-
-void EvrDbRespMsg::setTextValueUC(const ZelStringUC& text)
-{
-    m_textValueUC = text;
-    m_isTextUC = true;
-}
-
 void EvrDbRespMsg::write(ZelMail& mail) const
 {
     mail.putLong(itemId);
     mail.putObject(itemName);
     mail.putLong(index);
     mail.putShort(typeLetter);
-    mail.putShort(m_isTextUC ? 1 : 0);
+    m_textValue.writeFlag(mail);
     switch (typeLetter) {
-    case 'b': mail.putShort(boolValue ? 1 : 0); break;
+    case 'b': putMailFlag(mail, boolValue); break;
     case 'f': mail.putDouble(realValue); break;
     case 'l': mail.putLong(longValue); break;
     case 's':
     case 't':
-        if (m_isTextUC) {
-            mail.putObject(m_textValueUC);
-        } else {
-            mail.putObject(m_textValue);
-        }
+        m_textValue.write(mail);
         break;
     case 'w': mail.putWord(wordValue); break;
     case 'x': mail.putDWord(dwordValue); break;
@@ -81,8 +65,7 @@ void EvrDbRespMsg::write(ZelMail& mail) const
     mail.putObject(textC);
     mail.putDouble(std::trunc(maxValue));
     mail.putLong(spare2);
-    mail.putObject(m_textValue);
-    mail.putObject(m_textValueUC);
+    m_textValue.writeBoth(mail);
 }
 
 void EvrDbRespMsg::read(ZelMail& mail)
@@ -91,18 +74,14 @@ void EvrDbRespMsg::read(ZelMail& mail)
     mail.getObject(itemName);
     index = mail.getLong();
     typeLetter = static_cast<std::uint8_t>(mail.getShort());
-    m_isTextUC = mail.getShort() > 0;
+    m_textValue.readFlag(mail);
     switch (typeLetter) {
-    case 'b': boolValue = mail.getShort() > 0; break;
+    case 'b': boolValue = getMailFlag(mail); break;
     case 'f': realValue = mail.getDouble(); break;
     case 'l': longValue = mail.getLong(); break;
     case 's':
     case 't':
-        if (m_isTextUC) {
-            mail.getObject(m_textValueUC);
-        } else {
-            mail.getObject(m_textValue);
-        }
+        m_textValue.read(mail);
         break;
     case 'w': wordValue = mail.getWord(); break;
     case 'x': dwordValue = mail.getDWord(); break;
@@ -118,8 +97,7 @@ void EvrDbRespMsg::read(ZelMail& mail)
     mail.getObject(textC);
     maxValue = mail.getDouble();
     spare2 = mail.getLong();
-    mail.getObject(m_textValue);
-    mail.getObject(m_textValueUC);
+    m_textValue.readBoth(mail);
 }
 
 void EvrEventRespMsg::write(ZelMail& mail) const

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "EvrHandler/EvrFrame.h"
+#include "EvrHandler/EvrText.h"
 
 namespace evr {
 
@@ -19,13 +20,6 @@ std::string textfOtaReply(const char* format, ...)
     std::vsnprintf(text, sizeof(text), format, args);
     va_end(args);
     return text;
-}
-
-std::string utf8OtaReply(const ZelStringUC& text)
-{
-    ZelString out;
-    text.toUtf8(out);
-    return out.c_str();
 }
 
 std::string quotedOtaReply(const std::string& text) { return "\"" + text + "\""; }
@@ -58,7 +52,7 @@ std::string valueReplyFrame(std::uint8_t sequence, const EvrDbRespMsg& reply)
     case 'l': frame += textfOtaReply("%08x,*", hexOtaReply(reply.longValue)); break;
     case 's':
     case 't':
-        frame += quotedOtaReply(reply.isTextUC() ? utf8OtaReply(reply.getTextValueUC()) : reply.getTextValue().c_str());
+        frame += quotedOtaReply(reply.getTextValueUtf8());
         frame += "*";
         break;
     case 'w': frame += textfOtaReply("%04x,*", reply.wordValue); break;
@@ -104,7 +98,7 @@ std::string eventDescriptionReplyFrame(std::uint8_t sequence, const EvrEventResp
                            hexOtaReply(reply.attribute2));
     frame += reply.eventName.c_str();
     frame += "\",\"";
-    frame += utf8OtaReply(reply.eventText);
+    frame += utf8Of(reply.eventText);
     frame += "\"*";
     return finishFrame(frame);
 }

@@ -86,6 +86,28 @@ TEST(EvrMessagesTest, TextsComeBackInTheWidthTheirFlagNames)
     }
 }
 
+TEST(EvrMessagesTest, ItemRepliesCarryTheirTextInTheWidthTheirFlagNames)
+{
+    for (const bool wide : {false, true}) {
+        EvrDbRespMsg reply(kValueReplyMail);
+        reply.typeLetter = 't';
+        if (wide) {
+            reply.setTextValueUC(ZelStringUC(u"\u00e5r"));
+        } else {
+            reply.setTextValue("bore");
+        }
+        const EvrDbRespMsg back = roundTrip(reply, EvrDbRespMsg(kValueReplyMail));
+        EXPECT_EQ(wide, back.isTextUC());
+        if (wide) {
+            EXPECT_TRUE(back.getTextValueUC() == ZelStringUC(u"\u00e5r"));
+            EXPECT_TRUE(back.getTextValue().isEmpty());
+        } else {
+            EXPECT_STREQ("bore", back.getTextValue().c_str());
+            EXPECT_EQ(0, back.getTextValueUC().getLength());
+        }
+    }
+}
+
 TEST(EvrMessagesTest, SettersRefuseValuesOutsideTheirRanges)
 {
     EvrMessage message(kRequestMail);

@@ -90,6 +90,18 @@ void acknowledgeTcp(LineClient& client, std::uint8_t sequence)
 
 } // namespace
 
+TEST(EvrTcpTest, APushCarriesTheReportTextAsUtf8InEitherWidth)
+{
+    EvrMessage report(kRequestMail);
+    report.setEventId(0x4e25);
+    report.setBoom(2);
+    report.setState(true);
+    report.setText("bore");
+    EXPECT_EQ("$07A2:00004e25,02,01,\"bore\"*", frameBody(EventTcpServer::pushFrame(7, report)));
+    report.setTextUC(ZelStringUC(u"\u00e5r"));
+    EXPECT_EQ("$07A2:00004e25,02,01,\"\xc3\xa5r\"*", frameBody(EventTcpServer::pushFrame(7, report)));
+}
+
 TEST(EvrTcpTest, ReportsRaisedBeforeTheEventClientArriveOldestFirstAndThe101stIsLost)
 {
     EvrWorld& w = tcpWorld();

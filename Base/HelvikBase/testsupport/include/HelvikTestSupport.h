@@ -12,7 +12,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -27,6 +26,7 @@
 #include "HwTest/Shell.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneralTest/Recorder.h"
 #include "file/FileTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -41,31 +41,10 @@ struct Shell {
     Shell() { ensureShell(); }
 };
 
-// A list that other threads add to while the test reads it; each call
-// takes the list's lock, and the test reads a copy.
+// A list that other threads add to while the test reads it; the test reads
+// a copy.
 template <class T>
-class Recorded {
-public:
-    void add(T value)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_values.push_back(std::move(value));
-    }
-    std::vector<T> values() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_values;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_values.clear();
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<T> m_values;
-};
+using Recorded = zeltest::Recorder<T>;
 
 // The failed checks reported on any thread while it lives, as
 // "source@line" texts.

@@ -35,7 +35,9 @@
 #define EVRHANDLER_EVRMESSAGE_H
 
 #include <cstdint>
+#include <string>
 
+#include "EvrHandler/EvrText.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/mail/Message.h"
@@ -142,26 +144,23 @@ public:
     // Setting the 8-bit text clears the 16-bit flag, the 16-bit text sets it.
     void setText(const ZelString& text);
     void setTextUC(const ZelStringUC& text);
-    ZelString getText() const { return m_text; }
-    ZelStringUC getTextUC() const { return m_textUC; }
-    bool isTextUC() const { return m_isTextUC; }
+    ZelString getText() const { return m_text.narrow(); }
+    ZelStringUC getTextUC() const { return m_text.wide(); }
+    bool isTextUC() const { return m_text.isWide(); }
+    // The text in use as UTF-8.
+    std::string getTextUtf8() const { return m_text.utf8(); }
 
 private:
     template <class T>
     void putValue(const T& value);
     template <class T>
     T valueAs() const;
-    // The text in the width the 16-bit flag names.
-    void writeText(ZelMail& mail) const;
-    void readText(ZelMail& mail);
 
     std::int32_t m_keyCode;
     std::int32_t m_requestType;
     std::int32_t m_valueType;
     unsigned char m_value[8];
-    ZelString m_text;
-    ZelStringUC m_textUC;
-    bool m_isTextUC;
+    EvrText m_text;
     std::int32_t m_itemId;
     std::int32_t m_itemIndex;
     std::int32_t m_qualifier;

@@ -20,8 +20,10 @@
 #define EVRHANDLER_EVRREPLYMESSAGES_H
 
 #include <cstdint>
+#include <string>
 
 #include "EvrHandler/EvrMessage.h"
+#include "EvrHandler/EvrText.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/mail/Message.h"
@@ -53,11 +55,13 @@ public:
 
     // Setting the 8-bit string value clears the 16-bit flag, the 16-bit
     // value sets it.
-    void setTextValue(const ZelString& text);
-    void setTextValueUC(const ZelStringUC& text);
-    const ZelString& getTextValue() const { return m_textValue; }
-    const ZelStringUC& getTextValueUC() const { return m_textValueUC; }
-    bool isTextUC() const { return m_isTextUC; }
+    void setTextValue(const ZelString& text) { m_textValue.set(text); }
+    void setTextValueUC(const ZelStringUC& text) { m_textValue.set(text); }
+    const ZelString& getTextValue() const { return m_textValue.narrow(); }
+    const ZelStringUC& getTextValueUC() const { return m_textValue.wide(); }
+    bool isTextUC() const { return m_textValue.isWide(); }
+    // The string value in use as UTF-8.
+    std::string getTextValueUtf8() const { return m_textValue.utf8(); }
 
     std::int32_t itemId = -1;
     ZelString itemName;
@@ -80,9 +84,7 @@ public:
     std::int32_t spare2 = 0;
 
 private:
-    bool m_isTextUC = false;
-    ZelString m_textValue;
-    ZelStringUC m_textValueUC;
+    EvrText m_textValue;
 };
 
 class EvrEventRespMsg : public Message {

@@ -59,7 +59,7 @@ void CanOpenDictionaryItem::setViaRamFile(bool on)
 }
 
 CanOpenClientDictionaryItem::CanOpenClientDictionaryItem()
-    : m_module(-1), m_skipFirstChange(1), m_moduleItemId(kNoItem)
+    : m_module(-1), m_moduleItemId(kNoItem)
 {
 }
 
@@ -69,7 +69,6 @@ CanOpenClientDictionaryItem::CanOpenClientDictionaryItem(std::uint32_t transferT
                                                          std::int32_t dataItemId, std::int32_t controlItemId)
     : CanOpenDictionaryItem(transferType, net, index, subIndex, name, dataItemId, controlItemId),
       m_module(-1),
-      m_skipFirstChange(1),
       m_moduleItemId(moduleItemId)
 {
 }
@@ -87,15 +86,8 @@ std::int32_t CanOpenClientDictionaryItem::getServerModule(DataBaseAccess& databa
     return module;
 }
 
-bool CanOpenClientDictionaryItem::testAndClearSkipFirstChange()
-{
-    const bool wasSet = m_skipFirstChange != 0;
-    m_skipFirstChange = 0;
-    return wasSet;
-}
-
 CanOpenBroadcastDictionaryItem::CanOpenBroadcastDictionaryItem()
-    : m_skipFirstChange(1), m_modulesItemId(kNoItem), m_statusItemId(kNoItem)
+    : m_modulesItemId(kNoItem), m_statusItemId(kNoItem)
 {
 }
 
@@ -106,17 +98,9 @@ CanOpenBroadcastDictionaryItem::CanOpenBroadcastDictionaryItem(std::uint32_t tra
                                                                std::int32_t statusItemId,
                                                                std::int32_t controlItemId)
     : CanOpenDictionaryItem(transferType, net, index, subIndex, name, dataItemId, controlItemId),
-      m_skipFirstChange(1),
       m_modulesItemId(modulesItemId),
       m_statusItemId(statusItemId)
 {
-}
-
-bool CanOpenBroadcastDictionaryItem::testAndClearSkipFirstChange()
-{
-    const bool wasSet = m_skipFirstChange != 0;
-    m_skipFirstChange = 0;
-    return wasSet;
 }
 
 } // namespace zel::can_open

@@ -1,6 +1,24 @@
 #include "ZelGeneral/network/ZelSocket.h"
 
+#include <optional>
+
 namespace zel::network {
+
+namespace {
+
+// The platform address of port and address; none for a port outside 0 to
+// 0xFFFF or without an address.
+std::optional<DDSocketAddress> socketAddressOf(std::int32_t port, const char* address)
+{
+    if (port < 0 || port > 0xFFFF || address == nullptr) {
+        return std::nullopt;
+    }
+    DDSocketAddress target(static_cast<std::uint16_t>(port));
+    target.address = address;
+    return target;
+}
+
+} // namespace
 
 ZelSocket::ZelSocket() : m_type(-1), m_handle(DDSocket::kInvalidSocket), m_platform(), m_connected(false) {}
 
@@ -22,12 +40,8 @@ ZelSocket::~ZelSocket()
 
 bool ZelSocket::bind(std::int32_t port, const char* address)
 {
-    if (port < 0 || port > 0xFFFF || address == nullptr) {
-        return false;
-    }
-    DDSocketAddress target(static_cast<std::uint16_t>(port));
-    target.address = address;
-    return m_platform.bind(m_handle, target);
+    const std::optional<DDSocketAddress> target = socketAddressOf(port, address);
+    return target && m_platform.bind(m_handle, *target);
 }
 
 bool ZelSocket::setReuseAddress()
@@ -42,12 +56,11 @@ bool ZelSocket::listen()
 
 bool ZelSocket::connect(std::int32_t port, const char* address)
 {
-    if (port < 0 || port > 0xFFFF || address == nullptr) {
+    const std::optional<DDSocketAddress> target = socketAddressOf(port, address);
+    if (!target) {
         return false;
     }
-    DDSocketAddress target(static_cast<std::uint16_t>(port));
-    target.address = address;
-    m_connected = m_platform.connect(m_handle, target);
+    m_connected = m_platform.connect(m_handle, *target);
     return m_connected;
 }
 

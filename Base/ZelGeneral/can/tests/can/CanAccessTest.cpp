@@ -11,8 +11,7 @@
 
 TEST(CanAccessTest, ForwardsToTheCanFunctionsAndSendsOnTheBusOnly)
 {
-    proctest::ensureShell();
-    cantest::BusSpace::ensure();
+    const cantest::Ready ready;
     const std::string name = cantest::uniqueNetName();
     cantest::CanModuleInfo info(name);
     info.addNode(0, 10, 8);

@@ -505,8 +505,7 @@ TEST(CanStatusTest, ANetNumberKeepsOneStatusTaskThroughTheNetsMadeForIt)
 
 TEST(CanNetTableTest, DestroyingTheTableEndsItsNetsStartedOrNot)
 {
-    proctest::ensureShell();
-    cantest::BusSpace::ensure();
+    const cantest::Ready ready;
     const std::string name = cantest::uniqueNetName();
     cantest::CanModuleInfo info(name);
     info.addNode(0, 5, 0x21);

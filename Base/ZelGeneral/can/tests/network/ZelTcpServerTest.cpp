@@ -163,10 +163,17 @@ TEST(ZelSocketTest, AcceptIntoAnOpenSocketIsRefused)
 TEST(ZelSocketTest, BadPortsAndAddressesAreRefused)
 {
     ZelSocket socket(ZelSocket::kTypeUdp);
-    EXPECT_FALSE(socket.bind(-1));
-    EXPECT_FALSE(socket.bind(65536));
     EXPECT_FALSE(socket.bind(0, "not an address"));
-    EXPECT_FALSE(socket.bind(0, nullptr));
+    const struct {
+        std::int32_t port;
+        const char* address;
+    } refused[] = {{-1, ZelSocket::kLoopbackAddress}, {65536, ZelSocket::kLoopbackAddress}, {0, nullptr}};
+    for (const auto& c : refused) {
+        EXPECT_FALSE(socket.bind(c.port, c.address)) << c.port;
+        ZelSocket client(ZelSocket::kTypeTcp);
+        EXPECT_FALSE(client.connect(c.port, c.address)) << c.port;
+        EXPECT_FALSE(client.isConnected()) << c.port;
+    }
     EXPECT_TRUE(socket.bind(0));
     ZelSocket none(7);
     EXPECT_FALSE(none.hasHandle());

@@ -1,13 +1,11 @@
 #include "ZelGeneral/hw/RemovableMediaNotification.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "Hw/os_shell_tasks.h"
+#include "ZelGeneralTest/Recorder.h"
 
 namespace {
 
@@ -17,24 +15,12 @@ public:
     void mediaRemoved(std::int32_t drive) override { record("out " + std::to_string(drive)); }
 
     // The events once count of them came (bounded wait).
-    std::vector<std::string> waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_events.size() >= count; });
-        return m_events;
-    }
+    std::vector<std::string> waitFor(std::size_t count) { return m_events.valuesOnce(count); }
 
 private:
-    void record(const std::string& event)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(event);
-        m_changed.notify_all();
-    }
+    void record(const std::string& event) { m_events.add(event); }
 
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::string> m_events;
+    zeltest::Recorder<std::string> m_events;
 };
 
 } // namespace

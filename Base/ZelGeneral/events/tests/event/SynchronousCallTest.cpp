@@ -17,6 +17,7 @@
 #include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
 #include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
+#include "ZelGeneralTest/Recorder.h"
 #include "event/RemoteTestSupport.h"
 #include "thread/InstantOsEvents.h"
 
@@ -43,9 +44,7 @@ public:
 
     void dispatch(const boost::intrusive_ptr<Event>& event) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_requests.push_back(event);
-        m_changed.notify_all();
+        m_requests.add(event);
         if (answerAtOnce) {
             answer(*event);
         }
@@ -53,12 +52,7 @@ public:
 
     void answer(const Event& request) { m_call.reply(request, new EventDispatcherReplyEvent(answerWith)); }
 
-    std::vector<boost::intrusive_ptr<Event>> waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, remotetest::kPatience, [&] { return m_requests.size() >= count; });
-        return m_requests;
-    }
+    std::vector<boost::intrusive_ptr<Event>> waitFor(std::size_t count) { return m_requests.valuesOnce(count); }
 
     const EventDispatcherRequestD& request(std::size_t index)
     {
@@ -70,9 +64,7 @@ public:
 
 private:
     EventDispatcherCall& m_call;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<boost::intrusive_ptr<Event>> m_requests;
+    zeltest::Recorder<boost::intrusive_ptr<Event>> m_requests{remotetest::kPatience};
 };
 
 using threadtest::InstantPool;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "FileTimes.h"
+#include "Hw/LocalTimeRecord.h"
 #include "OpenForCall.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/file/FileModes.h"
@@ -268,7 +268,7 @@ bool ZelDiskFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess
         ZelSystemTime* outs[3] = {creation, lastAccess, lastWrite};
         for (int i = 0; i < 3; ++i) {
             if (outs[i] != nullptr) {
-                *outs[i] = zel::file::toSystemTime(times[i]);
+                *outs[i] = OSH_toSystemTime(times[i]);
             }
         }
     }
@@ -282,7 +282,7 @@ bool ZelDiskFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime
     const ZelSystemTime* ins[3] = {creation, lastAccess, lastWrite};
     for (int i = 0; i < 3; ++i) {
         if (ins[i] != nullptr) {
-            times[i] = zel::file::toLocalTime(*ins[i]);
+            times[i] = OSH_toLocalTime(*ins[i]);
         }
     }
     return zel::file::withOpenFile(*this, BinaryAppend, kZelDiskFileSource, 683, fileNameOf(m_fileInfo), false, [&] {

@@ -90,19 +90,7 @@ bool RemoteFileLoad::directoryOf(const ZelFileInfo& file, ZelFileInfo& directory
 bool RemoteFileLoad::copyToRemote(const ZelFileInfo& local, long moduleNumber, const ZelFileInfo& remote,
                                   IDbLinearScaling* progress)
 {
-    ZelFileFactory localFiles;
-    const std::shared_ptr<ZelFile> target = m_factory->createFile(remote, moduleNumber);
-    const std::shared_ptr<ZelFile> source = localFiles.create(local);
-    const std::shared_ptr<ZelFile> probe = localFiles.create(remote);
-    ZelFileInfo directory;
-    if (directoryOf(remote, directory) && !m_factory->createDisk(moduleNumber)->createDirectory(directory, true)) {
-        return false;
-    }
-    const bool packed = m_compress && source->supportsCompression() && target->supportsCompression() &&
-                        probe->supportsCompression();
-    return copyPlainOrPacked(
-        *target, *source, packed, [&] { return localFiles.create(packedName(local)); },
-        [&] { return m_factory->createFile(packedName(remote), moduleNumber); }, progress);
+    return copyBetween(local, moduleNumber, remote, true, progress);
 }
 
 bool RemoteFileLoad::copyToRemotes(const ZelFileInfo& local, const ZelList<long int>& moduleNumbers,
@@ -114,15 +102,29 @@ bool RemoteFileLoad::copyToRemotes(const ZelFileInfo& local, const ZelList<long 
 bool RemoteFileLoad::copyFromRemote(const ZelFileInfo& local, long moduleNumber, const ZelFileInfo& remote,
                                     IDbLinearScaling* progress)
 {
+    return copyBetween(local, moduleNumber, remote, false, progress);
+}
+
+bool RemoteFileLoad::copyBetween(const ZelFileInfo& local, long moduleNumber, const ZelFileInfo& remote,
+                                 bool toRemote, IDbLinearScaling* progress)
+{
     ZelFileFactory localFiles;
-    const std::shared_ptr<ZelFile> source = m_factory->createFile(remote, moduleNumber);
-    const std::shared_ptr<ZelFile> target = localFiles.create(local);
+    const std::shared_ptr<ZelFile> remoteFile = m_factory->createFile(remote, moduleNumber);
+    const std::shared_ptr<ZelFile> localFile = localFiles.create(local);
     const std::shared_ptr<ZelFile> probe = localFiles.create(remote);
-    const bool packed = m_compress && target->supportsCompression() && source->supportsCompression() &&
+    ZelFileInfo directory;
+    if (toRemote && directoryOf(remote, directory) &&
+        !m_factory->createDisk(moduleNumber)->createDirectory(directory, true)) {
+        return false;
+    }
+    const bool packed = m_compress && localFile->supportsCompression() && remoteFile->supportsCompression() &&
                         probe->supportsCompression();
-    return copyPlainOrPacked(
-        *target, *source, packed, [&] { return m_factory->createFile(packedName(remote), moduleNumber); },
-        [&] { return localFiles.create(packedName(local)); }, progress);
+    const auto packedLocal = [&] { return localFiles.create(packedName(local)); };
+    const auto packedRemote = [&] { return m_factory->createFile(packedName(remote), moduleNumber); };
+    if (toRemote) {
+        return copyPlainOrPacked(*remoteFile, *localFile, packed, packedLocal, packedRemote, progress);
+    }
+    return copyPlainOrPacked(*localFile, *remoteFile, packed, packedRemote, packedLocal, progress);
 }
 
 } // namespace zel::remotefile

@@ -28,6 +28,7 @@
 #define ZELGENERAL_CANOPEN_CANOPENDICTIONARYITEM_H
 
 #include <cstdint>
+#include <utility>
 
 #include "ZelBasic/ZelString.h"
 
@@ -90,6 +91,18 @@ private:
     std::int32_t m_totalItemId;
 };
 
+// The first change of a client entry's trigger item, which is no request
+// (the value the item comes up with): set when the entry is made, cleared
+// by the first test.
+class FirstChangeSkip {
+public:
+    // The first call clears the flag and answers true; later calls false.
+    bool testAndClear() { return std::exchange(m_set, false); }
+
+private:
+    bool m_set = true;
+};
+
 // A client download or upload entry: the server module is given directly
 // or, when moduleItemId is set, read from that long item for every transfer.
 class CanOpenClientDictionaryItem : public CanOpenDictionaryItem {
@@ -109,11 +122,11 @@ public:
     std::int32_t getServerModule(DataBaseAccess& database) const;
 
     // The first call clears the flag and answers true; later calls false.
-    bool testAndClearSkipFirstChange();
+    bool testAndClearSkipFirstChange() { return m_skipFirstChange.testAndClear(); }
 
 private:
     std::int32_t m_module;
-    std::uint8_t m_skipFirstChange;
+    FirstChangeSkip m_skipFirstChange;
     std::int32_t m_moduleItemId;
 };
 
@@ -132,10 +145,10 @@ public:
     std::int32_t getModulesItemId() const { return m_modulesItemId; }
     std::int32_t getStatusItemId() const { return m_statusItemId; }
 
-    bool testAndClearSkipFirstChange();
+    bool testAndClearSkipFirstChange() { return m_skipFirstChange.testAndClear(); }
 
 private:
-    std::uint8_t m_skipFirstChange;
+    FirstChangeSkip m_skipFirstChange;
     std::int32_t m_modulesItemId;
     std::int32_t m_statusItemId;
 };

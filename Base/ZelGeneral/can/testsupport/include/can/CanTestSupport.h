@@ -115,8 +115,9 @@ private:
     std::string m_space;
 };
 
-// The first member of a fixture: the OS shell and the bus namespace are
-// ready before the members after it are made.
+// The OS shell and the bus namespace made ready: as a fixture's first member,
+// before the members after it are made; as a test's first local, before the
+// objects after it.
 struct Ready {
     Ready()
     {

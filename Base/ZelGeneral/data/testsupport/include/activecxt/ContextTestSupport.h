@@ -7,11 +7,8 @@
 #define ZELGENERAL_TESTS_ACTIVECXT_CONTEXTTESTSUPPORT_H
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +23,7 @@
 #include "ZelGeneral/log/detail/LogDatapointServer.h"
 #include "ZelGeneral/log/detail/GroupImpl.h"
 #include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneralTest/Recorder.h"
 #include "process/ProcessTestSupport.h"
 
 namespace actxtest {
@@ -119,33 +117,8 @@ public:
     }
 };
 
-// Values recorded on one thread and awaited on another.
-template <class T>
-class Recorder {
-public:
-    void add(const T& value)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_values.push_back(value);
-        m_changed.notify_all();
-    }
-    // True when at least count values came within 5 s.
-    bool waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_values.size() >= count; });
-    }
-    std::vector<T> values()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_values;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<T> m_values;
-};
+// Values recorded on one thread and awaited on another (5 s at most).
+using zeltest::Recorder;
 
 } // namespace actxtest
 

@@ -30,6 +30,7 @@
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/quornet/node/IQuorNodeManager.h"
 #include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneralTest/Recorder.h"
 #include "event/TestNode.h"
 
 namespace remotetest {
@@ -42,37 +43,17 @@ constexpr std::chrono::seconds kPatience{10};
 
 class RemoteRecordingDispatcher : public IEventDispatcher {
 public:
-    void dispatch(const boost::intrusive_ptr<Event>& event) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(event);
-        m_changed.notify_all();
-    }
+    void dispatch(const boost::intrusive_ptr<Event>& event) override { m_events.add(event); }
 
-    std::vector<boost::intrusive_ptr<Event>> events()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_events;
-    }
+    std::vector<boost::intrusive_ptr<Event>> events() { return m_events.values(); }
 
     // The events once there are at least count of them (bounded wait).
-    std::vector<boost::intrusive_ptr<Event>> waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, kPatience, [&] { return m_events.size() >= count; });
-        return m_events;
-    }
+    std::vector<boost::intrusive_ptr<Event>> waitFor(std::size_t count) { return m_events.valuesOnce(count); }
 
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.clear();
-    }
+    void clear() { m_events.clear(); }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<boost::intrusive_ptr<Event>> m_events;
+    zeltest::Recorder<boost::intrusive_ptr<Event>> m_events{kPatience};
 };
 
 // Records what is subscribed and cancelled; publishes to its own local

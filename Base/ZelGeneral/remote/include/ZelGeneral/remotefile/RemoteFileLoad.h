@@ -39,6 +39,11 @@ public:
     static bool directoryOf(const ZelFileInfo& file, ZelFileInfo& directory);
 
 private:
+    // The copy of either direction: to the remote file from the local one,
+    // or back.
+    bool copyBetween(const ZelFileInfo& local, long moduleNumber, const ZelFileInfo& remote, bool toRemote,
+                     IDbLinearScaling* progress);
+
     IRemoteFileFactory* m_factory;
     bool m_compress;
 };

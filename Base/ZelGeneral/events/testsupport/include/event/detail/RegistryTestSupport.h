@@ -7,12 +7,9 @@
 #define ZELGENERAL_TESTS_EVENT_DETAIL_REGISTRYTESTSUPPORT_H
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <stdexcept>
@@ -45,6 +42,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 #include "ZelGeneral/thread/QosWrapperEvent.h"
+#include "ZelGeneralTest/Recorder.h"
 #include "event/TestNode.h"
 
 namespace registrytest {
@@ -104,17 +102,8 @@ private:
 // Records what it is given, from any thread.
 class RecordingDispatcher : public zel::events::IEventDispatcher {
 public:
-    void dispatch(const EventPtr& event) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(event);
-        m_changed.notify_all();
-    }
-    std::vector<EventPtr> events()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_events;
-    }
+    void dispatch(const EventPtr& event) override { m_events.add(event); }
+    std::vector<EventPtr> events() { return m_events.values(); }
     // The events, each unwrapped when it came in a QosWrapperEvent.
     std::vector<Event*> delivered()
     {
@@ -125,22 +114,12 @@ public:
         }
         return out;
     }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.clear();
-    }
+    void clear() { m_events.clear(); }
     // True when at least count events came within 5 s.
-    bool waitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_events.size() >= count; });
-    }
+    bool waitFor(std::size_t count) { return m_events.waitFor(count); }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<EventPtr> m_events;
+    zeltest::Recorder<EventPtr> m_events;
 };
 
 // Throws on every dispatch.
