@@ -95,8 +95,9 @@ TEST_F(HydDriveDiagnosticsTest, TheChargePumpFault)
     EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::isOperationOk));
     EXPECT_EQ(1U, events(EV_HYD_DRIVE_CHARGE_PUMP1_ERROR));
     EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::hasError));
-    // The ready question leaves the charge pump out; the start check asks
-    // it too, after it has reset the charge pump's timers.
+    // The ready question and the start check leave the charge pump out; the
+    // start check resets the charge pump's timers first, so the fault would
+    // not hold there even if it were counted.
     EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::isReady));
     EXPECT_TRUE(rig.fromContext([&] { return drive->checkStart(true); }));
 }

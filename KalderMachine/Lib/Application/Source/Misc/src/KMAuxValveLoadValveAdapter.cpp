@@ -31,22 +31,22 @@ std::int32_t KMAuxValveLoadValveAdapter::loadValveUser(std::int32_t auxValveUser
 
 void KMAuxValveLoadValveAdapter::request(std::int32_t user)
 {
-    forward(user, &ILoadValve::request);
+    const std::int32_t mapped = loadValveUser(user);
+    if (mapped < 0) {
+        ZEL_REPORT_ASSERT_VALUE(user);
+        return;
+    }
+    m_pLoadValve->request(mapped);
 }
 
 void KMAuxValveLoadValveAdapter::release(std::int32_t user)
-{
-    forward(user, &ILoadValve::release);
-}
-
-void KMAuxValveLoadValveAdapter::forward(std::int32_t user, void (ILoadValve::*order)(std::int32_t))
 {
     const std::int32_t mapped = loadValveUser(user);
     if (mapped < 0) {
         ZEL_REPORT_ASSERT_VALUE(user);
         return;
     }
-    (m_pLoadValve->*order)(mapped);
+    m_pLoadValve->release(mapped);
 }
 
 void KMAuxValveLoadValveAdapter::releaseAll()

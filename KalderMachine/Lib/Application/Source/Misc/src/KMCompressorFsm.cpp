@@ -27,11 +27,8 @@ KMCompressorFsm::KMCompressorFsm(zel::events::IEventService* eventService, zel::
       m_pLoadValve(loadValve),
       m_pActivated(activated),
       m_pAirPressure(airPressure),
-      m_pLowStart(lowStart),
-      m_pHighStop(highStop),
       m_pCompressorOutput(compressorOutput),
       m_pLoadOutput(loadOutput),
-      m_pTemperatureInput(temperatureInput),
       m_pThrustMotorRunning(thrustMotorRunning),
       m_pEmergencyStop(emergencyStop),
       m_pEventReport(rb::eventReportOrProgram(eventReport)),
@@ -47,9 +44,9 @@ KMCompressorFsm::KMCompressorFsm(zel::events::IEventService* eventService, zel::
         m_activated = m_pActivated->get();
         startOrDeactivate(m_activated);
     });
-    m_watch.copy(*m_pLowStart, m_lowStartPressure);
-    m_watch.copy(*m_pHighStop, m_highStopPressure);
-    m_watch.copy(*m_pTemperatureInput, m_temperatureNormal);
+    m_watch.copy(*lowStart, m_lowStartPressure);
+    m_watch.copy(*highStop, m_highStopPressure);
+    m_watch.copy(*temperatureInput, m_temperatureNormal);
     m_watch.follow(*m_pThrustMotorRunning, [this] {
         m_thrustMotorRunning = m_pThrustMotorRunning->get();
         startOrDeactivate(m_thrustMotorRunning);

@@ -15,12 +15,12 @@ KMAllocKeyDataObj::KMAllocKeyDataObj(ruDedu::ILeverStatus* leverStatus,
                                      zel::datapoint::BoolDatapoint* drillingActive,
                                      zel::datapoint::BoolDatapoint* operatorThrustOn,
                                      zel::datapoint::LongDatapoint* allocatingPanel)
-    : m_pLeverStatus(leverStatus),
-      m_flags{thrustMotorRunning, hydDriveRunning, dieselEngineOn, drillingActive, operatorThrustOn},
-      m_pAllocatingPanel(allocatingPanel)
+    : m_pLeverStatus(leverStatus), m_pAllocatingPanel(allocatingPanel)
 {
+    zel::datapoint::BoolDatapoint* const flags[kFlags] = {thrustMotorRunning, hydDriveRunning, dieselEngineOn,
+                                                          drillingActive, operatorThrustOn};
     for (int i = 0; i < kFlags; ++i) {
-        m_watch.copy(*m_flags[i], m_cached[i]);
+        m_watch.copy(*flags[i], m_cached[i]);
     }
 }
 

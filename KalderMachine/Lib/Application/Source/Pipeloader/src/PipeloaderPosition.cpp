@@ -5,10 +5,10 @@
 namespace kalder::pipeloader {
 
 PipeloaderPosition::PipeloaderPosition(IPipeloaderArmSensors* armSensors, const Points& points, bool plungeMechanism)
-    : m_pArmSensors(armSensors), m_points(points), m_plungeMechanism(plungeMechanism)
+    : m_pArmSensors(armSensors), m_plungeMechanism(plungeMechanism)
 {
     zel::assert::assertNotNull(m_pArmSensors, "PipeloaderPosition::m_pArmSensors", __FILE__, __LINE__);
-    const Points& p = m_points;
+    const Points& p = points;
     m_watch.copy(*p.swingPlungePos, m_swingPlungePos);
     m_watch.copy(*p.swingDrillCenterPos, m_swingDrillCenterPos);
     m_watch.copy(*p.swingAwayFromCrosshead, m_swingAwayFromCrosshead);

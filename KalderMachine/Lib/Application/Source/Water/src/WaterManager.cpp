@@ -19,8 +19,6 @@ WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::
       m_pWaterComponentBailing(bailing),
       m_pWaterComponentDumpValveOilCooling(dumpValveOilCooling),
       m_pWaterComponentMuchChute(muckChute),
-      m_dpEmergencyStop(emergencyStop),
-      m_dpForcedOutput(forcedOutput),
       m_dpCleaningMode(cleaningMode),
       m_pEventReport(rb::eventReportOrProgram(eventReport)),
       m_emergencyStop(emergencyStop->get()),
@@ -34,8 +32,8 @@ WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::
                                "WaterManager::m_pWaterComponentDumpValveOilCooling", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pWaterComponentMuchChute, "WaterManager::m_pWaterComponentMuchChute", __FILE__,
                                __LINE__);
-    m_watch.copy(*m_dpEmergencyStop, m_emergencyStop);
-    m_watch.copy(*m_dpForcedOutput, m_forcedOutput);
+    m_watch.copy(*emergencyStop, m_emergencyStop);
+    m_watch.copy(*forcedOutput, m_forcedOutput);
     m_watch.follow(*m_dpCleaningMode, [this] {
         if (!m_systemUpAndRunning) {
             return;

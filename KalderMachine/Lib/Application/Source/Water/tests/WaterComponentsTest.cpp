@@ -59,6 +59,17 @@ protected:
         press(EvWaterFlowIncreasePressed::prototype());
         rig.cycle();
     }
+    // Back from bailWithTheIncreaseKeyHeld: the increase key released,
+    // bailing off, the second function off, 10 s for the valve's travel and
+    // the wanted flow back to 100.
+    void stopBailingWithTheIncreaseKeyReleased()
+    {
+        press(EvWaterFlowIncreaseReleased::prototype());
+        press(EvButtonBailingWaterPressed::prototype());
+        rig.setBool(DBI_RB_SECOND_FUNCTION_PRESSED, false);
+        rig.advance(10000);
+        rig.setLong(DBI_WATER_WANTED_BAILING_FLOW, 100);
+    }
 };
 
 // A regulator of the given gains whose output is limited to -limit..limit.
@@ -333,12 +344,8 @@ TEST_F(WaterComponentsTest, AnEmergencyStopHoldsBothBailingKinds)
         EXPECT_EQ(0, bailingOutput()) << "nothing drives the valve";
         rig.onContext([this] { parts->bailing->setActive(true); });
         EXPECT_EQ(0, bailingOutput()) << "no timed opening either";
-        press(EvWaterFlowIncreaseReleased::prototype());
-        press(EvButtonBailingWaterPressed::prototype());
         rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
-        rig.setBool(DBI_RB_SECOND_FUNCTION_PRESSED, false);
-        rig.advance(10000);
-        rig.setLong(DBI_WATER_WANTED_BAILING_FLOW, 100);
+        stopBailingWithTheIncreaseKeyReleased();
     }
 }
 
@@ -355,11 +362,7 @@ TEST_F(WaterComponentsTest, TheForcedOutputHoldsBothBailingKindsUntilItIsCleared
         rig.setBool(DBI_KM_COMMON_FORCED_OUTPUT, false);
         rig.cycle();
         EXPECT_NE(0, bailingOutput());
-        press(EvWaterFlowIncreaseReleased::prototype());
-        press(EvButtonBailingWaterPressed::prototype());
-        rig.setBool(DBI_RB_SECOND_FUNCTION_PRESSED, false);
-        rig.advance(10000);
-        rig.setLong(DBI_WATER_WANTED_BAILING_FLOW, 100);
+        stopBailingWithTheIncreaseKeyReleased();
     }
 }
 

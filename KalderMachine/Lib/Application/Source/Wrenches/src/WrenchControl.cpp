@@ -43,10 +43,10 @@ WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMe
     rb::drillControl::OwnUnitItems items(*m_pDatapointServer);
 
     m_pOpenInterlockedPoint = &items.boolPoint(DBI_WRENCH_OPEN_INTERLOCKED);
-    m_pDrillDirectionPoint = &items.boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS);
-    m_pChute60mmUpPoint = &items.boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP);
+    zel::datapoint::BoolDatapoint* const drillDirectionPoint = &items.boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS);
+    zel::datapoint::BoolDatapoint* const chute60mmUpPoint = &items.boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP);
     m_pInterlockDisabledPoint = &items.boolPoint(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP);
-    m_watch.copy(*m_pChute60mmUpPoint, m_chute60mmUp);
+    m_watch.copy(*chute60mmUpPoint, m_chute60mmUp);
     m_watch.follow(*m_pInterlockDisabledPoint, [this] {
         m_interlockDisabled = m_pInterlockDisabledPoint->get();
         m_pEventReport->reportState(kEvUpperWrenchMuckChuteDisableInterlock, m_interlockDisabled,
@@ -58,7 +58,7 @@ WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMe
             m_interlockReportArmed = true;
         }
     });
-    m_watch.copy(*m_pDrillDirectionPoint, m_drillDirectionUpwards);
+    m_watch.copy(*drillDirectionPoint, m_drillDirectionUpwards);
 
     m_pLock = std::make_unique<WrenchLock>(&items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_LOCK),
                                            &items.boolPoint(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_UNLOCK),
@@ -105,7 +105,7 @@ WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMe
         points.sealedCurrent = &items.longPoint(DBI_DRIVEHEAD_SEALED_POSITION_ENGAGE_RETRACT_CURRENT);
         points.retractedSealedPos = &items.floatPoint(DBI_DRIVEHEAD_WRENCH_RETRACTED_SEALED_POS);
         points.tolerancePos = &items.floatPoint(DBI_DRIVEHEAD_WRENCH_FAULT_TOLERANCE_RS_POS);
-        points.drillDirectionUpwards = m_pDrillDirectionPoint;
+        points.drillDirectionUpwards = drillDirectionPoint;
         points.lockedDrillingOn = &items.boolPoint(DBI_DRI_LOCKED_DRILLING_ON);
         points.sectorMin = &items.longPoint(DBI_MIN_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR);
         points.sectorMax = &items.longPoint(DBI_MAX_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR);

@@ -10,8 +10,8 @@
 // library) answer as: isThrustReady; isDrillingAllowed is
 // isDrillStartAllowed; checkCollisionAndThrust (no feed command there) is
 // isThrustReady as 1 or 0, the collision check needing the command of
-// isFeedAllowed; the remaining checks are true as the Part's
-// checkCondition2, 4, 5 and 6.
+// isFeedAllowed; the remaining checks answer true, as checkCondition2, 4,
+// 5 and 6 do.
 //
 // rb::diagnostics::PipeLoaderDiagnostics: raises a cable error once when
 // the pipe loader's swing or tilt sensor reads at or below 409 raw counts,
@@ -91,7 +91,8 @@ public:
                           zel::datapoint::LongDatapoint* tiltInput);
     virtual ~PipeLoaderDiagnostics() = default;
 
-    // The Part's check; true always (there is no result).
+    // The cable check of the swing and tilt sensors; true always (there is
+    // no result).
     bool update() override;
     void check() { update(); }
 

@@ -5,12 +5,12 @@
 // while running, the cable checks of the two rotation pressure sensors
 // (types 7 and 3), and the shared high voltage, oil temperature, oil level
 // and oil level low reports and the oil leakage supervisor. The reports are
-// raised as a side effect of the questions. The Part's fifteen operations
-// are public under their own names.
+// raised as a side effect of the questions. Its fifteen operations are
+// public under their own names.
 //
 // rb::diagnostics::IDriveMotorDiagnostics of the diagnostics library has
 // eighteen operations named otherwise; they answer as (the last four are
-// the closest fit, not given by the Part): evaluate hasAnyWarning;
+// the closest fit, not named elsewhere): evaluate hasAnyWarning;
 // checkRunning confirmRunning; checkRunningOnce checkRunning;
 // checkRunningAndSensors checkPressureSensors; checkRunningAndSensorsOnce
 // checkReady; checkRunningWithCondition hasOilTempError;
@@ -84,7 +84,7 @@ public:
     HydDriveDiagnosticsKM(const HydDriveDiagnosticsKM&) = delete;
     HydDriveDiagnosticsKM& operator=(const HydDriveDiagnosticsKM&) = delete;
 
-    // The Part's operations.
+    // Its own operations.
     bool hasAnyWarning() { return hasWarning(); }
     bool confirmRunning();
     bool checkRunningOnceRaised();

@@ -31,10 +31,6 @@ public:
     std::int32_t loadValveUser(std::int32_t auxValveUser) const;
 
 private:
-    // Gives the order to the load valve for the user's load-valve user; a
-    // user without one is a failed check.
-    void forward(std::int32_t user, void (ILoadValve::*order)(std::int32_t));
-
     ILoadValve* m_pLoadValve;
     bool m_pipeloaderUserEnabled;
 };

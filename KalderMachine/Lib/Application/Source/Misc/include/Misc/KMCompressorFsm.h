@@ -103,11 +103,8 @@ private:
     ILoadValve* m_pLoadValve;
     zel::datapoint::BoolDatapoint* m_pActivated;
     zel::datapoint::FloatDatapoint* m_pAirPressure;
-    zel::datapoint::FloatDatapoint* m_pLowStart;
-    zel::datapoint::FloatDatapoint* m_pHighStop;
     zel::datapoint::BoolDatapoint* m_pCompressorOutput;
     zel::datapoint::BoolDatapoint* m_pLoadOutput;
-    zel::datapoint::BoolDatapoint* m_pTemperatureInput;
     zel::datapoint::BoolDatapoint* m_pThrustMotorRunning;
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     rb::IEventReport* m_pEventReport;

@@ -37,7 +37,6 @@ private:
     static constexpr int kFlags = 5;
 
     ruDedu::ILeverStatus* m_pLeverStatus;
-    zel::datapoint::BoolDatapoint* m_flags[kFlags];
     zel::datapoint::LongDatapoint* m_pAllocatingPanel;
     bool m_cached[kFlags] = {false, false, false, false, false};
     zel::datapoint::FollowedDatapoints m_watch{this};

@@ -83,7 +83,6 @@ private:
                      double (PipeloaderPosition::*reading)());
 
     IPipeloaderArmSensors* m_pArmSensors;
-    Points m_points;
     double m_swingPlungePos = 0.0;
     double m_swingDrillCenterPos = 0.0;
     double m_swingAwayFromCrosshead = 0.0;

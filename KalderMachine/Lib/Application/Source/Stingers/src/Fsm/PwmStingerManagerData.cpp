@@ -70,7 +70,6 @@ PwmStingerManagerData::PwmStingerManagerData(
       m_pEmergencyStop(emergencyStop),
       m_pRockContact(rockContact),
       m_pDownreaming(downreaming),
-      m_pSecondFunction(secondFunction),
       m_pDrillPressureKey(drillPressureKey),
       m_pSaveTrace(saveTrace),
       m_pCurrentMenu(currentMenu),
@@ -107,7 +106,7 @@ PwmStingerManagerData::PwmStingerManagerData(
             dispatch(EvDrillTypeDirectionActiveTopStingers::prototype());
         }
     });
-    m_watch.copy(*m_pSecondFunction, m_secondFunction);
+    m_watch.copy(*secondFunction, m_secondFunction);
     m_watch.follow(*m_pDrillPressureKey, [this] { m_drillPressureKeyFactor = m_pDrillPressureKey->get() / 100.0; });
     m_watch.follow(*m_pSaveTrace, [this] {
         if (m_pSaveTrace->get()) {

@@ -9,16 +9,14 @@ StingerPressurized::StingerPressurized(IPwmStinger* inner, int id, zel::datapoin
                                        zel::datapoint::LongDatapoint* abortPercent)
     : m_pInner(inner),
       m_id(id),
-      m_pContactLostPressure(contactLostPressure),
-      m_pContactOkPressure(contactOkPressure),
       m_pActivePressure(activePressure),
       m_pWarningPercent(warningPercent),
       m_pAbortPercent(abortPercent),
       m_warningThreshold(warningPercent->get()),
       m_abortThreshold(abortPercent->get())
 {
-    m_watch.copy(*m_pContactLostPressure, m_contactLostPressure);
-    m_watch.copy(*m_pContactOkPressure, m_contactOkPressure);
+    m_watch.copy(*contactLostPressure, m_contactLostPressure);
+    m_watch.copy(*contactOkPressure, m_contactOkPressure);
     m_watch.follow(*m_pActivePressure, [this] {
         m_activePressure = m_pActivePressure->get();
         m_warningThreshold = m_activePressure * m_warningPercent / 100.0;

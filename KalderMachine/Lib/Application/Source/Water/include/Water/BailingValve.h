@@ -24,6 +24,10 @@ public:
     // Nothing is owned.
     BailingValve(ILoadValve* loadValve, zel::datapoint::LongDatapoint* output,
                  zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::BoolDatapoint* forcedOutput);
+    // What follow() gives the watch refers to this valve, so it is neither
+    // copied nor moved (no move operations are declared without the copy).
+    BailingValve(const BailingValve&) = delete;
+    BailingValve& operator=(const BailingValve&) = delete;
 
     // Follows the emergency stop and the forced output in the owner's watch.
     void follow(zel::datapoint::FollowedDatapoints& watch);

@@ -65,8 +65,6 @@ private:
     IWaterComponent* m_pWaterComponentBailing;
     IWaterComponent* m_pWaterComponentDumpValveOilCooling;
     IWaterComponent* m_pWaterComponentMuchChute;
-    zel::datapoint::BoolDatapoint* m_dpEmergencyStop;
-    zel::datapoint::BoolDatapoint* m_dpForcedOutput;
     zel::datapoint::BoolDatapoint* m_dpCleaningMode;
     rb::IEventReport* m_pEventReport;
     bool m_emergencyStop;

@@ -109,8 +109,6 @@ private:
     ::IAuxValve* m_pAuxValve;
     const ICrossheadPos* m_pCrossheadPos;
     zel::datapoint::BoolDatapoint* m_pOpenInterlockedPoint;
-    zel::datapoint::BoolDatapoint* m_pDrillDirectionPoint;
-    zel::datapoint::BoolDatapoint* m_pChute60mmUpPoint;
     zel::datapoint::BoolDatapoint* m_pInterlockDisabledPoint;
     bool m_openInterlocked = true;
     bool m_drillDirectionUpwards = false;

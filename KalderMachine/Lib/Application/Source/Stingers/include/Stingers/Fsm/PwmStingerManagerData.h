@@ -227,7 +227,6 @@ private:
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     zel::datapoint::BoolDatapoint* m_pRockContact;
     zel::datapoint::BoolDatapoint* m_pDownreaming;
-    zel::datapoint::BoolDatapoint* m_pSecondFunction;
     zel::datapoint::FloatDatapoint* m_pDrillPressureKey;
     zel::datapoint::BoolDatapoint* m_pSaveTrace;
     zel::datapoint::LongDatapoint* m_pCurrentMenu;

@@ -43,8 +43,6 @@ public:
 private:
     IPwmStinger* m_pInner;
     int m_id;
-    zel::datapoint::FloatDatapoint* m_pContactLostPressure;
-    zel::datapoint::FloatDatapoint* m_pContactOkPressure;
     zel::datapoint::FloatDatapoint* m_pActivePressure;
     zel::datapoint::LongDatapoint* m_pWarningPercent;
     zel::datapoint::LongDatapoint* m_pAbortPercent;
