@@ -13,23 +13,29 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "Base/canlog/CANLogProcess.h"
 #include "eventreport/MailboxReader.h"
+#include "process/OwnProcess.h"
 #include "support/RecordingEventService.h"
 
 namespace {
 
 using zel::can::CanLogFactory;
 
+// The OS shell, once set up, stays so to the end of the program, and any
+// earlier test of the program may have set it up: the checks run in a
+// process of their own.
 TEST(CanLogFactoryTest, BeforeTheOsShellIsSetUpNothingIsMade)
 {
-    ASSERT_FALSE(OSH_isInitialised());
-    FailedChecks checks;
-    RecordingEventService service;
-    EXPECT_FALSE(CanLogFactory::instance()->create(service, *MailServer::instance()));
-    EXPECT_EQ(CanLogFactory::instance()->getProcess(), nullptr);
-    EXPECT_TRUE(service.handlers.empty());
-    const std::vector<std::string> texts = checks.files();
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find("Can't create CAN log Process"), std::string::npos) << texts[0];
+    basetest::expectChecksPassInOwnProcess([&] {
+        ASSERT_FALSE(OSH_isInitialised());
+        FailedChecks checks;
+        RecordingEventService service;
+        EXPECT_FALSE(CanLogFactory::instance()->create(service, *MailServer::instance()));
+        EXPECT_EQ(CanLogFactory::instance()->getProcess(), nullptr);
+        EXPECT_TRUE(service.handlers.empty());
+        const std::vector<std::string> texts = checks.files();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find("Can't create CAN log Process"), std::string::npos) << texts[0];
+    });
 }
 
 // The test's OS shell has no data disk: the loggers report that they cannot
