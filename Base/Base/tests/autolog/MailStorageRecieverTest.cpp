@@ -224,7 +224,8 @@ TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
         FailedChecks checks;
         for (const Case& c : {Case{1, FILE_TYPE_RAM, 1}, Case{3, FILE_TYPE_RAM, 0}, Case{3, FILE_TYPE_RAM, 4},
                               Case{1, FILE_TYPE_DISK, 4}, Case{2, FILE_TYPE_RAM, 4}, Case{4, FILE_TYPE_RAM, 0}}) {
-            ASSERT_EQ(c.result, logtest::servedOrder(autoLog, peer, logtest::loadSaveOrder(c.command, c.type, "auto.txt")))
+            ASSERT_EQ(c.result,
+                      logtest::servedOrder(autoLog, peer, logtest::loadSaveOrder(c.command, c.type, "auto.txt")))
                 << c.command << "/" << c.type;
             if (c.command == 1 && c.result == 1) {
                 EXPECT_EQ((std::vector<std::int32_t>{-77}), autoLogEntries(logtest::ramFileText("AUTO.TXT")));

@@ -85,7 +85,8 @@ TEST(ConsoleDbItemCommandsTest, ValueWordsThatAreNoValueOfTheKindAreRefusedAndWr
         for (const char* word : words) {
             const std::string line = std::string("setdbvalue DBI_T_LONG ") + word + " 1";
             EXPECT_EQ(Lines{std::string("Error: Bad value (") + word + ")"}, run(line)) << line;
-            EXPECT_EQ(Lines{std::string("Error: Bad value (") + word + ")"}, run(std::string("setdbvar DBI_T_LONG ") + word + " 1"));
+            EXPECT_EQ(Lines{std::string("Error: Bad value (") + word + ")"},
+                      run(std::string("setdbvar DBI_T_LONG ") + word + " 1"));
         }
         EXPECT_EQ(11, longAt(kConsoleLong, 1));
         EXPECT_EQ(Lines{"Error: Bad value (nan)"}, run("setdbvalue DBI_T_FLOAT nan"));
@@ -110,7 +111,8 @@ TEST(ConsoleDbItemCommandsTest, VariablesAndVectors)
         EXPECT_EQ((Lines{"Db value (#208) = 1   [0]", "Db value (#208) = 2   [1]", "Db value (#208) = -3   [2]"}),
                   run("getdbvar #208 *"));
         EXPECT_EQ(Lines{"Usage: SETDBVECTOR DataBaseIdName NewValue_1,..,NewValue_n [HwUnitNo]"}, run("setdbvector"));
-        EXPECT_EQ(Lines{"Error: To few arguments (2'nd parameter (values) are missing)"}, run("setdbvector DBI_T_VECTOR"));
+        EXPECT_EQ(Lines{"Error: To few arguments (2'nd parameter (values) are missing)"},
+                  run("setdbvector DBI_T_VECTOR"));
         EXPECT_TRUE(run("setdbvector DBI_T_TEXT a,b").empty()) << "no text vectors";
     });
 }
@@ -129,15 +131,17 @@ TEST(ConsoleDbItemCommandsTest, SixteenBitTextsByNumberListUtf8AndHexDisplay)
 TEST(ConsoleDbItemCommandsTest, PasswordDigestsAndWlanKeysPrintMasked)
 {
     expectChecksPassOnSmallDataBase([&] {
-        EXPECT_EQ((Lines{"Old value (DBI_LOGIN_OP_PASSWD) = ****   [1]", "New value (DBI_LOGIN_OP_PASSWD) = ****   [1]"}),
-                  run("setdbvalue DBI_LOGIN_OP_PASSWD 1234 1"));
+        EXPECT_EQ(
+            (Lines{"Old value (DBI_LOGIN_OP_PASSWD) = ****   [1]", "New value (DBI_LOGIN_OP_PASSWD) = ****   [1]"}),
+            run("setdbvalue DBI_LOGIN_OP_PASSWD 1234 1"));
         EXPECT_EQ(1234, longAt(206, 1)) << "the value itself is written";
         EXPECT_EQ((Lines{"Db value (#206) = ****   [0]", "Db value (#206) = ****   [1]", "Db value (#206) = ****   [2]",
                          "Db value (#206) = ****   [3]"}),
                   run("getdbvalue #206 *"));
         EXPECT_EQ(Lines{"Db value (DBI_LOGIN_OP_PASSWD) = ****   [1]"}, run("getdbvar DBI_LOGIN_OP_PASSWD 1"));
-        EXPECT_EQ((Lines{"Old value (DBI_WLAN_ENCRYPTION_KEY_1) = ****", "New value (DBI_WLAN_ENCRYPTION_KEY_1) = ****"}),
-                  run("setdbvar DBI_WLAN_ENCRYPTION_KEY_1 secret"));
+        EXPECT_EQ(
+            (Lines{"Old value (DBI_WLAN_ENCRYPTION_KEY_1) = ****", "New value (DBI_WLAN_ENCRYPTION_KEY_1) = ****"}),
+            run("setdbvar DBI_WLAN_ENCRYPTION_KEY_1 secret"));
         EXPECT_EQ(Lines{"Db value (DBI_WLAN_ENCRYPTION_KEY_1) = ****"}, run("getdbvalue DBI_WLAN_ENCRYPTION_KEY_1"));
     });
 }

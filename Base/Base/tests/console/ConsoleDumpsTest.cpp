@@ -66,9 +66,10 @@ TEST(ConsoleDumpsTest, DatabaseTableDumpGoesToTheStorageModuleWithSecretDefaults
         DataBaseTable* table = DataBaseTable::instance();
         table->addItem(DataBaseTableItem(300, "DBI_DUMP_LONG", 0, 1, 0, 2, 0.0, 3.0, 10.0, 0, nullptr, -1));
         table->addItem(DataBaseTableItem(301, "DBI_DUMP_TEXT", 1, 0, 8, ZelString("abc"), 0, -1));
+        table->addItem(DataBaseTableItem(-321, "DBI_LOGIN_SE_PASSWD", 0, 0, 0, 4, -4294967295.0, 17.0, 4294967295.0, 1,
+                                         nullptr, -1));
         table->addItem(
-            DataBaseTableItem(-321, "DBI_LOGIN_SE_PASSWD", 0, 0, 0, 4, -4294967295.0, 17.0, 4294967295.0, 1, nullptr, -1));
-        table->addItem(DataBaseTableItem(-344, "DBI_WLAN_ENCRYPTION_KEY_2", 0, 0, 28, ZelStringUC(ZelString("k3y")), 1, -1));
+            DataBaseTableItem(-344, "DBI_WLAN_ENCRYPTION_KEY_2", 0, 0, 28, ZelStringUC(ZelString("k3y")), 1, -1));
         table->addItem(
             DataBaseTableItem(-356, "DBI_WLAN_ENCRYPTION_KEY_2_OID", 0, 0, 40, ZelString("1.3.6"), 1, -1));
         EXPECT_TRUE(run("savedbtable").empty());
@@ -142,7 +143,8 @@ TEST(ConsoleDumpsTest, CrashDumpStoreAndHandleFigures)
         const Lines dump = run("getcrash");
         ASSERT_EQ(7u, dump.size());
         EXPECT_EQ("This is a test dump", dump[0]);
-        EXPECT_TRUE(std::regex_match(dump[1], std::regex("Time: [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}")));
+        EXPECT_TRUE(
+            std::regex_match(dump[1], std::regex("Time: [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}")));
         EXPECT_EQ("Row 4: xxxxxxxxxxxxxxxx", dump[5]);
         EXPECT_EQ("End of test dump", dump[6]);
         run("clearcrash");

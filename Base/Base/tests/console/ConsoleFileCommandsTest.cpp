@@ -28,10 +28,19 @@ TEST(ConsoleFileCommandsTest, PathWordsThatLeaveTheDiskFoldersAreRefused)
         writeFile("Slot1/keep.txt", "kept");
         writeFile("../outside.txt", "outside");
         const char* lines[] = {
-            "ldir ..\\*.*",          "ldir SLOT1\\..\\..\\*.*", "type /etc/hostname",     "type SLOT1/../../outside.txt",
-            "lcopy SLOT1\\keep.txt ..\\stolen.txt", "lcopy ..\\outside.txt SLOT1\\in.txt", "del MAIN\\..\\Slot1\\keep.txt",
-            "mkdir SLOT1\\a\\..\\..\\..\\made",     "dir C:\\*.*",      "lrmdir SLOT1\\..",  "copy \\etc\\passwd SLOT1\\p",
-            "ren SLOT1\\keep.txt SLOT1\\..\\..\\k", "createtarball SLOT1 ..\\..\\tar",
+            "ldir ..\\*.*",
+            "ldir SLOT1\\..\\..\\*.*",
+            "type /etc/hostname",
+            "type SLOT1/../../outside.txt",
+            "lcopy SLOT1\\keep.txt ..\\stolen.txt",
+            "lcopy ..\\outside.txt SLOT1\\in.txt",
+            "del MAIN\\..\\Slot1\\keep.txt",
+            "mkdir SLOT1\\a\\..\\..\\..\\made",
+            "dir C:\\*.*",
+            "lrmdir SLOT1\\..",
+            "copy \\etc\\passwd SLOT1\\p",
+            "ren SLOT1\\keep.txt SLOT1\\..\\..\\k",
+            "createtarball SLOT1 ..\\..\\tar",
         };
         for (const char* line : lines) {
             EXPECT_EQ(std::vector<std::string>{"ERROR: Path leaves the disk folders"}, run(line)) << line;
@@ -49,7 +58,8 @@ TEST(ConsoleFileCommandsTest, HelpWordPrintsTheSyntaxAndDoesNothingElse)
     basetest::expectChecksPassInOwnProcess([&] {
         const std::vector<std::string> syntax = {"Syntax: command Module\\\\DiskPath\\FileName",
                                                  "Example: dir BO_1\\\\MAIN\\Disp.rtb"};
-        for (const char* line : {"dir -HELP", "ldir x-HELPy", "mkdir SLOT1\\-HELP", "dumptrace -HELP", "exporttrace -HELP"}) {
+        for (const char* line :
+             {"dir -HELP", "ldir x-HELPy", "mkdir SLOT1\\-HELP", "dumptrace -HELP", "exporttrace -HELP"}) {
             EXPECT_EQ(syntax, run(line)) << line;
         }
         EXPECT_FALSE(exists("Slot1/-HELP"));
@@ -64,7 +74,8 @@ TEST(ConsoleFileCommandsTest, LocalListingCopyAndRemoval)
         const std::vector<std::string> listed = run("ldir SLOT2\\list\\*.*");
         EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), "1, , 000000005, a.txt "));
         EXPECT_EQ(1, std::count_if(listed.begin(), listed.end(), [](const std::string& line) {
-                      return line.rfind("1, d, ", 0) == 0 && line.size() > 4 && line.compare(line.size() - 5, 5, " sub ") == 0;
+                      return line.rfind("1, d, ", 0) == 0 && line.size() > 4 &&
+                             line.compare(line.size() - 5, 5, " sub ") == 0;
                   }));
         EXPECT_EQ(std::vector<std::string>{"No slot name or illegal slot name"}, run("ldir slot2\\nothing"));
 

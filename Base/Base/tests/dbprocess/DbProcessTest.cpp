@@ -99,7 +99,9 @@ TEST(DbProcessTest, SaveWritesTheHeaderAndItemLinesAndKeepsEveryPreviousFile)
         EXPECT_EQ(f.process.getProcessIdent(), DbProcess::getIdent());
         ASSERT_EQ(0, f.order(1));
         const std::string first = readFile(native("Slot1/DATABASE.TXT"));
-        EXPECT_EQ(0u, first.find("; Date     : 2024-03-01\r\n; Time     : 14:25:30\r\n; Serial No: \r\n; Version  : \r\n; \r\n"))
+        EXPECT_EQ(
+            0u,
+            first.find("; Date     : 2024-03-01\r\n; Time     : 14:25:30\r\n; Serial No: \r\n; Version  : \r\n; \r\n"))
             << first;
         EXPECT_NE(std::string::npos, first.find("DBI_NV_LONG 0 1 = 7\r\n")) << first;
         EXPECT_NE(std::string::npos, first.find("DBI_NV_TEXT 0 0 = 00636261\r\n")) << first;
@@ -112,11 +114,13 @@ TEST(DbProcessTest, SaveWritesTheHeaderAndItemLinesAndKeepsEveryPreviousFile)
         ASSERT_EQ(0, f.order(1));
         ZelString text;
         EXPECT_STREQ("Date     : 2024-03-01", DataBaseProxy::instance()->getText(1, text).c_str());
-        EXPECT_NE(std::string::npos, readFile(native("Slot1/DATABASE.TXT")).find("; Version  : \r\n; after the pump change\r\n"));
+        EXPECT_NE(std::string::npos,
+                  readFile(native("Slot1/DATABASE.TXT")).find("; Version  : \r\n; after the pump change\r\n"));
         setLong(220, 12);
         ASSERT_EQ(0, f.order(1)) << "a second save in the same second";
         EXPECT_EQ(first, readFile(native("Slot1/2024-03-01_142530#DATABASE.TXT")));
-        EXPECT_NE(std::string::npos, readFile(native("Slot1/2024-03-01_142530_1#DATABASE.TXT")).find("DBI_NV_LONG 0 0 = 11"));
+        EXPECT_NE(std::string::npos,
+                  readFile(native("Slot1/2024-03-01_142530_1#DATABASE.TXT")).find("DBI_NV_LONG 0 0 = 11"));
         EXPECT_NE(std::string::npos, readFile(native("Slot1/DATABASE.TXT")).find("DBI_NV_LONG 0 0 = 12"));
     });
 }
@@ -132,7 +136,8 @@ TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
         ASSERT_EQ(0, f.order(0));
         EXPECT_EQ(40, getLong(220));
         ZelString text;
-        EXPECT_STREQ("Date     : 2024-03-01", DataBaseProxy::instance()->getText(1, text).c_str()) << "the block loaded";
+        EXPECT_STREQ("Date     : 2024-03-01", DataBaseProxy::instance()->getText(1, text).c_str())
+            << "the block loaded";
         bool ok = false;
         EXPECT_FALSE(DataBaseAccess().getBool(DataBaseIdent::own(-88), ok)) << "loading flag back to 0";
         EXPECT_TRUE(ok);
