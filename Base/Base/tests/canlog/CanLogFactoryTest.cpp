@@ -39,18 +39,22 @@ TEST(CanLogFactoryTest, BeforeTheOsShellIsSetUpNothingIsMade)
 }
 
 // The test's OS shell has no data disk: the loggers report that they cannot
-// make their folders and start without the first dump.
+// make their folders and start without the first dump. The process takes
+// its id from the program's process map, which an earlier test may have
+// filled: the checks run in a process of their own.
 TEST(CanLogFactoryCreateTest, TheProcessOverTwoLoggersAndTheActorAreMade)
 {
-    proctest::ensureShell();
-    ProcessMap::instance()->add(ProcessMapEntry(-61, proctest::getModuleInfoType(), "CANLogProcess",
-                                                zel::can::CANLogProcess::kLogicalNumber));
-    RecordingEventService service;
-    ASSERT_TRUE(CanLogFactory::instance()->create(service, *MailServer::instance()));
-    ASSERT_NE(CanLogFactory::instance()->getProcess(), nullptr);
-    EXPECT_EQ(CanLogFactory::instance()->getProcess()->getProcessIdent().getProcessId(), -61);
-    EXPECT_EQ(service.handlers.size(), 1u);
-    EXPECT_EQ(service.subscriptions.size(), 1u);
+    basetest::expectChecksPassInOwnProcess([&] {
+        proctest::ensureShell();
+        ProcessMap::instance()->add(ProcessMapEntry(-61, proctest::getModuleInfoType(), "CANLogProcess",
+                                                    zel::can::CANLogProcess::kLogicalNumber));
+        RecordingEventService service;
+        ASSERT_TRUE(CanLogFactory::instance()->create(service, *MailServer::instance()));
+        ASSERT_NE(CanLogFactory::instance()->getProcess(), nullptr);
+        EXPECT_EQ(CanLogFactory::instance()->getProcess()->getProcessIdent().getProcessId(), -61);
+        EXPECT_EQ(service.handlers.size(), 1u);
+        EXPECT_EQ(service.subscriptions.size(), 1u);
+    });
 }
 
 } // namespace
