@@ -11,6 +11,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "console/ConsoleTestSupport.h"
+#include "process/OwnProcess.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ ZelMail commandMail(const char* line, std::int32_t senderId, std::int32_t sender
     return mail;
 }
 
-// The aid process of boom 1 and three senders in the process map.
+// The aid process of boom 1 and three senders in the process map, on the
+// console's small database; they live to the end of their process, so the
+// tests run their checks in a process of their own.
 BaseAidProcess& aid()
 {
     static BaseAidProcess* process = [] {
@@ -51,60 +54,66 @@ BaseAidProcess& aid()
 
 TEST(BaseAidProcessTest, OnlySendersOfThisRigRunCommands)
 {
-    BaseAidProcess& process = aid();
-    const struct {
-        const char* what;
-        std::int32_t senderId;
-        std::int32_t moduleIndex;
-        const char* line;
-        std::int32_t status;
-        std::int32_t storage;
-    } cases[] = {
-        {"a process of this module", -13, 0, "storage BO_2", 1, 1},
-        {"an unknown command", -13, 0, "nosuchcommand", 2, 0},
-        {"a process id the map does not know", 555, 0, "storage BO_2", 2, 0},
-        {"a boom the system has not configured", -13, 3, "storage BO_2", 2, 0},
-        {"a display that is not active", -14, 0, "storage BO_2", 2, 0},
-    };
-    for (const auto& c : cases) {
-        ConsoleCommander::executeLine("storage BO_1", false);
-        setStatus(0);
-        ZelMail mail = commandMail(c.line, c.senderId, c.moduleIndex);
-        process.handle(mail);
-        EXPECT_EQ(c.status, status()) << c.what;
-        EXPECT_EQ(c.storage, BaseConsoleCommander::getStorageModule()) << c.what;
-    }
+    basetest::expectChecksPassInOwnProcess([&] {
+        BaseAidProcess& process = aid();
+        const struct {
+            const char* what;
+            std::int32_t senderId;
+            std::int32_t moduleIndex;
+            const char* line;
+            std::int32_t status;
+            std::int32_t storage;
+        } cases[] = {
+            {"a process of this module", -13, 0, "storage BO_2", 1, 1},
+            {"an unknown command", -13, 0, "nosuchcommand", 2, 0},
+            {"a process id the map does not know", 555, 0, "storage BO_2", 2, 0},
+            {"a boom the system has not configured", -13, 3, "storage BO_2", 2, 0},
+            {"a display that is not active", -14, 0, "storage BO_2", 2, 0},
+        };
+        for (const auto& c : cases) {
+            ConsoleCommander::executeLine("storage BO_1", false);
+            setStatus(0);
+            ZelMail mail = commandMail(c.line, c.senderId, c.moduleIndex);
+            process.handle(mail);
+            EXPECT_EQ(c.status, status()) << c.what;
+            EXPECT_EQ(c.storage, BaseConsoleCommander::getStorageModule()) << c.what;
+        }
+    });
 }
 
 TEST(BaseAidProcessTest, RefusedSenderIsReportedAndOtherMailsAreDropped)
 {
-    BaseAidProcess& process = aid();
-    setStatus(0);
-    {
-        FailedChecks checks;
-        ZelMail mail = commandMail("storage BO_2", 555, 0);
-        process.handle(mail);
-        ASSERT_EQ(1u, checks.count());
-        EXPECT_NE(std::string::npos, checks.texts()[0].find("Console command from unknown sender 555/0 refused"))
-            << checks.texts()[0];
-    }
-    setStatus(0);
-    ZelMail other = commandMail("storage BO_2", -13, 0);
-    other.setMessageId(-2);
-    process.handle(other);
-    EXPECT_EQ(0, status());
-    EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
+    basetest::expectChecksPassInOwnProcess([&] {
+        BaseAidProcess& process = aid();
+        setStatus(0);
+        {
+            FailedChecks checks;
+            ZelMail mail = commandMail("storage BO_2", 555, 0);
+            process.handle(mail);
+            ASSERT_EQ(1u, checks.count());
+            EXPECT_NE(std::string::npos, checks.texts()[0].find("Console command from unknown sender 555/0 refused"))
+                << checks.texts()[0];
+        }
+        setStatus(0);
+        ZelMail other = commandMail("storage BO_2", -13, 0);
+        other.setMessageId(-2);
+        process.handle(other);
+        EXPECT_EQ(0, status());
+        EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
+    });
 }
 
 TEST(BaseAidProcessTest, MailThroughTheRunningProcessSetsTheStatus)
 {
-    BaseAidProcess& process = aid();
-    process.resume();
-    setStatus(0);
-    ZelMail mail = commandMail("showacl", -13, 0);
-    MailServer::instance()->send(process.getProcessIdent(), mail);
-    for (int i = 0; i < 2000 && status() == 0; ++i) {
-        OSH_sleep(1);
-    }
-    EXPECT_EQ(1, status());
+    basetest::expectChecksPassInOwnProcess([&] {
+        BaseAidProcess& process = aid();
+        process.resume();
+        setStatus(0);
+        ZelMail mail = commandMail("showacl", -13, 0);
+        MailServer::instance()->send(process.getProcessIdent(), mail);
+        for (int i = 0; i < 2000 && status() == 0; ++i) {
+            OSH_sleep(1);
+        }
+        EXPECT_EQ(1, status());
+    });
 }

@@ -17,6 +17,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "console/ConsoleTestSupport.h"
+#include "process/OwnProcess.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -99,41 +100,45 @@ TEST(PerfMeasAppProcessTest, TaskListLinesBecomeItems)
     EXPECT_FALSE(reader.next(item));
 }
 
+// The process and the console's small database live to the end of their
+// process: the checks run in a process of their own.
 TEST(PerfMeasAppProcessTest, ButtonMailMeasuresAndAnswersTheSender)
 {
-    consoletest::useSmallDataBase();
-    static TaskListShell shell;
-    shell.text = std::string(kHeader) + "IO_Process_A X 2000 100000 59.1 \nMain_A X 2000 100000 1.0 \n";
-    static PerfMeasAppProcess process(&shell);
-    static Requester requester;
+    basetest::expectChecksPassInOwnProcess([&] {
+        consoletest::useSmallDataBase();
+        static TaskListShell shell;
+        shell.text = std::string(kHeader) + "IO_Process_A X 2000 100000 59.1 \nMain_A X 2000 100000 1.0 \n";
+        static PerfMeasAppProcess process(&shell);
+        static Requester requester;
 
-    const auto press = [&](std::int32_t code) {
-        ZelMail mail;
-        mail.reset(requester.getProcessIdent().getProcessId(), 0, 0);
-        CmdButtonMail(code).toMail(mail);
-        process.handle(mail);
-    };
-    press(-4);
-    std::vector<std::string> names;
-    ZelMail reply;
-    while (requester.receiveTimeout(reply, 1000) && reply.getMsgId() == TaskInfoMail::kMessageId) {
-        TaskInfoMail task;
-        task.fromMail(reply);
-        names.push_back(task.item().name.c_str());
-    }
-    EXPECT_EQ((std::vector<std::string>{"IO_Process_AX", "Main_AX"}), names);
-    ASSERT_EQ(GeneralStatusMail::kMessageId, reply.getMsgId());
-    GeneralStatusMail done;
-    done.fromMail(reply);
-    EXPECT_EQ(1, done.getStatus());
-    EXPECT_EQ(2097152, itemValue(PerfMeasAppProcess::kFreeHeapMemoryItem));
-    EXPECT_EQ(350, itemValue(PerfMeasAppProcess::kFreeHandlesItem));
-    EXPECT_EQ(350, itemValue(PerfMeasAppProcess::kFreeObjectsItem));
-    EXPECT_EQ(2048, itemValue(PerfMeasAppProcess::kFreeTypesItem));
+        const auto press = [&](std::int32_t code) {
+            ZelMail mail;
+            mail.reset(requester.getProcessIdent().getProcessId(), 0, 0);
+            CmdButtonMail(code).toMail(mail);
+            process.handle(mail);
+        };
+        press(-4);
+        std::vector<std::string> names;
+        ZelMail reply;
+        while (requester.receiveTimeout(reply, 1000) && reply.getMsgId() == TaskInfoMail::kMessageId) {
+            TaskInfoMail task;
+            task.fromMail(reply);
+            names.push_back(task.item().name.c_str());
+        }
+        EXPECT_EQ((std::vector<std::string>{"IO_Process_AX", "Main_AX"}), names);
+        ASSERT_EQ(GeneralStatusMail::kMessageId, reply.getMsgId());
+        GeneralStatusMail done;
+        done.fromMail(reply);
+        EXPECT_EQ(1, done.getStatus());
+        EXPECT_EQ(2097152, itemValue(PerfMeasAppProcess::kFreeHeapMemoryItem));
+        EXPECT_EQ(350, itemValue(PerfMeasAppProcess::kFreeHandlesItem));
+        EXPECT_EQ(350, itemValue(PerfMeasAppProcess::kFreeObjectsItem));
+        EXPECT_EQ(2048, itemValue(PerfMeasAppProcess::kFreeTypesItem));
 
-    FailedChecks checks;
-    press(-29);
-    press(5);
-    EXPECT_FALSE(requester.tryReceive(reply));
-    EXPECT_EQ(1u, checks.count());
+        FailedChecks checks;
+        press(-29);
+        press(5);
+        EXPECT_FALSE(requester.tryReceive(reply));
+        EXPECT_EQ(1u, checks.count());
+    });
 }

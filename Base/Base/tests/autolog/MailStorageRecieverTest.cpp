@@ -15,6 +15,7 @@
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
+#include "process/OwnProcess.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -202,30 +203,35 @@ TEST_F(MailStorageRecieverTest, RandomCopiesNeverCrashOrLoseTheLog)
     EXPECT_EQ(0u, logtest::ramFileText("AUTLOG_1.TXT").find(logtest::titleLine("Unknown no. 1 Auto Log")));
 }
 
+// The process stays in the program's process list after its end: the checks
+// run in a process of their own, so that no later test meets it.
 TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
 {
-    proctest::ensureShell();
-    proctest::localId(-30);
-    logtest::removeRamFiles({"AUTLOG_1.TXT", "AUTLOG_2.TXT", "AUTO.TXT"});
-    ManualLocalClock clock{2026, 3, 3, 7, 5, 9};
-    zel::autolog::AutoLogProcess autoLog(nullptr, ManualTickCount::ticks, &clock);
-    EXPECT_EQ(-30, autoLog.getProcessIdent().getProcessId());
-    cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4714);
-    peer.send(autoLog.getProcessIdent(), copyOf(-77, 1, 5, 0));
-    struct Case {
-        std::int32_t command;
-        ZelFileType type;
-        std::int32_t result;
-    };
-    FailedChecks checks;
-    for (const Case& c : {Case{1, FILE_TYPE_RAM, 1}, Case{3, FILE_TYPE_RAM, 0}, Case{3, FILE_TYPE_RAM, 4},
-                          Case{1, FILE_TYPE_DISK, 4}, Case{2, FILE_TYPE_RAM, 4}, Case{4, FILE_TYPE_RAM, 0}}) {
-        ASSERT_EQ(c.result, logtest::servedOrder(autoLog, peer, logtest::loadSaveOrder(c.command, c.type, "auto.txt")))
-            << c.command << "/" << c.type;
-        if (c.command == 1 && c.result == 1) {
-            EXPECT_EQ((std::vector<std::int32_t>{-77}), autoLogEntries(logtest::ramFileText("AUTO.TXT")));
+    basetest::expectChecksPassInOwnProcess([&] {
+        proctest::ensureShell();
+        proctest::localId(-30);
+        logtest::removeRamFiles({"AUTLOG_1.TXT", "AUTLOG_2.TXT", "AUTO.TXT"});
+        ManualLocalClock clock{2026, 3, 3, 7, 5, 9};
+        zel::autolog::AutoLogProcess autoLog(nullptr, ManualTickCount::ticks, &clock);
+        EXPECT_EQ(-30, autoLog.getProcessIdent().getProcessId());
+        cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4714);
+        peer.send(autoLog.getProcessIdent(), copyOf(-77, 1, 5, 0));
+        struct Case {
+            std::int32_t command;
+            ZelFileType type;
+            std::int32_t result;
+        };
+        FailedChecks checks;
+        for (const Case& c : {Case{1, FILE_TYPE_RAM, 1}, Case{3, FILE_TYPE_RAM, 0}, Case{3, FILE_TYPE_RAM, 4},
+                              Case{1, FILE_TYPE_DISK, 4}, Case{2, FILE_TYPE_RAM, 4}, Case{4, FILE_TYPE_RAM, 0}}) {
+            ASSERT_EQ(c.result,
+                      logtest::servedOrder(autoLog, peer, logtest::loadSaveOrder(c.command, c.type, "auto.txt")))
+                << c.command << "/" << c.type;
+            if (c.command == 1 && c.result == 1) {
+                EXPECT_EQ((std::vector<std::int32_t>{-77}), autoLogEntries(logtest::ramFileText("AUTO.TXT")));
+            }
         }
-    }
-    EXPECT_EQ(2u, checks.count());
-    EXPECT_EQ(1u, checks.count("AutoLogProcess.cpp@")) << "command 2 is reported where the order is served";
+        EXPECT_EQ(2u, checks.count());
+        EXPECT_EQ(1u, checks.count("AutoLogProcess.cpp@")) << "command 2 is reported where the order is served";
+    });
 }

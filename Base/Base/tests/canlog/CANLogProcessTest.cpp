@@ -18,6 +18,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "eventreport/MailboxReader.h"
+#include "process/OwnProcess.h"
 
 using namespace zel::can;
 
@@ -80,6 +81,10 @@ public:
     void read(ZelMail&) override {}
 };
 
+// The process takes its id from the entry of its logical number in the
+// program's process map, which an earlier test of the program may have
+// filled with the base processes: each test runs its checks in a process of
+// its own, on a rig made there.
 struct CanLogRig {
     CanLogRig()
     {
@@ -122,86 +127,94 @@ ZelFileInfo ramFile(const char* name)
 
 TEST(CANLogProcessTest, ADumpMailAndADeadThreadDumpBothLogsLocalNetFirst)
 {
-    CanLogRig& r = canLogRig();
-    EXPECT_STREQ("CANLogProcess", r.process->getName().c_str());
-    EXPECT_EQ(-60, r.process->getProcessIdent().getProcessId());
-    FailedChecks checks;
-    r.sync();
-    r.calls.take();
-    r.reader.send(r.process->getProcessIdent(), CanLogTestDumpMail());
-    r.sync();
-    EXPECT_EQ((std::vector<std::string>{"local dump", "central dump"}), r.calls.take());
+    basetest::expectChecksPassInOwnProcess([&] {
+        CanLogRig& r = canLogRig();
+        EXPECT_STREQ("CANLogProcess", r.process->getName().c_str());
+        EXPECT_EQ(-60, r.process->getProcessIdent().getProcessId());
+        FailedChecks checks;
+        r.sync();
+        r.calls.take();
+        r.reader.send(r.process->getProcessIdent(), CanLogTestDumpMail());
+        r.sync();
+        EXPECT_EQ((std::vector<std::string>{"local dump", "central dump"}), r.calls.take());
 
-    ZelProcessBase::sendToSubscribers(r.reader.getProcessIdent(),
-                                      zel::exception::DeadThreadMail(0, 0, -77, ZelString("Worker")));
-    r.sync();
-    EXPECT_EQ((std::vector<std::string>{"local dump", "central dump"}), r.calls.take());
+        ZelProcessBase::sendToSubscribers(r.reader.getProcessIdent(),
+                                          zel::exception::DeadThreadMail(0, 0, -77, ZelString("Worker")));
+        r.sync();
+        EXPECT_EQ((std::vector<std::string>{"local dump", "central dump"}), r.calls.take());
+    });
 }
 
 TEST(CANLogProcessTest, FramesGoToTheLoggerOfTheirNet)
 {
-    CanLogRig& r = canLogRig();
-    r.sync();
-    r.calls.take();
-    for (std::uint16_t net : {0, 1, 2, 3}) {
-        r.reader.send(r.process->getProcessIdent(),
-                      ZelDDCanMailWithTime(DDCanMailWithTime(DDCanFrame(), 100 + net, 0), net));
-    }
-    r.sync();
-    EXPECT_EQ((std::vector<std::string>{"central frame 100", "local frame 101"}), r.calls.take());
+    basetest::expectChecksPassInOwnProcess([&] {
+        CanLogRig& r = canLogRig();
+        r.sync();
+        r.calls.take();
+        for (std::uint16_t net : {0, 1, 2, 3}) {
+            r.reader.send(r.process->getProcessIdent(),
+                          ZelDDCanMailWithTime(DDCanMailWithTime(DDCanFrame(), 100 + net, 0), net));
+        }
+        r.sync();
+        EXPECT_EQ((std::vector<std::string>{"central frame 100", "local frame 101"}), r.calls.take());
+    });
 }
 
 TEST(CANLogProcessTest, LoadSaveOrdersAndTheirAnswers)
 {
-    CanLogRig& r = canLogRig();
-    FailedChecks checks;
-    const ZelFileInfo disk(FILE_TYPE_DISK, DISK_DATA, ZelString("CANSAVE.TXT"), FORMAT_STANDARD, false);
-    struct Case {
-        std::int32_t command, net;
-        ZelFileInfo file;
-        std::int32_t result;
-        std::vector<std::string> calls;
-    };
-    const std::vector<Case> cases = {
-        {1, 0, disk, 4, {}},
-        {1, 0, ramFile("CANSAVE.TXT"), 1, {"central write"}},
-        {1, 1, ramFile("CANSAVE1.TXT"), 1, {"local write"}},
-        {1, 2, ramFile("CANSAVE2.TXT"), 4, {}},
-        {3, 0, ramFile("CANSAVE1.TXT"), 0, {}},
-        {3, 0, ramFile("CANSAVE1.TXT"), 4, {}},
-        {3, 0, disk, 4, {}},
-        {2, 0, ramFile("CANSAVE.TXT"), 4, {}},
-        {4, 1, ZelFileInfo(), 0, {"local clear"}},
-        {4, 5, ZelFileInfo(), 4, {}},
-    };
-    r.sync();
-    r.calls.take();
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.result, r.order(c.command, c.net, c.file)) << "command " << c.command << " net " << c.net;
-        EXPECT_EQ(c.calls, r.calls.take()) << "command " << c.command << " net " << c.net;
-    }
-    // The saved log is the logger's text.
-    ZelRamFile saved(ZelString("CANSAVE.TXT"));
-    ASSERT_TRUE(saved.open(ZelText::BinaryRead));
-    char text[32] = {};
-    EXPECT_EQ(9, saved.read(text, 1, sizeof text));
-    saved.close();
-    EXPECT_EQ(std::string("central\r\n"), std::string(text));
+    basetest::expectChecksPassInOwnProcess([&] {
+        CanLogRig& r = canLogRig();
+        FailedChecks checks;
+        const ZelFileInfo disk(FILE_TYPE_DISK, DISK_DATA, ZelString("CANSAVE.TXT"), FORMAT_STANDARD, false);
+        struct Case {
+            std::int32_t command, net;
+            ZelFileInfo file;
+            std::int32_t result;
+            std::vector<std::string> calls;
+        };
+        const std::vector<Case> cases = {
+            {1, 0, disk, 4, {}},
+            {1, 0, ramFile("CANSAVE.TXT"), 1, {"central write"}},
+            {1, 1, ramFile("CANSAVE1.TXT"), 1, {"local write"}},
+            {1, 2, ramFile("CANSAVE2.TXT"), 4, {}},
+            {3, 0, ramFile("CANSAVE1.TXT"), 0, {}},
+            {3, 0, ramFile("CANSAVE1.TXT"), 4, {}},
+            {3, 0, disk, 4, {}},
+            {2, 0, ramFile("CANSAVE.TXT"), 4, {}},
+            {4, 1, ZelFileInfo(), 0, {"local clear"}},
+            {4, 5, ZelFileInfo(), 4, {}},
+        };
+        r.sync();
+        r.calls.take();
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.result, r.order(c.command, c.net, c.file)) << "command " << c.command << " net " << c.net;
+            EXPECT_EQ(c.calls, r.calls.take()) << "command " << c.command << " net " << c.net;
+        }
+        // The saved log is the logger's text.
+        ZelRamFile saved(ZelString("CANSAVE.TXT"));
+        ASSERT_TRUE(saved.open(ZelText::BinaryRead));
+        char text[32] = {};
+        EXPECT_EQ(9, saved.read(text, 1, sizeof text));
+        saved.close();
+        EXPECT_EQ(std::string("central\r\n"), std::string(text));
 
-    r.central.failWrite = true;
-    EXPECT_EQ(4, r.order(1, 0, ramFile("CANSAVE.TXT")));
-    r.central.failWrite = false;
-    // Reported: the save and the remove of a disk file and both orders of
-    // command 2.
-    EXPECT_EQ(4U, checks.files().size());
+        r.central.failWrite = true;
+        EXPECT_EQ(4, r.order(1, 0, ramFile("CANSAVE.TXT")));
+        r.central.failWrite = false;
+        // Reported: the save and the remove of a disk file and both orders of
+        // command 2.
+        EXPECT_EQ(4U, checks.files().size());
+    });
 }
 
 TEST(ConsoleCommandMailTest, TheCommandLineTravelsInTheMail)
 {
-    ZelMail mail;
-    ConsoleCommandMail(ZelString("canlog dump 1")).toMail(mail);
-    EXPECT_EQ(-140, mail.getMsgId());
-    ConsoleCommandMail back;
-    back.fromMail(mail);
-    EXPECT_STREQ("canlog dump 1", back.getCommand().c_str());
+    basetest::expectChecksPassInOwnProcess([&] {
+        ZelMail mail;
+        ConsoleCommandMail(ZelString("canlog dump 1")).toMail(mail);
+        EXPECT_EQ(-140, mail.getMsgId());
+        ConsoleCommandMail back;
+        back.fromMail(mail);
+        EXPECT_STREQ("canlog dump 1", back.getCommand().c_str());
+    });
 }

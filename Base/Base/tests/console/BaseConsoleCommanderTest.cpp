@@ -8,6 +8,7 @@
 
 #include "ZelGeneral/console/ConsoleLineEditor.h"
 #include "console/ConsoleTestSupport.h"
+#include "process/OwnProcess.h"
 #include "console/RecordingDisplay.h"
 
 using consoletest::run;
@@ -31,76 +32,84 @@ std::vector<std::string> words(const std::vector<std::string>& lines)
 
 TEST(BaseConsoleCommanderTest, HelpListsEveryNameWithTheAliasesInRegistrationOrder)
 {
-    const std::vector<std::string> names = words(run("help"));
-    ASSERT_EQ(111u, names.size());
-    const std::vector<std::string> head(names.begin(), names.begin() + 12);
-    EXPECT_EQ((std::vector<std::string>{"CCANLOGON", "CCANLOGOFF", "LCANLOGON", "LCANLOGOFF", "CC+", "CC-", "LC+",
-                                        "LC-", "CANTOFILEON", "CANTOFILEOFF", "HELP", "?"}),
-              head);
-    EXPECT_EQ("CHANGEMEDIA", names.back());
-    EXPECT_EQ(names, words(run("?")));
+    basetest::expectChecksPassInOwnProcess([&] {
+        const std::vector<std::string> names = words(run("help"));
+        ASSERT_EQ(111u, names.size());
+        const std::vector<std::string> head(names.begin(), names.begin() + 12);
+        EXPECT_EQ((std::vector<std::string>{"CCANLOGON", "CCANLOGOFF", "LCANLOGON", "LCANLOGOFF", "CC+", "CC-", "LC+",
+                                            "LC-", "CANTOFILEON", "CANTOFILEOFF", "HELP", "?"}),
+                  head);
+        EXPECT_EQ("CHANGEMEDIA", names.back());
+        EXPECT_EQ(names, words(run("?")));
+    });
 }
 
 TEST(BaseConsoleCommanderTest, NamesAndAliasesRunTheirCommandInAnyCase)
 {
-    const struct {
-        const char* line;
-        std::vector<std::string> printed;
-    } cases[] = {
-        {"cc+", {}},
-        {"CC+", {}},
-        {"ccanlogon", {}},
-        {"lc-", {}},
-        {"getdbvar", {"Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]"}},
-        {"cl+ 1", {"Bus load started on net 1"}},
-        {"stopcanload 0", {"No load measured on net 0"}},
-        {"showacl", {}},
-        {"setbacklight 7", {}},
-        {"settracesize 3", {}},
-        {"storage NO_SUCH", {"Wrong module name"}},
-    };
-    for (const auto& c : cases) {
-        bool found = false;
-        EXPECT_EQ(c.printed, run(c.line, &found)) << c.line;
-        EXPECT_TRUE(found) << c.line;
-    }
-    bool found = true;
-    EXPECT_TRUE(run("nosuchcommand 1 2", &found).empty());
-    EXPECT_FALSE(found);
+    basetest::expectChecksPassInOwnProcess([&] {
+        const struct {
+            const char* line;
+            std::vector<std::string> printed;
+        } cases[] = {
+            {"cc+", {}},
+            {"CC+", {}},
+            {"ccanlogon", {}},
+            {"lc-", {}},
+            {"getdbvar", {"Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]"}},
+            {"cl+ 1", {"Bus load started on net 1"}},
+            {"stopcanload 0", {"No load measured on net 0"}},
+            {"showacl", {}},
+            {"setbacklight 7", {}},
+            {"settracesize 3", {}},
+            {"storage NO_SUCH", {"Wrong module name"}},
+        };
+        for (const auto& c : cases) {
+            bool found = false;
+            EXPECT_EQ(c.printed, run(c.line, &found)) << c.line;
+            EXPECT_TRUE(found) << c.line;
+        }
+        bool found = true;
+        EXPECT_TRUE(run("nosuchcommand 1 2", &found).empty());
+        EXPECT_FALSE(found);
+    });
 }
 
 TEST(BaseConsoleCommanderTest, KeyRoadAnswersOkOrQuestionMarksAndTheStringRoadEchoes)
 {
-    consoletest::program();
-    RecordingDisplay display;
-    ConsoleCommander::setDisplay(&display);
-    const auto type = [&](const std::string& text) {
-        for (char c : text) {
-            ConsoleCommander::handleKeyAndExecute(c);
-        }
-        ConsoleCommander::handleKeyAndExecute(ConsoleLineEditor::kEnter);
-        return display.shown;
-    };
-    EXPECT_EQ("OK", type("showacl"));
-    EXPECT_EQ("????", type("showaclx"));
-    ConsoleCommander::executeLine("dumptrace x", true);
-    ConsoleCommander::executeLine("nosuch", true);
-    ConsoleCommander::setDisplay(nullptr);
-    EXPECT_EQ((std::vector<std::string>{"CMD: dumptrace x", "CMD: nosuch", "CMD Error:"}), display.lines);
+    basetest::expectChecksPassInOwnProcess([&] {
+        consoletest::program();
+        RecordingDisplay display;
+        ConsoleCommander::setDisplay(&display);
+        const auto type = [&](const std::string& text) {
+            for (char c : text) {
+                ConsoleCommander::handleKeyAndExecute(c);
+            }
+            ConsoleCommander::handleKeyAndExecute(ConsoleLineEditor::kEnter);
+            return display.shown;
+        };
+        EXPECT_EQ("OK", type("showacl"));
+        EXPECT_EQ("????", type("showaclx"));
+        ConsoleCommander::executeLine("dumptrace x", true);
+        ConsoleCommander::executeLine("nosuch", true);
+        ConsoleCommander::setDisplay(nullptr);
+        EXPECT_EQ((std::vector<std::string>{"CMD: dumptrace x", "CMD: nosuch", "CMD Error:"}), display.lines);
+    });
 }
 
 TEST(BaseConsoleCommanderTest, StorageSelectsAModuleByCodeAndKeepsItOnAWrongCode)
 {
-    consoletest::program();
-    EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
-    EXPECT_TRUE(run("storage BO_2").empty());
-    EXPECT_EQ(1, BaseConsoleCommander::getStorageModule());
-    EXPECT_EQ(std::vector<std::string>{"Wrong module name"}, run("storage bo_1"));
-    EXPECT_EQ(1, BaseConsoleCommander::getStorageModule());
-    run("storage");
-    EXPECT_EQ(1, BaseConsoleCommander::getStorageModule());
-    run("storage BO_1");
-    EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
+    basetest::expectChecksPassInOwnProcess([&] {
+        consoletest::program();
+        EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
+        EXPECT_TRUE(run("storage BO_2").empty());
+        EXPECT_EQ(1, BaseConsoleCommander::getStorageModule());
+        EXPECT_EQ(std::vector<std::string>{"Wrong module name"}, run("storage bo_1"));
+        EXPECT_EQ(1, BaseConsoleCommander::getStorageModule());
+        run("storage");
+        EXPECT_EQ(1, BaseConsoleCommander::getStorageModule());
+        run("storage BO_1");
+        EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
+    });
 }
 
 // Missing numbers are 0 and reading numbers stops at the first word that
@@ -108,26 +117,28 @@ TEST(BaseConsoleCommanderTest, StorageSelectsAModuleByCodeAndKeepsItOnAWrongCode
 // not carried out.
 TEST(BaseConsoleCommanderTest, MissingNumbersAreZeroAndOverLongLinesAreRefused)
 {
-    consoletest::program();
-    const struct {
-        std::string line;
-        std::vector<std::string> printed;
-    } cases[] = {
-        {"cl+", {"Bus load started on net 0"}},
-        {"cl+ 0x100", {"Bus load started on net 0"}},
-        {"cl+ -1", {"Bus load started on net -1"}},
-        {"stopcanload 3 x 5", {"No load measured on net 3"}},
-        {"storage " + std::string(191, 'B'), {"Wrong module name"}},
-    };
-    for (const auto& c : cases) {
-        bool found = false;
-        EXPECT_EQ(c.printed, run(c.line, &found)) << c.line.substr(0, 20);
-        EXPECT_TRUE(found) << c.line.substr(0, 20);
-    }
-    EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
-    for (const std::string& line : {"storage " + std::string(192, 'B'), std::string("   ")}) {
-        bool found = true;
-        EXPECT_TRUE(run(line, &found).empty());
-        EXPECT_FALSE(found);
-    }
+    basetest::expectChecksPassInOwnProcess([&] {
+        consoletest::program();
+        const struct {
+            std::string line;
+            std::vector<std::string> printed;
+        } cases[] = {
+            {"cl+", {"Bus load started on net 0"}},
+            {"cl+ 0x100", {"Bus load started on net 0"}},
+            {"cl+ -1", {"Bus load started on net -1"}},
+            {"stopcanload 3 x 5", {"No load measured on net 3"}},
+            {"storage " + std::string(191, 'B'), {"Wrong module name"}},
+        };
+        for (const auto& c : cases) {
+            bool found = false;
+            EXPECT_EQ(c.printed, run(c.line, &found)) << c.line.substr(0, 20);
+            EXPECT_TRUE(found) << c.line.substr(0, 20);
+        }
+        EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
+        for (const std::string& line : {"storage " + std::string(192, 'B'), std::string("   ")}) {
+            bool found = true;
+            EXPECT_TRUE(run(line, &found).empty());
+            EXPECT_FALSE(found);
+        }
+    });
 }

@@ -13,6 +13,7 @@
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 #include "console/ConsoleRemoteFileSupport.h"
+#include "process/OwnProcess.h"
 #include "console/ConsoleTestSupport.h"
 #include "remotefile/RecordingRemoteFile.h"
 
@@ -66,60 +67,71 @@ public:
     std::vector<std::string> broadcasts;
 };
 
-class ConsoleRemoteFileLoadsTest : public consoletest::RemoteFileFixture<ConsoleLoadsProvider> {
-protected:
-    ConsoleRemoteFileLoadsTest() { rir::remotefile::RemoteFileLoadFactory::install(&factory); }
+struct ConsoleLoadsSetUp : consoletest::RemoteFileSetUp<ConsoleLoadsProvider> {
+    ConsoleLoadsSetUp() { rir::remotefile::RemoteFileLoadFactory::install(&factory); }
 };
 
 } // namespace
 
-TEST_F(ConsoleRemoteFileLoadsTest, FileLoadsOfTheOwnModule)
+TEST(ConsoleRemoteFileLoadsTest, FileLoadsOfTheOwnModule)
 {
-    writeFile("Slot1/load/g.txt", "loaded");
-    EXPECT_TRUE(run("getfile BO_1\\\\SLOT1\\load\\g.txt SLOT2\\got.txt").empty());
-    EXPECT_EQ("loaded", readAnyCase("Slot2/GOT.TXT"));
-    EXPECT_TRUE(run("putfile SLOT2\\got.txt BO_1\\\\SLOT1\\load\\put.txt").empty());
-    EXPECT_EQ("loaded", readAnyCase("Slot1/load/PUT.TXT"));
-    EXPECT_EQ(std::vector<std::string>{"ERROR: Same name"}, run("getfile SLOT2\\got.txt SLOT2\\got.txt"));
-    EXPECT_EQ(std::vector<std::string>{"No target modules"}, run("bcfile SLOT2\\got.txt"));
-    EXPECT_EQ(std::vector<std::string>{"No file name"}, run("putfile SLOT2\\ SLOT1\\x.txt"));
-    EXPECT_TRUE(network.files.calls.empty());
+    basetest::expectChecksPassInOwnProcess([] {
+        ConsoleLoadsSetUp s;
+        writeFile("Slot1/load/g.txt", "loaded");
+        EXPECT_TRUE(run("getfile BO_1\\\\SLOT1\\load\\g.txt SLOT2\\got.txt").empty());
+        EXPECT_EQ("loaded", readAnyCase("Slot2/GOT.TXT"));
+        EXPECT_TRUE(run("putfile SLOT2\\got.txt BO_1\\\\SLOT1\\load\\put.txt").empty());
+        EXPECT_EQ("loaded", readAnyCase("Slot1/load/PUT.TXT"));
+        EXPECT_EQ(std::vector<std::string>{"ERROR: Same name"}, run("getfile SLOT2\\got.txt SLOT2\\got.txt"));
+        EXPECT_EQ(std::vector<std::string>{"No target modules"}, run("bcfile SLOT2\\got.txt"));
+        EXPECT_EQ(std::vector<std::string>{"No file name"}, run("putfile SLOT2\\ SLOT1\\x.txt"));
+        EXPECT_TRUE(s.network.files.calls.empty());
+    });
 }
 
-TEST_F(ConsoleRemoteFileLoadsTest, AnotherModuleIsLoadedOverTheTransportTheFactoryChose)
+TEST(ConsoleRemoteFileLoadsTest, AnotherModuleIsLoadedOverTheTransportTheFactoryChose)
 {
-    can.files.files["remote\\x.txt"] = "from BO_2";
-    EXPECT_TRUE(run("getfile BO_2\\\\SLOT1\\remote\\x.txt SLOT2\\fetched.txt").empty());
-    EXPECT_EQ("from BO_2", readFile(native("Slot2/FETCHED.TXT")));
+    basetest::expectChecksPassInOwnProcess([] {
+        ConsoleLoadsSetUp s;
+        s.can.files.files["remote\\x.txt"] = "from BO_2";
+        EXPECT_TRUE(run("getfile BO_2\\\\SLOT1\\remote\\x.txt SLOT2\\fetched.txt").empty());
+        EXPECT_EQ("from BO_2", readFile(native("Slot2/FETCHED.TXT")));
 
-    EXPECT_TRUE(run("putfile SLOT2\\fetched.txt BO_2\\\\SLOT1\\in\\sent.txt").empty());
-    EXPECT_EQ("from BO_2", can.files.files["in\\sent.txt"]);
-    EXPECT_NE(std::find(can.files.calls.begin(), can.files.calls.end(), "dirCreate in recursive 1"),
-              can.files.calls.end());
-    EXPECT_TRUE(network.files.calls.empty());
+        EXPECT_TRUE(run("putfile SLOT2\\fetched.txt BO_2\\\\SLOT1\\in\\sent.txt").empty());
+        EXPECT_EQ("from BO_2", s.can.files.files["in\\sent.txt"]);
+        EXPECT_NE(std::find(s.can.files.calls.begin(), s.can.files.calls.end(), "dirCreate in recursive 1"),
+                  s.can.files.calls.end());
+        EXPECT_TRUE(s.network.files.calls.empty());
 
-    // A failed transfer prints nothing further.
-    EXPECT_TRUE(run("getfile BO_2\\\\SLOT1\\missing.txt SLOT2\\m.txt").empty());
+        // A failed transfer prints nothing further.
+        EXPECT_TRUE(run("getfile BO_2\\\\SLOT1\\missing.txt SLOT2\\m.txt").empty());
+    });
 }
 
-TEST_F(ConsoleRemoteFileLoadsTest, BcfileSendsOnceToEveryListedModule)
+TEST(ConsoleRemoteFileLoadsTest, BcfileSendsOnceToEveryListedModule)
 {
-    // An empty code is the storage module (BO_1, 0); an unknown one is kept as -1.
-    EXPECT_TRUE(run("bcfile SLOT2\\b.txt bo_2//NO_SUCH SLOT1\\dest\\b.txt").empty());
-    EXPECT_EQ(std::vector<std::string>{"b.txt 3 -> 1 0 -1 dest\\b.txt 2 packed progress"}, can.broadcasts);
-    EXPECT_TRUE(run("bcfile SLOT2\\b.txt BO_2").empty());
-    ASSERT_FALSE(can.broadcasts.empty());
-    EXPECT_EQ("b.txt 3 -> 1 b.txt 3 packed progress", can.broadcasts.back());
-    EXPECT_TRUE(network.broadcasts.empty());
+    basetest::expectChecksPassInOwnProcess([] {
+        ConsoleLoadsSetUp s;
+        // An empty code is the storage module (BO_1, 0); an unknown one is kept as -1.
+        EXPECT_TRUE(run("bcfile SLOT2\\b.txt bo_2//NO_SUCH SLOT1\\dest\\b.txt").empty());
+        EXPECT_EQ(std::vector<std::string>{"b.txt 3 -> 1 0 -1 dest\\b.txt 2 packed progress"}, s.can.broadcasts);
+        EXPECT_TRUE(run("bcfile SLOT2\\b.txt BO_2").empty());
+        ASSERT_FALSE(s.can.broadcasts.empty());
+        EXPECT_EQ("b.txt 3 -> 1 b.txt 3 packed progress", s.can.broadcasts.back());
+        EXPECT_TRUE(s.network.broadcasts.empty());
+    });
 }
 
-TEST_F(ConsoleRemoteFileLoadsTest, WithoutAFactoryTheFileTransferOverCanLoads)
+TEST(ConsoleRemoteFileLoadsTest, WithoutAFactoryTheFileTransferOverCanLoads)
 {
-    rir::remotefile::RemoteFileLoadFactory::install(nullptr);
-    writeFile("Slot1/load/c.txt", "over CAN");
-    EXPECT_TRUE(run("getfile BO_1\\\\SLOT1\\load\\c.txt SLOT2\\can.txt").empty());
-    EXPECT_EQ("over CAN", readFile(native("Slot2/CAN.TXT")));
-    EXPECT_TRUE(run("putfile SLOT2\\can.txt BO_1\\\\SLOT1\\load\\back.txt").empty());
-    EXPECT_EQ("over CAN", readFile(native("Slot1/load/BACK.TXT")));
-    EXPECT_TRUE(can.files.calls.empty());
+    basetest::expectChecksPassInOwnProcess([] {
+        ConsoleLoadsSetUp s;
+        rir::remotefile::RemoteFileLoadFactory::install(nullptr);
+        writeFile("Slot1/load/c.txt", "over CAN");
+        EXPECT_TRUE(run("getfile BO_1\\\\SLOT1\\load\\c.txt SLOT2\\can.txt").empty());
+        EXPECT_EQ("over CAN", readFile(native("Slot2/CAN.TXT")));
+        EXPECT_TRUE(run("putfile SLOT2\\can.txt BO_1\\\\SLOT1\\load\\back.txt").empty());
+        EXPECT_EQ("over CAN", readFile(native("Slot1/load/BACK.TXT")));
+        EXPECT_TRUE(s.can.files.calls.empty());
+    });
 }

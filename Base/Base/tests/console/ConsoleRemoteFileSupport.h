@@ -6,8 +6,6 @@
 #ifndef BASE_TESTS_CONSOLE_CONSOLEREMOTEFILESUPPORT_H
 #define BASE_TESTS_CONSOLE_CONSOLEREMOTEFILESUPPORT_H
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 
 #include "Base/quornet/peer/DummyPeerManager.h"
@@ -24,11 +22,12 @@ public:
     std::int32_t getModuleNumberOf(const zel::quornet::service::Address&) const override { return -1; }
 };
 
+// Made in the process the test runs its checks in, after the console's
+// set-up.
 template <class Provider>
-class RemoteFileFixture : public ::testing::Test {
-protected:
-    RemoteFileFixture() { program(); }
-    ~RemoteFileFixture() override { rir::remotefile::RemoteFileLoadFactory::install(nullptr); }
+struct RemoteFileSetUp {
+    RemoteFileSetUp() { program(); }
+    ~RemoteFileSetUp() { rir::remotefile::RemoteFileLoadFactory::install(nullptr); }
 
     Provider network;
     Provider can;

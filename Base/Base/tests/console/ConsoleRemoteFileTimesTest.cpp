@@ -11,6 +11,7 @@
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 #include "console/ConsoleRemoteFileSupport.h"
+#include "process/OwnProcess.h"
 #include "console/ConsoleTestSupport.h"
 
 using consoletest::run;
@@ -78,37 +79,38 @@ public:
     bool missing = false;
 };
 
-using ConsoleRemoteFileTimesTest = consoletest::RemoteFileFixture<ConsoleTimesProvider>;
-
 } // namespace
 
-TEST_F(ConsoleRemoteFileTimesTest, OtherModulesAnswerThroughTheHandlerOfTheirTransport)
+TEST(ConsoleRemoteFileTimesTest, OtherModulesAnswerThroughTheHandlerOfTheirTransport)
 {
-    // Without a factory nobody answers for module 1 (BO_2).
-    EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimec BO_2\\\\SLOT1\\x.txt"));
-    rir::remotefile::RemoteFileLoadFactory::install(&factory);
+    basetest::expectChecksPassInOwnProcess([] {
+        consoletest::RemoteFileSetUp<ConsoleTimesProvider> s;
+        // Without a factory nobody answers for module 1 (BO_2).
+        EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimec BO_2\\\\SLOT1\\x.txt"));
+        rir::remotefile::RemoteFileLoadFactory::install(&s.factory);
 
-    const std::vector<std::string> printed = {"Created:  2021-01-02 03:04:05", "Accessed: 2021-01-02 03:04:06",
-                                              "Modified: 2021-01-02 03:04:07"};
-    EXPECT_EQ(printed, run("getfiletimec BO_2\\\\SLOT1\\x.txt"));
-    EXPECT_EQ(printed, run("getfiletimee BO_2\\\\y.txt"));
-    EXPECT_EQ(std::vector<std::string>{"get x.txt 1"}, can.files.calls);
-    EXPECT_EQ(std::vector<std::string>{"get y.txt 1"}, network.files.calls);
+        const std::vector<std::string> printed = {"Created:  2021-01-02 03:04:05", "Accessed: 2021-01-02 03:04:06",
+                                                  "Modified: 2021-01-02 03:04:07"};
+        EXPECT_EQ(printed, run("getfiletimec BO_2\\\\SLOT1\\x.txt"));
+        EXPECT_EQ(printed, run("getfiletimee BO_2\\\\y.txt"));
+        EXPECT_EQ(std::vector<std::string>{"get x.txt 1"}, s.can.files.calls);
+        EXPECT_EQ(std::vector<std::string>{"get y.txt 1"}, s.network.files.calls);
 
-    // Times of fewer than two characters stay unchanged.
-    EXPECT_TRUE(run("setfiletimee BO_2\\\\z.txt x 2020-05-17T08:30:00 -").empty());
-    ASSERT_FALSE(network.files.calls.empty());
-    EXPECT_EQ("set z.txt 1 - 2020/0 -", network.files.calls.back());
-    EXPECT_EQ(std::vector<std::string>{"Can't set file time"}, run("setfiletimec BO_2\\\\z.txt 2020-13"));
-    EXPECT_EQ(1u, can.files.calls.size());
+        // Times of fewer than two characters stay unchanged.
+        EXPECT_TRUE(run("setfiletimee BO_2\\\\z.txt x 2020-05-17T08:30:00 -").empty());
+        ASSERT_FALSE(s.network.files.calls.empty());
+        EXPECT_EQ("set z.txt 1 - 2020/0 -", s.network.files.calls.back());
+        EXPECT_EQ(std::vector<std::string>{"Can't set file time"}, run("setfiletimec BO_2\\\\z.txt 2020-13"));
+        EXPECT_EQ(1u, s.can.files.calls.size());
 
-    can.files.answer = false;
-    EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimec BO_2\\\\x.txt"));
-    EXPECT_EQ(std::vector<std::string>{"Can't set file time"},
-              run("setfiletimec BO_2\\\\x.txt 2020-05-17T08:30:00"));
+        s.can.files.answer = false;
+        EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimec BO_2\\\\x.txt"));
+        EXPECT_EQ(std::vector<std::string>{"Can't set file time"},
+                  run("setfiletimec BO_2\\\\x.txt 2020-05-17T08:30:00"));
 
-    network.missing = true;
-    EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimee BO_2\\\\y.txt"));
-    EXPECT_EQ(std::vector<std::string>{"Can't set file time"},
-              run("setfiletimee BO_2\\\\y.txt 2020-05-17T08:30:00"));
+        s.network.missing = true;
+        EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimee BO_2\\\\y.txt"));
+        EXPECT_EQ(std::vector<std::string>{"Can't set file time"},
+                  run("setfiletimee BO_2\\\\y.txt 2020-05-17T08:30:00"));
+    });
 }

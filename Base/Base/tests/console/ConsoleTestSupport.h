@@ -1,9 +1,12 @@
-// Test helpers of the console commands: one set-up for the whole test
-// program (the OS shell, a temporary working folder holding the disk
-// folders, the module information of boom 1 "App1" with code BO_1, the
-// process map entries of the file transfer over CAN, the console enabled
-// and the program's one BaseConsoleCommander), and a recorder of the lines
-// printed to the program's print list.
+// Test helpers of the console commands: one set-up for the process (the OS
+// shell, a temporary working folder holding the disk folders, the module
+// information of boom 1 "App1" with code BO_1, the process map entries of
+// the file transfer over CAN, the console enabled and the program's one
+// BaseConsoleCommander), and a recorder of the lines printed to the
+// program's print list. The set-up and the small database live to the end
+// of the process: the tests that use them run their checks in a process of
+// their own (basetest::expectChecksPassInOwnProcess), so that no later test
+// of the program meets them.
 #ifndef BASE_TESTS_CONSOLE_CONSOLETESTSUPPORT_H
 #define BASE_TESTS_CONSOLE_CONSOLETESTSUPPORT_H
 

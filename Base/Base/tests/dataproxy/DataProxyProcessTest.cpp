@@ -1,8 +1,9 @@
 // The data proxy process over a loaded system configuration: the ring the
 // configuration and the exclusion list give, module 0 alone, which
 // completes every order here, and module 0 in a ring with a fake boom 1
-// that answers from the remote mailbox. Each suite runs in a process of its own, so
-// each has the program's one data proxy process.
+// that answers from the remote mailbox. Each test runs its checks in a
+// process of its own, so each has the program's one data proxy process, and
+// the processes it starts and the remote mailbox it sets end with it.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "process/OwnProcess.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -57,7 +59,7 @@ public:
 };
 
 // Module 0 over the system configuration of the file; what the process
-// uses lives to the end of the program, as the process does.
+// uses lives to the end of its process, as the process does.
 class DataProxyProcessFixture : public ConfigurationFixture {
 protected:
     DataProxyProcessFixture() : info(0, &identity, "")
@@ -94,37 +96,41 @@ class DataProxyProcessRingTest : public DataProxyProcessFixture {};
 
 TEST_F(DataProxyProcessRingTest, AnExcludedDisplayIsLeftOutOfTheRing)
 {
-    FailedChecks asserts;
-    DataProxyProcess* process = withDisplayExcluded();
-    const std::vector<ProcessIdent>& ring = process->getRing();
-    ASSERT_EQ(2u, ring.size());
-    EXPECT_EQ(DataProxyProcess::kBoomProcess, ring[0].getProcessId());
-    EXPECT_EQ(0, ring[0].getModuleIndex());
-    EXPECT_EQ(DataProxyProcess::kBoomProcess, ring[1].getProcessId());
-    EXPECT_EQ(1, ring[1].getModuleIndex());
-    EXPECT_FALSE(process->isAlone());
-    EXPECT_TRUE(asserts.files().empty());
+    basetest::expectChecksPassInOwnProcess([&] {
+        FailedChecks asserts;
+        DataProxyProcess* process = withDisplayExcluded();
+        const std::vector<ProcessIdent>& ring = process->getRing();
+        ASSERT_EQ(2u, ring.size());
+        EXPECT_EQ(DataProxyProcess::kBoomProcess, ring[0].getProcessId());
+        EXPECT_EQ(0, ring[0].getModuleIndex());
+        EXPECT_EQ(DataProxyProcess::kBoomProcess, ring[1].getProcessId());
+        EXPECT_EQ(1, ring[1].getModuleIndex());
+        EXPECT_FALSE(process->isAlone());
+        EXPECT_TRUE(asserts.files().empty());
+    });
 }
 
 class DataProxyProcessAloneTest : public DataProxyProcessFixture {};
 
 TEST_F(DataProxyProcessAloneTest, TheMainUnitAloneCompletesEachOrderOnceAndBecomesInitialized)
 {
-    SystemConfiguration& system = load("BOOM_1 1\nDISP_1 0\n");
-    DpxRecordingProxy* proxy = new DpxRecordingProxy();
-    DataProxyProcess* process = new DataProxyProcess(HwModuleList(), system);
-    ASSERT_TRUE(process->isAlone());
-    OSH_start();
-    ASSERT_TRUE(proctest::waitFor([process] { return process->isInitialized(); }, 10000));
-    // The proxy's one order went out locally and came back once; the
-    // process's own start-up proxy took its round too.
-    ASSERT_TRUE(proctest::waitFor([proxy] { return proxy->completed.load() == 1; }, 10000));
-    EXPECT_EQ(1, proxy->local.load());
-    EXPECT_EQ(0, proxy->sent.load());
-    EXPECT_EQ(0, proxy->received.load());
-    EXPECT_TRUE(proxy->isInitReady());
-    EXPECT_TRUE(DataProxyMap::instance().find(DataProxyInit::kProxyId)->isInitReady());
-    EXPECT_TRUE(DataProxyQueue::instance().isEmpty());
+    basetest::expectChecksPassInOwnProcess([&] {
+        SystemConfiguration& system = load("BOOM_1 1\nDISP_1 0\n");
+        DpxRecordingProxy* proxy = new DpxRecordingProxy();
+        DataProxyProcess* process = new DataProxyProcess(HwModuleList(), system);
+        ASSERT_TRUE(process->isAlone());
+        OSH_start();
+        ASSERT_TRUE(proctest::waitFor([process] { return process->isInitialized(); }, 10000));
+        // The proxy's one order went out locally and came back once; the
+        // process's own start-up proxy took its round too.
+        ASSERT_TRUE(proctest::waitFor([proxy] { return proxy->completed.load() == 1; }, 10000));
+        EXPECT_EQ(1, proxy->local.load());
+        EXPECT_EQ(0, proxy->sent.load());
+        EXPECT_EQ(0, proxy->received.load());
+        EXPECT_TRUE(proxy->isInitReady());
+        EXPECT_TRUE(DataProxyMap::instance().find(DataProxyInit::kProxyId)->isInitReady());
+        EXPECT_TRUE(DataProxyQueue::instance().isEmpty());
+    });
 }
 
 } // namespace
@@ -185,76 +191,80 @@ class DataProxyProcessPeerTest : public DataProxyProcessFixture {};
 
 TEST_F(DataProxyProcessPeerTest, TheOrdersGoRoundTheRingOnceAndALostTokenStartsANewGeneration)
 {
-    SystemConfiguration& system = load("BOOM_1 1\nBOOM_2 1\nDISP_1 0\n");
-    DataProxyProcess::setTimeoutPerProxy(500);
-    DpxFakePeer peer;
-    DpxRecordingProxy* proxy = new DpxRecordingProxy();
-    DataProxyProcess* process = new DataProxyProcess(HwModuleList(), system);
-    ASSERT_EQ(2u, process->getRing().size());
-    FailedChecks asserts;
-    UnitStatusCollection::instance().setAlive(makeUnitId(1), 'D');
-    OSH_start();
+    basetest::expectChecksPassInOwnProcess([&] {
+        SystemConfiguration& system = load("BOOM_1 1\nBOOM_2 1\nDISP_1 0\n");
+        DataProxyProcess::setTimeoutPerProxy(500);
+        DpxFakePeer peer;
+        DpxRecordingProxy* proxy = new DpxRecordingProxy();
+        DataProxyProcess* process = new DataProxyProcess(HwModuleList(), system);
+        ASSERT_EQ(2u, process->getRing().size());
+        FailedChecks asserts;
+        UnitStatusCollection::instance().setAlive(makeUnitId(1), 'D');
+        OSH_start();
 
-    // Both proxies' orders come round once, each through boom 1 and back;
-    // then only tokens circulate.
-    DataProxyMail mail;
-    std::vector<std::int32_t> orders;
-    for (;;) {
-        ASSERT_TRUE(peer.next(mail));
-        if (mail.kind != DataProxyMail::kOrder) {
-            break;
+        // Both proxies' orders come round once, each through boom 1 and back;
+        // then only tokens circulate.
+        DataProxyMail mail;
+        std::vector<std::int32_t> orders;
+        for (;;) {
+            ASSERT_TRUE(peer.next(mail));
+            if (mail.kind != DataProxyMail::kOrder) {
+                break;
+            }
+            EXPECT_EQ(0, mail.senderModule);
+            orders.push_back(mail.order.proxyId);
+            peer.passOn(mail);
         }
-        EXPECT_EQ(0, mail.senderModule);
-        orders.push_back(mail.order.proxyId);
-        peer.passOn(mail);
-    }
-    ASSERT_EQ(2u, orders.size());
-    EXPECT_EQ(DataProxyMail::kToken, mail.kind);
-    ASSERT_TRUE(proctest::waitFor([process] { return process->isInitialized(); }, kDpxPeerWaitMs));
-    EXPECT_EQ(1, proxy->completed.load());
-    EXPECT_EQ(1, proxy->sent.load());
-    EXPECT_EQ(0, proxy->local.load());
-    EXPECT_EQ(0u, dpxLostTokenReports(asserts));
+        ASSERT_EQ(2u, orders.size());
+        EXPECT_EQ(DataProxyMail::kToken, mail.kind);
+        ASSERT_TRUE(proctest::waitFor([process] { return process->isInitialized(); }, kDpxPeerWaitMs));
+        EXPECT_EQ(1, proxy->completed.load());
+        EXPECT_EQ(1, proxy->sent.load());
+        EXPECT_EQ(0, proxy->local.load());
+        EXPECT_EQ(0u, dpxLostTokenReports(asserts));
 
-    // Boom 1 keeps the token: the master reports it lost and sends a token
-    // of the next generation. The old token, come back late, is dropped; the
-    // new one goes round again.
-    const DataProxyMail lost = mail;
-    ASSERT_TRUE(peer.next(mail));
-    EXPECT_EQ(DataProxyMail::kToken, mail.kind);
-    EXPECT_EQ(lost.ringValue + 1, mail.ringValue);
-    EXPECT_EQ(1u, dpxLostTokenReports(asserts));
-    const DataProxyMail current = mail;
-    peer.passOn(lost);
-    peer.passOn(current);
-    ASSERT_TRUE(peer.next(mail));
-    EXPECT_EQ(current.ringValue, mail.ringValue);
-    // Kept again: the next mail is the following generation, not a token
-    // the old one would have set going.
-    ASSERT_TRUE(peer.next(mail));
-    EXPECT_EQ(DataProxyMail::kToken, mail.kind);
-    EXPECT_EQ(current.ringValue + 1, mail.ringValue);
-    EXPECT_EQ(2u, dpxLostTokenReports(asserts));
-    EXPECT_EQ(1, proxy->completed.load());
+        // Boom 1 keeps the token: the master reports it lost and sends a token
+        // of the next generation. The old token, come back late, is dropped; the
+        // new one goes round again.
+        const DataProxyMail lost = mail;
+        ASSERT_TRUE(peer.next(mail));
+        EXPECT_EQ(DataProxyMail::kToken, mail.kind);
+        EXPECT_EQ(lost.ringValue + 1, mail.ringValue);
+        EXPECT_EQ(1u, dpxLostTokenReports(asserts));
+        const DataProxyMail current = mail;
+        peer.passOn(lost);
+        peer.passOn(current);
+        ASSERT_TRUE(peer.next(mail));
+        EXPECT_EQ(current.ringValue, mail.ringValue);
+        // Kept again: the next mail is the following generation, not a token
+        // the old one would have set going.
+        ASSERT_TRUE(peer.next(mail));
+        EXPECT_EQ(DataProxyMail::kToken, mail.kind);
+        EXPECT_EQ(current.ringValue + 1, mail.ringValue);
+        EXPECT_EQ(2u, dpxLostTokenReports(asserts));
+        EXPECT_EQ(1, proxy->completed.load());
+    });
 }
 
 class DataProxyProcessExcludedTest : public DataProxyProcessFixture {};
 
 TEST_F(DataProxyProcessExcludedTest, TheMasterDoesNotWaitForAnExcludedDisplay)
 {
-    DpxFakePeer peer;
-    PrintCapture printed;
-    DataProxyProcess* process = withDisplayExcluded();
-    ASSERT_EQ(2u, process->getRing().size());
-    // Display 10 never reports itself up: it runs no data proxy process.
-    UnitStatusCollection::instance().setAlive(makeUnitId(1), 'D');
-    OSH_start();
+    basetest::expectChecksPassInOwnProcess([&] {
+        DpxFakePeer peer;
+        PrintCapture printed;
+        DataProxyProcess* process = withDisplayExcluded();
+        ASSERT_EQ(2u, process->getRing().size());
+        // Display 10 never reports itself up: it runs no data proxy process.
+        UnitStatusCollection::instance().setAlive(makeUnitId(1), 'D');
+        OSH_start();
 
-    DataProxyMail mail;
-    ASSERT_TRUE(peer.next(mail));
-    EXPECT_EQ(DataProxyMail::kOrder, mail.kind);
-    const std::string line = std::string("Dpx Process in Module:") + info.getSecondText(1).c_str() + " is up\n";
-    EXPECT_TRUE(printed.contains(line)) << line;
+        DataProxyMail mail;
+        ASSERT_TRUE(peer.next(mail));
+        EXPECT_EQ(DataProxyMail::kOrder, mail.kind);
+        const std::string line = std::string("Dpx Process in Module:") + info.getSecondText(1).c_str() + " is up\n";
+        EXPECT_TRUE(printed.contains(line)) << line;
+    });
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "canopen/SdoTestDataBase.h"
 #include "dftteventreport/DFTTTestSupport.h"
 #include "eventreport/MailboxReader.h"
+#include "process/OwnProcess.h"
 
 using namespace zel::dftteventreport;
 using ertest::Reader;
@@ -48,8 +49,10 @@ public:
 };
 
 // The three logs on in-memory databases, the handler on a manual clock,
-// and the one DFTT event log process of the test program with its readers,
-// the monitor process (-288) and the display (-4). The process keeps its
+// and the one DFTT event log process of the test's process with its
+// readers, the monitor process (-288) and the display (-4): each test runs
+// its checks in a process of its own, so that the process, its readers'
+// mailboxes and the databases end with the test. The process keeps its
 // clearing mark in the rig's own database: the program's may already be
 // another test's, or the built-in one, and has no such item.
 struct DfttLogRig {
@@ -146,179 +149,193 @@ std::vector<std::int32_t> eventIdsOf(const std::vector<DFTTEventEntry>& entries)
 // the one it was given.
 TEST(DFTTEventLogProcessTest, TheClearingIsMarkedInTheGivenDatabase)
 {
-    GlobalDataBaseFactory* const factory = GlobalDataBaseFactory::instance();
-    if (!factory->hasDataBase()) {
-        // Never destroyed, as the program's database.
-        static sdotest::TestDataBase* const programs = new sdotest::TestDataBase();
-        factory->setDataBase(programs);
-    }
-    DfttLogRig& r = dfttRig();
-    EXPECT_EQ(1.0, r.database.number(DFTTEventLogProcess::kLogClearedItem));
-    EXPECT_FALSE(factory->getDataBase()->isValid(DataBaseIdent::own(DFTTEventLogProcess::kLogClearedItem)));
+    basetest::expectChecksPassInOwnProcess([&] {
+        GlobalDataBaseFactory* const factory = GlobalDataBaseFactory::instance();
+        if (!factory->hasDataBase()) {
+            // Never destroyed, as the program's database.
+            static sdotest::TestDataBase* const programs = new sdotest::TestDataBase();
+            factory->setDataBase(programs);
+        }
+        DfttLogRig& r = dfttRig();
+        EXPECT_EQ(1.0, r.database.number(DFTTEventLogProcess::kLogClearedItem));
+        EXPECT_FALSE(factory->getDataBase()->isValid(DataBaseIdent::own(DFTTEventLogProcess::kLogClearedItem)));
+    });
 }
 
 TEST(DFTTEventLogProcessTest, ListingsOfTheRequestTypes)
 {
-    DfttLogRig& r = dfttRig();
-    EXPECT_STREQ("DFTTEventLogProcess", r.process->getName().c_str());
-    r.fill(0);
-    EXPECT_TRUE(r.all().empty());
+    basetest::expectChecksPassInOwnProcess([&] {
+        DfttLogRig& r = dfttRig();
+        EXPECT_STREQ("DFTTEventLogProcess", r.process->getName().c_str());
+        r.fill(0);
+        EXPECT_TRUE(r.all().empty());
 
-    r.fill(10); // event ids 1 to 10 at the indexes 0 to 9, entry ids 0 to 9
-    struct Case {
-        std::int32_t type, count, entryId;
-        std::vector<std::int32_t> eventIds;
-    };
-    const std::vector<Case> cases = {
-        {2, 3, 0, {8, 9, 10}}, {1, -2, 0, {1, 10}}, {1, 2, 0, {1, 2}}, {3, 2, 4, {6, 7}},
-        {3, -2, 4, {4, 3}},    {3, 5, 9, {}},
-    };
-    for (const Case& c : cases) {
-        r.request(r.reader, c.type, c.count, c.entryId);
-        EXPECT_EQ(c.eventIds, eventIdsOf(r.listing(r.reader))) << "type " << c.type << " count " << c.count;
-    }
-    // No answer at all: an entry id not in the report, types 7 and -1.
-    r.request(r.reader, 3, 2, 77);
-    r.request(r.reader, 7, 2, 0);
-    r.request(r.reader, -1, 2, 0);
-    r.request(r.reader, 2, 1, 0);
-    EXPECT_EQ(std::vector<std::int32_t>{10}, eventIdsOf(r.listing(r.reader)));
-    EXPECT_TRUE(r.reader.isEmpty());
+        r.fill(10); // event ids 1 to 10 at the indexes 0 to 9, entry ids 0 to 9
+        struct Case {
+            std::int32_t type, count, entryId;
+            std::vector<std::int32_t> eventIds;
+        };
+        const std::vector<Case> cases = {
+            {2, 3, 0, {8, 9, 10}}, {1, -2, 0, {1, 10}}, {1, 2, 0, {1, 2}}, {3, 2, 4, {6, 7}},
+            {3, -2, 4, {4, 3}},    {3, 5, 9, {}},
+        };
+        for (const Case& c : cases) {
+            r.request(r.reader, c.type, c.count, c.entryId);
+            EXPECT_EQ(c.eventIds, eventIdsOf(r.listing(r.reader))) << "type " << c.type << " count " << c.count;
+        }
+        // No answer at all: an entry id not in the report, types 7 and -1.
+        r.request(r.reader, 3, 2, 77);
+        r.request(r.reader, 7, 2, 0);
+        r.request(r.reader, -1, 2, 0);
+        r.request(r.reader, 2, 1, 0);
+        EXPECT_EQ(std::vector<std::int32_t>{10}, eventIdsOf(r.listing(r.reader)));
+        EXPECT_TRUE(r.reader.isEmpty());
+    });
 }
 
 TEST(DFTTEventLogProcessTest, ALiveReaderGetsEveryStoredEntryNewOrCountedAgain)
 {
-    DfttLogRig& r = dfttRig();
-    r.fill(0);
-    r.request(r.other, 4, 0, 0);
-    r.request(r.reader, 2, 1, 0); // the order of the process's mails
-    EXPECT_TRUE(r.listing(r.reader).empty());
+    basetest::expectChecksPassInOwnProcess([&] {
+        DfttLogRig& r = dfttRig();
+        r.fill(0);
+        r.request(r.other, 4, 0, 0);
+        r.request(r.reader, 2, 1, 0); // the order of the process's mails
+        EXPECT_TRUE(r.listing(r.reader).empty());
 
-    r.report(3);
-    r.tick();
-    r.report(3);
-    const std::vector<ZelMail> first = r.other.takeThrough(DFTTLogEntryMail::kMessageId);
-    const std::vector<ZelMail> second = r.other.takeThrough(DFTTLogEntryMail::kMessageId);
-    ASSERT_EQ(1U, first.size());
-    ASSERT_EQ(1U, second.size());
-    DFTTLogEntryMail mail;
-    ZelMail copy = second[0];
-    mail.fromMail(copy);
-    EXPECT_EQ(3, mail.getEntry().m_eventId);
-    EXPECT_EQ(2, mail.getEntry().m_counter);
-    // A store on another thread reaches the live reader too.
-    r.handler.logModuleEvent(171, -1, -99934);
-    const std::vector<ZelMail> third = r.other.takeThrough(DFTTLogEntryMail::kMessageId);
-    ASSERT_EQ(1U, third.size());
-    copy = third[0];
-    mail.fromMail(copy);
-    EXPECT_EQ(-99934, mail.getEntry().m_eventId);
+        r.report(3);
+        r.tick();
+        r.report(3);
+        const std::vector<ZelMail> first = r.other.takeThrough(DFTTLogEntryMail::kMessageId);
+        const std::vector<ZelMail> second = r.other.takeThrough(DFTTLogEntryMail::kMessageId);
+        ASSERT_EQ(1U, first.size());
+        ASSERT_EQ(1U, second.size());
+        DFTTLogEntryMail mail;
+        ZelMail copy = second[0];
+        mail.fromMail(copy);
+        EXPECT_EQ(3, mail.getEntry().m_eventId);
+        EXPECT_EQ(2, mail.getEntry().m_counter);
+        // A store on another thread reaches the live reader too.
+        r.handler.logModuleEvent(171, -1, -99934);
+        const std::vector<ZelMail> third = r.other.takeThrough(DFTTLogEntryMail::kMessageId);
+        ASSERT_EQ(1U, third.size());
+        copy = third[0];
+        mail.fromMail(copy);
+        EXPECT_EQ(-99934, mail.getEntry().m_eventId);
 
-    r.request(r.reader, 6, 0, 0);
-    r.request(r.reader, 2, 1, 0);
-    r.listing(r.reader);
-    r.report(4);
-    proctest::waitFor([&] { return r.handler.getEntryCount() == 3; });
-    r.request(r.reader, 2, 1, 0);
-    r.listing(r.reader);
-    EXPECT_TRUE(r.other.isEmpty());
+        r.request(r.reader, 6, 0, 0);
+        r.request(r.reader, 2, 1, 0);
+        r.listing(r.reader);
+        r.report(4);
+        proctest::waitFor([&] { return r.handler.getEntryCount() == 3; });
+        r.request(r.reader, 2, 1, 0);
+        r.listing(r.reader);
+        EXPECT_TRUE(r.other.isEmpty());
+    });
 }
 
 TEST(DFTTEventLogProcessTest, TheResetPopupEmptiesTheReportAndResetsTheMonitors)
 {
-    DfttLogRig& r = dfttRig();
-    r.fill(3);
-    GuiPopupMail popup;
-    popup.setWord(2, -3);
-    r.reader.send(r.process->getProcessIdent(), popup);
-    EXPECT_EQ(3U, r.all().size());
-    EXPECT_EQ(0U, r.dispatcher.resets());
+    basetest::expectChecksPassInOwnProcess([&] {
+        DfttLogRig& r = dfttRig();
+        r.fill(3);
+        GuiPopupMail popup;
+        popup.setWord(2, -3);
+        r.reader.send(r.process->getProcessIdent(), popup);
+        EXPECT_EQ(3U, r.all().size());
+        EXPECT_EQ(0U, r.dispatcher.resets());
 
-    popup.setWord(2, -2);
-    r.reader.send(r.process->getProcessIdent(), popup);
-    EXPECT_TRUE(r.all().empty());
-    EXPECT_EQ(1U, r.dispatcher.resets());
-    const std::vector<ZelMail> reset = r.monitor.takeThrough(kMonitorResetMailId);
-    EXPECT_EQ(1U, reset.size());
-    std::vector<ZelMail> shown = r.display.takeThrough(GuiPopupMail::kMessageId);
-    ASSERT_EQ(1U, shown.size());
-    GuiPopupMail answer;
-    answer.fromMail(shown[0]);
-    EXPECT_EQ(-4, answer.getWord(1));
-    EXPECT_EQ(-266, answer.getWord(4));
-    EXPECT_EQ(-1, answer.getWord(5));
+        popup.setWord(2, -2);
+        r.reader.send(r.process->getProcessIdent(), popup);
+        EXPECT_TRUE(r.all().empty());
+        EXPECT_EQ(1U, r.dispatcher.resets());
+        const std::vector<ZelMail> reset = r.monitor.takeThrough(kMonitorResetMailId);
+        EXPECT_EQ(1U, reset.size());
+        std::vector<ZelMail> shown = r.display.takeThrough(GuiPopupMail::kMessageId);
+        ASSERT_EQ(1U, shown.size());
+        GuiPopupMail answer;
+        answer.fromMail(shown[0]);
+        EXPECT_EQ(-4, answer.getWord(1));
+        EXPECT_EQ(-266, answer.getWord(4));
+        EXPECT_EQ(-1, answer.getWord(5));
 
-    r.report(5);
-    proctest::waitFor([&] { return r.handler.getEntryCount() == 1; });
-    const std::vector<DFTTEventEntry> entries = r.all();
-    ASSERT_EQ(1U, entries.size());
-    EXPECT_EQ(0, entries[0].m_entryId);
+        r.report(5);
+        proctest::waitFor([&] { return r.handler.getEntryCount() == 1; });
+        const std::vector<DFTTEventEntry> entries = r.all();
+        ASSERT_EQ(1U, entries.size());
+        EXPECT_EQ(0, entries[0].m_entryId);
+    });
 }
 
 TEST(DFTTEventLogProcessTest, TheExportFileHas41BytesAnEntry)
 {
-    DfttLogRig& r = dfttRig();
-    r.fill(4);
-    r.request(r.reader, 5, 0, 0);
-    EXPECT_TRUE(r.listing(r.reader).empty());
-    const ZelFileInfo info(FILE_TYPE_RAM, DISK_NONE, ZelString("DFTTEventReportLog.log"), FORMAT_STANDARD, false);
-    std::shared_ptr<ZelFile> file = ZelFileFactory().create(info);
-    ASSERT_TRUE(file->open(ZelText::BinaryRead));
-    unsigned char bytes[400] = {};
-    const std::int32_t length = file->read(bytes, 1, sizeof bytes);
-    file->close();
-    ASSERT_EQ(4 * 41, length);
-    DFTTEventEntry entry;
-    ASSERT_TRUE(r.handler.getEntry(entry, 2));
-    unsigned char expected[41] = {};
-    entry.serialize(expected, 41, true);
-    EXPECT_EQ(0, std::memcmp(expected, bytes + 2 * 41, 41));
+    basetest::expectChecksPassInOwnProcess([&] {
+        DfttLogRig& r = dfttRig();
+        r.fill(4);
+        r.request(r.reader, 5, 0, 0);
+        EXPECT_TRUE(r.listing(r.reader).empty());
+        const ZelFileInfo info(FILE_TYPE_RAM, DISK_NONE, ZelString("DFTTEventReportLog.log"), FORMAT_STANDARD, false);
+        std::shared_ptr<ZelFile> file = ZelFileFactory().create(info);
+        ASSERT_TRUE(file->open(ZelText::BinaryRead));
+        unsigned char bytes[400] = {};
+        const std::int32_t length = file->read(bytes, 1, sizeof bytes);
+        file->close();
+        ASSERT_EQ(4 * 41, length);
+        DFTTEventEntry entry;
+        ASSERT_TRUE(r.handler.getEntry(entry, 2));
+        unsigned char expected[41] = {};
+        entry.serialize(expected, 41, true);
+        EXPECT_EQ(0, std::memcmp(expected, bytes + 2 * 41, 41));
 
-    // A requester's node that does not answer: nothing is sent and the
-    // process goes on.
-    FailedChecks checks;
-    r.exportFiles.timeOut = true;
-    r.request(r.reader, 5, 0, 0);
-    r.request(r.reader, 2, 1, 0);
-    EXPECT_EQ(std::vector<std::int32_t>{4}, eventIdsOf(r.listing(r.reader)));
-    EXPECT_TRUE(r.reader.isEmpty());
-    r.exportFiles.timeOut = false;
-    EXPECT_FALSE(checks.files().empty());
+        // A requester's node that does not answer: nothing is sent and the
+        // process goes on.
+        FailedChecks checks;
+        r.exportFiles.timeOut = true;
+        r.request(r.reader, 5, 0, 0);
+        r.request(r.reader, 2, 1, 0);
+        EXPECT_EQ(std::vector<std::int32_t>{4}, eventIdsOf(r.listing(r.reader)));
+        EXPECT_TRUE(r.reader.isEmpty());
+        r.exportFiles.timeOut = false;
+        EXPECT_FALSE(checks.files().empty());
+    });
 }
 
 TEST(DFTTEventLogProcessTest, UnknownAndEmptyMailsLoseNothing)
 {
-    DfttLogRig& r = dfttRig();
-    r.fill(1);
-    FailedChecks checks;
-    r.reader.send(r.process->getProcessIdent(), ertest::UnknownMail());
-    EXPECT_EQ(1U, r.all().size());
-    EXPECT_EQ(1U, checks.files().size());
+    basetest::expectChecksPassInOwnProcess([&] {
+        DfttLogRig& r = dfttRig();
+        r.fill(1);
+        FailedChecks checks;
+        r.reader.send(r.process->getProcessIdent(), ertest::UnknownMail());
+        EXPECT_EQ(1U, r.all().size());
+        EXPECT_EQ(1U, checks.files().size());
 
-    // Without payload a request reads as type 0 and a popup asks for no
-    // reset.
-    r.reader.send(r.process->getProcessIdent(), ertest::BareMail(DFTTLogRequestMail::kMessageId));
-    EXPECT_EQ(1U, r.listing(r.reader).size());
-    r.reader.send(r.process->getProcessIdent(), ertest::BareMail(GuiPopupMail::kMessageId));
-    EXPECT_EQ(1U, r.all().size());
-    EXPECT_TRUE(r.reader.isEmpty());
+        // Without payload a request reads as type 0 and a popup asks for no
+        // reset.
+        r.reader.send(r.process->getProcessIdent(), ertest::BareMail(DFTTLogRequestMail::kMessageId));
+        EXPECT_EQ(1U, r.listing(r.reader).size());
+        r.reader.send(r.process->getProcessIdent(), ertest::BareMail(GuiPopupMail::kMessageId));
+        EXPECT_EQ(1U, r.all().size());
+        EXPECT_TRUE(r.reader.isEmpty());
+    });
 }
 
 TEST(DFTTEventLogProcessTest, TheReportIsClearedOncePerMachine)
 {
-    DfttLogRig& r = dfttRig();
-    const DataBaseIdent cleared = DataBaseIdent::own(DFTTEventLogProcess::kLogClearedItem);
-    DataBaseAccess database(&r.database);
-    bool ok = false;
-    EXPECT_TRUE(database.getBool(cleared, ok)) << "set by the process's first start";
-    EXPECT_TRUE(ok);
+    basetest::expectChecksPassInOwnProcess([&] {
+        DfttLogRig& r = dfttRig();
+        const DataBaseIdent cleared = DataBaseIdent::own(DFTTEventLogProcess::kLogClearedItem);
+        DataBaseAccess database(&r.database);
+        bool ok = false;
+        EXPECT_TRUE(database.getBool(cleared, ok)) << "set by the process's first start";
+        EXPECT_TRUE(ok);
 
-    database.setBool(cleared, false);
-    r.fill(2);
-    DFTTEventLogProcess::clearOnce(r.handler, &r.database);
-    EXPECT_EQ(0, r.handler.getEntryCount());
-    EXPECT_TRUE(database.getBool(cleared, ok));
-    r.fill(2);
-    DFTTEventLogProcess::clearOnce(r.handler, &r.database);
-    EXPECT_EQ(2, r.handler.getEntryCount());
+        database.setBool(cleared, false);
+        r.fill(2);
+        DFTTEventLogProcess::clearOnce(r.handler, &r.database);
+        EXPECT_EQ(0, r.handler.getEntryCount());
+        EXPECT_TRUE(database.getBool(cleared, ok));
+        r.fill(2);
+        DFTTEventLogProcess::clearOnce(r.handler, &r.database);
+        EXPECT_EQ(2, r.handler.getEntryCount());
+    });
 }

@@ -11,6 +11,7 @@
 #include "ZelGeneral/timer/ZelTimerMail.h"
 #include "dftteventreport/DFTTTestSupport.h"
 #include "eventreport/MailboxReader.h"
+#include "process/OwnProcess.h"
 
 using namespace zel::dftteventreport;
 using namespace zel::dftteventreport::modulemonitor;
@@ -85,54 +86,58 @@ std::size_t unhandledMails(FailedChecks& checks)
 
 } // namespace
 
+// The process and what it uses live to the end of their process: the
+// checks run in a process of their own.
 TEST(MonitorProcessTest, TheMonitorsOfTheConfiguredModulesCheckOnTheTimerAndReArmOnAReset)
 {
-    proctest::ensureShell();
-    static dftttest::NullEventLog* const log = new dftttest::NullEventLog();
-    static DFTTEventHandler* const handler = new DFTTEventHandler(*log, *log, *log);
-    static MonitorTestUnits units;
-    static dftttest::SilentDataBase db;
-    FailedChecks checks;
-    proctest::localId(MonitorProcess::kProcessId);
-    static UnitStatusCollection* const unitStatus = new UnitStatusCollection(&monitorTestCounter, 1.0);
-    static MonitorProcess* const process =
-        new MonitorProcess(*handler, units, &db, UnitStatusClient(*unitStatus), 3600000);
-    EXPECT_STREQ("DFTTMonitorProcess", process->getName().c_str());
-    EXPECT_EQ(3U, process->getMonitorCount()); // 220, and 230 under each parent
-    EXPECT_EQ(1U, checks.files().size());      // unit 14
-    checks.clear();
-    process->resume();
-    static ertest::Reader* const sender = new ertest::Reader(-174);
-    handler->enableLogging();
+    basetest::expectChecksPassInOwnProcess([&] {
+        proctest::ensureShell();
+        static dftttest::NullEventLog* const log = new dftttest::NullEventLog();
+        static DFTTEventHandler* const handler = new DFTTEventHandler(*log, *log, *log);
+        static MonitorTestUnits units;
+        static dftttest::SilentDataBase db;
+        FailedChecks checks;
+        proctest::localId(MonitorProcess::kProcessId);
+        static UnitStatusCollection* const unitStatus = new UnitStatusCollection(&monitorTestCounter, 1.0);
+        static MonitorProcess* const process =
+            new MonitorProcess(*handler, units, &db, UnitStatusClient(*unitStatus), 3600000);
+        EXPECT_STREQ("DFTTMonitorProcess", process->getName().c_str());
+        EXPECT_EQ(3U, process->getMonitorCount()); // 220, and 230 under each parent
+        EXPECT_EQ(1U, checks.files().size());      // unit 14
+        checks.clear();
+        process->resume();
+        static ertest::Reader* const sender = new ertest::Reader(-174);
+        handler->enableLogging();
 
-    // None of the units has sent a heartbeat for 6 s: each monitor reports
-    // it once.
-    g_monitorTestSeconds = 6;
-    sender->send(process->getProcessIdent(), timerMail(1));
-    ASSERT_TRUE(proctest::waitFor([&] { return notAliveCounters(*handler).size() == 3; }));
-    sender->send(process->getProcessIdent(), timerMail(1));
-    // Another timer id checks nothing and is no failed check; an unknown
-    // mail is one.
-    sender->send(process->getProcessIdent(), timerMail(2));
-    sender->send(process->getProcessIdent(), ertest::UnknownMail());
-    ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 1; }));
-    EXPECT_EQ((std::vector<std::int32_t>{1, 1, 1}), notAliveCounters(*handler));
+        // None of the units has sent a heartbeat for 6 s: each monitor reports
+        // it once.
+        g_monitorTestSeconds = 6;
+        sender->send(process->getProcessIdent(), timerMail(1));
+        ASSERT_TRUE(proctest::waitFor([&] { return notAliveCounters(*handler).size() == 3; }));
+        sender->send(process->getProcessIdent(), timerMail(1));
+        // Another timer id checks nothing and is no failed check; an unknown
+        // mail is one.
+        sender->send(process->getProcessIdent(), timerMail(2));
+        sender->send(process->getProcessIdent(), ertest::UnknownMail());
+        ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 1; }));
+        EXPECT_EQ((std::vector<std::int32_t>{1, 1, 1}), notAliveCounters(*handler));
 
-    // After a reset the faults still there are reported again, but only
-    // while logging is enabled.
-    sender->send(process->getProcessIdent(), MonitorTestResetMail());
-    handler->disableLogging();
-    sender->send(process->getProcessIdent(), timerMail(1));
-    sender->send(process->getProcessIdent(), ertest::UnknownMail());
-    ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 2; }));
-    EXPECT_EQ((std::vector<std::int32_t>{1, 1, 1}), notAliveCounters(*handler));
-    handler->enableLogging();
-    sender->send(process->getProcessIdent(), timerMail(1));
-    // The process takes its mails in order: once the unknown mail behind the
-    // timer mail is reported, the check is over and the process waits in its
-    // mailbox. Until then its monitors still read their status and report
-    // through the recorder of this test, which must outlive those reports.
-    sender->send(process->getProcessIdent(), ertest::UnknownMail());
-    ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 3; }));
-    EXPECT_EQ((std::vector<std::int32_t>{2, 2, 2}), notAliveCounters(*handler));
+        // After a reset the faults still there are reported again, but only
+        // while logging is enabled.
+        sender->send(process->getProcessIdent(), MonitorTestResetMail());
+        handler->disableLogging();
+        sender->send(process->getProcessIdent(), timerMail(1));
+        sender->send(process->getProcessIdent(), ertest::UnknownMail());
+        ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 2; }));
+        EXPECT_EQ((std::vector<std::int32_t>{1, 1, 1}), notAliveCounters(*handler));
+        handler->enableLogging();
+        sender->send(process->getProcessIdent(), timerMail(1));
+        // The process takes its mails in order: once the unknown mail behind the
+        // timer mail is reported, the check is over and the process waits in its
+        // mailbox. Until then its monitors still read their status and report
+        // through the recorder of this test, which must outlive those reports.
+        sender->send(process->getProcessIdent(), ertest::UnknownMail());
+        ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 3; }));
+        EXPECT_EQ((std::vector<std::int32_t>{2, 2, 2}), notAliveCounters(*handler));
+    });
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ZelBasicTest/FailedChecks.h"
+#include "process/OwnProcess.h"
 
 using zel::eventreport::EventMap;
 using zel::eventreport::EventMapItem;
@@ -195,14 +196,18 @@ TEST(EventMapTest, AZeroCapacityMapRefusesEveryInsert)
     EXPECT_EQ(1u, asserts.files().size());
 }
 
+// The program's map is made at its first use, which any earlier test of the
+// program may have been: the checks run in a process of their own.
 TEST(EventMapTest, TheProgramMapTakesTheCapacitySetting)
 {
-    FailedChecks asserts;
-    zel::eventreport::setEventMapCapacity(700);
-    EventMap* map = EventMap::instance();
-    EXPECT_EQ(map, EventMap::instance());
-    EXPECT_EQ(700, map->getCapacity());
-    zel::eventreport::setEventMapCapacity(10);
-    EXPECT_EQ(1u, asserts.files().size());
-    EXPECT_EQ(700, map->getCapacity());
+    basetest::expectChecksPassInOwnProcess([&] {
+        FailedChecks asserts;
+        zel::eventreport::setEventMapCapacity(700);
+        EventMap* map = EventMap::instance();
+        EXPECT_EQ(map, EventMap::instance());
+        EXPECT_EQ(700, map->getCapacity());
+        zel::eventreport::setEventMapCapacity(10);
+        EXPECT_EQ(1u, asserts.files().size());
+        EXPECT_EQ(700, map->getCapacity());
+    });
 }

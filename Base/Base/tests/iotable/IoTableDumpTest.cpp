@@ -20,6 +20,7 @@
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "iotable/IoTableTestSupport.h"
+#include "process/OwnProcess.h"
 
 using namespace iotest;
 
@@ -39,7 +40,8 @@ enum Item : std::int32_t {
 };
 
 // The program's item table, database and boom layout of the dump: booms 1
-// and 2 configured.
+// and 2 configured. The database lives to the end of its process: the tests
+// that make one run their checks in a process of their own.
 class DumpFixture : public TableFixture {
 public:
     DumpFixture() : layout()
@@ -59,7 +61,7 @@ public:
         ModuleInfoProvider::instance()->setModuleInfo(nullptr);
     }
 
-    // Items and a database over them, started once for the program.
+    // Items and a database over them, started once for the process.
     static void startDataBase()
     {
         static bool started = false;
@@ -204,77 +206,85 @@ TEST(IoTableNamesTest, TheChannelTextIsTheConnectorNameOrEmpty)
 
 TEST(IoTableNamesTest, PointNamesByTableIdAndIdent)
 {
-    DumpFixture f;
-    f.fillTable();
-    EXPECT_STREQ("X5a", f.table.getConnectorNameOfPoint(1, 0));
-    EXPECT_STREQ("", f.table.getConnectorNameOfPoint(2, 0)) << "point 2 is on boom 2 only";
-    EXPECT_STREQ("X10_56", f.table.getConnectorNameByIdent(DataBaseIdent(kValueD, 1, 0)));
-    EXPECT_STREQ("", f.table.getConnectorNameByIdent(DataBaseIdent(kRawD, 1, 0))) << "raw items are not indexed";
-    EXPECT_STREQ("B325:1", f.table.getMarkingOfPoint(1, 3));
-    EXPECT_STREQ("M172/-1", f.table.getModuleNameByIdent(DataBaseIdent(kValueA, 0, 0)));
-    EXPECT_STREQ("M160/1", f.table.getModuleNameByIdent(DataBaseIdent(kValueNet1, 1, 0)));
-    EXPECT_STREQ("", f.table.getModuleNameByIdent(DataBaseIdent(kRawA, 0, 0)));
-    EXPECT_THROW(f.table.getMarkingOfPoint(1, 7), zel::assert::AssertIndexWithinBoundsFailure<HwUnitNo>);
+    basetest::expectChecksPassInOwnProcess([&] {
+        DumpFixture f;
+        f.fillTable();
+        EXPECT_STREQ("X5a", f.table.getConnectorNameOfPoint(1, 0));
+        EXPECT_STREQ("", f.table.getConnectorNameOfPoint(2, 0)) << "point 2 is on boom 2 only";
+        EXPECT_STREQ("X10_56", f.table.getConnectorNameByIdent(DataBaseIdent(kValueD, 1, 0)));
+        EXPECT_STREQ("", f.table.getConnectorNameByIdent(DataBaseIdent(kRawD, 1, 0))) << "raw items are not indexed";
+        EXPECT_STREQ("B325:1", f.table.getMarkingOfPoint(1, 3));
+        EXPECT_STREQ("M172/-1", f.table.getModuleNameByIdent(DataBaseIdent(kValueA, 0, 0)));
+        EXPECT_STREQ("M160/1", f.table.getModuleNameByIdent(DataBaseIdent(kValueNet1, 1, 0)));
+        EXPECT_STREQ("", f.table.getModuleNameByIdent(DataBaseIdent(kRawA, 0, 0)));
+        EXPECT_THROW(f.table.getMarkingOfPoint(1, 7), zel::assert::AssertIndexWithinBoundsFailure<HwUnitNo>);
+    });
 }
 
 TEST(IoTableDumpTest, ListsNetZeroPointsOnceAndOtherNetsPerUnit)
 {
-    for (bool aligned : {true, false}) {
-        DumpFixture f;
-        f.fillTable();
-        DataBaseAccess().setLong(DataBaseIdent(kInvertLong, 0, 0), 3);
-        hwtest::LineSink sink;
-        ASSERT_TRUE(f.table.dump(sink, aligned));
+    basetest::expectChecksPassInOwnProcess([&] {
+        for (bool aligned : {true, false}) {
+            DumpFixture f;
+            f.fillTable();
+            DataBaseAccess().setLong(DataBaseIdent(kInvertLong, 0, 0), 3);
+            hwtest::LineSink sink;
+            ASSERT_TRUE(f.table.dump(sink, aligned));
 
-        const char* r = aligned ? "%-40s \t%-12s \t%-12s \t%s \t%-10s \t%s" : "%s\t%s\t%s\t%s\t%s\t%s";
-        std::vector<std::string> expected = headerLines(aligned);
-        expected.push_back(row(r, "DBI_INP_V_OIL", "2.500000e-01", "170", "M172/-1", "X5a", "B325:1"));
-        expected.push_back(row(r, "DBI_INP_V_DOOR", "Not inverted", "", "M172/-1", "X10_56", "S12"));
-        expected.push_back(row(r, "DBI_INP_V_LONG", "Inverted", "", "M172/-1", "", "S14"));
-        expected.push_back(row(r, "", "", "", "M31/-1", "X8", "B140"));
-        expected.push_back(row(r, "DBI_INP_V_KEY", "Not inverted", "", "M160/0", "X9_28", "D500:1"));
-        expected.push_back(row(r, "DBI_INP_V_KEY", "Not inverted", "", "M160/1", "X9_28", "D500:1"));
-        EXPECT_EQ(expected, stable(sink.lines, aligned)) << (aligned ? "aligned" : "unaligned");
-    }
+            const char* r = aligned ? "%-40s \t%-12s \t%-12s \t%s \t%-10s \t%s" : "%s\t%s\t%s\t%s\t%s\t%s";
+            std::vector<std::string> expected = headerLines(aligned);
+            expected.push_back(row(r, "DBI_INP_V_OIL", "2.500000e-01", "170", "M172/-1", "X5a", "B325:1"));
+            expected.push_back(row(r, "DBI_INP_V_DOOR", "Not inverted", "", "M172/-1", "X10_56", "S12"));
+            expected.push_back(row(r, "DBI_INP_V_LONG", "Inverted", "", "M172/-1", "", "S14"));
+            expected.push_back(row(r, "", "", "", "M31/-1", "X8", "B140"));
+            expected.push_back(row(r, "DBI_INP_V_KEY", "Not inverted", "", "M160/0", "X9_28", "D500:1"));
+            expected.push_back(row(r, "DBI_INP_V_KEY", "Not inverted", "", "M160/1", "X9_28", "D500:1"));
+            EXPECT_EQ(expected, stable(sink.lines, aligned)) << (aligned ? "aligned" : "unaligned");
+        }
+    });
 }
 
 TEST(IoTableDumpTest, WithoutBoomUnitsOnlyTheHeaderIsWritten)
 {
-    DumpFixture f;
-    f.fillTable();
-    f.layout.setBoom(0, 0);
-    f.layout.setBoom(1, 0);
-    hwtest::LineSink sink;
-    ASSERT_TRUE(f.table.dump(sink, true));
-    EXPECT_EQ(headerLines(true), stable(sink.lines, true));
+    basetest::expectChecksPassInOwnProcess([&] {
+        DumpFixture f;
+        f.fillTable();
+        f.layout.setBoom(0, 0);
+        f.layout.setBoom(1, 0);
+        hwtest::LineSink sink;
+        ASSERT_TRUE(f.table.dump(sink, true));
+        EXPECT_EQ(headerLines(true), stable(sink.lines, true));
+    });
 }
 
 TEST(IoTableDumpTest, SaveWritesTheFileOnTheSlotDiskOrAnswersFalse)
 {
-    std::random_device random;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("iotable-" + std::to_string(random()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    {
-        DumpFixture f;
-        f.fillTable();
-        OSH_resetDisksForTesting();
-        OSH_initDisks("IoTest", true);
-        ASSERT_TRUE(f.table.save(false));
-        const std::filesystem::path file = folder / "IoTest" / "Slot1" / "IOTABLEIMPL.TXT";
-        ASSERT_TRUE(std::filesystem::exists(file));
-        const std::vector<std::string> lines = stable(readFile(file), false);
-        ASSERT_EQ(14u, lines.size());
-        EXPECT_EQ(kDumpSeparator, lines[0]);
-        EXPECT_EQ("DBI_INP_V_OIL\t2.500000e-01\t170\tM172/-1\tX5a\tB325:1", lines[8]);
+    basetest::expectChecksPassInOwnProcess([&] {
+        std::random_device random;
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("iotable-" + std::to_string(random()));
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        {
+            DumpFixture f;
+            f.fillTable();
+            OSH_resetDisksForTesting();
+            OSH_initDisks("IoTest", true);
+            ASSERT_TRUE(f.table.save(false));
+            const std::filesystem::path file = folder / "IoTest" / "Slot1" / "IOTABLEIMPL.TXT";
+            ASSERT_TRUE(std::filesystem::exists(file));
+            const std::vector<std::string> lines = stable(readFile(file), false);
+            ASSERT_EQ(14u, lines.size());
+            EXPECT_EQ(kDumpSeparator, lines[0]);
+            EXPECT_EQ("DBI_INP_V_OIL\t2.500000e-01\t170\tM172/-1\tX5a\tB325:1", lines[8]);
 
-        // A slot whose folder is gone cannot be written.
-        std::filesystem::remove_all(folder / "IoTest" / "Slot1");
-        EXPECT_FALSE(f.table.save(true));
-        OSH_resetDisksForTesting();
-    }
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
+            // A slot whose folder is gone cannot be written.
+            std::filesystem::remove_all(folder / "IoTest" / "Slot1");
+            EXPECT_FALSE(f.table.save(true));
+            OSH_resetDisksForTesting();
+        }
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    });
 }

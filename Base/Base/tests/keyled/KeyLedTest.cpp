@@ -4,6 +4,7 @@
 // sent by the row's task with its acknowledgement wait on a test shell.
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -376,19 +377,15 @@ private:
     std::vector<CanMail> m_mails;
 };
 
-// The driver and its text tasks live to the end of the program, and so do
-// the panel map, the key map and the database they use: one for the tests.
+// The driver and its text tasks live to the end of their process, and so do
+// the panel map, the key map and the database they use: each test runs its
+// checks in a process of its own, on a display built there.
 struct MuDisplay {
     MuDisplay() : frames(db.get())
     {
         panels.initialise();
         driver = new KeyLedMU(shell, frames, db.get(), IOpPanel(panels), 2);
         driver->setKeyMap(&keys);
-    }
-    static MuDisplay& instance()
-    {
-        static MuDisplay* const display = new MuDisplay();
-        return *display;
     }
 
     keytest::KeyModuleInfo info{"LedNet"};
@@ -400,96 +397,93 @@ struct MuDisplay {
     KeyLedMU* driver = nullptr;
 };
 
-// Each test ends once the text task has made its last wait, so the next
-// test counts its own.
-class KeyLedMuTest : public ::testing::Test {
-protected:
-    KeyLedMuTest()
-    {
-        m_shell.clear();
-        m_frames.acknowledge = true;
-    }
-
-    MuDisplay& m_display = MuDisplay::instance();
-    LedDataBase& m_db = m_display.db;
-    TextShell& m_shell = m_display.shell;
-    TextFrames& m_frames = m_display.frames;
-    KeyLedMU* m_mu = m_display.driver;
-};
+void expectChecksPassOnOwnDisplay(const std::function<void(MuDisplay&)>& checks)
+{
+    basetest::expectChecksPassInOwnProcess([&] { checks(*new MuDisplay()); });
+}
 
 typedef std::vector<std::vector<int>> Frames;
 
 } // namespace
 
-TEST_F(KeyLedMuTest, NordicLettersGoAsEscapePairsInOneChunk)
+TEST(KeyLedMuTest, NordicLettersGoAsEscapePairsInOneChunk)
 {
-    // The sequence number is the last acknowledged one plus 1 (255 at
-    // start: 0).
-    bool ok = false;
-    const DataBaseIdent reply(KeyLedMU::kTextReplyItem, -1, 0);
-    const int sequence = (DataBaseAccess(m_db.get()).getWord(reply, ok) + 1) & 0xFF;
-    ASSERT_TRUE(m_mu->setText(u"\u00C5\u00C4\u00D6", 1, 17, 9, 2));
-    EXPECT_EQ((Frames{{0, sequence, 6, 37, 9, 34, 69, 34}, {1, 68, 34, 86, 0, 0, 0, 0}}), m_frames.take(2));
-    EXPECT_TRUE(proctest::waitFor([&] { return m_shell.sleeps().size() == 1; })) << "acknowledged at the first read";
+    expectChecksPassOnOwnDisplay([](MuDisplay& display) {
+        // The sequence number is the last acknowledged one plus 1 (255 at
+        // start: 0).
+        bool ok = false;
+        const DataBaseIdent reply(KeyLedMU::kTextReplyItem, -1, 0);
+        const int sequence = (DataBaseAccess(display.db.get()).getWord(reply, ok) + 1) & 0xFF;
+        ASSERT_TRUE(display.driver->setText(u"\u00C5\u00C4\u00D6", 1, 17, 9, 2));
+        EXPECT_EQ((Frames{{0, sequence, 6, 37, 9, 34, 69, 34}, {1, 68, 34, 86, 0, 0, 0, 0}}), display.frames.take(2));
+        EXPECT_TRUE(proctest::waitFor([&] { return display.shell.sleeps().size() == 1; }))
+            << "acknowledged at the first read";
+    });
 }
 
-TEST_F(KeyLedMuTest, ARowOfTwentyGoesAsTwoChunksAndBadPlacesAreRefused)
+TEST(KeyLedMuTest, ARowOfTwentyGoesAsTwoChunksAndBadPlacesAreRefused)
 {
-    keytest::KeyChecks checks;
-    EXPECT_FALSE(m_mu->setText(u"ab", 0, 19, 0, 2));
-    EXPECT_FALSE(m_mu->setText(u"ab", 2, 0, 0, 2));
-    EXPECT_FALSE(m_mu->setText(u"ab", 0, 20, 0, 2));
-    EXPECT_FALSE(m_mu->setText(u"ab", 0, 0, 0, 4)) << "boom application panel";
-    EXPECT_EQ(4u, checks.count("KeyLedMU("));
+    expectChecksPassOnOwnDisplay([](MuDisplay& display) {
+        keytest::KeyChecks checks;
+        EXPECT_FALSE(display.driver->setText(u"ab", 0, 19, 0, 2));
+        EXPECT_FALSE(display.driver->setText(u"ab", 2, 0, 0, 2));
+        EXPECT_FALSE(display.driver->setText(u"ab", 0, 20, 0, 2));
+        EXPECT_FALSE(display.driver->setText(u"ab", 0, 0, 0, 4)) << "boom application panel";
+        EXPECT_EQ(4u, checks.count("KeyLedMU("));
 
-    ASSERT_TRUE(m_mu->setText(u"ABCDEFGHIJKLMNOPQRST", 0, 0, 0, 2));
-    Frames frames = m_frames.take(4);
-    ASSERT_EQ(4u, frames.size()) << "nothing was sent for the refused texts";
-    EXPECT_EQ((frames[0][1] + 1) & 0xFF, frames[2][1]) << "the next sequence number";
-    frames[0][1] = 0;
-    EXPECT_EQ((std::vector<int>{0, 0, 10, 0, 0, 'A', 'B', 'C'}), frames[0]);
-    EXPECT_EQ((std::vector<int>{1, 'D', 'E', 'F', 'G', 'H', 'I', 'J'}), frames[1]);
-    frames[2][1] = 0;
-    EXPECT_EQ((std::vector<int>{0, 0, 10, 10, 0, 'K', 'L', 'M'}), frames[2]);
-    EXPECT_EQ((std::vector<int>{1, 'N', 'O', 'P', 'Q', 'R', 'S', 'T'}), frames[3]);
-    EXPECT_TRUE(proctest::waitFor([&] { return m_shell.sleeps().size() == 2; }));
+        ASSERT_TRUE(display.driver->setText(u"ABCDEFGHIJKLMNOPQRST", 0, 0, 0, 2));
+        Frames frames = display.frames.take(4);
+        ASSERT_EQ(4u, frames.size()) << "nothing was sent for the refused texts";
+        EXPECT_EQ((frames[0][1] + 1) & 0xFF, frames[2][1]) << "the next sequence number";
+        frames[0][1] = 0;
+        EXPECT_EQ((std::vector<int>{0, 0, 10, 0, 0, 'A', 'B', 'C'}), frames[0]);
+        EXPECT_EQ((std::vector<int>{1, 'D', 'E', 'F', 'G', 'H', 'I', 'J'}), frames[1]);
+        frames[2][1] = 0;
+        EXPECT_EQ((std::vector<int>{0, 0, 10, 10, 0, 'K', 'L', 'M'}), frames[2]);
+        EXPECT_EQ((std::vector<int>{1, 'N', 'O', 'P', 'Q', 'R', 'S', 'T'}), frames[3]);
+        EXPECT_TRUE(proctest::waitFor([&] { return display.shell.sleeps().size() == 2; }));
+    });
 }
 
-TEST_F(KeyLedMuTest, WithoutAcknowledgementAChunkWaits41ReadsAndTheTextIsPadded)
+TEST(KeyLedMuTest, WithoutAcknowledgementAChunkWaits41ReadsAndTheTextIsPadded)
 {
-    m_frames.acknowledge = false;
-    // Code 168 is dropped; the row is padded with blanks to 20 characters:
-    // 19 display bytes in two chunks, both with the same sequence number,
-    // since nothing was acknowledged.
-    ASSERT_TRUE(m_mu->setText(u"a\u00A8b", 0, 0, 0, 2));
-    Frames frames = m_frames.take(4);
-    ASSERT_EQ(4u, frames.size());
-    EXPECT_EQ(frames[0][1], frames[2][1]);
-    frames[0][1] = frames[2][1] = 0;
-    EXPECT_EQ((std::vector<int>{0, 0, 10, 0, 0, 'a', 'b', ' '}), frames[0]);
-    EXPECT_EQ((std::vector<int>{0, 0, 9, 10, 0, ' ', ' ', ' '}), frames[2]);
-    EXPECT_TRUE(proctest::waitFor([&] { return m_shell.sleeps().size() == 2 * 41; }));
-    for (std::uint32_t sleep : m_shell.sleeps()) {
-        EXPECT_EQ(25u, sleep);
-    }
+    expectChecksPassOnOwnDisplay([](MuDisplay& display) {
+        display.frames.acknowledge = false;
+        // Code 168 is dropped; the row is padded with blanks to 20 characters:
+        // 19 display bytes in two chunks, both with the same sequence number,
+        // since nothing was acknowledged.
+        ASSERT_TRUE(display.driver->setText(u"a\u00A8b", 0, 0, 0, 2));
+        Frames frames = display.frames.take(4);
+        ASSERT_EQ(4u, frames.size());
+        EXPECT_EQ(frames[0][1], frames[2][1]);
+        frames[0][1] = frames[2][1] = 0;
+        EXPECT_EQ((std::vector<int>{0, 0, 10, 0, 0, 'a', 'b', ' '}), frames[0]);
+        EXPECT_EQ((std::vector<int>{0, 0, 9, 10, 0, ' ', ' ', ' '}), frames[2]);
+        EXPECT_TRUE(proctest::waitFor([&] { return display.shell.sleeps().size() == 2 * 41; }));
+        for (std::uint32_t sleep : display.shell.sleeps()) {
+            EXPECT_EQ(25u, sleep);
+        }
+    });
 }
 
-TEST_F(KeyLedMuTest, MuLedsAreTheTwoWordsOfTheirModule)
+TEST(KeyLedMuTest, MuLedsAreTheTwoWordsOfTheirModule)
 {
-    m_mu->panelLedOn(51, 2);
-    EXPECT_EQ(0u, m_db.word(1));
-    EXPECT_EQ(1u << 1, m_db.word(5)) << "key 133: LED 33 of module index 1";
-    m_mu->panelLedOn(50, 2);
-    EXPECT_EQ(1u << 3, m_db.word(0));
-    m_mu->setLed(50, 1);
-    EXPECT_EQ(KeyLedBase::kFlashMedium, m_mu->getLedState(0, 3));
-    m_mu->blinkStep(KeyLedBase::kFlashMedium);
-    EXPECT_EQ(0u, m_db.word(0)) << "toggled from on";
-    m_mu->ledOff(51);
-    EXPECT_EQ(0u, m_db.word(5));
-    keytest::KeyChecks checks;
-    m_mu->panelLedOn(50, 4);
-    EXPECT_EQ(1u, checks.count("KeyLedMU(4)")) << "no MU LEDs on boom application panels";
+    expectChecksPassOnOwnDisplay([](MuDisplay& display) {
+        display.driver->panelLedOn(51, 2);
+        EXPECT_EQ(0u, display.db.word(1));
+        EXPECT_EQ(1u << 1, display.db.word(5)) << "key 133: LED 33 of module index 1";
+        display.driver->panelLedOn(50, 2);
+        EXPECT_EQ(1u << 3, display.db.word(0));
+        display.driver->setLed(50, 1);
+        EXPECT_EQ(KeyLedBase::kFlashMedium, display.driver->getLedState(0, 3));
+        display.driver->blinkStep(KeyLedBase::kFlashMedium);
+        EXPECT_EQ(0u, display.db.word(0)) << "toggled from on";
+        display.driver->ledOff(51);
+        EXPECT_EQ(0u, display.db.word(5));
+        keytest::KeyChecks checks;
+        display.driver->panelLedOn(50, 4);
+        EXPECT_EQ(1u, checks.count("KeyLedMU(4)")) << "no MU LEDs on boom application panels";
+    });
 }
 
 namespace {
