@@ -1,6 +1,6 @@
 # Sourced by Helvik's tests under a real X server: reporting, waiting, the
-# windows, the screenshots, the Trevo test peer and the operator panels' key
-# frames. The test sets first:
+# windows, the screenshots, the test's own ports, the Trevo test peer and
+# the operator panels' key frames. The test sets first:
 #   fail_logs   the logs whose ends a failure shows (an array)
 #   wait_tries  how often wait_for looks, 50 ms apart, unless told
 
@@ -13,6 +13,11 @@ fail() {
     done
     exit 1
 }
+
+# test_port [offset]: the port at the offset (0 to 15) of the script's own,
+# chosen by its process id as the C++ tests choose theirs (testPort), so
+# that tests run side by side never share one.
+test_port() { echo $((20000 + ($$ % 2812) * 16 + ${1:-0})); }
 
 # retry <tries> <seconds> <command>...: runs the command until it succeeds,
 # at most tries times, the seconds apart; fails when the last try does.

@@ -52,7 +52,7 @@ exec 3>&-
 wait "$peer_pid" || true
 
 (cd Helvik && exec env TREVO_NAMESPACE="helvikxvfb$$" LD_LIBRARY_PATH="$libraries${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
-    ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$helvik" -hvkport=$((20000 + ($$ % 15000) * 3)) \
+    ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$helvik" -hvkport="$(test_port)" \
     > ../helvik.log 2>&1) &
 helvik_pid=$!
 cleanup() { stop_processes "$helvik_pid"; }
