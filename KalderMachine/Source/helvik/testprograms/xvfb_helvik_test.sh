@@ -38,6 +38,7 @@ cd "$work"
 
 fail_logs=(helvik.log)
 wait_tries=200
+take_test_ports
 
 # The reference: the screen surface of a GUI process with an empty table.
 mkfifo peer/in

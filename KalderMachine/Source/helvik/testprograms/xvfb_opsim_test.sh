@@ -39,6 +39,7 @@ export ASAN_OPTIONS=detect_leaks=0
 
 fail_logs=(opsim.log helvik.log app.log bus/out)
 wait_tries=400
+take_test_ports
 
 pids=()
 cleanup() { stop_processes "${pids[@]}"; }
