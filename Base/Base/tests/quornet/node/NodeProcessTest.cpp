@@ -313,19 +313,6 @@ TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveThe
     EXPECT_EQ(again[kFlagWord], "1");
 }
 
-// True when the test can bind the UDP end point itself.
-bool udpPortIsFree(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool free = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return free;
-}
-
 TEST(NodeProcessTest, WithTheNetworkOffTheProgramOpensNoSocketAndAnswersWithTheDummies)
 {
     NodeProgram off(0, testPort(), "0,10", true);
@@ -336,7 +323,7 @@ TEST(NodeProcessTest, WithTheNetworkOffTheProgramOpensNoSocketAndAnswersWithTheD
     EXPECT_EQ(off.peers(), "peers 0 0");
     // Past the first creation attempt of an enabled network.
     EXPECT_TRUE(off.process.waitFor("Created QuorNet service", 4s).empty());
-    EXPECT_TRUE(udpPortIsFree(testPort()));
+    EXPECT_TRUE(testports::portBindable(testPort(), SOCK_DGRAM));
 }
 
 TEST(NodeEventProcessTest, EventsPublishedOnOneNodeReachTheSubscriberOnTheOtherInOrder)

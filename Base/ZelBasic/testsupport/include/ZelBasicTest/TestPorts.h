@@ -45,6 +45,16 @@ inline int automaticPortsFirst()
     return range >> first && first > 0 ? first : 32768;
 }
 
+// The port of 127.0.0.1.
+inline sockaddr_in loopbackEndPoint(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
 // A socket of the type can be bound to the port on 127.0.0.1 now.
 inline bool portBindable(int port, int type)
 {
@@ -52,10 +62,7 @@ inline bool portBindable(int port, int type)
     if (probe < 0) {
         return false;
     }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in address = loopbackEndPoint(port);
     const bool bound = ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(probe);
     return bound;
