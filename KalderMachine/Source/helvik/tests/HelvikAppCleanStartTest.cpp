@@ -85,6 +85,7 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     if (::access(kCleanStartXvfb, X_OK) != 0 || ::access(kCleanStartXdotool, X_OK) != 0) {
         GTEST_SKIP() << "needs Xvfb and xdotool";
     }
+    useOwnLoopback();
     HelvikTestFolder bus;
     HelvikTestFolder opSimFolder;
     HelvikTestFolder helvikFolder;
@@ -115,7 +116,8 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     }
     ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
     ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    ChildProgram app(KALDER_APP_PROGRAM, {"0", appEvrBindArgument()}, appFolder.path, environment);
+    ChildProgram app(KALDER_APP_PROGRAM, {"0", "-port=" + std::to_string(testPort()), appEvrBindArgument()},
+                     appFolder.path, environment);
     expectHelvikOrder(app, {"Server mode at port=4491", "System started"});
     TcpLine events(kAppEventPort, testLoopbackAddress());
     ASSERT_TRUE(events.isConnected());

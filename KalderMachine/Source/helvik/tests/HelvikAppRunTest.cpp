@@ -227,6 +227,7 @@ class RigRun {
 public:
     RigRun() : m_environment(rigEnvironmentOf(m_bus))
     {
+        useOwnLoopback();
         m_helvikFolder.addRigConfiguration("Helvik");
         addAppConfiguration(m_appFolder);
     }

@@ -7,10 +7,15 @@
 #define HELVIK_TESTS_RIGRUNTOOLS_H
 
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <chrono>
 #include <condition_variable>
@@ -38,6 +43,29 @@ inline RigEnvironment rigEnvironmentOf(const HelvikTestFolder& folder)
     RigEnvironment environment = helvikBusOf(folder);
     environment.push_back({"PELLAN_NAMESPACE", environment.front().second});
     return environment;
+}
+
+// Moves the calling thread (and the programs it starts from now on) into a
+// network namespace of its own with its loopback up, so that the fixed ports
+// App and Helvik keep beside the ones the tests give them are the test's
+// alone. Where the system refuses it, the machine's loopback stays shared,
+// and the test's own ports and address keep the test apart.
+inline void useOwnLoopback()
+{
+    if (::unshare(CLONE_NEWNET) != 0) {
+        return;
+    }
+    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (probe < 0) {
+        return;
+    }
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    if (::ioctl(probe, SIOCGIFFLAGS, &request) == 0) {
+        request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
+        ::ioctl(probe, SIOCSIFFLAGS, &request);
+    }
+    ::close(probe);
 }
 
 // The fixed ports of App's event-recorder servers, on the loopback address
