@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPortOption = "-port=25200";
 constexpr const char* kModulesOption = "-modules=0,1,2";
 
 std::string upper(std::string text)
@@ -30,7 +29,10 @@ std::string upper(std::string text)
 
 // A node: its program and folder, and its Slot1 disk.
 struct Node : peertest::SlotDiskPeer {
-    explicit Node(const std::string& module) : SlotDiskPeer("logservice_peer", {module, kPortOption, kModulesOption}) {}
+    explicit Node(const std::string& module)
+        : SlotDiskPeer("logservice_peer", {module, peertest::ownPortOption(), kModulesOption})
+    {
+    }
 
     // The files below the folder of the disk whose names end in the
     // extension, in any case.

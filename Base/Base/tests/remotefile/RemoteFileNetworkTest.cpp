@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPortOption = "-port=24600";
 constexpr const char* kModulesOption = "-modules=0,1,2";
 constexpr std::size_t kBigFileBytes = 5 * 1024 * 1024;
 
@@ -40,7 +39,10 @@ void writeBytes(const fs::path& path, const std::string& bytes)
 
 // A node: its program and folder, and its Slot1 disk.
 struct Node : peertest::SlotDiskPeer {
-    explicit Node(const std::string& module) : SlotDiskPeer("remotefile_peer", {module, kPortOption, kModulesOption}) {}
+    explicit Node(const std::string& module)
+        : SlotDiskPeer("remotefile_peer", {module, peertest::ownPortOption(), kModulesOption})
+    {
+    }
 
     // The file of the Slot1 disk whose path matches the relative one in any
     // case; empty when there is none.

@@ -1,7 +1,8 @@
 // A peer program on a node of its own for the network tests of the remote
 // files and the log-file service: its folder, the running program and the
 // Slot1 disk it names in its ready line "ready <module> <disk folder>" (a
-// relative folder lies in the node's folder).
+// relative folder lies in the node's folder); the nodes' base port, the test
+// process's own.
 #ifndef BASE_TESTS_REMOTEFILE_SLOTDISKPEER_H
 #define BASE_TESTS_REMOTEFILE_SLOTDISKPEER_H
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneralTest/PeerProcess.h"
 #include "support/TempFolder.h"
 
@@ -31,6 +33,12 @@ struct SlotDiskPeer {
     PeerProcess process;
     std::filesystem::path slotDisk;
 };
+
+// "-port=" with the base port of the test process's own.
+inline std::string ownPortOption()
+{
+    return "-port=" + std::to_string(testPort());
+}
 
 inline std::string readBytes(const std::filesystem::path& path)
 {

@@ -1,6 +1,6 @@
 // The start-up's log, event registry, network and service registry steps,
 // and its remote file step after them, over the real network stack, as module
-// 0 with the base port of its own "-port". The
+// 0 with the base port of the test process's own as its "-port". The
 // network's state lives to the end of the process, so the network on and
 // the network off each run in a suite of their own.
 #include <chrono>
@@ -30,6 +30,7 @@
 #include "support/TempFolder.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
@@ -92,16 +93,17 @@ bool module10OverNetwork()
 
 // Module 0 in a folder of its own, its base port given as "-port".
 struct NetStepProgram {
-    explicit NetStepProgram(const char* portOption)
+    NetStepProgram()
     {
         std::filesystem::current_path(folder.path());
         OSH_setQuiet(true);
         OSH_init("NetStepTest", true);
         ModuleInfoProvider::instance()->setModuleInfo(&module);
-        arguments[1] = const_cast<char*>(portOption);
+        arguments[1] = portOption.data();
         init = new NetStepInit(2, arguments);
     }
 
+    std::string portOption = "-port=" + std::to_string(testPort());
     TempFolder folder;
     NetStepModuleInfo module;
     BaseProcessMap processes;
@@ -150,6 +152,12 @@ bool serviceRegistryAnswers()
     return waitUntilNetStep([&] { return before->count == 1 && after->count == 1; });
 }
 
+// Module 0's end point.
+std::string ownEndPoint()
+{
+    return "127.0.0.1:" + std::to_string(testPort());
+}
+
 std::string localNodeAddress()
 {
     return zel::quornet::node::getLocalNode()->getAddress()->toString();
@@ -159,7 +167,7 @@ TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
 {
     basetest::expectChecksPassInOwnProcess([&] {
         PrintCapture print;
-        static NetStepProgram program("-port=23800");
+        static NetStepProgram program;
         StartupSettings::instance()->network().setProperty("Enabled", true);
         for (std::int32_t module : {0, 1, 10}) {
             program.init->mainHwModules().addTail(module);
@@ -167,10 +175,11 @@ TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
         program.init->startNetworkSteps();
         OSH_start();
 
-        EXPECT_TRUE(waitUntilNetStep([&] { return print.contains("Created QuorNet service at [ 127.0.0.1:23800 ]"); }));
+        EXPECT_TRUE(
+            waitUntilNetStep([&] { return print.contains("Created QuorNet service at [ " + ownEndPoint() + " ]"); }));
         EXPECT_EQ(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
         EXPECT_EQ(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
-        EXPECT_EQ(localNodeAddress(), "127.0.0.1:23800");
+        EXPECT_EQ(localNodeAddress(), ownEndPoint());
         EXPECT_TRUE(serviceRegistryAnswers());
 
         // "UseQuorNetOnMachine" is on by default: the network provider is made
@@ -190,7 +199,7 @@ TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
 TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
 {
     basetest::expectChecksPassInOwnProcess([&] {
-        static NetStepProgram program("-port=23900");
+        static NetStepProgram program;
         // The dummy node manager refuses nodes: none is added for module 1.
         program.init->mainHwModules().addTail(0);
         program.init->mainHwModules().addTail(1);
@@ -199,7 +208,7 @@ TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
 
         EXPECT_NE(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
         EXPECT_NE(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
-        EXPECT_EQ(localNodeAddress(), "127.0.0.1:23900");
+        EXPECT_EQ(localNodeAddress(), ownEndPoint());
         EXPECT_THROW(zel::quornet::service::SystemQuorNetService::getService(), zel::exception::IllegalStateException);
 
         // No network provider, but the program's load factory, over CAN.
@@ -217,7 +226,7 @@ TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
 TEST(StartupRemoteFilesOffMachineTest, NetworkWithoutUseOnMachineMakesNoProvider)
 {
     basetest::expectChecksPassInOwnProcess([&] {
-        static NetStepProgram program("-port=24000");
+        static NetStepProgram program;
         StartupSettings::instance()->network().setProperty("Enabled", true);
         StartupSettings::instance()->network().setProperty("UseQuorNetOnMachine", false);
         program.init->mainHwModules().addTail(0);

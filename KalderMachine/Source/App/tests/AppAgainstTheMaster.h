@@ -65,8 +65,8 @@ struct AppAgainstTheMaster {
     }
     std::unique_ptr<ChildProgram> startApp() const
     {
-        return std::make_unique<ChildProgram>(KALDER_APP_PROGRAM, std::vector<std::string>{"0"}, appFolder.path,
-                                              environment);
+        return std::make_unique<ChildProgram>(KALDER_APP_PROGRAM, std::vector<std::string>{"0", appEvrBindArgument()},
+                                              appFolder.path, environment);
     }
 
     AppTestFolder bus{"appbus"};

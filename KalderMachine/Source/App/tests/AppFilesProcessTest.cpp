@@ -34,8 +34,9 @@ struct AppFilesRun {
 AppFilesRun runOnTmpfs(const AppTestFolder& folder, const std::string& size, bool readOnly)
 {
     const std::string script = "mount -t tmpfs -o size=" + size + " appfiles \"$0\" && mkdir \"$0/App1\" && " +
-                               (readOnly ? "mount -o remount,ro \"$0\" && " : "") + "cd \"$0\" && exec \"$1\" 0";
-    ChildProgram app("/usr/bin/unshare", {"-m", "sh", "-c", script, folder.path, KALDER_APP_PROGRAM}, folder.path,
+                               (readOnly ? "mount -o remount,ro \"$0\" && " : "") + "cd \"$0\" && exec \"$1\" 0 \"$2\"";
+    ChildProgram app("/usr/bin/unshare",
+                     {"-m", "sh", "-c", script, folder.path, KALDER_APP_PROGRAM, appEvrBindArgument()}, folder.path,
                      appBusEnvironment(folder));
     AppFilesRun run;
     run.exitCode = app.waitForExit(std::chrono::seconds(60));

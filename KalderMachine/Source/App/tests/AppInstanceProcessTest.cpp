@@ -27,13 +27,13 @@ TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
     AppTestFolder otherBus("appinstance");
     AppTestFolder first("appinstance");
     AppTestFolder second("appinstance");
-    ChildProgram running(KALDER_APP_PROGRAM, {"0"}, first.path, bus.busEnvironment());
+    ChildProgram running(KALDER_APP_PROGRAM, {"0", appEvrBindArgument()}, first.path, bus.busEnvironment());
     ASSERT_NE(std::string::npos, running.waitFor("Connect to net = MAIN/0")) << running.output();
     EXPECT_TRUE(busLockExists(bus, "App1"));
 
     // The same module on the same bus, from another folder.
     {
-        ChildProgram again(KALDER_APP_PROGRAM, {"0"}, second.path, bus.busEnvironment());
+        ChildProgram again(KALDER_APP_PROGRAM, {"0", appEvrBindArgument()}, second.path, bus.busEnvironment());
         EXPECT_EQ(1, again.waitForExit()) << again.output();
         EXPECT_NE(std::string::npos, again.output().find("App: module App1 already runs on net MAIN/0 of the bus"))
             << again.output();
@@ -41,7 +41,7 @@ TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
     }
     // Another module on another bus, from the same folder.
     {
-        ChildProgram beside(KALDER_APP_PROGRAM, {"1"}, first.path, otherBus.busEnvironment());
+        ChildProgram beside(KALDER_APP_PROGRAM, {"1", appEvrBindArgument()}, first.path, otherBus.busEnvironment());
         EXPECT_EQ(1, beside.waitForExit()) << beside.output();
         EXPECT_NE(std::string::npos, beside.output().find("App: another App runs in the working folder " + first.path))
             << beside.output();
@@ -51,7 +51,7 @@ TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
     // Another module on the same bus, from another folder, runs; killed,
     // it leaves its lock files behind.
     {
-        ChildProgram other(KALDER_APP_PROGRAM, {"1"}, second.path, bus.busEnvironment());
+        ChildProgram other(KALDER_APP_PROGRAM, {"1", appEvrBindArgument()}, second.path, bus.busEnvironment());
         EXPECT_NE(std::string::npos, other.waitFor("Connect to net = MAIN/0")) << other.output();
         other.signal(SIGKILL);
         EXPECT_EQ(-1, other.waitForExit());
@@ -60,7 +60,7 @@ TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
     }
     // Left files block nobody.
     {
-        ChildProgram after(KALDER_APP_PROGRAM, {"1"}, second.path, bus.busEnvironment());
+        ChildProgram after(KALDER_APP_PROGRAM, {"1", appEvrBindArgument()}, second.path, bus.busEnvironment());
         EXPECT_NE(std::string::npos, after.waitFor("Connect to net = MAIN/0")) << after.output();
     }
 

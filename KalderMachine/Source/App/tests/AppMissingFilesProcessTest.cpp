@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // App's console up to its first wait on the bus.
 std::string startUntilTheBus(const AppTestFolder& folder)
 {
-    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, folder.path, folder.busEnvironment());
+    ChildProgram app(KALDER_APP_PROGRAM, {"0", appEvrBindArgument()}, folder.path, folder.busEnvironment());
     app.waitFor("I'm a net slave");
     app.signal(SIGKILL);
     app.waitForExit();

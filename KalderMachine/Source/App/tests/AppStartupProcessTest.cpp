@@ -185,7 +185,7 @@ TEST(AppStartupProcessTest, AloneItEndsInConfigurationOnlyMode)
 {
     AppTestFolder bus("appbus");
     AppTestFolder appFolder("app");
-    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, appFolder.path, appBusEnvironment(bus));
+    ChildProgram app(KALDER_APP_PROGRAM, {"0", appEvrBindArgument()}, appFolder.path, appBusEnvironment(bus));
     expectInOrder(app, {"I'm a net slave", "TIMEOUT: No configuration loaded"});
     app.signal(SIGTERM);
     EXPECT_EQ(0, app.waitForExit());

@@ -88,6 +88,7 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
     const AppTestFolder folder("appterminal");
     ASSERT_FALSE(folder.path.empty());
     const std::string space = folder.bus();
+    const std::string evrBind = appEvrBindArgument();
     int terminal = -1;
     winsize size{};
     size.ws_row = 30;
@@ -99,7 +100,7 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
             ::_exit(126);
         }
         ::setenv("TREVO_NAMESPACE", space.c_str(), 1);
-        ::execl(KALDER_APP_PROGRAM, KALDER_APP_PROGRAM, "0", static_cast<char*>(nullptr));
+        ::execl(KALDER_APP_PROGRAM, KALDER_APP_PROGRAM, "0", evrBind.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     // What the terminal had shown before, below the console's 25 rows: the

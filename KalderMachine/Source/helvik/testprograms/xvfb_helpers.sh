@@ -1,6 +1,6 @@
 # Sourced by Helvik's tests under a real X server: reporting, waiting, the
-# windows, the screenshots, the Trevo test peer and the operator panels' key
-# frames. The test sets first:
+# windows, the screenshots, the test's own ports, the Trevo test peer and
+# the operator panels' key frames. The test sets first:
 #   fail_logs   the logs whose ends a failure shows (an array)
 #   wait_tries  how often wait_for looks, 50 ms apart, unless told
 
@@ -13,6 +13,39 @@ fail() {
     done
     exit 1
 }
+
+# take_test_ports: the script takes a block of sixteen ports of its own by
+# the rule of the C++ tests (testPort in ZelBasicTest/TestPorts.h), so that
+# tests run side by side never share one. The blocks lie from 20000 up to
+# below the automatic client ports; from the block that the script's
+# process id chooses on, it takes the first whose lock file it locks
+# (flock on the same file as the C++ tests; the descriptor stays open in
+# the script's shell and the programs it starts, so the lock goes when
+# they have ended) and none of whose ports a TCP or UDP socket holds (ss in
+# place of the C++ tests' probe binds). Called once, in the script's own
+# shell (not in a command substitution), before test_port.
+take_test_ports() {
+    local end=32768 first tried blocks
+    read -r end _ < /proc/sys/net/ipv4/ip_local_port_range 2> /dev/null || true
+    [[ "$end" =~ ^[0-9]+$ ]] || end=32768
+    blocks=$(((end - 20000) / 16))
+    for ((tried = 0; tried < blocks; tried++)); do
+        first=$((20000 + (($$ + tried) % blocks) * 16))
+        exec {test_port_lock}>> "${TMPDIR:-/tmp}/kalder-test-port-$first.lock" || continue
+        if flock -n "$test_port_lock" && ports_unused "$first"; then
+            test_port_first=$first
+            return 0
+        fi
+        exec {test_port_lock}>&-
+    done
+    fail "no free block of test ports below $end"
+}
+ports_unused() {
+    [ -z "$(ss -Hantu "( sport >= :$1 and sport <= :$(($1 + 15)) )" 2> /dev/null || true)" ]
+}
+
+# test_port [offset]: the port at the offset (0 to 15) of the block taken.
+test_port() { echo $((test_port_first + ${1:-0})); }
 
 # retry <tries> <seconds> <command>...: runs the command until it succeeds,
 # at most tries times, the seconds apart; fails when the last try does.

@@ -38,6 +38,7 @@ cd "$work"
 
 fail_logs=(helvik.log)
 wait_tries=200
+take_test_ports
 
 # The reference: the screen surface of a GUI process with an empty table.
 mkfifo peer/in
@@ -52,7 +53,7 @@ exec 3>&-
 wait "$peer_pid" || true
 
 (cd Helvik && exec env TREVO_NAMESPACE="helvikxvfb$$" LD_LIBRARY_PATH="$libraries${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
-    ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$helvik" -hvkport=$((20000 + ($$ % 15000) * 3)) \
+    ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$helvik" -hvkport="$(test_port)" \
     > ../helvik.log 2>&1) &
 helvik_pid=$!
 cleanup() { stop_processes "$helvik_pid"; }

@@ -36,16 +36,16 @@ cd "$work"
 export TREVO_NAMESPACE="helvikopsim$$"
 export LD_LIBRARY_PATH="$libraries${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export ASAN_OPTIONS=detect_leaks=0
-port=$((20000 + ($$ % 15000) * 3))
 
 fail_logs=(opsim.log helvik.log app.log bus/out)
 wait_tries=400
+take_test_ports
 
 pids=()
 cleanup() { stop_processes "${pids[@]}"; }
 trap cleanup EXIT
 
-(cd OpSim && exec env SDL_RENDER_DRIVER=software "$helvik" -OpSim -hvkport=$port > ../opsim.log 2>&1) &
+(cd OpSim && exec env SDL_RENDER_DRIVER=software "$helvik" -OpSim -hvkport="$(test_port)" > ../opsim.log 2>&1) &
 opsim_pid=$!
 pids+=("$opsim_pid")
 # The master sends the configuration once: the panel instance listens
@@ -59,7 +59,7 @@ listening() {
 }
 retry 400 0.05 listening || fail "the panel instance never waited for its configuration"
 
-(cd Helvik && exec "$helvik" -headless -hvkport=$((port + 3)) > ../helvik.log 2>&1) &
+(cd Helvik && exec "$helvik" -headless -hvkport="$(test_port 3)" > ../helvik.log 2>&1) &
 pids+=("$!")
 wait_for "I'm the net master" helvik.log
 (cd app && exec "$app_peer" > ../app.log 2>&1) &

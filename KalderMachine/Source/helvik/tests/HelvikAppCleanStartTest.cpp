@@ -14,21 +14,18 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RigRunTools.h"
+#include "ZelBasicTest/TestPorts.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
-
-constexpr int kCleanStartOtaPort = 4490;
-constexpr int kCleanStartEventPort = 4491;
 
 constexpr const char* kCleanStartXvfb = "/usr/bin/Xvfb";
 constexpr const char* kCleanStartXdotool = "/usr/bin/xdotool";
@@ -88,7 +85,7 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     if (::access(kCleanStartXvfb, X_OK) != 0 || ::access(kCleanStartXdotool, X_OK) != 0) {
         GTEST_SKIP() << "needs Xvfb and xdotool";
     }
-    const bool ownLoopback = useOwnLoopback();
+    useOwnLoopback();
     HelvikTestFolder bus;
     HelvikTestFolder opSimFolder;
     HelvikTestFolder helvikFolder;
@@ -105,7 +102,7 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
 
     // The operator-panel instance waits for the master's configuration once
     // its console counts a further mailbox.
-    ChildProgram opSim(KALDER_HELVIK_PROGRAM, {"-OpSim"}, opSimFolder.path, environment);
+    ChildProgram opSim(KALDER_HELVIK_PROGRAM, {"-OpSim", opSimTestPortArgument()}, opSimFolder.path, environment);
     const std::string counted = "mailboxes = ";
     std::size_t first = opSim.waitFor(counted, 0, seconds(30));
     ASSERT_NE(std::string::npos, first) << opSim.output();
@@ -119,19 +116,15 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     }
     ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
     ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    const auto portsDeadline = std::chrono::steady_clock::now() + seconds(240);
-    while (!ownLoopback && (tcpPortTaken(kCleanStartOtaPort) || tcpPortTaken(kCleanStartEventPort)) &&
-           std::chrono::steady_clock::now() < portsDeadline) {
-        std::this_thread::sleep_for(milliseconds(500));
-    }
-    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, appFolder.path, environment);
+    ChildProgram app(KALDER_APP_PROGRAM, {"0", "-port=" + std::to_string(testPort()), appEvrBindArgument()},
+                     appFolder.path, environment);
     expectHelvikOrder(app, {"Server mode at port=4491", "System started"});
-    TcpLine events(kCleanStartEventPort);
+    TcpLine events(kAppEventPort, testLoopbackAddress());
     ASSERT_TRUE(events.isConnected());
     // The machine runs a while: its first cycles, its drives' parameters.
     app.waitFor("Program ended by signal", 0, seconds(20));
 
-    TcpLine ota(kCleanStartOtaPort);
+    TcpLine ota(kAppOtaPort, testLoopbackAddress());
     ASSERT_TRUE(ota.isConnected());
     // The identity: "$0181:code,"serial",events,items,"version",booms,"time"".
     const std::vector<std::string> identity = quotedFields(askOta(ota, "$0101:*0000\r\n", "$0181:"));

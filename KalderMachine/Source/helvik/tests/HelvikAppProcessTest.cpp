@@ -24,7 +24,7 @@ TEST(HelvikAppProcessTest, AppStartsAgainstHelvikTheRigsModulesAnswerSyncAndBoth
     ASSERT_NE(std::string::npos, listener.waitFor("BOOM/0 connected"));
     ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
     ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, appFolder.path, environment);
+    ChildProgram app(KALDER_APP_PROGRAM, {"0", appEvrBindArgument()}, appFolder.path, environment);
 
     // The console redraws its lines, so only lines of one writer are
     // checked for their order.

@@ -19,19 +19,13 @@
 #include <gtest/gtest.h>
 
 #include "RigRunTools.h"
+#include "ZelBasicTest/TestPorts.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-constexpr int kOtaPort = 4490;
-constexpr int kEventPort = 4491;
-
-int hvkPort()
-{
-    return 20000 + (::getpid() % 15000) * 3;
-}
 
 // An HVK request frame of node 01.
 std::string hvk(const std::string& command, const std::string& arguments)
@@ -231,8 +225,9 @@ std::string failedChecks(ChildProgram& program)
 // Helvik and App started as the run script starts them.
 class RigRun {
 public:
-    RigRun() : m_ownLoopback(useOwnLoopback()), m_environment(rigEnvironmentOf(m_bus))
+    RigRun() : m_environment(rigEnvironmentOf(m_bus))
     {
+        useOwnLoopback();
         m_helvikFolder.addRigConfiguration("Helvik");
         addAppConfiguration(m_appFolder);
     }
@@ -244,7 +239,8 @@ public:
     // another number of mailboxes.
     void startOpSim()
     {
-        m_opSim = std::make_unique<ChildProgram>(KALDER_HELVIK_PROGRAM, std::vector<std::string>{"-OpSim"},
+        m_opSim = std::make_unique<ChildProgram>(KALDER_HELVIK_PROGRAM,
+                                                 std::vector<std::string>{"-OpSim", opSimTestPortArgument()},
                                                  m_opSimFolder.path, m_environment);
         std::size_t first = m_opSim->waitFor("mailboxes = ", 0, seconds(30));
         ASSERT_NE(std::string::npos, first) << m_opSim->output();
@@ -269,23 +265,15 @@ public:
     {
         m_helvik = std::make_unique<ChildProgram>(
             KALDER_HELVIK_PROGRAM,
-            std::vector<std::string>{"-hvkport=" + std::to_string(hvkPort()), "-hvkidle=" + kLongIdleSeconds},
+            std::vector<std::string>{helvikTestPortArgument(), "-hvkidle=" + kLongIdleSeconds},
             m_helvikFolder.path, m_environment);
         ASSERT_NE(std::string::npos, m_helvik->waitFor("I'm the net master"));
     }
-    // App's event-recorder servers take fixed ports; on a shared loopback
-    // another App may hold them for a while.
     void startApp()
     {
-        const auto deadline = std::chrono::steady_clock::now() + seconds(240);
-        while (!m_ownLoopback && (tcpPortTaken(kOtaPort) || tcpPortTaken(kEventPort)) &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(milliseconds(500));
-        }
-        m_app = std::make_unique<ChildProgram>(
-            KALDER_APP_PROGRAM,
-            std::vector<std::string>{"0", "-port=" + std::to_string(hvkPort()), "-evridle=" + kLongIdleSeconds},
-            m_appFolder.path, m_environment);
+        const std::vector<std::string> arguments{"0", "-port=" + std::to_string(testPort()), appEvrBindArgument(),
+                                                 "-evridle=" + kLongIdleSeconds};
+        m_app = std::make_unique<ChildProgram>(KALDER_APP_PROGRAM, arguments, m_appFolder.path, m_environment);
     }
     void expectStarted()
     {
@@ -305,7 +293,7 @@ public:
         startApp();
         expectStarted();
         if ((lines & kHvkLine) != 0) {
-            m_hvkLine = std::make_unique<TcpLine>(hvkPort());
+            m_hvkLine = std::make_unique<TcpLine>(testPort());
             ASSERT_TRUE(m_hvkLine->isConnected());
             ASSERT_TRUE(hvkReady(*m_hvkLine));
         }
@@ -313,12 +301,12 @@ public:
             ASSERT_NE(std::string::npos, m_app->waitFor("Server mode at port=4490"));
         }
         if ((lines & kOtaLine) != 0) {
-            m_otaLine = std::make_unique<TcpLine>(kOtaPort);
+            m_otaLine = std::make_unique<TcpLine>(kAppOtaPort, testLoopbackAddress());
             ASSERT_TRUE(m_otaLine->isConnected());
         }
         // Every event report of the machine, pushed as it happens.
         if ((lines & kEventLine) != 0) {
-            m_eventLine = std::make_unique<TcpLine>(kEventPort);
+            m_eventLine = std::make_unique<TcpLine>(kAppEventPort, testLoopbackAddress());
             ASSERT_TRUE(m_eventLine->isConnected());
         }
     }
@@ -389,7 +377,6 @@ public:
 private:
     static inline const std::string kLongIdleSeconds = "600";
 
-    bool m_ownLoopback;
     HelvikTestFolder m_bus;
     HelvikTestFolder m_helvikFolder;
     HelvikTestFolder m_appFolder;
@@ -714,11 +701,11 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
     EXPECT_NE(std::string::npos, rig.helvik().waitFor("Disable App1 in SystemConfiguration", 0, seconds(60)))
         << rig.helvik().output();
-    std::unique_ptr<TcpLine> line = std::make_unique<TcpLine>(hvkPort());
+    std::unique_ptr<TcpLine> line = std::make_unique<TcpLine>(testPort());
     const auto deadline = std::chrono::steady_clock::now() + seconds(30);
     while (!line->isConnected() && std::chrono::steady_clock::now() < deadline) {
         rig.helvik().waitFor("Program ended by signal", 0, milliseconds(200));
-        line = std::make_unique<TcpLine>(hvkPort());
+        line = std::make_unique<TcpLine>(testPort());
     }
     ASSERT_TRUE(line->isConnected()) << rig.helvik().output();
     EXPECT_TRUE(rig.hvkReady(*line)) << rig.helvik().output();

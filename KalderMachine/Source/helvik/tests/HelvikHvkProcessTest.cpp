@@ -69,7 +69,7 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
 {
     HelvikBesideAppPeer system;
     HelvikTestFolder rawFolder;
-    const int requestPort = helvikTestPort();
+    const int requestPort = testPort();
     ASSERT_NO_FATAL_FAILURE(system.start(KALDER_HELVIK_FIXTURE));
     ChildProgram& helvik = *system.helvik;
     ChildProgram& peer = *system.peer;

@@ -1,9 +1,10 @@
 // Test helpers for Helvik's process tests: a temporary working folder, the
-// environment of a simulated bus of its own (own TREVO_NAMESPACE), texts
-// expected in order on a program's output, the end on a signal, Helvik as
-// the net master beside the peer playing App, a raw peer's connection to a
-// net; the TCP client of the request protocol's ports is the simulator
-// core's (HvkTestClient.h).
+// environment of a simulated bus of its own (own TREVO_NAMESPACE), the
+// options that put Helvik's and App's servers on the test process's own
+// ports and address, texts expected in order on a program's output, the
+// end on a signal, Helvik as the net master beside the peer playing App, a
+// raw peer's connection to a net; the TCP client of the request protocol's
+// ports is the simulator core's (HvkTestClient.h).
 #ifndef HELVIK_TESTS_HELVIKPROCESSTOOLS_H
 #define HELVIK_TESTS_HELVIKPROCESSTOOLS_H
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "HvkTestClient.h"
+#include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
 struct HelvikTestFolder {
@@ -54,16 +56,25 @@ inline std::vector<std::pair<std::string, std::string>> helvikBusOf(const Helvik
             {"LD_LIBRARY_PATH", library + (previous != nullptr ? ":" + std::string(previous) : "")}};
 }
 
-// "-hvkport=" with a first port of this test process's own, so tests run
-// side by side never share the request, status and update ports.
-inline int helvikTestPort()
-{
-    return 20000 + (::getpid() % 15000) * 3;
-}
-
+// "-hvkport=" with the first port of this test process's own: the request,
+// status and update ports are its first three.
 inline std::string helvikTestPortArgument()
 {
-    return "-hvkport=" + std::to_string(helvikTestPort());
+    return "-hvkport=" + std::to_string(testPort());
+}
+
+// The same for the operator-panel instance beside it: the next three.
+inline std::string opSimTestPortArgument()
+{
+    return "-hvkport=" + std::to_string(testPort(3));
+}
+
+// "-evrbind=" for App beside Helvik: its event-recorder servers keep their
+// fixed ports and listen on the loopback address of the test process's own,
+// so that the Apps of tests run side by side never share them.
+inline std::string appEvrBindArgument()
+{
+    return "-evrbind=" + testLoopbackAddress();
 }
 
 // Each text comes after the one before it; answers the position after the

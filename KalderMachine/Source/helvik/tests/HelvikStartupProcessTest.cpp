@@ -191,7 +191,7 @@ TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfiguration
     expectHelvikOrder(panel, {"Configuration with CfgId = ", " is unloaded", "TIMEOUT: No configuration loaded"});
     EXPECT_EQ(std::string::npos, panel.output().find("I'm the net master"));
     // The operator-panel instance opens none of the request protocol's ports.
-    for (int port : {helvikTestPort(), helvikTestPort() + 1, helvikTestPort() + 2}) {
+    for (int port : {testPort(), testPort() + 1, testPort() + 2}) {
         EXPECT_FALSE(HvkTestClient(port, 1).isConnected()) << port;
     }
     endHelvikTestProgram(panel, SIGTERM);

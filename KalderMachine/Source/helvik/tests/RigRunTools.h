@@ -1,7 +1,8 @@
 // Test helpers for the run of the real App beside the real Helvik: App's
 // configuration files in its working folder, both programs on one bus and
-// one set of serial lines of their own, a TCP line to a server on
-// 127.0.0.1, a peer on the main net, and App's console items.
+// one set of serial lines of their own, the test process's own loopback
+// address for App's event-recorder servers, a TCP line to a server on the
+// loopback, a peer on the main net, and App's console items.
 #ifndef HELVIK_TESTS_RIGRUNTOOLS_H
 #define HELVIK_TESTS_RIGRUNTOOLS_H
 
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "HelvikProcessTools.h"
+#include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneralTest/ChildProgram.h"
 #include "ZelGeneralTest/TestBusNode.h"
 
@@ -44,25 +46,32 @@ inline RigEnvironment rigEnvironmentOf(const HelvikTestFolder& folder)
 }
 
 // Moves the calling thread (and the programs it starts from now on) into a
-// network namespace of its own with its loopback up, so that the fixed TCP
-// and UDP ports of App's servers are the test's alone. False where the
-// system refuses it; the machine's loopback is then shared.
-inline bool useOwnLoopback()
+// network namespace of its own with its loopback up, so that the fixed ports
+// App and Helvik keep beside the ones the tests give them are the test's
+// alone. Where the system refuses it, the machine's loopback stays shared,
+// and the test's own ports and address keep the test apart.
+inline void useOwnLoopback()
 {
     if (::unshare(CLONE_NEWNET) != 0) {
-        return false;
+        return;
     }
     const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (probe < 0) {
+        return;
+    }
     ifreq request{};
     std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-    bool up = probe >= 0 && ::ioctl(probe, SIOCGIFFLAGS, &request) == 0;
-    request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
-    up = up && ::ioctl(probe, SIOCSIFFLAGS, &request) == 0;
-    if (probe >= 0) {
-        ::close(probe);
+    if (::ioctl(probe, SIOCGIFFLAGS, &request) == 0) {
+        request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
+        ::ioctl(probe, SIOCSIFFLAGS, &request);
     }
-    return up;
+    ::close(probe);
 }
+
+// The fixed ports of App's event-recorder servers, on the loopback address
+// of the test process's own (appEvrBindArgument).
+constexpr int kAppOtaPort = 4490;
+constexpr int kAppEventPort = 4491;
 
 // App's files as the run script lays them out: the string tables and the
 // address file on disk 1 ("App1"), the signal log configuration and the
@@ -105,17 +114,19 @@ inline std::vector<std::pair<std::string, std::uintmax_t>> filesEndingWith(const
     return found;
 }
 
-// A TCP connection to 127.0.0.1 with bounded reads.
+// A TCP connection to the port of a loopback address (127.0.0.1 unless
+// given) with bounded reads.
 class TcpLine {
 public:
-    explicit TcpLine(int port)
+    explicit TcpLine(int port, const std::string& host = "127.0.0.1")
     {
         m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (m_socket >= 0 && ::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        const bool known = ::inet_pton(AF_INET, host.c_str(), &address.sin_addr) == 1;
+        if (m_socket >= 0 &&
+            (!known || ::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)) {
             ::close(m_socket);
             m_socket = -1;
         }
@@ -318,13 +329,6 @@ inline std::string waitForAppItem(ChildProgram& app, const std::string& name, co
         answer = appItemValue(app, name);
     }
     return answer;
-}
-
-// Whether something listens on the TCP port of 127.0.0.1.
-inline bool tcpPortTaken(int port)
-{
-    TcpLine probe(port);
-    return probe.isConnected();
 }
 
 #endif

@@ -6,8 +6,8 @@
 // hand on one program's peer (a header length past the payload, a cut
 // archive, random bytes, a class key that no program knows, an archive
 // without the header) are dropped and reported by the other, or published
-// as an unknown class, and the events after them still arrive. Every test
-// has a base port of its own.
+// as an unknown class, and the events after them still arrive. The base
+// port is the test process's own.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/TestPorts.h"
 #include "quornet/node/NodeProgram.h"
 
 namespace nodeexchangeprocesstest {
@@ -30,11 +31,11 @@ bool nodesAvailable(NodeProgram& a, int portA, NodeProgram& b, int portB)
 
 TEST(NodeDispatchProcessTest, TheDispatcherOfAProcessOnTheOtherNodeCarriesEventsToIt)
 {
-    NodeProgram asking(0, 28000, "0,10");
-    auto answering = std::make_unique<NodeProgram>(10, 28000, "0,10");
+    NodeProgram asking(0, testPort(), "0,10");
+    auto answering = std::make_unique<NodeProgram>(10, testPort(), "0,10");
     ASSERT_TRUE(asking.process.ready());
     ASSERT_TRUE(answering->process.ready());
-    ASSERT_TRUE(nodesAvailable(asking, 28000, *answering, 28010));
+    ASSERT_TRUE(nodesAvailable(asking, testPort(), *answering, testPort(10)));
 
     EXPECT_EQ(asking.process.ask("dispatcher 10 3900", "dispatcher"), "dispatcher 10 3900 found");
     std::vector<std::string> expected;
@@ -67,8 +68,8 @@ int droppedReports(NodeProgram& program, int atMost)
 
 TEST(NodeBadEventPacketProcessTest, HandMadeDistributedEventPacketsAreDroppedReportedOrPublishedAsUnknown)
 {
-    NodeProgram receiver(0, 28200, "0,10");
-    NodeProgram sender(10, 28200, "0,10");
+    NodeProgram receiver(0, testPort(), "0,10");
+    NodeProgram sender(10, testPort(), "0,10");
     ASSERT_TRUE(receiver.process.ready());
     ASSERT_TRUE(sender.process.ready());
     ASSERT_TRUE(nodeprocesstest::subscribed(sender, receiver));

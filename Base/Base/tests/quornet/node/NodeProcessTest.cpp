@@ -6,8 +6,8 @@
 // settle in one session, bad packets of a raw client leave the session
 // alone, a program whose network is off opens no socket, and events
 // published on one node reach the subscribers on another, also after the
-// subscriber's node has been killed and started again. Every test has
-// a base port of its own; the suites with kills and restarts run in
+// subscriber's node has been killed and started again. The base port is
+// the test process's own; the suites with kills and restarts run in
 // processes of their own.
 #include <arpa/inet.h>
 #include <enet/enet.h>
@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/TestPorts.h"
 #include "quornet/RawEnetClient.h"
 #include "quornet/node/NodeProgram.h"
 
@@ -55,96 +56,96 @@ void expectMutuallyAvailable(NodeProgram& a, int portA, NodeProgram& b, int port
 
 TEST(NodeProcessTest, TwoModulesFindEachOtherAndReportPeerAndNodeAvailable)
 {
-    NodeProgram low(0, 26000, "0,10");
-    NodeProgram high(10, 26000, "0,10");
+    NodeProgram low(0, testPort(), "0,10");
+    NodeProgram high(10, testPort(), "0,10");
     ASSERT_TRUE(low.process.ready());
     ASSERT_TRUE(high.process.ready());
     ASSERT_FALSE(low.guid.empty());
     EXPECT_NE(low.guid, high.guid);
-    EXPECT_FALSE(low.process.waitFor("Created QuorNet service at [ " + endPointOf(26000) + " ]").empty());
-    expectMutuallyAvailable(low, 26000, high, 26010);
+    EXPECT_FALSE(low.process.waitFor("Created QuorNet service at [ " + endPointOf(testPort()) + " ]").empty());
+    expectMutuallyAvailable(low, testPort(), high, testPort(10));
     EXPECT_EQ(low.peers(), "peers 1 1");
     EXPECT_EQ(high.peers(), "peers 1 1");
 }
 
 TEST(NodeProcessTest, ThreeModulesMakeEveryPairAvailable)
 {
-    NodeProgram first(0, 26200, "0,1,10");
-    NodeProgram second(1, 26200, "0,1,10");
-    NodeProgram third(10, 26200, "0,1,10");
-    expectMutuallyAvailable(first, 26200, second, 26201);
-    expectMutuallyAvailable(first, 26200, third, 26210);
-    expectMutuallyAvailable(second, 26201, third, 26210);
+    NodeProgram first(0, testPort(), "0,1,10");
+    NodeProgram second(1, testPort(), "0,1,10");
+    NodeProgram third(10, testPort(), "0,1,10");
+    expectMutuallyAvailable(first, testPort(), second, testPort(1));
+    expectMutuallyAvailable(first, testPort(), third, testPort(10));
+    expectMutuallyAvailable(second, testPort(1), third, testPort(10));
     EXPECT_EQ(second.peers(), "peers 2 2");
 }
 
 TEST(NodeRestartProcessTest, AKilledAcceptingSideIsUnavailableAndFoundUnderItsNewGuidAfterItsRestart)
 {
-    NodeProgram low(0, 26400, "0,10");
-    auto high = std::make_unique<NodeProgram>(10, 26400, "0,10");
+    NodeProgram low(0, testPort(), "0,10");
+    auto high = std::make_unique<NodeProgram>(10, testPort(), "0,10");
     const std::string oldGuid = high->guid;
-    ASSERT_EQ(low.peerAvailable(26410).size(), 5u);
-    const std::vector<std::string> first = low.nodeAvailable(26410);
+    ASSERT_EQ(low.peerAvailable(testPort(10)).size(), 5u);
+    const std::vector<std::string> first = low.nodeAvailable(testPort(10));
     ASSERT_EQ(first.size(), 5u);
 
     high->process.kill();
     // The transport's time-out of a silent peer, seen late on a loaded machine.
-    EXPECT_EQ(low.next("peer unavailable " + endPointOf(26410), 60s).size(), 4u);
-    const std::vector<std::string> gone = low.next("node unavailable " + endPointOf(26410), 30s);
+    EXPECT_EQ(low.next("peer unavailable " + endPointOf(testPort(10)), 60s).size(), 4u);
+    const std::vector<std::string> gone = low.next("node unavailable " + endPointOf(testPort(10)), 30s);
     ASSERT_EQ(gone.size(), 5u);
     EXPECT_EQ(gone[kGuidWord], oldGuid);
 
-    high = std::make_unique<NodeProgram>(10, 26400, "0,10");
+    high = std::make_unique<NodeProgram>(10, testPort(), "0,10");
     ASSERT_TRUE(high->process.ready());
-    const std::vector<std::string> again = low.availableAgain("peer", 26410, oldGuid);
+    const std::vector<std::string> again = low.availableAgain("peer", testPort(10), oldGuid);
     ASSERT_EQ(again.size(), 5u);
     EXPECT_EQ(again[kGuidWord], high->guid);
     EXPECT_EQ(again[kFlagWord], "1");
-    const std::vector<std::string> node = low.availableAgain("node", 26410, oldGuid);
+    const std::vector<std::string> node = low.availableAgain("node", testPort(10), oldGuid);
     ASSERT_EQ(node.size(), 5u);
     EXPECT_EQ(node[kGuidWord], high->guid);
     EXPECT_EQ(low.find(oldGuid), "none");
     EXPECT_EQ(low.find(high->guid), first[kFlagWord]);
-    EXPECT_FALSE(high->nodeAvailable(26400).empty());
+    EXPECT_FALSE(high->nodeAvailable(testPort()).empty());
 }
 
 TEST(NodeRestartProcessTest, AConnectingSideKilledAndStartedAgainIsSeenAgainBeforeTheTransportTimeOut)
 {
-    auto low = std::make_unique<NodeProgram>(0, 26600, "0,10");
-    NodeProgram high(10, 26600, "0,10");
-    ASSERT_EQ(high.peerAvailable(26600).size(), 5u);
-    ASSERT_EQ(high.nodeAvailable(26600).size(), 5u);
-    ASSERT_EQ(low->nodeAvailable(26610).size(), 5u);
+    auto low = std::make_unique<NodeProgram>(0, testPort(), "0,10");
+    NodeProgram high(10, testPort(), "0,10");
+    ASSERT_EQ(high.peerAvailable(testPort()).size(), 5u);
+    ASSERT_EQ(high.nodeAvailable(testPort()).size(), 5u);
+    ASSERT_EQ(low->nodeAvailable(testPort(10)).size(), 5u);
     const std::string oldGuid = low->guid;
 
     low->process.kill();
-    low = std::make_unique<NodeProgram>(0, 26600, "0,10");
+    low = std::make_unique<NodeProgram>(0, testPort(), "0,10");
     ASSERT_TRUE(low->process.ready());
     // Inside the transport's time-out of a silent peer.
-    EXPECT_EQ(high.next("peer unavailable " + endPointOf(26600), 25s).size(), 4u);
-    const std::vector<std::string> again = high.availableAgain("peer", 26600, oldGuid, 25s);
+    EXPECT_EQ(high.next("peer unavailable " + endPointOf(testPort()), 25s).size(), 4u);
+    const std::vector<std::string> again = high.availableAgain("peer", testPort(), oldGuid, 25s);
     ASSERT_EQ(again.size(), 5u);
     EXPECT_EQ(again[kGuidWord], low->guid);
     EXPECT_EQ(again[kFlagWord], "1");
-    const std::vector<std::string> node = high.availableAgain("node", 26600, oldGuid, 25s);
+    const std::vector<std::string> node = high.availableAgain("node", testPort(), oldGuid, 25s);
     ASSERT_EQ(node.size(), 5u);
     EXPECT_EQ(node[kGuidWord], low->guid);
-    EXPECT_EQ(low->nodeAvailable(26610).size(), 5u);
+    EXPECT_EQ(low->nodeAvailable(testPort(10)).size(), 5u);
 }
 
 TEST(NodeProcessTest, TwoModulesAddingEachOtherAtOnceSettleInOneSession)
 {
     // No configured modules: the test adds them.
-    NodeProgram a(2, 26800, "");
-    NodeProgram b(3, 26800, "");
+    NodeProgram a(2, testPort(), "");
+    NodeProgram b(3, testPort(), "");
     a.process.tell("add 3");
     b.process.tell("add 2");
     // Crossing connections settle on a later connect tick: on a loaded
     // machine that takes longer than a plain start.
-    ASSERT_EQ(a.peerAvailable(26803, 90s).size(), 5u);
-    ASSERT_EQ(b.peerAvailable(26802, 30s).size(), 5u);
-    EXPECT_EQ(a.nodeAvailable(26803).size(), 5u);
-    EXPECT_EQ(b.nodeAvailable(26802).size(), 5u);
+    ASSERT_EQ(a.peerAvailable(testPort(3), 90s).size(), 5u);
+    ASSERT_EQ(b.peerAvailable(testPort(2), 30s).size(), 5u);
+    EXPECT_EQ(a.nodeAvailable(testPort(3)).size(), 5u);
+    EXPECT_EQ(b.nodeAvailable(testPort(2)).size(), 5u);
     // Several connect ticks later it is still the one session.
     EXPECT_TRUE(a.process.waitFor("peer unavailable", 5s).empty());
     EXPECT_TRUE(b.process.waitFor("peer unavailable", 100ms).empty());
@@ -229,24 +230,25 @@ TEST(NodeCutProcessTest, AConnectionCutOnOneSideIsSeenOnBothAndMadeAgain)
         const char* name;
         bool cutLow;
         bool acknowledged;
-        int base;
+        int offset; // of the base port among the test process's own
     };
     const Case cases[] = {
-        {"connecting side, a disconnect awaiting its acknowledgement", true, true, 27800},
-        {"connecting side, a plain disconnect", true, false, 27850},
-        {"accepting side, a disconnect awaiting its acknowledgement", false, true, 27900},
+        {"connecting side, a disconnect awaiting its acknowledgement", true, true, 0},
+        {"connecting side, a plain disconnect", true, false, 1},
+        {"accepting side, a disconnect awaiting its acknowledgement", false, true, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NodeProgram low(0, c.base, "0,10");
-        NodeProgram high(10, c.base, "0,10");
-        expectMutuallyAvailable(low, c.base, high, c.base + 10);
+        const int base = testPort(c.offset);
+        NodeProgram low(0, base, "0,10");
+        NodeProgram high(10, base, "0,10");
+        expectMutuallyAvailable(low, base, high, base + 10);
         ASSERT_TRUE(subscribed(high, low));
 
         NodeProgram& cut = c.cutLow ? low : high;
         NodeProgram& other = c.cutLow ? high : low;
-        const int cutPort = c.cutLow ? c.base : c.base + 10;
-        const int otherPort = c.cutLow ? c.base + 10 : c.base;
+        const int cutPort = c.cutLow ? base : base + 10;
+        const int otherPort = c.cutLow ? base + 10 : base;
         if (!forgeDisconnects(otherPort, cutPort, c.acknowledged)) {
             GTEST_SKIP() << "no raw sockets here";
         }
@@ -264,14 +266,14 @@ TEST(NodeCutProcessTest, AConnectionCutOnOneSideIsSeenOnBothAndMadeAgain)
 
 TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveTheSessionAlone)
 {
-    auto low = std::make_unique<NodeProgram>(0, 27000, "0,10");
-    NodeProgram high(10, 27000, "0,10");
-    ASSERT_EQ(high.peerAvailable(27000).size(), 5u);
+    auto low = std::make_unique<NodeProgram>(0, testPort(), "0,10");
+    NodeProgram high(10, testPort(), "0,10");
+    ASSERT_EQ(high.peerAvailable(testPort()).size(), 5u);
 
     // Module 4's end point: in the table, but no program.
-    RawEnetClient raw(27004);
+    RawEnetClient raw(testPort(4));
     ASSERT_NE(raw.host, nullptr);
-    ENetPeer* peer = raw.connect(27010, 30s);
+    ENetPeer* peer = raw.connect(testPort(10), 30s);
     ASSERT_NE(peer, nullptr);
 
     std::mt19937 random(25);
@@ -297,36 +299,23 @@ TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveThe
                        enet_packet_create(noise.data(), noise.size(), ENET_PACKET_FLAG_RELIABLE));
     }
     raw.service(2000ms);
-    EXPECT_TRUE(high.process.waitFor("peer unavailable " + endPointOf(27000), 1s).empty());
+    EXPECT_TRUE(high.process.waitFor("peer unavailable " + endPointOf(testPort()), 1s).empty());
     // The raw client never presented a guid: one peer, available.
     EXPECT_EQ(high.peers(), "peers 1 1");
 
     // The session is still the one to renew after a restart.
     const std::string oldGuid = low->guid;
     low->process.kill();
-    low = std::make_unique<NodeProgram>(0, 27000, "0,10");
-    const std::vector<std::string> again = high.availableAgain("peer", 27000, oldGuid);
+    low = std::make_unique<NodeProgram>(0, testPort(), "0,10");
+    const std::vector<std::string> again = high.availableAgain("peer", testPort(), oldGuid);
     ASSERT_EQ(again.size(), 5u);
     EXPECT_EQ(again[kGuidWord], low->guid);
     EXPECT_EQ(again[kFlagWord], "1");
 }
 
-// True when the test can bind the UDP end point itself.
-bool udpPortIsFree(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool free = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return free;
-}
-
 TEST(NodeProcessTest, WithTheNetworkOffTheProgramOpensNoSocketAndAnswersWithTheDummies)
 {
-    NodeProgram off(0, 27200, "0,10", true);
+    NodeProgram off(0, testPort(), "0,10", true);
     ASSERT_TRUE(off.process.ready());
     const std::string refusal = "DummyQuorNodeManager does does not support this operation";
     EXPECT_NE(off.process.ask("add 10", "refused").find(refusal), std::string::npos);
@@ -334,13 +323,13 @@ TEST(NodeProcessTest, WithTheNetworkOffTheProgramOpensNoSocketAndAnswersWithTheD
     EXPECT_EQ(off.peers(), "peers 0 0");
     // Past the first creation attempt of an enabled network.
     EXPECT_TRUE(off.process.waitFor("Created QuorNet service", 4s).empty());
-    EXPECT_TRUE(udpPortIsFree(27200));
+    EXPECT_TRUE(testports::portBindable(testPort(), SOCK_DGRAM));
 }
 
 TEST(NodeEventProcessTest, EventsPublishedOnOneNodeReachTheSubscriberOnTheOtherInOrder)
 {
-    NodeProgram subscriber(0, 27400, "0,10");
-    NodeProgram publisher(10, 27400, "0,10");
+    NodeProgram subscriber(0, testPort(), "0,10");
+    NodeProgram publisher(10, testPort(), "0,10");
     ASSERT_TRUE(subscriber.process.ready());
     ASSERT_TRUE(publisher.process.ready());
     ASSERT_TRUE(subscribed(publisher, subscriber));
@@ -359,14 +348,14 @@ TEST(NodeEventProcessTest, EventsPublishedOnOneNodeReachTheSubscriberOnTheOtherI
 
 TEST(NodeEventRestartProcessTest, EventsForAKilledNodeAreDroppedAndLaterOnesReachItsNewInstance)
 {
-    NodeProgram publisher(0, 27600, "0,10");
-    auto subscriber = std::make_unique<NodeProgram>(10, 27600, "0,10");
+    NodeProgram publisher(0, testPort(), "0,10");
+    auto subscriber = std::make_unique<NodeProgram>(10, testPort(), "0,10");
     ASSERT_TRUE(subscriber->process.ready());
     ASSERT_TRUE(subscribed(publisher, *subscriber));
 
     subscriber->process.kill();
     publisher.process.tell("publish plain 100");
-    subscriber = std::make_unique<NodeProgram>(10, 27600, "0,10");
+    subscriber = std::make_unique<NodeProgram>(10, testPort(), "0,10");
     ASSERT_TRUE(subscriber->process.ready());
     ASSERT_TRUE(subscribed(publisher, *subscriber));
     publisher.process.tell("publish plain 101");

@@ -3,13 +3,14 @@
 // the other node, those that subscribed before and those that subscribed
 // after, once each; a node killed and started again loses its old
 // subscriptions on the other node, and the other node's subscribers reach
-// the new program. Every test has a base port of its own.
+// the new program. The base port is the test process's own.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/TestPorts.h"
 #include "quornet/node/NodeProgram.h"
 
 namespace serviceregistryprocesstest {
@@ -32,12 +33,12 @@ using Lines = std::vector<std::string>;
 
 TEST(ServiceRegistryProcessTest, AnnouncementsReachTheSubscribersOfTheOtherNodeBeforeAndAfterTheyAreMade)
 {
-    NodeProgram low(0, 28400, "0,10");
-    NodeProgram high(10, 28400, "0,10");
+    NodeProgram low(0, testPort(), "0,10");
+    NodeProgram high(10, testPort(), "0,10");
     ASSERT_TRUE(low.process.ready());
     ASSERT_TRUE(high.process.ready());
-    ASSERT_EQ(low.nodeAvailable(28410).size(), 5u);
-    ASSERT_EQ(high.nodeAvailable(28400).size(), 5u);
+    ASSERT_EQ(low.nodeAvailable(testPort(10)).size(), 5u);
+    ASSERT_EQ(high.nodeAvailable(testPort()).size(), 5u);
 
     EXPECT_EQ(high.process.ask("services", "subscribed"), "subscribed services");
     EXPECT_EQ(low.process.ask("announce 1", "announced"), "announced 1");
@@ -60,10 +61,10 @@ TEST(ServiceRegistryProcessTest, AnnouncementsReachTheSubscribersOfTheOtherNodeB
 
 TEST(ServiceRegistryProcessTest, ANodeStartedAgainLosesItsOldSubscriptionsAndIsReachedByTheOthers)
 {
-    auto low = std::make_unique<NodeProgram>(0, 28600, "0,10");
-    NodeProgram high(10, 28600, "0,10");
-    ASSERT_EQ(high.nodeAvailable(28600).size(), 5u);
-    ASSERT_EQ(low->nodeAvailable(28610).size(), 5u);
+    auto low = std::make_unique<NodeProgram>(0, testPort(), "0,10");
+    NodeProgram high(10, testPort(), "0,10");
+    ASSERT_EQ(high.nodeAvailable(testPort()).size(), 5u);
+    ASSERT_EQ(low->nodeAvailable(testPort(10)).size(), 5u);
     EXPECT_EQ(high.process.ask("services", "subscribed"), "subscribed services");
     EXPECT_EQ(low->process.ask("services", "subscribed"), "subscribed services");
     EXPECT_EQ(high.process.ask("announce 1", "announced"), "announced 1");
@@ -71,10 +72,10 @@ TEST(ServiceRegistryProcessTest, ANodeStartedAgainLosesItsOldSubscriptionsAndIsR
     EXPECT_EQ(high.process.waitFor("got service ", 20s), "got service 1");
 
     low->process.kill();
-    low = std::make_unique<NodeProgram>(0, 28600, "0,10");
+    low = std::make_unique<NodeProgram>(0, testPort(), "0,10");
     ASSERT_TRUE(low->process.ready());
-    ASSERT_EQ(high.nodeAvailable(28600, 20s).size(), 5u);
-    ASSERT_EQ(low->nodeAvailable(28610).size(), 5u);
+    ASSERT_EQ(high.nodeAvailable(testPort(), 20s).size(), 5u);
+    ASSERT_EQ(low->nodeAvailable(testPort(10)).size(), 5u);
     EXPECT_TRUE(services(*low, 2s).empty());
 
     // The new program has not subscribed: nothing reaches it.

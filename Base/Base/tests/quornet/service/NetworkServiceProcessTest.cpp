@@ -2,8 +2,8 @@
 // network service of its module: connection, packets on reliable and
 // unsequenced channels, a removed packet listener, a peer killed and one
 // started again, an unconfigured end point refused, and bad packets from
-// an accepted one. Every test has a base port of its own, so that they may
-// run in parallel.
+// an accepted one. The base port is the test process's own, so that test
+// programs may run side by side.
 #include <enet/enet.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneralTest/PeerProcess.h"
 #include "quornet/RawEnetClient.h"
 
@@ -100,10 +101,7 @@ std::uint64_t waitForDrops(PeerProcess& peer, std::uint64_t Drops::*count, std::
 // Starts module 3 and module 10 and connects 3 to 10.
 class ConnectedPair {
 public:
-    explicit ConnectedPair(int basePort)
-        : base(basePort),
-          low(peerArguments(3, basePort), "", "quornet_peer"),
-          high(peerArguments(10, basePort), "", "quornet_peer")
+    ConnectedPair() : low(peerArguments(3, base), "", "quornet_peer"), high(peerArguments(10, base), "", "quornet_peer")
     {
     }
 
@@ -114,18 +112,18 @@ public:
                !low.waitFor("connected " + loopback(base + 10), kReported).empty();
     }
 
-    int base;
+    const int base = testPort();
     PeerProcess low;
     PeerProcess high;
 };
 
 TEST(NetworkServiceProcessTest, TwoProgramsConnectAndExchangeTenThousandReliablePacketsIntactAndInOrder)
 {
-    ConnectedPair pair(21000);
+    ConnectedPair pair;
     ASSERT_TRUE(pair.low.ready());
     ASSERT_TRUE(pair.high.ready());
-    EXPECT_EQ(pair.low.endPoint(), loopback(21003));
-    EXPECT_EQ(pair.high.endPoint(), loopback(21010));
+    EXPECT_EQ(pair.low.endPoint(), loopback(testPort(3)));
+    EXPECT_EQ(pair.high.endPoint(), loopback(testPort(10)));
     ASSERT_TRUE(pair.connect());
 
     pair.high.ask("expect 7 1400", "expecting");
@@ -145,7 +143,7 @@ TEST(NetworkServiceProcessTest, TwoProgramsConnectAndExchangeTenThousandReliable
 
 TEST(NetworkServiceProcessTest, ThreeProgramsConnectEachToEachAndKeepTheirPacketsApart)
 {
-    const int base = 22400;
+    const int base = testPort();
     PeerProcess first(peerArguments(0, base), "", "quornet_peer");
     PeerProcess second(peerArguments(7, base), "", "quornet_peer");
     PeerProcess third(peerArguments(12, base), "", "quornet_peer");
@@ -174,7 +172,7 @@ TEST(NetworkServiceProcessTest, ThreeProgramsConnectEachToEachAndKeepTheirPacket
 
 TEST(NetworkServiceProcessTest, UnsequencedPacketsArriveAndARemovedPacketListenerHearsNoMore)
 {
-    ConnectedPair pair(21200);
+    ConnectedPair pair;
     ASSERT_TRUE(pair.connect());
     pair.high.ask("expect 2 200", "expecting");
     pair.low.ask("send 10 2 10 50 200", "sent");
@@ -197,32 +195,32 @@ TEST(NetworkServiceProcessTest, UnsequencedPacketsArriveAndARemovedPacketListene
 
 TEST(NetworkServiceProcessTest, AKilledPeerIsReportedDisconnectedAndItsSendsAreNoLongerQueued)
 {
-    ConnectedPair pair(21400);
+    ConnectedPair pair;
     ASSERT_TRUE(pair.connect());
     pair.low.kill();
     // The transport's time-out of a silent peer, seen late on a loaded machine.
-    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21403), kReported).empty());
+    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(testPort(3)), kReported).empty());
     EXPECT_EQ(pair.high.ask("send 3 0 5 10 10", "sent"), "sent 0 4294967295");
 
     // Started again, it is a new connection.
-    PeerProcess again(peerArguments(3, 21400), "", "quornet_peer");
+    PeerProcess again(peerArguments(3, testPort()), "", "quornet_peer");
     ASSERT_TRUE(again.ready());
     again.tell("connect 10");
-    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21403), kReported).empty());
-    EXPECT_FALSE(again.waitFor("connected " + loopback(21410), kReported).empty());
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(testPort(3)), kReported).empty());
+    EXPECT_FALSE(again.waitFor("connected " + loopback(testPort(10)), kReported).empty());
 }
 
 TEST(NetworkServiceProcessTest, AModuleStartedAgainBeforeItsTimeOutIsReportedDisconnectedAndConnectedAnew)
 {
-    ConnectedPair pair(21600);
+    ConnectedPair pair;
     ASSERT_TRUE(pair.connect());
     pair.low.kill();
-    PeerProcess again(peerArguments(3, 21600), "", "quornet_peer");
+    PeerProcess again(peerArguments(3, testPort()), "", "quornet_peer");
     ASSERT_TRUE(again.ready());
     again.tell("connect 10");
-    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21603), kReported).empty());
-    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21603), kReported).empty());
-    EXPECT_FALSE(again.waitFor("connected " + loopback(21610), kReported).empty());
+    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(testPort(3)), kReported).empty());
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(testPort(3)), kReported).empty());
+    EXPECT_FALSE(again.waitFor("connected " + loopback(testPort(10)), kReported).empty());
 
     pair.high.ask("expect 1 50", "expecting");
     again.ask("send 10 1 5 100 50", "sent");
@@ -233,19 +231,22 @@ TEST(NetworkServiceProcessTest, AModuleStartedAgainBeforeItsTimeOutIsReportedDis
 
 TEST(NetworkServiceProcessTest, AnEndPointOutsideTheTableIsNeverServedAndItsDatagramsAreCounted)
 {
-    ConnectedPair pair(21800);
+    ConnectedPair pair;
     ASSERT_TRUE(pair.connect());
     EXPECT_EQ(drops(pair.high).refused, 0u);
 
-    RawEnetClient stranger(21800 + 50);
+    // Beside the modules of the table (0 to 4, 7, 10 to 13, 120 and 121).
+    const int strangerPort = testPort(14);
+    RawEnetClient stranger(strangerPort);
     ASSERT_NE(stranger.host, nullptr);
-    EXPECT_EQ(stranger.connect(21810, 1500ms), nullptr);
+    EXPECT_EQ(stranger.connect(testPort(10), 1500ms), nullptr);
     EXPECT_GT(waitForDrops(pair.high, &Drops::refused, 1), 0u);
     EXPECT_TRUE(pair.high.waitFor("connected", 100ms).empty());
 
     // An outgoing connection to it is refused too.
-    pair.high.tell("connectto " + loopback(21850));
-    EXPECT_FALSE(pair.high.waitFor("QuorNetService: refused connection to " + loopback(21850), kReported).empty());
+    pair.high.tell("connectto " + loopback(strangerPort));
+    EXPECT_FALSE(
+        pair.high.waitFor("QuorNetService: refused connection to " + loopback(strangerPort), kReported).empty());
 
     pair.high.ask("expect 3 20", "expecting");
     pair.low.ask("send 10 3 5 30 20", "sent");
@@ -254,15 +255,15 @@ TEST(NetworkServiceProcessTest, AnEndPointOutsideTheTableIsNeverServedAndItsData
 
 TEST(NetworkServiceProcessTest, BadPacketsFromAnAcceptedEndPointLeaveTheGoodPeerServed)
 {
-    ConnectedPair pair(22000);
+    ConnectedPair pair;
     ASSERT_TRUE(pair.connect());
 
     // Module 4's end point, from the table, but no network service.
-    RawEnetClient raw(22004);
+    RawEnetClient raw(testPort(4));
     ASSERT_NE(raw.host, nullptr);
-    ENetPeer* peer = raw.connect(22010, kReported);
+    ENetPeer* peer = raw.connect(testPort(10), kReported);
     ASSERT_NE(peer, nullptr);
-    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(22004), kReported).empty());
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(testPort(4)), kReported).empty());
 
     std::mt19937 random(5);
     std::vector<std::uint8_t> bytes(70000);

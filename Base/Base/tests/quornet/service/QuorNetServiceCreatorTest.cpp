@@ -1,6 +1,7 @@
 // The network service proxy (queued registrations, dropped requests, one
 // service only) and the creator that builds the service on 127.0.0.1,
 // retrying while the port is taken.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "support/PrintCapture.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/TestPorts.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 
@@ -78,7 +80,11 @@ TEST(QuorNetServiceCreatorTest, RetriesWhileThePortIsTakenThenHandsTheServiceOve
         OSH_init("QuorNetCreatorTest", false);
     }
     zel::enet::ENetGlobalApi::instance()->initialize();
-    const EndPointIp4 endPoint(127, 0, 0, 1, 19870);
+    // The last of the process's own ports, apart from those of the network
+    // tests' programs.
+    const int port = testPort(kTestPortCount - 1);
+    const EndPointIp4 endPoint(127, 0, 0, 1, static_cast<std::uint16_t>(port));
+    const std::string shown = "[ 127.0.0.1:" + std::to_string(port) + " ]";
     QuorNetServiceBuilder blockerBuilder;
     blockerBuilder.set("EndPoint", endPoint);
     blockerBuilder.set("MaxPeerCount", std::uint32_t{4});
@@ -97,13 +103,13 @@ TEST(QuorNetServiceCreatorTest, RetriesWhileThePortIsTakenThenHandsTheServiceOve
         ASSERT_EQ(1u, timers.count());
         EXPECT_EQ(2500, timers.periods()[0]);
         timers.fireAll();
-        EXPECT_TRUE(print.contains("Failed to create QuorNet service at [ 127.0.0.1:19870 ]"));
+        EXPECT_TRUE(print.contains("Failed to create QuorNet service at " + shown));
         ASSERT_EQ(1u, timers.count());
         EXPECT_EQ(2500, timers.periods()[1]);
 
         blocker.reset();   // the port is free again
         timers.fireAll();
-        EXPECT_TRUE(print.contains("Created QuorNet service at [ 127.0.0.1:19870 ]"));
+        EXPECT_TRUE(print.contains("Created QuorNet service at " + shown));
         EXPECT_EQ(0u, timers.count());
     }
     EXPECT_THROW(QuorNetServiceCreator(nullptr, &proxy, endPoint, 200, 27, {}), zel::assert::AssertNotNullFailure);

@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "support/PrintCapture.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneral/thread/LightWeightThread.h"
 
 namespace {
@@ -26,6 +29,12 @@ namespace {
 using namespace zel::quornet::service;
 using namespace zel::quornet::service::detail;
 using namespace std::chrono_literals;
+
+// The port at the offset among the test process's own.
+std::uint16_t ownPort(int offset)
+{
+    return static_cast<std::uint16_t>(testPort(offset));
+}
 
 class QuorNetServiceTest : public ::testing::Test {
 protected:
@@ -86,10 +95,10 @@ private:
 
 TEST_F(QuorNetServiceTest, RequestsPostedBeforeStartAreCarriedOutOnceItRuns)
 {
-    const EndPointIp4 first(127, 0, 0, 1, 22203);
-    const EndPointIp4 second(127, 0, 0, 1, 22210);
-    auto a = build(22203, {second});
-    auto b = build(22210, {first});
+    const EndPointIp4 first(127, 0, 0, 1, ownPort(3));
+    const EndPointIp4 second(127, 0, 0, 1, ownPort(10));
+    auto a = build(ownPort(3), {second});
+    auto b = build(ownPort(10), {first});
     ASSERT_TRUE(a);
     ASSERT_TRUE(b);
     ServiceListener aListener;
@@ -104,8 +113,8 @@ TEST_F(QuorNetServiceTest, RequestsPostedBeforeStartAreCarriedOutOnceItRuns)
     a->start();
     b->start();
     EXPECT_TRUE(eventually([&] { return !aListener.seen().empty() && !bListener.seen().empty(); }));
-    EXPECT_EQ(aListener.seen(), (std::vector<std::string>{"127.0.0.1:22210"}));
-    EXPECT_EQ(bListener.seen(), (std::vector<std::string>{"127.0.0.1:22203"}));
+    EXPECT_EQ(aListener.seen(), (std::vector<std::string>{"127.0.0.1:" + std::to_string(ownPort(10))}));
+    EXPECT_EQ(bListener.seen(), (std::vector<std::string>{"127.0.0.1:" + std::to_string(ownPort(3))}));
     EXPECT_EQ(a->getDropCount(), 0u);
     a->removeNetListener(&aListener);
     b->removeNetListener(&bListener);
@@ -113,12 +122,12 @@ TEST_F(QuorNetServiceTest, RequestsPostedBeforeStartAreCarriedOutOnceItRuns)
 
 TEST_F(QuorNetServiceTest, ATakenPortBuildsNothingAndAFailedBuildFreesItsPort)
 {
-    auto first = build(22220, {});
+    auto first = build(ownPort(5), {});
     ASSERT_TRUE(first);
-    EXPECT_FALSE(build(22220, {}));
+    EXPECT_FALSE(build(ownPort(5), {}));
 
     QuorNetServiceBuilder incomplete;
-    incomplete.set("EndPoint", EndPointIp4(127, 0, 0, 1, 22221));
+    incomplete.set("EndPoint", EndPointIp4(127, 0, 0, 1, ownPort(6)));
     incomplete.set("MaxPeerCount", std::uint32_t{8});
     incomplete.set("AcceptedPeers", std::vector<EndPointIp4>{});
     try {
@@ -127,7 +136,7 @@ TEST_F(QuorNetServiceTest, ATakenPortBuildsNothingAndAFailedBuildFreesItsPort)
     } catch (const zel::util::NoSuchPropertyException& e) {
         EXPECT_NE(std::string(e.what()).find("Property 'ThreadPrio' does not exist."), std::string::npos);
     }
-    EXPECT_TRUE(build(22221, {}));
+    EXPECT_TRUE(build(ownPort(6), {}));
 }
 
 // A pass collaborator that fails once, then counts its calls.
@@ -214,7 +223,7 @@ TEST_F(QuorNetServiceTest, ACommandPostedWhileTheWorkerWaitsRunsWithoutWaitingFo
     zel::enet::IENetHostApi* const hostApi = zel::enet::ENetHostApi::instance();
     ENetAddress address{};
     address.host = 0x0100007Fu;
-    address.port = 22230;
+    address.port = ownPort(7);
     std::shared_ptr<ENetHost> host(hostApi->create(&address, 2, 0, 0, 0), [hostApi](ENetHost* h) {
         hostApi->destroy(h);
     });
