@@ -10,6 +10,7 @@
 
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
@@ -18,7 +19,6 @@
 #include "activecxt/ContextTestSupport.h"
 #include "database/StandAloneTestSupport.h"
 #include "process/OwnProcess.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -39,7 +39,7 @@
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/process/ProcessMap.h"
-#include "support/TempFolder.h"
+#include "ZelBasicTest/TempFolder.h"
 
 namespace consoletest {
 

@@ -7,12 +7,12 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DeveloperLog.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/OwnProcess.h"
-#include "support/TempFolder.h"
 
 using zel::devlog::DeveloperLogProcessFactory;
 

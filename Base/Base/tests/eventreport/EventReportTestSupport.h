@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneralTest/PeerProcess.h"
-#include "support/TempFolder.h"
 
 namespace ertest {
 

@@ -12,13 +12,13 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/StorageMail.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/OwnProcess.h"
-#include "support/TempFolder.h"
 
 namespace {
 

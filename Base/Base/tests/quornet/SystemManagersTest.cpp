@@ -27,7 +27,7 @@
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/log/detail/GroupImpl.h"
 #include "process/ProcessTestSupport.h"
-#include "support/TempFolder.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 
 namespace {

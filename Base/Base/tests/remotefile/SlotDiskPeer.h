@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneralTest/PeerProcess.h"
-#include "support/TempFolder.h"
 
 namespace peertest {
 

@@ -13,10 +13,10 @@
 #include "Base/startup/BaseAppInit.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "process/OwnProcess.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "Hw/os_shell_tasks.h"
 #include "IoFbd/service/GlobalFunctionBlockDiagramService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "process/OwnProcess.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "process/OwnProcess.h"
 #include "support/PrintCapture.h"
-#include "support/TempFolder.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasicTest/TestPorts.h"

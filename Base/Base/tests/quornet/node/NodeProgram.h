@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneralTest/PeerProcess.h"
 
 namespace nodeprocesstest {

@@ -16,6 +16,7 @@
 
 #include "Hw/OshApplicationFolders.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/canftp/CanFtpResult.h"
 #include "ZelGeneral/canftp/CanFtpSettings.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
@@ -29,7 +30,6 @@
 #include "file/SlotFile.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
-#include "support/TempFolder.h"
 
 namespace canftptest {
 

@@ -18,11 +18,11 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "process/ProcessTestSupport.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/log/ILogGroup.h"
@@ -17,7 +18,6 @@
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 #include "activecxt/ContextTestSupport.h"
 #include "database/StandAloneTestSupport.h"
-#include "support/TempFolder.h"
 
 namespace {
 

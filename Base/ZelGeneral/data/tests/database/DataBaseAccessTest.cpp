@@ -9,11 +9,11 @@
 #include "Hw/NvRam.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "database/StandAloneTestSupport.h"
 #include "support/PrintCapture.h"
-#include "support/TempFolder.h"
 
 namespace {
 

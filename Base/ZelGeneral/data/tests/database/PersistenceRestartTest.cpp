@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "Hw/ProgramLibrary.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneralTest/PeerProcess.h"
-#include "support/TempFolder.h"
 
 namespace {
 

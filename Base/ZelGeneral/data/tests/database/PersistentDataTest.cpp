@@ -11,12 +11,12 @@
 
 #include "Hw/NvRamProxy.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentDataHeader.h"
 #include "ZelGeneral/database/Ram.h"
 #include "process/ProcessTestSupport.h"
 #include "support/PrintCapture.h"
-#include "support/TempFolder.h"
 
 namespace {
 

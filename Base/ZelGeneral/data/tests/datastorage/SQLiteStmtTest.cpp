@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/datastorage/StatementFactory.h"
 #include "ZelGeneral/datastorage/StatementResetGuard.h"
-#include "support/TempFolder.h"
 
 using zel::datastorage::ByteVector;
 using zel::datastorage::ISQLStmt;

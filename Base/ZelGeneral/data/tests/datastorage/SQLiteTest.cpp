@@ -10,11 +10,11 @@
 #include "Hw/file_shell.h"
 #include "HwTest/FileSizeLimit.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datastorage/DbFactory.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
 #include "ZelGeneral/datastorage/SQLiteFolders.h"
-#include "support/TempFolder.h"
 
 using zel::datastorage::ByteVector;
 using zel::datastorage::ISQL;

@@ -9,6 +9,7 @@
 
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/DbColumn.h"
@@ -16,7 +17,6 @@
 #include "ZelGeneral/datastorage/SQLiteStmt.h"
 #include "ZelGeneral/datastorage/TableRecovery.h"
 #include "support/PrintCapture.h"
-#include "support/TempFolder.h"
 
 using namespace zel::datastorage;
 using zel::datastorage::sqlite::SQLite;

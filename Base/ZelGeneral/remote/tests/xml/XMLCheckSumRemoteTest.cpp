@@ -9,9 +9,9 @@
 
 #include "ZelBasic/xml/XmlFileCheckSum.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
 #include "remote/AidTestSupport.h"
-#include "support/TempFolder.h"
 
 namespace {
 
