@@ -8,8 +8,8 @@
 
 #include "ZelGeneral/console/ConsoleLineEditor.h"
 #include "console/ConsoleTestSupport.h"
-#include "process/OwnProcess.h"
 #include "console/RecordingDisplay.h"
+#include "process/OwnProcess.h"
 
 using consoletest::run;
 

@@ -82,7 +82,7 @@ TEST(ConsoleDumpsTest, TimerTableGoesToTheStorageModule)
 {
     basetest::expectChecksPassInOwnProcess([&] {
         consoletest::program();
-        // Timers live to the end of the program.
+        // Timers live to the end of the process.
         static ZelTimer* const timer = new ZelTimer(ProcessIdent(77), true, 5);
         timer->setPeriod(250);
         EXPECT_TRUE(run("savetimers").empty());

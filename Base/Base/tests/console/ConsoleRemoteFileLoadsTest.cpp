@@ -13,8 +13,8 @@
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 #include "console/ConsoleRemoteFileSupport.h"
-#include "process/OwnProcess.h"
 #include "console/ConsoleTestSupport.h"
+#include "process/OwnProcess.h"
 #include "remotefile/RecordingRemoteFile.h"
 
 using consoletest::native;

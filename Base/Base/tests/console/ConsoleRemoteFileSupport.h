@@ -22,8 +22,8 @@ public:
     std::int32_t getModuleNumberOf(const zel::quornet::service::Address&) const override { return -1; }
 };
 
-// Made in the process the test runs its checks in, after the console's
-// set-up.
+// Made in the process the test runs its checks in; sets the console up
+// before anything of its own.
 template <class Provider>
 struct RemoteFileSetUp {
     RemoteFileSetUp() { program(); }

@@ -11,8 +11,8 @@
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 #include "console/ConsoleRemoteFileSupport.h"
-#include "process/OwnProcess.h"
 #include "console/ConsoleTestSupport.h"
+#include "process/OwnProcess.h"
 
 using consoletest::run;
 

@@ -152,7 +152,6 @@ TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
         DataBaseAccess().setBool(DataBaseIdent::own(-302), false);
         EXPECT_EQ(before, readFile(native("Slot1/DATABASE.TXT")));
         EXPECT_EQ(0, f.order(1)) << "operator 5 allocates no boom";
-        setLong(-29, -2);
     });
 }
 

@@ -53,8 +53,7 @@ public:
 // readers, the monitor process (-288) and the display (-4): each test runs
 // its checks in a process of its own, so that the process, its readers'
 // mailboxes and the databases end with the test. The process keeps its
-// clearing mark in the rig's own database: the program's may already be
-// another test's, or the built-in one, and has no such item.
+// clearing mark in the rig's own database: the program's has no such item.
 struct DfttLogRig {
     DfttLogRig()
         : handler(logs.systemLog, logs.moduleLog, logs.signalLog, [this] { return now(); })
@@ -144,9 +143,8 @@ std::vector<std::int32_t> eventIdsOf(const std::vector<DFTTEventEntry>& entries)
 
 } // namespace
 
-// Whatever database the program has by then (another test's, the built-in
-// one, or here one registered first), the process marks the clearing in
-// the one it was given.
+// With a database of the program's registered first, the process marks the
+// clearing in the one it was given.
 TEST(DFTTEventLogProcessTest, TheClearingIsMarkedInTheGivenDatabase)
 {
     basetest::expectChecksPassInOwnProcess([&] {

@@ -320,11 +320,6 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_sleeps;
     }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_sleeps.clear();
-    }
 
 private:
     std::mutex m_mutex;

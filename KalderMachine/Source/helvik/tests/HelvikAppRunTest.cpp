@@ -26,7 +26,6 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-
 // An HVK request frame of node 01.
 std::string hvk(const std::string& command, const std::string& arguments)
 {

@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "HelvikProcessTools.h"
-#include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneralTest/ChildProgram.h"
 #include "ZelGeneralTest/TestBusNode.h"
 
@@ -48,8 +47,8 @@ inline RigEnvironment rigEnvironmentOf(const HelvikTestFolder& folder)
 // Moves the calling thread (and the programs it starts from now on) into a
 // network namespace of its own with its loopback up, so that the fixed ports
 // App and Helvik keep beside the ones the tests give them are the test's
-// alone. Where the system refuses it, the machine's loopback stays shared,
-// and the test's own ports and address keep the test apart.
+// alone. Where the system refuses it, the machine's loopback stays shared:
+// the ports and address the test gives keep it apart, the fixed ones not.
 inline void useOwnLoopback()
 {
     if (::unshare(CLONE_NEWNET) != 0) {

@@ -4,6 +4,7 @@
 #ifndef BASE_TESTSUPPORT_PROCESS_OWNPROCESS_H
 #define BASE_TESTSUPPORT_PROCESS_OWNPROCESS_H
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -18,6 +19,24 @@ inline void expectPassesInOwnProcess(const std::function<int()>& check)
     EXPECT_EXIT(std::_Exit(check()), ::testing::ExitedWithCode(0), "");
 }
 
+// The failed checks of the running test, each with its file and line, on the
+// standard error, which the test that started the process shows when the
+// process fails (a check's own process prints no test events); how many.
+inline int printFailedChecks()
+{
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i) {
+        const ::testing::TestPartResult& part = result->GetTestPartResult(i);
+        if (part.failed()) {
+            std::fprintf(stderr, "%s:%d: %s\n", part.file_name() != nullptr ? part.file_name() : "(unknown file)",
+                         part.line_number(), part.message());
+            ++failed;
+        }
+    }
+    return failed;
+}
+
 // The test's own checks, run in a process of their own: for the tests that
 // fill process-wide state (the process map, the built-in database, the
 // first-use singletons) which no later test of the program may meet.
@@ -25,7 +44,7 @@ inline void expectChecksPassInOwnProcess(const std::function<void()>& checks)
 {
     expectPassesInOwnProcess([&] {
         checks();
-        return ::testing::Test::HasFailure() ? 1 : 0;
+        return printFailedChecks() > 0 || ::testing::Test::HasFailure() ? 1 : 0;
     });
 }
 

@@ -12,10 +12,10 @@
 // ("kalder-test-port-<first port>.lock") the process locks (an exclusive
 // flock, held to the end of the process, a crash included) and each of
 // whose ports can be bound on 127.0.0.1 by TCP and by UDP at that moment.
-// A forked child keeps its parent's block; the programs a test starts get
-// their ports from it (the lock's descriptor closes on exec). The Helvik
-// window tests' scripts take theirs by the same rule (test_port in
-// xvfb_helpers.sh).
+// A child forked once the block is taken keeps it; the programs a test
+// starts get their ports from it (the lock's descriptor closes on exec). The
+// Helvik window tests' scripts take theirs by the same rule (take_test_ports
+// in xvfb_helpers.sh).
 #ifndef ZELBASICTEST_TESTPORTS_H
 #define ZELBASICTEST_TESTPORTS_H
 
