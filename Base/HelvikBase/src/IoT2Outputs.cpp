@@ -65,10 +65,7 @@ void writePair(Outputs& outputs, std::int32_t moduleNumber, const IoT2DigitalPin
 
 void IoT2PwmOutput::takeValue(const std::uint8_t* data, int at, int highBit)
 {
-    value = data[at];
-    if (modeA > kPinDigitalOut) {
-        value |= bitField(data, highBit, 2) << 8;
-    }
+    value = modeA > kPinDigitalOut ? tenBitValue(data, at, highBit) : data[at];
 }
 
 void IoT2PwmOutput::takePins(const std::uint8_t* data, int bit)

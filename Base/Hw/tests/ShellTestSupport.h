@@ -1,10 +1,9 @@
 // Helpers of the OS-shell tests: the recorder of failed-check reports, a
 // text sink that keeps its lines, and the one-time shell initialisation
-// (under the name "HwTests").
+// (hwtest::ensureShell, which these tests call with the name "HwTests").
 #ifndef HW_TESTS_SHELLTESTSUPPORT_H
 #define HW_TESTS_SHELLTESTSUPPORT_H
 
-#include "Hw/os_shell_tasks.h"
 #include "HwTest/LineSink.h"
 #include "HwTest/Shell.h"
 #include "ZelBasicTest/FailedChecks.h"

@@ -1,7 +1,6 @@
 #include "RBInterface/AnalogOutBeckhoff.h"
 
 #include "Base/iotable/IoTable.h"
-#include "Hw/os_shell_time.h"
 #include "RBInterface/CanOpenMails.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -32,7 +31,7 @@ AnalogOutBeckhoff::AnalogOutBeckhoff(zel::io::IIoTable& table, std::int32_t net,
                                      ZelDataBase* database, ZelStopWatch::TickSource ticks)
     : IOBase(net, moduleNumber, name, marking, moduleId, table),
       m_pDataBase(database), m_lUnitId(0), m_bLastAlive(false),
-      m_aliveWatch(ticks != nullptr ? ticks : &OSH_getTickCount), m_outputMail(getCanAddress()),
+      m_aliveWatch(ticks), m_outputMail(getCanAddress()),
       m_channelItems{-1, -1, -1, -1}
 {
     m_outputMail.functionCode = 6;

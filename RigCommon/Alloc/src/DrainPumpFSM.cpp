@@ -1,7 +1,6 @@
 #include "Alloc/DrainPumpFSM.h"
 
 #include "Base/eventreport/EventReporting.h"
-#include "Hw/os_shell_time.h"
 #include "RigCommon/StateNames.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -66,7 +65,7 @@ public:
 DrainPumpFSM::DrainPumpFSM(ZelStopWatch::TickSource ticks)
     : m_outputItem(DataBaseIdent::own(-1)),
       m_startedItem(DataBaseIdent::own(-1)),
-      m_startTimer(ticks != nullptr ? ticks : OSH_getTickCount),
+      m_startTimer(ticks),
       m_root(new Root(*this)),
       m_off(new Off(*this)),
       m_onWait(new OnWait(*this)),

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Base/eventreport/EventReporting.h"
-#include "Hw/os_shell_time.h"
 #include "Pos/ICylinderOutput.h"
 #include "Pos/PosLinkData.h"
 #include "Pos/PosParameterInterface.h"
@@ -22,7 +21,7 @@ IPositionData::IPositionData(const ZelVector<PosLinkData*>& links, long cylinder
       m_windowSamples(cycleTimeMs >= 1 && cycleTimeMs <= 299 ? 300 / cycleTimeMs : 6),
       m_windowSeconds(cycleTimeMs * m_windowSamples * 0.001),
       m_cycleSeconds(cycleTimeMs * 0.001),
-      m_startUp(ticks != nullptr ? ticks : OSH_getTickCount),
+      m_startUp(ticks),
       m_links(links),
       m_linkCount(links.getSize()),
       m_geometry(geometry),

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Base/eventreport/EventReporting.h"
-#include "Hw/os_shell_time.h"
 #include "Pos/IPositionData.h"
 #include "Pos/PosLinkData.h"
 #include "Pos/PosParameterInterface.h"
@@ -65,7 +64,7 @@ LinkRegulatorFSM::LinkRegulatorFSM(PosLinkData& link, IPositionData& positionDat
       m_events(events),
       m_cycleSeconds(cycleTimeMs / 1000.0),
       m_regulator(cycleTimeMs, &link.getRegulatorParams(), false),
-      m_blockTimer(ticks != nullptr ? ticks : OSH_getTickCount),
+      m_blockTimer(ticks),
       m_cmNormal(new CMNormal(*this)),
       m_controlMode(new ControlMode(*this)),
       m_idle(new Idle(*this)),

@@ -10,6 +10,7 @@
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/items/BaseDbTable.h"
+#include "Base/module/CurrentModule.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -42,7 +43,7 @@ ProcessIdent* g_dbProcessIdent = nullptr;
 
 std::int32_t dbProcessId()
 {
-    switch (ModuleInfoProvider::instance()->getModuleInfo()->getModuleType()) {
+    switch (currentModuleType()) {
     case controlunit::kDisplayType:
         return DbProcess::kDisplayProcessId;
     case controlunit::kBoomType:

@@ -1,7 +1,5 @@
 #include "Base/iomodules/IoT2Layout.h"
 
-#include "Base/iomodules/FrameBits.h"
-
 namespace iot2 {
 
 namespace {

@@ -12,14 +12,8 @@
 namespace {
 
 const char kDecoderKeyProcessSource[] = "Base\\Base\\Source\\DecoderKeyProcess";
-constexpr std::int32_t kUnitsPerKind = 8;
-
-bool inKind(std::int32_t module, std::int32_t firstUnit)
-{
-    return module >= firstUnit && module < firstUnit + kUnitsPerKind;
-}
-bool isDecT2(std::int32_t module) { return inKind(module, iounit::kFirstDecT2); }
-bool isDecT3(std::int32_t module) { return inKind(module, iounit::kFirstDecT3); }
+bool isDecT2(std::int32_t module) { return iounit::isUnitOfKind(module, iounit::kFirstDecT2); }
+bool isDecT3(std::int32_t module) { return iounit::isUnitOfKind(module, iounit::kFirstDecT3); }
 
 } // namespace
 

@@ -116,7 +116,7 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     }
     ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
     ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    ChildProgram app(KALDER_APP_PROGRAM, {"0", "-port=" + std::to_string(testPort()), appEvrBindArgument()},
+    ChildProgram app(KALDER_APP_PROGRAM, {"0", appTestPortArgument(), appEvrBindArgument()},
                      appFolder.path, environment);
     expectHelvikOrder(app, {"Server mode at port=4491", "System started"});
     TcpLine events(kAppEventPort, testLoopbackAddress());

@@ -270,7 +270,7 @@ public:
     }
     void startApp()
     {
-        const std::vector<std::string> arguments{"0", "-port=" + std::to_string(testPort()), appEvrBindArgument(),
+        const std::vector<std::string> arguments{"0", appTestPortArgument(), appEvrBindArgument(),
                                                  "-evridle=" + kLongIdleSeconds};
         m_app = std::make_unique<ChildProgram>(KALDER_APP_PROGRAM, arguments, m_appFolder.path, m_environment);
     }

@@ -68,6 +68,13 @@ inline std::string opSimTestPortArgument()
     return "-hvkport=" + std::to_string(testPort(3));
 }
 
+// "-port=" for App beside Helvik: its network port is the first of the test
+// process's own (UDP, beside Helvik's TCP ones).
+inline std::string appTestPortArgument()
+{
+    return "-port=" + std::to_string(testPort());
+}
+
 // "-evrbind=" for App beside Helvik: its event-recorder servers keep their
 // fixed ports and listen on the loopback address of the test process's own,
 // so that the Apps of tests run side by side never share them.

@@ -126,6 +126,12 @@ constexpr std::int32_t kFirstMmiIo = 240;
 // eight of each of the other kinds above.
 constexpr std::int32_t kResolverUnits = 4;
 constexpr std::int32_t kUnitsOfKind = 8;
+
+// Whether the unit is one of the count units from a kind's first one.
+constexpr bool isUnitOfKind(std::int32_t unit, std::int32_t first, std::int32_t count = kUnitsOfKind)
+{
+    return unit >= first && unit < first + count;
+}
 } // namespace iounit
 
 // The module a point hangs on, as a look-up asks for it: its CAN net (0 or

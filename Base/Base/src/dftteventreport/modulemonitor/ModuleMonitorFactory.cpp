@@ -17,11 +17,6 @@ bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
     return unit >= first && unit <= last;
 }
 
-bool ofKind(std::int32_t unit, std::int32_t first, std::int32_t count = iounit::kUnitsOfKind)
-{
-    return within(unit, first, first + count - 1);
-}
-
 template <class Status>
 std::unique_ptr<IModuleStatus> makeStatus(std::int32_t unitNo, std::int32_t parentUnitNo, bool local,
                                           const UnitStatusClient& unitStatus, ZelDataBase* db)
@@ -42,30 +37,30 @@ std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t u
                                                                    std::int32_t parentUnitNo) const
 {
     const auto args = [&](auto make) { return make(unitNo, parentUnitNo, local, m_unitStatus, m_statusDb); };
-    if (ofKind(unitNo, iounit::kFirstResolver, iounit::kResolverUnits)) {
+    if (iounit::isUnitOfKind(unitNo, iounit::kFirstResolver, iounit::kResolverUnits)) {
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusRes>), m_settings, m_handler,
                                                    true);
     }
-    if (ofKind(unitNo, iounit::kFirstMu, kMuUnits)) {
+    if (iounit::isUnitOfKind(unitNo, iounit::kFirstMu, kMuUnits)) {
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusMu>), m_settings, m_handler,
                                                    true);
     }
-    if (ofKind(unitNo, iounit::kFirstDecT2) || ofKind(unitNo, iounit::kFirstDecT3)) {
+    if (iounit::isUnitOfKind(unitNo, iounit::kFirstDecT2) || iounit::isUnitOfKind(unitNo, iounit::kFirstDecT3)) {
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusDec>), m_settings, m_handler,
                                                    true);
     }
-    if (ofKind(unitNo, iounit::kFirstIoT2)) {
+    if (iounit::isUnitOfKind(unitNo, iounit::kFirstIoT2)) {
         return std::make_unique<ModuleMonitorIo>(m_db, args(makeStatus<ModuleStatusIo>), m_settings, m_handler);
     }
-    if (ofKind(unitNo, iounit::kFirstPowIo)) {
+    if (iounit::isUnitOfKind(unitNo, iounit::kFirstPowIo)) {
         return std::make_unique<ModuleMonitorPowIo>(m_db, args(makeStatus<ModuleStatusPowIo>), m_settings,
                                                     m_handler);
     }
-    if (ofKind(unitNo, iounit::kFirstPwmIo)) {
+    if (iounit::isUnitOfKind(unitNo, iounit::kFirstPwmIo)) {
         return std::make_unique<ModuleMonitorPwmIo>(m_db, args(makeStatus<ModuleStatusPwmIo>), m_settings,
                                                     m_handler);
     }
-    if (ofKind(unitNo, iounit::kFirstMmiIo)) {
+    if (iounit::isUnitOfKind(unitNo, iounit::kFirstMmiIo)) {
         return std::make_unique<ModuleMonitorMmiIo>(m_db, args(makeStatus<ModuleStatusMmiIo>), m_settings,
                                                     m_handler);
     }

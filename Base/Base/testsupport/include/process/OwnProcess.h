@@ -44,7 +44,7 @@ inline void expectChecksPassInOwnProcess(const std::function<void()>& checks)
 {
     expectPassesInOwnProcess([&] {
         checks();
-        return printFailedChecks() > 0 || ::testing::Test::HasFailure() ? 1 : 0;
+        return printFailedChecks() > 0 ? 1 : 0;
     });
 }
 

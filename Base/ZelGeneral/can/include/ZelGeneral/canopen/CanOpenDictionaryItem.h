@@ -91,7 +91,7 @@ private:
     std::int32_t m_totalItemId;
 };
 
-// The first change of a client entry's trigger item, which is no request
+// The first change of an entry's trigger item, which is no request
 // (the value the item comes up with): set when the entry is made, cleared
 // by the first test.
 class FirstChangeSkip {

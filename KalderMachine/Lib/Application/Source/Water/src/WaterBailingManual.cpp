@@ -27,11 +27,7 @@ void WaterBailingManual::execute()
     if (m_valve.isBlocked() || !m_active) {
         return;
     }
-    if (m_wantedCurrent == 0) {
-        stopValve();
-    } else {
-        m_valve.drive(m_wantedCurrent);
-    }
+    m_valve.set(m_wantedCurrent);
 }
 
 void WaterBailingManual::openValve()

@@ -10,7 +10,7 @@
 //
 // rb::diagnostics::IDriveMotorDiagnostics of the diagnostics library has
 // eighteen operations named otherwise; they answer as (the last four are
-// the closest fit, not named elsewhere): evaluate hasAnyWarning;
+// the closest fit): evaluate hasAnyWarning;
 // checkRunning confirmRunning; checkRunningOnce checkRunning;
 // checkRunningAndSensors checkPressureSensors; checkRunningAndSensorsOnce
 // checkReady; checkRunningWithCondition hasOilTempError;
@@ -84,7 +84,7 @@ public:
     HydDriveDiagnosticsKM(const HydDriveDiagnosticsKM&) = delete;
     HydDriveDiagnosticsKM& operator=(const HydDriveDiagnosticsKM&) = delete;
 
-    // Its own operations.
+    // The drive's operations under their own names.
     bool hasAnyWarning() { return hasWarning(); }
     bool confirmRunning();
     bool checkRunningOnceRaised();
