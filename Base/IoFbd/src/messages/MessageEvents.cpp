@@ -13,7 +13,6 @@ MessageEvent::MessageEvent(const FbdIoAddress& address, const boost::shared_ptr<
 MessageEvent::~MessageEvent() = default;
 
 IMessageEventCreator::~IMessageEventCreator() = default;
-IMessageEventCreatorRegistry::~IMessageEventCreatorRegistry() = default;
 IMessageEventFactory::~IMessageEventFactory() = default;
 
 GlobalMsgEventCreatorRegistry::GlobalMsgEventCreatorRegistry()

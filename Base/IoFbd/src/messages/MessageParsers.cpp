@@ -5,7 +5,6 @@
 namespace zel::iofbd {
 
 IMessageParser::~IMessageParser() = default;
-IMessageParserRegistry::~IMessageParserRegistry() = default;
 IMessageFactory::~IMessageFactory() = default;
 
 GlobalMsgParserRegistry::GlobalMsgParserRegistry()

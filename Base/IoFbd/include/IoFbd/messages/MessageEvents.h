@@ -65,12 +65,7 @@ public:
     virtual ~IMessageEventCreator();
 };
 
-class IMessageEventCreatorRegistry {
-public:
-    virtual IMessageEventCreator* get(FbdMsgType type) = 0;
-    virtual bool add(FbdMsgType type, IMessageEventCreator* creator) = 0;
-    virtual ~IMessageEventCreatorRegistry();
-};
+using IMessageEventCreatorRegistry = IRegistry<FbdMsgType, IMessageEventCreator*>;
 
 class IMessageEventFactory {
 public:
@@ -93,8 +88,7 @@ public:
     }
 };
 
-class GlobalMsgEventCreatorRegistry
-    : public detail::Registry<IMessageEventCreatorRegistry, FbdMsgType, IMessageEventCreator*> {
+class GlobalMsgEventCreatorRegistry : public detail::Registry<FbdMsgType, IMessageEventCreator*> {
 public:
     GlobalMsgEventCreatorRegistry();
     GlobalMsgEventCreatorRegistry(const GlobalMsgEventCreatorRegistry&) = delete;

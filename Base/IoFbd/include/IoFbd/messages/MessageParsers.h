@@ -32,14 +32,19 @@ public:
     virtual ~IMessageParser();
 };
 
-class IMessageParserRegistry {
+// The values of the keys, for the parsers and the event creators of the
+// message types alike.
+template <class KEY, class VALUE>
+class IRegistry {
 public:
-    // The parser of a type; throws RegistryException when none.
-    virtual IMessageParser* get(FbdMsgType type) = 0;
-    // False, keeping the first, when the type has one.
-    virtual bool add(FbdMsgType type, IMessageParser* parser) = 0;
-    virtual ~IMessageParserRegistry();
+    // The value of a key; throws RegistryException when none.
+    virtual VALUE get(KEY key) = 0;
+    // False, keeping the first, when the key has one.
+    virtual bool add(KEY key, VALUE value) = 0;
+    virtual ~IRegistry() = default;
 };
+
+using IMessageParserRegistry = IRegistry<FbdMsgType, IMessageParser*>;
 
 class IMessageFactory {
 public:
@@ -52,8 +57,8 @@ namespace detail {
 
 // A registry over an ordered map; it owns nothing it holds. Its name in a
 // failure is "class " and the qualified class name of the registry object.
-template <class I, class KEY, class VALUE>
-class Registry : public I {
+template <class KEY, class VALUE>
+class Registry : public IRegistry<KEY, VALUE> {
 public:
     VALUE get(KEY key) override
     {
@@ -90,7 +95,7 @@ public:
 };
 
 // Holds the parsers of types 7 and 8 for the process.
-class GlobalMsgParserRegistry : public detail::Registry<IMessageParserRegistry, FbdMsgType, IMessageParser*> {
+class GlobalMsgParserRegistry : public detail::Registry<FbdMsgType, IMessageParser*> {
 public:
     GlobalMsgParserRegistry();
     GlobalMsgParserRegistry(const GlobalMsgParserRegistry&) = delete;
