@@ -88,17 +88,10 @@ public:
     }
 };
 
-class GlobalMsgEventCreatorRegistry : public detail::Registry<FbdMsgType, IMessageEventCreator*> {
-public:
-    GlobalMsgEventCreatorRegistry();
-    GlobalMsgEventCreatorRegistry(const GlobalMsgEventCreatorRegistry&) = delete;
-    GlobalMsgEventCreatorRegistry& operator=(const GlobalMsgEventCreatorRegistry&) = delete;
-    ~GlobalMsgEventCreatorRegistry() override;
-
-private:
-    std::unique_ptr<IMessageEventCreator> m_time;
-    std::unique_ptr<IMessageEventCreator> m_memory;
-};
+// Holds the event creators of types 7 and 8 for the process.
+class GlobalMsgEventCreatorRegistry
+    : public detail::MeasurementRegistry<IMessageEventCreator, UploadMsgEventCreator<MsgTimeMeasurement>,
+                                         UploadMsgEventCreator<MsgMemoryMeasurement>> {};
 
 // A null registry throws AssertNotNullFailure ("pRegistry").
 class MessageEventFactory : public IMessageEventFactory {

@@ -75,6 +75,25 @@ private:
     std::map<KEY, VALUE> m_map;
 };
 
+// A registry that owns its two values, a TIME for the time measurement
+// messages and a MEMORY for the memory measurement messages (types 7 and 8),
+// each a VALUE.
+template <class VALUE, class TIME, class MEMORY>
+class MeasurementRegistry : public Registry<FbdMsgType, VALUE*> {
+public:
+    MeasurementRegistry() : m_time(new TIME()), m_memory(new MEMORY())
+    {
+        this->add(FBD_MSG_TIME_MEASUREMENT, m_time.get());
+        this->add(FBD_MSG_MEMORY_MEASUREMENT, m_memory.get());
+    }
+    MeasurementRegistry(const MeasurementRegistry&) = delete;
+    MeasurementRegistry& operator=(const MeasurementRegistry&) = delete;
+
+private:
+    std::unique_ptr<VALUE> m_time;
+    std::unique_ptr<VALUE> m_memory;
+};
+
 } // namespace detail
 
 // Reads SIZE payload bytes into a new T.
@@ -95,17 +114,9 @@ public:
 };
 
 // Holds the parsers of types 7 and 8 for the process.
-class GlobalMsgParserRegistry : public detail::Registry<FbdMsgType, IMessageParser*> {
-public:
-    GlobalMsgParserRegistry();
-    GlobalMsgParserRegistry(const GlobalMsgParserRegistry&) = delete;
-    GlobalMsgParserRegistry& operator=(const GlobalMsgParserRegistry&) = delete;
-    ~GlobalMsgParserRegistry() override;
-
-private:
-    std::unique_ptr<IMessageParser> m_time;
-    std::unique_ptr<IMessageParser> m_memory;
-};
+class GlobalMsgParserRegistry
+    : public detail::MeasurementRegistry<IMessageParser, MsgParser<MsgTimeMeasurement, 18>,
+                                         MsgParser<MsgMemoryMeasurement, 18>> {};
 
 // The type byte, then the registered parser; a null registry throws
 // AssertNotNullFailure ("pParserRegistry").
