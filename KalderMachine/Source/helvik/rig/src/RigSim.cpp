@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "HelvikBase/Nets.h"
 #include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
@@ -15,7 +16,6 @@ using ruDedu::helvik::SimulateDigitalSignalsControlTwoDigitalSensors;
 
 const char kRigSimSource[] = "RigSim";
 constexpr std::int32_t kRigSimMissingStartLine = 150;
-constexpr std::uint16_t kRigSimCentralNet = 0;
 
 struct RigMotionRow {
     std::int32_t firstOutput;
@@ -95,7 +95,7 @@ RigSim::RigSim(std::uint16_t boomNet, LengthSensorCustomIo& traverse, const kald
 void RigSim::connectSignals(std::uint16_t boomNet, ZelStopWatch::TickSource ticks)
 {
     Net* boom = simulatorNet(boomNet);
-    Net* central = simulatorNet(kRigSimCentralNet);
+    Net* central = simulatorNet(Nets::kCentralNet);
     const bool lube = m_conf.getLubeSystemType() == 1;
     m_emergencyStop = digitalInputOf(central, 205);
     m_thrustPump.contactor = digitalInputOf(central, 204);
