@@ -13,18 +13,7 @@ MessageEvent::MessageEvent(const FbdIoAddress& address, const boost::shared_ptr<
 MessageEvent::~MessageEvent() = default;
 
 IMessageEventCreator::~IMessageEventCreator() = default;
-IMessageEventCreatorRegistry::~IMessageEventCreatorRegistry() = default;
 IMessageEventFactory::~IMessageEventFactory() = default;
-
-GlobalMsgEventCreatorRegistry::GlobalMsgEventCreatorRegistry()
-    : m_time(new UploadMsgEventCreator<MsgTimeMeasurement>()),
-      m_memory(new UploadMsgEventCreator<MsgMemoryMeasurement>())
-{
-    add(FBD_MSG_TIME_MEASUREMENT, m_time.get());
-    add(FBD_MSG_MEMORY_MEASUREMENT, m_memory.get());
-}
-
-GlobalMsgEventCreatorRegistry::~GlobalMsgEventCreatorRegistry() = default;
 
 MessageEventFactory::MessageEventFactory(IMessageEventCreatorRegistry* pRegistry) : m_pRegistry(pRegistry)
 {

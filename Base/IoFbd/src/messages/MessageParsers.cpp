@@ -5,17 +5,7 @@
 namespace zel::iofbd {
 
 IMessageParser::~IMessageParser() = default;
-IMessageParserRegistry::~IMessageParserRegistry() = default;
 IMessageFactory::~IMessageFactory() = default;
-
-GlobalMsgParserRegistry::GlobalMsgParserRegistry()
-    : m_time(new MsgParser<MsgTimeMeasurement, 18>()), m_memory(new MsgParser<MsgMemoryMeasurement, 18>())
-{
-    add(FBD_MSG_TIME_MEASUREMENT, m_time.get());
-    add(FBD_MSG_MEMORY_MEASUREMENT, m_memory.get());
-}
-
-GlobalMsgParserRegistry::~GlobalMsgParserRegistry() = default;
 
 MsgMultiParser::MsgMultiParser(IMessageParserRegistry* pParserRegistry) : m_pParserRegistry(pParserRegistry)
 {

@@ -1,8 +1,9 @@
 // Test helpers for App's process tests: a temporary working folder, the
 // environment of a bus of its own named after it, the removal of what that
 // bus left in /dev/shm once its programs are gone (a killed program cannot
-// close its shared objects and lock files), and the option that puts App's
-// event-recorder servers on the test process's own loopback address.
+// close its shared objects and lock files), and, from App's test support,
+// the option that puts App's event-recorder servers on the test process's
+// own loopback address.
 #ifndef KMAPP_TESTS_APPTESTFOLDER_H
 #define KMAPP_TESTS_APPTESTFOLDER_H
 
@@ -15,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "ZelBasicTest/TestPorts.h"
+#include "KMAppTest/AppTestArguments.h"
 
 struct AppTestFolder {
     explicit AppTestFolder(const std::string& prefix)
@@ -59,14 +60,6 @@ inline void removeBusLeftovers(const std::string& space)
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
     }
-}
-
-// "-evrbind=": App's event-recorder servers keep their fixed ports and
-// listen on the loopback address of the test process's own, so that the
-// Apps of tests run side by side never share them.
-inline std::string appEvrBindArgument()
-{
-    return "-evrbind=" + testLoopbackAddress();
 }
 
 #endif

@@ -1,10 +1,11 @@
 // Test helpers for Helvik's process tests: a temporary working folder, the
 // environment of a simulated bus of its own (own TREVO_NAMESPACE), the
 // options that put Helvik's and App's servers on the test process's own
-// ports and address, texts expected in order on a program's output, the
-// end on a signal, Helvik as the net master beside the peer playing App, a
-// raw peer's connection to a net; the TCP client of the request protocol's
-// ports is the simulator core's (HvkTestClient.h).
+// ports and address (App's address from App's test support), texts
+// expected in order on a program's output, the end on a signal, Helvik as
+// the net master beside the peer playing App, a raw peer's connection to a
+// net; the TCP client of the request protocol's ports is the simulator
+// core's (HvkTestClient.h).
 #ifndef HELVIK_TESTS_HELVIKPROCESSTOOLS_H
 #define HELVIK_TESTS_HELVIKPROCESSTOOLS_H
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "HvkTestClient.h"
+#include "KMAppTest/AppTestArguments.h"
 #include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
@@ -73,14 +75,6 @@ inline std::string opSimTestPortArgument()
 inline std::string appTestPortArgument()
 {
     return "-port=" + std::to_string(testPort());
-}
-
-// "-evrbind=" for App beside Helvik: its event-recorder servers keep their
-// fixed ports and listen on the loopback address of the test process's own,
-// so that the Apps of tests run side by side never share them.
-inline std::string appEvrBindArgument()
-{
-    return "-evrbind=" + testLoopbackAddress();
 }
 
 // Each text comes after the one before it; answers the position after the

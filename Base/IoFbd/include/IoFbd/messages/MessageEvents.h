@@ -65,12 +65,7 @@ public:
     virtual ~IMessageEventCreator();
 };
 
-class IMessageEventCreatorRegistry {
-public:
-    virtual IMessageEventCreator* get(FbdMsgType type) = 0;
-    virtual bool add(FbdMsgType type, IMessageEventCreator* creator) = 0;
-    virtual ~IMessageEventCreatorRegistry();
-};
+using IMessageEventCreatorRegistry = IRegistry<FbdMsgType, IMessageEventCreator*>;
 
 class IMessageEventFactory {
 public:
@@ -93,18 +88,10 @@ public:
     }
 };
 
+// Holds the event creators of types 7 and 8 for the process.
 class GlobalMsgEventCreatorRegistry
-    : public detail::Registry<IMessageEventCreatorRegistry, FbdMsgType, IMessageEventCreator*> {
-public:
-    GlobalMsgEventCreatorRegistry();
-    GlobalMsgEventCreatorRegistry(const GlobalMsgEventCreatorRegistry&) = delete;
-    GlobalMsgEventCreatorRegistry& operator=(const GlobalMsgEventCreatorRegistry&) = delete;
-    ~GlobalMsgEventCreatorRegistry() override;
-
-private:
-    std::unique_ptr<IMessageEventCreator> m_time;
-    std::unique_ptr<IMessageEventCreator> m_memory;
-};
+    : public detail::MeasurementRegistry<IMessageEventCreator, UploadMsgEventCreator<MsgTimeMeasurement>,
+                                         UploadMsgEventCreator<MsgMemoryMeasurement>> {};
 
 // A null registry throws AssertNotNullFailure ("pRegistry").
 class MessageEventFactory : public IMessageEventFactory {

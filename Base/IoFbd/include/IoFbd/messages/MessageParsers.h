@@ -32,14 +32,19 @@ public:
     virtual ~IMessageParser();
 };
 
-class IMessageParserRegistry {
+// The values of the keys, for the parsers and the event creators of the
+// message types alike.
+template <class KEY, class VALUE>
+class IRegistry {
 public:
-    // The parser of a type; throws RegistryException when none.
-    virtual IMessageParser* get(FbdMsgType type) = 0;
-    // False, keeping the first, when the type has one.
-    virtual bool add(FbdMsgType type, IMessageParser* parser) = 0;
-    virtual ~IMessageParserRegistry();
+    // The value of a key; throws RegistryException when none.
+    virtual VALUE get(KEY key) = 0;
+    // False, keeping the first, when the key has one.
+    virtual bool add(KEY key, VALUE value) = 0;
+    virtual ~IRegistry() = default;
 };
+
+using IMessageParserRegistry = IRegistry<FbdMsgType, IMessageParser*>;
 
 class IMessageFactory {
 public:
@@ -52,8 +57,8 @@ namespace detail {
 
 // A registry over an ordered map; it owns nothing it holds. Its name in a
 // failure is "class " and the qualified class name of the registry object.
-template <class I, class KEY, class VALUE>
-class Registry : public I {
+template <class KEY, class VALUE>
+class Registry : public IRegistry<KEY, VALUE> {
 public:
     VALUE get(KEY key) override
     {
@@ -68,6 +73,25 @@ public:
 
 private:
     std::map<KEY, VALUE> m_map;
+};
+
+// A registry that owns its two values, a TIME for the time measurement
+// messages and a MEMORY for the memory measurement messages (types 7 and 8),
+// each a VALUE.
+template <class VALUE, class TIME, class MEMORY>
+class MeasurementRegistry : public Registry<FbdMsgType, VALUE*> {
+public:
+    MeasurementRegistry() : m_time(new TIME()), m_memory(new MEMORY())
+    {
+        this->add(FBD_MSG_TIME_MEASUREMENT, m_time.get());
+        this->add(FBD_MSG_MEMORY_MEASUREMENT, m_memory.get());
+    }
+    MeasurementRegistry(const MeasurementRegistry&) = delete;
+    MeasurementRegistry& operator=(const MeasurementRegistry&) = delete;
+
+private:
+    std::unique_ptr<VALUE> m_time;
+    std::unique_ptr<VALUE> m_memory;
 };
 
 } // namespace detail
@@ -90,17 +114,9 @@ public:
 };
 
 // Holds the parsers of types 7 and 8 for the process.
-class GlobalMsgParserRegistry : public detail::Registry<IMessageParserRegistry, FbdMsgType, IMessageParser*> {
-public:
-    GlobalMsgParserRegistry();
-    GlobalMsgParserRegistry(const GlobalMsgParserRegistry&) = delete;
-    GlobalMsgParserRegistry& operator=(const GlobalMsgParserRegistry&) = delete;
-    ~GlobalMsgParserRegistry() override;
-
-private:
-    std::unique_ptr<IMessageParser> m_time;
-    std::unique_ptr<IMessageParser> m_memory;
-};
+class GlobalMsgParserRegistry
+    : public detail::MeasurementRegistry<IMessageParser, MsgParser<MsgTimeMeasurement, 18>,
+                                         MsgParser<MsgMemoryMeasurement, 18>> {};
 
 // The type byte, then the registered parser; a null registry throws
 // AssertNotNullFailure ("pParserRegistry").

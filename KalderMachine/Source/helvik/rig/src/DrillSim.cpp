@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "HelvikBase/ControlVariables.h"
+#include "HelvikBase/Nets.h"
 #include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
@@ -13,7 +14,6 @@ namespace {
 
 const char kDrillSimSource[] = "DrillSim";
 constexpr std::int32_t kDrillMissingMaxSpeedLine = 120;
-constexpr std::uint16_t kDrillCentralNet = 0;
 constexpr std::int32_t kDrillRotationForwardIdle = 410;
 constexpr std::int32_t kDrillFeedPressureMax = 921;
 constexpr double kDrillBitPressureMax = 350.0;
@@ -74,7 +74,7 @@ DrillSim::DrillSim(std::uint16_t net, const kalder::IKMConfiguration& conf, Leng
       m_variation(1.0, false, 0.0, 1.0, 0.07, 0.04, 4, 1)
 {
     Net* boom = simulatorNet(net);
-    Net* central = simulatorNet(kDrillCentralNet);
+    Net* central = simulatorNet(Nets::kCentralNet);
     m_rodPressure = analogInputOf(boom, 218);
     m_capPressure = analogInputOf(boom, 220);
     m_rotationForward = analogInputOf(central, 208);

@@ -1,6 +1,7 @@
 #include "HelvikRig/RBOpSimSetup.h"
 
 #include "Base/keys/IKeyHandle.h"
+#include "HelvikBase/Nets.h"
 #include "HelvikBase/oppanel/OpSim.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMInterface/KeyMap.h"
@@ -43,7 +44,7 @@ void setupOperatorPanelMode()
 
 void setLeverMiddlePositions()
 {
-    Net* central = simulatorNet(0);
+    Net* central = simulatorNet(Nets::kCentralNet);
     for (std::int32_t id : kOpSimMiddlePositions) {
         if (SimulatedDiginItem* input = digitalInputOf(central, id)) {
             input->setValue(true);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "HelvikBase/Nets.h"
 #include "HelvikRig/NamedControlVariable.h"
 #include "HelvikRig/SimulatedItems.h"
 #include "KMConfiguration/IKMConfiguration.h"
@@ -15,7 +16,6 @@ using ruDedu::helvik::SimulateDigitalSignalsControlTwoDigitalSensors;
 
 const char kRigSimSource[] = "RigSim";
 constexpr std::int32_t kRigSimMissingStartLine = 150;
-constexpr std::uint16_t kRigSimCentralNet = 0;
 
 struct RigMotionRow {
     std::int32_t firstOutput;
@@ -56,20 +56,6 @@ const RigAnalogRow kRigAnalogs[] = {
 };
 constexpr std::size_t kRigFirstStinger = 3;
 
-Inputs& rigInputsOf(std::uint16_t number)
-{
-    static Inputs empty;
-    Net* net = simulatorNet(number);
-    return net != nullptr ? net->getInputs() : empty;
-}
-
-Outputs& rigOutputsOf(std::uint16_t number)
-{
-    static Outputs empty;
-    Net* net = simulatorNet(number);
-    return net != nullptr ? net->getOutputs() : empty;
-}
-
 void rigStart(SimulatedAinItem* item, std::int32_t value, std::int32_t id)
 {
     if (item == nullptr) {
@@ -108,51 +94,54 @@ RigSim::RigSim(std::uint16_t boomNet, LengthSensorCustomIo& traverse, const kald
 
 void RigSim::connectSignals(std::uint16_t boomNet, ZelStopWatch::TickSource ticks)
 {
-    const Inputs& boomIn = rigInputsOf(boomNet);
-    const Outputs& boomOut = rigOutputsOf(boomNet);
-    const Inputs& centralIn = rigInputsOf(kRigSimCentralNet);
-    const Outputs& centralOut = rigOutputsOf(kRigSimCentralNet);
+    Net* boom = simulatorNet(boomNet);
+    Net* central = simulatorNet(Nets::kCentralNet);
     const bool lube = m_conf.getLubeSystemType() == 1;
-    m_emergencyStop = digitalInputOf(centralIn, 205);
-    m_thrustPump.contactor = digitalInputOf(centralIn, 204);
-    m_drivePump.contactor = digitalInputOf(boomIn, 203);
-    if (SimulatedDiginItem* central = digitalInputOf(centralIn, 203)) {
-        m_drivePump.contactor = central;
+    m_emergencyStop = digitalInputOf(central, 205);
+    m_thrustPump.contactor = digitalInputOf(central, 204);
+    m_drivePump.contactor = digitalInputOf(boom, 203);
+    if (SimulatedDiginItem* centralContactor = digitalInputOf(central, 203)) {
+        m_drivePump.contactor = centralContactor;
     }
-    m_powerSupply = digitalInputOf(centralIn, 1006);
-    m_driveFilterFlush = digitalInputOf(centralIn, 1050);
-    m_driveFilterDrain = digitalInputOf(centralIn, 1051);
-    m_thrustFilter = digitalInputOf(centralIn, 1008);
-    m_thrustOilLevelLow = digitalInputOf(centralIn, 1004);
+    m_powerSupply = digitalInputOf(central, 1006);
+    m_driveFilterFlush = digitalInputOf(central, 1050);
+    m_driveFilterDrain = digitalInputOf(central, 1051);
+    m_thrustFilter = digitalInputOf(central, 1008);
+    m_thrustOilLevelLow = digitalInputOf(central, 1004);
     if (m_conf.isAirCompressorUsed()) {
-        m_airCompressorTemp = digitalInputOf(centralIn, 1005);
+        m_airCompressorTemp = digitalInputOf(central, 1005);
     }
-    m_wrenchUpperUnlocked = digitalInputOf(boomIn, 1317);
-    m_muckShute60 = digitalInputOf(boomIn, 1260);
+    m_wrenchUpperUnlocked = digitalInputOf(boom, 1317);
+    m_muckShute60 = digitalInputOf(boom, 1260);
     if (lube) {
-        m_lubeTankLevel = digitalInputOf(boomIn, 1219);
-        m_lubeOilPressure = analogInputOf(boomIn, 235);
+        m_lubeTankLevel = digitalInputOf(boom, 1219);
+        m_lubeOilPressure = analogInputOf(boom, 235);
     }
-    m_chargePressure = analogInputOf(centralIn, 210);
-    m_thrustOilTemp = analogInputOf(centralIn, 200);
-    m_thrustOilLevel = analogInputOf(centralIn, 202);
-    m_gearboxOilTemp = analogInputOf(boomIn, 224);
-    m_chuckPos1 = analogInputOf(boomIn, 225);
-    m_chuckPos2 = analogInputOf(boomIn, 226);
-    m_clampPressure = analogInputOf(boomIn, 221);
-    m_topStingerFlow = analogInputOf(boomIn, 1403);
-    m_inclinationSide = analogInputOf(boomIn, 1201);
-    m_inclinationForward = analogInputOf(boomIn, 1202);
-    m_waterBefore = analogInputOf(centralIn, 1002);
-    m_waterAfter = analogInputOf(centralIn, 1003);
-    m_bailingPressure = analogInputOf(centralIn, 201);
-    m_bailingWaterFlow = analogInputOf(centralIn, 1001);
-    m_waterFlow = digitalInputOf(centralIn, 1204);
-    m_clampOpen = digitalOutputOf(boomOut, 231);
-    m_clampClose = digitalOutputOf(boomOut, 232);
-    m_drivePump.output = digitalOutputOf(centralOut, 1021);
-    m_thrustPump.output = digitalOutputOf(centralOut, 1020);
-    m_derrickTraverse = analogOutputOf(boomOut, 1156);
+    m_chargePressure = analogInputOf(central, 210);
+    m_thrustOilTemp = analogInputOf(central, 200);
+    m_thrustOilLevel = analogInputOf(central, 202);
+    m_gearboxOilTemp = analogInputOf(boom, 224);
+    m_chuckPos1 = analogInputOf(boom, 225);
+    m_chuckPos2 = analogInputOf(boom, 226);
+    m_clampPressure = analogInputOf(boom, 221);
+    m_topStingerFlow = analogInputOf(boom, 1403);
+    m_inclinationSide = analogInputOf(boom, 1201);
+    m_inclinationForward = analogInputOf(boom, 1202);
+    m_waterBefore = analogInputOf(central, 1002);
+    m_waterAfter = analogInputOf(central, 1003);
+    m_bailingPressure = analogInputOf(central, 201);
+    m_bailingWaterFlow = analogInputOf(central, 1001);
+    m_waterFlow = digitalInputOf(central, 1204);
+    m_clampOpen = digitalOutputOf(boom, 231);
+    m_clampClose = digitalOutputOf(boom, 232);
+    m_drivePump.output = digitalOutputOf(central, 1021);
+    m_thrustPump.output = digitalOutputOf(central, 1020);
+    m_derrickTraverse = analogOutputOf(boom, 1156);
+    if (boom == nullptr) {
+        return;
+    }
+    const Inputs& boomIn = boom->getInputs();
+    const Outputs& boomOut = boom->getOutputs();
     for (const RigMotionRow& row : kRigMotions) {
         m_motions.push_back(new SimulateDigitalSignalsControlTwoDigitalSensors(
             boomIn, boomOut, row.firstOutput, row.secondOutput, row.firstSensor, row.secondSensor, false, true,

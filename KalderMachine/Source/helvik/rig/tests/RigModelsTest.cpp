@@ -1,8 +1,9 @@
 // The rig models over the rig's simulated I/O table on a manual clock: the
-// pump contactors, the derrick traverse, the stinger pressures, the drill
-// model and the derrick tilt and flow simulator; two threads notifying one
-// model at once; the models' look-up of the control variables. The timers
-// are driven by calling onTimer.
+// pump contactors, the rig model without its boom net, the derrick
+// traverse, the stinger pressures, the drill model and the derrick tilt and
+// flow simulator; two threads notifying one model at once; the models'
+// look-up of the control variables. The timers are driven by calling
+// onTimer.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -199,6 +200,20 @@ TEST_F(RigModelsTest, PumpContactorsAnswerThreeSecondsAfterTheStart)
     g_modelTicks += 3001;
     dout(0, 1020).setValue(true);
     EXPECT_TRUE(din(0, 204).getValue());
+}
+
+// Without its boom net the rig model still starts the central net's
+// sensors; each boom sensor it cannot start is a failed check of its own,
+// and there are no signal loops to report theirs.
+TEST_F(RigModelsTest, WithoutItsBoomNetTheRigStartsTheCentralSensorsOnly)
+{
+    helviktest::Checks checks;
+    RigSim rig(5, *traverse, *conf, &modelTicks);
+    EXPECT_TRUE(din(0, 205).getValue());
+    EXPECT_EQ(1000, ain(0, 202).getValue());
+    EXPECT_EQ(400, ain(0, 200).getValue());
+    EXPECT_TRUE(checks.contains("RigSim(224)@150")) << ::testing::PrintToString(checks.texts());
+    EXPECT_FALSE(checks.contains("SignalSimulators")) << ::testing::PrintToString(checks.texts());
 }
 
 TEST_F(RigModelsTest, TheDerrickTraverseMovesTheTraverseSensor)

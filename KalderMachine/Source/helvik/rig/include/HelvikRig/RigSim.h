@@ -19,10 +19,11 @@
 //   switches the stinger pressures.
 //
 // A missing signal that a start value needs is a failed check (source
-// "RigSim"); the loops skip missing signals silently. Notifications arrive
-// on several threads; each runs under the model's lock, which is taken
-// after the notifying item's mutex; the model writes its inputs and the
-// traverse sensor after releasing it.
+// "RigSim"); a loop whose signals are missing is one too (source
+// "SignalSimulators") and stays inert, and there are no loops without the
+// boom net. Notifications arrive on several threads; each runs under the
+// model's lock, which is taken after the notifying item's mutex; the model
+// writes its inputs and the traverse sensor after releasing it.
 #ifndef HELVIKRIG_RIGSIM_H
 #define HELVIKRIG_RIGSIM_H
 
