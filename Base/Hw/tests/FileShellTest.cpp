@@ -19,6 +19,7 @@
 #include "TimeFields.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     std::string path(const std::string& name) const { return folder.root() + name; }
 
     FileShellFolder folder;
-    FileShellChecks checks;
+    FailedChecks checks;
 };
 
 TEST_F(FileShellTest, OpenModesReadCreateTruncateAndAppend)
