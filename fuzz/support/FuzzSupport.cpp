@@ -1,15 +1,13 @@
 #include "FuzzSupport.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelBasicTest/TempFolder.h"
 
 namespace fuzz {
 
@@ -30,33 +28,15 @@ int printNothingAt(long /*x*/, long /*y*/, const char* /*format*/, ...)
     return 0;
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kalder-fuzz-XXXXXX").string();
-        if (::mkdtemp(&pattern[0]) == nullptr) {
-            throw std::runtime_error("no scratch folder");
-        }
-        path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string path;
-};
-
 }  // namespace
 
 const std::string& scratchFolder()
 {
-    static ScratchFolder folder;
-    return folder.path;
+    static const TempFolder folder;
+    if (folder.path().empty()) {
+        throw std::runtime_error("no scratch folder");
+    }
+    return folder.path();
 }
 
 std::string writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size)

@@ -10,23 +10,14 @@
 
 #include "Base/quornet/service/AddressTranslatorBuilder.h"
 #include "file/FileTestSupport.h"
+#include "FuzzDisks.h"
 #include "FuzzSupport.h"
 #include "ZelBasic/FileParseException.h"
-
-namespace {
-
-TestDisks& addressDisks()
-{
-    static TestDisks disks;
-    return disks;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::quietReports();
-    TestDisks& disks = addressDisks();
+    TestDisks& disks = fuzz::disks();
     disks.write(1, "quoraddress.txt", std::string(reinterpret_cast<const char*>(data), size));
     zel::quornet::service::AddressTranslatorBuilder builder(&disks);
     builder.set("FileName", std::string("quoraddress.txt"));

@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "file/FileTestSupport.h"
+#include "FuzzDisks.h"
 #include "FuzzSupport.h"
 #include "HelvikBase/ControlVariableFile.h"
 
 namespace {
-
-TestDisks& variableDisks()
-{
-    static TestDisks* disks = new TestDisks;
-    return *disks;
-}
 
 bool isPlainName(const std::string& name)
 {
@@ -64,7 +59,7 @@ std::vector<std::string> namesIn(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::quietReports();
-    TestDisks& disks = variableDisks();
+    TestDisks& disks = fuzz::disks();
     const std::string text(reinterpret_cast<const char*>(data), size);
     disks.write(2, ControlVariableFile::kFileName, text);
     const std::vector<std::string> names = namesIn(text);

@@ -14,23 +14,14 @@
 #include "Base/init/ProgramOptions.h"
 #include "EvrHandler/EvrServerSettings.h"
 #include "file/FileTestSupport.h"
+#include "FuzzDisks.h"
 #include "FuzzSupport.h"
 #include "ZelBasic/NoSuchArgumentException.h"
-
-namespace {
-
-TestDisks& optionsDisks()
-{
-    static TestDisks disks;
-    return disks;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::quietReports();
-    TestDisks& disks = optionsDisks();
+    TestDisks& disks = fuzz::disks();
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
     std::error_code ignored;

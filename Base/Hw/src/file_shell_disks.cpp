@@ -37,26 +37,28 @@ std::uint64_t blockSize(const struct statvfs& status)
     return status.f_frsize != 0 ? status.f_frsize : status.f_bsize;
 }
 
+// The MiB of the block count (all blocks or the free ones) of the file
+// system that holds the path; false, megabytes unchanged, without one.
+bool blocksMB(const char* path, fsblkcnt_t statvfs::*count, double& megabytes)
+{
+    struct statvfs status;
+    if (!fileSystemOf(path, status)) {
+        return false;
+    }
+    megabytes = static_cast<double>(status.*count) * static_cast<double>(blockSize(status)) / kBytesPerMB;
+    return true;
+}
+
 } // namespace
 
 bool FSH_getDiskSizeMB(const char* rootPath, double& sizeMB)
 {
-    struct statvfs status;
-    if (!fileSystemOf(rootPath, status)) {
-        return false;
-    }
-    sizeMB = static_cast<double>(status.f_blocks) * static_cast<double>(blockSize(status)) / kBytesPerMB;
-    return true;
+    return blocksMB(rootPath, &statvfs::f_blocks, sizeMB);
 }
 
 bool FSH_getDiskFreeMB(const char* rootPath, double& freeMB)
 {
-    struct statvfs status;
-    if (!fileSystemOf(rootPath, status)) {
-        return false;
-    }
-    freeMB = static_cast<double>(status.f_bfree) * static_cast<double>(blockSize(status)) / kBytesPerMB;
-    return true;
+    return blocksMB(rootPath, &statvfs::f_bfree, freeMB);
 }
 
 std::uint32_t FSH_getAllocatedSize(const char* path, std::uint32_t size)

@@ -16,8 +16,10 @@
 #include "Hw/OsShell.h"
 #include "Hw/file_shell.h"
 #include "HwTest/LineSink.h"
+#include "TimeFields.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ protected:
     std::string path(const std::string& name) const { return folder.root() + name; }
 
     FileShellFolder folder;
-    FileShellChecks checks;
+    FailedChecks checks;
 };
 
 TEST_F(FileShellTest, OpenModesReadCreateTruncateAndAppend)
@@ -380,13 +382,7 @@ TEST_F(FileShellTest, FileTimesAndInformation)
     OSH_LocalTime lastWrite = {};
     EXPECT_TRUE(FSH_getFileTimes(handle, &creation, nullptr, &lastWrite));
     EXPECT_NE(creation.year, 0);
-    EXPECT_EQ(lastWrite.year, 2021);
-    EXPECT_EQ(lastWrite.month, 3);
-    EXPECT_EQ(lastWrite.day, 14);
-    EXPECT_EQ(lastWrite.dayOfWeek, 0);
-    EXPECT_EQ(lastWrite.hour, 15);
-    EXPECT_EQ(lastWrite.second, 26);
-    EXPECT_EQ(lastWrite.milliseconds, 500);
+    EXPECT_TRUE(hwtest::hasTimeFields(lastWrite, written));
     FSH_FileInformation open = {};
     EXPECT_TRUE(FSH_getOpenFileInfo(handle, open));
     EXPECT_TRUE(FSH_close(handle));

@@ -8,6 +8,7 @@
 #include "Hw/OsTimeStampBase.h"
 #include "Hw/os_shell_time.h"
 #include "ShellTestSupport.h"
+#include "TimeFields.h"
 #include "ZelBasic/TimeStamp.h"
 
 namespace {
@@ -186,14 +187,7 @@ TEST(OsShellTime, LocalTimeAndTimeRecordCarryEachFieldToItsOwn)
     // Every field differs from the others, so a swapped pair shows.
     const OSH_LocalTime local{2031, 11, 4, 27, 13, 45, 59, 987};
     const ZelSystemTime record = OSH_toSystemTime(local);
-    EXPECT_EQ(record.year, 2031);
-    EXPECT_EQ(record.month, 11);
-    EXPECT_EQ(record.dayOfWeek, 4);
-    EXPECT_EQ(record.day, 27);
-    EXPECT_EQ(record.hour, 13);
-    EXPECT_EQ(record.minute, 45);
-    EXPECT_EQ(record.second, 59);
-    EXPECT_EQ(record.milliseconds, 987);
+    EXPECT_TRUE(hwtest::hasTimeFields(record, local));
 
     const OSH_LocalTime back = OSH_toLocalTime(record);
     EXPECT_EQ(std::memcmp(&back, &local, sizeof local), 0);

@@ -1,43 +1,35 @@
 #include "TempDirectory.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 TempDirectory::TempDirectory() : m_previous(std::filesystem::current_path().string())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hw2testXXXXXX").string();
-    if (::mkdtemp(&pattern[0]) == nullptr) {
+    if (m_folder.path().empty()) {
         throw std::runtime_error("no temporary folder");
     }
-    m_path = pattern;
-    std::filesystem::current_path(m_path);
+    std::filesystem::current_path(m_folder.path());
 }
 
+// The working directory is restored before the folder goes.
 TempDirectory::~TempDirectory()
 {
     std::error_code ignored;
     std::filesystem::current_path(m_previous, ignored);
-    std::filesystem::remove_all(m_path, ignored);
 }
 
 void TempDirectory::writeFile(const std::string& name, const std::string& content) const
 {
-    std::ofstream out(m_path + "/" + name, std::ios::binary | std::ios::trunc);
-    out << content;
+    TempFolder::writeFile(m_folder.file(name), content);
 }
 
 std::string TempDirectory::readFile(const std::string& name) const
 {
-    std::ifstream in(m_path + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return TempFolder::readFile(m_folder.file(name));
 }
 
 bool TempDirectory::exists(const std::string& name) const
 {
-    return std::filesystem::exists(m_path + "/" + name);
+    return std::filesystem::exists(m_folder.file(name));
 }

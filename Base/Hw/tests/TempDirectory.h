@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ZelBasicTest/TempFolder.h"
+
 class TempDirectory {
 public:
     TempDirectory();
@@ -13,7 +15,7 @@ public:
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
 
-    const std::string& path() const { return m_path; }
+    const std::string& path() const { return m_folder.path(); }
 
     // Writes the bytes to the file (relative to the folder).
     void writeFile(const std::string& name, const std::string& content) const;
@@ -23,7 +25,7 @@ public:
 
 private:
     std::string m_previous;
-    std::string m_path;
+    TempFolder m_folder;
 };
 
 #endif

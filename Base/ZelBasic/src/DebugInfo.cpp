@@ -53,6 +53,19 @@ void sendGuarded(AssertSenderBase* sender, const char* file, std::int32_t line)
     sender->send(file, line);
 }
 
+// Takes the time tag of the bare file name and line, then prints it with
+// the shown text when a print function is set.
+void tagTime(const std::atomic<TimeTagFunction>& tag, const PrintHookFunction& print, const char* bare,
+             const char* shown, std::int32_t line)
+{
+    const TimeTagFunction function = tag.load();
+    const std::uint32_t time = function(bare, line);
+    const PrintHookFunction printNow = print;
+    if (printNow != nullptr) {
+        printNow("TIMETAG: %lu %s, line: %ld\n", static_cast<unsigned long>(time), shown, static_cast<long>(line));
+    }
+}
+
 } // namespace
 
 AssertSenderBase::~AssertSenderBase() = default;
@@ -253,13 +266,7 @@ void DebugInfo::timeTag(const char* file, std::int32_t line)
 {
     DebugInfo* self = instance();
     const char* bare = bareFileName(file);
-    TimeTagFunction function = self->m_impl->timeTag.load();
-    std::uint32_t time = function(bare, line);
-    PrintHookFunction print = self->m_impl->print;
-    if (print != nullptr) {
-        print("TIMETAG: %lu %s, line: %ld\n", static_cast<unsigned long>(time), bare,
-              static_cast<long>(line));
-    }
+    tagTime(self->m_impl->timeTag, self->m_impl->print, bare, bare, line);
 }
 
 void DebugInfo::timeTagFormatted(const char* file, std::int32_t line, const char* format, ...)
@@ -278,13 +285,7 @@ void DebugInfo::timeTagFormatted(const char* file, std::int32_t line, const char
     char text[600];
     std::snprintf(text, sizeof(text), "%s(%s)", bare, message);
     text[sizeof(text) - 1] = '\0';
-    TimeTagFunction function = self->m_impl->timeTag.load();
-    std::uint32_t time = function(bare, line);
-    PrintHookFunction print = self->m_impl->print;
-    if (print != nullptr) {
-        print("TIMETAG: %lu %s, line: %ld\n", static_cast<unsigned long>(time), text,
-              static_cast<long>(line));
-    }
+    tagTime(self->m_impl->timeTag, self->m_impl->print, bare, text, line);
 }
 
 long DebugInfo::pendingCount()

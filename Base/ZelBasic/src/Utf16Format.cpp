@@ -78,6 +78,18 @@ bool readNumber(const char16_t*& p, long& value)
     return true;
 }
 
+// The length of the modifier at p that may stand twice ("h" or "hh", "l"
+// or "ll"), p moved past it.
+Length readDoubledLength(const char16_t*& p, Length once, Length twice)
+{
+    const char16_t letter = *p++;
+    if (*p != letter) {
+        return once;
+    }
+    ++p;
+    return twice;
+}
+
 bool parseConversion(const char16_t*& p, Conversion& conv, va_list& args)
 {
     for (;; ++p) {
@@ -123,22 +135,8 @@ bool parseConversion(const char16_t*& p, Conversion& conv, va_list& args)
         }
     }
     switch (*p) {
-    case u'h':
-        ++p;
-        conv.length = Length::h;
-        if (*p == u'h') {
-            ++p;
-            conv.length = Length::hh;
-        }
-        break;
-    case u'l':
-        ++p;
-        conv.length = Length::l;
-        if (*p == u'l') {
-            ++p;
-            conv.length = Length::ll;
-        }
-        break;
+    case u'h': conv.length = readDoubledLength(p, Length::h, Length::hh); break;
+    case u'l': conv.length = readDoubledLength(p, Length::l, Length::ll); break;
     case u'j': ++p; conv.length = Length::j; break;
     case u'z': ++p; conv.length = Length::z; break;
     case u't': ++p; conv.length = Length::t; break;

@@ -51,6 +51,21 @@ bool isHexDigit(char c)
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// The first character after the leading blanks.
+const char* afterBlanks(const char* p)
+{
+    while (isBlank(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+// The character after the sign at p; p when there is none.
+const char* afterSign(const char* p)
+{
+    return *p == '+' || *p == '-' ? p + 1 : p;
+}
+
 } // namespace
 
 ZelString::ZelString() : m_text(nullptr), m_length(0), m_capacity(0) {}
@@ -604,34 +619,17 @@ long ZelString::format(const char* format, ...)
 
 bool ZelString::isDecimal() const
 {
-    const char* p = static_cast<const char*>(*this);
-    while (isBlank(*p)) {
-        ++p;
-    }
-    if (*p == '+' || *p == '-') {
-        ++p;
-    }
-    return isDigit(*p);
+    return isDigit(*afterSign(afterBlanks(static_cast<const char*>(*this))));
 }
 
 bool ZelString::isHex() const
 {
-    const char* p = static_cast<const char*>(*this);
-    while (isBlank(*p)) {
-        ++p;
-    }
-    return isHexDigit(*p);
+    return isHexDigit(*afterBlanks(static_cast<const char*>(*this)));
 }
 
 bool ZelString::isFloat() const
 {
-    const char* p = static_cast<const char*>(*this);
-    while (isBlank(*p)) {
-        ++p;
-    }
-    if (*p == '+' || *p == '-') {
-        ++p;
-    }
+    const char* p = afterSign(afterBlanks(static_cast<const char*>(*this)));
     bool digits = false;
     while (isDigit(*p)) {
         digits = true;
@@ -648,11 +646,7 @@ bool ZelString::isFloat() const
         return false;
     }
     if (*p == 'D' || *p == 'd' || *p == 'E' || *p == 'e') {
-        ++p;
-        if (*p == '+' || *p == '-') {
-            ++p;
-        }
-        return isDigit(*p);
+        return isDigit(*afterSign(p + 1));
     }
     return true;
 }

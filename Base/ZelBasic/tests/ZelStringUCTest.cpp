@@ -171,6 +171,9 @@ TEST(ZelStringUCTest, FormatsThrough16BitText)
     EXPECT_EQ(units(s), u"-42|  3.1|\u00E9t  |\u20AC|\u0141|BEEF|%|7");
     s.format(u"%*s|%.2s|%s|%hs", 4, u"ab", u"xyz", static_cast<const char16_t*>(nullptr), "");
     EXPECT_EQ(units(s), u"  ab|xy|(null)|");
+    // The length modifiers, single and doubled, narrow each value to their type.
+    EXPECT_EQ(s.format(u"%hhd|%hd|%ld|%lld|%hhu", 300, 70000, -5L, 1LL << 40, 257u), 26);
+    EXPECT_EQ(units(s), u"44|4464|-5|1099511627776|1");
 
     const std::u16string exact(1023, u'x');
     EXPECT_EQ(s.format(u"%s", exact.c_str()), 1023);

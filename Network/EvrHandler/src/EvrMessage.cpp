@@ -7,6 +7,30 @@
 
 namespace evr {
 
+namespace {
+
+// The key of a description request: the position flag, then the position
+// when it is set, else the id.
+void putKey(ZelMail& mail, bool byPosition, std::int32_t position, std::int32_t id)
+{
+    putMailFlag(mail, byPosition);
+    mail.putLong(byPosition ? position : id);
+}
+
+// Reads the key putKey writes; of the position and the id only the one it
+// holds changes.
+void getKey(ZelMail& mail, bool& byPosition, std::int32_t& position, std::int32_t& id)
+{
+    byPosition = getMailFlag(mail);
+    if (byPosition) {
+        position = mail.getLong();
+    } else {
+        id = mail.getLong();
+    }
+}
+
+} // namespace
+
 EvrMessage::EvrMessage(std::int32_t mailId)
     : Message(mailId), m_keyCode(-1), m_requestType(kNoRequest), m_valueType(-1), m_value{},
       m_itemId(-1), m_itemIndex(-3), m_qualifier(0), m_eventId(kNoEventId), m_itemByPosition(false),
@@ -105,13 +129,11 @@ void EvrMessage::write(ZelMail& mail) const
         break;
     case kItemIdByName: mail.putObject(m_itemName); break;
     case kItemDescription:
-        putMailFlag(mail, m_itemByPosition);
-        mail.putLong(m_itemByPosition ? m_itemPosition : m_itemId);
+        putKey(mail, m_itemByPosition, m_itemPosition, m_itemId);
         break;
     case kEventIdByName: mail.putObject(m_eventName); break;
     case kEventDescription:
-        putMailFlag(mail, m_eventByPosition);
-        mail.putLong(m_eventByPosition ? m_eventPosition : m_eventId);
+        putKey(mail, m_eventByPosition, m_eventPosition, m_eventId);
         break;
     case kEventReport:
         mail.putLong(m_eventId);
@@ -166,21 +188,11 @@ void EvrMessage::read(ZelMail& mail)
         break;
     case kItemIdByName: mail.getObject(m_itemName); break;
     case kItemDescription:
-        m_itemByPosition = getMailFlag(mail);
-        if (m_itemByPosition) {
-            m_itemPosition = mail.getLong();
-        } else {
-            m_itemId = mail.getLong();
-        }
+        getKey(mail, m_itemByPosition, m_itemPosition, m_itemId);
         break;
     case kEventIdByName: mail.getObject(m_eventName); break;
     case kEventDescription:
-        m_eventByPosition = getMailFlag(mail);
-        if (m_eventByPosition) {
-            m_eventPosition = mail.getLong();
-        } else {
-            m_eventId = mail.getLong();
-        }
+        getKey(mail, m_eventByPosition, m_eventPosition, m_eventId);
         break;
     case kEventReport:
         m_eventId = mail.getLong();

@@ -61,6 +61,37 @@ TEST(EvrMessagesTest, RequestsComeBackWithTheirFields)
     EXPECT_EQ(9, roundTrip(key, EvrMessage(kRequestMail)).getKeyCode());
 }
 
+TEST(EvrMessagesTest, DescriptionRequestsCarryThePositionOrTheIdTheirFlagNames)
+{
+    const struct {
+        std::int32_t type;
+        bool byPosition;
+    } cases[] = {
+        {kItemDescription, true},
+        {kItemDescription, false},
+        {kEventDescription, true},
+        {kEventDescription, false},
+    };
+    for (const auto& c : cases) {
+        const bool item = c.type == kItemDescription;
+        EvrMessage request(kRequestMail);
+        request.setRequestType(c.type);
+        request.setItemId(20005);
+        request.setEventId(-90001);
+        request.setItemPosition(c.byPosition, 7);
+        request.setEventPosition(c.byPosition, 8);
+        const EvrMessage back = roundTrip(request, EvrMessage(kRequestMail));
+        // Only the key of the request's kind comes back; the rest is as in a fresh message.
+        const EvrMessage fresh(kRequestMail);
+        EXPECT_EQ(item ? c.byPosition : false, back.isItemByPosition()) << c.type << c.byPosition;
+        EXPECT_EQ(item && c.byPosition ? 7 : 0, back.getItemPosition()) << c.type << c.byPosition;
+        EXPECT_EQ(item && !c.byPosition ? 20005 : fresh.getItemId(), back.getItemId()) << c.type << c.byPosition;
+        EXPECT_EQ(!item ? c.byPosition : false, back.isEventByPosition()) << c.type << c.byPosition;
+        EXPECT_EQ(!item && c.byPosition ? 8 : 0, back.getEventPosition()) << c.type << c.byPosition;
+        EXPECT_EQ(!item && !c.byPosition ? -90001 : fresh.getEventId(), back.getEventId()) << c.type << c.byPosition;
+    }
+}
+
 TEST(EvrMessagesTest, TextsComeBackInTheWidthTheirFlagNames)
 {
     for (const std::int32_t type : {kParameterWrite, kEventReport}) {

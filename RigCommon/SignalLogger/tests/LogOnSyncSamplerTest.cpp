@@ -19,9 +19,8 @@ constexpr std::int32_t kServerProcessSync = -142;
 // The signal ids of the samples received, in order.
 std::vector<std::int32_t> sampledSync(std::size_t count)
 {
-    proctest::waitFor([&] { return recorderOf(kServerProcessSync).mails().size() >= count; }, 3000);
     std::vector<std::int32_t> ids;
-    for (ZelMail mail : recorderOf(kServerProcessSync).take()) {
+    for (ZelMail mail : takeMails(kServerProcessSync, count)) {
         if (mail.getMsgId() == SignalLoggerDataMail::kMessageId) {
             SignalLoggerDataMail sample;
             sample.fromMail(mail);
@@ -95,12 +94,11 @@ TEST_F(LogOnSyncSamplerTest, TheCyclesFollowTheCounter)
     DataBaseAccess().setLong(element(kLong), -4);
     sampler.postRun();
     std::vector<std::string> values;
-    proctest::waitFor([&] { return recorderOf(kServerProcessSync).mails().size() >= 3; }, 3000);
-    for (ZelMail mail : recorderOf(kServerProcessSync).take()) {
+    for (ZelMail mail : takeMails(kServerProcessSync, 3)) {
         SignalLoggerDataMail sample;
         sample.fromMail(mail);
         values.push_back(std::to_string(sample.getSignalId()) + ":" + std::to_string(sample.getValueType()) + ":" +
-                         (sample.getValueType() == 0 ? std::to_string(sample.getLong()) : std::to_string(sample.getFloat())));
+                         sampleValueText(sample));
     }
     // The double item is read as a double and sent as a float.
     EXPECT_EQ((std::vector<std::string>{"61:0:-4", "62:1:0.000000", "63:1:2.500000"}), values);

@@ -37,9 +37,8 @@ protected:
     // "s<signal>:<value>".
     static std::vector<std::string> received(std::size_t count)
     {
-        proctest::waitFor([&] { return recorderOf(kServerIdClient).mails().size() >= count; }, 3000);
         std::vector<std::string> out;
-        for (ZelMail mail : recorderOf(kServerIdClient).take()) {
+        for (ZelMail mail : takeMails(kServerIdClient, count)) {
             if (mail.getMsgId() == ConsolePrintMail::kMessageId) {
                 ConsolePrintMail registration;
                 registration.fromMail(mail);
@@ -47,9 +46,7 @@ protected:
             } else if (mail.getMsgId() == SignalLoggerDataMail::kMessageId) {
                 SignalLoggerDataMail sample;
                 sample.fromMail(mail);
-                out.push_back("s" + std::to_string(sample.getSignalId()) + ":" +
-                              (sample.getValueType() == 0 ? std::to_string(sample.getLong())
-                                                          : std::to_string(sample.getFloat())));
+                out.push_back("s" + std::to_string(sample.getSignalId()) + ":" + sampleValueText(sample));
             }
         }
         return out;

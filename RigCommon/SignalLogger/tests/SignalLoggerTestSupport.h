@@ -1,7 +1,8 @@
 // Test helpers of the signal logging: the module (application module 3),
 // the logging items and a few test items in the program's item table, a
 // manual millisecond clock and local time, a recorder of failed checks, a
-// process that keeps the mails it receives and the change orders of unit 0.
+// process that keeps the mails it receives, the samples' values as text and
+// the change orders of unit 0.
 #ifndef SIGNALLOGGER_TESTS_SIGNALLOGGERTESTSUPPORT_H
 #define SIGNALLOGGER_TESTS_SIGNALLOGGERTESTSUPPORT_H
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "SignalLogger/SignalLoggerConfigManagerTxt.h"
+#include "SignalLogger/SignalLoggerMails.h"
 #include "SignalLogger/SignalLoggingItems.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -171,6 +173,20 @@ inline MailRecorder& recorderOf(std::int32_t id)
         recorder->resume();
     }
     return *recorder;
+}
+
+// Waits up to 3 s for the recorder of the process id to hold count mails,
+// then takes all it holds.
+inline std::vector<ZelMail> takeMails(std::int32_t id, std::size_t count)
+{
+    proctest::waitFor([&] { return recorderOf(id).mails().size() >= count; }, 3000);
+    return recorderOf(id).take();
+}
+
+// The value a sample carries as text: its long for type 0, else its float.
+inline std::string sampleValueText(const siglog::SignalLoggerDataMail& sample)
+{
+    return sample.getValueType() == 0 ? std::to_string(sample.getLong()) : std::to_string(sample.getFloat());
 }
 
 // The orders that set an item of unit 0: of the value kind, a long, a bool.
