@@ -1,5 +1,7 @@
 #include "HelvikRig/ECMCustomIo.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -75,15 +77,12 @@ void addEcmSignals(J1939CanMailSimBuilder& builder, const EcmSignal (&signals)[N
     }
 }
 
-DDCanMail ecmFrame(std::uint32_t id, std::initializer_list<std::uint8_t> bytes)
+DDCanMail ecmFrame(std::uint32_t id, const std::array<std::uint8_t, 8>& bytes)
 {
     DDCanMail frame{};
     frame.id = id;
     frame.length = 8;
-    std::size_t i = 0;
-    for (std::uint8_t byte : bytes) {
-        frame.data[i++] = byte;
-    }
+    std::copy(bytes.begin(), bytes.end(), frame.data);
     return frame;
 }
 
