@@ -157,6 +157,31 @@ TEST(BitForceControlParamTest, AChangedDisplayLeavesTheOtherElementsWrittenForce
     }
 }
 
+// While a parameter set loads, neither a written force nor a written display
+// element is taken over or mirrored.
+TEST(BitForceControlParamTest, NothingIsTakenWhileAParameterSetLoads)
+{
+    struct Case {
+        std::int32_t force;
+        std::int32_t display;
+        double (BitForceControlParam::*taken)() const;
+        double before;
+    };
+    for (const Case& c : {Case{DBI_DRI_BFC_USER_MAX_WOB, DBI_GUI_BFC_USER_MAX_WOB_KN_OR_TON,
+                               &BitForceControlParam::getUserMaxWob, 40.0},
+                          Case{DBI_DRI_BFC_ORDERED_WOB, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON,
+                               &BitForceControlParam::getOrderedWob, 5.0}}) {
+        ParamServer server;
+        BitForceControlParam param(true, false, server);
+        server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
+        server.floatVector(c.force).at(0).set(30.0f);
+        EXPECT_DOUBLE_EQ(c.before, (param.*c.taken)()) << c.force;
+        EXPECT_FLOAT_EQ(0.0f, server.floatVector(c.display).at(0).get()) << c.force;
+        server.floatVector(c.display).at(0).set(20.0f);
+        EXPECT_FLOAT_EQ(30.0f, server.floatVector(c.force).at(0).get()) << c.force;
+    }
+}
+
 TEST(BitForceControlParamTest, RotationControlPercentagesKeepTheirGap)
 {
     ParamServer server;
