@@ -34,14 +34,17 @@ bool isSingleAxisCode(int code)
 
 LeverLeftAdaperOpPanel::LeverLeftAdaperOpPanel() : m_pair(0, 0, 2) {}
 
-LeverLeftAdaperRemotePanel::LeverLeftAdaperRemotePanel()
+template <class Lever>
+RemotePanelFirstLever<Lever>::RemotePanelFirstLever()
 {
     m_remote.setFirstLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK26), DataBaseIdent::own(DBI_REMOTE_IN_DK27));
 }
 
+template class RemotePanelFirstLever<ILeverLeft>;
+template class RemotePanelFirstLever<ILeverPair>;
+
 LeverPairAdaperHetronicSmall::LeverPairAdaperHetronicSmall()
 {
-    m_remote.setFirstLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK26), DataBaseIdent::own(DBI_REMOTE_IN_DK27));
     m_remote.setSecondLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK28),
                                    DataBaseIdent::own(DBI_REMOTE_IN_DK29));
 }
