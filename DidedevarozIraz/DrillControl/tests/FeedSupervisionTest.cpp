@@ -7,13 +7,13 @@
 #include "DrillControl/ThrustParam.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/DrillTestDatabase.h"
+#include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
@@ -21,6 +21,7 @@
 
 using namespace rb::drillControl;
 using namespace rb::drillControl::drillFeedControl;
+using rb::test::RecordingEventReport;
 
 namespace {
 
@@ -211,16 +212,6 @@ public:
     int stops = 0;
 };
 
-class CountingEventReport : public rb::IEventReport {
-public:
-    void reportState(std::int32_t eventId, bool state, const ProcessIdent&) override
-    {
-        lines.push_back("state " + std::to_string(eventId) + (state ? " on" : " off"));
-    }
-    void report(std::int32_t eventId, const ProcessIdent&) override { lines.push_back(std::to_string(eventId)); }
-    std::vector<std::string> lines;
-};
-
 } // namespace
 
 TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndReportsOnce)
@@ -228,7 +219,7 @@ TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndRe
     rb::test::DrillTestDatabase::access();
     rb::test::InMemoryDatapointServer server;
     CountingThrust thrust;
-    CountingEventReport events;
+    RecordingEventReport events;
     drilltest::FakeRotationDirection rotation;
     drilltest::FakeDrillInput input;
     ThrustFastTraverseForceLimiting limiting(thrust, events, input, rotation,
@@ -249,6 +240,8 @@ TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndRe
                                          // again, the backward jog re-armed the report
     limiting.stopTraverse();
     EXPECT_EQ(300, limiting.traverse(300));
-    const std::vector<std::string> expected = {"state 512 on", "511", "511"};
-    EXPECT_EQ(expected, events.lines);
+    const std::vector<RecordingEventReport::Report> expected = {RecordingEventReport::stateReport(512, true),
+                                                                RecordingEventReport::eventReport(511),
+                                                                RecordingEventReport::eventReport(511)};
+    EXPECT_EQ(expected, events.reports());
 }
