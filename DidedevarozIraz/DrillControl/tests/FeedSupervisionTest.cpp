@@ -16,7 +16,6 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::drillControl;
@@ -75,35 +74,9 @@ TEST(DrillFeedSupervisionTest, TripsAfterTheDwellAboveTheLimit)
     EXPECT_EQ(1, supervision.getState());
 }
 
-namespace {
-
-// The in-memory server with long vectors as well.
-class ParamServer : public rb::test::InMemoryDatapointServer {
-public:
-    zel::datapoint::LongVectorDatapoint& getLongVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override
-    {
-        const auto& db = dynamic_cast<const zel::datapoint::DbDatapointConfig&>(config);
-        return longVector(db.getDataBaseIdent().id);
-    }
-    rb::test::InMemoryLongVector& longVector(std::int32_t id)
-    {
-        auto& slot = m_longVectors[id];
-        if (!slot) {
-            slot = std::make_unique<rb::test::InMemoryLongVector>(id, 2);
-        }
-        return *slot;
-    }
-
-private:
-    std::map<std::int32_t, std::unique_ptr<rb::test::InMemoryLongVector>> m_longVectors;
-};
-
-} // namespace
-
 TEST(BitForceControlParamTest, OrderedForceKeptUnderTheUserMaximum)
 {
-    ParamServer server;
+    rb::test::InMemoryDatapointServer server;
     BitForceControlParam param(true, false, server);
     server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
     server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false); // loaded: the values are taken
@@ -124,7 +97,7 @@ TEST(BitForceControlParamTest, OrderedForceKeptUnderTheUserMaximum)
 
 TEST(BitForceControlParamTest, TonsDisplayFollowsTheForce)
 {
-    ParamServer server;
+    rb::test::InMemoryDatapointServer server;
     BitForceControlParam param(true, true, server);
     server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
     server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
@@ -142,7 +115,7 @@ TEST(BitForceControlParamTest, AChangedDisplayLeavesTheOtherElementsWrittenForce
 {
     for (const auto& items : {std::make_pair(DBI_DRI_BFC_USER_MAX_WOB, DBI_GUI_BFC_USER_MAX_WOB_KN_OR_TON),
                               std::make_pair(DBI_DRI_BFC_ORDERED_WOB, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON)}) {
-        ParamServer server;
+        rb::test::InMemoryDatapointServer server;
         BitForceControlParam param(true, true, server);
         server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
         server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
@@ -172,7 +145,7 @@ TEST(BitForceControlParamTest, NothingIsTakenWhileAParameterSetLoads)
                                &BitForceControlParam::getUserMaxWob, 40.0},
                           Case{DBI_DRI_BFC_ORDERED_WOB, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON,
                                &BitForceControlParam::getOrderedWob, 5.0}}) {
-        ParamServer server;
+        rb::test::InMemoryDatapointServer server;
         BitForceControlParam param(true, false, server);
         server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
         server.floatVector(c.force).at(0).set(30.0f);
@@ -185,7 +158,7 @@ TEST(BitForceControlParamTest, NothingIsTakenWhileAParameterSetLoads)
 
 TEST(BitForceControlParamTest, RotationControlPercentagesKeepTheirGap)
 {
-    ParamServer server;
+    rb::test::InMemoryDatapointServer server;
     BitForceControlParam param(true, false, server);
     server.longVector(DBI_DRI_BFC_START_RC_WOB_PERCENT).at(0).set(50);
     server.longVector(DBI_DRI_BFC_ON_RC_WOB_PERCENT).at(0).set(48);
