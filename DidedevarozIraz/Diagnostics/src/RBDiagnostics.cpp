@@ -1,6 +1,7 @@
 #include "Diagnostics/RBDiagnostics.h"
 
 #include "Diagnostics/DiagnosticsSender.h"
+#include "FollowedCopy.h"
 #include "QuorSystem/AutoEvents.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -45,22 +46,14 @@ RBDiagnostics::RBDiagnostics(IConfiguration* conf, IExternalConditions* external
     zel::assert::assertNotNull(m_pWrenchOverrides, "RBDiagnostics::m_pWrenchOverrides", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pGear, "RBDiagnostics::m_pGear", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpDrillMode, "RBDiagnostics::m_dpDrillMode", __FILE__, __LINE__);
-    m_followed.follow(*m_dpDrillMode);
-    onDatapointChanged(*m_dpDrillMode);
-    if (m_dpBailingBypass != nullptr) {
-        m_followed.follow(*m_dpBailingBypass);
-        onDatapointChanged(*m_dpBailingBypass);
-    }
+    copyFromNow(m_followed, m_dpDrillMode, m_drillMode);
+    copyFromNow(m_followed, m_dpBailingBypass, m_bailingBypass);
     m_startUpStopWatch.startWithTimeout(kStartUpMs, true);
 }
 
 void RBDiagnostics::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_dpDrillMode) {
-        m_drillMode = m_dpDrillMode->get();
-    } else if (m_dpBailingBypass != nullptr && &datapoint == m_dpBailingBypass) {
-        m_bailingBypass = m_dpBailingBypass->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 bool RBDiagnostics::fail(std::int32_t eventId)

@@ -120,24 +120,25 @@ void BitForceControlParam::takeDisplayed(zel::datapoint::Datapoint& changed, Flo
     }
 }
 
+void BitForceControlParam::takeChangedForce(zel::datapoint::Datapoint& changed, FloatVector& force,
+                                            FloatVector& display, double (&values)[2])
+{
+    if (!m_parametersLoaded) {
+        return;
+    }
+    if (isElementOfPair(changed, force)) {
+        takeForce(force, display, values);
+    } else {
+        takeDisplayed(changed, display, force);
+    }
+}
+
 void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (isElementOfPair(datapoint, m_dpOrderedWob)) {
-        if (m_parametersLoaded) {
-            takeForce(m_dpOrderedWob, m_dpOrderedWobDisplay, m_orderedWob);
-        }
-    } else if (isElementOfPair(datapoint, m_dpOrderedWobDisplay)) {
-        if (m_parametersLoaded) {
-            takeDisplayed(datapoint, m_dpOrderedWobDisplay, m_dpOrderedWob);
-        }
-    } else if (isElementOfPair(datapoint, m_dpUserMaxWob)) {
-        if (m_parametersLoaded) {
-            takeForce(m_dpUserMaxWob, m_dpUserMaxWobDisplay, m_userMaxWob);
-        }
-    } else if (isElementOfPair(datapoint, m_dpUserMaxWobDisplay)) {
-        if (m_parametersLoaded) {
-            takeDisplayed(datapoint, m_dpUserMaxWobDisplay, m_dpUserMaxWob);
-        }
+    if (isElementOfPair(datapoint, m_dpOrderedWob) || isElementOfPair(datapoint, m_dpOrderedWobDisplay)) {
+        takeChangedForce(datapoint, m_dpOrderedWob, m_dpOrderedWobDisplay, m_orderedWob);
+    } else if (isElementOfPair(datapoint, m_dpUserMaxWob) || isElementOfPair(datapoint, m_dpUserMaxWobDisplay)) {
+        takeChangedForce(datapoint, m_dpUserMaxWob, m_dpUserMaxWobDisplay, m_userMaxWob);
     } else if (isElementOfPair(datapoint, m_dpStartRcPercent)) {
         for (std::int32_t j = 0; j < 2; ++j) {
             const double value = m_dpStartRcPercent.getElement(j).get();

@@ -103,22 +103,27 @@ double CompensationTable::getCompensation()
 
 void CompensationTable::setDownwardsTable(ZelVector<double> positions, ZelVector<double> compensations)
 {
-    if (m_dpvPosDataDownwardsDrillingTable == nullptr) {
-        return;
-    }
-    m_downwardsCurve = buildCurve(positions, compensations, true);
-    m_dpvPosDataDownwardsDrillingTable->set(positions, true);
-    m_dpvCompensationDataDownwardsDrillingTable->set(compensations, true);
+    setTable(m_downwardsCurve, m_dpvPosDataDownwardsDrillingTable, m_dpvCompensationDataDownwardsDrillingTable,
+             positions, compensations, true);
 }
 
 void CompensationTable::setUpwardsTable(ZelVector<double> positions, ZelVector<double> compensations)
 {
-    if (m_dpvPosDataUpwardsDrillingTable == nullptr) {
+    setTable(m_upwardsCurve, m_dpvPosDataUpwardsDrillingTable, m_dpvCompensationDataUpwardsDrillingTable, positions,
+             compensations, false);
+}
+
+void CompensationTable::setTable(std::unique_ptr<LinearApproximationCurve>& curve,
+                                 zel::datapoint::DoubleVectorDatapoint* positionItem,
+                                 zel::datapoint::DoubleVectorDatapoint* compensationItem,
+                                 ZelVector<double> positions, ZelVector<double> compensations, bool downwards)
+{
+    if (positionItem == nullptr) {
         return;
     }
-    m_upwardsCurve = buildCurve(positions, compensations, false);
-    m_dpvPosDataUpwardsDrillingTable->set(positions, true);
-    m_dpvCompensationDataUpwardsDrillingTable->set(compensations, true);
+    curve = buildCurve(positions, compensations, downwards);
+    positionItem->set(positions, true);
+    compensationItem->set(compensations, true);
 }
 
 void CompensationTable::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

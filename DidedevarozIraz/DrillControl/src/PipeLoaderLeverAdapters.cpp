@@ -1,30 +1,19 @@
 #include "DrillControl/PipeLoaderLeverAdapters.h"
 
+#include "DrillControl/LeverRegionCode.h"
 #include "RBInterface/RigDataPointIds.h"
 
 namespace rb::pipeloader {
 
 namespace {
 
-constexpr double kPipeLoaderYDeadBand = 0.05;
-constexpr double kPipeLoaderXFast = 0.8;
-constexpr double kPipeLoaderXDeadBand = 0.05;
+constexpr rb::drillControl::LeverBands kPipeLoaderBands{0.05, 0.05, 0.8};
 
 } // namespace
 
 int leverPositionCode(double x, double y)
 {
-    int code = y > kPipeLoaderYDeadBand ? 6 : (y < -kPipeLoaderYDeadBand ? 8 : 7);
-    if (x > kPipeLoaderXFast) {
-        code -= 6;
-    } else if (x > kPipeLoaderXDeadBand) {
-        code -= 3;
-    } else if (x < -kPipeLoaderXFast) {
-        code += 6;
-    } else if (x < -kPipeLoaderXDeadBand) {
-        code += 3;
-    }
-    return code;
+    return rb::drillControl::leverRegionCode(x, y, kPipeLoaderBands);
 }
 
 bool isSingleAxisCode(int code)
@@ -34,14 +23,17 @@ bool isSingleAxisCode(int code)
 
 LeverLeftAdaperOpPanel::LeverLeftAdaperOpPanel() : m_pair(0, 0, 2) {}
 
-LeverLeftAdaperRemotePanel::LeverLeftAdaperRemotePanel()
+template <class Lever>
+RemotePanelFirstLever<Lever>::RemotePanelFirstLever()
 {
     m_remote.setFirstLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK26), DataBaseIdent::own(DBI_REMOTE_IN_DK27));
 }
 
+template class RemotePanelFirstLever<ILeverLeft>;
+template class RemotePanelFirstLever<ILeverPair>;
+
 LeverPairAdaperHetronicSmall::LeverPairAdaperHetronicSmall()
 {
-    m_remote.setFirstLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK26), DataBaseIdent::own(DBI_REMOTE_IN_DK27));
     m_remote.setSecondLeverButtons(DataBaseIdent::own(DBI_REMOTE_IN_DK28),
                                    DataBaseIdent::own(DBI_REMOTE_IN_DK29));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DrillControl/LeverRegionCode.h"
 #include "RBInterface/RigDataPointIds.h"
 
 namespace {
@@ -74,22 +75,7 @@ bool RemoteLeverPair::craneModeIs(bool craneMode)
 
 int RemoteLeverPair::directionCode(double x, double y)
 {
-    int code = kNeutralCode;
-    if (y > kRemoteDeadZoneY) {
-        code = 6;
-    } else if (y < -kRemoteDeadZoneY) {
-        code = 8;
-    }
-    if (x > kRemoteStrongX) {
-        code -= 6;
-    } else if (x > kRemoteWeakX) {
-        code -= 3;
-    } else if (x < -kRemoteStrongX) {
-        code += 6;
-    } else if (x < -kRemoteWeakX) {
-        code += 3;
-    }
-    return code;
+    return rb::drillControl::leverRegionCode(x, y, {kRemoteDeadZoneY, kRemoteWeakX, kRemoteStrongX});
 }
 
 double RemoteLeverPair::proportionalValue(int code, double x, double y)

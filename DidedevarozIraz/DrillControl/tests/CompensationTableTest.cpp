@@ -139,31 +139,49 @@ TEST_F(CompTableTest, TheDownwardsCurveIsInterpolatedAndHeldFlat)
     EXPECT_EQ(0.0, at(*table, 1350.0));
 }
 
+// Each direction, its positions in the order they were sampled (downwards
+// in falling order).
 TEST_F(CompTableTest, ATableNeedsThreePointsAndStoresWhatItIsGiven)
 {
-    server.vector(DBI_COMP_TABLE_UPWARDS_POS_VALUES).fill({100, 0.05, 300});
-    server.vector(DBI_COMP_TABLE_UPWARDS_COMPENSATION_VALUES).fill({1, 2, 3});
-    auto table = build();
-    direction.upwards = true;
-    server.boolPoint(DBI_USE_COMPENSATION_TABLE).set(true);
-    EXPECT_EQ(0.0, at(*table, 200.0)) << "two usable points make no curve";
+    struct Case {
+        bool upwards;
+        std::int32_t positionItem;
+        std::int32_t compensationItem;
+        void (CompensationTable::*set)(ZelVector<double>, ZelVector<double>);
+        double positions[3];
+        double compensations[3];
+    };
+    const Case cases[] = {
+        {true, DBI_COMP_TABLE_UPWARDS_POS_VALUES, DBI_COMP_TABLE_UPWARDS_COMPENSATION_VALUES,
+         &CompensationTable::setUpwardsTable, {100, 200, 300}, {1, 2, 4}},
+        {false, DBI_COMP_TABLE_DOWNWARDS_POS_VALUES, DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES,
+         &CompensationTable::setDownwardsTable, {300, 200, 100}, {4, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upwards ? "upwards" : "downwards");
+        server.vector(c.positionItem).fill({c.positions[0], 0.05, c.positions[2]});
+        server.vector(c.compensationItem).fill({1, 2, 3});
+        auto table = build();
+        direction.upwards = c.upwards;
+        server.boolPoint(DBI_USE_COMPENSATION_TABLE).set(true);
+        EXPECT_EQ(0.0, at(*table, 200.0)) << "two usable points make no curve";
 
-    ZelVector<double> positions(21, 0.0);
-    ZelVector<double> compensations(21, 0.0);
-    positions[0] = 100;
-    positions[1] = 200;
-    positions[2] = 300;
-    compensations[0] = 1;
-    compensations[1] = 2;
-    compensations[2] = 4;
-    table->setUpwardsTable(positions, compensations);
-    EXPECT_DOUBLE_EQ(3.0, at(*table, 250.0));
-    EXPECT_EQ(300.0, server.vector(DBI_COMP_TABLE_UPWARDS_POS_VALUES).at(2));
-    EXPECT_EQ(4.0, server.vector(DBI_COMP_TABLE_UPWARDS_COMPENSATION_VALUES).at(2));
+        ZelVector<double> positions(21, 0.0);
+        ZelVector<double> compensations(21, 0.0);
+        for (std::int32_t i = 0; i < 3; ++i) {
+            positions[i] = c.positions[i];
+            compensations[i] = c.compensations[i];
+        }
+        ((*table).*c.set)(positions, compensations);
+        EXPECT_DOUBLE_EQ(3.0, at(*table, 250.0));
+        EXPECT_EQ(c.positions[2], server.vector(c.positionItem).at(2));
+        EXPECT_EQ(c.compensations[2], server.vector(c.compensationItem).at(2));
+        server.boolPoint(DBI_USE_COMPENSATION_TABLE).set(false);
 
-    CompensationTable empty;
-    empty.setUpwardsTable(positions, compensations);
-    EXPECT_EQ(0.0, empty.getCompensation());
+        CompensationTable empty;
+        (empty.*c.set)(positions, compensations);
+        EXPECT_EQ(0.0, empty.getCompensation());
+    }
 }
 
 TEST_F(CompTableTest, TheDumpsGoToTheDeveloperLog)

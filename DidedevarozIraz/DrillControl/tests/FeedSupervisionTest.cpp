@@ -7,20 +7,20 @@
 #include "DrillControl/ThrustParam.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/DrillTestDatabase.h"
+#include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::drillControl;
 using namespace rb::drillControl::drillFeedControl;
+using rb::test::RecordingEventReport;
 
 namespace {
 
@@ -74,35 +74,9 @@ TEST(DrillFeedSupervisionTest, TripsAfterTheDwellAboveTheLimit)
     EXPECT_EQ(1, supervision.getState());
 }
 
-namespace {
-
-// The in-memory server with long vectors as well.
-class ParamServer : public rb::test::InMemoryDatapointServer {
-public:
-    zel::datapoint::LongVectorDatapoint& getLongVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override
-    {
-        const auto& db = dynamic_cast<const zel::datapoint::DbDatapointConfig&>(config);
-        return longVector(db.getDataBaseIdent().id);
-    }
-    rb::test::InMemoryLongVector& longVector(std::int32_t id)
-    {
-        auto& slot = m_longVectors[id];
-        if (!slot) {
-            slot = std::make_unique<rb::test::InMemoryLongVector>(id, 2);
-        }
-        return *slot;
-    }
-
-private:
-    std::map<std::int32_t, std::unique_ptr<rb::test::InMemoryLongVector>> m_longVectors;
-};
-
-} // namespace
-
 TEST(BitForceControlParamTest, OrderedForceKeptUnderTheUserMaximum)
 {
-    ParamServer server;
+    rb::test::InMemoryDatapointServer server;
     BitForceControlParam param(true, false, server);
     server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
     server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false); // loaded: the values are taken
@@ -123,7 +97,7 @@ TEST(BitForceControlParamTest, OrderedForceKeptUnderTheUserMaximum)
 
 TEST(BitForceControlParamTest, TonsDisplayFollowsTheForce)
 {
-    ParamServer server;
+    rb::test::InMemoryDatapointServer server;
     BitForceControlParam param(true, true, server);
     server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
     server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
@@ -141,7 +115,7 @@ TEST(BitForceControlParamTest, AChangedDisplayLeavesTheOtherElementsWrittenForce
 {
     for (const auto& items : {std::make_pair(DBI_DRI_BFC_USER_MAX_WOB, DBI_GUI_BFC_USER_MAX_WOB_KN_OR_TON),
                               std::make_pair(DBI_DRI_BFC_ORDERED_WOB, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON)}) {
-        ParamServer server;
+        rb::test::InMemoryDatapointServer server;
         BitForceControlParam param(true, true, server);
         server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
         server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(false);
@@ -157,9 +131,34 @@ TEST(BitForceControlParamTest, AChangedDisplayLeavesTheOtherElementsWrittenForce
     }
 }
 
+// While a parameter set loads, neither a written force nor a written display
+// element is taken over or mirrored.
+TEST(BitForceControlParamTest, NothingIsTakenWhileAParameterSetLoads)
+{
+    struct Case {
+        std::int32_t force;
+        std::int32_t display;
+        double (BitForceControlParam::*taken)() const;
+        double before;
+    };
+    for (const Case& c : {Case{DBI_DRI_BFC_USER_MAX_WOB, DBI_GUI_BFC_USER_MAX_WOB_KN_OR_TON,
+                               &BitForceControlParam::getUserMaxWob, 40.0},
+                          Case{DBI_DRI_BFC_ORDERED_WOB, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON,
+                               &BitForceControlParam::getOrderedWob, 5.0}}) {
+        rb::test::InMemoryDatapointServer server;
+        BitForceControlParam param(true, false, server);
+        server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
+        server.floatVector(c.force).at(0).set(30.0f);
+        EXPECT_DOUBLE_EQ(c.before, (param.*c.taken)()) << c.force;
+        EXPECT_FLOAT_EQ(0.0f, server.floatVector(c.display).at(0).get()) << c.force;
+        server.floatVector(c.display).at(0).set(20.0f);
+        EXPECT_FLOAT_EQ(30.0f, server.floatVector(c.force).at(0).get()) << c.force;
+    }
+}
+
 TEST(BitForceControlParamTest, RotationControlPercentagesKeepTheirGap)
 {
-    ParamServer server;
+    rb::test::InMemoryDatapointServer server;
     BitForceControlParam param(true, false, server);
     server.longVector(DBI_DRI_BFC_START_RC_WOB_PERCENT).at(0).set(50);
     server.longVector(DBI_DRI_BFC_ON_RC_WOB_PERCENT).at(0).set(48);
@@ -186,16 +185,6 @@ public:
     int stops = 0;
 };
 
-class CountingEventReport : public rb::IEventReport {
-public:
-    void reportState(std::int32_t eventId, bool state, const ProcessIdent&) override
-    {
-        lines.push_back("state " + std::to_string(eventId) + (state ? " on" : " off"));
-    }
-    void report(std::int32_t eventId, const ProcessIdent&) override { lines.push_back(std::to_string(eventId)); }
-    std::vector<std::string> lines;
-};
-
 } // namespace
 
 TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndReportsOnce)
@@ -203,7 +192,7 @@ TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndRe
     rb::test::DrillTestDatabase::access();
     rb::test::InMemoryDatapointServer server;
     CountingThrust thrust;
-    CountingEventReport events;
+    RecordingEventReport events;
     drilltest::FakeRotationDirection rotation;
     drilltest::FakeDrillInput input;
     ThrustFastTraverseForceLimiting limiting(thrust, events, input, rotation,
@@ -224,6 +213,8 @@ TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndRe
                                          // again, the backward jog re-armed the report
     limiting.stopTraverse();
     EXPECT_EQ(300, limiting.traverse(300));
-    const std::vector<std::string> expected = {"state 512 on", "511", "511"};
-    EXPECT_EQ(expected, events.lines);
+    const std::vector<RecordingEventReport::Report> expected = {RecordingEventReport::stateReport(512, true),
+                                                                RecordingEventReport::eventReport(511),
+                                                                RecordingEventReport::eventReport(511)};
+    EXPECT_EQ(expected, events.reports());
 }

@@ -54,14 +54,15 @@ TEST(PipeLoaderLeverTest, AdaptersReadTheirLevers)
     db.setFloat(pipeLoaderItem(DBI_REMOTE_LEVER_V_Y, 1), -30.0);
     db.setBool(pipeLoaderItem(DBI_REMOTE_IN_DK26, 0), true);
     LeverPairAdaperHetronicSmall remote;
-    EXPECT_TRUE(remote.read());
-    EXPECT_DOUBLE_EQ(-0.5, remote.getX());
-    EXPECT_FALSE(remote.isSingleAxis());
-    EXPECT_EQ(1, remote.getZDirection());
+    LeverLeftAdaperRemotePanel left;
+    // The first lever reads alike on both remote panels.
+    for (ILeverLeft* first : {static_cast<ILeverLeft*>(&remote), static_cast<ILeverLeft*>(&left)}) {
+        EXPECT_TRUE(first->read());
+        EXPECT_DOUBLE_EQ(-0.5, first->getX());
+        EXPECT_DOUBLE_EQ(0.5, first->getY());
+        EXPECT_FALSE(first->isSingleAxis());
+        EXPECT_EQ(1, first->getZDirection());
+    }
     EXPECT_DOUBLE_EQ(-0.3, remote.getRightY());
     EXPECT_TRUE(remote.isRightSingleAxis());
-
-    LeverLeftAdaperRemotePanel left;
-    EXPECT_TRUE(left.read());
-    EXPECT_DOUBLE_EQ(0.5, left.getY());
 }

@@ -1,6 +1,7 @@
 #include "Diagnostics/LubeMotor/LubeMotorDiagnostics.h"
 
 #include "Diagnostics/DiagnosticsSender.h"
+#include "FollowedCopy.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
@@ -29,24 +30,15 @@ LubeMotorDiagnostics::LubeMotorDiagnostics(IEventReport* eventReport, zel::datap
     zel::assert::assertNotNull(m_dpTemperatureRaw, "LubeMotorDiagnostics::m_dpTemperatureRaw", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpErrorLimit, "LubeMotorDiagnostics::m_dpErrorLimit", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpWarningLimit, "LubeMotorDiagnostics::m_dpWarningLimit", __FILE__, __LINE__);
-    zel::datapoint::Datapoint* subscribed[] = {m_dpMotorRunning, m_dpLubeFlow, m_dpErrorLimit, m_dpWarningLimit};
-    for (zel::datapoint::Datapoint* datapoint : subscribed) {
-        m_followed.follow(*datapoint);
-        onDatapointChanged(*datapoint);
-    }
+    copyFromNow(m_followed, m_dpMotorRunning, m_running);
+    copyFromNow(m_followed, m_dpLubeFlow, m_flow);
+    copyFromNow(m_followed, m_dpErrorLimit, m_errorLimit);
+    copyFromNow(m_followed, m_dpWarningLimit, m_warningLimit);
 }
 
 void LubeMotorDiagnostics::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_dpMotorRunning) {
-        m_running = m_dpMotorRunning->get();
-    } else if (&datapoint == m_dpLubeFlow) {
-        m_flow = m_dpLubeFlow->get();
-    } else if (&datapoint == m_dpErrorLimit) {
-        m_errorLimit = m_dpErrorLimit->get();
-    } else if (&datapoint == m_dpWarningLimit) {
-        m_warningLimit = m_dpWarningLimit->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 void LubeMotorDiagnostics::readTemperature()

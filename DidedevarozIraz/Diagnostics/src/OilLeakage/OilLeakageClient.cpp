@@ -1,5 +1,6 @@
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 
+#include "FollowedCopy.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace rb::diagnostics::oilLeakage {
@@ -23,24 +24,14 @@ OilLeakageSensorClient::OilLeakageSensorClient(const ZelString& name, zel::datap
 {
     zel::assert::assertNotNull(m_dpSensor, "OilLeakageSensorClient::m_dpSensor", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpWindowLength, "OilLeakageSensorClient::m_dpWindowLength", __FILE__, __LINE__);
-    zel::datapoint::Datapoint* subscribed[] = {m_dpRaw, m_dpSensor, m_dpWindowLength};
-    for (zel::datapoint::Datapoint* datapoint : subscribed) {
-        if (datapoint != nullptr) {
-            m_followed.follow(*datapoint);
-            OilLeakageSensorClient::onDatapointChanged(*datapoint);
-        }
-    }
+    copyFromNow(m_followed, m_dpRaw, m_raw);
+    copyFromNow(m_followed, m_dpSensor, m_sensor);
+    copyFromNow(m_followed, m_dpWindowLength, m_windowLength);
 }
 
 void OilLeakageSensorClient::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (m_dpRaw != nullptr && &datapoint == m_dpRaw) {
-        m_raw = m_dpRaw->get();
-    } else if (&datapoint == m_dpSensor) {
-        m_sensor = m_dpSensor->get();
-    } else if (&datapoint == m_dpWindowLength) {
-        m_windowLength = m_dpWindowLength->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 void OilLeakageSensorClient::refill(float value)

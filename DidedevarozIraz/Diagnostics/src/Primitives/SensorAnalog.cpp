@@ -1,6 +1,7 @@
 #include "Diagnostics/Primitives/SensorAnalog.h"
 
 #include "Diagnostics/Primitives/SensorWindow.h"
+#include "FollowedCopy.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -30,26 +31,15 @@ SensorAnalog::SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoi
 {
     zel::assert::assertNotNull(m_dpValue, "SensorAnalog::m_dpValue", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpRaw, "SensorAnalog::m_dpRaw", __FILE__, __LINE__);
-    zel::datapoint::Datapoint* limits[] = {m_dpWarningLong, m_dpErrorLong, m_dpWarningFloat, m_dpErrorFloat};
-    for (zel::datapoint::Datapoint* limit : limits) {
-        if (limit != nullptr) {
-            m_followed.follow(*limit);
-            onDatapointChanged(*limit);
-        }
-    }
+    copyFromNow(m_followed, m_dpWarningLong, m_warningLimit);
+    copyFromNow(m_followed, m_dpErrorLong, m_errorLimit);
+    copyFromNow(m_followed, m_dpWarningFloat, m_warningLimit);
+    copyFromNow(m_followed, m_dpErrorFloat, m_errorLimit);
 }
 
 void SensorAnalog::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_dpWarningLong) {
-        m_warningLimit = m_dpWarningLong->get();
-    } else if (&datapoint == m_dpWarningFloat) {
-        m_warningLimit = m_dpWarningFloat->get();
-    } else if (&datapoint == m_dpErrorLong) {
-        m_errorLimit = m_dpErrorLong->get();
-    } else if (&datapoint == m_dpErrorFloat) {
-        m_errorLimit = m_dpErrorFloat->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 bool SensorAnalog::isWarning()

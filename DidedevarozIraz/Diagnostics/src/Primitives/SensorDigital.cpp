@@ -1,5 +1,6 @@
 #include "Diagnostics/Primitives/SensorDigital.h"
 
+#include "FollowedCopy.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace rb::diagnostics {
@@ -19,8 +20,7 @@ SensorDigitalActiveLow::SensorDigitalActiveLow(zel::datapoint::BoolDatapoint* se
     : m_dpSensorBool(sensor), m_id(id), m_value(false), m_followed(this)
 {
     zel::assert::assertNotNull(m_dpSensorBool, "SensorDigitalActiveLow::m_dpSensorBool", __FILE__, __LINE__);
-    m_followed.follow(*m_dpSensorBool);
-    m_value = m_dpSensorBool->get();
+    copyFromNow(m_followed, m_dpSensorBool, m_value);
 }
 
 bool SensorDigitalActiveLow::isActive()
@@ -30,9 +30,7 @@ bool SensorDigitalActiveLow::isActive()
 
 void SensorDigitalActiveLow::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_dpSensorBool) {
-        m_value = m_dpSensorBool->get();
-    }
+    m_followed.refresh(datapoint);
 }
 
 SensorDigitalAnalogLow::SensorDigitalAnalogLow(zel::datapoint::FloatDatapoint* sensor, std::int32_t id,

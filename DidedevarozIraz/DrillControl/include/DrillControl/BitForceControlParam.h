@@ -74,6 +74,10 @@ private:
     // Takes over the kN item into the values, mirrors it into the display
     // item and keeps the ordered value at or below the maximum.
     void takeForce(FloatVector& force, FloatVector& display, double (&values)[2]);
+    // Takes over the changed element of the kN item or of its display item
+    // (takeForce or takeDisplayed), unless a parameter set is loading.
+    void takeChangedForce(zel::datapoint::Datapoint& changed, FloatVector& force, FloatVector& display,
+                          double (&values)[2]);
     void limitOrderedToMaximum();
     void writeForceLines();
     void followPoints();

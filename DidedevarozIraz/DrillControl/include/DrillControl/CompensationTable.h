@@ -60,6 +60,12 @@ private:
     static std::unique_ptr<LinearApproximationCurve> buildCurve(ZelVector<double> positions,
                                                                 ZelVector<double> compensations, bool downwards);
     static bool isUsable(const std::unique_ptr<LinearApproximationCurve>& curve);
+    // The table of one direction: its curve rebuilt from the vectors, which
+    // are stored in its two items; nothing without items (the empty form).
+    static void setTable(std::unique_ptr<LinearApproximationCurve>& curve,
+                         zel::datapoint::DoubleVectorDatapoint* positionItem,
+                         zel::datapoint::DoubleVectorDatapoint* compensationItem, ZelVector<double> positions,
+                         ZelVector<double> compensations, bool downwards);
     void writeTableDump();
     void writeUsageDump();
     // When the save trigger is set: both dumps to the developer log, and the

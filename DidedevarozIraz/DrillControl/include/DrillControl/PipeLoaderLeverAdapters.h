@@ -27,35 +27,32 @@ private:
     LeverPair m_pair;
 };
 
-class LeverLeftAdaperRemotePanel : public ILeverLeft {
+// The first lever of a remote panel behind Lever (ILeverLeft or ILeverPair),
+// the push buttons DK26 / DK27 its third axis.
+template <class Lever>
+class RemotePanelFirstLever : public Lever {
 public:
-    LeverLeftAdaperRemotePanel();
-
     long getZDirection() const override { return m_remote.getFirstLeverButtonDirection(); }
     bool read() override { return m_remote.update(); }
     double getY() const override { return m_remote.getFirstLeverY(); }
     double getX() const override { return m_remote.getFirstLeverX(); }
     bool isSingleAxis() const override { return isSingleAxisCode(leverPositionCode(getX(), getY())); }
 
-private:
+protected:
+    RemotePanelFirstLever();
+
     RemoteLeverPair m_remote;
 };
 
-class LeverPairAdaperHetronicSmall : public ILeverPair {
+class LeverLeftAdaperRemotePanel : public RemotePanelFirstLever<ILeverLeft> {};
+
+class LeverPairAdaperHetronicSmall : public RemotePanelFirstLever<ILeverPair> {
 public:
     LeverPairAdaperHetronicSmall();
 
-    long getZDirection() const override { return m_remote.getFirstLeverButtonDirection(); }
-    bool read() override { return m_remote.update(); }
-    double getY() const override { return m_remote.getFirstLeverY(); }
-    double getX() const override { return m_remote.getFirstLeverX(); }
-    bool isSingleAxis() const override { return isSingleAxisCode(leverPositionCode(getX(), getY())); }
     double getRightX() override { return m_remote.getSecondLeverX(false); }
     double getRightY() override { return m_remote.getSecondLeverY(false); }
     bool isRightSingleAxis() override { return isSingleAxisCode(leverPositionCode(getRightX(), getRightY())); }
-
-private:
-    RemoteLeverPair m_remote;
 };
 
 } // namespace rb::pipeloader

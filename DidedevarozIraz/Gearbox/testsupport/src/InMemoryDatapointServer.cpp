@@ -103,9 +103,11 @@ zel::datapoint::DoubleDatapoint& InMemoryDatapointServer::getDoubleDatapoint(con
     inMemoryServerRefuses();
 }
 zel::datapoint::LongVectorDatapoint& InMemoryDatapointServer::getLongVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig&)
+    const zel::datapoint::VectorDatapointConfig& config)
 {
-    inMemoryServerRefuses();
+    const std::int32_t id = keyOf(config).first;
+    m_requested[id] = true;
+    return longVector(id);
 }
 zel::datapoint::FloatVectorDatapoint& InMemoryDatapointServer::getFloatVectorDatapoint(
     const zel::datapoint::VectorDatapointConfig& config)
@@ -114,21 +116,40 @@ zel::datapoint::FloatVectorDatapoint& InMemoryDatapointServer::getFloatVectorDat
     m_requested[id] = true;
     return floatVector(id);
 }
-
-InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::int32_t itemId, std::int32_t size)
+zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
 {
-    auto found = m_floatVectors.find(itemId);
-    if (found == m_floatVectors.end()) {
-        found = m_floatVectors.emplace(itemId, std::make_unique<FloatVector>(itemId, size)).first;
+    const std::int32_t id = keyOf(config).first;
+    m_requested[id] = true;
+    return boolVector(id);
+}
+
+template <class V>
+V& InMemoryDatapointServer::vector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t itemId,
+                                   std::int32_t size)
+{
+    auto found = vectors.find(itemId);
+    if (found == vectors.end()) {
+        found = vectors.emplace(itemId, std::make_unique<V>(itemId, size)).first;
     }
     return *found->second;
 }
 
-zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig&)
+InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::int32_t itemId, std::int32_t size)
 {
-    inMemoryServerRefuses();
+    return vector(m_floatVectors, itemId, size);
 }
+
+InMemoryLongVector& InMemoryDatapointServer::longVector(std::int32_t itemId, std::int32_t size)
+{
+    return vector(m_longVectors, itemId, size);
+}
+
+InMemoryBoolVector& InMemoryDatapointServer::boolVector(std::int32_t itemId, std::int32_t size)
+{
+    return vector(m_boolVectors, itemId, size);
+}
+
 zel::datapoint::WordVectorDatapoint& InMemoryDatapointServer::getWordVectorDatapoint(
     const zel::datapoint::VectorDatapointConfig&)
 {

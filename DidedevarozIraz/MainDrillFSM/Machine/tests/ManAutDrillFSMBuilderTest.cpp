@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,51 +10,19 @@
 #include "DrillControl/ThrustFastTraverse.h"
 #include "MachineFixture.h"
 #include "DrillControlTest/DrillFakes.h"
+#include "GearboxTest/InMemoryDatapointServer.h"
 #include "MainDrillFSM/DrillingState.h"
 #include "MainDrillFSM/ManAutDrillFSMBuilder.h"
 #include "MainDrillFSM/TraversePositions.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 namespace machinetest {
 namespace {
 
-// The in-memory items, with long and bool vectors as well.
-class BuilderServer : public rb::test::InMemoryDatapointServer {
-public:
-    zel::datapoint::LongVectorDatapoint& getLongVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override
-    {
-        return vector(m_longVectors, config);
-    }
-    zel::datapoint::BoolVectorDatapoint& getBoolVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override
-    {
-        return vector(m_boolVectors, config);
-    }
-
-private:
-    template <class V>
-    V& vector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, const zel::datapoint::VectorDatapointConfig& config)
-    {
-        const std::int32_t id = dynamic_cast<const zel::datapoint::DbDatapointConfig&>(config).getDataBaseIdent().id;
-        auto found = vectors.find(id);
-        if (found == vectors.end()) {
-            found = vectors.emplace(id, std::make_unique<V>(id, 2)).first;
-        }
-        return *found->second;
-    }
-
-    using LongVector = rb::test::InMemoryLongVector;
-    using BoolVector = rb::test::InMemoryBoolVector;
-    std::map<std::int32_t, std::unique_ptr<LongVector>> m_longVectors;
-    std::map<std::int32_t, std::unique_ptr<BoolVector>> m_boolVectors;
-};
-
 // What a build creates lives for the program, as the drill context's
 // does: the builders and their items are never destroyed.
 struct ProgramBuild {
-    BuilderServer items;
+    rb::test::InMemoryDatapointServer items;
     ManAutDrillFSMBuilder builder;
 };
 

@@ -1,7 +1,8 @@
 // A datapoint server for the drive tests: serves every long, float and bool
 // configuration of a database item with an in-memory datapoint (one per
-// item id and index, made on the first request), so that a test sets
-// inputs and reads outputs by item id. Other kinds throw
+// item id and index, made on the first request), and every long, float and
+// bool vector configuration with an in-memory vector (one per item id), so
+// that a test sets inputs and reads outputs by item id. Other kinds throw
 // zel::exception::NotSupportedOperationException.
 //
 //     rb::test::InMemoryDatapointServer server;
@@ -92,6 +93,10 @@ public:
     // before with another size.
     using FloatVector = InMemoryVector<zel::datapoint::FloatVectorDatapoint, zel::datapoint::FloatDatapoint>;
     FloatVector& floatVector(std::int32_t itemId, std::int32_t size = 50);
+    // The long and bool vector datapoints of an item, of 2 elements (one a
+    // drilling mode) unless made before with another size.
+    InMemoryLongVector& longVector(std::int32_t itemId, std::int32_t size = 2);
+    InMemoryBoolVector& boolVector(std::int32_t itemId, std::int32_t size = 2);
     // Whether the code under test asked for the item.
     bool wasRequested(std::int32_t itemId) const;
 
@@ -101,11 +106,15 @@ private:
 
     template <class K>
     Value<K>& point(std::map<Key, std::unique_ptr<Value<K>>>& points, Key key);
+    template <class V>
+    static V& vector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t itemId, std::int32_t size);
 
     std::map<Key, std::unique_ptr<Value<zel::datapoint::LongDatapoint>>> m_longs;
     std::map<Key, std::unique_ptr<Value<zel::datapoint::FloatDatapoint>>> m_floats;
     std::map<Key, std::unique_ptr<Value<zel::datapoint::BoolDatapoint>>> m_bools;
     std::map<std::int32_t, std::unique_ptr<FloatVector>> m_floatVectors;
+    std::map<std::int32_t, std::unique_ptr<InMemoryLongVector>> m_longVectors;
+    std::map<std::int32_t, std::unique_ptr<InMemoryBoolVector>> m_boolVectors;
     std::map<std::int32_t, bool> m_requested;
 };
 

@@ -145,22 +145,16 @@ public:
         return db.getBool(item(id), ok);
     }
     // The progress values of the published make-up and break-out events.
-    std::vector<std::int32_t> makeUpProgress() const
+    std::vector<std::int32_t> makeUpProgress() const { return progressOf(&rb::EvMakeupProgress::getProgress); }
+    std::vector<std::int32_t> breakOutProgress() const { return progressOf(&rb::EvBreakInProgress::getInProgress); }
+    // The progress values of the published events of type Ev, in order.
+    template <class Ev>
+    std::vector<std::int32_t> progressOf(std::int32_t (Ev::*progress)() const) const
     {
         std::vector<std::int32_t> values;
         for (const auto& event : events.published()) {
-            if (const auto* e = dynamic_cast<const rb::EvMakeupProgress*>(event.get())) {
-                values.push_back(e->getProgress());
-            }
-        }
-        return values;
-    }
-    std::vector<std::int32_t> breakOutProgress() const
-    {
-        std::vector<std::int32_t> values;
-        for (const auto& event : events.published()) {
-            if (const auto* e = dynamic_cast<const rb::EvBreakInProgress*>(event.get())) {
-                values.push_back(e->getInProgress());
+            if (const auto* e = dynamic_cast<const Ev*>(event.get())) {
+                values.push_back((e->*progress)());
             }
         }
         return values;
