@@ -13,6 +13,7 @@
 #include "KMPosTestSupport.h"
 #include "KMPositioning/KMGuardTable.h"
 #include "KMPositioning/KalderOutputs.h"
+#include "KMPositioning/KalderPosData.h"
 #include "KMPositioning/KalderPositioningImpl.h"
 #include "KMPositioning/LinkModel.h"
 #include "KMPositioning/PositionDataKalder.h"
@@ -164,6 +165,22 @@ TEST_F(KalderComponentsTest, TheRealTiltRemovesTheRigInclinationAlongTheSwingYok
     positionData().update();
     EXPECT_NEAR(0.3, realTilt(), 1e-6);
     EXPECT_NEAR(held, positions()[2], 1e-9);
+}
+
+// The positioning and its cylinder and link handlers answer an order of the
+// item they leave to others false, and pass any other one on.
+TEST_F(KalderComponentsTest, OrdersOfTheUnhandledItemAreLeftToOthers)
+{
+    CylinderDataHandlerKalder cylinders(idleProcess().getProcessIdent(), &positioning);
+    LinkDataHandlerKalder links(idleProcess().getProcessIdent(), &positioning);
+    const DbParamOrder unhandled = kmpostest::longOrder(kKalderUnhandledItem, 1);
+    const DbParamOrder other = kmpostest::longOrder(kKalderUnhandledItem + 1, 1);
+    EXPECT_FALSE(positioning.handleOrder(unhandled));
+    EXPECT_FALSE(cylinders.handleOrder(unhandled));
+    EXPECT_FALSE(links.handleOrder(unhandled));
+    EXPECT_TRUE(positioning.handleOrder(other));
+    EXPECT_TRUE(cylinders.handleOrder(other));
+    EXPECT_TRUE(links.handleOrder(other));
 }
 
 TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
