@@ -40,6 +40,13 @@ struct LevelItems {
     std::int32_t outMaxCurrent;
     std::int32_t autoPressCurrent;
     std::int32_t activePressure;
+    // The pressure output's pressures, in and out, with and without the
+    // interlock, and its ramp.
+    std::int32_t inPressure;
+    std::int32_t outPressure;
+    std::int32_t inPressureNoInterlock;
+    std::int32_t outPressureNoInterlock;
+    std::int32_t rampRate;
     std::int32_t groupContact;
     std::array<std::int32_t, 4> activeEnabled;
     std::int32_t changeable;
@@ -58,6 +65,11 @@ const LevelItems kBaseStingerItems = {
     DBI_BASE_STINGER_OUT_MAX_CURRENT,
     DBI_BASE_STINGER_AUTO_PRESS_CURRENT,
     DBI_ACTIVE_BASE_STINGER_PRESSURE,
+    DBI_BASE_STINGER_IN_UP_PRESSURE,
+    DBI_BASE_STINGER_OUT_DOWN_PRESSURE,
+    DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK,
+    DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK,
+    DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND,
     DBI_ALL_BASE_STINGERS_ROCK_CONTACT,
     {DBI_IS_BASE_STINGER_FRONT_LEFT_ACTIVE_ENABLED, DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED,
      DBI_IS_BASE_STINGER_REAR_LEFT_ACTIVE_ENABLED, DBI_IS_BASE_STINGER_REAR_RIGHT_ACTIVE_ENABLED},
@@ -77,6 +89,11 @@ const LevelItems kTopStingerItems = {
     DBI_TOP_STINGER_OUT_MAX_CURRENT,
     DBI_TOP_STINGER_AUTO_PRESS_CURRENT,
     DBI_ACTIVE_TOP_STINGER_PRESSURE,
+    DBI_TOP_STINGER_IN_DOWN_PRESSURE,
+    DBI_TOP_STINGER_OUT_UP_PRESSURE,
+    DBI_TOP_STINGER_IN_DOWN_PRESSURE_NOINTERLOCK,
+    DBI_TOP_STINGER_OUT_UP_PRESSURE_NOINTERLOCK,
+    DBI_TOP_STINGER_RAMP_TIME_BAR_PER_SECOND,
     DBI_ALL_TOP_STINGERS_ROCK_CONTACT,
     {DBI_IS_TOP_STINGER_FRONT_LEFT_ACTIVE_ENABLED, DBI_IS_TOP_STINGER_FRONT_RIGHT_ACTIVE_ENABLED,
      DBI_IS_TOP_STINGER_REAR_LEFT_ACTIVE_ENABLED, DBI_IS_TOP_STINGER_REAR_RIGHT_ACTIVE_ENABLED},
@@ -109,6 +126,16 @@ std::array<StingerPressurized*, 4> buildStingerChains(StingerControlParts& parts
             &items.longPoint(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT)));
     }
     return pressurized;
+}
+
+// The pressure output of a level, over the regulator both levels share.
+PressureOutputControl* buildPressureOutput(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
+                                           PressureRegulator* regulator, const LevelItems& level)
+{
+    return parts.keep(new PressureOutputControl(
+        regulator, &items.floatPoint(level.inPressure), &items.floatPoint(level.outPressure),
+        &items.floatPoint(level.inPressureNoInterlock), &items.floatPoint(level.outPressureNoInterlock),
+        &items.floatPoint(level.activePressure), &items.longPoint(level.rampRate)));
 }
 
 boost::intrusive_ptr<zel::events::Event> levelEvent(bool base, boost::intrusive_ptr<zel::events::Event> baseEvent,
@@ -174,26 +201,14 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
         &items.longPoint(DBI_PRESSURE_REG_MAX_CURRENT), &items.floatPoint(DBI_PRESSURE_REG_MAX_PRESSURE),
         &items.floatPoint(DBI_PRESSURE_REG_REQUESTED_PRESSURE),
         &items.longPoint(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT), eventService, period));
-    auto* topOutput =
-        parts->keep(new PressureOutputControl(regulator, &items.floatPoint(DBI_TOP_STINGER_IN_DOWN_PRESSURE),
-                                              &items.floatPoint(DBI_TOP_STINGER_OUT_UP_PRESSURE),
-                                              &items.floatPoint(DBI_TOP_STINGER_IN_DOWN_PRESSURE_NOINTERLOCK),
-                                              &items.floatPoint(DBI_TOP_STINGER_OUT_UP_PRESSURE_NOINTERLOCK),
-                                              &items.floatPoint(DBI_ACTIVE_TOP_STINGER_PRESSURE),
-                                              &items.longPoint(DBI_TOP_STINGER_RAMP_TIME_BAR_PER_SECOND)));
+    auto* topOutput = buildPressureOutput(*parts, items, regulator, kTopStingerItems);
     auto* surveillance =
         parts->keep(new StingerMoveSurveillance(flowSensor, &items.floatPoint(DBI_STINGER_MOVE_FLOW_LIMIT),
                                                 &items.floatPoint(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT),
                                                 &items.floatPoint(DBI_STINGER_MOVE_ALARM_VOLUME_VALUE), period));
 
     const auto baseStingers = buildStingerChains(*parts, items, eventService, kBaseStingerItems);
-    auto* baseOutput =
-        parts->keep(new PressureOutputControl(regulator, &items.floatPoint(DBI_BASE_STINGER_IN_UP_PRESSURE),
-                                              &items.floatPoint(DBI_BASE_STINGER_OUT_DOWN_PRESSURE),
-                                              &items.floatPoint(DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK),
-                                              &items.floatPoint(DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK),
-                                              &items.floatPoint(DBI_ACTIVE_BASE_STINGER_PRESSURE),
-                                              &items.longPoint(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND)));
+    auto* baseOutput = buildPressureOutput(*parts, items, regulator, kBaseStingerItems);
     auto* baseActive = buildStingerGroup(*parts, items, eventService, timerService, auxValve, baseOutput, surveillance,
                                          externalConditions, kBaseStingerItems, true);
     for (StingerPressurized* stinger : baseStingers) {
