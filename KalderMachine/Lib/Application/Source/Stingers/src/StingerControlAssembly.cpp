@@ -26,8 +26,6 @@ namespace kalder::stinger {
 namespace {
 
 constexpr int kStingerGroupValveUser = 5;
-constexpr std::int32_t kRigInclinometerEvent = 140;
-constexpr std::int32_t kDerrickInclinometerEvent = 20005;  // EV_DERRICK_ANGLE_WARNING
 
 struct LevelItems {
     std::array<std::int32_t, 4> outputs;
@@ -100,6 +98,43 @@ const LevelItems kTopStingerItems = {
     DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE,
 };
 
+// An inclinometer's items and alarm event, whether its angles are in
+// radians and whether it publishes its alarm.
+struct InclinometerItems {
+    std::int32_t angleX;
+    std::int32_t angleY;
+    std::int32_t startValueX;
+    std::int32_t startValueY;
+    std::int32_t alarmAngle;
+    std::int32_t deviations;
+    std::int32_t setStartValues;
+    std::int32_t eventId;
+    bool anglesInRadians;
+    bool publishEvent;
+};
+
+const InclinometerItems kRigInclinometer = {DBI_INP_V_INCLINATION_X,
+                                            DBI_INP_V_INCLINATION_Y,
+                                            DBI_RIG_ANGLE_START_VALUE_X,
+                                            DBI_RIG_ANGLE_START_VALUE_Y,
+                                            DBI_RIG_INC_ALARM_ANGLE,
+                                            DBI_RIG_ANGLE_DIFF,
+                                            DBI_TRIG_SET_RIG_INC_START_VALUES,
+                                            140,
+                                            false,
+                                            false};
+
+const InclinometerItems kDerrickInclinometer = {DBI_INP_V_DERRICK_INCLINATION_X,
+                                                DBI_INP_V_DERRICK_INCLINATION_Y,
+                                                DBI_DERRICK_ANGLE_START_VALUE_X,
+                                                DBI_DERRICK_ANGLE_START_VALUE_Y,
+                                                DBI_DERRICK_INC_ALARM_ANGLE,
+                                                DBI_DERRICK_ANGLE_DIFF,
+                                                DBI_TRIG_SET_DERRICK_INC_START_VALUES,
+                                                20005, // EV_DERRICK_ANGLE_WARNING
+                                                true,
+                                                true};
+
 // The four chains of a level, built step by step for all four stingers.
 std::array<StingerPressurized*, 4> buildStingerChains(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
                                                       zel::events::IEventService* eventService, const LevelItems& level)
@@ -136,6 +171,18 @@ PressureOutputControl* buildPressureOutput(StingerControlParts& parts, rb::drill
         regulator, &items.floatPoint(level.inPressure), &items.floatPoint(level.outPressure),
         &items.floatPoint(level.inPressureNoInterlock), &items.floatPoint(level.outPressureNoInterlock),
         &items.floatPoint(level.activePressure), &items.longPoint(level.rampRate)));
+}
+
+KMInclinometerAlarms* buildInclinometer(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
+                                        zel::events::IEventService* eventService, const InclinometerItems& inclinometer,
+                                        ZelStopWatch::TickSource ticks)
+{
+    return parts.keep(new KMInclinometerAlarms(
+        eventService, &items.floatPoint(inclinometer.angleX), &items.floatPoint(inclinometer.angleY),
+        &items.floatPoint(inclinometer.startValueX), &items.floatPoint(inclinometer.startValueY),
+        &items.longPoint(inclinometer.alarmAngle), &items.floatVector(inclinometer.deviations),
+        &items.boolPoint(inclinometer.setStartValues), inclinometer.eventId, inclinometer.anglesInRadians,
+        inclinometer.publishEvent, ticks));
 }
 
 boost::intrusive_ptr<zel::events::Event> levelEvent(bool base, boost::intrusive_ptr<zel::events::Event> baseEvent,
@@ -238,17 +285,8 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
     baseConfiguration->setPartner(topConfiguration);
     topConfiguration->setPartner(baseConfiguration);
 
-    auto* rigInclinometer = parts->keep(new KMInclinometerAlarms(
-        eventService, &items.floatPoint(DBI_INP_V_INCLINATION_X), &items.floatPoint(DBI_INP_V_INCLINATION_Y),
-        &items.floatPoint(DBI_RIG_ANGLE_START_VALUE_X), &items.floatPoint(DBI_RIG_ANGLE_START_VALUE_Y),
-        &items.longPoint(DBI_RIG_INC_ALARM_ANGLE), &items.floatVector(DBI_RIG_ANGLE_DIFF),
-        &items.boolPoint(DBI_TRIG_SET_RIG_INC_START_VALUES), kRigInclinometerEvent, false, false, ticks));
-    auto* derrickInclinometer = parts->keep(new KMInclinometerAlarms(
-        eventService, &items.floatPoint(DBI_INP_V_DERRICK_INCLINATION_X),
-        &items.floatPoint(DBI_INP_V_DERRICK_INCLINATION_Y), &items.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_X),
-        &items.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_Y), &items.longPoint(DBI_DERRICK_INC_ALARM_ANGLE),
-        &items.floatVector(DBI_DERRICK_ANGLE_DIFF), &items.boolPoint(DBI_TRIG_SET_DERRICK_INC_START_VALUES),
-        kDerrickInclinometerEvent, true, true, ticks));
+    auto* rigInclinometer = buildInclinometer(*parts, items, eventService, kRigInclinometer, ticks);
+    auto* derrickInclinometer = buildInclinometer(*parts, items, eventService, kDerrickInclinometer, ticks);
 
     const std::array<zel::datapoint::LongDatapoint*, 8> rawPressures = {
         &items.longPoint(DBI_INP_R_BASE_FRONT_LEFT_STINGER_PRESSURE),
