@@ -77,6 +77,11 @@ PosCylinderDataKalder::PosCylinderDataKalder(std::int16_t cylinderNumber, const 
     }
 }
 
+bool isKalderUnhandledOrder(const DbParamOrder& order)
+{
+    return order.getDataBaseIdent().id == kKalderUnhandledItem;
+}
+
 CylinderDataHandlerKalder::CylinderDataHandlerKalder(const ProcessIdent& process, const PosParameterInterface* params)
     : ICylinderDataHandler(process, params)
 {
@@ -88,10 +93,7 @@ CylinderDataHandlerKalder::CylinderDataHandlerKalder(const ProcessIdent& process
 
 bool CylinderDataHandlerKalder::handleOrder(const DbParamOrder& order)
 {
-    if (order.getDataBaseIdent().id == kKalderUnhandledItem) {
-        return false;
-    }
-    return ICylinderDataHandler::handleOrder(order);
+    return !isKalderUnhandledOrder(order) && ICylinderDataHandler::handleOrder(order);
 }
 
 LinkDataHandlerKalder::LinkDataHandlerKalder(const ProcessIdent& process, const PosParameterInterface* params)
@@ -105,8 +107,5 @@ LinkDataHandlerKalder::LinkDataHandlerKalder(const ProcessIdent& process, const 
 
 bool LinkDataHandlerKalder::handleOrder(const DbParamOrder& order)
 {
-    if (order.getDataBaseIdent().id == kKalderUnhandledItem) {
-        return false;
-    }
-    return ILinkDataHandler::handleOrder(order);
+    return !isKalderUnhandledOrder(order) && ILinkDataHandler::handleOrder(order);
 }

@@ -44,10 +44,7 @@ KalderPositioningImpl::~KalderPositioningImpl()
 
 bool KalderPositioningImpl::handleOrder(const DbParamOrder& order)
 {
-    if (order.getDataBaseIdent().id == kKalderUnhandledItem) {
-        return false;
-    }
-    return IRigSpecificMoveImplementations::handleOrder(order);
+    return !isKalderUnhandledOrder(order) && IRigSpecificMoveImplementations::handleOrder(order);
 }
 
 PositionDataKalder& KalderPositioningImpl::getKalderPositionData() const

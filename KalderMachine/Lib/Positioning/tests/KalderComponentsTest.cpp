@@ -13,6 +13,7 @@
 #include "KMPosTestSupport.h"
 #include "KMPositioning/KMGuardTable.h"
 #include "KMPositioning/KalderOutputs.h"
+#include "KMPositioning/KalderPosData.h"
 #include "KMPositioning/KalderPositioningImpl.h"
 #include "KMPositioning/LinkModel.h"
 #include "KMPositioning/PositionDataKalder.h"
@@ -166,11 +167,26 @@ TEST_F(KalderComponentsTest, TheRealTiltRemovesTheRigInclinationAlongTheSwingYok
     EXPECT_NEAR(held, positions()[2], 1e-9);
 }
 
+// The positioning and its cylinder and link handlers answer an order of the
+// item they leave to others false, and pass any other one on.
+TEST_F(KalderComponentsTest, OrdersOfTheUnhandledItemAreLeftToOthers)
+{
+    CylinderDataHandlerKalder cylinders(idleProcess().getProcessIdent(), &positioning);
+    LinkDataHandlerKalder links(idleProcess().getProcessIdent(), &positioning);
+    const DbParamOrder unhandled = kmpostest::longOrder(kKalderUnhandledItem, 1);
+    const DbParamOrder other = kmpostest::longOrder(kKalderUnhandledItem + 1, 1);
+    EXPECT_FALSE(positioning.handleOrder(unhandled));
+    EXPECT_FALSE(cylinders.handleOrder(unhandled));
+    EXPECT_FALSE(links.handleOrder(unhandled));
+    EXPECT_TRUE(positioning.handleOrder(other));
+    EXPECT_TRUE(cylinders.handleOrder(other));
+    EXPECT_TRUE(links.handleOrder(other));
+}
+
 TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
 {
     ICylinderOutput& output = *positioning.getCylinderOutput();
     const DataBaseIdent relief = DataBaseIdent::own(DBI_OUT_R_DERRICK_TILT_SUPPORT_BYPASS_PRESSURE_RELIEF);
-    const auto currents = [](long a, long b, long c) { return kmpostest::linkValues(a, b, c); };
     auto read = [this](std::int32_t item) {
         bool ok = false;
         return db.getLong(DataBaseIdent::own(item), ok);
@@ -182,13 +198,13 @@ TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
     valve.take();
 
     // Neither the thrust motor nor the diesel engine: everything stops.
-    output.setOutputs(currents(300, 0, 5));
+    output.setOutputs(kmpostest::linkValues<long>(300, 0, 5));
     EXPECT_EQ(0, read(DBI_OUT_R_DERRICK_TRAVERSE));
     EXPECT_EQ(0, read(DBI_OUT_R_DERRICK_TILT));
     EXPECT_EQ((std::vector<std::pair<bool, long>>{{false, 18}, {false, 24}}), valve.take());
 
     output.handleOrder(kmpostest::boolOrder(DBI_DIESEL_ENGINE_ON, true));
-    output.setOutputs(currents(0, 0, 5));
+    output.setOutputs(kmpostest::linkValues<long>(0, 0, 5));
     EXPECT_EQ(0, read(DBI_OUT_R_DERRICK_TRAVERSE));
     EXPECT_EQ(0, read(DBI_OUT_R_DERRICK_ROTATION));
     EXPECT_EQ(5, read(DBI_OUT_R_DERRICK_TILT));
@@ -196,7 +212,7 @@ TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
     EXPECT_EQ((std::vector<std::pair<bool, long>>{{false, 18}, {true, 24}}), valve.take());
 
     db.setBool(relief, false);
-    output.setOutputs(currents(0, -40, -5));
+    output.setOutputs(kmpostest::linkValues<long>(0, -40, -5));
     EXPECT_EQ(-40, read(DBI_OUT_R_DERRICK_ROTATION));
     EXPECT_FALSE(db.getBool(relief, ok));
     EXPECT_EQ((std::vector<std::pair<bool, long>>{{true, 18}, {true, 24}}), valve.take());
@@ -211,29 +227,28 @@ TEST_F(KalderComponentsTest, RestrictionsStopTheLinksAndReportOncePerMovement)
     db.setFloat(DataBaseIdent::own(DBI_MIN_CROSSHEAD_POS_TRANSPORT), 2.0);
     db.setFloat(DataBaseIdent::own(DBI_INP_V_LENGTH_SENS), 1.0);
     db.setBool(DataBaseIdent::own(DBI_HAS_ANY_STINGER_ROCK_CONTACT), false);
-    const auto vector = [](double a, double b, double c) { return kmpostest::linkValues(a, b, c); };
     const struct {
         const char* name;
         double swingDeg;
         double derrick;
         long stinger;
         bool deactivated;
-        ZelVector<double> in;
-        ZelVector<double> out;
+        double in[3];
+        double out[3];
         std::vector<kmpostest::Report> reports;
     } cases[] = {
-        {"free", 30.0, 0.0, 0, false, vector(0.05, 0, 0), vector(0.05, 0, 0), {}},
-        {"stinger output on", 30.0, 0.0, 100, false, vector(0.05, 0, 0), vector(0, 0, 0),
+        {"free", 30.0, 0.0, 0, false, {0.05, 0, 0}, {0.05, 0, 0}, {}},
+        {"stinger output on", 30.0, 0.0, 100, false, {0.05, 0, 0}, {0, 0, 0},
          {{RigPosFunctionsKalder::kBaseStingerInterlockEvent, true}}},
-        {"conditions deactivated", 30.0, 0.0, 100, true, vector(0.05, 0, 0), vector(0.05, 0, 0), {}},
-        {"swing yoke out, rotating further", 70.0, 0.0, 0, false, vector(0, 0.02, 0), vector(0, 0, 0),
+        {"conditions deactivated", 30.0, 0.0, 100, true, {0.05, 0, 0}, {0.05, 0, 0}, {}},
+        {"swing yoke out, rotating further", 70.0, 0.0, 0, false, {0, 0.02, 0}, {0, 0, 0},
          {{RigPosFunctionsKalder::kDerrickPositioningStoppedEvent, true}}},
-        {"swing yoke out, rotating back", 70.0, 0.0, 0, false, vector(0, -0.02, 0), vector(0, -0.02, 0), {}},
-        {"swing yoke out, traversing", -70.0, 0.0, 0, false, vector(0.05, 0, 0), vector(0, 0, 0),
+        {"swing yoke out, rotating back", 70.0, 0.0, 0, false, {0, -0.02, 0}, {0, -0.02, 0}, {}},
+        {"swing yoke out, traversing", -70.0, 0.0, 0, false, {0.05, 0, 0}, {0, 0, 0},
          {{RigPosFunctionsKalder::kDerrickPositioningStoppedEvent, true}}},
-        {"low tilt, tilting up", 0.0, -0.3, 0, false, vector(0, 0, 0.01), vector(0, 0, 0),
+        {"low tilt, tilting up", 0.0, -0.3, 0, false, {0, 0, 0.01}, {0, 0, 0},
          {{RigPosFunctionsKalder::kCrossheadInterlockEvent, true}}},
-        {"low tilt, tilting down", 0.0, -0.3, 0, false, vector(0, 0, -0.01), vector(0, 0, -0.01), {}},
+        {"low tilt, tilting down", 0.0, -0.3, 0, false, {0, 0, -0.01}, {0, 0, -0.01}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,11 +257,11 @@ TEST_F(KalderComponentsTest, RestrictionsStopTheLinksAndReportOncePerMovement)
         db.setBool(DataBaseIdent::own(DBI_MOVE_DEACT_MOVE_CONDITIONS), c.deactivated);
         functions.handleOrder(kmpostest::boolOrder(DBI_MOVE_DEACT_MOVE_CONDITIONS, c.deactivated));
         positionData().update();
-        ZelVector<double> none = vector(0, 0, 0);
+        ZelVector<double> none(3, 0.0);
         functions.checkRestrictions(none);
         kmpostest::takeReports();
         for (int pass = 0; pass < 2; ++pass) {
-            ZelVector<double> v = c.in;
+            ZelVector<double> v = kmpostest::linkValues(c.in[0], c.in[1], c.in[2]);
             functions.checkRestrictions(v);
             for (long i = 0; i < 3; ++i) {
                 EXPECT_DOUBLE_EQ(c.out[i], v[i]) << i;

@@ -34,8 +34,10 @@ public:
     PosCylinderDataKalder(std::int16_t cylinderNumber, const PosParameterInterface* ids);
 };
 
-// The item id that the Kalder handlers leave to others.
+// The item id that the Kalder handlers leave to others, and whether an
+// order is one of that item: such an order is answered false, unhandled.
 constexpr std::int32_t kKalderUnhandledItem = -32377;
+bool isKalderUnhandledOrder(const DbParamOrder& order);
 
 class CylinderDataHandlerKalder : public ICylinderDataHandler {
 public:

@@ -1,7 +1,7 @@
 // KalderPositioningImpl: builds and owns the Kalder machine's positioning
 // components, in this order: the link and cylinder handlers, the geometry,
 // the cylinder output, the position data and the rig position functions.
-// Orders of item -32377 are left to others.
+// Orders of item -32377 are left to others (isKalderUnhandledOrder).
 #ifndef KMPOSITIONING_KALDERPOSITIONINGIMPL_H
 #define KMPOSITIONING_KALDERPOSITIONINGIMPL_H
 

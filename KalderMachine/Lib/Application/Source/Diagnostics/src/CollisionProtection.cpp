@@ -54,6 +54,7 @@ CollisionProtection::CollisionProtection(zel::events::IEventService* eventServic
     m_watch.copy(*m_pLowerLimitInput, m_lowerLimit);
     m_watch.copy(*m_pUpperLimitInput, m_upperLimit);
     m_watch.copy(*m_pDirectionInput, m_upwards);
+    m_modeEntry.enter(m_pEventService, &m_mode);
     m_eventEntry.enter(m_pEventService, &m_handler);
 }
 
@@ -115,17 +116,12 @@ void CollisionProtection::onDatapointChanged(zel::datapoint::Datapoint& datapoin
     m_watch.refresh(datapoint);
 }
 
-void CollisionProtection::setDrilling(bool drilling)
-{
-    m_drilling = drilling;
-    updateDisabledDisplay();
-}
-
 void CollisionProtection::updateDisabledDisplay()
 {
-    m_reportFilter.reportState(m_disabledDisplayEvent, m_disabled && m_drilling,
+    const bool drilling = m_mode.kind() == km::KMModeKind::kDrilling;
+    m_reportFilter.reportState(m_disabledDisplayEvent, m_disabled && drilling,
                                zel::eventreport::EventReporting::reportingIdent());
-    if (!m_drilling) {
+    if (!drilling) {
         warning(false);
     }
 }

@@ -64,9 +64,9 @@ KMCompressorFsm::~KMCompressorFsm() = default;
 
 void KMCompressorFsm::createStructure()
 {
-    auto* pTop = addElement(new STop(this));
-    auto* pOff = addElement(new KMCOff(this));
-    auto* pActive = addElement(new KMCActive(this));
+    auto* pTop = addElement(new KMCompressorState("STop", this));
+    auto* pOff = addElement(new KMCompressorState("KMCInit", this));
+    auto* pActive = addElement(new KMCompressorState("KMCActive", this));
     auto* pRunning = addElement(new KMCRunning(this));
     auto* pStartDelay = addElement(new KMCStartDelay(this));
     auto* pUnloaded = addElement(new KMCUnloaded(this));

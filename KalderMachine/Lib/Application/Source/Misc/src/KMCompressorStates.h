@@ -11,27 +11,14 @@
 
 namespace kalder::misc {
 
+// A state of the machine; a state with nothing of its own is one of these
+// as it is.
 class KMCompressorState : public zel::fsm::State<KMCompressorFsm> {
 public:
     KMCompressorState(const char* name, KMCompressorFsm* fsm) : State(ZelString(name), fsm) {}
 
 protected:
     KMCompressorFsm& machine() const { return *getFsm(); }
-};
-
-class STop : public KMCompressorState {
-public:
-    explicit STop(KMCompressorFsm* fsm) : KMCompressorState("STop", fsm) {}
-};
-
-class KMCOff : public KMCompressorState {
-public:
-    explicit KMCOff(KMCompressorFsm* fsm) : KMCompressorState("KMCInit", fsm) {}
-};
-
-class KMCActive : public KMCompressorState {
-public:
-    explicit KMCActive(KMCompressorFsm* fsm) : KMCompressorState("KMCActive", fsm) {}
 };
 
 class KMCRunning : public KMCompressorState {

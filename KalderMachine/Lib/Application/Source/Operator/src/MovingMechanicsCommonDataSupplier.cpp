@@ -19,11 +19,10 @@ MovingMechanicsCommonDataSupplier::MovingMechanicsCommonDataSupplier(
     : m_pEventService(checkedSupplierInput(eventService, "MovingMechanicsCommonDataSupplier::m_pEventService")),
       m_pMotorResources(
           checkedSupplierInput(motorResources, "MovingMechanicsCommonDataSupplier::m_pMotorResources")),
-      m_handler(this),
       m_pForcedOutput(forcedOutput),
       m_pEmergencyStop(emergencyStop)
 {
-    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_eventEntry.enter(m_pEventService, &m_mode);
     m_watch.copy(*m_pForcedOutput, m_forced);
     m_watch.copy(*m_pEmergencyStop, m_emergencyStop);
 }

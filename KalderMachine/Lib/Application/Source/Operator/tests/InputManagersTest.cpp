@@ -32,17 +32,6 @@ public:
     std::deque<int> queue;
 };
 
-// A drill input that commands 4 and is neither idle nor valid.
-class PanelInput : public IDrillInput {
-public:
-    int getCommand() override { return 4; }
-    int takeCommand() override { return 4; }
-    bool isIdle() override { return false; }
-    bool update() override { return false; }
-    bool isLeverValid() override { return false; }
-    bool hasCommand() override { return true; }
-};
-
 class InputManagersTest : public OperatorRigTest {
 protected:
     InputManagersTest()
@@ -60,7 +49,8 @@ protected:
     }
 
     QueueBroker broker;
-    PanelInput panel;
+    // Neither idle nor valid.
+    optest::PanelDrillInput panel{false};
     JogInputIdle panelJog;
     JogInputIdle idleJog;
     DrillInputIdle* idle = nullptr;

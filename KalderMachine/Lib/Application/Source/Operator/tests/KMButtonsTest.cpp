@@ -102,17 +102,6 @@ private:
     CallLog& m_log;
 };
 
-// The operator panel's drill input, commanding 4.
-class PanelDrillInput : public rb::drillfsm::IDrillInput {
-public:
-    int getCommand() override { return 4; }
-    int takeCommand() override { return 4; }
-    bool isIdle() override { return false; }
-    bool update() override { return true; }
-    bool isLeverValid() override { return true; }
-    bool hasCommand() override { return true; }
-};
-
 // An empty command queue.
 class QueueOnlyBroker : public IDrillCommandBroker {
 public:
@@ -173,7 +162,7 @@ protected:
     WrenchCommandFlags wrench;
     rb::test::RecordingEventReport report;
     FailedChecks asserts;
-    PanelDrillInput panelInput;
+    optest::PanelDrillInput panelInput{true};
     QueueOnlyBroker queue;
     rb::drillfsm::DrillInputIdle idleInput{&queue};
     DrillStopWatch* stopWatch = nullptr;

@@ -55,6 +55,7 @@ TEST_F(MovingMechanicsTest, ModesFollowTheAnnouncements)
         {km::EvKMModeDieselDrilling::prototype(), true}, {km::EvKMModeIdle::prototype(), false},
         {km::EvKMModeDrilling::prototype(), true},       {km::EvKMModeSetup::prototype(), false},
         {km::EvKMModeDrilling::prototype(), true},       {km::EvKMModeDieselIdle::prototype(), false},
+        {km::EvKMModeDieselDrilling::prototype(), true}, {km::EvKMModeDieselSetup::prototype(), false},
     };
     for (const auto& step : steps) {
         dispatch(step.event);

@@ -16,6 +16,7 @@
 #include "Base/items/BaseDbTable.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
+#include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/LeverStatus.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "Operator/IKMKeyLeds.h"
@@ -37,6 +38,22 @@
 namespace optest {
 
 constexpr std::int32_t kAllocByOpNo = BaseDbTable::DBI_ALLOC_BY_OP_NO;
+
+// The operator panel's drill input: it commands 4, is never idle and always
+// has a command; its update and its lever answer valid as given.
+class PanelDrillInput : public rb::drillfsm::IDrillInput {
+public:
+    explicit PanelDrillInput(bool valid) : m_valid(valid) {}
+    int getCommand() override { return 4; }
+    int takeCommand() override { return 4; }
+    bool isIdle() override { return false; }
+    bool update() override { return m_valid; }
+    bool isLeverValid() override { return m_valid; }
+    bool hasCommand() override { return true; }
+
+private:
+    bool m_valid;
+};
 
 // Calls in the order made, named: "drive start", "on 41", ...
 class CallLog {

@@ -27,6 +27,7 @@ PipeloaderPositionIndicator::PipeloaderPositionIndicator(zel::events::IEventServ
     zel::assert::assertNotNull(m_pEventReport, "PipeloaderPositionIndicator::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pPipeloaderPosition, "PipeloaderPositionIndicator::m_pPipeloaderPosition", __FILE__,
                                __LINE__);
+    m_modeEntry.enter(m_pEventService, &m_mode);
     m_eventEntry.enter(m_pEventService, this);
     m_watch.follow(*m_pEmergencyModePoint, [this] {
         m_emergencyMode = m_pEmergencyModePoint->get();
@@ -49,7 +50,7 @@ void PipeloaderPositionIndicator::show(bool& reported, bool value, std::int32_t 
 
 void PipeloaderPositionIndicator::update()
 {
-    if (!m_drillingMode) {
+    if (m_mode.kind() != km::KMModeKind::kDrilling) {
         show(m_zoomInPosReported, false, m_events.zoomInPos);
         show(m_swingInPosReported, false, m_events.swingInPos);
         show(m_freeFromCrossheadReported, false, m_events.freeFromCrosshead);
@@ -79,12 +80,6 @@ void PipeloaderPositionIndicator::update()
     show(m_swingInPosReported, swingInPos, m_events.swingInPos);
     show(m_freeFromCrossheadReported, freeFromCrosshead, m_events.freeFromCrosshead);
     show(m_zoomInPosReported, zoomInPos, m_events.zoomInPos);
-}
-
-void PipeloaderPositionIndicator::setDrillingMode(bool drilling)
-{
-    m_drillingMode = drilling;
-    update();
 }
 
 void PipeloaderPositionIndicator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -26,13 +26,7 @@ constexpr std::int32_t kWarningLightOnMs = 200;
 constexpr std::int32_t kWarningLightOffMs = 1000;
 constexpr std::int32_t kSystemShutdownWarningEvent = 20022;
 constexpr std::int32_t kSystemShutdownActionEvent = 20021;
-constexpr std::int32_t kHoleLengthSensorEvent1 = 62;
-constexpr std::int32_t kHoleLengthSensorEvent2 = 63;
-constexpr std::int32_t kTraversePositionSensorEvent1 = 20001;
-constexpr std::int32_t kTraversePositionSensorEvent2 = 20002;
 constexpr std::int16_t kSensorNet = 1;
-constexpr std::int32_t kHoleLengthSensorNode = 82;
-constexpr std::int32_t kTraversePositionSensorNode = 75;
 constexpr std::int32_t kRemotePanelLed = 63;
 constexpr std::int32_t kBoxholeRotationInput = 369;
 constexpr std::int32_t kRotationActiveEvent = 114;
@@ -43,6 +37,37 @@ constexpr std::int32_t kProgressReceiver2 = 53;
 constexpr std::int32_t kMwdProcess = 49;
 constexpr std::int32_t kMailToEventProcess = 55;
 constexpr std::int32_t kMailToEventPriority = 8;
+
+// A length sensor on the sensor net: its node, its items and its two events.
+struct LengthSensorSetup {
+    std::int32_t node;
+    LengthSensorControl::Items items;
+    std::int32_t event1;
+    std::int32_t event2;
+};
+
+const LengthSensorSetup kHoleLengthSensor = {
+    82,
+    {DBI_LENGTH_SENS_BASE_HAS_INIT, DBI_LENGTH_SENS_SDO_RECEIVED, DBI_LENGTH_SENS_SDO_LENGTH, DBI_LENGTH_SENS_SDO_DATA,
+     DBI_LENGTH_SENS_CALIBRATION, DBI_INP_OK_LENGTH_SENS, DBI_INP_V_LENGTH_SENS, DBI_LENGTH_SENS_STATE,
+     DBI_LENGTH_SENS_STATE_STR_ID, DBI_INP_L_LENGTH_SENS, DBI_INP_R_LENGTH_SENS},
+    62,
+    63};
+
+const LengthSensorSetup kTraversePositionSensor = {
+    75,
+    {DBI_TRAVERSE_POS_BASE_HAS_INIT, DBI_TRAVERSE_POS_SDO_RECEIVED, DBI_TRAVERSE_POS_SDO_LENGTH,
+     DBI_TRAVERSE_POS_SDO_DATA, DBI_TRAVERSE_POS_CALIBRATION, DBI_INP_OK_TRAVERSE_POS, DBI_INP_V_TRAVERSE_POS,
+     DBI_TRAVERSE_POS_STATE, DBI_TRAVERSE_POS_STATE_STR_ID, DBI_INP_L_TRAVERSE_POS, DBI_INP_R_TRAVERSE_POS},
+    20001,
+    20002};
+
+LengthSensorControl* buildLengthSensor(rb::IEventReport* eventReport, const LengthSensorSetup& sensor,
+                                       ZelStopWatch::TickSource ticks)
+{
+    return new LengthSensorControl(eventReport, kSensorNet, sensor.node, sensor.items, sensor.event1, sensor.event2,
+                                   ticks);
+}
 
 } // namespace
 
@@ -143,18 +168,8 @@ void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)
         m_peripherals.muckChuteOutputs.get(), m_pEventReport, m_wrenching.wrenchControl.get(),
         boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP), boolPoint(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP)));
     buildButtons();
-    m_peripherals.holeLengthSensor.reset(new LengthSensorControl(
-        m_pEventReport, kSensorNet, kHoleLengthSensorNode,
-        {DBI_LENGTH_SENS_BASE_HAS_INIT, DBI_LENGTH_SENS_SDO_RECEIVED, DBI_LENGTH_SENS_SDO_LENGTH,
-         DBI_LENGTH_SENS_SDO_DATA, DBI_LENGTH_SENS_CALIBRATION, DBI_INP_OK_LENGTH_SENS, DBI_INP_V_LENGTH_SENS,
-         DBI_LENGTH_SENS_STATE, DBI_LENGTH_SENS_STATE_STR_ID, DBI_INP_L_LENGTH_SENS, DBI_INP_R_LENGTH_SENS},
-        kHoleLengthSensorEvent1, kHoleLengthSensorEvent2, m_ticks));
-    m_peripherals.traversePositionSensor.reset(new LengthSensorControl(
-        m_pEventReport, kSensorNet, kTraversePositionSensorNode,
-        {DBI_TRAVERSE_POS_BASE_HAS_INIT, DBI_TRAVERSE_POS_SDO_RECEIVED, DBI_TRAVERSE_POS_SDO_LENGTH,
-         DBI_TRAVERSE_POS_SDO_DATA, DBI_TRAVERSE_POS_CALIBRATION, DBI_INP_OK_TRAVERSE_POS, DBI_INP_V_TRAVERSE_POS,
-         DBI_TRAVERSE_POS_STATE, DBI_TRAVERSE_POS_STATE_STR_ID, DBI_INP_L_TRAVERSE_POS, DBI_INP_R_TRAVERSE_POS},
-        kTraversePositionSensorEvent1, kTraversePositionSensorEvent2, m_ticks));
+    m_peripherals.holeLengthSensor.reset(buildLengthSensor(m_pEventReport, kHoleLengthSensor, m_ticks));
+    m_peripherals.traversePositionSensor.reset(buildLengthSensor(m_pEventReport, kTraversePositionSensor, m_ticks));
     m_syncAdapter.reset(new zel::mail::SyncProcessAdapter(&partA, m_pEvents));
     buildAutoShutDown();
     buildStingers();

@@ -26,8 +26,6 @@ namespace kalder::stinger {
 namespace {
 
 constexpr int kStingerGroupValveUser = 5;
-constexpr std::int32_t kRigInclinometerEvent = 140;
-constexpr std::int32_t kDerrickInclinometerEvent = 20005;  // EV_DERRICK_ANGLE_WARNING
 
 struct LevelItems {
     std::array<std::int32_t, 4> outputs;
@@ -40,6 +38,13 @@ struct LevelItems {
     std::int32_t outMaxCurrent;
     std::int32_t autoPressCurrent;
     std::int32_t activePressure;
+    // The pressure output's pressures, in and out, with and without the
+    // interlock, and its ramp.
+    std::int32_t inPressure;
+    std::int32_t outPressure;
+    std::int32_t inPressureNoInterlock;
+    std::int32_t outPressureNoInterlock;
+    std::int32_t rampRate;
     std::int32_t groupContact;
     std::array<std::int32_t, 4> activeEnabled;
     std::int32_t changeable;
@@ -58,6 +63,11 @@ const LevelItems kBaseStingerItems = {
     DBI_BASE_STINGER_OUT_MAX_CURRENT,
     DBI_BASE_STINGER_AUTO_PRESS_CURRENT,
     DBI_ACTIVE_BASE_STINGER_PRESSURE,
+    DBI_BASE_STINGER_IN_UP_PRESSURE,
+    DBI_BASE_STINGER_OUT_DOWN_PRESSURE,
+    DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK,
+    DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK,
+    DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND,
     DBI_ALL_BASE_STINGERS_ROCK_CONTACT,
     {DBI_IS_BASE_STINGER_FRONT_LEFT_ACTIVE_ENABLED, DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED,
      DBI_IS_BASE_STINGER_REAR_LEFT_ACTIVE_ENABLED, DBI_IS_BASE_STINGER_REAR_RIGHT_ACTIVE_ENABLED},
@@ -77,11 +87,53 @@ const LevelItems kTopStingerItems = {
     DBI_TOP_STINGER_OUT_MAX_CURRENT,
     DBI_TOP_STINGER_AUTO_PRESS_CURRENT,
     DBI_ACTIVE_TOP_STINGER_PRESSURE,
+    DBI_TOP_STINGER_IN_DOWN_PRESSURE,
+    DBI_TOP_STINGER_OUT_UP_PRESSURE,
+    DBI_TOP_STINGER_IN_DOWN_PRESSURE_NOINTERLOCK,
+    DBI_TOP_STINGER_OUT_UP_PRESSURE_NOINTERLOCK,
+    DBI_TOP_STINGER_RAMP_TIME_BAR_PER_SECOND,
     DBI_ALL_TOP_STINGERS_ROCK_CONTACT,
     {DBI_IS_TOP_STINGER_FRONT_LEFT_ACTIVE_ENABLED, DBI_IS_TOP_STINGER_FRONT_RIGHT_ACTIVE_ENABLED,
      DBI_IS_TOP_STINGER_REAR_LEFT_ACTIVE_ENABLED, DBI_IS_TOP_STINGER_REAR_RIGHT_ACTIVE_ENABLED},
     DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE,
 };
+
+// An inclinometer's items and alarm event, whether its angles are in
+// radians and whether it publishes its alarm.
+struct InclinometerItems {
+    std::int32_t angleX;
+    std::int32_t angleY;
+    std::int32_t startValueX;
+    std::int32_t startValueY;
+    std::int32_t alarmAngle;
+    std::int32_t deviations;
+    std::int32_t setStartValues;
+    std::int32_t eventId;
+    bool anglesInRadians;
+    bool publishEvent;
+};
+
+const InclinometerItems kRigInclinometer = {DBI_INP_V_INCLINATION_X,
+                                            DBI_INP_V_INCLINATION_Y,
+                                            DBI_RIG_ANGLE_START_VALUE_X,
+                                            DBI_RIG_ANGLE_START_VALUE_Y,
+                                            DBI_RIG_INC_ALARM_ANGLE,
+                                            DBI_RIG_ANGLE_DIFF,
+                                            DBI_TRIG_SET_RIG_INC_START_VALUES,
+                                            140,
+                                            false,
+                                            false};
+
+const InclinometerItems kDerrickInclinometer = {DBI_INP_V_DERRICK_INCLINATION_X,
+                                                DBI_INP_V_DERRICK_INCLINATION_Y,
+                                                DBI_DERRICK_ANGLE_START_VALUE_X,
+                                                DBI_DERRICK_ANGLE_START_VALUE_Y,
+                                                DBI_DERRICK_INC_ALARM_ANGLE,
+                                                DBI_DERRICK_ANGLE_DIFF,
+                                                DBI_TRIG_SET_DERRICK_INC_START_VALUES,
+                                                20005, // EV_DERRICK_ANGLE_WARNING
+                                                true,
+                                                true};
 
 // The four chains of a level, built step by step for all four stingers.
 std::array<StingerPressurized*, 4> buildStingerChains(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
@@ -109,6 +161,28 @@ std::array<StingerPressurized*, 4> buildStingerChains(StingerControlParts& parts
             &items.longPoint(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT)));
     }
     return pressurized;
+}
+
+// The pressure output of a level, over the regulator both levels share.
+PressureOutputControl* buildPressureOutput(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
+                                           PressureRegulator* regulator, const LevelItems& level)
+{
+    return parts.keep(new PressureOutputControl(
+        regulator, &items.floatPoint(level.inPressure), &items.floatPoint(level.outPressure),
+        &items.floatPoint(level.inPressureNoInterlock), &items.floatPoint(level.outPressureNoInterlock),
+        &items.floatPoint(level.activePressure), &items.longPoint(level.rampRate)));
+}
+
+KMInclinometerAlarms* buildInclinometer(StingerControlParts& parts, rb::drillControl::OwnUnitItems& items,
+                                        zel::events::IEventService* eventService, const InclinometerItems& inclinometer,
+                                        ZelStopWatch::TickSource ticks)
+{
+    return parts.keep(new KMInclinometerAlarms(
+        eventService, &items.floatPoint(inclinometer.angleX), &items.floatPoint(inclinometer.angleY),
+        &items.floatPoint(inclinometer.startValueX), &items.floatPoint(inclinometer.startValueY),
+        &items.longPoint(inclinometer.alarmAngle), &items.floatVector(inclinometer.deviations),
+        &items.boolPoint(inclinometer.setStartValues), inclinometer.eventId, inclinometer.anglesInRadians,
+        inclinometer.publishEvent, ticks));
 }
 
 boost::intrusive_ptr<zel::events::Event> levelEvent(bool base, boost::intrusive_ptr<zel::events::Event> baseEvent,
@@ -174,26 +248,14 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
         &items.longPoint(DBI_PRESSURE_REG_MAX_CURRENT), &items.floatPoint(DBI_PRESSURE_REG_MAX_PRESSURE),
         &items.floatPoint(DBI_PRESSURE_REG_REQUESTED_PRESSURE),
         &items.longPoint(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT), eventService, period));
-    auto* topOutput =
-        parts->keep(new PressureOutputControl(regulator, &items.floatPoint(DBI_TOP_STINGER_IN_DOWN_PRESSURE),
-                                              &items.floatPoint(DBI_TOP_STINGER_OUT_UP_PRESSURE),
-                                              &items.floatPoint(DBI_TOP_STINGER_IN_DOWN_PRESSURE_NOINTERLOCK),
-                                              &items.floatPoint(DBI_TOP_STINGER_OUT_UP_PRESSURE_NOINTERLOCK),
-                                              &items.floatPoint(DBI_ACTIVE_TOP_STINGER_PRESSURE),
-                                              &items.longPoint(DBI_TOP_STINGER_RAMP_TIME_BAR_PER_SECOND)));
+    auto* topOutput = buildPressureOutput(*parts, items, regulator, kTopStingerItems);
     auto* surveillance =
         parts->keep(new StingerMoveSurveillance(flowSensor, &items.floatPoint(DBI_STINGER_MOVE_FLOW_LIMIT),
                                                 &items.floatPoint(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT),
                                                 &items.floatPoint(DBI_STINGER_MOVE_ALARM_VOLUME_VALUE), period));
 
     const auto baseStingers = buildStingerChains(*parts, items, eventService, kBaseStingerItems);
-    auto* baseOutput =
-        parts->keep(new PressureOutputControl(regulator, &items.floatPoint(DBI_BASE_STINGER_IN_UP_PRESSURE),
-                                              &items.floatPoint(DBI_BASE_STINGER_OUT_DOWN_PRESSURE),
-                                              &items.floatPoint(DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK),
-                                              &items.floatPoint(DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK),
-                                              &items.floatPoint(DBI_ACTIVE_BASE_STINGER_PRESSURE),
-                                              &items.longPoint(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND)));
+    auto* baseOutput = buildPressureOutput(*parts, items, regulator, kBaseStingerItems);
     auto* baseActive = buildStingerGroup(*parts, items, eventService, timerService, auxValve, baseOutput, surveillance,
                                          externalConditions, kBaseStingerItems, true);
     for (StingerPressurized* stinger : baseStingers) {
@@ -223,17 +285,8 @@ PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapo
     baseConfiguration->setPartner(topConfiguration);
     topConfiguration->setPartner(baseConfiguration);
 
-    auto* rigInclinometer = parts->keep(new KMInclinometerAlarms(
-        eventService, &items.floatPoint(DBI_INP_V_INCLINATION_X), &items.floatPoint(DBI_INP_V_INCLINATION_Y),
-        &items.floatPoint(DBI_RIG_ANGLE_START_VALUE_X), &items.floatPoint(DBI_RIG_ANGLE_START_VALUE_Y),
-        &items.longPoint(DBI_RIG_INC_ALARM_ANGLE), &items.floatVector(DBI_RIG_ANGLE_DIFF),
-        &items.boolPoint(DBI_TRIG_SET_RIG_INC_START_VALUES), kRigInclinometerEvent, false, false, ticks));
-    auto* derrickInclinometer = parts->keep(new KMInclinometerAlarms(
-        eventService, &items.floatPoint(DBI_INP_V_DERRICK_INCLINATION_X),
-        &items.floatPoint(DBI_INP_V_DERRICK_INCLINATION_Y), &items.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_X),
-        &items.floatPoint(DBI_DERRICK_ANGLE_START_VALUE_Y), &items.longPoint(DBI_DERRICK_INC_ALARM_ANGLE),
-        &items.floatVector(DBI_DERRICK_ANGLE_DIFF), &items.boolPoint(DBI_TRIG_SET_DERRICK_INC_START_VALUES),
-        kDerrickInclinometerEvent, true, true, ticks));
+    auto* rigInclinometer = buildInclinometer(*parts, items, eventService, kRigInclinometer, ticks);
+    auto* derrickInclinometer = buildInclinometer(*parts, items, eventService, kDerrickInclinometer, ticks);
 
     const std::array<zel::datapoint::LongDatapoint*, 8> rawPressures = {
         &items.longPoint(DBI_INP_R_BASE_FRONT_LEFT_STINGER_PRESSURE),

@@ -1,12 +1,17 @@
-// The stinger lever's selection and value, and the input predicate.
+// The stinger lever's selection and value, the input predicate, and the
+// lever that counts in the setup modes only.
 #include <gtest/gtest.h>
 
+#include "KMEvents/KMModeEvents.h"
 #include "MainDrillFSM/IRBLever.h"
+#include "MiscTest/MachineCycleRig.h"
 #include "Stingers/Fsm/IStingerActiveConfiguration.h"
+#include "Stingers/Fsm/ModeAwareStingerInput.h"
 #include "Stingers/Fsm/StingerInput.h"
 
 namespace {
 
+using kalder::stinger::ModeAwareStingerInput;
 using kalder::stinger::StingerInput;
 using kalder::stinger::StingerInputActive;
 using kalder::stinger::StingerInputState;
@@ -93,6 +98,54 @@ TEST(StingerInputActive, MatchesSelectionDirectionAndInactive)
         EXPECT_EQ(c.active, predicate.isActive(c.input, c.selection, c.direction, c.inactive))
             << "{" << c.input.selection << "," << c.input.inactive << "," << c.input.value << "} " << c.selection
             << " " << c.direction << " " << c.inactive;
+    }
+}
+
+// A lever input that counts its updates and always gives front left.
+class CountingInput : public kalder::stinger::IStingerInput {
+public:
+    void update() override { ++updates; }
+    StingerInputState getInput() override { return {0, 0, 0.5}; }
+    int updates = 0;
+};
+
+TEST(ModeAwareStingerInput, TheLeverCountsInTheSetupModesOnly)
+{
+    CountingInput lever;
+    kmtest::MachineCycleRig rig;
+    ModeAwareStingerInput* input =
+        rig.make<ModeAwareStingerInput>([&] { return new ModeAwareStingerInput(rig.events(), &lever); });
+    // Before any announcement, then after each one.
+    const struct {
+        boost::intrusive_ptr<zel::events::Event> announcement;
+        bool counts;
+    } steps[] = {
+        {nullptr, false},
+        {km::EvKMModeSetup::prototype(), true},
+        {km::EvKMModeIdle::prototype(), false},
+        {km::EvKMModeDieselSetup::prototype(), true},
+        {km::EvKMModeDrilling::prototype(), false},
+        {km::EvKMModeSetup::prototype(), true},
+        {km::EvKMModeDieselIdle::prototype(), false},
+        {km::EvKMModeDieselSetup::prototype(), true},
+        {km::EvKMModeDieselDrilling::prototype(), false},
+    };
+    int updates = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.announcement == nullptr ? "none" : step.announcement->getTypeName());
+        if (step.announcement != nullptr) {
+            rig.publish(step.announcement);
+        }
+        const StingerInputState state = rig.fromContext([&] {
+            input->update();
+            return input->getInput();
+        });
+        updates += step.counts ? 1 : 0;
+        EXPECT_EQ(step.counts, input->isEnabled());
+        EXPECT_EQ(updates, lever.updates);
+        EXPECT_EQ(step.counts ? 0 : 4, state.selection);
+        EXPECT_EQ(0, state.inactive);
+        EXPECT_EQ(step.counts ? 0.5 : 0.0, state.value);
     }
 }
 

@@ -27,6 +27,13 @@ void BailingValve::drive(std::int32_t current)
     m_pLoadValve->request(kBailingLoadValveUser);
 }
 
+void BailingValve::driveUnlessBlocked(std::int32_t current)
+{
+    if (!isBlocked()) {
+        drive(current);
+    }
+}
+
 void BailingValve::stop()
 {
     m_pOutput->set(0);

@@ -32,16 +32,12 @@ void WaterBailingManual::execute()
 
 void WaterBailingManual::openValve()
 {
-    if (!m_valve.isBlocked()) {
-        m_valve.drive(m_manualCurrent);
-    }
+    m_valve.driveUnlessBlocked(m_manualCurrent);
 }
 
 void WaterBailingManual::closeValve()
 {
-    if (!m_valve.isBlocked()) {
-        m_valve.drive(-m_manualCurrent);
-    }
+    m_valve.driveUnlessBlocked(-m_manualCurrent);
 }
 
 void WaterBailingManual::stopValve()

@@ -91,16 +91,12 @@ void WaterBailingRegulated::execute()
 
 void WaterBailingRegulated::openValve()
 {
-    if (!m_valve.isBlocked()) {
-        m_valve.drive(m_maxOpen);
-    }
+    m_valve.driveUnlessBlocked(m_maxOpen);
 }
 
 void WaterBailingRegulated::closeValve()
 {
-    if (!m_valve.isBlocked()) {
-        m_valve.drive(-m_maxClose);
-    }
+    m_valve.driveUnlessBlocked(-m_maxClose);
 }
 
 void WaterBailingRegulated::stopValve()

@@ -26,14 +26,14 @@ void WaterPumpFsm::createStructure()
 {
     WaterPumpFsmData* d = m_pData;
     auto* pTop = addElement(new STop(d));
-    auto* pConditionsOk = addElement(new SWaterPumpConditionsOk(d));
-    auto* pNormalMode = addElement(new SWaterPumpNormalMode(d));
+    auto* pConditionsOk = addElement(new WaterPumpState("SWaterPumpConditionsOk", d, 1));
+    auto* pNormalMode = addElement(new WaterPumpState("SWaterPumpNormalMode", d, 0));
     auto* pButtonEnabled = addElement(new SWaterPumpButtonEnabled(d));
     auto* pEnabledIdle = addElement(new SWaterPumpEnabledIdle(d));
     auto* pStart = addElement(new SWaterPumpStart(d));
-    auto* pRunningOk = addElement(new SWaterPumpRunningOk(d));
-    auto* pButtonDisabled = addElement(new SWaterPumpButtonDisabled(d));
-    auto* pStopped = addElement(new SWaterPumpStopped(d));
+    auto* pRunningOk = addElement(new WaterPumpState("SWaterPumpRunningOk", d, 5));
+    auto* pButtonDisabled = addElement(new WaterPumpState("SWaterPumpButtonDisabled", d, 6));
+    auto* pStopped = addElement(new WaterPumpState("SWaterPumpStopped", d, 7));
     auto* pAborted = addElement(new SWaterPumpAborted(d));
     auto* pEmergencyStop = addElement(new SWaterPumpEmergencyStop(d));
     m_states = {pTop,      pConditionsOk,   pNormalMode, pButtonEnabled, pEnabledIdle,  pStart,

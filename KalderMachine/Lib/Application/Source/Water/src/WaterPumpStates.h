@@ -8,7 +8,8 @@
 
 namespace kalder::water {
 
-// A state that writes its number on entry.
+// A state that writes its number on entry; a state with nothing of its own
+// is one of these as it is.
 class WaterPumpState : public zel::fsm::State<WaterPumpFsmData> {
 public:
     WaterPumpState(const char* name, WaterPumpFsmData* data, std::int32_t number)
@@ -27,16 +28,6 @@ private:
 class STop : public zel::fsm::State<WaterPumpFsmData> {
 public:
     explicit STop(WaterPumpFsmData* data) : State(ZelString("STop"), data) {}
-};
-
-class SWaterPumpNormalMode : public WaterPumpState {
-public:
-    explicit SWaterPumpNormalMode(WaterPumpFsmData* data) : WaterPumpState("SWaterPumpNormalMode", data, 0) {}
-};
-
-class SWaterPumpConditionsOk : public WaterPumpState {
-public:
-    explicit SWaterPumpConditionsOk(WaterPumpFsmData* data) : WaterPumpState("SWaterPumpConditionsOk", data, 1) {}
 };
 
 class SWaterPumpButtonEnabled : public WaterPumpState {
@@ -63,23 +54,6 @@ public:
 protected:
     void entered(const zel::events::Event& event) override;
     void onExit(const zel::events::Event& event) override;
-};
-
-class SWaterPumpRunningOk : public WaterPumpState {
-public:
-    explicit SWaterPumpRunningOk(WaterPumpFsmData* data) : WaterPumpState("SWaterPumpRunningOk", data, 5) {}
-};
-
-class SWaterPumpButtonDisabled : public WaterPumpState {
-public:
-    explicit SWaterPumpButtonDisabled(WaterPumpFsmData* data) : WaterPumpState("SWaterPumpButtonDisabled", data, 6)
-    {
-    }
-};
-
-class SWaterPumpStopped : public WaterPumpState {
-public:
-    explicit SWaterPumpStopped(WaterPumpFsmData* data) : WaterPumpState("SWaterPumpStopped", data, 7) {}
 };
 
 class SWaterPumpAborted : public WaterPumpState {

@@ -18,7 +18,7 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "KMEvents/KMModeEvents.h"
+#include "KMEvents/KMModeKind.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
@@ -64,20 +64,12 @@ public:
         EvShowWarningTimerExpired() : TimeEvent(2, 0) {}
     };
 
-    using HandledEvents = boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDrilling, km::EvKMModeIdle,
-                                             km::EvKMModeDieselSetup, km::EvKMModeDieselDrilling,
-                                             km::EvKMModeDieselIdle, EvShowWarningTimerExpired>;
+    using HandledEvents = boost::mpl::vector<EvShowWarningTimerExpired>;
 
     class InternalEventHandler : public zel::events::EventHandler<HandledEvents> {
     public:
         explicit InternalEventHandler(CollisionProtection* owner) : m_pOwner(owner) {}
         using EventHandler::handle;
-        void handle(const km::EvKMModeSetup&) override { m_pOwner->setDrilling(false); }
-        void handle(const km::EvKMModeDrilling&) override { m_pOwner->setDrilling(true); }
-        void handle(const km::EvKMModeIdle&) override { m_pOwner->setDrilling(false); }
-        void handle(const km::EvKMModeDieselSetup&) override { m_pOwner->setDrilling(false); }
-        void handle(const km::EvKMModeDieselDrilling&) override { m_pOwner->setDrilling(true); }
-        void handle(const km::EvKMModeDieselIdle&) override { m_pOwner->setDrilling(false); }
         void handle(const EvShowWarningTimerExpired&) override { m_pOwner->warning(false); }
 
     private:
@@ -106,7 +98,6 @@ private:
     bool crossheadBlocked(double margin) const;
     void warning(bool active);
     void restartWarning();
-    void setDrilling(bool drilling);
     void updateDisabledDisplay();
 
     kalder::pipeloader::IPipeloaderPosition* m_pPipeloaderPosition;
@@ -127,9 +118,10 @@ private:
     long m_upperLimit = 0;
     bool m_upwards = false;
     ReportStateFilter m_reportFilter;
-    bool m_drilling = false;
+    km::KMModeKind m_mode{[this] { updateDisabledDisplay(); }};
     InternalEventHandler m_handler;
     zel::datapoint::FollowedDatapoints m_watch{this};
+    zel::events::EventServiceEntry<km::KMModeAnnouncements> m_modeEntry;
     zel::events::EventServiceEntry<HandledEvents> m_eventEntry;
 };
 

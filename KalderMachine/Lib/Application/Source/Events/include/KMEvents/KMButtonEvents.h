@@ -17,6 +17,7 @@
 #ifndef KMEVENTS_KMBUTTONEVENTS_H
 #define KMEVENTS_KMBUTTONEVENTS_H
 
+#include "KMEvents/SharedEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace km {
@@ -46,24 +47,18 @@ KM_PRESSED_BUTTON_EVENT(EvDerrickTiltSupportDownButton);
 
 #undef KM_PRESSED_BUTTON_EVENT
 
-#define KM_BUTTON_EVENT(Name, Base)                                                                       \
-    class Name : public Base {                                                                            \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, Base)                                             \
-        Name() = default;                                                                                 \
-    }
-
-KM_BUTTON_EVENT(EvButtonDisablePositionStingerInterlockPushed, KMInternalKeyEvents);
-KM_BUTTON_EVENT(EvButtonDisablePositionStingerInterlockReleased, KMInternalKeyEvents);
+KM_SHARED_EVENT(EvButtonDisablePositionStingerInterlockPushed, KMInternalKeyEvents);
+KM_SHARED_EVENT(EvButtonDisablePositionStingerInterlockReleased, KMInternalKeyEvents);
 
 } // namespace km
 
 namespace kalder::misc {
 
-KM_BUTTON_EVENT(EvExtAirButtonPressed, km::KMInternalKeyEvents);
-KM_BUTTON_EVENT(EvAirPressureRegulatorIncreaseButtonPressed, km::KMInternalKeyEvents);
-KM_BUTTON_EVENT(EvAirPressureRegulatorIncreaseButtonReleased, km::KMInternalKeyEvents);
-KM_BUTTON_EVENT(EvAirPressureRegulatorDecreaseButtonPressed, km::KMInternalKeyEvents);
-KM_BUTTON_EVENT(EvAirPressureRegulatorDecreaseButtonReleased, km::KMInternalKeyEvents);
+KM_SHARED_EVENT(EvExtAirButtonPressed, km::KMInternalKeyEvents);
+KM_SHARED_EVENT(EvAirPressureRegulatorIncreaseButtonPressed, km::KMInternalKeyEvents);
+KM_SHARED_EVENT(EvAirPressureRegulatorIncreaseButtonReleased, km::KMInternalKeyEvents);
+KM_SHARED_EVENT(EvAirPressureRegulatorDecreaseButtonPressed, km::KMInternalKeyEvents);
+KM_SHARED_EVENT(EvAirPressureRegulatorDecreaseButtonReleased, km::KMInternalKeyEvents);
 
 } // namespace kalder::misc
 
@@ -73,9 +68,7 @@ class WiperEvents : public zel::events::Event {
     WiperEvents(const WiperEvents& other) = default;
 };
 
-KM_BUTTON_EVENT(EvWiperButtonPressed, WiperEvents);
-KM_BUTTON_EVENT(EvWiperButtonReleased, WiperEvents);
-
-#undef KM_BUTTON_EVENT
+KM_SHARED_EVENT(EvWiperButtonPressed, WiperEvents);
+KM_SHARED_EVENT(EvWiperButtonReleased, WiperEvents);
 
 #endif

@@ -8,6 +8,7 @@
 #ifndef KMEVENTS_KMEXTERNALMISCEVENTS_H
 #define KMEVENTS_KMEXTERNALMISCEVENTS_H
 
+#include "KMEvents/SharedEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder::misc {
@@ -18,17 +19,9 @@ class KMExternalMiscEvents : public zel::events::Event {
     KMExternalMiscEvents(const KMExternalMiscEvents& other) = default;
 };
 
-#define KALDER_MISC_EXTERNAL_EVENT(Name)                                                                  \
-    class Name : public KMExternalMiscEvents {                                                            \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, KMExternalMiscEvents)                             \
-        Name() = default;                                                                                 \
-    }
-
-KALDER_MISC_EXTERNAL_EVENT(EvResetQuorIdleTimer);
-KALDER_MISC_EXTERNAL_EVENT(EvShutdownQuorSystem);
-KALDER_MISC_EXTERNAL_EVENT(EvRemotePanelAllocationButtonPressed);
-
-#undef KALDER_MISC_EXTERNAL_EVENT
+KM_SHARED_EVENT(EvResetQuorIdleTimer, KMExternalMiscEvents);
+KM_SHARED_EVENT(EvShutdownQuorSystem, KMExternalMiscEvents);
+KM_SHARED_EVENT(EvRemotePanelAllocationButtonPressed, KMExternalMiscEvents);
 
 } // namespace kalder::misc
 

@@ -18,6 +18,7 @@
 #ifndef KMEVENTS_KMMODEEVENTS_H
 #define KMEVENTS_KMMODEEVENTS_H
 
+#include "KMEvents/SharedEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace km {
@@ -27,12 +28,6 @@ class KMModeEvents : public zel::events::Event {
     KMModeEvents() : Event(2, 0) {}
     KMModeEvents(const KMModeEvents& other) = default;
 };
-
-#define KM_SHARED_EVENT(Name, Base)                                                                       \
-    class Name : public Base {                                                                            \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, Base)                                             \
-        Name() = default;                                                                                 \
-    }
 
 KM_SHARED_EVENT(EvKMModeIdle, KMModeEvents);
 KM_SHARED_EVENT(EvKMModeSetup, KMModeEvents);
@@ -56,8 +51,6 @@ KM_SHARED_EVENT(EvTrigModeDrilling, KMAllocKeyFsmEvents);
 KM_SHARED_EVENT(EvTrigModeDieselDrilling, KMAllocKeyFsmEvents);
 
 } // namespace allockey
-
-#undef KM_SHARED_EVENT
 
 } // namespace km
 

@@ -10,6 +10,7 @@
 #ifndef KMEVENTS_STINGERBUTTONEVENTS_H
 #define KMEVENTS_STINGERBUTTONEVENTS_H
 
+#include "KMEvents/SharedEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder::stinger {
@@ -20,10 +21,7 @@ class PwmStingerManagerFsmEvents : public zel::events::Event {
     PwmStingerManagerFsmEvents(const PwmStingerManagerFsmEvents& other) = default;
 };
 
-class EvStingerAutoButtonPressed : public PwmStingerManagerFsmEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStingerAutoButtonPressed, PwmStingerManagerFsmEvents)
-    EvStingerAutoButtonPressed() = default;
-};
+KM_SHARED_EVENT(EvStingerAutoButtonPressed, PwmStingerManagerFsmEvents);
 
 } // namespace kalder::stinger
 

@@ -19,6 +19,7 @@
 #ifndef MISC_COMPRESSOREVENTS_H
 #define MISC_COMPRESSOREVENTS_H
 
+#include "KMEvents/SharedEvent.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
@@ -30,10 +31,7 @@ class PropelFsmEvent : public zel::events::Event {
     PropelFsmEvent(const PropelFsmEvent& other) = default;
 };
 
-class EvDoCyclicUpdate : public PropelFsmEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvDoCyclicUpdate, PropelFsmEvent)
-    EvDoCyclicUpdate() = default;
-};
+KM_SHARED_EVENT(EvDoCyclicUpdate, PropelFsmEvent);
 
 namespace misc {
 
@@ -43,20 +41,12 @@ class CompressorFsmEvents : public zel::events::Event {
     CompressorFsmEvents(const CompressorFsmEvents& other) = default;
 };
 
-#define KALDER_COMPRESSOR_EVENT(Name)                                                                     \
-    class Name : public CompressorFsmEvents {                                                             \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, CompressorFsmEvents)                              \
-        Name() = default;                                                                                 \
-    }
-
-KALDER_COMPRESSOR_EVENT(EvStartCommandCompressor);
-KALDER_COMPRESSOR_EVENT(EvCompressorDeactivateOff);
-KALDER_COMPRESSOR_EVENT(EvLoadCompressor);
-KALDER_COMPRESSOR_EVENT(EvUnloadCompressor);
-KALDER_COMPRESSOR_EVENT(EvHighTempCompressor);
-KALDER_COMPRESSOR_EVENT(EvNormalTempCompressor);
-
-#undef KALDER_COMPRESSOR_EVENT
+KM_SHARED_EVENT(EvStartCommandCompressor, CompressorFsmEvents);
+KM_SHARED_EVENT(EvCompressorDeactivateOff, CompressorFsmEvents);
+KM_SHARED_EVENT(EvLoadCompressor, CompressorFsmEvents);
+KM_SHARED_EVENT(EvUnloadCompressor, CompressorFsmEvents);
+KM_SHARED_EVENT(EvHighTempCompressor, CompressorFsmEvents);
+KM_SHARED_EVENT(EvNormalTempCompressor, CompressorFsmEvents);
 
 class EvStartCompressorDelayTimerExpired : public zel::time::TimeEvent {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStartCompressorDelayTimerExpired, zel::time::TimeEvent)

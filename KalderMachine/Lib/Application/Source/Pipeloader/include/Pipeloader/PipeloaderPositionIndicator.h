@@ -13,7 +13,7 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "KMEvents/KMModeEvents.h"
+#include "KMEvents/KMModeKind.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/RBSystemEvents.h"
@@ -26,9 +26,7 @@
 
 namespace kalder::pipeloader {
 
-using PipeloaderIndicatorEvents =
-    boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDrilling, km::EvKMModeIdle, km::EvKMModeDieselSetup,
-                       km::EvKMModeDieselDrilling, km::EvKMModeDieselIdle, rb::EvSystemUpAndRunning>;
+using PipeloaderIndicatorEvents = boost::mpl::vector<rb::EvSystemUpAndRunning>;
 
 class PipeloaderPositionIndicator : public zel::events::EventHandler<PipeloaderIndicatorEvents>,
                                     public zel::datapoint::IDatapointSubscriber {
@@ -52,18 +50,11 @@ public:
     void update();
 
     using EventHandler::handle;
-    void handle(const km::EvKMModeSetup&) override { setDrillingMode(false); }
-    void handle(const km::EvKMModeDrilling&) override { setDrillingMode(true); }
-    void handle(const km::EvKMModeIdle&) override { setDrillingMode(false); }
-    void handle(const km::EvKMModeDieselSetup&) override { setDrillingMode(false); }
-    void handle(const km::EvKMModeDieselDrilling&) override { setDrillingMode(true); }
-    void handle(const km::EvKMModeDieselIdle&) override { setDrillingMode(false); }
     void handle(const rb::EvSystemUpAndRunning&) override { m_systemUp = true; }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    void setDrillingMode(bool drilling);
     // Reports the indicator when its value differs from the reported one.
     void show(bool& reported, bool value, std::int32_t eventId);
 
@@ -73,7 +64,6 @@ private:
     EventIds m_events;
     zel::datapoint::BoolDatapoint* m_pEmergencyModePoint;
     bool m_plungeMechanism;
-    bool m_drillingMode = false;
     bool m_zoomInPosReported = false;
     bool m_swingInPosReported = false;
     bool m_freeFromCrossheadReported = false;
@@ -81,6 +71,8 @@ private:
     bool m_emergencyMode = false;
     bool m_systemUp = false;
     zel::datapoint::FollowedDatapoints m_watch{this};
+    km::KMModeKind m_mode{[this] { update(); }};
+    zel::events::EventServiceEntry<km::KMModeAnnouncements> m_modeEntry;
     zel::events::EventServiceEntry<PipeloaderIndicatorEvents> m_eventEntry;
 };
 

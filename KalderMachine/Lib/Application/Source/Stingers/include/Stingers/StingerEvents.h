@@ -41,56 +41,49 @@
 #ifndef STINGERS_STINGEREVENTS_H
 #define STINGERS_STINGEREVENTS_H
 
+#include "KMEvents/SharedEvent.h"
 #include "KMEvents/StingerButtonEvents.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder::stinger {
 
-#define KALDER_STINGER_EVENT(Name)                                                                        \
-    class Name : public PwmStingerManagerFsmEvents {                                                      \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, PwmStingerManagerFsmEvents)                       \
-        Name() = default;                                                                                 \
-    }
-
-KALDER_STINGER_EVENT(EvExecute);
-KALDER_STINGER_EVENT(EvExecuteLevel_2);
-KALDER_STINGER_EVENT(EvExecuteLevel_3);
-KALDER_STINGER_EVENT(EvBaseStingersRockContact);
-KALDER_STINGER_EVENT(EvBaseStingerRockContactLost);
-KALDER_STINGER_EVENT(EvBaseStingersDrillPressureContact);
-KALDER_STINGER_EVENT(EvBaseStingersLastRequestOutputPressureContact);
-KALDER_STINGER_EVENT(EvTopStingersRockContact);
-KALDER_STINGER_EVENT(EvTopStingerRockContactLost);
-KALDER_STINGER_EVENT(EvTopStingersDrillPressureContact);
-KALDER_STINGER_EVENT(EvTopStingersLastRequestOutputPressureContact);
-KALDER_STINGER_EVENT(EvLockedStingerAbortPressure);
-KALDER_STINGER_EVENT(EvBaseOutDown);
-KALDER_STINGER_EVENT(EvBaseInUp);
-KALDER_STINGER_EVENT(EvBaseFrontLeftOutDownInUp);
-KALDER_STINGER_EVENT(EvBaseRearLeftOutDownInUp);
-KALDER_STINGER_EVENT(EvBaseRearRightOutDownInUp);
-KALDER_STINGER_EVENT(EvBaseFrontRightOutDownInUp);
-KALDER_STINGER_EVENT(EvTopInDown);
-KALDER_STINGER_EVENT(EvTopOutUp);
-KALDER_STINGER_EVENT(EvTopOutUpAll);
-KALDER_STINGER_EVENT(EvTopFrontLeftOutUpInDown);
-KALDER_STINGER_EVENT(EvTopRearLeftOutUpInDown);
-KALDER_STINGER_EVENT(EvTopRearRightOutUpInDown);
-KALDER_STINGER_EVENT(EvTopFrontRightOutUpInDown);
-KALDER_STINGER_EVENT(EvMovePassiveStingers);
-KALDER_STINGER_EVENT(EvMoveStingersFinished);
-KALDER_STINGER_EVENT(EvDerrickInclinometerAlarm);
-KALDER_STINGER_EVENT(EvEmergencyStop);
-KALDER_STINGER_EVENT(EvEmergencyStopReleased);
-KALDER_STINGER_EVENT(EvDisableInterlock);
-KALDER_STINGER_EVENT(EvEnableInterlock);
-KALDER_STINGER_EVENT(EvStingerForcedOutput);
-KALDER_STINGER_EVENT(EvDrillTypeDirectionActiveBaseStingers);
-KALDER_STINGER_EVENT(EvDrillTypeDirectionActiveTopStingers);
-KALDER_STINGER_EVENT(EvStingersMovementVolumeAlarm);
-
-#undef KALDER_STINGER_EVENT
+KM_SHARED_EVENT(EvExecute, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvExecuteLevel_2, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvExecuteLevel_3, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseStingersRockContact, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseStingerRockContactLost, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseStingersDrillPressureContact, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseStingersLastRequestOutputPressureContact, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopStingersRockContact, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopStingerRockContactLost, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopStingersDrillPressureContact, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopStingersLastRequestOutputPressureContact, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvLockedStingerAbortPressure, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseOutDown, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseInUp, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseFrontLeftOutDownInUp, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseRearLeftOutDownInUp, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseRearRightOutDownInUp, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvBaseFrontRightOutDownInUp, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopInDown, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopOutUp, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopOutUpAll, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopFrontLeftOutUpInDown, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopRearLeftOutUpInDown, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopRearRightOutUpInDown, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvTopFrontRightOutUpInDown, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvMovePassiveStingers, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvMoveStingersFinished, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvDerrickInclinometerAlarm, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvEmergencyStop, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvEmergencyStopReleased, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvDisableInterlock, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvEnableInterlock, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvStingerForcedOutput, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvDrillTypeDirectionActiveBaseStingers, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvDrillTypeDirectionActiveTopStingers, PwmStingerManagerFsmEvents);
+KM_SHARED_EVENT(EvStingersMovementVolumeAlarm, PwmStingerManagerFsmEvents);
 
 class EvPressureWarningMessageTimer : public zel::time::TimeEvent {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvPressureWarningMessageTimer, zel::time::TimeEvent)

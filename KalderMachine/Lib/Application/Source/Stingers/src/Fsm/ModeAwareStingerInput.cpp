@@ -3,23 +3,23 @@
 namespace kalder::stinger {
 
 ModeAwareStingerInput::ModeAwareStingerInput(zel::events::IEventService* eventService, IStingerInput* input)
-    : m_pEventService(eventService), m_pInput(input), m_handler(this)
+    : m_pEventService(eventService), m_pInput(input)
 {
-    m_eventEntry.enter(m_pEventService, &m_handler);
+    m_eventEntry.enter(m_pEventService, &m_mode);
 }
 
 ModeAwareStingerInput::~ModeAwareStingerInput() = default;
 
 void ModeAwareStingerInput::update()
 {
-    if (m_enabled) {
+    if (isEnabled()) {
         m_pInput->update();
     }
 }
 
 StingerInputState ModeAwareStingerInput::getInput()
 {
-    if (m_enabled) {
+    if (isEnabled()) {
         return m_pInput->getInput();
     }
     return StingerInputState{4, 0, 0.0};

@@ -85,6 +85,14 @@ void leaveValveClosed(IPwmStingerManagerFsmData& data)
     data.superviseInclinometers(false);
 }
 
+// A level that moves out of the top-pressurized state: its own stored
+// pressure requested, its contact looked for anew.
+void startAtStoredPressure(IStingerGroupHandler* level)
+{
+    level->requestOutputPressure(level->getStoredPressure());
+    level->resetContact();
+}
+
 } // namespace
 
 void NumberedStingerState::onEntry(const zel::events::Event&)
@@ -274,9 +282,7 @@ void STopPressurizedMoveStingers::onExit(const zel::events::Event&)
 
 void STopPressurizedTopOutUp::entered()
 {
-    IStingerGroupHandler* top = data().getTopActiveGroup();
-    top->requestOutputPressure(top->getStoredPressure());
-    top->resetContact();
+    startAtStoredPressure(data().getTopActiveGroup());
 }
 
 void STopPressurizedTopOutUp::onExit(const zel::events::Event&)
@@ -336,9 +342,7 @@ void ValveClosedState::onExit(const zel::events::Event&)
 
 void STopPressurizedBaseOutDown::entered()
 {
-    IStingerGroupHandler* base = data().getBaseActiveGroup();
-    base->requestOutputPressure(base->getStoredPressure());
-    base->resetContact();
+    startAtStoredPressure(data().getBaseActiveGroup());
 }
 
 void STopPressurizedBaseOutDown::onExit(const zel::events::Event&)

@@ -5,9 +5,7 @@
 // the forced output is set, and an emergency stop releases the load valve.
 //
 //     m_valve.follow(m_watch);              // owner's constructor
-//     if (!m_valve.isBlocked()) {
-//         m_valve.drive(current);
-//     }
+//     m_valve.driveUnlessBlocked(current);
 #ifndef WATER_BAILINGVALVE_H
 #define WATER_BAILINGVALVE_H
 
@@ -33,12 +31,15 @@ public:
     void follow(zel::datapoint::FollowedDatapoints& watch);
 
     bool isBlocked() const { return m_emergencyStop || m_forcedOutput; }
-    void drive(std::int32_t current);
+    // A drive, or nothing while the valve is blocked.
+    void driveUnlessBlocked(std::int32_t current);
     void stop();
     // A drive of a current other than 0, a stop of 0.
     void set(std::int32_t current);
 
 private:
+    void drive(std::int32_t current);
+
     ILoadValve* m_pLoadValve;
     zel::datapoint::LongDatapoint* m_pOutput;
     zel::datapoint::BoolDatapoint* m_pEmergencyStop;

@@ -29,6 +29,7 @@
 #ifndef WATER_WATEREVENTS_H
 #define WATER_WATEREVENTS_H
 
+#include "KMEvents/SharedEvent.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
@@ -40,31 +41,25 @@ class KMWaterEvents : public zel::events::Event {
     KMWaterEvents(const KMWaterEvents& other) = default;
 };
 
-#define KALDER_WATER_EVENT(Name, Base)                                                                    \
-    class Name : public Base {                                                                            \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, Base)                                             \
-        Name() = default;                                                                                 \
-    }
-
-KALDER_WATER_EVENT(EvExecute, KMWaterEvents);
-KALDER_WATER_EVENT(EvExecuteLevel_2, KMWaterEvents);
-KALDER_WATER_EVENT(EvExecuteLevel_3, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterPumpStart, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterPumpIdle, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterPumpStop, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterPumpButtonEnable, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterPumpLowPressure, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterPumpRunningPressureOk, KMWaterEvents);
-KALDER_WATER_EVENT(EvEmergencyStop, KMWaterEvents);
-KALDER_WATER_EVENT(EvEmergencyStopReleased, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterpumpOnOffPressed, KMWaterEvents);
-KALDER_WATER_EVENT(EvButtonBailingWaterPressed, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterFlowIncreasePressed, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterFlowIncreaseReleased, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterFlowDecreasePressed, KMWaterEvents);
-KALDER_WATER_EVENT(EvWaterFlowDecreaseReleased, KMWaterEvents);
-KALDER_WATER_EVENT(EvMuckChuteWaterPressed, KMWaterEvents);
-KALDER_WATER_EVENT(EvMuckChuteWaterReleased, KMWaterEvents);
+KM_SHARED_EVENT(EvExecute, KMWaterEvents);
+KM_SHARED_EVENT(EvExecuteLevel_2, KMWaterEvents);
+KM_SHARED_EVENT(EvExecuteLevel_3, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterPumpStart, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterPumpIdle, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterPumpStop, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterPumpButtonEnable, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterPumpLowPressure, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterPumpRunningPressureOk, KMWaterEvents);
+KM_SHARED_EVENT(EvEmergencyStop, KMWaterEvents);
+KM_SHARED_EVENT(EvEmergencyStopReleased, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterpumpOnOffPressed, KMWaterEvents);
+KM_SHARED_EVENT(EvButtonBailingWaterPressed, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterFlowIncreasePressed, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterFlowIncreaseReleased, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterFlowDecreasePressed, KMWaterEvents);
+KM_SHARED_EVENT(EvWaterFlowDecreaseReleased, KMWaterEvents);
+KM_SHARED_EVENT(EvMuckChuteWaterPressed, KMWaterEvents);
+KM_SHARED_EVENT(EvMuckChuteWaterReleased, KMWaterEvents);
 
 #define KALDER_WATER_TIME_EVENT(Name)                                                                     \
     class Name : public zel::time::TimeEvent {                                                            \
@@ -80,7 +75,6 @@ KALDER_WATER_TIME_EVENT(EvBailingWaterOpenCloseValveTime);
 KALDER_WATER_TIME_EVENT(EvBtnIncreaseDecreaseBailingFlowTimer);
 
 #undef KALDER_WATER_TIME_EVENT
-#undef KALDER_WATER_EVENT
 
 } // namespace kalder::water
 

@@ -6,18 +6,12 @@
 #ifndef STINGERS_FSM_MODEAWARESTINGERINPUT_H
 #define STINGERS_FSM_MODEAWARESTINGERINPUT_H
 
-#include <boost/mpl/vector.hpp>
-
-#include "KMEvents/KMModeEvents.h"
+#include "KMEvents/KMModeKind.h"
 #include "Stingers/Fsm/StingerInput.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/event/EventHandler.h"
 
 namespace kalder::stinger {
-
-using StingerModeEvents = boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDieselSetup, km::EvKMModeIdle,
-                                             km::EvKMModeDieselIdle, km::EvKMModeDrilling, km::EvKMModeDieselDrilling>;
 
 class ModeAwareStingerInput final : public IStingerInput {
 public:
@@ -29,29 +23,13 @@ public:
 
     void update() override;
     StingerInputState getInput() override;
-    bool isEnabled() const { return m_enabled; }
+    bool isEnabled() const { return m_mode.kind() == km::KMModeKind::kSetup; }
 
 private:
-    class ModeHandler : public zel::events::EventHandler<StingerModeEvents> {
-    public:
-        explicit ModeHandler(ModeAwareStingerInput* owner) : m_pOwner(owner) {}
-        using EventHandler::handle;
-        void handle(const km::EvKMModeSetup&) override { m_pOwner->m_enabled = true; }
-        void handle(const km::EvKMModeDieselSetup&) override { m_pOwner->m_enabled = true; }
-        void handle(const km::EvKMModeIdle&) override { m_pOwner->m_enabled = false; }
-        void handle(const km::EvKMModeDieselIdle&) override { m_pOwner->m_enabled = false; }
-        void handle(const km::EvKMModeDrilling&) override { m_pOwner->m_enabled = false; }
-        void handle(const km::EvKMModeDieselDrilling&) override { m_pOwner->m_enabled = false; }
-
-    private:
-        ModeAwareStingerInput* m_pOwner;
-    };
-
     zel::events::IEventService* m_pEventService;
     IStingerInput* m_pInput;
-    bool m_enabled = false;
-    ModeHandler m_handler;
-    zel::events::EventServiceEntry<StingerModeEvents> m_eventEntry;
+    km::KMModeKind m_mode;
+    zel::events::EventServiceEntry<km::KMModeAnnouncements> m_eventEntry;
 };
 
 } // namespace kalder::stinger
