@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -105,6 +106,37 @@ TEST_F(DbDatapointServerTest, ChangeMailsNotifyTheElementsSubscribersOnce)
     handleMail(server, serverChangeMail(dbtest::kFloat, 0, 8));
     EXPECT_EQ(subscriber.calls.size(), 1u) << "an unknown value kind changes nothing";
     flow.unsubscribe(&subscriber);
+}
+
+TEST_F(DbDatapointServerTest, AChangeMailReachesTheDatapointOfItsValueKind)
+{
+    struct KindCase {
+        const char* name;
+        std::int32_t id;
+        std::int32_t kind;
+        std::function<Datapoint&()> datapoint;
+    };
+    const KindCase cases[] = {
+        {"long", dbtest::kLongs, DB_KIND_LONG,
+         [this]() -> Datapoint& { return server.getLongDatapoint(elementConfig(dbtest::kLongs, 0)); }},
+        {"float", dbtest::kFloat, DB_KIND_FLOAT,
+         [this]() -> Datapoint& { return server.getFloatDatapoint(elementConfig(dbtest::kFloat, 0)); }},
+        {"bool", dbtest::kBools, DB_KIND_BOOL,
+         [this]() -> Datapoint& { return server.getBoolDatapoint(elementConfig(dbtest::kBools, 0)); }},
+        {"text", dbtest::kText, DB_KIND_STRING,
+         [this]() -> Datapoint& { return server.getStringDatapoint(elementConfig(dbtest::kText, 0)); }},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Datapoint& datapoint = c.datapoint();
+        RecordingSubscriber subscriber;
+        datapoint.subscribe(DatapointSubscription(&subscriber));
+        FailedChecks checks;
+        handleMail(server, serverChangeMail(c.id, 0, c.kind));
+        EXPECT_EQ(subscriber.calls, (std::vector<Datapoint*>{&datapoint}));
+        EXPECT_EQ(checks.count(), 0u);
+        datapoint.unsubscribe(&subscriber);
+    }
 }
 
 TEST_F(DbDatapointServerTest, AChangeMailForAnElementNobodyAskedForMakesItAndNotifiesNoOne)

@@ -175,17 +175,20 @@ void transferRow(DataBaseTableItem& row, RowTransfer& transfer)
 
 } // namespace
 
-DataBaseTableItem::DataBaseTableItem()
-    : id(-1),
-      name(""),
-      type(-1),
-      memType(1),
-      storagePlace(-1),
+DataBaseTableItem::DataBaseTableItem() : DataBaseTableItem(-1, "", -1, 1, -1, 0, -1) {}
+
+DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int32_t type, std::int32_t memType,
+                                     std::int32_t storagePlace, std::int32_t configFlags, std::int32_t accessControl)
+    : id(id),
+      name(name),
+      type(type),
+      memType(memType),
+      storagePlace(storagePlace),
       numberOfItems(0),
       minValue(0.0),
       maxValue(0.0),
-      configFlags(0),
-      accessControl(-1)
+      configFlags(configFlags),
+      accessControl(accessControl)
 {
 }
 
@@ -242,36 +245,20 @@ DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int
 DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int32_t memType, std::int32_t storagePlace,
                                      std::int32_t maxLength, const ZelString& defaultText, std::int32_t configFlags,
                                      std::int32_t accessControl)
-    : id(id),
-      name(name),
-      type(3),
-      memType(memType),
-      storagePlace(storagePlace),
-      numberOfItems(0),
-      minValue(0.0),
-      defaultText(defaultText),
-      maxValue(maxLength),
-      configFlags(configFlags),
-      accessControl(accessControl)
+    : DataBaseTableItem(id, name, 3, memType, storagePlace, configFlags, accessControl)
 {
+    this->defaultText = defaultText;
+    maxValue = maxLength;
     numberOfItems = limitTextRow(id, maxLength, kTextRowLimits, this->defaultText);
 }
 
 DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int32_t memType, std::int32_t storagePlace,
                                      std::int32_t maxLength, const ZelStringUC& defaultText, std::int32_t configFlags,
                                      std::int32_t accessControl)
-    : id(id),
-      name(name),
-      type(4),
-      memType(memType),
-      storagePlace(storagePlace),
-      numberOfItems(0),
-      minValue(0.0),
-      defaultTextUC(defaultText),
-      maxValue(maxLength),
-      configFlags(configFlags),
-      accessControl(accessControl)
+    : DataBaseTableItem(id, name, 4, memType, storagePlace, configFlags, accessControl)
 {
+    defaultTextUC = defaultText;
+    maxValue = maxLength;
     numberOfItems = limitTextRow(id, maxLength, kTextUCRowLimits, defaultTextUC);
 }
 

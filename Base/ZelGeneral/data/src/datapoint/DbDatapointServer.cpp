@@ -2,6 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/datapoint/DatapointException.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
 
@@ -66,34 +67,12 @@ void DbDatapointServer::handle(const DbParamOrderMailEvent& event)
 {
     const DbParamOrder& order = event.getMessage();
     const DbDatapointConfig config(order.getDataBaseIdent());
+    const auto notify = [&](auto value) {
+        m_providers.ofValue<decltype(value)>().getDatapoint(config, m_owner).notify();
+    };
     try {
-        switch (order.getType()) {
-        case DB_KIND_LONG:
-            m_providers.of<LongDatapoint>().getDatapoint(config, m_owner).notify();
-            break;
-        case DB_KIND_FLOAT:
-            m_providers.of<FloatDatapoint>().getDatapoint(config, m_owner).notify();
-            break;
-        case DB_KIND_BOOL:
-            m_providers.of<BoolDatapoint>().getDatapoint(config, m_owner).notify();
-            break;
-        case DB_KIND_STRING:
-            m_providers.of<StringDatapoint>().getDatapoint(config, m_owner).notify();
-            break;
-        case DB_KIND_STRING_UC:
-            m_providers.of<StringUCDatapoint>().getDatapoint(config, m_owner).notify();
-            break;
-        case DB_KIND_WORD:
-            m_providers.of<WordDatapoint>().getDatapoint(config, m_owner).notify();
-            break;
-        case DB_KIND_DWORD:
-            m_providers.of<DWordDatapoint>().getDatapoint(config, m_owner).notify();
-            break;
-        case DB_KIND_DOUBLE:
-            m_providers.of<DoubleDatapoint>().getDatapoint(config, m_owner).notify();
-            break;
-        default:
-            break;
+        if (!zel::database::withNumericType(order.getType(), notify)) {
+            zel::database::withTextType(order.getType(), notify);
         }
     } catch (const DatapointException& e) {
         ZEL_REPORT_ASSERT_FORMATTED("%s", e.what());

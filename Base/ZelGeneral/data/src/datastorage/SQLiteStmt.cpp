@@ -1,5 +1,7 @@
 #include "ZelGeneral/datastorage/SQLiteStmt.h"
 
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "ZelBasic/Singleton.h"
@@ -143,13 +145,21 @@ bool SQLiteStmt::isNull(int column)
     return m_connection->columnType(m_statement, column) == ISQL::kColumnTypeNull;
 }
 
-void SQLiteStmt::get(int column, std::optional<std::uint8_t>& out)
+template <class T>
+void SQLiteStmt::getOptional(int column, std::optional<T>& out)
 {
     if (isNull(column)) {
         out.reset();
-    } else {
-        out = static_cast<std::uint8_t>(m_connection->columnInt(m_statement, column));
+        return;
     }
+    T value{};
+    get(column, value);
+    out = std::move(value);
+}
+
+void SQLiteStmt::get(int column, std::optional<std::uint8_t>& out)
+{
+    getOptional(column, out);
 }
 
 void SQLiteStmt::get(int column, std::uint8_t& out)
@@ -159,11 +169,7 @@ void SQLiteStmt::get(int column, std::uint8_t& out)
 
 void SQLiteStmt::get(int column, std::optional<bool>& out)
 {
-    if (isNull(column)) {
-        out.reset();
-    } else {
-        out = m_connection->columnInt(m_statement, column) != 0;
-    }
+    getOptional(column, out);
 }
 
 void SQLiteStmt::get(int column, bool& out)
@@ -173,11 +179,7 @@ void SQLiteStmt::get(int column, bool& out)
 
 void SQLiteStmt::get(int column, std::optional<ByteVector>& out)
 {
-    if (isNull(column)) {
-        out.reset();
-    } else {
-        out = m_connection->columnBlob(m_statement, column);
-    }
+    getOptional(column, out);
 }
 
 void SQLiteStmt::get(int column, ByteVector& out)
@@ -187,20 +189,12 @@ void SQLiteStmt::get(int column, ByteVector& out)
 
 void SQLiteStmt::get(int column, std::optional<std::int64_t>& out)
 {
-    if (isNull(column)) {
-        out.reset();
-    } else {
-        out = m_connection->columnInt64(m_statement, column);
-    }
+    getOptional(column, out);
 }
 
 void SQLiteStmt::get(int column, std::optional<std::string>& out)
 {
-    if (isNull(column)) {
-        out.reset();
-    } else {
-        out = m_connection->columnText(m_statement, column);
-    }
+    getOptional(column, out);
 }
 
 void SQLiteStmt::get(int column, std::string& out)
@@ -220,11 +214,7 @@ void SQLiteStmt::get(int column, std::int64_t& out)
 
 void SQLiteStmt::get(int column, std::optional<std::int32_t>& out)
 {
-    if (isNull(column)) {
-        out.reset();
-    } else {
-        out = m_connection->columnInt(m_statement, column);
-    }
+    getOptional(column, out);
 }
 
 void SQLiteStmt::get(int column, std::int32_t& out)

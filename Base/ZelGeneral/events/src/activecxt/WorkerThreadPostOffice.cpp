@@ -93,22 +93,17 @@ bool WorkerThreadPostOffice::trySendUrgent(const ProcessIdent& receiver, const M
 
 void WorkerThreadPostOffice::receive(ZelMail& mail)
 {
-    OSH_receiveMail(m_mailbox, mail.data());
-    mail.rewind();
+    m_mailbox.receive(mail);
 }
 
 bool WorkerThreadPostOffice::receiveTimeout(ZelMail& mail, std::uint32_t milliseconds)
 {
-    const bool received = OSH_receiveMailTimeout(m_mailbox, mail.data(), milliseconds);
-    mail.rewind();
-    return received;
+    return m_mailbox.receiveTimeout(mail, milliseconds);
 }
 
 bool WorkerThreadPostOffice::tryReceive(ZelMail& mail)
 {
-    const bool received = OSH_tryReceiveMail(m_mailbox, mail.data());
-    mail.rewind();
-    return received;
+    return m_mailbox.tryReceive(mail);
 }
 
 } // namespace zel::activecxt::detail

@@ -28,7 +28,7 @@ TEST_F(FsmFixture, ExternalTransitionRunsExitsActionEntriesInOrderAndRecordsHist
     fsm.dispatch(ev(new EvA));
 
     const Log expected = {
-        "Transition 't' triggered by 'fsmtest::EvA'.",
+        "Transition 't' triggered by 'eventtest::EvA'.",
         "Evaluating guard 'g' of 't'.",
         "guard g",
         "Guard 'g' of 't' evaluated: true.",
@@ -170,11 +170,11 @@ TEST_F(TransitionKindTest, FirstTransitionWinsAndARefusingGuardPassesToTheNext)
 
     fsm.dispatch(ev(new EvA));
     const Log expected = {
-        "Transition 'first' triggered by 'fsmtest::EvA'.",
+        "Transition 'first' triggered by 'eventtest::EvA'.",
         "Evaluating guard 'refuse' of 'first'.",
         "guard refuse",
         "Guard 'refuse' of 'first' evaluated: false.",
-        "Transition 'second' triggered by 'fsmtest::EvA'.",
+        "Transition 'second' triggered by 'eventtest::EvA'.",
         "exit A11",
         "exit A1",
         "action second",
@@ -196,7 +196,7 @@ TEST_F(TransitionKindTest, RefusedEventChangesNothing)
 
     fsm.dispatch(ev(new EvA));
     const Log expected = {
-        "Transition 'guarded' triggered by 'fsmtest::EvA'.",
+        "Transition 'guarded' triggered by 'eventtest::EvA'.",
         "Evaluating guard 'refuse' of 'guarded'.",
         "guard refuse",
         "Guard 'refuse' of 'guarded' evaluated: false.",

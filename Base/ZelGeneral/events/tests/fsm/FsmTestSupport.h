@@ -1,9 +1,9 @@
-// Events, states and transitions of the state machine tests. Hooks, actions
-// and guards write what they do into a shared log.
+// States and transitions of the state machine tests, and the events of the
+// event tests they react to. Hooks, actions and guards write what they do
+// into a shared log.
 #ifndef ZELGENERAL_TESTS_FSM_FSMTESTSUPPORT_H
 #define ZELGENERAL_TESTS_FSM_FSMTESTSUPPORT_H
 
-#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,33 +19,16 @@
 #include "ZelGeneral/fsm/IGuard.h"
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
+#include "event/TestEvents.h"
 
 namespace fsmtest {
 
+using eventtest::EvA;
+using eventtest::EvB;
+using eventtest::EvC;
+using eventtest::EvOther;
 using zel::events::Event;
 using Log = std::vector<std::string>;
-
-class EvA : public Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvA, Event)
-    EvA() : Event(2, 0) {}
-    EvA(std::int32_t priority, std::int32_t id) : Event(priority, id) {}
-};
-
-class EvB : public EvA {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvB, EvA)
-    EvB() = default;
-    EvB(std::int32_t priority, std::int32_t id) : EvA(priority, id) {}
-};
-
-class EvC : public EvB {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvC, EvB)
-    EvC() = default;
-};
-
-class EvOther : public Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvOther, Event)
-    EvOther() : Event(2, 0) {}
-};
 
 // An event with a description.
 class EvDescribed : public Event {

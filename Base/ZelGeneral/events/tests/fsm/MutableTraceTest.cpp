@@ -77,7 +77,7 @@ TEST(MutableTraceTest, EveryKindHasItsText)
         "Entered state 'Drilling'.",
         "Exiting state 'Idle'.",
         "Exited state 'Idle'.",
-        "Transition 'Idle -> Drilling' triggered by 'fsmtest::EvA'.",
+        "Transition 'Idle -> Drilling' triggered by 'eventtest::EvA'.",
         "Transition 'Idle -> Drilling' triggered by 'fsmtest::EvDescribed' with description 'depth 12'.",
         "Firing 'Idle -> Drilling' from 'Idle' to 'Drilling'.",
         "Transition 'Idle -> Drilling' from 'Idle' to 'Drilling' completed.",

@@ -1,5 +1,6 @@
 // ProcessMailbox: the OS-shell mailbox of a process, with slots of one mail
-// (232 bytes). A count below 1 gives no mailbox.
+// (232 bytes). A count below 1 gives no mailbox; of() takes one made
+// elsewhere.
 #ifndef ZELGENERAL_PROCESS_PROCESSMAILBOX_H
 #define ZELGENERAL_PROCESS_PROCESSMAILBOX_H
 
@@ -15,6 +16,8 @@ public:
     explicit ProcessMailbox(std::int32_t mailCount);
     // A null name lets the OS shell name the box.
     ProcessMailbox(std::int32_t mailCount, const char* name);
+    // The mailbox of that handle (null: none).
+    static ProcessMailbox of(OSH_Mailbox handle) { return ProcessMailbox(handle); }
 
     OSH_Mailbox getHandle() const { return m_handle; }
     bool exists() const { return m_handle != nullptr; }
@@ -25,6 +28,8 @@ public:
     bool tryReceive(ZelMail& mail);
 
 private:
+    explicit ProcessMailbox(OSH_Mailbox handle) : m_handle(handle) {}
+
     OSH_Mailbox m_handle;
 };
 

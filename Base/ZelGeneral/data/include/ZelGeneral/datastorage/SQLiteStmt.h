@@ -5,6 +5,7 @@
 #define ZELGENERAL_DATASTORAGE_SQLITESTMT_H
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ZelBasic/SmallObject.h"
@@ -60,6 +61,9 @@ public:
 
 private:
     bool isNull(int column);
+    // A null column resets out; another is read as the value's own type.
+    template <class T>
+    void getOptional(int column, std::optional<T>& out);
 
     ISQL* m_connection;
     std::string m_sql;

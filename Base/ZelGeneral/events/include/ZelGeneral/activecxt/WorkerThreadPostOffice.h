@@ -9,13 +9,17 @@
 #include "Hw/os_shell_mailbox.h"
 #include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/process/ProcessMailbox.h"
 
 namespace zel::activecxt::detail {
 
 class WorkerThreadPostOffice : public zel::mail::IPostOffice {
 public:
     // The mailbox registered under ident; not owned.
-    WorkerThreadPostOffice(OSH_Mailbox mailbox, const ProcessIdent& ident) : m_mailbox(mailbox), m_ident(ident) {}
+    WorkerThreadPostOffice(OSH_Mailbox mailbox, const ProcessIdent& ident)
+        : m_mailbox(ProcessMailbox::of(mailbox)), m_ident(ident)
+    {
+    }
 
     void send(const Message& message) override;
     void send(const ProcessIdent& receiver, const Message& message) override;
@@ -36,7 +40,7 @@ public:
     bool tryReceive(ZelMail& mail) override;
 
 private:
-    OSH_Mailbox m_mailbox;
+    ProcessMailbox m_mailbox;
     ProcessIdent m_ident;
 };
 

@@ -34,6 +34,7 @@ class EvA : public Event {
 class EvB : public EvA {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvB, EvA)
     EvB() = default;
+    EvB(std::int32_t priority, std::int32_t id) : EvA(priority, id) {}
 };
 
 class EvC : public EvB {

@@ -150,10 +150,21 @@ struct DbProviderOfKind<K, P, Rest...>
                          DbProviderIs<P>, DbProviderOfKind<K, Rest...>> {
 };
 
+// The first of the providers P... whose scalar kind holds values of type T.
+template <class T, class... P>
+struct DbProviderOfValue;
+
+template <class T, class P, class... Rest>
+struct DbProviderOfValue<T, P, Rest...>
+    : std::conditional_t<std::is_same<T, typename P::ValueType>::value, DbProviderIs<P>,
+                         DbProviderOfValue<T, Rest...>> {
+};
+
 // The providers of several kinds over one handle and lock, each found by
 // its scalar or its vector kind: of<LongVectorDatapoint>() is the provider
-// of LongDatapoint and LongVectorDatapoint. They are made in the order
-// given and destroyed in the reverse order.
+// of LongDatapoint and LongVectorDatapoint; or by the value type of its
+// scalar kind: ofValue<std::int32_t>() is the same provider. They are made
+// in the order given and destroyed in the reverse order.
 template <class... P>
 class DbDatapointProviders : private P... {
 public:
@@ -161,6 +172,12 @@ public:
 
     template <class K>
     typename DbProviderOfKind<K, P...>::type& of()
+    {
+        return *this;
+    }
+
+    template <class T>
+    typename DbProviderOfValue<T, P...>::type& ofValue()
     {
         return *this;
     }
