@@ -74,8 +74,9 @@ private:
     // Takes over the kN item into the values, mirrors it into the display
     // item and keeps the ordered value at or below the maximum.
     void takeForce(FloatVector& force, FloatVector& display, double (&values)[2]);
-    // Takes over the changed element of the kN item or of its display item
-    // (takeForce or takeDisplayed), unless a parameter set is loading.
+    // When an element of the kN item changed, the whole item (takeForce);
+    // when a display element changed, that element only (takeDisplayed);
+    // nothing until a parameter set has been loaded, nor while one loads.
     void takeChangedForce(zel::datapoint::Datapoint& changed, FloatVector& force, FloatVector& display,
                           double (&values)[2]);
     void limitOrderedToMaximum();

@@ -27,8 +27,9 @@ private:
     LeverPair m_pair;
 };
 
-// The first lever of a remote panel behind Lever (ILeverLeft or ILeverPair),
-// the push buttons DK26 / DK27 its third axis.
+// The first lever of a remote panel behind Lever, the push buttons DK26 /
+// DK27 its third axis. Made for ILeverLeft and ILeverPair only (the
+// constructor, which names the buttons' items, is in the source file).
 template <class Lever>
 class RemotePanelFirstLever : public Lever {
 public:

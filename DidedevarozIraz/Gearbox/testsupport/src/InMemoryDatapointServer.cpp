@@ -10,7 +10,7 @@ namespace {
 [[noreturn]] void inMemoryServerRefuses()
 {
     throw zel::exception::NotSupportedOperationException(__FILE__, __LINE__,
-                                                         "only long, float and bool datapoints are served");
+                                                         "only long, float and bool datapoints and vectors are served");
 }
 
 } // namespace
