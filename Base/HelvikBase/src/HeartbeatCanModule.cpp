@@ -4,7 +4,7 @@
 
 #include "ZelGeneral/can/CanMailbox.h"
 
-HeartbeatCanModule::HeartbeatCanModule(const char* source, std::int32_t postLine, ModuleHeartbeat& heartbeat)
+HeartbeatCanModule::HeartbeatCanModule(const char* source, std::int32_t postLine, HeartbeatProducer& heartbeat)
     : SimulatedCanModule(source, postLine), m_heartbeatSender(heartbeat), m_nmtSeen(false)
 {
 }

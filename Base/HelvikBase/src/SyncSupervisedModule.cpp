@@ -10,7 +10,7 @@ constexpr std::int32_t kSyncSupervisionUnitMs = 10;
 
 } // namespace
 
-SyncSupervisedModule::SyncSupervisedModule(const char* source, std::int32_t postLine, ModuleHeartbeat& heartbeat)
+SyncSupervisedModule::SyncSupervisedModule(const char* source, std::int32_t postLine, HeartbeatProducer& heartbeat)
     : HeartbeatCanModule(source, postLine, heartbeat),
       m_supervision(false),
       m_supervisionWatch(&ModuleClock::ticks),

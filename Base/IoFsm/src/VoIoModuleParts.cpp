@@ -30,15 +30,29 @@ std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, s
     return raw;
 }
 
-bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
-                       const ProcessIdent& process, AinItem& item)
+namespace {
+
+// Binds the item to the record the table's lookup finds for the channel
+// as the type; true when it found one.
+template <class Entry, class Item>
+bool bindInput(bool (zel::io::IIoTable::*find)(IoType, std::int32_t, Entry&, const IoSignalParent&),
+               zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+               const ProcessIdent& process, Item& item)
 {
-    AnalogInputDbTableItem entry;
-    if (!table.findAnalogInput(type, channel, entry, parent)) {
+    Entry entry;
+    if (!(table.*find)(type, channel, entry, parent)) {
         return false;
     }
     item.configure(process, entry);
     return true;
+}
+
+} // namespace
+
+bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                       const ProcessIdent& process, AinItem& item)
+{
+    return bindInput(&zel::io::IIoTable::findAnalogInput, table, type, channel, parent, process, item);
 }
 
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
@@ -52,12 +66,7 @@ bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage,
 bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
                         const ProcessIdent& process, DiginItem& item)
 {
-    DigitalInputDbTableItem entry;
-    if (!table.findDigitalInput(type, channel, entry, parent)) {
-        return false;
-    }
-    item.configure(process, entry);
-    return true;
+    return bindInput(&zel::io::IIoTable::findDigitalInput, table, type, channel, parent, process, item);
 }
 
 bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, std::int32_t channel,

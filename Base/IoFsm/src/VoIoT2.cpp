@@ -107,7 +107,7 @@ void VoIoT2::onPdo(CanMail& mail)
         }
         break;
     case iot2::kAnalogInFunction: {
-        const int message = length == VoIoT2Ain::kLength ? iot2::analogInOf(mail.data).group : 0;
+        const int message = length == VoIoT2Ain::kLength ? iot2::analogInGroup(mail.data) : 0;
         if (message == 0) {
             m_ain1.serialize(mail.data, length, false);
             m_firstAnalogReceived = true;

@@ -2,7 +2,6 @@
 
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
-#include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
@@ -38,10 +37,8 @@ VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber
             m_used = true;
         }
     }
-    AnalogInputDbTableItem counter;
-    if (table.findAnalogInput(VoIoT2Counter, iot2::kCounterChannel, counter, parent) ||
-        table.findAnalogInput(VoIoT2FreqInput, iot2::kCounterChannel, counter, parent)) {
-        m_counter.configure(process, counter);
+    if (voBindAnalogInput(table, VoIoT2Counter, iot2::kCounterChannel, parent, process, m_counter) ||
+        voBindAnalogInput(table, VoIoT2FreqInput, iot2::kCounterChannel, parent, process, m_counter)) {
         m_used = true;
     }
 }
@@ -102,12 +99,9 @@ VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t channel = iot2::groupChannel(m_messageNumber, i);
-        AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoIoT2AnalogIn10Bit, channel, entry, parent)) {
-            m_items[i].configure(process, entry);
+        if (voBindAnalogInput(table, VoIoT2AnalogIn10Bit, channel, parent, process, m_items[i])) {
             m_used = true;
-        } else if (table.findAnalogInput(VoIoT2AnalogIn12Bit, channel, entry, parent)) {
-            m_items[i].configure(process, entry);
+        } else if (voBindAnalogInput(table, VoIoT2AnalogIn12Bit, channel, parent, process, m_items[i])) {
             m_used = true;
             if (i == 0) {
                 m_twelveBitFirst = true;

@@ -177,10 +177,19 @@ std::uint32_t VoIoT2OutBase::codeChannels(unsigned char* valueBytes, std::uint32
     return pins;
 }
 
-bool VoIoT2OutBase::flipToggle()
+void VoIoT2OutBase::packChannels(unsigned char* buffer, int (*highBit)(int), int (*pinsBit)(int))
 {
+    std::memset(buffer, 0, kLength);
     m_toggle = !m_toggle;
-    return m_toggle;
+    std::uint32_t high[5] = {};
+    const std::uint32_t pins = codeChannels(buffer, high);
+    for (int k = 0; k < m_count; ++k) {
+        putBitField(buffer, highBit(k), 2, high[k]);
+        putBitField(buffer, pinsBit(k), 2, (pins >> (2 * k)) & 3U);
+    }
+    if (m_toggle) {
+        setFrameBit(buffer, iot2::kOutputToggleBit);
+    }
 }
 
 VoIoT2Out1::VoIoT2Out1(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
@@ -195,17 +204,7 @@ long VoIoT2Out1::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!voFillsFrame({"VoIoT2Out1", 273, 162, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    std::memset(buffer, 0, kLength);
-    const bool toggle = flipToggle();
-    std::uint32_t high[5] = {};
-    const std::uint32_t pins = codeChannels(buffer, high);
-    for (int k = 0; k < 5; ++k) {
-        putBitField(buffer, iot2::output1HighBit(k), 2, high[k]);
-        putBitField(buffer, iot2::output1PinsBit(k), 2, (pins >> (2 * k)) & 3U);
-    }
-    if (toggle) {
-        setFrameBit(buffer, iot2::kOutputToggleBit);
-    }
+    packChannels(buffer, &iot2::output1HighBit, &iot2::output1PinsBit);
     return kLength;
 }
 
@@ -266,14 +265,7 @@ long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!voFillsFrame({"VoIoT2Out2", 342, 221, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    std::memset(buffer, 0, kLength);
-    const bool toggle = flipToggle();
-    std::uint32_t high[5] = {};
-    const std::uint32_t pins = codeChannels(buffer, high);
-    for (int k = 0; k < 3; ++k) {
-        putBitField(buffer, iot2::output2HighBit(k), 2, high[k]);
-        putBitField(buffer, iot2::output2PinsBit(k), 2, (pins >> (2 * k)) & 3U);
-    }
+    packChannels(buffer, &iot2::output2HighBit, &iot2::output2PinsBit);
     std::uint32_t dio = 0;
     for (int j = 0; j < 5; ++j) {
         dio |= m_dio[j].bits(j);
@@ -284,8 +276,5 @@ long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     putBitField(buffer, iot2::dioPairBit(0), 2 * 5, dio);
     putBitField(buffer, iot2::lowSidePairBit(0), 2 * 2, lowSide);
-    if (toggle) {
-        setFrameBit(buffer, iot2::kOutputToggleBit);
-    }
     return kLength;
 }

@@ -44,11 +44,9 @@ VoResResolver::VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::i
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kChannels; ++i) {
         const std::int32_t channel = resolver::kFirstResolverChannel + i;
-        AnalogInputDbTableItem entry;
-        if (!table.findAnalogInput(VoReResolver, channel, entry, parent)) {
+        if (!voBindAnalogInput(table, VoReResolver, channel, parent, process, m_items[i])) {
             continue;
         }
-        m_items[i].configure(process, entry);
         m_items[i].setHalfRange(kResHalfRange);
         ResolverInitItem range;
         if (table.findResolverInit(net, moduleNumber, range, channel) && !range.m_bNoWrap) {

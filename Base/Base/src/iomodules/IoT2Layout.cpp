@@ -34,8 +34,10 @@ AnalogIn analogInOf(const std::uint8_t* data)
     for (int k = 1; k < kGroupChannels; ++k) {
         in.values[k] = tenBitValue(data, k, ioT2HighBitsAt(k));
     }
-    in.group = bitField(data, kIoT2GroupBit, 2);
+    in.group = analogInGroup(data);
     return in;
 }
+
+std::int32_t analogInGroup(const std::uint8_t* data) { return bitField(data, kIoT2GroupBit, 2); }
 
 } // namespace iot2

@@ -28,4 +28,19 @@ TEST(IoT2LayoutTest, AnAnalogGroupsValuesSplitOverTheLowBytesAndTheLastTwo)
     }
 }
 
+TEST(IoT2LayoutTest, TheGroupIsTheTopTwoBitsOfTheLastByteAlone)
+{
+    struct Case {
+        std::uint8_t lastByte;
+        std::int32_t group;
+    };
+    const Case cases[] = {{0x00, 0}, {0x3F, 0}, {0x40, 1}, {0x7F, 1}, {0x80, 2}, {0xC0, 3}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> data(iot2::kAnalogInLength, 0xFF);
+        data[iot2::kAnalogInLength - 1] = c.lastByte;
+        EXPECT_EQ(c.group, iot2::analogInGroup(data.data())) << static_cast<int>(c.lastByte);
+        EXPECT_EQ(c.group, iot2::analogInOf(data.data()).group) << static_cast<int>(c.lastByte);
+    }
+}
+
 } // namespace

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "HelvikBase/ModuleHeartbeat.h"
+#include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/SimulatedCanModule.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
@@ -27,7 +27,7 @@ public:
 protected:
     // The heartbeat may be a member of the derived module; it is only used
     // once the task runs or a state is set.
-    HeartbeatCanModule(const char* source, std::int32_t postLine, ModuleHeartbeat& heartbeat);
+    HeartbeatCanModule(const char* source, std::int32_t postLine, HeartbeatProducer& heartbeat);
 
     // Once, when the task starts.
     virtual void beforeRun() {}
@@ -54,7 +54,7 @@ protected:
     }
 
 private:
-    ModuleHeartbeat& m_heartbeatSender;
+    HeartbeatProducer& m_heartbeatSender;
     bool m_nmtSeen;
 };
 

@@ -14,21 +14,20 @@
 
 #include <cstdint>
 
-#include "HelvikBase/ModuleHeartbeat.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class HeartbeatProducer : public ModuleHeartbeat {
+class HeartbeatProducer {
 public:
     static constexpr std::int32_t kStartPeriodMs = 100;
 
     explicit HeartbeatProducer(std::int32_t startPeriodMs = kStartPeriodMs);
 
     void start(std::uint16_t net, std::int32_t moduleNumber);
-    void tick() override;
+    void tick();
     void configure(const CanMail& command);
     void applyPeriod(std::int32_t periodMs) { m_periodMs = periodMs; }
-    void setStateByte(std::uint8_t state) override { m_frame.data[0] = state; }
+    void setStateByte(std::uint8_t state) { m_frame.data[0] = state; }
 
     std::int32_t getPeriod() const { return m_periodMs; }
 

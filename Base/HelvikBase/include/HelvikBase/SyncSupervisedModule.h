@@ -20,7 +20,7 @@
 #include <cstdint>
 
 #include "HelvikBase/HeartbeatCanModule.h"
-#include "HelvikBase/ModuleHeartbeat.h"
+#include "HelvikBase/HeartbeatProducer.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
 
@@ -28,7 +28,7 @@ class SyncSupervisedModule : public HeartbeatCanModule {
 protected:
     // The heartbeat is a member of the derived module; it is only used
     // once the task runs or a state is set.
-    SyncSupervisedModule(const char* source, std::int32_t postLine, ModuleHeartbeat& heartbeat);
+    SyncSupervisedModule(const char* source, std::int32_t postLine, HeartbeatProducer& heartbeat);
 
     // After every pass of the loop, without the lock: output watchdogs.
     virtual void checkOutputs() {}

@@ -96,7 +96,11 @@ protected:
     std::uint32_t codeChannels(unsigned char* valueBytes, std::uint32_t* highBits);
     void bindPair(zel::io::IIoTable& table, const VoOutputUnit& unit, IoType type, std::int32_t pinA,
                   std::int32_t pinB, VoIoT2PinPair& pair);
-    bool flipToggle();
+    // Clears the frame and flips the toggle; codes the channels into their
+    // value bytes, their high bits into the fields at highBit(k) and their
+    // pins into those at pinsBit(k), k counted in the frame; sets the
+    // frame's toggle bit with the toggle.
+    void packChannels(unsigned char* buffer, int (*highBit)(int), int (*pinsBit)(int));
 
     const ProcessIdent m_process;
     std::array<VoIoT2PwmChannel, 5> m_channels;

@@ -112,6 +112,8 @@ struct AnalogIn {
 // Writes all kAnalogInLength bytes.
 void putAnalogIn(const AnalogIn& in, std::uint8_t* data);
 AnalogIn analogInOf(const std::uint8_t* data);
+// The group alone, which tells the group a frame is for.
+std::int32_t analogInGroup(const std::uint8_t* data);
 
 // Where the output frames (kOutput1Function, kOutput2Function) have, as
 // frame bits (FrameBits.h), the two bits above the low byte of output k's

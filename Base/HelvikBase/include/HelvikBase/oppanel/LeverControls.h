@@ -44,9 +44,7 @@ public:
     bool focusIn() override;
     void focusOut() override;
     void onUpdateRequest(int timerId) override;
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
     void update(Observable&) override {}
 
     virtual void moveTo(int x, int y) = 0;
@@ -109,9 +107,7 @@ public:
     ISimLeverAxis* getAxis() const { return m_axis; }
     void draw() override;
     void onUpdateRequest(int) override;
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
 
 private:
     ZelString m_label;

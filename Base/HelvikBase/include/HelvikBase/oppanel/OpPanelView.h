@@ -78,9 +78,7 @@ public:
 
     void draw() override;
     void onUpdateRequest(int) override;
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
 
 private:
     SimulatedOpPanelLed* m_led;

@@ -16,9 +16,7 @@ public:
     bool focusIn() override;
     void focusOut() override;
     void draw() override;
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
 
 protected:
     PanelJogDialEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int radius, int stepsPerTurn,

@@ -16,9 +16,7 @@ class PanelSliderLockEdit : public GuiControl {
 public:
     bool handleKeyDown(int key) override;
     void draw() override;
-    void prepare() override {}
     bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
 
     bool isLocked() const { return m_locked; }
 
