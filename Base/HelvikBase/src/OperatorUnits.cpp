@@ -13,8 +13,7 @@ constexpr std::uint16_t kMuDisplayFunction = 8;
 
 OperatorUnit::OperatorUnit(const char* source, std::int32_t postLine, std::int32_t typeCode)
     : SyncSupervisedModule(source, postLine, m_heartbeat),
-      m_typeCode(typeCode),
-      m_heartbeat()
+      m_typeCode(typeCode)
 {
 }
 

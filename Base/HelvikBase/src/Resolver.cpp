@@ -14,7 +14,6 @@ constexpr std::int32_t kResolverPostLine = 58;
 
 Resolver::Resolver()
     : SyncSupervisedModule(kResolverSource, kResolverPostLine, m_heartbeat),
-      m_heartbeat(),
       m_values(),
       m_pair(),
       m_analog(),

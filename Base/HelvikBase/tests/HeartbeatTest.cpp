@@ -1,6 +1,6 @@
 // The heartbeat of the simulated modules on net 0, on the manual module
 // clock: the decoders' and I/O modules' HeartbeatProducer (100 ms until
-// configured) and the resolver's and operator units' PeriodicCanMail
+// configured) and the resolver's and operator units' fixed period
 // (1000 ms).
 #include "HelvikBase/HeartbeatProducer.h"
 
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "HelvikBase/PeriodicCanMail.h"
 #include "ModuleTestSupport.h"
 
 namespace {
@@ -21,7 +20,7 @@ TEST(HeartbeatTest, StartSendsAndRestoresTheStartPeriodTickSendsOnceThePeriodHas
 {
     ModuleBus& bus = ModuleBus::keptForTheProcess();
     HeartbeatProducer producer;
-    PeriodicCanMail periodic;
+    HeartbeatProducer periodic(HeartbeatProducer::kFixedPeriodMs);
     const std::pair<HeartbeatProducer*, std::uint32_t> heartbeats[] = {{&producer, 100}, {&periodic, 1000}};
     // Module 5 is node 0x65 of the test net: heartbeat identifier 0x765.
     for (const auto& [heartbeat, periodMs] : heartbeats) {

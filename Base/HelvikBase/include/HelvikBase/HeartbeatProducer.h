@@ -9,6 +9,8 @@
 // configure takes a transmission-settings command (data byte 0 = 3): the
 // period is data byte 5 in milliseconds, unlike the 10 ms units of the
 // other times of that command. applyPeriod sets it from an init record.
+// The resolver and the operator units take no transmission settings: their
+// period is kFixedPeriodMs from start on.
 #ifndef HELVIKBASE_HEARTBEATPRODUCER_H
 #define HELVIKBASE_HEARTBEATPRODUCER_H
 
@@ -20,6 +22,7 @@
 class HeartbeatProducer {
 public:
     static constexpr std::int32_t kStartPeriodMs = 100;
+    static constexpr std::int32_t kFixedPeriodMs = 1000;
 
     explicit HeartbeatProducer(std::int32_t startPeriodMs = kStartPeriodMs);
 

@@ -1,8 +1,8 @@
 // The simulated operator units (module type 13 or 22, as the net's list
 // gives it): MU, MU3, SafeMu and SdeMu, each a task
 // "Net<n>_MU_process_<unit + 1>" (priority 40) with a heartbeat every
-// 1000 ms at most (PeriodicCanMail) and the data items of its variant
-// (MuDataItems.h, MuTexts.h, SdeMuGui.h).
+// 1000 ms at most (HeartbeatProducer::kFixedPeriodMs) and the data items
+// of its variant (MuDataItems.h, MuTexts.h, SdeMuGui.h).
 //
 // The first NMT frame sets the items up and makes the unit take App's LED
 // (fc 6) and text or GUI (fc 8) frames; NMT commands never change the
@@ -23,9 +23,9 @@
 #include <cstdint>
 
 #include "Base/iotable/IoTypes.h"
+#include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/MuDataItems.h"
 #include "HelvikBase/MuTexts.h"
-#include "HelvikBase/PeriodicCanMail.h"
 #include "HelvikBase/SdeMuGui.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/os_shell_time.h"
@@ -63,7 +63,7 @@ private:
     void handle(const CanMail& mail) override;
 
     std::int32_t m_typeCode;
-    PeriodicCanMail m_heartbeat;
+    HeartbeatProducer m_heartbeat{HeartbeatProducer::kFixedPeriodMs};
 };
 
 // The frames every operator unit has, the status, joystick, keys and LEDs,

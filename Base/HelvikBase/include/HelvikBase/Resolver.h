@@ -1,6 +1,6 @@
 // Resolver: the simulated resolver module (module type 3), task
 // "Net<n>_RES_process_<unit + 1>" (priority 45), heartbeat every 1000 ms
-// at most (PeriodicCanMail), supervision time 2 s.
+// at most (HeartbeatProducer::kFixedPeriodMs), supervision time 2 s.
 //
 // After the first NMT frame each SYNC brings the analog inputs, the
 // values and the encoder pair, then after 10 ms the status frame, and
@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/ResolverLayout.h"
-#include "HelvikBase/PeriodicCanMail.h"
+#include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/ResolverChannels.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 
@@ -35,7 +35,7 @@ public:
 private:
     void handle(const CanMail& mail) override;
 
-    PeriodicCanMail m_heartbeat;
+    HeartbeatProducer m_heartbeat{HeartbeatProducer::kFixedPeriodMs};
     ResolverValues m_values;
     ResolverEncoderPair m_pair;
     ResolverAnalogIn m_analog;
