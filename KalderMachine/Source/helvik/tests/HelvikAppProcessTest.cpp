@@ -46,7 +46,8 @@ TEST(HelvikAppProcessTest, AppStartsAgainstHelvikTheRigsModulesAnswerSyncAndBoth
     }
     // The rig's analog output module (module 85, node 53) repeats its
     // pre-operational heartbeat on its timer.
-    EXPECT_NE(std::string::npos, listener.waitFor("BOOM/0 node 53 heartbeat 127 repeated"));
+    EXPECT_NE(std::string::npos, listener.waitFor("BOOM/0 node 53 heartbeat 127 repeated"))
+        << "in\n" << listener.output();
 
     endHelvikTestProgram(app, SIGTERM);
     endHelvikTestProgram(helvik, SIGTERM);
