@@ -114,26 +114,6 @@ bool ZelConsole::printLine(const char* text)
     return true;
 }
 
-bool ZelConsole::remove()
-{
-    return false;
-}
-
-bool ZelConsole::readLine(ZelString&, bool)
-{
-    return false;
-}
-
-bool ZelConsole::readLine(char*, std::int32_t, bool)
-{
-    return false;
-}
-
-bool ZelConsole::readChar(char&)
-{
-    return false;
-}
-
 bool ZelConsole::writeLine(const char* text, bool)
 {
     return printLine(text);
