@@ -10,7 +10,6 @@
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/Singleton.h"
-#include "ZelBasic/ZelString.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelTextSink.h"
 
 namespace iredestest {

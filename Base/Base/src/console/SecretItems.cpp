@@ -1,5 +1,6 @@
 #include "Base/console/SecretItems.h"
 
+#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 
 namespace {
