@@ -10,7 +10,6 @@
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/Singleton.h"
-#include "ZelBasic/ZelString.h"
 
 namespace {
 
@@ -112,26 +111,6 @@ bool ZelConsole::printLine(const char* text)
         OSH_trySendMail(m_task->getMailbox(), line);
     }
     return true;
-}
-
-bool ZelConsole::remove()
-{
-    return false;
-}
-
-bool ZelConsole::readLine(ZelString&, bool)
-{
-    return false;
-}
-
-bool ZelConsole::readLine(char*, std::int32_t, bool)
-{
-    return false;
-}
-
-bool ZelConsole::readChar(char&)
-{
-    return false;
 }
 
 bool ZelConsole::writeLine(const char* text, bool)

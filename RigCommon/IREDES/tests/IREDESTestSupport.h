@@ -6,14 +6,15 @@
 #include <cstring>
 #include <string>
 
-#include "ZelBasic/ZelString.h"
-#include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
 namespace iredestest {
 
 // Reads from input, writes to output.
-class MemoryText : public ZelText {
+class MemoryText : public ZelTextSink {
 public:
+  using ZelTextSink::writeLine;
+
   explicit MemoryText(std::string text = std::string())
       : input(std::move(text)) {}
 
@@ -32,11 +33,6 @@ public:
     position += n;
     return static_cast<std::int32_t>(n);
   }
-  bool remove() override { return false; }
-  bool readLine(ZelString &, bool) override { return false; }
-  bool readLine(char *, std::int32_t, bool) override { return false; }
-  bool readChar(char &) override { return false; }
-  bool writeLine(const ZelString &, bool) override { return false; }
   bool writeLine(const char *, bool) override { return false; }
   bool writeChar(char c) override {
     output.push_back(c);

@@ -1,5 +1,6 @@
 #include "Base/console/SecretItems.h"
 
+#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 
 namespace {
@@ -37,8 +38,6 @@ bool SecretItems::isSecretId(std::int32_t id)
     ZelString name;
     return DataBaseTable::instance()->getName(id, name) && isSecretName(name.c_str());
 }
-
-bool SecretMaskingText::writeLine(const ZelString& line, bool newline) { return writeLine(line.c_str(), newline); }
 
 // A dump line is "id<TAB>name<TAB>...[defaults]"; the part from the first
 // '[' up to the last ']' holds the defaults.

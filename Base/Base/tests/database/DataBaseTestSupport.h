@@ -19,6 +19,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelTextSink.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbStatusMail.h"
@@ -139,10 +140,9 @@ private:
 };
 
 // A closed text file that keeps its lines and whether it is open.
-class LogText : public ZelText {
+class LogText : public ZelTextSink {
 public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
+    using ZelTextSink::writeLine;
 
     bool open(int) override
     {
@@ -151,11 +151,6 @@ public:
         return true;
     }
     void close() override { isOpen = false; }
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
     bool writeLine(const char* text, bool) override
     {
         lines->push_back(text);

@@ -24,7 +24,7 @@
 #include "Hw/IXYPrinter.h"
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/ZelList.h"
-#include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
 class ZelConsoleTask;
 
@@ -33,7 +33,7 @@ class ZelConsoleTask;
 // other values keep the default 11 info and 7 message rows.
 void setConsoleMessageRows(int rows);
 
-class ZelConsole : public ZelText, public IXYPrinter {
+class ZelConsole : public ZelTextSink, public IXYPrinter {
 public:
     static constexpr int HISTORY_CAPACITY = 100;
     // Longest line posted to the task, terminator not counted.
@@ -58,14 +58,9 @@ public:
     // on, cuts it to 309 characters and posts it. Always true.
     virtual bool printLine(const char* text);
 
-    // Writing a line is printLine (the newline flag is ignored); reading,
-    // single characters and remove do nothing and answer false.
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    bool remove() override;
-    bool readLine(ZelString& line, bool keepNewline) override;
-    bool readLine(char* buffer, std::int32_t size, bool keepNewline) override;
-    bool readChar(char& c) override;
+    // Writing a line is printLine (the newline flag is ignored); single
+    // characters do nothing and answer false, as reading and remove do.
+    using ZelTextSink::writeLine;
     bool writeLine(const char* text, bool newline) override;
     bool writeChar(char c) override;
 

@@ -1,6 +1,8 @@
-// ZelTextSink: a text that can only be written (a console's line store, a
-// test's recorder): remove and every read answer false and read nothing.
-// What is written is the derived class's own (writeLine, writeChar).
+// ZelTextSink: a text that is never read by lines or characters (a
+// console's line store, a test's recorder or byte stream): remove,
+// readLine and readChar answer false and read nothing. What is written is
+// the derived class's own (writeLine, writeChar), and so is a byte read
+// (read) where the class has one.
 #ifndef ZELBASIC_ZELTEXTSINK_H
 #define ZELBASIC_ZELTEXTSINK_H
 

@@ -75,8 +75,11 @@ void LocalEventRegistry::dispatch(const boost::intrusive_ptr<zel::events::Event>
         std::lock_guard<std::mutex> guard(m_lock);
         entries = m_entries;
     }
+    std::vector<zel::events::IEventDispatcher*> served;
     for (const Entry& entry : entries) {
-        if (entry.subscription->matches(*event)) {
+        if (std::find(served.begin(), served.end(), entry.receiver) == served.end() &&
+            entry.subscription->matches(*event)) {
+            served.push_back(entry.receiver);
             entry.receiver->dispatch(event);
         }
     }

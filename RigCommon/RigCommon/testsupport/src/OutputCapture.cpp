@@ -6,7 +6,7 @@
 #include "Hw/PrintList.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
 namespace rigc::test {
 
@@ -32,13 +32,9 @@ CaptureState& captureState()
     return state;
 }
 
-class CaptureText : public ZelText, public IXYPrinter {
+class CaptureText : public ZelTextSink, public IXYPrinter {
 public:
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
+    using ZelTextSink::writeLine;
     bool writeLine(const char* text, bool) override
     {
         captureState().add(OutputCapture::Kind::Console, text, 0);

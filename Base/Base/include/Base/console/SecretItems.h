@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
 namespace SecretItems {
 
@@ -25,20 +25,14 @@ bool isSecretId(std::int32_t id);
 
 } // namespace SecretItems
 
-class SecretMaskingText : public ZelText {
+class SecretMaskingText : public ZelTextSink {
 public:
     // Not owned.
     explicit SecretMaskingText(ZelText& out) : m_out(out) {}
 
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    bool writeLine(const ZelString& line, bool newline) override;
+    using ZelTextSink::writeLine;
     bool writeLine(const char* text, bool newline) override;
     bool writeChar(char c) override { return m_out.writeChar(c); }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool remove() override { return false; }
 
 private:
     ZelText& m_out;

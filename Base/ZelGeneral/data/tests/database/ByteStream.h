@@ -7,12 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
-class ByteStream : public ZelText {
+class ByteStream : public ZelTextSink {
 public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
+    using ZelTextSink::writeLine;
 
     std::int32_t write(const void* data, std::int32_t itemSize, std::int32_t itemCount) override
     {
@@ -26,11 +25,6 @@ public:
         position += n;
         return static_cast<std::int32_t>(n);
     }
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString&, bool) override { return false; }
     bool writeLine(const char*, bool) override { return false; }
     bool writeChar(char) override { return false; }
 

@@ -1,8 +1,9 @@
 // The node's event registry for tests that publish between contexts of the
 // test program: installed once as the system registry (install), it keeps
 // the subscriptions and hands every published event at once, on the
-// publishing thread, to the receiver of each matching subscription (which
-// queues it for its own context). Nothing goes to other nodes.
+// publishing thread, to each receiver with a matching subscription (which
+// queues it for its own context): once, however many of its subscriptions
+// match, as the system's registry does. Nothing goes to other nodes.
 #ifndef DRILLTEST_LOCALEVENTREGISTRY_H
 #define DRILLTEST_LOCALEVENTREGISTRY_H
 

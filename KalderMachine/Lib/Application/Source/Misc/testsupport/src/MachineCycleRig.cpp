@@ -1,14 +1,13 @@
 #include "MiscTest/MachineCycleRig.h"
 
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "DrillTest/LocalEventRegistry.h"
 #include "DrillTest/TestContexts.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemTable.h"
@@ -29,12 +28,6 @@
 #include "ZelGeneral/log/detail/GroupImpl.h"
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/event/IEventDispatcher.h"
-#include "ZelGeneral/event/IEventRegistry.h"
-#include "ZelGeneral/event/IEventRegistryFactory.h"
-#include "ZelGeneral/event/IEventSubscription.h"
-#include "ZelGeneral/event/IRepublishFilter.h"
-#include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
@@ -108,80 +101,6 @@ private:
     std::map<std::pair<std::int32_t, std::int32_t>, int> m_kept;
 };
 
-// The node's event registry: hands a published event once to each context
-// with a matching subscription, however many of its parts subscribed, as the
-// system's registry does. Nothing goes to other nodes.
-class RigEventRegistry : public zel::events::IEventRegistry, public zel::events::IEventDispatcher {
-public:
-    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription,
-                   zel::events::IEventDispatcher* receiver) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_owned.push_back(subscription);
-        m_entries.push_back({subscription.get(), receiver});
-    }
-    void subscribe(zel::events::IEventSubscription* subscription, zel::events::IEventDispatcher* receiver) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_entries.push_back({subscription, receiver});
-    }
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept override
-    {
-        unsubscribe(subscription.get());
-    }
-    void unsubscribe(zel::events::IEventSubscription* subscription) noexcept override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                       [subscription](const Entry& e) { return e.subscription == subscription; }),
-                        m_entries.end());
-    }
-    zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent&) override { return nullptr; }
-    zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr&) override
-    {
-        return nullptr;
-    }
-    zel::events::IEventDispatcher* getNodeDispatcher(std::int32_t) override { return nullptr; }
-    zel::events::IEventDispatcher* getLocalDispatcher() override { return this; }
-    void addRepublishFilter(zel::events::IRepublishFilter* filter) override { delete filter; }
-
-    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
-    {
-        std::vector<Entry> entries;
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            entries = m_entries;
-        }
-        std::vector<zel::events::IEventDispatcher*> served;
-        for (const Entry& entry : entries) {
-            if (std::find(served.begin(), served.end(), entry.receiver) == served.end() &&
-                entry.subscription->matches(*event)) {
-                served.push_back(entry.receiver);
-                entry.receiver->dispatch(event);
-            }
-        }
-    }
-
-private:
-    struct Entry {
-        zel::events::IEventSubscription* subscription;
-        zel::events::IEventDispatcher* receiver;
-    };
-
-    std::mutex m_lock;
-    std::vector<Entry> m_entries;
-    std::vector<boost::shared_ptr<zel::events::IEventSubscription>> m_owned;
-};
-
-class RigEventRegistryFactory : public zel::events::IEventRegistryFactory {
-public:
-    zel::events::IEventRegistry* create() override
-    {
-        static RigEventRegistry* const registry = new RigEventRegistry();
-        return registry;
-    }
-};
-
 // What the rigs share for the whole test program.
 struct RigProgram {
     RigProgram()
@@ -190,8 +109,7 @@ struct RigProgram {
           timerFactory(scheduler)
     {
         machineDatabase();
-        zel::events::SystemEventRegistry::initialize(boost::make_shared<RigEventRegistryFactory>());
-        zel::events::SystemEventRegistry::getRegistry();
+        rb::test::LocalEventRegistry::install();
         // The contexts need the process-wide log datapoint server.
         rb::test::TestContexts::make("MachineRigLogs");
         master = new RigSyncMaster(rb::test::TestContexts::freshProcessId());
