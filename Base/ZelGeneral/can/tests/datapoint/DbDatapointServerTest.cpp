@@ -125,6 +125,14 @@ TEST_F(DbDatapointServerTest, AChangeMailReachesTheDatapointOfItsValueKind)
          [this]() -> Datapoint& { return server.getBoolDatapoint(elementConfig(dbtest::kBools, 0)); }},
         {"text", dbtest::kText, DB_KIND_STRING,
          [this]() -> Datapoint& { return server.getStringDatapoint(elementConfig(dbtest::kText, 0)); }},
+        {"word", dbtest::kWord, DB_KIND_WORD,
+         [this]() -> Datapoint& { return server.getWordDatapoint(elementConfig(dbtest::kWord, 0)); }},
+        {"dword", dbtest::kDWord, DB_KIND_DWORD,
+         [this]() -> Datapoint& { return server.getDWordDatapoint(elementConfig(dbtest::kDWord, 0)); }},
+        {"double", dbtest::kDouble, DB_KIND_DOUBLE,
+         [this]() -> Datapoint& { return server.getDoubleDatapoint(elementConfig(dbtest::kDouble, 0)); }},
+        {"16-bit text", dbtest::kTextUC, DB_KIND_STRING_UC,
+         [this]() -> Datapoint& { return server.getStringUCDatapoint(elementConfig(dbtest::kTextUC, 0)); }},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);
