@@ -85,7 +85,11 @@ protected:
     // "'<guard>' of '<transition>'"
     StringBuilder& appendGuard(StringBuilder& text) const
     {
-        return text.append('\'').append(this->name()).append("' of '").append(m_pTransition->getName().c_str()).append('\'');
+        return text.append('\'')
+            .append(this->name())
+            .append("' of '")
+            .append(m_pTransition->getName().c_str())
+            .append('\'');
     }
 
 private:
@@ -125,7 +129,10 @@ public:
     int getType() const override { return kTraceTransitionTriggered; }
     StringBuilder& toString(StringBuilder& text) const override
     {
-        text.append("Transition '").append(this->name()).append("' triggered by '").append(this->event()->getTypeName());
+        text.append("Transition '")
+            .append(this->name())
+            .append("' triggered by '")
+            .append(this->event()->getTypeName());
         const std::string description = this->event()->getDescription();
         if (!description.empty()) {
             text.append("' with description '").append(description);
