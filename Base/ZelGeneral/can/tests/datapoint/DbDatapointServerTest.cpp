@@ -114,21 +114,21 @@ TEST_F(DbDatapointServerTest, AChangeMailReachesTheDatapointOfItsValueKind)
         const char* name;
         std::int32_t id;
         std::int32_t kind;
-        std::function<Datapoint&()> datapoint;
+        std::function<Datapoint&(IDatapointServer&, const DatapointConfig&)> datapoint;
     };
     const KindCase cases[] = {
-        {"long", dbtest::kLongs, DB_KIND_LONG,
-         [this]() -> Datapoint& { return server.getLongDatapoint(elementConfig(dbtest::kLongs, 0)); }},
-        {"float", dbtest::kFloat, DB_KIND_FLOAT,
-         [this]() -> Datapoint& { return server.getFloatDatapoint(elementConfig(dbtest::kFloat, 0)); }},
-        {"bool", dbtest::kBools, DB_KIND_BOOL,
-         [this]() -> Datapoint& { return server.getBoolDatapoint(elementConfig(dbtest::kBools, 0)); }},
-        {"text", dbtest::kText, DB_KIND_STRING,
-         [this]() -> Datapoint& { return server.getStringDatapoint(elementConfig(dbtest::kText, 0)); }},
+        {"long", dbtest::kLongs, DB_KIND_LONG, &IDatapointServer::getLongDatapoint},
+        {"float", dbtest::kFloat, DB_KIND_FLOAT, &IDatapointServer::getFloatDatapoint},
+        {"bool", dbtest::kBools, DB_KIND_BOOL, &IDatapointServer::getBoolDatapoint},
+        {"text", dbtest::kText, DB_KIND_STRING, &IDatapointServer::getStringDatapoint},
+        {"word", dbtest::kWord, DB_KIND_WORD, &IDatapointServer::getWordDatapoint},
+        {"dword", dbtest::kDWord, DB_KIND_DWORD, &IDatapointServer::getDWordDatapoint},
+        {"double", dbtest::kDouble, DB_KIND_DOUBLE, &IDatapointServer::getDoubleDatapoint},
+        {"16-bit text", dbtest::kTextUC, DB_KIND_STRING_UC, &IDatapointServer::getStringUCDatapoint},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Datapoint& datapoint = c.datapoint();
+        Datapoint& datapoint = c.datapoint(server, elementConfig(c.id, 0));
         RecordingSubscriber subscriber;
         datapoint.subscribe(DatapointSubscription(&subscriber));
         FailedChecks checks;

@@ -27,8 +27,12 @@ enum ItemId : std::int32_t {
     kLongs = 600,   // long, 6 elements 0..100, default 5
     kFloat = 601,   // float, 1 element
     kText = 602,    // 8-bit text of at most 11 characters, "abc"
-    kBools = 603,   // bool, 3 elements
-    kReadOnly = 604 // long, 1 element, not writable
+    kBools = 603,    // bool, 3 elements
+    kReadOnly = 604, // long, 1 element, not writable
+    kWord = 605,     // word, 1 element
+    kDWord = 606,    // dword, 1 element
+    kDouble = 607,   // double, 1 element
+    kTextUC = 608    // 16-bit text of at most 11 characters, "abc"
 };
 
 // The configuration of a datapoint on one element of an item, of unit 2
@@ -60,6 +64,11 @@ public:
         add(kText, DataBaseTableItem(kText, "DBI_TEXT", 1, 0, 11, ZelString("abc"), 0, -1), 1, DB_KIND_STRING);
         add(kBools, ItemFixture::numeric(2, 3, 0.0, 0.0, 1.0, kBools), 3, DB_KIND_BOOL);
         add(kReadOnly, ItemFixture::numeric(0, 1, 0.0, 5.0, 100.0, kReadOnly), 1, DB_KIND_LONG, false);
+        add(kWord, ItemFixture::numeric(5, 1, 0.0, 7.0, 1000.0, kWord), 1, DB_KIND_WORD);
+        add(kDWord, ItemFixture::numeric(6, 1, 0.0, 8.0, 100000.0, kDWord), 1, DB_KIND_DWORD);
+        add(kDouble, ItemFixture::numeric(7, 1, -10.0, 2.5, 10.0, kDouble), 1, DB_KIND_DOUBLE);
+        add(kTextUC, DataBaseTableItem(kTextUC, "DBI_TEXT_UC", 1, 0, 11, ZelStringUC(u"abc"), 0, -1), 1,
+            DB_KIND_STRING_UC);
     }
 
     vartest::RecordingItem& item(std::int32_t id) { return *m_items.at(static_cast<std::size_t>(id - kLongs)); }

@@ -71,9 +71,7 @@ void DbDatapointServer::handle(const DbParamOrderMailEvent& event)
         m_providers.ofValue<decltype(value)>().getDatapoint(config, m_owner).notify();
     };
     try {
-        if (!zel::database::withNumericType(order.getType(), notify)) {
-            zel::database::withTextType(order.getType(), notify);
-        }
+        zel::database::withValueType(order.getType(), notify);
     } catch (const DatapointException& e) {
         ZEL_REPORT_ASSERT_FORMATTED("%s", e.what());
     }

@@ -1,7 +1,9 @@
 // The eleven kinds of zel::fsm::TraceEvent and their texts. State events name
 // the state; transition events keep the triggering event alive and name the
 // transition, the source and the target state; guard events name the guard
-// and its transition.
+// and its transition. The four state kinds are one template (StateEvent) and
+// the four kinds that name a transition's route another (RouteEvent), each
+// given its kind and its texts; the names of the kinds are aliases of them.
 #ifndef ZELGENERAL_FSM_DETAIL_TRACEEVENTS_H
 #define ZELGENERAL_FSM_DETAIL_TRACEEVENTS_H
 
@@ -83,56 +85,42 @@ protected:
     // "'<guard>' of '<transition>'"
     StringBuilder& appendGuard(StringBuilder& text) const
     {
-        return text.append('\'').append(this->name()).append("' of '").append(m_pTransition->getName().c_str()).append('\'');
+        return text.append('\'')
+            .append(this->name())
+            .append("' of '")
+            .append(m_pTransition->getName().c_str())
+            .append('\'');
     }
 
 private:
     ITransition* m_pTransition;
 };
 
-template <class ThreadingModel>
-class StateEnter : public AbstractTraceEventImpl<IState, ThreadingModel> {
+// A state event of the kind: "<verb> state '<state>'."
+template <class ThreadingModel, TraceKind Kind, const char* Verb>
+class StateEvent : public AbstractTraceEventImpl<IState, ThreadingModel> {
 public:
     using AbstractTraceEventImpl<IState, ThreadingModel>::AbstractTraceEventImpl;
-    int getType() const override { return kTraceStateEnter; }
+    int getType() const override { return Kind; }
     StringBuilder& toString(StringBuilder& text) const override
     {
-        return text.append("Entering state '").append(this->name()).append("'.");
+        return text.append(Verb).append(" state '").append(this->name()).append("'.");
     }
 };
 
-template <class ThreadingModel>
-class StateEntered : public AbstractTraceEventImpl<IState, ThreadingModel> {
-public:
-    using AbstractTraceEventImpl<IState, ThreadingModel>::AbstractTraceEventImpl;
-    int getType() const override { return kTraceStateEntered; }
-    StringBuilder& toString(StringBuilder& text) const override
-    {
-        return text.append("Entered state '").append(this->name()).append("'.");
-    }
-};
+inline constexpr char kEnteringText[] = "Entering";
+inline constexpr char kEnteredText[] = "Entered";
+inline constexpr char kExitingText[] = "Exiting";
+inline constexpr char kExitedText[] = "Exited";
 
 template <class ThreadingModel>
-class StateExit : public AbstractTraceEventImpl<IState, ThreadingModel> {
-public:
-    using AbstractTraceEventImpl<IState, ThreadingModel>::AbstractTraceEventImpl;
-    int getType() const override { return kTraceStateExit; }
-    StringBuilder& toString(StringBuilder& text) const override
-    {
-        return text.append("Exiting state '").append(this->name()).append("'.");
-    }
-};
-
+using StateEnter = StateEvent<ThreadingModel, kTraceStateEnter, kEnteringText>;
 template <class ThreadingModel>
-class StateExited : public AbstractTraceEventImpl<IState, ThreadingModel> {
-public:
-    using AbstractTraceEventImpl<IState, ThreadingModel>::AbstractTraceEventImpl;
-    int getType() const override { return kTraceStateExited; }
-    StringBuilder& toString(StringBuilder& text) const override
-    {
-        return text.append("Exited state '").append(this->name()).append("'.");
-    }
-};
+using StateEntered = StateEvent<ThreadingModel, kTraceStateEntered, kEnteredText>;
+template <class ThreadingModel>
+using StateExit = StateEvent<ThreadingModel, kTraceStateExit, kExitingText>;
+template <class ThreadingModel>
+using StateExited = StateEvent<ThreadingModel, kTraceStateExited, kExitedText>;
 
 template <class ThreadingModel>
 class TransitionTriggered : public TransitionEvent<ThreadingModel> {
@@ -141,7 +129,10 @@ public:
     int getType() const override { return kTraceTransitionTriggered; }
     StringBuilder& toString(StringBuilder& text) const override
     {
-        text.append("Transition '").append(this->name()).append("' triggered by '").append(this->event()->getTypeName());
+        text.append("Transition '")
+            .append(this->name())
+            .append("' triggered by '")
+            .append(this->event()->getTypeName());
         const std::string description = this->event()->getDescription();
         if (!description.empty()) {
             text.append("' with description '").append(description);
@@ -150,49 +141,36 @@ public:
     }
 };
 
-template <class ThreadingModel>
-class TransitionFiring : public TransitionEvent<ThreadingModel> {
+// A transition event of the kind that names the route:
+// "<before>'<transition>' from '<source>' to '<target>'<after>"
+template <class ThreadingModel, TraceKind Kind, const char* Before, const char* After>
+class RouteEvent : public TransitionEvent<ThreadingModel> {
 public:
     using TransitionEvent<ThreadingModel>::TransitionEvent;
-    int getType() const override { return kTraceTransitionFiring; }
+    int getType() const override { return Kind; }
     StringBuilder& toString(StringBuilder& text) const override
     {
-        return this->appendRoute(text.append("Firing ")).append('.');
+        return this->appendRoute(text.append(Before)).append(After);
     }
 };
 
-template <class ThreadingModel>
-class TransitionCompleted : public TransitionEvent<ThreadingModel> {
-public:
-    using TransitionEvent<ThreadingModel>::TransitionEvent;
-    int getType() const override { return kTraceTransitionCompleted; }
-    StringBuilder& toString(StringBuilder& text) const override
-    {
-        return this->appendRoute(text.append("Transition ")).append(" completed.");
-    }
-};
+inline constexpr char kFiringText[] = "Firing ";
+inline constexpr char kTransitionText[] = "Transition ";
+inline constexpr char kExecutingActionText[] = "Executing action of transition ";
+inline constexpr char kActionText[] = "Action of transition ";
+inline constexpr char kStopText[] = ".";
+inline constexpr char kCompletedText[] = " completed.";
 
 template <class ThreadingModel>
-class ExecutingTransitionAction : public TransitionEvent<ThreadingModel> {
-public:
-    using TransitionEvent<ThreadingModel>::TransitionEvent;
-    int getType() const override { return kTraceExecutingTransitionAction; }
-    StringBuilder& toString(StringBuilder& text) const override
-    {
-        return this->appendRoute(text.append("Executing action of transition ")).append('.');
-    }
-};
-
+using TransitionFiring = RouteEvent<ThreadingModel, kTraceTransitionFiring, kFiringText, kStopText>;
 template <class ThreadingModel>
-class TransitionActionCompleted : public TransitionEvent<ThreadingModel> {
-public:
-    using TransitionEvent<ThreadingModel>::TransitionEvent;
-    int getType() const override { return kTraceTransitionActionCompleted; }
-    StringBuilder& toString(StringBuilder& text) const override
-    {
-        return this->appendRoute(text.append("Action of transition ")).append(" completed.");
-    }
-};
+using TransitionCompleted = RouteEvent<ThreadingModel, kTraceTransitionCompleted, kTransitionText, kCompletedText>;
+template <class ThreadingModel>
+using ExecutingTransitionAction =
+    RouteEvent<ThreadingModel, kTraceExecutingTransitionAction, kExecutingActionText, kStopText>;
+template <class ThreadingModel>
+using TransitionActionCompleted =
+    RouteEvent<ThreadingModel, kTraceTransitionActionCompleted, kActionText, kCompletedText>;
 
 template <class ThreadingModel>
 class EvaluatingGuard : public GuardEvent<ThreadingModel> {
