@@ -233,14 +233,18 @@ TEST_F(PipeloaderInputsTest, WhatARemoteDoesNotGiveIsAFailedCheckAnsweredWithNoC
         {"plunge", [](IKMPipeloaderInput& in) { return std::int32_t{in.getPlungeCommand()}; }, 0, true, 2, false},
         {"gripper", [](IKMPipeloaderInput& in) { return std::int32_t{in.getGripperCommand()}; }, 0, true, 1, false},
     };
+    // Each failed check is the remotes' own, from their source file.
+    const char* const source = "CraneRadioPipeloaderInputs.cpp";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         FailedChecks checks;
         EXPECT_EQ(c.clampOnly, rig.fromContext([&] { return c.ask(*clampOnly); }));
         EXPECT_EQ(c.clampOnlyFails ? 1U : 0U, checks.count()) << "without the plunge mechanism";
+        EXPECT_EQ(checks.count(), checks.count(source)) << "without the plunge mechanism";
         checks.clear();
         EXPECT_EQ(c.plungeMechanism, rig.fromContext([&] { return c.ask(*plungeMechanism); }));
         EXPECT_EQ(c.plungeMechanismFails ? 1U : 0U, checks.count()) << "with the plunge mechanism";
+        EXPECT_EQ(checks.count(), checks.count(source)) << "with the plunge mechanism";
     }
 }
 
