@@ -6,7 +6,6 @@
 #include "KMPositioning/PositionDataKalder.h"
 #include "KMPositioning/RigPosFunctionsKalder.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/database/DbParamOrder.h"
 
 KalderPositioningItems KalderPositioningImpl::moveProcessItems()
 {

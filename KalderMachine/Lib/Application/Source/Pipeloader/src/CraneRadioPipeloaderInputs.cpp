@@ -42,43 +42,31 @@ bool SwitchPair::changed(zel::datapoint::Datapoint& datapoint)
     return true;
 }
 
-PipeloaderMotionCommand CraneRadioPipeloaderInput::getSwingCommand()
+PipeloaderMotionCommand CraneRadioInput::getSwingCommand()
 {
     ZEL_REPORT_ASSERT();
     return {};
 }
 
-PipeloaderMotionCommand CraneRadioPipeloaderInput::getZoomCommand()
+PipeloaderMotionCommand CraneRadioInput::getZoomCommand()
 {
     ZEL_REPORT_ASSERT();
     return {};
 }
 
-int CraneRadioPipeloaderInput::getPlungeCommand()
+int CraneRadioInput::getClampCommand()
 {
     ZEL_REPORT_ASSERT();
     return 0;
 }
 
-int CraneRadioPipeloaderInput::getGripperCommand()
+int CraneRadioInput::getPlungeCommand()
 {
     ZEL_REPORT_ASSERT();
     return 0;
 }
 
-PipeloaderMotionCommand CraneRadioPipeloaderPlungeMechanismInput::getSwingCommand()
-{
-    ZEL_REPORT_ASSERT();
-    return {};
-}
-
-PipeloaderMotionCommand CraneRadioPipeloaderPlungeMechanismInput::getZoomCommand()
-{
-    ZEL_REPORT_ASSERT();
-    return {};
-}
-
-int CraneRadioPipeloaderPlungeMechanismInput::getClampCommand()
+int CraneRadioInput::getGripperCommand()
 {
     ZEL_REPORT_ASSERT();
     return 0;

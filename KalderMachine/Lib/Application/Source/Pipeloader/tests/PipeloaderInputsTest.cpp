@@ -1,7 +1,9 @@
 // The pipe loader's inputs over the machine's items: the operator panel's
 // lever and plunge keys, the crane radio switches, the two selectors by
-// the remote activation, and the input event sender.
+// the remote activation, the commands a remote does not give, and the
+// input event sender.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -15,10 +17,12 @@
 #include "KMInterface/KMItemIds.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "MiscTest/SubscribedHandler.h"
+#include "Pipeloader/CraneRadioPipeloaderInputs.h"
 #include "Pipeloader/KMPipeloaderInputEventSender.h"
 #include "Pipeloader/PipeloaderInputBuilder.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
+#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -190,6 +194,58 @@ TEST_F(PipeloaderInputsTest, WithThePlungeMechanismTheRemoteTakesOnlyPlungeAndGr
     EXPECT_EQ(2, plunge());
     EXPECT_EQ(1, gripper());
     EXPECT_FALSE(neutral());
+}
+
+TEST_F(PipeloaderInputsTest, WhatARemoteDoesNotGiveIsAFailedCheckAnsweredWithNoCommand)
+{
+    build(false);
+    rig.setBool(DBI_INP_V_CRANE_RADIO_PIPELOADER_CLAMP_OPEN, true);
+    rig.setBool(DBI_INP_V_CRANE_RADIO_PLUNGE_DOWN, true);
+    rig.setBool(DBI_INP_V_CRANE_RADIO_PLUNGE_GRIPER_CLOSE, true);
+    auto* clampOnly = rig.make<CraneRadioInput>([this] {
+        return new CraneRadioPipeloaderInput(rig.boolPoint(DBI_INP_V_CRANE_RADIO_PIPELOADER_CLAMP_OPEN),
+                                             rig.boolPoint(DBI_INP_V_CRANE_RADIO_PIPELOADER_CLAMP_CLOSE));
+    });
+    auto* plungeMechanism = rig.make<CraneRadioInput>([this] {
+        return new CraneRadioPipeloaderPlungeMechanismInput(
+            rig.boolPoint(DBI_INP_V_CRANE_RADIO_PLUNGE_UP), rig.boolPoint(DBI_INP_V_CRANE_RADIO_PLUNGE_DOWN),
+            rig.boolPoint(DBI_INP_V_CRANE_RADIO_PLUNGE_GRIPER_OPEN),
+            rig.boolPoint(DBI_INP_V_CRANE_RADIO_PLUNGE_GRIPER_CLOSE));
+    });
+    rig.cycle();
+
+    using Ask = std::int32_t (*)(IKMPipeloaderInput&);
+    struct Case {
+        const char* command;
+        Ask ask;
+        // The answer of each remote, and whether it is a failed check.
+        std::int32_t clampOnly;
+        bool clampOnlyFails;
+        std::int32_t plungeMechanism;
+        bool plungeMechanismFails;
+    };
+    const Case cases[] = {
+        {"swing direction", [](IKMPipeloaderInput& in) { return in.getSwingCommand().direction; }, 0, true, 0, true},
+        {"swing speed", [](IKMPipeloaderInput& in) { return in.getSwingCommand().speed; }, 0, true, 0, true},
+        {"zoom direction", [](IKMPipeloaderInput& in) { return in.getZoomCommand().direction; }, 0, true, 0, true},
+        {"zoom speed", [](IKMPipeloaderInput& in) { return in.getZoomCommand().speed; }, 0, true, 0, true},
+        {"clamp", [](IKMPipeloaderInput& in) { return std::int32_t{in.getClampCommand()}; }, 2, false, 0, true},
+        {"plunge", [](IKMPipeloaderInput& in) { return std::int32_t{in.getPlungeCommand()}; }, 0, true, 2, false},
+        {"gripper", [](IKMPipeloaderInput& in) { return std::int32_t{in.getGripperCommand()}; }, 0, true, 1, false},
+    };
+    // Each failed check is the remotes' own, from their source file.
+    const char* const source = "CraneRadioPipeloaderInputs.cpp";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        FailedChecks checks;
+        EXPECT_EQ(c.clampOnly, rig.fromContext([&] { return c.ask(*clampOnly); }));
+        EXPECT_EQ(c.clampOnlyFails ? 1U : 0U, checks.count()) << "without the plunge mechanism";
+        EXPECT_EQ(checks.count(), checks.count(source)) << "without the plunge mechanism";
+        checks.clear();
+        EXPECT_EQ(c.plungeMechanism, rig.fromContext([&] { return c.ask(*plungeMechanism); }));
+        EXPECT_EQ(c.plungeMechanismFails ? 1U : 0U, checks.count()) << "with the plunge mechanism";
+        EXPECT_EQ(checks.count(), checks.count(source)) << "with the plunge mechanism";
+    }
 }
 
 TEST_F(PipeloaderInputsTest, TheSenderPublishesOnChangesOnly)

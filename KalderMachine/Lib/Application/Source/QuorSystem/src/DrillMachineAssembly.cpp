@@ -26,7 +26,13 @@ constexpr std::int32_t kWarningLightOnMs = 200;
 constexpr std::int32_t kWarningLightOffMs = 1000;
 constexpr std::int32_t kSystemShutdownWarningEvent = 20022;
 constexpr std::int32_t kSystemShutdownActionEvent = 20021;
+constexpr std::int32_t kHoleLengthSensorEvent1 = 62;
+constexpr std::int32_t kHoleLengthSensorEvent2 = 63;
+constexpr std::int32_t kTraversePositionSensorEvent1 = 20001;
+constexpr std::int32_t kTraversePositionSensorEvent2 = 20002;
 constexpr std::int16_t kSensorNet = 1;
+constexpr std::int32_t kHoleLengthSensorNode = 82;
+constexpr std::int32_t kTraversePositionSensorNode = 75;
 constexpr std::int32_t kRemotePanelLed = 63;
 constexpr std::int32_t kBoxholeRotationInput = 369;
 constexpr std::int32_t kRotationActiveEvent = 114;
@@ -47,20 +53,20 @@ struct LengthSensorSetup {
 };
 
 const LengthSensorSetup kHoleLengthSensor = {
-    82,
+    kHoleLengthSensorNode,
     {DBI_LENGTH_SENS_BASE_HAS_INIT, DBI_LENGTH_SENS_SDO_RECEIVED, DBI_LENGTH_SENS_SDO_LENGTH, DBI_LENGTH_SENS_SDO_DATA,
      DBI_LENGTH_SENS_CALIBRATION, DBI_INP_OK_LENGTH_SENS, DBI_INP_V_LENGTH_SENS, DBI_LENGTH_SENS_STATE,
      DBI_LENGTH_SENS_STATE_STR_ID, DBI_INP_L_LENGTH_SENS, DBI_INP_R_LENGTH_SENS},
-    62,
-    63};
+    kHoleLengthSensorEvent1,
+    kHoleLengthSensorEvent2};
 
 const LengthSensorSetup kTraversePositionSensor = {
-    75,
+    kTraversePositionSensorNode,
     {DBI_TRAVERSE_POS_BASE_HAS_INIT, DBI_TRAVERSE_POS_SDO_RECEIVED, DBI_TRAVERSE_POS_SDO_LENGTH,
      DBI_TRAVERSE_POS_SDO_DATA, DBI_TRAVERSE_POS_CALIBRATION, DBI_INP_OK_TRAVERSE_POS, DBI_INP_V_TRAVERSE_POS,
      DBI_TRAVERSE_POS_STATE, DBI_TRAVERSE_POS_STATE_STR_ID, DBI_INP_L_TRAVERSE_POS, DBI_INP_R_TRAVERSE_POS},
-    20001,
-    20002};
+    kTraversePositionSensorEvent1,
+    kTraversePositionSensorEvent2};
 
 LengthSensorControl* buildLengthSensor(rb::IEventReport* eventReport, const LengthSensorSetup& sensor,
                                        ZelStopWatch::TickSource ticks)

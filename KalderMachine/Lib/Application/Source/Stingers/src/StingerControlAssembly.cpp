@@ -26,6 +26,8 @@ namespace kalder::stinger {
 namespace {
 
 constexpr int kStingerGroupValveUser = 5;
+constexpr std::int32_t kRigInclinometerEvent = 140;
+constexpr std::int32_t kDerrickInclinometerEvent = 20005;  // EV_DERRICK_ANGLE_WARNING
 
 struct LevelItems {
     std::array<std::int32_t, 4> outputs;
@@ -120,7 +122,7 @@ const InclinometerItems kRigInclinometer = {DBI_INP_V_INCLINATION_X,
                                             DBI_RIG_INC_ALARM_ANGLE,
                                             DBI_RIG_ANGLE_DIFF,
                                             DBI_TRIG_SET_RIG_INC_START_VALUES,
-                                            140,
+                                            kRigInclinometerEvent,
                                             false,
                                             false};
 
@@ -131,7 +133,7 @@ const InclinometerItems kDerrickInclinometer = {DBI_INP_V_DERRICK_INCLINATION_X,
                                                 DBI_DERRICK_INC_ALARM_ANGLE,
                                                 DBI_DERRICK_ANGLE_DIFF,
                                                 DBI_TRIG_SET_DERRICK_INC_START_VALUES,
-                                                20005, // EV_DERRICK_ANGLE_WARNING
+                                                kDerrickInclinometerEvent,
                                                 true,
                                                 true};
 

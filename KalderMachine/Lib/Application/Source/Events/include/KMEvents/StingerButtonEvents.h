@@ -10,7 +10,6 @@
 #ifndef KMEVENTS_STINGERBUTTONEVENTS_H
 #define KMEVENTS_STINGERBUTTONEVENTS_H
 
-#include "KMEvents/SharedEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder::stinger {
@@ -21,7 +20,10 @@ class PwmStingerManagerFsmEvents : public zel::events::Event {
     PwmStingerManagerFsmEvents(const PwmStingerManagerFsmEvents& other) = default;
 };
 
-KM_SHARED_EVENT(EvStingerAutoButtonPressed, PwmStingerManagerFsmEvents);
+class EvStingerAutoButtonPressed : public PwmStingerManagerFsmEvents {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStingerAutoButtonPressed, PwmStingerManagerFsmEvents)
+    EvStingerAutoButtonPressed() = default;
+};
 
 } // namespace kalder::stinger
 

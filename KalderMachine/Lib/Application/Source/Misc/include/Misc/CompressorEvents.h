@@ -31,7 +31,10 @@ class PropelFsmEvent : public zel::events::Event {
     PropelFsmEvent(const PropelFsmEvent& other) = default;
 };
 
-KM_SHARED_EVENT(EvDoCyclicUpdate, PropelFsmEvent);
+class EvDoCyclicUpdate : public PropelFsmEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvDoCyclicUpdate, PropelFsmEvent)
+    EvDoCyclicUpdate() = default;
+};
 
 namespace misc {
 

@@ -1,11 +1,13 @@
 // The pipe loader commands of the crane radio remote, from its switches.
 // A pair of switches gives 1 or 2 when exactly one of them is on, else 0.
 //
+// kalder::pipeloader::CraneRadioInput: what a remote does not give is a
+// failed check answered with no command; the swing and the zoom are never
+// given. Each kind of remote overrides the commands it gives:
 // kalder::pipeloader::CraneRadioPipeloaderInput (without the plunge
 // mechanism): the clamp only (close 1, open 2).
 // kalder::pipeloader::CraneRadioPipeloaderPlungeMechanismInput: the plunge
 // (up 1, down 2) and the gripper (close 1, open 2) only.
-// What a remote does not give is a failed check answered with no command.
 #ifndef PIPELOADER_CRANERADIOPIPELOADERINPUTS_H
 #define PIPELOADER_CRANERADIOPIPELOADERINPUTS_H
 
@@ -37,18 +39,23 @@ private:
     bool m_second = false;
 };
 
-class CraneRadioPipeloaderInput : public IKMPipeloaderInput, public zel::datapoint::IDatapointSubscriber {
+class CraneRadioInput : public IKMPipeloaderInput, public zel::datapoint::IDatapointSubscriber {
+public:
+    PipeloaderMotionCommand getSwingCommand() override;
+    PipeloaderMotionCommand getZoomCommand() override;
+    int getClampCommand() override;
+    int getPlungeCommand() override;
+    int getGripperCommand() override;
+};
+
+class CraneRadioPipeloaderInput : public CraneRadioInput {
 public:
     CraneRadioPipeloaderInput(zel::datapoint::BoolDatapoint* clampOpen, zel::datapoint::BoolDatapoint* clampClose)
         : m_clamp(clampClose, clampOpen, this)
     {
     }
 
-    PipeloaderMotionCommand getSwingCommand() override;
-    PipeloaderMotionCommand getZoomCommand() override;
     int getClampCommand() override { return m_clamp.command(); }
-    int getPlungeCommand() override;
-    int getGripperCommand() override;
     bool isNeutral() override { return getClampCommand() == 0; }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override { m_clamp.changed(datapoint); }
@@ -57,8 +64,7 @@ private:
     SwitchPair m_clamp;
 };
 
-class CraneRadioPipeloaderPlungeMechanismInput : public IKMPipeloaderInput,
-                                                 public zel::datapoint::IDatapointSubscriber {
+class CraneRadioPipeloaderPlungeMechanismInput : public CraneRadioInput {
 public:
     CraneRadioPipeloaderPlungeMechanismInput(zel::datapoint::BoolDatapoint* plungeUp,
                                              zel::datapoint::BoolDatapoint* plungeDown,
@@ -68,9 +74,6 @@ public:
     {
     }
 
-    PipeloaderMotionCommand getSwingCommand() override;
-    PipeloaderMotionCommand getZoomCommand() override;
-    int getClampCommand() override;
     int getPlungeCommand() override { return m_plunge.command(); }
     int getGripperCommand() override { return m_gripper.command(); }
     bool isNeutral() override { return getPlungeCommand() == 0 && getGripperCommand() == 0; }

@@ -85,8 +85,8 @@ void leaveValveClosed(IPwmStingerManagerFsmData& data)
     data.superviseInclinometers(false);
 }
 
-// A level that moves out of the top-pressurized state: its own stored
-// pressure requested, its contact looked for anew.
+// A level whose stingers move out while the top is pressurized: its own
+// stored pressure requested, its contact looked for anew.
 void startAtStoredPressure(IStingerGroupHandler* level)
 {
     level->requestOutputPressure(level->getStoredPressure());
