@@ -22,37 +22,10 @@ constexpr std::int32_t kCentralMuT2s = SystemConfiguration::CENTRAL_POWIO_1 - Sy
 constexpr std::int32_t kCentralPowIos = SystemConfiguration::CENTRAL_PWMIO_1 - SystemConfiguration::CENTRAL_POWIO_1;
 constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - SystemConfiguration::CENTRAL_PWMIO_1;
 
-// The module kinds below the displays and booms, in the order of the module
-// lists: the module number's type and the first unit.
-struct CentralModuleKind {
-    std::int32_t (SystemConfiguration::*list)(ZelList<std::int32_t>&) const;
-    IoModuleTypeCode type;
-    std::int32_t firstUnit;
-};
-const CentralModuleKind kCentralModuleKinds[] = {
-    {&SystemConfiguration::getActiveCentralIoT2, IO_MODULE_IOT2, iounit::kFirstIoT2},
-    {&SystemConfiguration::getActiveCentralResolvers, IO_MODULE_RESOLVER, iounit::kFirstResolver},
-    {&SystemConfiguration::getActiveCentralDecT2, IO_MODULE_DECT2, iounit::kFirstDecT2},
-    {&SystemConfiguration::getActiveCentralMu, IO_MODULE_MU, iounit::kFirstMu},
-    {&SystemConfiguration::getActiveCentralMuT2, IO_MODULE_MUT2, iounit::kFirstMuT2},
-    {&SystemConfiguration::getActiveCentralDecT3, IO_MODULE_DECT3, iounit::kFirstDecT3},
-    {&SystemConfiguration::getActiveCentralPowIo, IO_MODULE_POWIO, iounit::kFirstPowIo},
-    {&SystemConfiguration::getActiveCentralPwmIo, IO_MODULE_PWMIO, iounit::kFirstPwmIo},
-    {&SystemConfiguration::getActiveCentralMmiIo, IO_MODULE_MMIIO, iounit::kFirstMmiIo}};
-
-struct BoomModuleKind {
-    std::int32_t (SystemConfiguration::*list)(std::int32_t, ZelList<std::int32_t>&) const;
-    IoModuleTypeCode type;
-    std::int32_t firstUnit;
-};
-const BoomModuleKind kBoomModuleKinds[] = {
-    {&SystemConfiguration::getActiveBoomIoT2, IO_MODULE_IOT2, iounit::kFirstIoT2},
-    {&SystemConfiguration::getActiveBoomResolvers, IO_MODULE_RESOLVER, iounit::kFirstResolver},
-    {&SystemConfiguration::getActiveBoomDecT2, IO_MODULE_DECT2, iounit::kFirstDecT2},
-    {&SystemConfiguration::getActiveBoomDecT3, IO_MODULE_DECT3, iounit::kFirstDecT3},
-    {&SystemConfiguration::getActiveBoomPowIo, IO_MODULE_POWIO, iounit::kFirstPowIo},
-    {&SystemConfiguration::getActiveBoomPwmIo, IO_MODULE_PWMIO, iounit::kFirstPwmIo},
-    {&SystemConfiguration::getActiveBoomMmiIo, IO_MODULE_MMIIO, iounit::kFirstMmiIo}};
+// The module kinds below the displays and booms, in the order of the
+// central module lists.
+constexpr IoModuleTypeCode kCentralModuleOrder[] = {IO_MODULE_IOT2, IO_MODULE_RESOLVER, IO_MODULE_DECT2,
+    IO_MODULE_MU, IO_MODULE_MUT2, IO_MODULE_DECT3, IO_MODULE_POWIO, IO_MODULE_PWMIO, IO_MODULE_MMIIO};
 
 // n within 0..count-1; another is a failed check reported with the line.
 bool withinCount(std::int32_t n, std::int32_t count, int line)
@@ -65,6 +38,35 @@ bool withinCount(std::int32_t n, std::int32_t count, int line)
 }
 
 } // namespace
+
+const std::array<IoModuleUnitLists, 9> kIoModuleUnitLists{{
+    {IO_MODULE_IOT2, iounit::kFirstIoT2, &SystemConfiguration::getActiveCentralIoT2,
+     &SystemConfiguration::getActiveBoomIoT2},
+    {IO_MODULE_RESOLVER, iounit::kFirstResolver, &SystemConfiguration::getActiveCentralResolvers,
+     &SystemConfiguration::getActiveBoomResolvers},
+    {IO_MODULE_DECT2, iounit::kFirstDecT2, &SystemConfiguration::getActiveCentralDecT2,
+     &SystemConfiguration::getActiveBoomDecT2},
+    {IO_MODULE_DECT3, iounit::kFirstDecT3, &SystemConfiguration::getActiveCentralDecT3,
+     &SystemConfiguration::getActiveBoomDecT3},
+    {IO_MODULE_POWIO, iounit::kFirstPowIo, &SystemConfiguration::getActiveCentralPowIo,
+     &SystemConfiguration::getActiveBoomPowIo},
+    {IO_MODULE_PWMIO, iounit::kFirstPwmIo, &SystemConfiguration::getActiveCentralPwmIo,
+     &SystemConfiguration::getActiveBoomPwmIo},
+    {IO_MODULE_MMIIO, iounit::kFirstMmiIo, &SystemConfiguration::getActiveCentralMmiIo,
+     &SystemConfiguration::getActiveBoomMmiIo},
+    {IO_MODULE_MU, iounit::kFirstMu, &SystemConfiguration::getActiveCentralMu, nullptr},
+    {IO_MODULE_MUT2, iounit::kFirstMuT2, &SystemConfiguration::getActiveCentralMuT2, nullptr},
+}};
+
+const IoModuleUnitLists* ioModuleUnitListsOf(std::int32_t type)
+{
+    for (const IoModuleUnitLists& lists : kIoModuleUnitLists) {
+        if (lists.type == type) {
+            return &lists;
+        }
+    }
+    return nullptr;
+}
 
 SystemConfiguration::SystemConfiguration() : SystemConfiguration(UnitStatusClient()) {}
 
@@ -332,9 +334,9 @@ std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>&
     appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
     appendModules(controlunit::kBoomType, positions, list);
-    for (const CentralModuleKind& kind : kCentralModuleKinds) {
-        (this->*kind.list)(positions);
-        appendModules(kind.type, positions, list);
+    for (IoModuleTypeCode type : kCentralModuleOrder) {
+        (this->*ioModuleUnitListsOf(type)->central)(positions);
+        appendModules(type, positions, list);
     }
     if (isCciActive()) {
         list.addTail(controlunit::kCciModule);
@@ -346,9 +348,11 @@ std::int32_t SystemConfiguration::getBoomModuleNumbers(std::int32_t boom, ZelLis
 {
     list.clear();
     ZelList<std::int32_t> positions;
-    for (const BoomModuleKind& kind : kBoomModuleKinds) {
-        (this->*kind.list)(boom, positions);
-        appendModules(kind.type, positions, list);
+    for (const IoModuleUnitLists& kind : kIoModuleUnitLists) {
+        if (kind.boom != nullptr) {
+            (this->*kind.boom)(boom, positions);
+            appendModules(kind.type, positions, list);
+        }
     }
     return static_cast<std::int32_t>(list.count());
 }
@@ -374,9 +378,10 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
     if (!allAlive(controlunit::kFirstDisplayModule, -1)) {
         return false;
     }
-    for (const CentralModuleKind& kind : kCentralModuleKinds) {
-        (this->*kind.list)(positions);
-        if (!allAlive(kind.firstUnit, -1)) {
+    for (IoModuleTypeCode type : kCentralModuleOrder) {
+        const IoModuleUnitLists* kind = ioModuleUnitListsOf(type);
+        (this->*kind->central)(positions);
+        if (!allAlive(kind->firstUnit, -1)) {
             return false;
         }
     }
@@ -386,8 +391,11 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
         if (!unitAlive(boom, -1)) {
             return false;
         }
-        for (const BoomModuleKind& kind : kBoomModuleKinds) {
-            (this->*kind.list)(boom, positions);
+        for (const IoModuleUnitLists& kind : kIoModuleUnitLists) {
+            if (kind.boom == nullptr) {
+                continue;
+            }
+            (this->*kind.boom)(boom, positions);
             if (!allAlive(kind.firstUnit, boom)) {
                 return false;
             }
