@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kSystemConfigurationSource = "Base\\Base\\Source\\SystemConfiguration";
 constexpr long kUnitMapCapacity = 40;
 constexpr std::int32_t kBooms = PresenceConfiguration::kBooms;
+using Config = SystemConfiguration;
 // The central modules of each kind the configuration has items for, as the
 // item numbering lays them out.
 constexpr std::int32_t kCentralResolvers = SystemConfiguration::CENTRAL_MU_1 - SystemConfiguration::CENTRAL_RES_1;
@@ -40,22 +41,15 @@ bool withinCount(std::int32_t n, std::int32_t count, int line)
 } // namespace
 
 const std::array<IoModuleUnitLists, 9> kIoModuleUnitLists{{
-    {IO_MODULE_IOT2, iounit::kFirstIoT2, &SystemConfiguration::getActiveCentralIoT2,
-     &SystemConfiguration::getActiveBoomIoT2},
-    {IO_MODULE_RESOLVER, iounit::kFirstResolver, &SystemConfiguration::getActiveCentralResolvers,
-     &SystemConfiguration::getActiveBoomResolvers},
-    {IO_MODULE_DECT2, iounit::kFirstDecT2, &SystemConfiguration::getActiveCentralDecT2,
-     &SystemConfiguration::getActiveBoomDecT2},
-    {IO_MODULE_DECT3, iounit::kFirstDecT3, &SystemConfiguration::getActiveCentralDecT3,
-     &SystemConfiguration::getActiveBoomDecT3},
-    {IO_MODULE_POWIO, iounit::kFirstPowIo, &SystemConfiguration::getActiveCentralPowIo,
-     &SystemConfiguration::getActiveBoomPowIo},
-    {IO_MODULE_PWMIO, iounit::kFirstPwmIo, &SystemConfiguration::getActiveCentralPwmIo,
-     &SystemConfiguration::getActiveBoomPwmIo},
-    {IO_MODULE_MMIIO, iounit::kFirstMmiIo, &SystemConfiguration::getActiveCentralMmiIo,
-     &SystemConfiguration::getActiveBoomMmiIo},
-    {IO_MODULE_MU, iounit::kFirstMu, &SystemConfiguration::getActiveCentralMu, nullptr},
-    {IO_MODULE_MUT2, iounit::kFirstMuT2, &SystemConfiguration::getActiveCentralMuT2, nullptr},
+    {IO_MODULE_IOT2, iounit::kFirstIoT2, &Config::getActiveCentralIoT2, &Config::getActiveBoomIoT2},
+    {IO_MODULE_RESOLVER, iounit::kFirstResolver, &Config::getActiveCentralResolvers, &Config::getActiveBoomResolvers},
+    {IO_MODULE_DECT2, iounit::kFirstDecT2, &Config::getActiveCentralDecT2, &Config::getActiveBoomDecT2},
+    {IO_MODULE_DECT3, iounit::kFirstDecT3, &Config::getActiveCentralDecT3, &Config::getActiveBoomDecT3},
+    {IO_MODULE_POWIO, iounit::kFirstPowIo, &Config::getActiveCentralPowIo, &Config::getActiveBoomPowIo},
+    {IO_MODULE_PWMIO, iounit::kFirstPwmIo, &Config::getActiveCentralPwmIo, &Config::getActiveBoomPwmIo},
+    {IO_MODULE_MMIIO, iounit::kFirstMmiIo, &Config::getActiveCentralMmiIo, &Config::getActiveBoomMmiIo},
+    {IO_MODULE_MU, iounit::kFirstMu, &Config::getActiveCentralMu, nullptr},
+    {IO_MODULE_MUT2, iounit::kFirstMuT2, &Config::getActiveCentralMuT2, nullptr},
 }};
 
 const IoModuleUnitLists* ioModuleUnitListsOf(std::int32_t type)
