@@ -15,6 +15,7 @@ constexpr const char* kSystemConfigurationSource = "Base\\Base\\Source\\SystemCo
 constexpr long kUnitMapCapacity = 40;
 constexpr std::int32_t kBooms = PresenceConfiguration::kBooms;
 using Config = SystemConfiguration;
+
 // The central modules of each kind the configuration has items for, as the
 // item numbering lays them out.
 constexpr std::int32_t kCentralResolvers = SystemConfiguration::CENTRAL_MU_1 - SystemConfiguration::CENTRAL_RES_1;
