@@ -7,7 +7,8 @@
 
 namespace {
 
-// The module type of each family's modules; the IoDccm units have none.
+// The module type of each family's modules; the IoDccm units have no unit
+// lists in the system configuration and are not here.
 const std::pair<UnitFamily, IoModuleTypeCode> kFamilyTypes[] = {
     {UnitFamily::Resolver, IO_MODULE_RESOLVER}, {UnitFamily::DecT2, IO_MODULE_DECT2},
     {UnitFamily::IoT2, IO_MODULE_IOT2},         {UnitFamily::DecT3, IO_MODULE_DECT3},
@@ -16,7 +17,7 @@ const std::pair<UnitFamily, IoModuleTypeCode> kFamilyTypes[] = {
     {UnitFamily::MuT2, IO_MODULE_MUT2}};
 
 // The configuration's lists of the active units of the family, by the
-// module type of its modules; none for a family without a type.
+// module type of its modules; none for a family without lists.
 const IoModuleUnitLists* listsOf(UnitFamily family)
 {
     for (const auto& familyType : kFamilyTypes) {

@@ -38,8 +38,8 @@ struct DecRawValue {
 
 // The analog groups of a kind: analog inputs on the channels (element i on
 // channels[i]), a frame of one group, which updates nothing yet, and the
-// frame of the other, which updates every input; a bound and an unbound
-// channel; then, in the next cycle, a short frame of the first group and a
+// frame of the other, which updates every input; every channel is bound,
+// the unbound one is not; then, in the next cycle, a short frame of the first group and a
 // frame of the other, the short one's failed check and the values after.
 struct DecAnalogGroups {
     std::vector<std::int32_t> channels;
@@ -48,7 +48,6 @@ struct DecAnalogGroups {
     DecFrame secondGroup;
     std::vector<DecRawValue> values;
     const char* completeNote;
-    std::int32_t bound;
     std::int32_t unbound;
     DecFrame shortFrame;
     DecFrame nextFrame;
@@ -96,7 +95,7 @@ struct DecT2Kind {
         return {{48, 49},
                 {0x00, 0, 0, 0, 0, 0x10, 0, 0x02}, "group 2 has not arrived",
                 {0x01, 0xFF, 0, 0, 0, 0, 0xFF, 0xFC}, {{0, 528, ""}, {1, 1023, ""}},
-                "", 49, 44,
+                "", 44,
                 {0x00, 0x01}, {0x01, 0, 0, 0, 0, 0, 0, 0}, "VoDecT2Ain(2)@65", {{0, 528, ""}, {1, 0, ""}}};
     }
 };
@@ -141,7 +140,7 @@ struct DecT3Kind {
                 {0x02, 0x40, 0, 0, 0, 0, 0, 0x03}, "the items update once every group has arrived",
                 {0xC3, 0, 0, 0, 0, 0x21, 0xFF, 0xFF},
                 {{0, 832, ""}, {1, 0x21, "input 4 takes bits 4..5 of byte 0, here 0"}, {2, 1023, ""}},
-                "groups 0 and 1 and the digital inputs have no channels", 184, 161,
+                "groups 0 and 1 and the digital inputs have no channels", 161,
                 {0x02, 0x01}, {0x03, 0, 0, 0, 0, 0, 0, 0}, "VoDecT3Ain(2)@74", {{0, 832, ""}, {2, 0, ""}}};
     }
 };
@@ -204,8 +203,9 @@ TYPED_TEST(VoDecoderTest, AnalogGroupsUpdateOnceEveryGroupHasArrived)
     }
     EXPECT_TRUE(module.isInputComplete()) << groups.completeNote;
     EXPECT_TRUE(rig.io.readBool(kStatus, 0));
-    EXPECT_EQ(module.getAnalogInput(groups.bound), module.getAnalogInput(groups.bound));
-    EXPECT_NE(nullptr, module.getAnalogInput(groups.bound));
+    for (std::int32_t channel : groups.channels) {
+        EXPECT_NE(nullptr, module.getAnalogInput(channel)) << channel;
+    }
     EXPECT_EQ(nullptr, module.getAnalogInput(groups.unbound));
 
     module.startCycle();

@@ -39,6 +39,18 @@ bool withinCount(std::int32_t n, std::int32_t count, int line)
     return true;
 }
 
+// The unit lists of a kind of kCentralModuleOrder. Every kind there has
+// them in kIoModuleUnitLists; one without is a failed check (with its type)
+// and is passed over.
+const IoModuleUnitLists* centralListsOf(IoModuleTypeCode type)
+{
+    const IoModuleUnitLists* lists = ioModuleUnitListsOf(type);
+    if (lists == nullptr) {
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, __LINE__, type);
+    }
+    return lists;
+}
+
 } // namespace
 
 const std::array<IoModuleUnitLists, 9> kIoModuleUnitLists{{
@@ -330,8 +342,10 @@ std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>&
     getActiveBoomUnits(positions);
     appendModules(controlunit::kBoomType, positions, list);
     for (IoModuleTypeCode type : kCentralModuleOrder) {
-        (this->*ioModuleUnitListsOf(type)->central)(positions);
-        appendModules(type, positions, list);
+        if (const IoModuleUnitLists* kind = centralListsOf(type)) {
+            (this->*kind->central)(positions);
+            appendModules(type, positions, list);
+        }
     }
     if (isCciActive()) {
         list.addTail(controlunit::kCciModule);
@@ -374,7 +388,10 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
         return false;
     }
     for (IoModuleTypeCode type : kCentralModuleOrder) {
-        const IoModuleUnitLists* kind = ioModuleUnitListsOf(type);
+        const IoModuleUnitLists* kind = centralListsOf(type);
+        if (kind == nullptr) {
+            continue;
+        }
         (this->*kind->central)(positions);
         if (!allAlive(kind->firstUnit, -1)) {
             return false;
