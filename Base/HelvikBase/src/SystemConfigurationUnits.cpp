@@ -1,38 +1,28 @@
 #include "HelvikBase/SystemConfigurationUnits.h"
 
+#include <utility>
+
 #include "Base/config/SystemConfiguration.h"
+#include "Base/iotable/IoTypes.h"
 
 namespace {
 
-using CentralQuery = std::int32_t (SystemConfiguration::*)(ZelList<std::int32_t>&) const;
-using BoomQuery = std::int32_t (SystemConfiguration::*)(std::int32_t, ZelList<std::int32_t>&) const;
+// The module type of each family's modules; the IoDccm units have no unit
+// lists in the system configuration and are not here.
+const std::pair<UnitFamily, IoModuleTypeCode> kFamilyTypes[] = {
+    {UnitFamily::Resolver, IO_MODULE_RESOLVER}, {UnitFamily::DecT2, IO_MODULE_DECT2},
+    {UnitFamily::IoT2, IO_MODULE_IOT2},         {UnitFamily::DecT3, IO_MODULE_DECT3},
+    {UnitFamily::PowIo, IO_MODULE_POWIO},       {UnitFamily::PwmIo, IO_MODULE_PWMIO},
+    {UnitFamily::MmiIo, IO_MODULE_MMIIO},       {UnitFamily::Mu, IO_MODULE_MU},
+    {UnitFamily::MuT2, IO_MODULE_MUT2}};
 
-// The configuration's lists of the active units of each family, on the
-// central net and on a boom; a family without one has none there.
-struct FamilyQueries {
-    UnitFamily family;
-    CentralQuery central;
-    BoomQuery boom;
-};
-
-const FamilyQueries kFamilyQueries[] = {
-    {UnitFamily::Resolver, &SystemConfiguration::getActiveCentralResolvers,
-     &SystemConfiguration::getActiveBoomResolvers},
-    {UnitFamily::DecT2, &SystemConfiguration::getActiveCentralDecT2, &SystemConfiguration::getActiveBoomDecT2},
-    {UnitFamily::IoT2, &SystemConfiguration::getActiveCentralIoT2, &SystemConfiguration::getActiveBoomIoT2},
-    {UnitFamily::DecT3, &SystemConfiguration::getActiveCentralDecT3, &SystemConfiguration::getActiveBoomDecT3},
-    {UnitFamily::PowIo, &SystemConfiguration::getActiveCentralPowIo, &SystemConfiguration::getActiveBoomPowIo},
-    {UnitFamily::PwmIo, &SystemConfiguration::getActiveCentralPwmIo, &SystemConfiguration::getActiveBoomPwmIo},
-    {UnitFamily::MmiIo, &SystemConfiguration::getActiveCentralMmiIo, &SystemConfiguration::getActiveBoomMmiIo},
-    {UnitFamily::Mu, &SystemConfiguration::getActiveCentralMu, nullptr},
-    {UnitFamily::MuT2, &SystemConfiguration::getActiveCentralMuT2, nullptr},
-};
-
-const FamilyQueries* queriesOf(UnitFamily family)
+// The configuration's lists of the active units of the family, by the
+// module type of its modules; none for a family without lists.
+const IoModuleUnitLists* listsOf(UnitFamily family)
 {
-    for (const FamilyQueries& queries : kFamilyQueries) {
-        if (queries.family == family) {
-            return &queries;
+    for (const auto& familyType : kFamilyTypes) {
+        if (familyType.first == family) {
+            return ioModuleUnitListsOf(familyType.second);
         }
     }
     return nullptr;
@@ -57,7 +47,7 @@ std::int32_t SystemConfigurationUnits::getCentralUnits(UnitFamily family, ZelLis
 {
     units.clear();
     ZelList<std::int32_t> positions;
-    const FamilyQueries* queries = queriesOf(family);
+    const IoModuleUnitLists* queries = listsOf(family);
     if (queries != nullptr) {
         (m_configuration.*queries->central)(positions);
     }
@@ -68,7 +58,7 @@ std::int32_t SystemConfigurationUnits::getBoomUnits(UnitFamily family, HwUnitNo 
 {
     units.clear();
     ZelList<std::int32_t> positions;
-    const FamilyQueries* queries = queriesOf(family);
+    const IoModuleUnitLists* queries = listsOf(family);
     if (queries != nullptr && queries->boom != nullptr) {
         (m_configuration.*queries->boom)(static_cast<std::int32_t>(boom), positions);
     }

@@ -5,7 +5,6 @@
 
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IOBase.h"
-#include "Base/iotable/IoTypes.h"
 #include "Base/startup/BaseInit.h"
 #include "Base/iotable/IoTable.h"
 #include "Base/iotable/IoTableImpl.h"
@@ -76,28 +75,6 @@ IoInitState& ioInitState()
     return *state;
 }
 
-typedef std::int32_t (SystemConfiguration::*CentralList)(ZelList<std::int32_t>&) const;
-typedef std::int32_t (SystemConfiguration::*BoomList)(std::int32_t, ZelList<std::int32_t>&) const;
-
-struct IoTypeLists {
-    std::int32_t type;
-    CentralList central;
-    BoomList boom;
-};
-
-const IoTypeLists kIoTypeOrder[] = {
-    {IO_MODULE_IOT2, &SystemConfiguration::getActiveCentralIoT2, &SystemConfiguration::getActiveBoomIoT2},
-    {IO_MODULE_RESOLVER, &SystemConfiguration::getActiveCentralResolvers, &SystemConfiguration::getActiveBoomResolvers},
-    {IO_MODULE_DECT2, &SystemConfiguration::getActiveCentralDecT2, &SystemConfiguration::getActiveBoomDecT2},
-    {IO_MODULE_DECT3, &SystemConfiguration::getActiveCentralDecT3, &SystemConfiguration::getActiveBoomDecT3},
-    {IO_MODULE_POWIO, &SystemConfiguration::getActiveCentralPowIo, &SystemConfiguration::getActiveBoomPowIo},
-    {IO_MODULE_PWMIO, &SystemConfiguration::getActiveCentralPwmIo, &SystemConfiguration::getActiveBoomPwmIo},
-    {IO_MODULE_MMIIO, &SystemConfiguration::getActiveCentralMmiIo, &SystemConfiguration::getActiveBoomMmiIo},
-    // The lever modules live on the main net only.
-    {IO_MODULE_MU, &SystemConfiguration::getActiveCentralMu, nullptr},
-    {IO_MODULE_MUT2, &SystemConfiguration::getActiveCentralMuT2, nullptr},
-};
-
 // A module's net, the one of its CAN address, by which the I/O table tells
 // its custom modules apart.
 std::int32_t netOfModule(const IOBase& module) { return module.getCanAddress().net; }
@@ -128,7 +105,7 @@ void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
     const auto* info = ModuleInfoProvider::instance()->getModuleInfo();
     const std::int32_t ownIndex = info->getModuleIndex();
     for (std::int32_t net = 0; net < 2; ++net) {
-        for (const IoTypeLists& lists : kIoTypeOrder) {
+        for (const IoModuleUnitLists& lists : kIoModuleUnitLists) {
             const auto creator = creators.find(lists.type);
             if (creator == creators.end() || (net == 1 && lists.boom == nullptr)) {
                 continue;

@@ -12,34 +12,8 @@ namespace {
 using namespace fsmtest;
 using namespace iotest;
 
-TEST(VoDecT2Test, AnalogGroupsUpdateOnceBothHaveArrived)
+TEST(VoDecT2Test, WithoutASecondGroupTheFirstUpdatesAtOnce)
 {
-    {
-        DecT2ModuleRig rig;
-        rig.analogIn(VoDecT2AnalogIn, 48, 0); // group 1 input 4
-        rig.analogIn(VoDecT2AnalogIn, 49, 1); // group 2 input 0
-        VoDecT2& module = rig.make();
-        module.startCycle();
-        rig.receive(3, {0x00, 0, 0, 0, 0, 0x10, 0, 0x02});
-        EXPECT_EQ(0, rig.io.readLong(kRawLong, 0)) << "group 2 has not arrived";
-        EXPECT_FALSE(module.isInputComplete());
-        rig.receive(3, {0x01, 0xFF, 0, 0, 0, 0, 0xFF, 0xFC});
-        EXPECT_EQ(528, rig.io.readLong(kRawLong, 0));
-        EXPECT_EQ(1023, rig.io.readLong(kRawLong, 1));
-        EXPECT_TRUE(module.isInputComplete());
-        EXPECT_TRUE(rig.io.readBool(kStatus, 0));
-        EXPECT_NE(nullptr, module.getAnalogInput(49));
-        EXPECT_EQ(nullptr, module.getAnalogInput(44));
-
-        module.startCycle();
-        FailedChecks checks;
-        rig.receive(3, {0x00, 0x01});
-        rig.receive(3, {0x01, 0, 0, 0, 0, 0, 0, 0});
-        EXPECT_TRUE(checks.contains("VoDecT2Ain(2)@65"));
-        EXPECT_TRUE(module.isInputComplete()) << "a refused frame still counts as arrived";
-        EXPECT_EQ(528, rig.io.readLong(kRawLong, 0));
-        EXPECT_EQ(0, rig.io.readLong(kRawLong, 1));
-    }
     DecT2ModuleRig alone;
     alone.analogIn(VoDecT2AnalogIn, 44, 0);
     alone.make().startCycle();

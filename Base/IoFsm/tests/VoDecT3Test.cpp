@@ -12,37 +12,6 @@ using namespace fsmtest;
 using namespace iotest;
 typedef DecFrame DecT3Frame;
 
-TEST(VoDecT3Test, AnalogGroupsTakeTheirHighBitsFromByte7AndByte0)
-{
-    DecT3ModuleRig rig;
-    rig.analogIn(VoDecT3AnalogIn, 173, 0); // group 2 input 0
-    rig.analogIn(VoDecT3AnalogIn, 183, 1); // group 3 input 4
-    rig.analogIn(VoDecT3AnalogIn, 184, 2); // group 3 input 5
-    VoDecT3& module = rig.make();
-    module.startCycle();
-    rig.receive(3, {0x02, 0x40, 0, 0, 0, 0, 0, 0x03});
-    EXPECT_EQ(0, rig.io.readLong(kRawLong, 0)) << "the items update once every group has arrived";
-    EXPECT_FALSE(module.isInputComplete());
-    rig.receive(3, {0xC3, 0, 0, 0, 0, 0x21, 0xFF, 0xFF});
-    EXPECT_EQ(832, rig.io.readLong(kRawLong, 0));
-    EXPECT_EQ(0x21, rig.io.readLong(kRawLong, 1)) << "input 4 takes bits 4..5 of byte 0, here 0";
-    EXPECT_EQ(1023, rig.io.readLong(kRawLong, 2));
-    EXPECT_TRUE(module.isInputComplete()) << "groups 0 and 1 and the digital inputs have no channels";
-    EXPECT_TRUE(rig.io.readBool(kStatus, 0));
-    EXPECT_EQ(module.getAnalogInput(184), module.getAnalogInput(184));
-    EXPECT_NE(nullptr, module.getAnalogInput(173));
-    EXPECT_EQ(nullptr, module.getAnalogInput(161));
-
-    module.startCycle();
-    FailedChecks checks;
-    rig.receive(3, {0x02, 0x01});
-    rig.receive(3, {0x03, 0, 0, 0, 0, 0, 0, 0});
-    EXPECT_TRUE(checks.contains("VoDecT3Ain(2)@74"));
-    EXPECT_TRUE(module.isInputComplete()) << "a refused frame still counts as arrived";
-    EXPECT_EQ(832, rig.io.readLong(kRawLong, 0));
-    EXPECT_EQ(0, rig.io.readLong(kRawLong, 2));
-}
-
 TEST(VoDecT3Test, DigitalInputsByMessageTypeAndTheSharedChannels)
 {
     DecT3ModuleRig rig;

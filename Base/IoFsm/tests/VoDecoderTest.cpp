@@ -1,8 +1,9 @@
 // What the decoder T2 and T3 module objects do alike: the eight
-// initialisation messages over RPDO 4, the failed checks of frames they do
-// not take, the status parts and their fault, the lever axes bound through
-// the module, the outputs' feedback of the cycle before, and no outputs
-// bound on net 0 without the master flag.
+// initialisation messages over RPDO 4, the analog groups, which update
+// their inputs once every group has arrived, the failed checks of frames
+// they do not take, the status parts and their fault, the lever axes bound
+// through the module, the outputs' feedback of the cycle before, and no
+// outputs bound on net 0 without the master flag.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -26,6 +27,32 @@ struct DecStatusStep {
     DecFrame status;
     bool analogOk;
     std::vector<std::uint32_t> parts;
+};
+
+// An analog input's raw value after a frame, with what it shows.
+struct DecRawValue {
+    std::int32_t element;
+    std::int32_t value;
+    const char* note;
+};
+
+// The analog groups of a kind: analog inputs on the channels (element i on
+// channels[i]), a frame of one group, which updates nothing yet, and the
+// frame of the other, which updates every input; every channel is bound,
+// the unbound one is not; then, in the next cycle, a short frame of the first group and a
+// frame of the other, the short one's failed check and the values after.
+struct DecAnalogGroups {
+    std::vector<std::int32_t> channels;
+    DecFrame firstGroup;
+    const char* waitingNote;
+    DecFrame secondGroup;
+    std::vector<DecRawValue> values;
+    const char* completeNote;
+    std::int32_t unbound;
+    DecFrame shortFrame;
+    DecFrame nextFrame;
+    const char* shortCheck;
+    std::vector<DecRawValue> afterRefusal;
 };
 
 // Net 1 module 161, and what differs between the two kinds.
@@ -62,6 +89,15 @@ struct DecT2Kind {
     static constexpr const char* kShortStatusCheck = "VoDecT2Status(3)@40";
     // Analog group 0 and the digital inputs, all zero.
     static std::vector<DecFrame> inputFrames() { return {{0x00, 0, 0, 0, 0, 0, 0, 0}, {0x02, 0, 0, 0}}; }
+    // Channel 48 is group 1 input 4, channel 49 group 2 input 0.
+    static DecAnalogGroups analogGroups()
+    {
+        return {{48, 49},
+                {0x00, 0, 0, 0, 0, 0x10, 0, 0x02}, "group 2 has not arrived",
+                {0x01, 0xFF, 0, 0, 0, 0, 0xFF, 0xFC}, {{0, 528, ""}, {1, 1023, ""}},
+                "", 44,
+                {0x00, 0x01}, {0x01, 0, 0, 0, 0, 0, 0, 0}, "VoDecT2Ain(2)@65", {{0, 528, ""}, {1, 0, ""}}};
+    }
 };
 
 // Net 1 module 191.
@@ -96,6 +132,17 @@ struct DecT3Kind {
     }
     static constexpr const char* kShortStatusCheck = "VoDecT3Status(4)@42";
     static std::vector<DecFrame> inputFrames() { return {{0x00, 0, 0, 0, 0, 0, 0, 0}, {0x04, 0, 0, 0, 0, 0}}; }
+    // Channel 173 is group 2 input 0, channels 183 and 184 group 3 inputs
+    // 4 and 5; the high bits come from byte 7 and byte 0.
+    static DecAnalogGroups analogGroups()
+    {
+        return {{173, 183, 184},
+                {0x02, 0x40, 0, 0, 0, 0, 0, 0x03}, "the items update once every group has arrived",
+                {0xC3, 0, 0, 0, 0, 0x21, 0xFF, 0xFF},
+                {{0, 832, ""}, {1, 0x21, "input 4 takes bits 4..5 of byte 0, here 0"}, {2, 1023, ""}},
+                "groups 0 and 1 and the digital inputs have no channels", 161,
+                {0x02, 0x01}, {0x03, 0, 0, 0, 0, 0, 0, 0}, "VoDecT3Ain(2)@74", {{0, 832, ""}, {2, 0, ""}}};
+    }
 };
 
 template <typename Kind>
@@ -135,6 +182,40 @@ TYPED_TEST(VoDecoderTest, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
     EXPECT_EQ(0, status.serialize(buffer, 8, true));
     for (const std::string& check : TypeParam::refusedChecks()) {
         EXPECT_TRUE(checks.contains(check)) << check;
+    }
+}
+
+TYPED_TEST(VoDecoderTest, AnalogGroupsUpdateOnceEveryGroupHasArrived)
+{
+    const DecAnalogGroups groups = TypeParam::analogGroups();
+    typename TypeParam::Rig rig;
+    for (std::size_t i = 0; i < groups.channels.size(); ++i) {
+        rig.analogIn(TypeParam::kAnalogIn, groups.channels[i], static_cast<std::int32_t>(i));
+    }
+    auto& module = rig.make();
+    module.startCycle();
+    rig.receive(3, groups.firstGroup);
+    EXPECT_EQ(0, rig.io.readLong(kRawLong, 0)) << groups.waitingNote;
+    EXPECT_FALSE(module.isInputComplete());
+    rig.receive(3, groups.secondGroup);
+    for (const DecRawValue& raw : groups.values) {
+        EXPECT_EQ(raw.value, rig.io.readLong(kRawLong, raw.element)) << raw.element << " " << raw.note;
+    }
+    EXPECT_TRUE(module.isInputComplete()) << groups.completeNote;
+    EXPECT_TRUE(rig.io.readBool(kStatus, 0));
+    for (std::int32_t channel : groups.channels) {
+        EXPECT_NE(nullptr, module.getAnalogInput(channel)) << channel;
+    }
+    EXPECT_EQ(nullptr, module.getAnalogInput(groups.unbound));
+
+    module.startCycle();
+    FailedChecks checks;
+    rig.receive(3, groups.shortFrame);
+    rig.receive(3, groups.nextFrame);
+    EXPECT_TRUE(checks.contains(groups.shortCheck));
+    EXPECT_TRUE(module.isInputComplete()) << "a refused frame still counts as arrived";
+    for (const DecRawValue& raw : groups.afterRefusal) {
+        EXPECT_EQ(raw.value, rig.io.readLong(kRawLong, raw.element)) << raw.element;
     }
 }
 

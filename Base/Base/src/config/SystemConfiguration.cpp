@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kSystemConfigurationSource = "Base\\Base\\Source\\SystemConfiguration";
 constexpr long kUnitMapCapacity = 40;
 constexpr std::int32_t kBooms = PresenceConfiguration::kBooms;
+using Config = SystemConfiguration;
+
 // The central modules of each kind the configuration has items for, as the
 // item numbering lays them out.
 constexpr std::int32_t kCentralResolvers = SystemConfiguration::CENTRAL_MU_1 - SystemConfiguration::CENTRAL_RES_1;
@@ -22,37 +24,10 @@ constexpr std::int32_t kCentralMuT2s = SystemConfiguration::CENTRAL_POWIO_1 - Sy
 constexpr std::int32_t kCentralPowIos = SystemConfiguration::CENTRAL_PWMIO_1 - SystemConfiguration::CENTRAL_POWIO_1;
 constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - SystemConfiguration::CENTRAL_PWMIO_1;
 
-// The module kinds below the displays and booms, in the order of the module
-// lists: the module number's type and the first unit.
-struct CentralModuleKind {
-    std::int32_t (SystemConfiguration::*list)(ZelList<std::int32_t>&) const;
-    IoModuleTypeCode type;
-    std::int32_t firstUnit;
-};
-const CentralModuleKind kCentralModuleKinds[] = {
-    {&SystemConfiguration::getActiveCentralIoT2, IO_MODULE_IOT2, iounit::kFirstIoT2},
-    {&SystemConfiguration::getActiveCentralResolvers, IO_MODULE_RESOLVER, iounit::kFirstResolver},
-    {&SystemConfiguration::getActiveCentralDecT2, IO_MODULE_DECT2, iounit::kFirstDecT2},
-    {&SystemConfiguration::getActiveCentralMu, IO_MODULE_MU, iounit::kFirstMu},
-    {&SystemConfiguration::getActiveCentralMuT2, IO_MODULE_MUT2, iounit::kFirstMuT2},
-    {&SystemConfiguration::getActiveCentralDecT3, IO_MODULE_DECT3, iounit::kFirstDecT3},
-    {&SystemConfiguration::getActiveCentralPowIo, IO_MODULE_POWIO, iounit::kFirstPowIo},
-    {&SystemConfiguration::getActiveCentralPwmIo, IO_MODULE_PWMIO, iounit::kFirstPwmIo},
-    {&SystemConfiguration::getActiveCentralMmiIo, IO_MODULE_MMIIO, iounit::kFirstMmiIo}};
-
-struct BoomModuleKind {
-    std::int32_t (SystemConfiguration::*list)(std::int32_t, ZelList<std::int32_t>&) const;
-    IoModuleTypeCode type;
-    std::int32_t firstUnit;
-};
-const BoomModuleKind kBoomModuleKinds[] = {
-    {&SystemConfiguration::getActiveBoomIoT2, IO_MODULE_IOT2, iounit::kFirstIoT2},
-    {&SystemConfiguration::getActiveBoomResolvers, IO_MODULE_RESOLVER, iounit::kFirstResolver},
-    {&SystemConfiguration::getActiveBoomDecT2, IO_MODULE_DECT2, iounit::kFirstDecT2},
-    {&SystemConfiguration::getActiveBoomDecT3, IO_MODULE_DECT3, iounit::kFirstDecT3},
-    {&SystemConfiguration::getActiveBoomPowIo, IO_MODULE_POWIO, iounit::kFirstPowIo},
-    {&SystemConfiguration::getActiveBoomPwmIo, IO_MODULE_PWMIO, iounit::kFirstPwmIo},
-    {&SystemConfiguration::getActiveBoomMmiIo, IO_MODULE_MMIIO, iounit::kFirstMmiIo}};
+// The module kinds below the displays and booms, in the order of the
+// central module lists.
+constexpr IoModuleTypeCode kCentralModuleOrder[] = {IO_MODULE_IOT2, IO_MODULE_RESOLVER, IO_MODULE_DECT2,
+    IO_MODULE_MU, IO_MODULE_MUT2, IO_MODULE_DECT3, IO_MODULE_POWIO, IO_MODULE_PWMIO, IO_MODULE_MMIIO};
 
 // n within 0..count-1; another is a failed check reported with the line.
 bool withinCount(std::int32_t n, std::int32_t count, int line)
@@ -64,7 +39,41 @@ bool withinCount(std::int32_t n, std::int32_t count, int line)
     return true;
 }
 
+// The unit lists of a kind of kCentralModuleOrder. Every kind there has
+// them in kIoModuleUnitLists; one without is a failed check (with its type)
+// and is passed over.
+const IoModuleUnitLists* centralListsOf(IoModuleTypeCode type)
+{
+    const IoModuleUnitLists* lists = ioModuleUnitListsOf(type);
+    if (lists == nullptr) {
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, __LINE__, type);
+    }
+    return lists;
+}
+
 } // namespace
+
+const std::array<IoModuleUnitLists, 9> kIoModuleUnitLists{{
+    {IO_MODULE_IOT2, iounit::kFirstIoT2, &Config::getActiveCentralIoT2, &Config::getActiveBoomIoT2},
+    {IO_MODULE_RESOLVER, iounit::kFirstResolver, &Config::getActiveCentralResolvers, &Config::getActiveBoomResolvers},
+    {IO_MODULE_DECT2, iounit::kFirstDecT2, &Config::getActiveCentralDecT2, &Config::getActiveBoomDecT2},
+    {IO_MODULE_DECT3, iounit::kFirstDecT3, &Config::getActiveCentralDecT3, &Config::getActiveBoomDecT3},
+    {IO_MODULE_POWIO, iounit::kFirstPowIo, &Config::getActiveCentralPowIo, &Config::getActiveBoomPowIo},
+    {IO_MODULE_PWMIO, iounit::kFirstPwmIo, &Config::getActiveCentralPwmIo, &Config::getActiveBoomPwmIo},
+    {IO_MODULE_MMIIO, iounit::kFirstMmiIo, &Config::getActiveCentralMmiIo, &Config::getActiveBoomMmiIo},
+    {IO_MODULE_MU, iounit::kFirstMu, &Config::getActiveCentralMu, nullptr},
+    {IO_MODULE_MUT2, iounit::kFirstMuT2, &Config::getActiveCentralMuT2, nullptr},
+}};
+
+const IoModuleUnitLists* ioModuleUnitListsOf(std::int32_t type)
+{
+    for (const IoModuleUnitLists& lists : kIoModuleUnitLists) {
+        if (lists.type == type) {
+            return &lists;
+        }
+    }
+    return nullptr;
+}
 
 SystemConfiguration::SystemConfiguration() : SystemConfiguration(UnitStatusClient()) {}
 
@@ -332,9 +341,11 @@ std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>&
     appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
     appendModules(controlunit::kBoomType, positions, list);
-    for (const CentralModuleKind& kind : kCentralModuleKinds) {
-        (this->*kind.list)(positions);
-        appendModules(kind.type, positions, list);
+    for (IoModuleTypeCode type : kCentralModuleOrder) {
+        if (const IoModuleUnitLists* kind = centralListsOf(type)) {
+            (this->*kind->central)(positions);
+            appendModules(type, positions, list);
+        }
     }
     if (isCciActive()) {
         list.addTail(controlunit::kCciModule);
@@ -346,9 +357,11 @@ std::int32_t SystemConfiguration::getBoomModuleNumbers(std::int32_t boom, ZelLis
 {
     list.clear();
     ZelList<std::int32_t> positions;
-    for (const BoomModuleKind& kind : kBoomModuleKinds) {
-        (this->*kind.list)(boom, positions);
-        appendModules(kind.type, positions, list);
+    for (const IoModuleUnitLists& kind : kIoModuleUnitLists) {
+        if (kind.boom != nullptr) {
+            (this->*kind.boom)(boom, positions);
+            appendModules(kind.type, positions, list);
+        }
     }
     return static_cast<std::int32_t>(list.count());
 }
@@ -374,9 +387,13 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
     if (!allAlive(controlunit::kFirstDisplayModule, -1)) {
         return false;
     }
-    for (const CentralModuleKind& kind : kCentralModuleKinds) {
-        (this->*kind.list)(positions);
-        if (!allAlive(kind.firstUnit, -1)) {
+    for (IoModuleTypeCode type : kCentralModuleOrder) {
+        const IoModuleUnitLists* kind = centralListsOf(type);
+        if (kind == nullptr) {
+            continue;
+        }
+        (this->*kind->central)(positions);
+        if (!allAlive(kind->firstUnit, -1)) {
             return false;
         }
     }
@@ -386,8 +403,11 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
         if (!unitAlive(boom, -1)) {
             return false;
         }
-        for (const BoomModuleKind& kind : kBoomModuleKinds) {
-            (this->*kind.list)(boom, positions);
+        for (const IoModuleUnitLists& kind : kIoModuleUnitLists) {
+            if (kind.boom == nullptr) {
+                continue;
+            }
+            (this->*kind.boom)(boom, positions);
             if (!allAlive(kind.firstUnit, boom)) {
                 return false;
             }

@@ -172,4 +172,23 @@ private:
     std::unique_ptr<SystemConfiguration8> m_config8;
 };
 
+// The lists of the active units of an I/O module kind: its module type, the
+// unit number of its first module, its list on the central net and its list
+// on a boom (none for the MU lever modules, which are on the central net
+// only).
+struct IoModuleUnitLists {
+    std::int32_t type;
+    std::int32_t firstUnit;
+    std::int32_t (SystemConfiguration::*central)(ZelList<std::int32_t>&) const;
+    std::int32_t (SystemConfiguration::*boom)(std::int32_t, ZelList<std::int32_t>&) const;
+};
+
+// Every I/O module kind with unit lists, in the order the I/O modules are
+// created and a boom's module numbers are listed: I/O type 2, resolver, DEC
+// type 2, DEC type 3, power, PWM and MMI I/O, then MU and MU type 2.
+extern const std::array<IoModuleUnitLists, 9> kIoModuleUnitLists;
+
+// The lists of the module type, or nullptr for a type without.
+const IoModuleUnitLists* ioModuleUnitListsOf(std::int32_t type);
+
 #endif
