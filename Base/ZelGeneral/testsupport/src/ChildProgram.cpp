@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 ChildProgram::ChildProgram(const std::string& path, const std::vector<std::string>& arguments,
@@ -70,10 +71,18 @@ void ChildProgram::type(const std::string& bytes)
 
 std::size_t ChildProgram::waitFor(const std::string& text, std::size_t from, std::chrono::milliseconds limit)
 {
+    return waitForAny({text}, from, limit);
+}
+
+std::size_t ChildProgram::waitForAny(const std::vector<std::string>& texts, std::size_t from,
+                                     std::chrono::milliseconds limit)
+{
     std::unique_lock<std::mutex> lock(m_mutex);
     std::size_t found = std::string::npos;
     m_changed.wait_for(lock, limit, [&] {
-        found = m_read.find(text, from);
+        for (const std::string& text : texts) {
+            found = std::min(found, m_read.find(text, from));
+        }
         return found != std::string::npos || m_ended;
     });
     return found;

@@ -44,9 +44,16 @@ TEST(HelvikAppProcessTest, AppStartsAgainstHelvikTheRigsModulesAnswerSyncAndBoth
         EXPECT_NE(std::string::npos, listener.waitFor(std::string(node) + "answers SYNC"))
             << node << "in\n" << listener.output();
     }
-    // The rig's analog output module (module 85, node 53) repeats its
-    // pre-operational heartbeat on its timer.
-    EXPECT_NE(std::string::npos, listener.waitFor("BOOM/0 node 53 heartbeat 127 repeated"))
+    // The rig's analog output module (module 85, node 53) falls to
+    // pre-operational when App initialises it, then repeats its heartbeat
+    // on its timer: pre-operational, or operational again when the net
+    // master's start of the bus came after App's initialisation (Helvik and
+    // App run side by side, either may come first).
+    const std::size_t initialised = listener.waitFor("BOOM/0 node 53 heartbeat 127");
+    ASSERT_NE(std::string::npos, initialised) << "in\n" << listener.output();
+    EXPECT_NE(std::string::npos, listener.waitForAny({"BOOM/0 node 53 heartbeat 127 repeated",
+                                                      "BOOM/0 node 53 heartbeat 5 repeated"},
+                                                     initialised))
         << "in\n" << listener.output();
 
     endHelvikTestProgram(app, SIGTERM);

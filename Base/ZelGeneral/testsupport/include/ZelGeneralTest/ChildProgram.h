@@ -33,6 +33,10 @@ public:
     // time.
     std::size_t waitFor(const std::string& text, std::size_t from = 0,
                         std::chrono::milliseconds limit = std::chrono::seconds(120));
+    // The same for whichever of the texts comes first: the position of the
+    // first one found, or npos.
+    std::size_t waitForAny(const std::vector<std::string>& texts, std::size_t from = 0,
+                           std::chrono::milliseconds limit = std::chrono::seconds(120));
     // Everything read so far.
     std::string output() const;
 
