@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include "ZelBasic/AssertSenderBase.h"
@@ -32,11 +33,15 @@ int printNothingAt(long /*x*/, long /*y*/, const char* /*format*/, ...)
 
 const std::string& scratchFolder()
 {
-    static const TempFolder folder;
-    if (folder.path().empty()) {
-        throw std::runtime_error("no scratch folder");
-    }
-    return folder.path();
+    // A failure throws before the static is set, so the next call tries again.
+    static const std::unique_ptr<const TempFolder> folder = [] {
+        auto made = std::make_unique<const TempFolder>("kalder-fuzz-");
+        if (made->path().empty()) {
+            throw std::runtime_error("no scratch folder");
+        }
+        return made;
+    }();
+    return folder->path();
 }
 
 std::string writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size)

@@ -11,7 +11,8 @@
 
 namespace fuzz {
 
-// The folder, made at the first call and removed when the program ends.
+// The folder, <tmp>/kalder-fuzz-XXXXXX, made at the first call that can
+// make it (one that cannot throws) and removed when the program ends.
 const std::string& scratchFolder();
 
 // Writes the bytes to the file of that name in the scratch folder and
