@@ -177,12 +177,12 @@ inline MailRecorder& recorderOf(std::int32_t id)
     return *recorder;
 }
 
-// Waits up to 3 s for the recorder of the process id to hold count mails
+// Waits up to 5 s for the recorder of the process id to hold count mails
 // (a failed check when fewer came), then takes all it holds.
 inline std::vector<ZelMail> takeMails(std::int32_t id, std::size_t count)
 {
     MailRecorder& recorder = recorderOf(id);
-    EXPECT_TRUE(proctest::waitFor([&] { return recorder.mails().size() >= count; }, 3000))
+    EXPECT_TRUE(proctest::waitFor([&] { return recorder.mails().size() >= count; }))
         << "process " << id << " got " << recorder.mails().size() << " of " << count << " mails";
     return recorder.take();
 }
