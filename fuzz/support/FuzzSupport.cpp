@@ -1,8 +1,9 @@
 #include "FuzzSupport.h"
 
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
@@ -28,22 +29,30 @@ int printNothingAt(long /*x*/, long /*y*/, const char* /*format*/, ...)
     return 0;
 }
 
+// A failure throws before the static is set, so the next call tries again.
+const TempFolder& scratch()
+{
+    static const std::unique_ptr<const TempFolder> folder = [] {
+        auto made = std::make_unique<const TempFolder>("kalder-fuzz-");
+        if (made->path().empty()) {
+            throw std::runtime_error("no scratch folder");
+        }
+        return made;
+    }();
+    return *folder;
+}
+
 }  // namespace
 
 const std::string& scratchFolder()
 {
-    static const TempFolder folder;
-    if (folder.path().empty()) {
-        throw std::runtime_error("no scratch folder");
-    }
-    return folder.path();
+    return scratch().path();
 }
 
 std::string writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = scratchFolder() + "/" + name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string path = scratch().file(name);
+    TempFolder::writeFile(path, std::string(reinterpret_cast<const char*>(data), size));
     return path;
 }
 

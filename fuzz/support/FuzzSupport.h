@@ -11,11 +11,12 @@
 
 namespace fuzz {
 
-// The folder, made at the first call and removed when the program ends.
+// The folder, <tmp>/kalder-fuzz-XXXXXX, made at the first call that can
+// make it (one that cannot throws) and removed when the program ends.
 const std::string& scratchFolder();
 
-// Writes the bytes to the file of that name in the scratch folder and
-// answers its path.
+// Writes the bytes to the file of that name in the scratch folder, its
+// folders made where missing, and answers its path.
 std::string writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
 
 // Failed checks go to a sender that drops them (without one they would

@@ -50,9 +50,8 @@ TEST_F(LogOnSyncSamplerTest, SignalsAreSampledOnEveryNthCycle)
     sampler.addSyncSignal("two", element(kFloat), 2);
     sampler.addSyncSignal("five", element(kDouble), 5);
     // Registered as 61, 62, 63 of module 3.
-    ASSERT_TRUE(proctest::waitFor([] { return recorderOf(kServerProcessSync).mails().size() >= 3; }));
     std::vector<std::int32_t> registered;
-    for (ZelMail mail : recorderOf(kServerProcessSync).take()) {
+    for (ZelMail mail : takeMails(kServerProcessSync, 3)) {
         ConsolePrintMail registration;
         registration.fromMail(mail);
         registered.push_back(registration.getNumber());

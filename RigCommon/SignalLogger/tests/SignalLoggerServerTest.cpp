@@ -230,8 +230,7 @@ TEST_F(SignalLoggerServerTest, TheLocalClientsLoggersReachTheFileOnTheManualCloc
     client.loadConfig(card);
     client.tick();
     // Registrations travel by mail to the process; hand them to the server.
-    ASSERT_TRUE(proctest::waitFor([] { return recorderOf(kServerProcessSil).mails().size() >= 2; }));
-    for (ZelMail mail : recorderOf(kServerProcessSil).take()) {
+    for (ZelMail mail : takeMails(kServerProcessSil, 2)) {
         server.onMail(mail);
     }
     server.setLogging(true);

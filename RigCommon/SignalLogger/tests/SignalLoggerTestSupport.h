@@ -6,6 +6,8 @@
 #ifndef SIGNALLOGGER_TESTS_SIGNALLOGGERTESTSUPPORT_H
 #define SIGNALLOGGER_TESTS_SIGNALLOGGERTESTSUPPORT_H
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -175,12 +177,14 @@ inline MailRecorder& recorderOf(std::int32_t id)
     return *recorder;
 }
 
-// Waits up to 3 s for the recorder of the process id to hold count mails,
-// then takes all it holds.
+// Waits up to 5 s for the recorder of the process id to hold count mails
+// (a failed check when fewer came), then takes all it holds.
 inline std::vector<ZelMail> takeMails(std::int32_t id, std::size_t count)
 {
-    proctest::waitFor([&] { return recorderOf(id).mails().size() >= count; }, 3000);
-    return recorderOf(id).take();
+    MailRecorder& recorder = recorderOf(id);
+    EXPECT_TRUE(proctest::waitFor([&] { return recorder.mails().size() >= count; }))
+        << "process " << id << " got " << recorder.mails().size() << " of " << count << " mails";
+    return recorder.take();
 }
 
 // The value a sample carries as text: its long for type 0, else its float.

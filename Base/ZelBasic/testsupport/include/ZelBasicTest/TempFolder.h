@@ -13,10 +13,12 @@
 
 class TempFolder {
 public:
+    TempFolder() : TempFolder("zeltest-") {}
+    // The folder's name is the prefix and six characters that make it new.
     // The path stays empty when no folder could be made.
-    TempFolder()
+    explicit TempFolder(const std::string& prefix)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zeltest-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             m_path = pattern;
         }
