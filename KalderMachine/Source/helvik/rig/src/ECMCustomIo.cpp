@@ -278,13 +278,11 @@ void ECMCustomIo::queueBam(const std::vector<std::uint8_t>& dtcs)
     }
     payload.resize(7 * packets, 0xFF);
     for (std::size_t p = 0; p < packets; ++p) {
-        DDCanMail frame{};
-        frame.id = kEcmTpDtId;
-        frame.length = 8;
-        frame.data[0] = static_cast<std::uint8_t>(p + 1);
+        std::array<std::uint8_t, 8> bytes{};
+        bytes[0] = static_cast<std::uint8_t>(p + 1);
         for (std::size_t i = 0; i < 7; ++i) {
-            frame.data[i + 1] = payload[7 * p + i];
+            bytes[i + 1] = payload[7 * p + i];
         }
-        m_pendingFrames.push_back(frame);
+        m_pendingFrames.push_back(ecmFrame(kEcmTpDtId, bytes));
     }
 }

@@ -3,9 +3,8 @@
 namespace rb::drillfsm {
 
 KMDrillingModeFollower::KMDrillingModeFollower(zel::events::IEventService* eventService)
-    : m_pEventService(eventService)
 {
-    m_eventEntry.enter(m_pEventService, this);
+    m_eventEntry.enter(eventService, &m_mode);
 }
 
 KMDrillingModeFollower::~KMDrillingModeFollower() = default;

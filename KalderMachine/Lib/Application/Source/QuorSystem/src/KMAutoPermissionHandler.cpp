@@ -12,7 +12,7 @@ KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
     if (m_useAutoDrilling) {
         zel::assert::assertNotNull(m_pAutoDrillingEnabled, "KMAutoPermissionHandler::m_pAutoDrillingEnabled",
                                    __FILE__, __LINE__);
-        m_eventEntry.enter(m_pEventService, this);
+        m_eventEntry.enter(m_pEventService, &m_mode);
         m_watch.copy(*m_pAutoDrillingEnabled, m_enabled);
     }
 }

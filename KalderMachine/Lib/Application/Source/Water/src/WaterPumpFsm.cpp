@@ -4,6 +4,7 @@
 #include "Tools/StateNamed.h"
 #include "WaterPumpStates.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
+#include "ZelGeneral/fsm/State.h"
 
 namespace kalder::water {
 
@@ -25,7 +26,7 @@ zel::fsm::IState* WaterPumpFsm::stateNamed(const char* name) const
 void WaterPumpFsm::createStructure()
 {
     WaterPumpFsmData* d = m_pData;
-    auto* pTop = addElement(new STop(d));
+    auto* pTop = addElement(new zel::fsm::State<WaterPumpFsmData>(ZelString("STop"), d));
     auto* pConditionsOk = addElement(new WaterPumpState("SWaterPumpConditionsOk", d, 1));
     auto* pNormalMode = addElement(new WaterPumpState("SWaterPumpNormalMode", d, 0));
     auto* pButtonEnabled = addElement(new SWaterPumpButtonEnabled(d));

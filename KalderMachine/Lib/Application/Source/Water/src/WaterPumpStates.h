@@ -25,11 +25,6 @@ private:
     std::int32_t m_number;
 };
 
-class STop : public zel::fsm::State<WaterPumpFsmData> {
-public:
-    explicit STop(WaterPumpFsmData* data) : State(ZelString("STop"), data) {}
-};
-
 class SWaterPumpButtonEnabled : public WaterPumpState {
 public:
     explicit SWaterPumpButtonEnabled(WaterPumpFsmData* data) : WaterPumpState("SWaterPumpButtonEnabled", data, 2) {}

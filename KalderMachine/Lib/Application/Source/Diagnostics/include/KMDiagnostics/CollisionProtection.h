@@ -19,13 +19,13 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeKind.h"
+#include "KMEvents/SharedEvent.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Pipeloader/PipeloaderPosition.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -59,10 +59,7 @@ public:
     static constexpr double kDrillCenterTolerance = 5.0;
     static constexpr double kFeedMargin = 100.0;
 
-    class EvShowWarningTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvShowWarningTimerExpired, zel::time::TimeEvent)
-        EvShowWarningTimerExpired() : TimeEvent(2, 0) {}
-    };
+    KM_SHARED_TIME_EVENT(EvShowWarningTimerExpired);
 
     using HandledEvents = boost::mpl::vector<EvShowWarningTimerExpired>;
 

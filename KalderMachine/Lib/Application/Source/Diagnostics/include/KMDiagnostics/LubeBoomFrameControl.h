@@ -19,11 +19,11 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "KMEvents/SharedEvent.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -45,30 +45,12 @@ public:
     static constexpr double kLowPressureError = 0.3;
     static constexpr double kLowPressureCheckTemperature = 40.0;
 
-    class EvHighLubeOilPressureError : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvHighLubeOilPressureError, zel::time::TimeEvent)
-        EvHighLubeOilPressureError() : TimeEvent(2, 0) {}
-    };
-    class EvLubeOilLevelSwitchError : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvLubeOilLevelSwitchError, zel::time::TimeEvent)
-        EvLubeOilLevelSwitchError() : TimeEvent(2, 0) {}
-    };
-    class EvHighLubeOilPressureWarning : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvHighLubeOilPressureWarning, zel::time::TimeEvent)
-        EvHighLubeOilPressureWarning() : TimeEvent(2, 0) {}
-    };
-    class EvLowLubeOilPressureError : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvLowLubeOilPressureError, zel::time::TimeEvent)
-        EvLowLubeOilPressureError() : TimeEvent(2, 0) {}
-    };
-    class EvLowLubeOilPressureWarning : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvLowLubeOilPressureWarning, zel::time::TimeEvent)
-        EvLowLubeOilPressureWarning() : TimeEvent(2, 0) {}
-    };
-    class EvLubePumpOnBuildupPressureTime : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvLubePumpOnBuildupPressureTime, zel::time::TimeEvent)
-        EvLubePumpOnBuildupPressureTime() : TimeEvent(2, 0) {}
-    };
+    KM_SHARED_TIME_EVENT(EvHighLubeOilPressureError);
+    KM_SHARED_TIME_EVENT(EvLubeOilLevelSwitchError);
+    KM_SHARED_TIME_EVENT(EvHighLubeOilPressureWarning);
+    KM_SHARED_TIME_EVENT(EvLowLubeOilPressureError);
+    KM_SHARED_TIME_EVENT(EvLowLubeOilPressureWarning);
+    KM_SHARED_TIME_EVENT(EvLubePumpOnBuildupPressureTime);
 
     using TimerEvents =
         boost::mpl::vector<EvHighLubeOilPressureError, EvLubeOilLevelSwitchError, EvHighLubeOilPressureWarning,

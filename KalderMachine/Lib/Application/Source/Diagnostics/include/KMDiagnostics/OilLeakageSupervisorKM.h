@@ -23,11 +23,11 @@
 
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
+#include "KMEvents/SharedEvent.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -35,10 +35,7 @@
 
 namespace km::diagnostics {
 
-class EvPumpStartTimerExpired : public zel::time::TimeEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvPumpStartTimerExpired, zel::time::TimeEvent)
-    EvPumpStartTimerExpired() : TimeEvent(2, 0) {}
-};
+KM_SHARED_TIME_EVENT(EvPumpStartTimerExpired);
 
 using OilLeakageSupervisorEvents = boost::mpl::vector<EvPumpStartTimerExpired>;
 

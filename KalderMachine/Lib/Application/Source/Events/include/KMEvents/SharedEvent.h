@@ -3,15 +3,27 @@
 // instance, and cloning it gives that instance again:
 //
 //     KM_SHARED_EVENT(EvKMModeIdle, KMModeEvents);
+//
+// KM_SHARED_TIME_EVENT(Name): the same for a data-free timer event, a
+// zel::time::TimeEvent of priority 2 and id 0:
+//
+//     KM_SHARED_TIME_EVENT(EvPumpLowPressureTimeOut);
 #ifndef KMEVENTS_SHAREDEVENT_H
 #define KMEVENTS_SHAREDEVENT_H
 
+#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/SingleInheritanceChain.h"
 
 #define KM_SHARED_EVENT(Name, Family)                                                                     \
     class Name : public Family {                                                                          \
         IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, Family)                                           \
         Name() = default;                                                                                 \
+    }
+
+#define KM_SHARED_TIME_EVENT(Name)                                                                        \
+    class Name : public zel::time::TimeEvent {                                                            \
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, zel::time::TimeEvent)                             \
+        Name() : TimeEvent(2, 0) {}                                                                       \
     }
 
 #endif

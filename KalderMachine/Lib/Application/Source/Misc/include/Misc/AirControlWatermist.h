@@ -20,11 +20,11 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "KMEvents/SharedEvent.h"
 #include "Misc/ExternalAirKey.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -33,15 +33,9 @@
 namespace kalder::misc {
 
 // The repeat timers of the two regulator keys.
-class EvBtnAirPressureRegulatorIncreaseTimer : public zel::time::TimeEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvBtnAirPressureRegulatorIncreaseTimer, zel::time::TimeEvent)
-    EvBtnAirPressureRegulatorIncreaseTimer() : TimeEvent(2, 0) {}
-};
+KM_SHARED_TIME_EVENT(EvBtnAirPressureRegulatorIncreaseTimer);
 
-class EvBtnAirPressureRegulatorDecreaseTimer : public zel::time::TimeEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvBtnAirPressureRegulatorDecreaseTimer, zel::time::TimeEvent)
-    EvBtnAirPressureRegulatorDecreaseTimer() : TimeEvent(2, 0) {}
-};
+KM_SHARED_TIME_EVENT(EvBtnAirPressureRegulatorDecreaseTimer);
 
 using AirControlWatermistEvents =
     boost::mpl::vector<EvAirPressureRegulatorIncreaseButtonPressed, EvAirPressureRegulatorIncreaseButtonReleased,

@@ -20,7 +20,6 @@
 #define MISC_COMPRESSOREVENTS_H
 
 #include "KMEvents/SharedEvent.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder {
@@ -51,10 +50,7 @@ KM_SHARED_EVENT(EvUnloadCompressor, CompressorFsmEvents);
 KM_SHARED_EVENT(EvHighTempCompressor, CompressorFsmEvents);
 KM_SHARED_EVENT(EvNormalTempCompressor, CompressorFsmEvents);
 
-class EvStartCompressorDelayTimerExpired : public zel::time::TimeEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStartCompressorDelayTimerExpired, zel::time::TimeEvent)
-    EvStartCompressorDelayTimerExpired() : TimeEvent(2, 0) {}
-};
+KM_SHARED_TIME_EVENT(EvStartCompressorDelayTimerExpired);
 
 } // namespace misc
 } // namespace kalder

@@ -12,6 +12,7 @@
 
 #include <boost/mpl/vector.hpp>
 
+#include "KMEvents/SharedEvent.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "QuorSystem/IEventReport.h"
@@ -19,7 +20,6 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -34,10 +34,7 @@ public:
     static constexpr double kMinimumFlow = 0.5;
     static constexpr std::int32_t kErrorDelayMs = 1000;
 
-    class EvWaterMistSurveillanceErrorTimer : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvWaterMistSurveillanceErrorTimer, zel::time::TimeEvent)
-        EvWaterMistSurveillanceErrorTimer() : TimeEvent(2, 0) {}
-    };
+    KM_SHARED_TIME_EVENT(EvWaterMistSurveillanceErrorTimer);
 
     using HandledEvents =
         boost::mpl::vector<EvWaterMistSurveillanceErrorTimer, rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter,

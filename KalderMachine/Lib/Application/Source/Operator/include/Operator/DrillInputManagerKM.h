@@ -8,39 +8,30 @@
 #ifndef OPERATOR_DRILLINPUTMANAGERKM_H
 #define OPERATOR_DRILLINPUTMANAGERKM_H
 
-#include <boost/mpl/vector.hpp>
-
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
-#include "KMEvents/KMModeEvents.h"
+#include "KMEvents/KMModeKind.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/event/EventHandler.h"
 
 namespace rb::drillfsm {
 
-using KMDrillingModeEvents = boost::mpl::vector<km::EvKMModeSetup, km::EvKMModeDrilling, km::EvKMModeIdle>;
-
-// Follows the three mode events into a drilling-mode flag, for its owner.
-class KMDrillingModeFollower : public zel::events::EventHandler<KMDrillingModeEvents> {
+// Follows the mode announcements into a drilling-mode flag, for its owner:
+// set when the last announcement without the diesel engine is the drilling
+// one.
+class KMDrillingModeFollower {
 public:
     // Registers with the event service and subscribes to the mode events.
     explicit KMDrillingModeFollower(zel::events::IEventService* eventService);
-    ~KMDrillingModeFollower() override;
+    ~KMDrillingModeFollower();
     KMDrillingModeFollower(const KMDrillingModeFollower&) = delete;
     KMDrillingModeFollower& operator=(const KMDrillingModeFollower&) = delete;
 
-    bool isDrillingMode() const { return m_drillingMode; }
-
-    using EventHandler::handle;
-    void handle(const km::EvKMModeSetup&) override { m_drillingMode = false; }
-    void handle(const km::EvKMModeDrilling&) override { m_drillingMode = true; }
-    void handle(const km::EvKMModeIdle&) override { m_drillingMode = false; }
+    bool isDrillingMode() const { return m_mode.kindWithoutDiesel() == km::KMModeKind::kDrilling; }
 
 private:
-    zel::events::IEventService* m_pEventService;
-    bool m_drillingMode = false;
-    zel::events::EventServiceEntry<KMDrillingModeEvents> m_eventEntry;
+    km::KMModeKind m_mode;
+    zel::events::EventServiceEntry<km::KMModeAnnouncements> m_eventEntry;
 };
 
 class DrillInputIdle : public IDrillInput {

@@ -43,7 +43,6 @@
 
 #include "KMEvents/SharedEvent.h"
 #include "KMEvents/StingerButtonEvents.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder::stinger {
@@ -85,10 +84,7 @@ KM_SHARED_EVENT(EvDrillTypeDirectionActiveBaseStingers, PwmStingerManagerFsmEven
 KM_SHARED_EVENT(EvDrillTypeDirectionActiveTopStingers, PwmStingerManagerFsmEvents);
 KM_SHARED_EVENT(EvStingersMovementVolumeAlarm, PwmStingerManagerFsmEvents);
 
-class EvPressureWarningMessageTimer : public zel::time::TimeEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvPressureWarningMessageTimer, zel::time::TimeEvent)
-    EvPressureWarningMessageTimer() : TimeEvent(2, 0) {}
-};
+KM_SHARED_TIME_EVENT(EvPressureWarningMessageTimer);
 
 } // namespace kalder::stinger
 

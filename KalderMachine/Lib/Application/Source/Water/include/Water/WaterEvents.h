@@ -30,7 +30,6 @@
 #define WATER_WATEREVENTS_H
 
 #include "KMEvents/SharedEvent.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder::water {
@@ -61,20 +60,12 @@ KM_SHARED_EVENT(EvWaterFlowDecreaseReleased, KMWaterEvents);
 KM_SHARED_EVENT(EvMuckChuteWaterPressed, KMWaterEvents);
 KM_SHARED_EVENT(EvMuckChuteWaterReleased, KMWaterEvents);
 
-#define KALDER_WATER_TIME_EVENT(Name)                                                                     \
-    class Name : public zel::time::TimeEvent {                                                            \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, zel::time::TimeEvent)                             \
-        Name() : TimeEvent(2, 0) {}                                                                       \
-    }
-
-KALDER_WATER_TIME_EVENT(EvPumpLowPressureTimeOut);
-KALDER_WATER_TIME_EVENT(EvPumpHighPressureTimeOut);
-KALDER_WATER_TIME_EVENT(EvBtnIncreasePumpCurrentTimer);
-KALDER_WATER_TIME_EVENT(EvBtnDecreasePumpCurrentTimer);
-KALDER_WATER_TIME_EVENT(EvBailingWaterOpenCloseValveTime);
-KALDER_WATER_TIME_EVENT(EvBtnIncreaseDecreaseBailingFlowTimer);
-
-#undef KALDER_WATER_TIME_EVENT
+KM_SHARED_TIME_EVENT(EvPumpLowPressureTimeOut);
+KM_SHARED_TIME_EVENT(EvPumpHighPressureTimeOut);
+KM_SHARED_TIME_EVENT(EvBtnIncreasePumpCurrentTimer);
+KM_SHARED_TIME_EVENT(EvBtnDecreasePumpCurrentTimer);
+KM_SHARED_TIME_EVENT(EvBailingWaterOpenCloseValveTime);
+KM_SHARED_TIME_EVENT(EvBtnIncreaseDecreaseBailingFlowTimer);
 
 } // namespace kalder::water
 
