@@ -17,7 +17,8 @@ public:
 
     const std::string& path() const { return m_folder.path(); }
 
-    // Writes the bytes to the file (relative to the folder).
+    // Writes the bytes to the file (relative to the folder), making its
+    // missing parent folders.
     void writeFile(const std::string& name, const std::string& content) const;
     // The bytes of the file; empty when it cannot be read.
     std::string readFile(const std::string& name) const;

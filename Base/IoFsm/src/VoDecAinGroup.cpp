@@ -2,6 +2,7 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/LeverAxisT2.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -14,16 +15,14 @@ VoDecAinGroup::VoDecAinGroup(const VoDecAinKind& kind, std::int32_t net, std::in
     for (int i = 0; i < kind.inputs; ++i) {
         const std::int32_t channel = firstChannel + i;
         LeverAxisDbTableItem lever;
-        AnalogInputDbTableItem entry;
         if (table.findLeverAxis(kind.leverType, channel, lever, parent)) {
             m_items.push_back(std::make_unique<LeverAxisT2>(database));
             m_items.back()->configure(process, lever);
         } else {
             m_items.push_back(std::make_unique<AinItem>(database));
-            if (!table.findAnalogInput(kind.analogType, channel, entry, parent)) {
+            if (!voBindAnalogInput(table, kind.analogType, channel, parent, process, *m_items.back())) {
                 continue;
             }
-            m_items.back()->configure(process, entry);
         }
         m_channels[static_cast<std::size_t>(i)] = channel;
         m_hasItems = true;

@@ -50,13 +50,13 @@ bool bindInput(bool (zel::io::IIoTable::*find)(IoType, std::int32_t, Entry&, con
 } // namespace
 
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
-                       const ProcessIdent& process, AinItem& item)
+                       const ProcessIdent& process, AinBase& item)
 {
     return bindInput(&zel::io::IIoTable::findAnalogInput, table, type, channel, parent, process, item);
 }
 
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
-                       const IoSignalParent& parent, const ProcessIdent& process, AinItem& item)
+                       const IoSignalParent& parent, const ProcessIdent& process, AinBase& item)
 {
     const bool asCurrent = voBindAnalogInput(table, current, channel, parent, process, item);
     const bool asVoltage = voBindAnalogInput(table, voltage, channel, parent, process, item);

@@ -4,9 +4,7 @@
 // refused without touching a file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <unistd.h>
 
 #include "FbdTestSupport.h"
@@ -17,6 +15,7 @@
 #include "Hw/OshApplicationFolders.h"
 #include "Hw/file_shell.h"
 #include "TestDataBase.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -55,11 +54,7 @@ class FbdFileObjectsTest : public ::testing::Test {
 protected:
     FbdFileObjectsTest()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fbdobjectsXXXXXX").string();
-        folder = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
-        if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
-            folder.clear();
-        }
+        inFolder = !folder.path().empty() && ::chdir(folder.path().c_str()) == 0;
         OSH_resetDisksForTesting();
         OSH_initDisks("FbdDisks", true);
         FSH_setApplicationDiskWriteProtected(false);
@@ -70,13 +65,6 @@ protected:
                                                                  fbdFileText(*item.second), 0, -1));
         }
         helviktest::startDataBase();
-    }
-    ~FbdFileObjectsTest() override
-    {
-        if (!folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
     }
 
     static zel::can_open::CanOpenServerDictionaryItem entry(std::uint8_t subIndex, std::int32_t item)
@@ -93,7 +81,8 @@ protected:
     }
 
     helviktest::Shell shell;
-    std::string folder;
+    TempFolder folder;
+    bool inFolder = false;
     const ZelFileInfo putFile = FbdTransferFile::ramDiskFile(ZelString("PUT_CMD_0_12_0"));
     const ZelFileInfo getFile = FbdTransferFile::ramDiskFile(ZelString("GET_CMD_0_12_0"));
     const ZelFileInfo verFile = FbdTransferFile::ramDiskFile(ZelString("VER_CMD_0_12_0"));
@@ -144,7 +133,7 @@ TEST_F(FbdFileObjectsTest, AFileLongerThanOneCommandIsRefused)
 
 TEST_F(FbdFileObjectsTest, AnItemNamingAnotherFileIsRefusedAndNoFileIsTouched)
 {
-    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(inFolder);
     ZelRamFile put(ZelString("PUT_CMD_0_12_0"));
     writeFile(put, {1});
     const ZelFileInfo onDisk(FILE_TYPE_DISK, DISK_APPLICATION, ZelString("PUT_CMD_0_12_0"), FORMAT_STANDARD, true);

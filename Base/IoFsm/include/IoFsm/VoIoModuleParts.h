@@ -42,11 +42,11 @@ class IIoTable;
 
 // Binds an analog input item as the type; true when it bound the item.
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
-                       const ProcessIdent& process, AinItem& item);
+                       const ProcessIdent& process, AinBase& item);
 // Binds an analog input item as the current type and then the voltage
 // type (the later wins); true when it bound the item.
 bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
-                       const IoSignalParent& parent, const ProcessIdent& process, AinItem& item);
+                       const IoSignalParent& parent, const ProcessIdent& process, AinBase& item);
 // Binds a digital input item as the type; true when it bound the item.
 bool voBindDigitalInput(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
                         const ProcessIdent& process, DiginItem& item);

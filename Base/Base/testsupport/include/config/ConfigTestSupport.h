@@ -5,13 +5,10 @@
 #ifndef BASE_TESTS_CONFIG_CONFIGTESTSUPPORT_H
 #define BASE_TESTS_CONFIG_CONFIGTESTSUPPORT_H
 
-#include <unistd.h>
-
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -24,6 +21,7 @@
 #include "Hw/file_shell.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ZelList.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/database/Configuration.h"
@@ -51,46 +49,32 @@ class ApplicationDisk : public zel::hw::OsShell {
 public:
     ApplicationDisk()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "configtestXXXXXX").string();
-        if (::mkdtemp(&pattern[0]) == nullptr) {
+        if (m_folder.path().empty()) {
             throw std::runtime_error("no temporary folder");
         }
-        m_native = pattern;
-        m_root = pattern + "\\";
+        m_root = m_folder.path() + "\\";
         for (char& c : m_root) {
             if (c == '/') {
                 c = '\\';
             }
         }
     }
-    ~ApplicationDisk() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_native, ignored);
-    }
-    ApplicationDisk(const ApplicationDisk&) = delete;
-    ApplicationDisk& operator=(const ApplicationDisk&) = delete;
 
     const char* OSH_getDiskPath(int disk) override { return disk == 1 ? m_root.c_str() : ""; }
     void OSH_sleep(std::uint32_t milliseconds) override { slept += milliseconds; }
 
-    std::string native(const std::string& name) const { return m_native + "/" + name; }
+    std::string native(const std::string& name) const { return m_folder.file(name); }
     void write(const std::string& name, const std::string& content) const
     {
-        std::ofstream out(native(name), std::ios::binary | std::ios::trunc);
-        out << content;
+        TempFolder::writeFile(native(name), content);
     }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(native(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string read(const std::string& name) const { return TempFolder::readFile(native(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(native(name)); }
 
     std::uint32_t slept = 0;
 
 private:
-    std::string m_native;
+    TempFolder m_folder;
     std::string m_root;
 };
 

@@ -7,21 +7,18 @@
 #ifndef HWTEST_LINESINK_H
 #define HWTEST_LINESINK_H
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ZelBasic/ZelString.h"
-#include "ZelBasic/ZelText.h"
+#include "ZelBasic/ZelTextSink.h"
 
 namespace hwtest {
 
 enum class LineEnds { kDropped, kKept };
 
-class LineSink : public ZelText {
+class LineSink : public ZelTextSink {
 public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
+    using ZelTextSink::writeLine;
 
     explicit LineSink(LineEnds ends = LineEnds::kDropped) : m_ends(ends) {}
 
@@ -30,10 +27,6 @@ public:
         lines.clear();
         return true;
     }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
     bool writeLine(const char* text, bool newline) override
     {
         if (static_cast<int>(lines.size()) >= refuseFrom) {

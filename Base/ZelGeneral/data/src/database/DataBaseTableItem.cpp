@@ -196,17 +196,11 @@ DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int
                                      std::int32_t storagePlace, std::int32_t numberOfItems, double minValue,
                                      double defaultValue, double maxValue, std::int32_t configFlags,
                                      const ZelVector<double>* defaultValues, std::int32_t accessControl)
-    : id(id),
-      name(name),
-      type(type),
-      memType(memType),
-      storagePlace(storagePlace),
-      numberOfItems(numberOfItems),
-      minValue(minValue),
-      maxValue(maxValue),
-      configFlags(configFlags),
-      accessControl(accessControl)
+    : DataBaseTableItem(id, name, type, memType, storagePlace, configFlags, accessControl)
 {
+    this->numberOfItems = numberOfItems;
+    this->minValue = minValue;
+    this->maxValue = maxValue;
     if (this->numberOfItems > kMaxElements) {
         DebugInfo::reportAssertValue(kDataBaseTableItemSource, 70, id);
         this->numberOfItems = kMaxElements;

@@ -89,7 +89,8 @@ public:
     std::int32_t accessControl;
 
 private:
-    // A row of the type with no elements, limits 0 and no default text.
+    // A row of the type with no elements, limits 0 and no default text; the
+    // other constructors start from it and set the rest.
     DataBaseTableItem(std::int32_t id, const char* name, std::int32_t type, std::int32_t memType,
                       std::int32_t storagePlace, std::int32_t configFlags, std::int32_t accessControl);
 };
