@@ -102,27 +102,6 @@ zel::datapoint::DoubleDatapoint& InMemoryDatapointServer::getDoubleDatapoint(con
 {
     inMemoryServerRefuses();
 }
-zel::datapoint::LongVectorDatapoint& InMemoryDatapointServer::getLongVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig& config)
-{
-    const std::int32_t id = keyOf(config).first;
-    m_requested[id] = true;
-    return longVector(id);
-}
-zel::datapoint::FloatVectorDatapoint& InMemoryDatapointServer::getFloatVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig& config)
-{
-    const std::int32_t id = keyOf(config).first;
-    m_requested[id] = true;
-    return floatVector(id);
-}
-zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig& config)
-{
-    const std::int32_t id = keyOf(config).first;
-    m_requested[id] = true;
-    return boolVector(id);
-}
 
 template <class V>
 V& InMemoryDatapointServer::vector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t itemId,
@@ -133,6 +112,31 @@ V& InMemoryDatapointServer::vector(std::map<std::int32_t, std::unique_ptr<V>>& v
         found = vectors.emplace(itemId, std::make_unique<V>(itemId, size)).first;
     }
     return *found->second;
+}
+
+template <class V>
+V& InMemoryDatapointServer::requestedVector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t size,
+                                            const zel::datapoint::VectorDatapointConfig& config)
+{
+    const std::int32_t id = keyOf(config).first;
+    m_requested[id] = true;
+    return vector(vectors, id, size);
+}
+
+zel::datapoint::LongVectorDatapoint& InMemoryDatapointServer::getLongVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    return requestedVector(m_longVectors, kModeVectorSize, config);
+}
+zel::datapoint::FloatVectorDatapoint& InMemoryDatapointServer::getFloatVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    return requestedVector(m_floatVectors, kFloatVectorSize, config);
+}
+zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    return requestedVector(m_boolVectors, kModeVectorSize, config);
 }
 
 InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::int32_t itemId, std::int32_t size)

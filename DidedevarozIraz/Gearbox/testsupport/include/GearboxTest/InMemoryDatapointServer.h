@@ -91,12 +91,14 @@ public:
     Value<zel::datapoint::BoolDatapoint>& boolPoint(std::int32_t itemId, std::int32_t index = 0);
     // The float vector datapoint of an item, of 50 elements unless made
     // before with another size.
+    static constexpr std::int32_t kFloatVectorSize = 50;
     using FloatVector = InMemoryVector<zel::datapoint::FloatVectorDatapoint, zel::datapoint::FloatDatapoint>;
-    FloatVector& floatVector(std::int32_t itemId, std::int32_t size = 50);
+    FloatVector& floatVector(std::int32_t itemId, std::int32_t size = kFloatVectorSize);
     // The long and bool vector datapoints of an item, of 2 elements (one a
     // drilling mode) unless made before with another size.
-    InMemoryLongVector& longVector(std::int32_t itemId, std::int32_t size = 2);
-    InMemoryBoolVector& boolVector(std::int32_t itemId, std::int32_t size = 2);
+    static constexpr std::int32_t kModeVectorSize = 2;
+    InMemoryLongVector& longVector(std::int32_t itemId, std::int32_t size = kModeVectorSize);
+    InMemoryBoolVector& boolVector(std::int32_t itemId, std::int32_t size = kModeVectorSize);
     // Whether the code under test asked for the item.
     bool wasRequested(std::int32_t itemId) const;
 
@@ -108,6 +110,11 @@ private:
     Value<K>& point(std::map<Key, std::unique_ptr<Value<K>>>& points, Key key);
     template <class V>
     static V& vector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t itemId, std::int32_t size);
+    // The vector of the configured item, made of size elements when missing,
+    // the item marked as requested.
+    template <class V>
+    V& requestedVector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t size,
+                       const zel::datapoint::VectorDatapointConfig& config);
 
     std::map<Key, std::unique_ptr<Value<zel::datapoint::LongDatapoint>>> m_longs;
     std::map<Key, std::unique_ptr<Value<zel::datapoint::FloatDatapoint>>> m_floats;
