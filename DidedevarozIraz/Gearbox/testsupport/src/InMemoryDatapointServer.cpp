@@ -9,8 +9,9 @@ namespace {
 
 [[noreturn]] void inMemoryServerRefuses()
 {
-    throw zel::exception::NotSupportedOperationException(__FILE__, __LINE__,
-                                                         "only long, float and bool datapoints and vectors are served");
+    throw zel::exception::NotSupportedOperationException(
+        __FILE__, __LINE__,
+        "only long, float and bool datapoints and long, float, bool and double vectors are served");
 }
 
 } // namespace
@@ -138,6 +139,11 @@ zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatap
 {
     return requestedVector(m_boolVectors, kModeVectorSize, config);
 }
+zel::datapoint::DoubleVectorDatapoint& InMemoryDatapointServer::getDoubleVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    return requestedVector(m_doubleVectors, kTableVectorSize, config);
+}
 
 InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::int32_t itemId, std::int32_t size)
 {
@@ -154,17 +160,17 @@ InMemoryBoolVector& InMemoryDatapointServer::boolVector(std::int32_t itemId, std
     return vector(m_boolVectors, itemId, size);
 }
 
+InMemoryDoubleVector& InMemoryDatapointServer::doubleVector(std::int32_t itemId, std::int32_t size)
+{
+    return vector(m_doubleVectors, itemId, size);
+}
+
 zel::datapoint::WordVectorDatapoint& InMemoryDatapointServer::getWordVectorDatapoint(
     const zel::datapoint::VectorDatapointConfig&)
 {
     inMemoryServerRefuses();
 }
 zel::datapoint::DWordVectorDatapoint& InMemoryDatapointServer::getDWordVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig&)
-{
-    inMemoryServerRefuses();
-}
-zel::datapoint::DoubleVectorDatapoint& InMemoryDatapointServer::getDoubleVectorDatapoint(
     const zel::datapoint::VectorDatapointConfig&)
 {
     inMemoryServerRefuses();
