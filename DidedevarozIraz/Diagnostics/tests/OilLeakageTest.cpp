@@ -113,6 +113,22 @@ TEST_F(OilLeakageTankTest, ThrustTankVolumeAndReport)
     EXPECT_FLOAT_EQ(2.5f, tank->getSecondaryValue());
 }
 
+TEST(OilLeakageTankSecondaryTest, FollowsItsDatapointFromConstruction)
+{
+    const rigc::test::LongPoint raw = rigc::test::makeLongDatapoint(1);
+    const rigc::test::FloatPoint level = rigc::test::makeFloatDatapoint(2);
+    const rigc::test::LongPoint window = rigc::test::makeLongDatapoint(3);
+    const rigc::test::FloatPoint secondary = rigc::test::makeFloatDatapoint(5);
+    secondary->set(1.5f);
+    OilLeakageTank tank("Stingers", raw.get(), level.get(), window.get(), secondary.get());
+    EXPECT_FLOAT_EQ(1.5f, tank.getSecondaryValue());
+    tank.setSecondaryValue(2.5f);
+    level->set(3.0f);
+    EXPECT_FLOAT_EQ(2.5f, tank.getSecondaryValue()) << "another datapoint's change keeps the set value";
+    secondary->set(4.0f);
+    EXPECT_FLOAT_EQ(4.0f, tank.getSecondaryValue());
+}
+
 TEST(OilLeakageGroupTest, EnablesAllItsClients)
 {
     OilLeakageClient first;

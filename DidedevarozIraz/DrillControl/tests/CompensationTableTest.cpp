@@ -12,7 +12,6 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -27,65 +26,6 @@ using namespace rb::drillControl::compensationTableFsm;
 using compensationTable::CompensationTable;
 using Kind = rigc::test::OutputCapture::Kind;
 using Report = rb::test::RecordingEventReport;
-
-using CompVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::DoubleVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::DoubleDatapoint>>;
-
-// A double vector of 21 elements in memory.
-class CompVector : public CompVectorBase {
-public:
-    explicit CompVector(std::int32_t itemId)
-        : CompVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("vector"))),
-          m_itemId(itemId)
-    {
-    }
-    std::int32_t size() const override { return 21; }
-    void fill(std::initializer_list<double> values)
-    {
-        std::int32_t i = 0;
-        for (double v : values) {
-            element(i++).setWithoutNotify(v);
-        }
-        for (; i < size(); ++i) {
-            element(i).setWithoutNotify(0.0);
-        }
-    }
-    double at(std::int32_t i) { return element(i).get(); }
-
-protected:
-    zel::datapoint::DoubleDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::DoubleDatapoint>(m_itemId, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::int32_t m_itemId;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::DoubleDatapoint>>> m_elements;
-};
-
-// The drive tests' server with the four table vectors.
-class CompTableServer : public rb::test::InMemoryDatapointServer {
-public:
-    zel::datapoint::DoubleVectorDatapoint& getDoubleVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override
-    {
-        const auto* db = dynamic_cast<const zel::datapoint::DbDatapointConfig*>(&config);
-        return vector(db->getDataBaseIdent().id);
-    }
-    CompVector& vector(std::int32_t id)
-    {
-        auto& v = m_vectors[id];
-        if (!v) {
-            v = std::make_unique<CompVector>(id);
-        }
-        return *v;
-    }
-
-private:
-    std::map<std::int32_t, std::unique_ptr<CompVector>> m_vectors;
-};
 
 std::vector<std::string> developerLog(const rigc::test::OutputCapture& output)
 {
@@ -103,10 +43,10 @@ protected:
     std::unique_ptr<CompensationTable> build()
     {
         return std::make_unique<CompensationTable>(
-            &crosshead, &direction, &server.vector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES),
-            &server.vector(DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES),
-            &server.vector(DBI_COMP_TABLE_UPWARDS_POS_VALUES),
-            &server.vector(DBI_COMP_TABLE_UPWARDS_COMPENSATION_VALUES),
+            &crosshead, &direction, &server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES),
+            &server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES),
+            &server.doubleVector(DBI_COMP_TABLE_UPWARDS_POS_VALUES),
+            &server.doubleVector(DBI_COMP_TABLE_UPWARDS_COMPENSATION_VALUES),
             &server.boolPoint(DBI_COMP_TABLE_TRIG_SAVE_TO_DEVLOG), &server.boolPoint(DBI_USE_COMPENSATION_TABLE));
     }
     double at(CompensationTable& table, double mm)
@@ -115,7 +55,7 @@ protected:
         return table.getCompensation();
     }
 
-    CompTableServer server;
+    rb::test::InMemoryDatapointServer server;
     drilltest::FakeCrosshead crosshead;
     drilltest::FakeDirection direction;
 };
@@ -124,8 +64,8 @@ protected:
 
 TEST_F(CompTableTest, TheDownwardsCurveIsInterpolatedAndHeldFlat)
 {
-    server.vector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).fill({1800, 1500, 1200, 900});
-    server.vector(DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES).fill({10, 20, 30, 40});
+    server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).fill({1800, 1500, 1200, 900});
+    server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES).fill({10, 20, 30, 40});
     auto table = build();
     EXPECT_EQ(0.0, at(*table, 1350.0)) << "not in use until the item changes";
     server.boolPoint(DBI_USE_COMPENSATION_TABLE).set(true);
@@ -159,8 +99,8 @@ TEST_F(CompTableTest, ATableNeedsThreePointsAndStoresWhatItIsGiven)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.upwards ? "upwards" : "downwards");
-        server.vector(c.positionItem).fill({c.positions[0], 0.05, c.positions[2]});
-        server.vector(c.compensationItem).fill({1, 2, 3});
+        server.doubleVector(c.positionItem).fill({c.positions[0], 0.05, c.positions[2]});
+        server.doubleVector(c.compensationItem).fill({1, 2, 3});
         auto table = build();
         direction.upwards = c.upwards;
         server.boolPoint(DBI_USE_COMPENSATION_TABLE).set(true);
@@ -174,8 +114,8 @@ TEST_F(CompTableTest, ATableNeedsThreePointsAndStoresWhatItIsGiven)
         }
         ((*table).*c.set)(positions, compensations);
         EXPECT_DOUBLE_EQ(3.0, at(*table, 250.0));
-        EXPECT_EQ(c.positions[2], server.vector(c.positionItem).at(2));
-        EXPECT_EQ(c.compensations[2], server.vector(c.compensationItem).at(2));
+        EXPECT_EQ(c.positions[2], server.doubleVector(c.positionItem).at(2).get());
+        EXPECT_EQ(c.compensations[2], server.doubleVector(c.compensationItem).at(2).get());
         server.boolPoint(DBI_USE_COMPENSATION_TABLE).set(false);
 
         CompensationTable empty;
@@ -186,8 +126,8 @@ TEST_F(CompTableTest, ATableNeedsThreePointsAndStoresWhatItIsGiven)
 
 TEST_F(CompTableTest, TheDumpsGoToTheDeveloperLog)
 {
-    server.vector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).fill({1800, 1500, 1200, 900});
-    server.vector(DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES).fill({10, 20, 30, 40.25});
+    server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).fill({1800, 1500, 1200, 900});
+    server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_COMPENSATION_VALUES).fill({10, 20, 30, 40.25});
     auto table = build();
     rigc::test::OutputCapture output;
     server.boolPoint(DBI_COMP_TABLE_TRIG_SAVE_TO_DEVLOG).set(true);
@@ -403,7 +343,7 @@ TEST_F(SamplingTest, ASequenceFillsTheTable)
     EXPECT_EQ(reports, report.reports());
     EXPECT_FALSE(server.boolPoint(DBI_COMP_TABLE_SEQUENCE_RUNNING).get());
     EXPECT_EQ(std::vector<std::string>{"done"}, external());
-    EXPECT_DOUBLE_EQ(1450.0, server.vector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).at(0));
+    EXPECT_DOUBLE_EQ(1450.0, server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).at(0).get());
     const std::vector<std::string> printed = {"CompensationTable SIdle",
                                               "CompensationTable SCheckStartConditions",
                                               "CompensationTable SWaitForThrustMove",
@@ -418,7 +358,7 @@ TEST_F(SamplingTest, FailuresLeaveTheTableAsItWas)
 {
     rigc::test::OutputCapture output;
     startMachine();
-    server.vector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).fill({7});
+    server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).fill({7});
 
     // Not at the start position.
     crosshead.position = 1000.0;
@@ -445,7 +385,7 @@ TEST_F(SamplingTest, FailuresLeaveTheTableAsItWas)
     cycle();
     EXPECT_EQ("SIdle", stateName());
     EXPECT_EQ(std::vector<std::string>{"failed"}, external());
-    EXPECT_EQ(7.0, server.vector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).at(0));
+    EXPECT_EQ(7.0, server.doubleVector(DBI_COMP_TABLE_DOWNWARDS_POS_VALUES).at(0).get());
 
     // A quit in SIdle only prints.
     report.clear();

@@ -131,8 +131,9 @@ TEST(BitForceControlParamTest, AChangedDisplayLeavesTheOtherElementsWrittenForce
     }
 }
 
-// While a parameter set loads, neither a written force nor a written display
-// element is taken over or mirrored.
+// While a parameter set loads, before the first load and again after one,
+// neither a written force nor a written display element is taken over or
+// mirrored.
 TEST(BitForceControlParamTest, NothingIsTakenWhileAParameterSetLoads)
 {
     struct Case {
@@ -147,12 +148,27 @@ TEST(BitForceControlParamTest, NothingIsTakenWhileAParameterSetLoads)
                                &BitForceControlParam::getOrderedWob, 5.0}}) {
         rb::test::InMemoryDatapointServer server;
         BitForceControlParam param(true, false, server);
-        server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS).set(true);
-        server.floatVector(c.force).at(0).set(30.0f);
-        EXPECT_DOUBLE_EQ(c.before, (param.*c.taken)()) << c.force;
-        EXPECT_FLOAT_EQ(0.0f, server.floatVector(c.display).at(0).get()) << c.force;
-        server.floatVector(c.display).at(0).set(20.0f);
-        EXPECT_FLOAT_EQ(30.0f, server.floatVector(c.force).at(0).get()) << c.force;
+        auto& loading = server.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS);
+        auto& force = server.floatVector(c.force).at(0);
+        auto& display = server.floatVector(c.display).at(0);
+        const auto expectNothingTaken = [&](const char* when, double taken, float shown) {
+            SCOPED_TRACE(when);
+            force.set(30.0f);
+            EXPECT_DOUBLE_EQ(taken, (param.*c.taken)()) << c.force;
+            EXPECT_FLOAT_EQ(shown, display.get()) << c.force;
+            display.set(20.0f);
+            EXPECT_FLOAT_EQ(30.0f, force.get()) << c.force;
+        };
+        loading.set(true);
+        expectNothingTaken("before the first load", c.before, 0.0f);
+
+        loading.set(false); // loaded: the values are taken
+        server.floatVector(DBI_DRI_BFC_USER_MAX_WOB).at(0).set(50.0f);
+        force.set(10.0f);
+        ASSERT_DOUBLE_EQ(10.0, (param.*c.taken)()) << c.force;
+        ASSERT_FLOAT_EQ(10.0f, display.get()) << c.force;
+        loading.set(true);
+        expectNothingTaken("loading again", 10.0, 10.0f);
     }
 }
 

@@ -72,7 +72,7 @@ OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapo
       m_secondary(0.0f), m_area(0.0f), m_factor(factor), m_followedOwn(this)
 {
     zel::assert::assertNotNull(m_dpArea, "OilLeakageTank::m_dpArea", __FILE__, __LINE__);
-    subscribeOwn();
+    followOwn();
 }
 
 OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapoint* raw,
@@ -82,7 +82,7 @@ OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapo
     : OilLeakageSensorClient(name, raw, level, windowLength), m_dpSecondary(secondary), m_dpArea(area),
       m_secondary(0.0f), m_area(0.0f), m_factor(factor), m_followedOwn(this)
 {
-    subscribeOwn();
+    followOwn();
 }
 
 OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapoint* raw,
@@ -91,34 +91,19 @@ OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapo
     : OilLeakageSensorClient(name, raw, level, windowLength), m_dpSecondary(secondary), m_dpArea(nullptr),
       m_secondary(0.0f), m_area(0.0f), m_factor(0.0f), m_followedOwn(this)
 {
-    subscribeOwn();
+    followOwn();
 }
 
-void OilLeakageTank::subscribeOwn()
+void OilLeakageTank::followOwn()
 {
-    zel::datapoint::Datapoint* own[] = {m_dpSecondary, m_dpArea};
-    for (zel::datapoint::Datapoint* datapoint : own) {
-        if (datapoint != nullptr) {
-            m_followedOwn.follow(*datapoint);
-        }
-    }
-    refreshOwn();
+    copyFromNow(m_followedOwn, m_dpSecondary, m_secondary);
+    copyFromNow(m_followedOwn, m_dpArea, m_area);
 }
 
 void OilLeakageTank::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
     OilLeakageSensorClient::onDatapointChanged(datapoint);
-    refreshOwn();
-}
-
-void OilLeakageTank::refreshOwn()
-{
-    if (m_dpSecondary != nullptr) {
-        m_secondary = m_dpSecondary->get();
-    }
-    if (m_dpArea != nullptr) {
-        m_area = m_dpArea->get();
-    }
+    m_followedOwn.refresh(datapoint);
 }
 
 float OilLeakageTank::measure()

@@ -9,6 +9,9 @@
 
 namespace rb::drillControl {
 
+// The code of a lever within both dead bands.
+constexpr int kNeutralLeverCode = 7;
+
 struct LeverBands {
     double yDeadBand;
     double xDeadBand;
@@ -17,7 +20,7 @@ struct LeverBands {
 
 inline int leverRegionCode(double x, double y, const LeverBands& bands)
 {
-    int code = y > bands.yDeadBand ? 6 : (y < -bands.yDeadBand ? 8 : 7);
+    int code = y > bands.yDeadBand ? 6 : (y < -bands.yDeadBand ? 8 : kNeutralLeverCode);
     if (x > bands.xFast) {
         code -= 6;
     } else if (x > bands.xDeadBand) {

@@ -30,12 +30,13 @@
 
 #include <cstdint>
 
+#include "DrillControl/LeverRegionCode.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
 class RemoteLeverPair {
 public:
-    static constexpr int kNeutralCode = 7;
+    static constexpr int kNeutralCode = rb::drillControl::kNeutralLeverCode;
 
     RemoteLeverPair();
     virtual ~RemoteLeverPair() = default;

@@ -9,8 +9,9 @@ namespace {
 
 [[noreturn]] void inMemoryServerRefuses()
 {
-    throw zel::exception::NotSupportedOperationException(__FILE__, __LINE__,
-                                                         "only long, float and bool datapoints and vectors are served");
+    throw zel::exception::NotSupportedOperationException(
+        __FILE__, __LINE__,
+        "only long, float and bool datapoints and long, float, bool and double vectors are served");
 }
 
 } // namespace
@@ -102,27 +103,6 @@ zel::datapoint::DoubleDatapoint& InMemoryDatapointServer::getDoubleDatapoint(con
 {
     inMemoryServerRefuses();
 }
-zel::datapoint::LongVectorDatapoint& InMemoryDatapointServer::getLongVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig& config)
-{
-    const std::int32_t id = keyOf(config).first;
-    m_requested[id] = true;
-    return longVector(id);
-}
-zel::datapoint::FloatVectorDatapoint& InMemoryDatapointServer::getFloatVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig& config)
-{
-    const std::int32_t id = keyOf(config).first;
-    m_requested[id] = true;
-    return floatVector(id);
-}
-zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig& config)
-{
-    const std::int32_t id = keyOf(config).first;
-    m_requested[id] = true;
-    return boolVector(id);
-}
 
 template <class V>
 V& InMemoryDatapointServer::vector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t itemId,
@@ -133,6 +113,36 @@ V& InMemoryDatapointServer::vector(std::map<std::int32_t, std::unique_ptr<V>>& v
         found = vectors.emplace(itemId, std::make_unique<V>(itemId, size)).first;
     }
     return *found->second;
+}
+
+template <class V>
+V& InMemoryDatapointServer::requestedVector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t size,
+                                            const zel::datapoint::VectorDatapointConfig& config)
+{
+    const std::int32_t id = keyOf(config).first;
+    m_requested[id] = true;
+    return vector(vectors, id, size);
+}
+
+zel::datapoint::LongVectorDatapoint& InMemoryDatapointServer::getLongVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    return requestedVector(m_longVectors, kModeVectorSize, config);
+}
+zel::datapoint::FloatVectorDatapoint& InMemoryDatapointServer::getFloatVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    return requestedVector(m_floatVectors, kFloatVectorSize, config);
+}
+zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    return requestedVector(m_boolVectors, kModeVectorSize, config);
+}
+zel::datapoint::DoubleVectorDatapoint& InMemoryDatapointServer::getDoubleVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    return requestedVector(m_doubleVectors, kTableVectorSize, config);
 }
 
 InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::int32_t itemId, std::int32_t size)
@@ -150,17 +160,17 @@ InMemoryBoolVector& InMemoryDatapointServer::boolVector(std::int32_t itemId, std
     return vector(m_boolVectors, itemId, size);
 }
 
+InMemoryDoubleVector& InMemoryDatapointServer::doubleVector(std::int32_t itemId, std::int32_t size)
+{
+    return vector(m_doubleVectors, itemId, size);
+}
+
 zel::datapoint::WordVectorDatapoint& InMemoryDatapointServer::getWordVectorDatapoint(
     const zel::datapoint::VectorDatapointConfig&)
 {
     inMemoryServerRefuses();
 }
 zel::datapoint::DWordVectorDatapoint& InMemoryDatapointServer::getDWordVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig&)
-{
-    inMemoryServerRefuses();
-}
-zel::datapoint::DoubleVectorDatapoint& InMemoryDatapointServer::getDoubleVectorDatapoint(
     const zel::datapoint::VectorDatapointConfig&)
 {
     inMemoryServerRefuses();

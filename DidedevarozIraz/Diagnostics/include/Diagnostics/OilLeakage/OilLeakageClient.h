@@ -11,7 +11,9 @@
 // reference taken at the last reset.
 //
 // OilLeakageTank: the quantity as a volume: level x tank area x factor,
-// and an optional secondary value the machine's leakage modes set.
+// and an optional secondary value the machine's leakage modes set. With a
+// secondary datapoint the value is the datapoint's from construction on; a
+// value set stands until the datapoint changes.
 //
 // The datapoints are borrowed; their changes refresh cached copies.
 #ifndef DIAGNOSTICS_OILLEAKAGE_OILLEAKAGECLIENT_H
@@ -104,8 +106,7 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    void subscribeOwn();
-    void refreshOwn();
+    void followOwn();
 
     zel::datapoint::FloatDatapoint* m_dpSecondary;
     zel::datapoint::FloatDatapoint* m_dpArea;

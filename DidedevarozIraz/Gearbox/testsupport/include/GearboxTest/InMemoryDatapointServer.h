@@ -1,17 +1,18 @@
 // A datapoint server for the drive tests: serves every long, float and bool
 // configuration of a database item with an in-memory datapoint (one per
-// item id and index, made on the first request), and every long, float and
-// bool vector configuration with an in-memory vector (one per item id), so
-// that a test sets inputs and reads outputs by item id. Other kinds throw
-// zel::exception::NotSupportedOperationException.
+// item id and index, made on the first request), and every long, float,
+// bool and double vector configuration with an in-memory vector (one per
+// item id), so that a test sets inputs and reads outputs by item id. Other
+// kinds throw zel::exception::NotSupportedOperationException.
 //
 //     rb::test::InMemoryDatapointServer server;
 //     GearboxFactory factory(&conf, ..., &server, ...);
-//     server.longValue(DBI_CURRENT_GEAR);
+//     server.longPoint(DBI_CURRENT_GEAR);
 #ifndef GEARBOXTEST_INMEMORYDATAPOINTSERVER_H
 #define GEARBOXTEST_INMEMORYDATAPOINTSERVER_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -41,6 +42,18 @@ public:
     std::int32_t size() const override { return m_size; }
     // Element i, as its in-memory datapoint.
     rigc::test::InMemoryDatapoint<ElementDp>& at(std::int32_t index) { return this->element(index); }
+    // Sets the first elements to values and the others to zero, without
+    // notifying their subscribers.
+    void fill(std::initializer_list<typename ElementDp::ValueType> values)
+    {
+        std::int32_t i = 0;
+        for (const auto& value : values) {
+            at(i++).setWithoutNotify(value);
+        }
+        for (; i < m_size; ++i) {
+            at(i).setWithoutNotify(typename ElementDp::ValueType());
+        }
+    }
 
 protected:
     ElementDp& createElement(std::int32_t index) override
@@ -57,6 +70,7 @@ private:
 
 using InMemoryBoolVector = InMemoryVector<zel::datapoint::BoolVectorDatapoint, zel::datapoint::BoolDatapoint>;
 using InMemoryLongVector = InMemoryVector<zel::datapoint::LongVectorDatapoint, zel::datapoint::LongDatapoint>;
+using InMemoryDoubleVector = InMemoryVector<zel::datapoint::DoubleVectorDatapoint, zel::datapoint::DoubleDatapoint>;
 
 class InMemoryDatapointServer : public zel::datapoint::IDatapointServer {
 public:
@@ -91,12 +105,18 @@ public:
     Value<zel::datapoint::BoolDatapoint>& boolPoint(std::int32_t itemId, std::int32_t index = 0);
     // The float vector datapoint of an item, of 50 elements unless made
     // before with another size.
+    static constexpr std::int32_t kFloatVectorSize = 50;
     using FloatVector = InMemoryVector<zel::datapoint::FloatVectorDatapoint, zel::datapoint::FloatDatapoint>;
-    FloatVector& floatVector(std::int32_t itemId, std::int32_t size = 50);
+    FloatVector& floatVector(std::int32_t itemId, std::int32_t size = kFloatVectorSize);
     // The long and bool vector datapoints of an item, of 2 elements (one a
     // drilling mode) unless made before with another size.
-    InMemoryLongVector& longVector(std::int32_t itemId, std::int32_t size = 2);
-    InMemoryBoolVector& boolVector(std::int32_t itemId, std::int32_t size = 2);
+    static constexpr std::int32_t kModeVectorSize = 2;
+    InMemoryLongVector& longVector(std::int32_t itemId, std::int32_t size = kModeVectorSize);
+    InMemoryBoolVector& boolVector(std::int32_t itemId, std::int32_t size = kModeVectorSize);
+    // The double vector datapoint of an item, of 21 elements (the points of
+    // a compensation table) unless made before with another size.
+    static constexpr std::int32_t kTableVectorSize = 21;
+    InMemoryDoubleVector& doubleVector(std::int32_t itemId, std::int32_t size = kTableVectorSize);
     // Whether the code under test asked for the item.
     bool wasRequested(std::int32_t itemId) const;
 
@@ -108,6 +128,11 @@ private:
     Value<K>& point(std::map<Key, std::unique_ptr<Value<K>>>& points, Key key);
     template <class V>
     static V& vector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t itemId, std::int32_t size);
+    // The vector of the configured item, made of size elements when missing,
+    // the item marked as requested.
+    template <class V>
+    V& requestedVector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, std::int32_t size,
+                       const zel::datapoint::VectorDatapointConfig& config);
 
     std::map<Key, std::unique_ptr<Value<zel::datapoint::LongDatapoint>>> m_longs;
     std::map<Key, std::unique_ptr<Value<zel::datapoint::FloatDatapoint>>> m_floats;
@@ -115,6 +140,7 @@ private:
     std::map<std::int32_t, std::unique_ptr<FloatVector>> m_floatVectors;
     std::map<std::int32_t, std::unique_ptr<InMemoryLongVector>> m_longVectors;
     std::map<std::int32_t, std::unique_ptr<InMemoryBoolVector>> m_boolVectors;
+    std::map<std::int32_t, std::unique_ptr<InMemoryDoubleVector>> m_doubleVectors;
     std::map<std::int32_t, bool> m_requested;
 };
 
