@@ -1,5 +1,6 @@
 #include "Base/config/SystemConfiguration.h"
 
+#include <cstddef>
 #include <cstdio>
 
 #include "Base/database/SystemConfigurationProvider.h"
@@ -24,11 +25,6 @@ constexpr std::int32_t kCentralMuT2s = SystemConfiguration::CENTRAL_POWIO_1 - Sy
 constexpr std::int32_t kCentralPowIos = SystemConfiguration::CENTRAL_PWMIO_1 - SystemConfiguration::CENTRAL_POWIO_1;
 constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - SystemConfiguration::CENTRAL_PWMIO_1;
 
-// The module kinds below the displays and booms, in the order of the
-// central module lists.
-constexpr IoModuleTypeCode kCentralModuleOrder[] = {IO_MODULE_IOT2, IO_MODULE_RESOLVER, IO_MODULE_DECT2,
-    IO_MODULE_MU, IO_MODULE_MUT2, IO_MODULE_DECT3, IO_MODULE_POWIO, IO_MODULE_PWMIO, IO_MODULE_MMIIO};
-
 // n within 0..count-1; another is a failed check reported with the line.
 bool withinCount(std::int32_t n, std::int32_t count, int line)
 {
@@ -39,21 +35,9 @@ bool withinCount(std::int32_t n, std::int32_t count, int line)
     return true;
 }
 
-// The unit lists of a kind of kCentralModuleOrder. Every kind there has
-// them in kIoModuleUnitLists; one without is a failed check (with its type)
-// and is passed over.
-const IoModuleUnitLists* centralListsOf(IoModuleTypeCode type)
-{
-    const IoModuleUnitLists* lists = ioModuleUnitListsOf(type);
-    if (lists == nullptr) {
-        DebugInfo::reportAssertValue(kSystemConfigurationSource, __LINE__, type);
-    }
-    return lists;
-}
-
 } // namespace
 
-const std::array<IoModuleUnitLists, 9> kIoModuleUnitLists{{
+constexpr std::array<IoModuleUnitLists, 9> kIoModuleUnitLists{{
     {IO_MODULE_IOT2, iounit::kFirstIoT2, &Config::getActiveCentralIoT2, &Config::getActiveBoomIoT2},
     {IO_MODULE_RESOLVER, iounit::kFirstResolver, &Config::getActiveCentralResolvers, &Config::getActiveBoomResolvers},
     {IO_MODULE_DECT2, iounit::kFirstDecT2, &Config::getActiveCentralDecT2, &Config::getActiveBoomDecT2},
@@ -65,14 +49,43 @@ const std::array<IoModuleUnitLists, 9> kIoModuleUnitLists{{
     {IO_MODULE_MUT2, iounit::kFirstMuT2, &Config::getActiveCentralMuT2, nullptr},
 }};
 
-const IoModuleUnitLists* ioModuleUnitListsOf(std::int32_t type)
+namespace {
+
+// The position of the module type's lists in kIoModuleUnitLists, or its
+// size for a type without.
+constexpr std::size_t listsIndexOf(std::int32_t type)
 {
-    for (const IoModuleUnitLists& lists : kIoModuleUnitLists) {
-        if (lists.type == type) {
-            return &lists;
+    std::size_t index = 0;
+    while (index < kIoModuleUnitLists.size() && kIoModuleUnitLists[index].type != type) {
+        ++index;
+    }
+    return index;
+}
+
+// The module kinds below the displays and booms, in the order of the
+// central module lists, by their position in kIoModuleUnitLists.
+constexpr std::size_t kCentralModuleOrder[] = {listsIndexOf(IO_MODULE_IOT2), listsIndexOf(IO_MODULE_RESOLVER),
+    listsIndexOf(IO_MODULE_DECT2), listsIndexOf(IO_MODULE_MU), listsIndexOf(IO_MODULE_MUT2),
+    listsIndexOf(IO_MODULE_DECT3), listsIndexOf(IO_MODULE_POWIO), listsIndexOf(IO_MODULE_PWMIO),
+    listsIndexOf(IO_MODULE_MMIIO)};
+
+constexpr bool everyCentralKindHasLists()
+{
+    for (std::size_t index : kCentralModuleOrder) {
+        if (index == kIoModuleUnitLists.size()) {
+            return false;
         }
     }
-    return nullptr;
+    return true;
+}
+static_assert(everyCentralKindHasLists(), "every central module kind has its unit lists");
+
+} // namespace
+
+const IoModuleUnitLists* ioModuleUnitListsOf(std::int32_t type)
+{
+    const std::size_t index = listsIndexOf(type);
+    return index < kIoModuleUnitLists.size() ? &kIoModuleUnitLists[index] : nullptr;
 }
 
 SystemConfiguration::SystemConfiguration() : SystemConfiguration(UnitStatusClient()) {}
@@ -341,11 +354,10 @@ std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>&
     appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
     appendModules(controlunit::kBoomType, positions, list);
-    for (IoModuleTypeCode type : kCentralModuleOrder) {
-        if (const IoModuleUnitLists* kind = centralListsOf(type)) {
-            (this->*kind->central)(positions);
-            appendModules(type, positions, list);
-        }
+    for (std::size_t index : kCentralModuleOrder) {
+        const IoModuleUnitLists& kind = kIoModuleUnitLists[index];
+        (this->*kind.central)(positions);
+        appendModules(kind.type, positions, list);
     }
     if (isCciActive()) {
         list.addTail(controlunit::kCciModule);
@@ -387,13 +399,10 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
     if (!allAlive(controlunit::kFirstDisplayModule, -1)) {
         return false;
     }
-    for (IoModuleTypeCode type : kCentralModuleOrder) {
-        const IoModuleUnitLists* kind = centralListsOf(type);
-        if (kind == nullptr) {
-            continue;
-        }
-        (this->*kind->central)(positions);
-        if (!allAlive(kind->firstUnit, -1)) {
+    for (std::size_t index : kCentralModuleOrder) {
+        const IoModuleUnitLists& kind = kIoModuleUnitLists[index];
+        (this->*kind.central)(positions);
+        if (!allAlive(kind.firstUnit, -1)) {
             return false;
         }
     }
