@@ -63,11 +63,10 @@ VoIoDccmDigIn::VoIoDccmDigIn(std::int32_t net, std::int32_t moduleNumber, zel::i
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < dccm::kDigitalInputs; ++i) {
-        const std::int32_t channel = dccm::kDigitalChannels[i];
-        DiginItem& item = m_items[static_cast<std::size_t>(i)];
-        // A PNP input where the table has one, else an NPN input (as the init part takes them).
-        if (voBindDigitalInput(table, VoIoDccmDigitalInPNP, channel, parent, process, item) ||
-            voBindDigitalInput(table, VoIoDccmDigitalInNPN, channel, parent, process, item)) {
+        DigitalInputDbTableItem entry;
+        bool npn = false;
+        if (dccmFindInput(table, dccm::kDigitalChannels[i], entry, parent, npn)) {
+            m_items[static_cast<std::size_t>(i)].configure(process, entry);
             m_used = true;
         }
     }
