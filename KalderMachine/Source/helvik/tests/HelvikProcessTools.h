@@ -70,13 +70,6 @@ inline std::string opSimTestPortArgument()
     return "-hvkport=" + std::to_string(testPort(3));
 }
 
-// "-port=" for App beside Helvik: its network port is the first of the test
-// process's own (UDP, beside Helvik's TCP ones).
-inline std::string appTestPortArgument()
-{
-    return "-port=" + std::to_string(testPort());
-}
-
 // Each text comes after the one before it; answers the position after the
 // last.
 inline std::size_t expectHelvikOrder(ChildProgram& program, const std::vector<std::string>& texts,

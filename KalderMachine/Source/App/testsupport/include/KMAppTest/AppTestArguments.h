@@ -1,4 +1,4 @@
-// The command-line option for an App that a test starts, App's own tests
+// The command-line options for an App that a test starts, App's own tests
 // and those that run it beside the simulator alike.
 #ifndef KMAPPTEST_APPTESTARGUMENTS_H
 #define KMAPPTEST_APPTESTARGUMENTS_H
@@ -13,6 +13,13 @@
 inline std::string appEvrBindArgument()
 {
     return "-evrbind=" + testLoopbackAddress();
+}
+
+// "-port=": App's network port is the first of the test process's own (UDP,
+// beside a Helvik's TCP ones that start from the same block).
+inline std::string appTestPortArgument()
+{
+    return "-port=" + std::to_string(testPort());
 }
 
 #endif

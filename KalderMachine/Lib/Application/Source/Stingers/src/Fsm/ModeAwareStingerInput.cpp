@@ -3,9 +3,9 @@
 namespace kalder::stinger {
 
 ModeAwareStingerInput::ModeAwareStingerInput(zel::events::IEventService* eventService, IStingerInput* input)
-    : m_pEventService(eventService), m_pInput(input)
+    : m_pInput(input)
 {
-    m_eventEntry.enter(m_pEventService, &m_mode);
+    m_eventEntry.enter(eventService, &m_mode);
 }
 
 ModeAwareStingerInput::~ModeAwareStingerInput() = default;

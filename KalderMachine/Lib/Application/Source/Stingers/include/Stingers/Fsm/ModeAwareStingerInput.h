@@ -26,7 +26,6 @@ public:
     bool isEnabled() const { return m_mode.kind() == km::KMModeKind::kSetup; }
 
 private:
-    zel::events::IEventService* m_pEventService;
     IStingerInput* m_pInput;
     km::KMModeKind m_mode;
     zel::events::EventServiceEntry<km::KMModeAnnouncements> m_eventEntry;
