@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,6 +132,8 @@ std::string runInAFolderOfItsOwn(const std::string& program, std::vector<std::st
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
         if (::chdir(folder.c_str()) == 0) {
             ::execv(program.c_str(), argv.data());
         }
@@ -156,27 +159,41 @@ std::string runInAFolderOfItsOwn(const std::string& program, std::vector<std::st
 }
 
 // Runs each unit as a child process with the program's arguments (gtest takes
-// the last --gtest_filter, the unit's) and prints which failed.
+// the last --gtest_filter, the unit's) and prints which failed. Ctrl-C or a
+// termination reaches the running child (the terminal's process group); this
+// process outlives it, removes its folder, stops and ends by the same signal.
 int runEachInAProcess(const std::vector<std::string>& units, const std::vector<std::string>& programArguments)
 {
     std::error_code unreadable;
     const std::string program = std::filesystem::read_symlink("/proc/self/exe", unreadable).string();
+    static volatile std::sig_atomic_t stopSignal = 0;
+    const auto stop = [](int signal) { stopSignal = signal; };
+    std::signal(SIGINT, stop);
+    std::signal(SIGTERM, stop);
     std::vector<std::string> failures;
-    for (const std::string& unit : units) {
+    std::size_t run = 0;
+    for (; run < units.size() && stopSignal == 0; ++run) {
         std::vector<std::string> arguments{program};
         arguments.insert(arguments.end(), programArguments.begin(), programArguments.end());
-        arguments.push_back("--gtest_filter=" + unit);
+        arguments.push_back("--gtest_filter=" + units[run]);
         const std::string failure = runInAFolderOfItsOwn(program, arguments);
         if (!failure.empty()) {
-            failures.push_back(unit + " (" + failure + ")");
+            failures.push_back(units[run] + " (" + failure + ")");
         }
     }
     std::printf("[  UNITS   ] %zu units, each in a process and a working folder of its own: %zu passed, %zu failed\n",
-                units.size(), units.size() - failures.size(), failures.size());
+                run, run - failures.size(), failures.size());
     for (const std::string& failure : failures) {
         std::printf("[  FAILED  ] %s\n", failure.c_str());
     }
     std::fflush(stdout);
+    if (stopSignal != 0) {
+        std::printf("[  UNITS   ] stopped by signal %d, %zu units not run\n", static_cast<int>(stopSignal),
+                    units.size() - run);
+        std::fflush(stdout);
+        std::signal(stopSignal, SIG_DFL);
+        std::raise(stopSignal);
+    }
     return failures.empty() ? 0 : 1;
 }
 

@@ -92,9 +92,9 @@ TEST_F(TestMainTest, UnitsThatFailOrAreKilledAreNamedAndFailTheRun)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"", 1, {summary(3, 1, 2), "[  FAILED  ] FailingSuite.* (exit status 1)\n",
+        {"", 1, {summary(4, 2, 2), "[  FAILED  ] FailingSuite.* (exit status 1)\n",
                  "[  FAILED  ] DyingSuite.* (killed by signal 9: Killed)\n"}},
-        {"-DyingSuite.*", 1, {summary(2, 1, 1), "[  FAILED  ] FailingSuite.* (exit status 1)\n"}},
+        {"-DyingSuite.*", 1, {summary(3, 2, 1), "[  FAILED  ] FailingSuite.* (exit status 1)\n"}},
         // The failing suite's child runs only the case selected.
         {"*.Passes", 0, {summary(2, 2, 0)}},
     };
@@ -109,6 +109,19 @@ TEST_F(TestMainTest, UnitsThatFailOrAreKilledAreNamedAndFailTheRun)
         EXPECT_EQ(output.find("PassingSuite.* ("), std::string::npos) << output;
         EXPECT_TRUE(leftNothing());
     }
+}
+
+TEST_F(TestMainTest, AnInterruptStopsTheRunAfterTheRunningUnitAndEndsItByTheSignal)
+{
+    ::setenv("TESTMAIN_INTERRUPT", "1", 1);
+    const auto [exitCode, output] = run(TESTMAIN_FAULTY_SUITES, "");
+    ::unsetenv("TESTMAIN_INTERRUPT");
+
+    EXPECT_EQ(exitCode, -1) << output;
+    EXPECT_NE(output.find(summary(1, 1, 0)), std::string::npos) << output;
+    EXPECT_NE(output.find("[  UNITS   ] stopped by signal 2, 3 units not run\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("FailingSuite.Fails"), std::string::npos) << output;
+    EXPECT_TRUE(leftNothing());
 }
 
 TEST_F(TestMainTest, ASelectionOfOneUnitRunsInTheProgramsProcessAndFolder)
