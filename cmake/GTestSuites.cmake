@@ -8,9 +8,15 @@
 # process per case: their cases test process-wide state from a fresh start
 # (first-use singletons, the OS shell's fixed task table); ALL_PER_CASE
 # gives every case its own process. A test may take 300 s; the suites after
-# LONG (whole runs of the programs) 900 s.
+# LONG (whole runs of the programs) 900 s. The program gets its main from
+# kalder_test_main with the same suites per case.
 function(kalder_gtest_suites target)
   cmake_parse_arguments(ARG "ALL_PER_CASE" "" "ONE_PER_CASE;LONG" ${ARGN})
+  if(ARG_ALL_PER_CASE)
+    kalder_test_main(${target} ALL_PER_CASE)
+  else()
+    kalder_test_main(${target} ONE_PER_CASE ${ARG_ONE_PER_CASE})
+  endif()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   set(script ${PROJECT_SOURCE_DIR}/cmake/GTestSuitesList.cmake)
   string(REPLACE ";" "," per_case "${ARG_ONE_PER_CASE}")
@@ -38,4 +44,35 @@ function(kalder_gtest_suites target)
   add_custom_target(${target}_suites ALL DEPENDS ${out})
   # CTest reads the list when it runs; before the first build there is none.
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${out})
+endfunction()
+
+# kalder_test_main(<target> [ALL_PER_CASE] [ONE_PER_CASE <suite>...])
+#
+# Gives the test program its main (testmain/): run by hand with a selection
+# of several suites, it runs each suite, and each case of the suites named
+# after ONE_PER_CASE (of all suites with ALL_PER_CASE), in a child process
+# and a temporary working folder of its own, as CTest runs them. The main is
+# written into the build folder with the suites per case.
+function(kalder_test_main target)
+  cmake_parse_arguments(ARG "ALL_PER_CASE" "" "ONE_PER_CASE" ${ARGN})
+  if(ARG_ALL_PER_CASE)
+    set(per_case "*")
+  else()
+    string(REPLACE ";" ":" per_case "${ARG_ONE_PER_CASE}")
+  endif()
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/${target}_main.cpp)
+  # Written only when it changes: the program is not rebuilt at each configure.
+  file(CONFIGURE OUTPUT ${main} @ONLY CONTENT [=[
+// The main of @target@ (kalder_test_main in cmake/GTestSuites.cmake).
+#include "TestMain/TestMain.h"
+
+int main(int argc, char** argv)
+{
+    return runTestProgram(argc, argv, "@per_case@");
+}
+]=])
+  target_sources(${target} PRIVATE ${main})
+  # Not in a unity batch: a change of the suites per case compiles it alone.
+  set_source_files_properties(${main} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_link_libraries(${target} PRIVATE TestMain)
 endfunction()

@@ -49,11 +49,14 @@ const DDCanConfiguration kTestNetParameters{{1, 9, 4, 3}};
 // (unit 0), the system configuration's units, the net's name and table,
 // and a peer that plays App on it.
 struct OwnNet {
-    // Opens the net of the number over the own net, its task running.
+    // Opens the net of the number over the own net, its task running; a
+    // net that did not open fails the test.
     void openNet(std::uint16_t number)
     {
         canInit(m_name.c_str(), number, "", kTestNetParameters);
-        OSH_resumeTask(m_table.find(number)->getTaskIndex());
+        Can* const can = m_table.find(number);
+        ASSERT_NE(can, nullptr) << "net " << number << " did not open on " << m_name;
+        OSH_resumeTask(can->getTaskIndex());
     }
 
     BusReady ready;
