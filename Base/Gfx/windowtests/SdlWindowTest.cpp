@@ -9,6 +9,7 @@
 #include "Gfx/MouseActionListenerList.h"
 #include "GfxFakes.h"
 #include "WindowTestStart.h"
+#include "ZelBasicTest/TempFolder.h"
 
 namespace {
 
@@ -156,12 +157,12 @@ TEST_F(SdlWindowTest, RightButtonOpensThePopupWhoseGridCommandToggles)
     ASSERT_TRUE(gfxIsPopupOpen());
 
     // The overlay lies over the presented image only.
-    const std::string dir = ::testing::TempDir();
-    ASSERT_TRUE(gfxDumpWindowPng(dir + "window.png"));
-    ASSERT_TRUE(gfxDumpSurfacePng(0, dir + "screen.png"));
+    const TempFolder dumps;
+    ASSERT_TRUE(gfxDumpWindowPng(dumps.file("window.png")));
+    ASSERT_TRUE(gfxDumpSurfacePng(0, dumps.file("screen.png")));
     Image window, screen;
-    ASSERT_TRUE(readPng(dir + "window.png", window));
-    ASSERT_TRUE(readPng(dir + "screen.png", screen));
+    ASSERT_TRUE(readPng(dumps.file("window.png"), window));
+    ASSERT_TRUE(readPng(dumps.file("screen.png"), screen));
     EXPECT_NE(window.at(320, 110), screen.at(320, 110));
     EXPECT_EQ(window.at(5, 400), screen.at(5, 400));
 
@@ -215,10 +216,10 @@ TEST_F(SdlWindowTest, ResizedScreenShowsTheBackgroundAroundTheGuiArea)
     gfxSelectTarget(0);
     gfxSetGridStep(10);
     gfxPaintBackground(1);
-    const std::string path = ::testing::TempDir() + "background.png";
-    ASSERT_TRUE(gfxDumpSurfacePng(0, path));
+    const TempFolder dumps;
+    ASSERT_TRUE(gfxDumpSurfacePng(0, dumps.file("background.png")));
     Image image;
-    ASSERT_TRUE(readPng(path, image));
+    ASSERT_TRUE(readPng(dumps.file("background.png"), image));
     ASSERT_EQ(image.width, 700);
     ASSERT_EQ(image.height, 540);
 

@@ -1,14 +1,16 @@
 // Test helper of the services that start threads of the program: a check
 // run in a process of its own, which ends with the check's answer without
-// running static destructors (the threads it started run on to the end).
+// running static destructors (the threads it started run on to the end);
+// the folders of its TempFolders go with it.
 #ifndef BASE_TESTSUPPORT_PROCESS_OWNPROCESS_H
 #define BASE_TESTSUPPORT_PROCESS_OWNPROCESS_H
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
+
+#include "ZelBasicTest/TempFolder.h"
 
 namespace basetest {
 
@@ -16,7 +18,7 @@ namespace basetest {
 inline void expectPassesInOwnProcess(const std::function<int()>& check)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(check()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(TempFolder::exitProcess(check()), ::testing::ExitedWithCode(0), "");
 }
 
 // The failed checks of the running test, each with its file and line, on the

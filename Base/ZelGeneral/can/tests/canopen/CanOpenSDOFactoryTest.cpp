@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "ZelBasic/IllegalStateException.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
@@ -213,5 +213,5 @@ int keyItemChangesRunTheirTransfers()
 TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(keyItemChangesRunTheirTransfers()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(TempFolder::exitProcess(keyItemChangesRunTheirTransfers()), ::testing::ExitedWithCode(0), "");
 }

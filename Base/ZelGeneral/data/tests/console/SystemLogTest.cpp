@@ -1,6 +1,5 @@
 #include "ZelGeneral/console/SystemLog.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,15 +77,16 @@ int systemLogFollowsItsItems(const std::string& folder, satest::StandAloneFixtur
     return 0;
 }
 
-// From a folder of its own. Ends the process while the database is still
-// there: the log's threads go on reading its items until the end.
+// From a folder of its own. Ends the process, the folder gone, while the
+// database is still there: the log's threads go on reading its items until
+// the end.
 [[noreturn]] void runInOwnProcess(const std::string& folder)
 {
     std::filesystem::current_path(folder);
     OSH_setQuiet(true);
     OSH_init("SysLogTest", true);
     satest::StandAloneFixture fixture;
-    std::_Exit(systemLogFollowsItsItems(folder, fixture));
+    TempFolder::exitProcess(systemLogFollowsItsItems(folder, fixture));
 }
 
 TEST(SystemLogTest, MadeOnFirstUseWithItsItemsAsSwitchesOfTheGroupAndOfItsFile)
