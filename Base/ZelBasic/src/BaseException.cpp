@@ -77,6 +77,7 @@ const char* BaseException::what() const noexcept
             std::memcpy(buffer, text.c_str(), text.size() + 1);
             m_description = buffer;
         } catch (...) {
+            // No description could be built: what() answers the bare message.
         }
     }
     return m_description != nullptr ? m_description : m_message.c_str();

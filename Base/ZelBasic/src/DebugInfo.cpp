@@ -174,6 +174,7 @@ void DebugInfo::report(const char* file, std::int32_t line)
             }
         }
     } catch (...) {
+        // The report goes unsent; it is still printed below.
     }
     try {
         PrintHookFunction print = m_impl->print;
@@ -181,6 +182,7 @@ void DebugInfo::report(const char* file, std::int32_t line)
             print("ASSERT: %s, line: %ld\n", file, static_cast<long>(line));
         }
     } catch (...) {
+        // A failing print hook has nowhere left to report to.
     }
 }
 
@@ -231,6 +233,7 @@ void DebugInfo::setAssertSender(AssertSenderBase* sender)
             try {
                 sendGuarded(sender, item.file, item.line);
             } catch (...) {
+                // Only this report is lost; the next ones are still sent.
             }
         }
         delete self->m_impl->pending;

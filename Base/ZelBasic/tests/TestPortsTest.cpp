@@ -29,6 +29,7 @@ int answerOfChild(const std::function<int()>& work)
         try {
             value = work();
         } catch (...) {
+            // A work that throws answers -1, as a failing child does.
         }
         const bool written = ::write(answer[1], &value, sizeof value) == static_cast<ssize_t>(sizeof value);
         ::_exit(written ? 0 : 1);

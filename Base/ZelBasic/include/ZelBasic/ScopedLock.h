@@ -21,6 +21,7 @@ public:
         try {
             unlock();
         } catch (...) {
+            // Each lockable unlocks in its own way, some over mail; the flag is cleared all the same.
         }
     }
     ScopedLock(const ScopedLock&) = delete;

@@ -26,7 +26,7 @@ void LostTimerExpiries::watch(const ProcessIdent& receiver)
     }
 }
 
-void LostTimerExpiries::unwatch(const ProcessIdent& receiver)
+void LostTimerExpiries::unwatch(const ProcessIdent& receiver) noexcept
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = find(receiver);

@@ -152,6 +152,7 @@ TEST(MailServerTimerMailSenderTest, SendsWithoutWaitingAndKeepsALostExpiryForAWa
         EXPECT_EQ(lost.take(receiver), c.kept);
         EXPECT_TRUE(lost.take(receiver).empty());
         lost.unwatch(receiver);
+        static_assert(noexcept(lost.unwatch(receiver)), "a timer service's destructor unwatches unguarded");
     }
 }
 

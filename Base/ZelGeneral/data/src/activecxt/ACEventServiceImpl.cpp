@@ -162,10 +162,11 @@ ACEventServiceImpl::~ACEventServiceImpl()
     // its waiters are released here, before the queue with their markers
     // goes.
     releaseWaiters();
+    m_processor.removeHandler(m_internalHandler.get());
     try {
-        m_processor.removeHandler(m_internalHandler.get());
         m_eventLogGroup->remove(m_errorDatapoint);
     } catch (...) {
+        // The group's samplers are not ours: a failed removal leaves the server's datapoint listed.
     }
 }
 

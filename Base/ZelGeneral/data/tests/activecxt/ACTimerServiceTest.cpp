@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "ZelGeneral/timer/IZelTimer.h"
 #include "ZelGeneral/timer/IZelTimerFactory.h"
+#include "ZelGeneral/timer/LostTimerExpiries.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
@@ -275,6 +278,69 @@ TEST_F(ACTimerServiceTest, TimersStillScheduledEndWithTheirContext)
         scheduler.step(0);
     }
     EXPECT_EQ(before, scheduler.getTimerCount());
+}
+
+// A scheduler's timer whose stop fails once it has cancelled.
+class FailingStopTimer : public zel::thread::IZelTimer {
+public:
+    FailingStopTimer(std::shared_ptr<zel::thread::IZelTimer> inner, std::atomic<int>& stops)
+        : m_inner(std::move(inner)), m_stops(stops)
+    {
+    }
+    void start() override { m_inner->start(); }
+    void stop() override
+    {
+        m_inner->stop();
+        ++m_stops;
+        throw std::runtime_error("stop refused");
+    }
+    std::int32_t getId() const override { return m_inner->getId(); }
+    bool isContinuous() const override { return m_inner->isContinuous(); }
+    void setPeriod(std::uint32_t milliseconds) override { m_inner->setPeriod(milliseconds); }
+    void setContinuous(bool continuous) override { m_inner->setContinuous(continuous); }
+    void setId(std::int32_t timerId) override { m_inner->setId(timerId); }
+    void setReceiver(const ProcessIdent& receiver) override { m_inner->setReceiver(receiver); }
+
+private:
+    std::shared_ptr<zel::thread::IZelTimer> m_inner;
+    std::atomic<int>& m_stops;
+};
+
+class FailingStopFactory : public zel::thread::IZelTimerFactory {
+public:
+    explicit FailingStopFactory(zel::thread::IZelTimerFactory& inner) : m_inner(inner) {}
+    std::shared_ptr<zel::thread::IZelTimer> create(const ProcessIdent& receiver, bool continuous,
+                                                   std::int32_t timerId) override
+    {
+        return std::make_shared<FailingStopTimer>(m_inner.create(receiver, continuous, timerId), stops);
+    }
+    std::shared_ptr<zel::thread::IZelTimer> create() override
+    {
+        return std::make_shared<FailingStopTimer>(m_inner.create(), stops);
+    }
+    std::atomic<int> stops{0};
+
+private:
+    zel::thread::IZelTimerFactory& m_inner;
+};
+
+TEST_F(ACTimerServiceTest, AStopThatFailsHoldsUpNeitherTheOtherTimersNorTheEndOfTheLostExpiries)
+{
+    FailingStopFactory failing(factory);
+    auto other = makeContext("ActxTimerFailingStop", group, &failing);
+    other->start();
+    other->getTimerService()->scheduleCyclicTimer(tick(13), 50);
+    other->getTimerService()->scheduleTimer(tick(14), 5000);
+    other->getEventService()->dispatchAndWait(number(-1));
+    const ProcessIdent receiver =
+        dynamic_cast<zel::thread::ZelWorkerThread&>(*other->getThread()).getProcessIdent();
+    ASSERT_EQ(failing.stops.load(), 0);
+
+    other.reset();
+    EXPECT_EQ(failing.stops.load(), 2);
+    zel::thread::LostTimerExpiries& lost = zel::thread::LostTimerExpiries::instance();
+    lost.record(receiver, 5);
+    EXPECT_TRUE(lost.take(receiver).empty()) << "the receiver is watched no more";
 }
 
 // A tick whose end the test sees: a timer keeps its event while it waits.

@@ -61,6 +61,7 @@ TEST(DatapointExceptionTest, CopiesKeepEveryFieldAndTheRootCatchesTheDatabaseFai
         } catch (const DatapointException&) {
             return true;
         } catch (...) {
+            // Caught, but not as a datapoint failure.
         }
         return false;
     };

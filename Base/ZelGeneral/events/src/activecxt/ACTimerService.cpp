@@ -38,20 +38,21 @@ ACTimerService::ACTimerService(zel::mail::IMailService* mailService, zel::events
 
 ACTimerService::~ACTimerService()
 {
-    try {
-        m_mailService->removeMailHandler(&m_timerMailHandler);
-        m_eventService->removeEventHandler(this);
-        for (const auto& filter : m_handlerFilters) {
-            m_eventService->removeEventHandler(filter.get());
-        }
-        m_handlerFilters.clear();
-        for (const TimerEntry& entry : m_timers) {
-            entry.timer->stop();
-        }
-        m_timers.clear();
-        zel::thread::LostTimerExpiries::instance().unwatch(m_receiver);
-    } catch (...) {
+    m_mailService->removeMailHandler(&m_timerMailHandler);
+    m_eventService->removeEventHandler(this);
+    for (const auto& filter : m_handlerFilters) {
+        m_eventService->removeEventHandler(filter.get());
     }
+    m_handlerFilters.clear();
+    for (const TimerEntry& entry : m_timers) {
+        try {
+            entry.timer->stop();
+        } catch (...) {
+            // A stop that fails leaves a late expiry, which no handler of ours takes any more.
+        }
+    }
+    m_timers.clear();
+    zel::thread::LostTimerExpiries::instance().unwatch(m_receiver);
 }
 
 bool ACTimerService::onContextThread() const

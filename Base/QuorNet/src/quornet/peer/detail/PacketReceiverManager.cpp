@@ -115,6 +115,7 @@ public:
                 try {
                     adapter->detach();
                 } catch (...) {
+                    // The peer's removal tells its net listeners; the adapter is kept all the same.
                 }
                 pending.push_back(adapter);
             }

@@ -34,8 +34,8 @@ public:
 
     // From now on the lost expiries of the receiver are kept.
     void watch(const ProcessIdent& receiver);
-    // Forgets the receiver and what was kept for it.
-    void unwatch(const ProcessIdent& receiver);
+    // Forgets the receiver and what was kept for it; never throws.
+    void unwatch(const ProcessIdent& receiver) noexcept;
     // Kept only while the receiver is watched.
     void record(const ProcessIdent& receiver, std::int32_t timerId);
     // The ids kept for the receiver since the last take, in rising order,
