@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "Base/iomodules/MuLayout.h"
 #include "Base/keyled/MuDisplayCharacters.h"
 #include "HelvikBase/MuDataItems.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
-
-constexpr std::uint16_t kMuTextAnswerFunction = 7;
-constexpr std::uint8_t kMuTextClearMode = 4;
 
 ZelStringUC blankMuLine()
 {
@@ -56,9 +54,9 @@ void MuTexts::setUp(std::uint16_t net, std::int32_t module)
         m_textIds[1] = muItemId("MU2_TEXT2");
     }
     m_answer.net = net;
-    m_answer.functionCode = kMuTextAnswerFunction;
+    m_answer.functionCode = mu::kTextReplyFunction;
     m_answer.module = module;
-    m_answer.length = 2;
+    m_answer.length = mu::kTextReplyLength;
 }
 
 void MuTexts::take(const CanMail& frame)
@@ -70,15 +68,15 @@ void MuTexts::take(const CanMail& frame)
         m_waiting = false;
         m_length = frame.data[2];
         m_position = frame.data[3];
-        if (frame.data[4] == kMuTextClearMode) {
+        if (frame.data[4] == mu::kClearAttribute) {
             m_lines[0] = blankMuLine();
             m_lines[1] = blankMuLine();
         }
-        if (m_length <= 3) {
+        if (m_length <= mu::kFirstFrameBytes) {
             complete(&frame.data[5]);
             return;
         }
-        std::copy(&frame.data[5], &frame.data[8], m_held);
+        std::copy(&frame.data[5], &frame.data[5] + mu::kFirstFrameBytes, m_held);
         m_waiting = true;
         return;
     }
@@ -87,8 +85,8 @@ void MuTexts::take(const CanMail& frame)
     }
     m_waiting = false;
     std::uint8_t bytes[kMaxLength] = {};
-    std::copy(m_held, m_held + 3, bytes);
-    std::copy(&frame.data[1], &frame.data[1] + (m_length - 3), bytes + 3);
+    std::copy(m_held, m_held + mu::kFirstFrameBytes, bytes);
+    std::copy(&frame.data[1], &frame.data[1] + (m_length - mu::kFirstFrameBytes), bytes + mu::kFirstFrameBytes);
     complete(bytes);
 }
 

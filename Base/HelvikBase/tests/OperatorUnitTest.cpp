@@ -180,12 +180,13 @@ TEST_F(OperatorUnitTest, InitMessagesSetTheSupervisionAndTheSilentFlag)
     helviktest::PrintedLines& lines = helviktest::PrintedLines::instance();
     start({&mu});
 
-    // MU: joystick 6 bytes, keys 4, status 4.
+    // MU: joystick 6 bytes, keys 4 (the last of its 23 keys in byte 3 bit 6), status 4.
     DataBaseAccess db;
     db.setLong(element("MU_JOYSTICK", 3), -1);
-    db.setBool(element("MU_KEYS", 23), true);
+    db.setBool(element("MU_KEYS", 22), true);
+    db.setBool(element("MU_KEYS", 23), true);  // no key of the MU's
     bus.send(0x80);
-    EXPECT_EQ((std::vector<std::string>{"1BA: 00 00 00 00 FF 01", "2BA: 00 00 00 80", "4BA: 00 78 00 00"}),
+    EXPECT_EQ((std::vector<std::string>{"1BA: 00 00 00 00 FF 01", "2BA: 00 00 00 40", "4BA: 00 78 00 00"}),
               bus.drain());
 
     bus.send(kMu1Init, {2, 0, 0, 0x0A, 0, 0x80});  // no init message
@@ -245,10 +246,10 @@ TEST_F(OperatorUnitTest, SafeAndSdeMuSendTheirFramesAndShowGuiMessages)
         (frame.find("B:") != std::string::npos ? safeFrames : sdeFrames).push_back(frame);
     }
     EXPECT_EQ((std::vector<std::string>{"1BB: 00 00 00 00 00 00 00 01", "1BB: 01 09 00 FE FF 7F",
-                                        "2BB: 00 00 00 00 00 00 80 08", "4BB: 00 78 00 00 05 E8 33"}),
+                                        "2BB: 00 00 00 00 00 00 80 08", "4BB: 00 78 00 00 E8 05 33"}),
               safeFrames);
     EXPECT_EQ((std::vector<std::string>{"1BC: 00 00 00 00 00 00 00 01", "1BC: 01 00 00 00 00 00",
-                                        "2BC: 00 00 00 00 00 00 20 00", "4BC: 00 78 00 00 05 E8"}),
+                                        "2BC: 00 00 00 00 00 00 20 00", "4BC: 00 78 00 00 E8 05"}),
               sdeFrames);
 
     // LEDs 0-4 from byte 1.
