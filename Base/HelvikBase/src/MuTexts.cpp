@@ -61,22 +61,22 @@ void MuTexts::setUp(std::uint16_t net, std::int32_t module)
 
 void MuTexts::take(const CanMail& frame)
 {
-    if (frame.data[0] == 0) {
-        if (frame.data[1] != m_expected || frame.data[2] > kMaxLength) {
+    if (frame.data[0] == mu::kFirstTextFrame) {
+        if (frame.data[mu::kSequenceByte] != m_expected || frame.data[mu::kChunkLengthByte] > kMaxLength) {
             return;
         }
         m_waiting = false;
-        m_length = frame.data[2];
-        m_position = frame.data[3];
-        if (frame.data[4] == mu::kClearAttribute) {
+        m_length = frame.data[mu::kChunkLengthByte];
+        m_position = frame.data[mu::kPositionByte];
+        if (frame.data[mu::kAttributeByte] == mu::kClearAttribute) {
             m_lines[0] = blankMuLine();
             m_lines[1] = blankMuLine();
         }
         if (m_length <= mu::kFirstFrameBytes) {
-            complete(&frame.data[5]);
+            complete(&frame.data[mu::kFirstTextByte]);
             return;
         }
-        std::copy(&frame.data[5], &frame.data[5] + mu::kFirstFrameBytes, m_held);
+        std::copy(&frame.data[mu::kFirstTextByte], &frame.data[mu::kFirstTextByte] + mu::kFirstFrameBytes, m_held);
         m_waiting = true;
         return;
     }
@@ -86,7 +86,8 @@ void MuTexts::take(const CanMail& frame)
     m_waiting = false;
     std::uint8_t bytes[kMaxLength] = {};
     std::copy(m_held, m_held + mu::kFirstFrameBytes, bytes);
-    std::copy(&frame.data[1], &frame.data[1] + (m_length - mu::kFirstFrameBytes), bytes + mu::kFirstFrameBytes);
+    const std::uint8_t* text = &frame.data[mu::kSecondTextByte];
+    std::copy(text, text + (m_length - mu::kFirstFrameBytes), bytes + mu::kFirstFrameBytes);
     complete(bytes);
 }
 
@@ -110,7 +111,7 @@ void MuTexts::complete(const std::uint8_t* bytes)
         }
     }
     m_answer.data[0] = 0;
-    m_answer.data[1] = m_expected;
+    m_answer.data[mu::kSequenceByte] = m_expected;
     canSend(m_answer, false);
     ++m_expected;
 }

@@ -47,7 +47,7 @@ void VoMuModule::onTextReply(const CanMail& mail)
     }
     const std::int32_t unit = m_initSend.getUnit();
     if (unit >= 0) {
-        m_database.setWord(DataBaseIdent(kMuTextReply, DataBaseIdent::kOwnUnit, unit), mail.data[1]);
+        m_database.setWord(DataBaseIdent(kMuTextReply, DataBaseIdent::kOwnUnit, unit), mail.data[mu::kSequenceByte]);
     }
 }
 

@@ -122,9 +122,17 @@ constexpr int kLayoutIdByte = 4;
 
 constexpr long kDisplayLength = 8;
 constexpr int kColumns = 20;
-constexpr int kRows = 2;
 constexpr int kChunkBytes = 10;
+constexpr std::uint8_t kFirstTextFrame = 0;
+constexpr std::uint8_t kSecondTextFrame = 1;
+// The first text frame's fields; the text reply's sequence number too.
+constexpr int kSequenceByte = 1;
+constexpr int kChunkLengthByte = 2;
+constexpr int kPositionByte = 3;
+constexpr int kAttributeByte = 4;
+constexpr int kFirstTextByte = 5;
 constexpr int kFirstFrameBytes = 3;
+constexpr int kSecondTextByte = 1;
 constexpr std::uint8_t kClearAttribute = 4;
 constexpr long kTextReplyLength = 2;
 
