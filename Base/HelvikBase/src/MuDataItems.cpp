@@ -162,7 +162,8 @@ void MuKeys::setUp(std::uint16_t net, std::int32_t module)
 
 void MuKeys::send()
 {
-    const std::int32_t keys = mu::keyFrame(muTypeOf(m_variant)).keys;
+    const std::int32_t keys =
+        m_variant == MuVariant::Mu ? mu::kMuKeyBits : mu::keyFrame(muTypeOf(m_variant)).keys;
     const std::int32_t first = (m_variant == MuVariant::Mu3 ? 35 : 52) * m_unit;
     for (std::uint8_t& byte : m_frame.data) {
         byte = 0;

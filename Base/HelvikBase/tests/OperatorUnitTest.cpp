@@ -180,13 +180,12 @@ TEST_F(OperatorUnitTest, InitMessagesSetTheSupervisionAndTheSilentFlag)
     helviktest::PrintedLines& lines = helviktest::PrintedLines::instance();
     start({&mu});
 
-    // MU: joystick 6 bytes, keys 4 (the last of its 23 keys in byte 3 bit 6), status 4.
+    // MU: joystick 6 bytes, keys 4 (its last key bit, 23, in byte 3 bit 7), status 4.
     DataBaseAccess db;
     db.setLong(element("MU_JOYSTICK", 3), -1);
-    db.setBool(element("MU_KEYS", 22), true);
-    db.setBool(element("MU_KEYS", 23), true);  // no key of the MU's
+    db.setBool(element("MU_KEYS", 23), true);
     bus.send(0x80);
-    EXPECT_EQ((std::vector<std::string>{"1BA: 00 00 00 00 FF 01", "2BA: 00 00 00 40", "4BA: 00 78 00 00"}),
+    EXPECT_EQ((std::vector<std::string>{"1BA: 00 00 00 00 FF 01", "2BA: 00 00 00 80", "4BA: 00 78 00 00"}),
               bus.drain());
 
     bus.send(kMu1Init, {2, 0, 0, 0x0A, 0, 0x80});  // no init message

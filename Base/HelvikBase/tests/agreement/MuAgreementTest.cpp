@@ -193,7 +193,8 @@ TEST_P(MuAgreementTest, AppReadsTheInputsTheSimulatedUnitWasGiven)
     for (int key : keysOf(variant)) {
         db.setBool(simulated("MU_KEYS", key), true);
     }
-    db.setBool(simulated("MU_KEYS", mu::keyFrame(variant.type).keys), true);  // no key of the unit's
+    // Beyond the key bits of the unit's frame.
+    db.setBool(simulated("MU_KEYS", variant.type == VoMuType ? mu::kMuKeyBits : mu::keyFrame(variant.type).keys), true);
     db.setLong(simulated("MU_4WAY_SELECTOR", 0), 2);
     db.setLong(simulated("MU_JOG_DIAL", 0), 1234);
     db.setLong(simulated("MU_MESSAGE_COUNTER", 0), 100);

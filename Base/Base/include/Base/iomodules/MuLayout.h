@@ -11,7 +11,7 @@
 //                        and 8, 3-4 the jog dial (u16), 5 the message
 //                        counter (low 7 bits)
 //   kKeysFunction     5  0: 0, key k from byte 1 on (keyFrame: MU 23 keys
-//                        in 4 bytes, MU3 35 in 6, SdeMu/SafeMu 52 in 8,
+//                        of the 24 bits of its 4 bytes, MU3 35 in 6, SdeMu/SafeMu 52 in 8,
 //                        where keys 45-48 are the 4-way selector's
 //                        positions)
 //   kTextReplyFunction 7 MU, MU3: 0: 0, 1 the sequence number of the text
@@ -100,6 +100,11 @@ constexpr KeyFrame keyFrame(std::int32_t muType)
 {
     return muType == VoMuType ? KeyFrame{23, 4} : muType == VoMu3Type ? KeyFrame{35, 6} : KeyFrame{52, 8};
 }
+
+// The key bits an MU's key frame carries, the whole of bytes 1-3: the
+// simulated MU sends element 23 of its keys in byte 3 bit 7, which App's key
+// process masks (its 23 keys are bits 0-22).
+constexpr int kMuKeyBits = 24;
 
 constexpr int kFirstLedByte = 1;
 constexpr long kMuLedLength = 4;
