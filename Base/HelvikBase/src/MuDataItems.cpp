@@ -1,5 +1,6 @@
 #include "HelvikBase/MuDataItems.h"
 
+#include "Base/iomodules/MuLayout.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/can/ICan.h"
@@ -8,12 +9,6 @@
 
 namespace {
 
-constexpr std::uint16_t kMuJoystickFunction = 3;
-constexpr std::uint16_t kMuKeysFunction = 5;
-constexpr std::uint16_t kMuLedsFunction = 6;
-constexpr std::uint16_t kMuStatusFunction = 9;
-constexpr std::int32_t kMuSelectorFirstKey = 45;
-constexpr std::int32_t kMuSelectorPositions = 4;
 constexpr std::int32_t kMuNoId = DataBaseIdent::kNoId;
 
 std::uint8_t muLongByte(std::int32_t id, std::int32_t element)
@@ -37,6 +32,27 @@ bool muBool(std::int32_t id, std::int32_t element)
 bool isGuiVariant(MuVariant variant)
 {
     return variant == MuVariant::SafeMu || variant == MuVariant::SdeMu;
+}
+
+// The MU type App knows the variant by.
+MuType muTypeOf(MuVariant variant)
+{
+    switch (variant) {
+    case MuVariant::Mu:
+        return VoMuType;
+    case MuVariant::Mu3:
+        return VoMu3Type;
+    case MuVariant::SafeMu:
+        return VoSafeMuType;
+    case MuVariant::SdeMu:
+        break;
+    }
+    return VoSdeMuType;
+}
+
+const mu::LeverFrame& leverFrameOf(MuVariant variant)
+{
+    return variant == MuVariant::Mu ? mu::kMuLevers : variant == MuVariant::Mu3 ? mu::kMu3Levers : mu::kSdeMuLevers;
 }
 
 } // namespace
@@ -79,7 +95,7 @@ MuJoystick::MuJoystick(MuVariant variant)
 
 void MuJoystick::setUp(std::uint16_t net, std::int32_t module)
 {
-    setUpFrame(net, module, kMuJoystickFunction, m_variant == MuVariant::Mu ? 6 : 8);
+    setUpFrame(net, module, mu::kLeverFunction, static_cast<std::uint16_t>(leverFrameOf(m_variant).length()));
     m_axes = muItemId("MU_JOYSTICK");
     m_statusData = muItemId("MU_STATUS_DATA");
     if (m_variant == MuVariant::Mu3) {
@@ -89,36 +105,22 @@ void MuJoystick::setUp(std::uint16_t net, std::int32_t module)
 
 void MuJoystick::send()
 {
-    const std::int32_t axes = 8 * m_unit;
-    const std::uint8_t statusData = muWordByte(m_statusData, m_unit);
-    switch (m_variant) {
-    case MuVariant::Mu3: {
-        for (int axis = 0; axis < 6; ++axis) {
-            m_frame.data[axis] = muLongByte(m_axes, axes + axis);
-        }
-        m_frame.data[6] = statusData;
+    const mu::LeverFrame& frame = leverFrameOf(m_variant);
+    if (frame.subTyped) {
+        m_frame.data[0] = mu::kLeverSubType;
+    }
+    for (int axis = 0; axis < frame.levers; ++axis) {
+        m_frame.data[frame.firstLever() + axis] = muLongByte(m_axes, 8 * m_unit + axis);
+    }
+    m_frame.data[frame.statusByte()] = muWordByte(m_statusData, m_unit);
+    if (frame.buttons) {
         std::uint8_t buttons = 0;
-        for (int button = 0; button < 8; ++button) {
+        for (int button = 0; button < mu::kJoystickButtons; ++button) {
             if (muBool(m_buttons, 32 * m_unit + button)) {
                 buttons = static_cast<std::uint8_t>(buttons | (1u << button));
             }
         }
-        m_frame.data[7] = buttons;
-        break;
-    }
-    case MuVariant::Mu:
-        for (int axis = 0; axis < 4; ++axis) {
-            m_frame.data[1 + axis] = muLongByte(m_axes, axes + axis);
-        }
-        m_frame.data[5] = statusData;
-        break;
-    case MuVariant::SafeMu:
-    case MuVariant::SdeMu:
-        for (int axis = 0; axis < 6; ++axis) {
-            m_frame.data[1 + axis] = muLongByte(m_axes, axes + axis);
-        }
-        m_frame.data[7] = statusData;
-        break;
+        m_frame.data[frame.buttonByte()] = buttons;
     }
     MuDataItem::send();
 }
@@ -127,7 +129,7 @@ MuJogDial::MuJogDial() : MuDataItem(MuVariant::SafeMu), m_axes(kMuNoId), m_dial(
 
 void MuJogDial::setUp(std::uint16_t net, std::int32_t module)
 {
-    setUpFrame(net, module, kMuJoystickFunction, 6);
+    setUpFrame(net, module, mu::kLeverFunction, mu::kJogDialLength);
     m_axes = muItemId("MU_JOYSTICK");
     m_dial = muItemId("MU_JOG_DIAL");
     m_counter = muItemId("MU_MESSAGE_COUNTER");
@@ -137,12 +139,13 @@ void MuJogDial::send()
 {
     bool ok = false;
     const std::int32_t dial = DataBaseAccess().getLong(muElement(m_dial, m_unit), ok);
-    m_frame.data[0] = 1;
-    m_frame.data[1] = muLongByte(m_axes, 8 * m_unit + 6);
-    m_frame.data[2] = muLongByte(m_axes, 8 * m_unit + 7);
-    m_frame.data[3] = static_cast<std::uint8_t>(dial & 0xFF);
-    m_frame.data[4] = static_cast<std::uint8_t>((dial >> 8) & 0xFF);
-    m_frame.data[5] = muLongByte(m_counter, m_unit);
+    m_frame.data[0] = mu::kJogDialSubType;
+    for (int lever = 0; lever < mu::kJogDialLevers; ++lever) {
+        m_frame.data[1 + lever] = muLongByte(m_axes, 8 * m_unit + mu::kJogDialFirstLever + lever);
+    }
+    m_frame.data[mu::kJogDialByte] = static_cast<std::uint8_t>(dial & 0xFF);
+    m_frame.data[mu::kJogDialByte + 1] = static_cast<std::uint8_t>((dial >> 8) & 0xFF);
+    m_frame.data[mu::kMessageCounterByte] = muLongByte(m_counter, m_unit);
     MuDataItem::send();
 }
 
@@ -150,7 +153,7 @@ MuKeys::MuKeys(MuVariant variant) : MuDataItem(variant), m_keys(kMuNoId), m_sele
 
 void MuKeys::setUp(std::uint16_t net, std::int32_t module)
 {
-    setUpFrame(net, module, kMuKeysFunction, m_variant == MuVariant::Mu ? 4 : m_variant == MuVariant::Mu3 ? 6 : 8);
+    setUpFrame(net, module, mu::kKeysFunction, static_cast<std::uint16_t>(mu::keyFrame(muTypeOf(m_variant)).length));
     m_keys = muItemId("MU_KEYS");
     if (isGuiVariant(m_variant)) {
         m_selector = muItemId("MU_4WAY_SELECTOR");
@@ -159,14 +162,9 @@ void MuKeys::setUp(std::uint16_t net, std::int32_t module)
 
 void MuKeys::send()
 {
-    std::int32_t keys = 52;
-    std::int32_t first = 52 * m_unit;
-    if (m_variant == MuVariant::Mu) {
-        keys = 24;
-    } else if (m_variant == MuVariant::Mu3) {
-        keys = 35;
-        first = 35 * m_unit;
-    }
+    const std::int32_t keys =
+        m_variant == MuVariant::Mu ? mu::kMuKeyBits : mu::keyFrame(muTypeOf(m_variant)).keys;
+    const std::int32_t first = (m_variant == MuVariant::Mu3 ? 35 : 52) * m_unit;
     for (std::uint8_t& byte : m_frame.data) {
         byte = 0;
     }
@@ -175,13 +173,14 @@ void MuKeys::send()
     const std::int32_t selector = selects ? DataBaseAccess().getLong(muElement(m_selector, m_unit), ok) : -1;
     for (std::int32_t key = 0; key < keys; ++key) {
         bool pressed = false;
-        if (selects && key >= kMuSelectorFirstKey && key < kMuSelectorFirstKey + kMuSelectorPositions) {
-            pressed = key - kMuSelectorFirstKey == selector;
+        if (selects && key >= mu::kSelectorFirstKey && key < mu::kSelectorFirstKey + mu::kSelectorPositions) {
+            pressed = key - mu::kSelectorFirstKey == selector;
         } else {
             pressed = muBool(m_keys, first + key);
         }
         if (pressed) {
-            m_frame.data[1 + key / 8] = static_cast<std::uint8_t>(m_frame.data[1 + key / 8] | (1u << (key % 8)));
+            std::uint8_t& byte = m_frame.data[mu::kFirstKeyByte + key / 8];
+            byte = static_cast<std::uint8_t>(byte | (1u << (key % 8)));
         }
     }
     MuDataItem::send();
@@ -196,11 +195,14 @@ MuStatus::MuStatus(MuVariant variant) : MuDataItem(variant), m_fields()
 
 void MuStatus::setUp(std::uint16_t net, std::int32_t module)
 {
-    const std::uint16_t length = m_variant == MuVariant::SafeMu ? 7 : m_variant == MuVariant::SdeMu ? 6 : 4;
-    setUpFrame(net, module, kMuStatusFunction, length);
+    const long length = m_variant == MuVariant::SafeMu  ? mu::kSafeMuStatusLength
+                        : m_variant == MuVariant::SdeMu ? mu::kStatusWithLayoutLength
+                                                        : mu::kStatusLength;
+    setUpFrame(net, module, mu::kStatusFunction, static_cast<std::uint16_t>(length));
+    // The layout id is little-endian, as the status word before it.
     static const char* const kMuStatusNames[kFields] = {
-        "MU_STATUS_BITS",    "MU_SUPPLY_VOLTAGE", "MU_CODE_VERSION_HIGH", "MU_CODE_VERSION_LOW",
-        "MU_LAYOUT_ID_HIGH", "MU_LAYOUT_ID_LOW",  "MU_FAULT_CODE"};
+        "MU_STATUS_BITS",   "MU_SUPPLY_VOLTAGE", "MU_CODE_VERSION_HIGH", "MU_CODE_VERSION_LOW",
+        "MU_LAYOUT_ID_LOW", "MU_LAYOUT_ID_HIGH", "MU_FAULT_CODE"};
     for (std::uint16_t field = 0; field < length; ++field) {
         m_fields[field] = muItemId(kMuStatusNames[field]);
     }
@@ -218,7 +220,7 @@ MuLeds::MuLeds(MuVariant variant) : MuDataItem(variant), m_leds(kMuNoId), m_flag
 
 void MuLeds::setUp(std::uint16_t net, std::int32_t module)
 {
-    setUpFrame(net, module, kMuLedsFunction, 8);
+    setUpFrame(net, module, mu::kLedFunction, CanMail::kMaxData);
     m_leds = muItemId("MU_LEDS");
     if (m_variant == MuVariant::Mu3) {
         m_flags = muItemId("MU_FLAGS");
@@ -231,20 +233,21 @@ void MuLeds::take(const CanMail& frame)
     if (frame.data[0] != 0) {
         return;
     }
-    std::int32_t leds = 5;
+    std::int32_t leds = mu::kSdeMuLeds;
     std::int32_t first = 25 * m_unit;
     if (m_variant == MuVariant::Mu3) {
-        leds = 39;
+        leds = mu::kMu3Leds;
         first = 39 * m_unit;
     } else if (m_variant == MuVariant::Mu) {
-        leds = 22;
+        leds = mu::kMuLeds;
     }
     DataBaseAccess db;
     for (std::int32_t led = 0; led < leds; ++led) {
-        db.setBool(muElement(m_leds, first + led), (frame.data[1 + led / 8] & (1u << (led % 8))) != 0);
+        const std::uint8_t byte = frame.data[mu::kFirstLedByte + led / 8];
+        db.setBool(muElement(m_leds, first + led), (byte & (1u << (led % 8))) != 0);
     }
     if (m_variant == MuVariant::Mu3) {
-        db.setWord(muElement(m_flags, 0), frame.data[6]);
-        db.setWord(muElement(m_shutdownTime, 0), frame.data[7]);
+        db.setWord(muElement(m_flags, 0), frame.data[mu::kMu3FlagsByte]);
+        db.setWord(muElement(m_shutdownTime, 0), frame.data[mu::kMu3ShutdownTimeByte]);
     }
 }

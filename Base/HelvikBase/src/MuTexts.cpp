@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "Base/iomodules/MuLayout.h"
 #include "Base/keyled/MuDisplayCharacters.h"
 #include "HelvikBase/MuDataItems.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
-
-constexpr std::uint16_t kMuTextAnswerFunction = 7;
-constexpr std::uint8_t kMuTextClearMode = 4;
 
 ZelStringUC blankMuLine()
 {
@@ -56,29 +54,29 @@ void MuTexts::setUp(std::uint16_t net, std::int32_t module)
         m_textIds[1] = muItemId("MU2_TEXT2");
     }
     m_answer.net = net;
-    m_answer.functionCode = kMuTextAnswerFunction;
+    m_answer.functionCode = mu::kTextReplyFunction;
     m_answer.module = module;
-    m_answer.length = 2;
+    m_answer.length = mu::kTextReplyLength;
 }
 
 void MuTexts::take(const CanMail& frame)
 {
-    if (frame.data[0] == 0) {
-        if (frame.data[1] != m_expected || frame.data[2] > kMaxLength) {
+    if (frame.data[0] == mu::kFirstTextFrame) {
+        if (frame.data[mu::kSequenceByte] != m_expected || frame.data[mu::kChunkLengthByte] > kMaxLength) {
             return;
         }
         m_waiting = false;
-        m_length = frame.data[2];
-        m_position = frame.data[3];
-        if (frame.data[4] == kMuTextClearMode) {
+        m_length = frame.data[mu::kChunkLengthByte];
+        m_position = frame.data[mu::kPositionByte];
+        if (frame.data[mu::kAttributeByte] == mu::kClearAttribute) {
             m_lines[0] = blankMuLine();
             m_lines[1] = blankMuLine();
         }
-        if (m_length <= 3) {
-            complete(&frame.data[5]);
+        if (m_length <= mu::kFirstFrameBytes) {
+            complete(&frame.data[mu::kFirstTextByte]);
             return;
         }
-        std::copy(&frame.data[5], &frame.data[8], m_held);
+        std::copy(&frame.data[mu::kFirstTextByte], &frame.data[mu::kFirstTextByte] + mu::kFirstFrameBytes, m_held);
         m_waiting = true;
         return;
     }
@@ -87,8 +85,9 @@ void MuTexts::take(const CanMail& frame)
     }
     m_waiting = false;
     std::uint8_t bytes[kMaxLength] = {};
-    std::copy(m_held, m_held + 3, bytes);
-    std::copy(&frame.data[1], &frame.data[1] + (m_length - 3), bytes + 3);
+    std::copy(m_held, m_held + mu::kFirstFrameBytes, bytes);
+    const std::uint8_t* text = &frame.data[mu::kSecondTextByte];
+    std::copy(text, text + (m_length - mu::kFirstFrameBytes), bytes + mu::kFirstFrameBytes);
     complete(bytes);
 }
 
@@ -112,7 +111,7 @@ void MuTexts::complete(const std::uint8_t* bytes)
         }
     }
     m_answer.data[0] = 0;
-    m_answer.data[1] = m_expected;
+    m_answer.data[mu::kSequenceByte] = m_expected;
     canSend(m_answer, false);
     ++m_expected;
 }

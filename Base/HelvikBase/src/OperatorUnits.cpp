@@ -1,13 +1,12 @@
 #include "HelvikBase/OperatorUnits.h"
 
+#include "Base/iomodules/MuLayout.h"
 #include "Hw/PrintList.h"
 
 namespace {
 
 constexpr std::int32_t kMuPostLine = 59;
 constexpr std::int32_t kGuiMuPostLine = 38;
-constexpr std::uint16_t kMuLedFunction = 6;
-constexpr std::uint16_t kMuDisplayFunction = 8;
 
 } // namespace
 
@@ -28,8 +27,8 @@ void OperatorUnit::handle(const CanMail& mail)
     switch (mail.functionCode) {
     case 0:
         if (takeFirstNmt()) {
-            registerFunction(kMuLedFunction);
-            registerFunction(kMuDisplayFunction);
+            registerFunction(mu::kLedFunction);
+            registerFunction(mu::kDisplayFunction);
             setUpItems(getNetNumber(), getModuleNumber());
         }
         break;
@@ -42,18 +41,18 @@ void OperatorUnit::handle(const CanMail& mail)
         }
         syncHandled();
         break;
-    case kMuLedFunction:
+    case mu::kLedFunction:
         takeLeds(mail);
         break;
-    case kMuDisplayFunction:
+    case mu::kDisplayFunction:
         takeDisplay(mail);
         break;
-    case kCommandFunction:
-        if (mail.data[0] == 0) {
-            setSupervisionTime(mail.data[3]);
-            takeSilentFlag(mail.data[5]);
+    case mu::kInitFunction:
+        if (mail.data[0] == mu::kInitSendCommand) {
+            setSupervisionTime(mail.data[mu::kSupervisionTimeByte]);
+            takeSilentFlag(mail.data[mu::kInitFlagsByte]);
             printText("%s got Init Send Message", name());
-        } else if (mail.data[0] == 1) {
+        } else if (mail.data[0] == mu::kInitSyncCommand) {
             printText("%s got Init Sync Message", name());
         }
         break;

@@ -180,7 +180,7 @@ TEST_F(OperatorUnitTest, InitMessagesSetTheSupervisionAndTheSilentFlag)
     helviktest::PrintedLines& lines = helviktest::PrintedLines::instance();
     start({&mu});
 
-    // MU: joystick 6 bytes, keys 4, status 4.
+    // MU: joystick 6 bytes, keys 4 (its last key bit, 23, in byte 3 bit 7), status 4.
     DataBaseAccess db;
     db.setLong(element("MU_JOYSTICK", 3), -1);
     db.setBool(element("MU_KEYS", 23), true);
@@ -245,10 +245,10 @@ TEST_F(OperatorUnitTest, SafeAndSdeMuSendTheirFramesAndShowGuiMessages)
         (frame.find("B:") != std::string::npos ? safeFrames : sdeFrames).push_back(frame);
     }
     EXPECT_EQ((std::vector<std::string>{"1BB: 00 00 00 00 00 00 00 01", "1BB: 01 09 00 FE FF 7F",
-                                        "2BB: 00 00 00 00 00 00 80 08", "4BB: 00 78 00 00 05 E8 33"}),
+                                        "2BB: 00 00 00 00 00 00 80 08", "4BB: 00 78 00 00 E8 05 33"}),
               safeFrames);
     EXPECT_EQ((std::vector<std::string>{"1BC: 00 00 00 00 00 00 00 01", "1BC: 01 00 00 00 00 00",
-                                        "2BC: 00 00 00 00 00 00 20 00", "4BC: 00 78 00 00 05 E8"}),
+                                        "2BC: 00 00 00 00 00 00 20 00", "4BC: 00 78 00 00 E8 05"}),
               sdeFrames);
 
     // LEDs 0-4 from byte 1.

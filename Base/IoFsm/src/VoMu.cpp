@@ -1,5 +1,7 @@
 #include "IoFsm/VoMu.h"
 
+#include "Base/iomodules/MuLayout.h"
+
 namespace {
 
 const VoMuModule::Lines kVoMuLines = {62, 70, 110, 115};
@@ -15,9 +17,9 @@ VoLeverMu<Leds, Levers>::VoLeverMu(IIoModuleOwner* process, std::int32_t net, st
       m_status(net, moduleNumber, database), m_levers(net, moduleNumber, database), m_subTyped(subTyped),
       m_leversReceived(false)
 {
-    connect(3, false);
-    connect(7, true);
-    connect(9, true);
+    connect(mu::kLeverFunction, false);
+    connect(mu::kTextReplyFunction, true);
+    connect(mu::kStatusFunction, true);
 }
 
 template <class Leds, class Levers>
@@ -32,7 +34,7 @@ void VoLeverMu<Leds, Levers>::writeOutputs()
 {
     m_leds.load();
     if (!m_leds.isBlocked()) {
-        sendFrame(6, m_leds, Leds::kLength);
+        sendFrame(mu::kLedFunction, m_leds, Leds::kLength);
     }
 }
 
@@ -40,16 +42,16 @@ template <class Leds, class Levers>
 void VoLeverMu<Leds, Levers>::onPdo(CanMail& mail)
 {
     switch (mail.functionCode) {
-    case 3:
-        if ((!m_subTyped || (mail.length > 0 && mail.data[0] == 0)) &&
+    case mu::kLeverFunction:
+        if ((!m_subTyped || (mail.length > 0 && mail.data[0] == mu::kLeverSubType)) &&
             m_levers.serialize(mail.data, mail.length, false) != 0) {
             m_leversReceived = true;
         }
         break;
-    case 7:
+    case mu::kTextReplyFunction:
         onTextReply(mail);
         break;
-    case 9:
+    case mu::kStatusFunction:
         m_status.serialize(mail.data, mail.length, false);
         break;
     default:

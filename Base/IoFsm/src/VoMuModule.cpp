@@ -31,13 +31,13 @@ void VoMuModule::sendFrame(std::uint16_t functionCode, PDOBase& part, long lengt
 
 void VoMuModule::init()
 {
-    sendFrame(10, m_initSend, VoMuInitSend::kLength);
-    sendFrame(10, m_initSync, VoMuInitSync::kLength);
+    sendFrame(mu::kInitFunction, m_initSend, VoMuInitSend::kLength);
+    sendFrame(mu::kInitFunction, m_initSync, VoMuInitSync::kLength);
 }
 
 void VoMuModule::onTextReply(const CanMail& mail)
 {
-    if (mail.length < 2) {
+    if (mail.length < mu::kTextReplyLength) {
         DebugInfo::reportAssertValue(m_source, m_lines.textReply, mail.length);
         return;
     }
@@ -47,7 +47,7 @@ void VoMuModule::onTextReply(const CanMail& mail)
     }
     const std::int32_t unit = m_initSend.getUnit();
     if (unit >= 0) {
-        m_database.setWord(DataBaseIdent(kMuTextReply, DataBaseIdent::kOwnUnit, unit), mail.data[1]);
+        m_database.setWord(DataBaseIdent(kMuTextReply, DataBaseIdent::kOwnUnit, unit), mail.data[mu::kSequenceByte]);
     }
 }
 

@@ -8,6 +8,13 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+// The SdeMu LED frame's LEDs in its LED byte.
+constexpr std::uint32_t kLedMask = (1U << mu::kSdeMuLeds) - 1U;
+
+} // namespace
+
 VoMuPart::VoMuPart(const char* source, std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_source(source), m_unit(-1), m_database(database)
 {
@@ -73,12 +80,12 @@ long VoMuInitSend::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!fills({m_source, 45, 48, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    buffer[0] = 0x00;
+    buffer[0] = mu::kInitSendCommand;
     buffer[1] = 0;
     buffer[2] = 0;
-    buffer[3] = m_time;
+    buffer[mu::kSupervisionTimeByte] = m_time;
     buffer[4] = 100;
-    buffer[5] = static_cast<unsigned char>(((2 * 4) | 2) | (m_sendFlag ? 0x80 : 0));
+    buffer[mu::kInitFlagsByte] = static_cast<unsigned char>(((2 * 4) | 2) | (m_sendFlag ? mu::kInitFlag : 0));
     return kLength;
 }
 
@@ -92,7 +99,7 @@ long VoMuInitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (!fills({m_source, 30, 33, kLength}, buffer, length, toBuffer)) {
         return 0;
     }
-    const unsigned char frame[kLength] = {0x01, 0, 1, 0, 1, 0};
+    const unsigned char frame[kLength] = {mu::kInitSyncCommand, 0, 1, 0, 1, 0};
     for (long i = 0; i < kLength; ++i) {
         buffer[i] = frame[i];
     }
@@ -117,9 +124,9 @@ long VoMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     buffer[0] = 0x00;
-    buffer[1] = static_cast<unsigned char>(m_leds);
-    buffer[2] = static_cast<unsigned char>(m_leds >> 8);
-    buffer[3] = static_cast<unsigned char>(m_leds >> 16);
+    for (int at = mu::kFirstLedByte; at < kLength; ++at) {
+        buffer[at] = static_cast<unsigned char>(m_leds >> (8 * (at - mu::kFirstLedByte)));
+    }
     return kLength;
 }
 
@@ -135,10 +142,10 @@ long VoSdeMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     if (toBuffer) {
         buffer[0] = 0x00;
-        buffer[1] = static_cast<unsigned char>(m_leds & 0x1F);
+        buffer[mu::kFirstLedByte] = static_cast<unsigned char>(m_leds & kLedMask);
         return kLength;
     }
-    m_leds = buffer[1] & 0x1Fu;
+    m_leds = buffer[mu::kFirstLedByte] & kLedMask;
     m_database.setDWord(ident(kMuLedData), m_leds);
     return kLength;
 }
@@ -160,7 +167,8 @@ void VoMu3Leds::load()
     const bool ready = m_database.getBool(ident(kMuVehicleReady), ok);
     const bool problem = m_database.getBool(ident(kMuNetworkProblem), ok);
     const bool relayMode = m_database.getBool(ident(kMuUseCloseOnLinkRelayMode), ok);
-    m_flags = static_cast<std::uint8_t>((ready ? 1 : 0) | (problem ? 2 : 0) | (relayMode ? 4 : 0));
+    m_flags = static_cast<std::uint8_t>((ready ? mu::kVehicleReadyFlag : 0) | (problem ? mu::kNetworkProblemFlag : 0) |
+                                        (relayMode ? mu::kCloseOnLinkRelayModeFlag : 0));
     m_shutdownTime = static_cast<std::uint8_t>(m_database.getLong(ident(kOuShutdownTime), ok));
     m_blocked = m_database.getBool(ident(kBlockOutMuTraffic), ok);
 }
@@ -171,10 +179,10 @@ long VoMu3Leds::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     buffer[0] = 0x00;
-    zel::bytes::store32(buffer + 1, m_leds);
-    buffer[5] = static_cast<unsigned char>(m_secondLeds);
-    buffer[6] = m_flags;
-    buffer[7] = m_shutdownTime;
+    zel::bytes::store32(buffer + mu::kFirstLedByte, m_leds);
+    buffer[mu::kMu3SecondLedByte] = static_cast<unsigned char>(m_secondLeds);
+    buffer[mu::kMu3FlagsByte] = m_flags;
+    buffer[mu::kMu3ShutdownTimeByte] = m_shutdownTime;
     return kLength;
 }
 
@@ -192,7 +200,7 @@ long VoMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     if (length < kLengthWithLayout) {
         return kLength;
     }
-    m_database.setWord(ident(kMuStatusLayoutId), zel::bytes::load16(buffer + 4));
+    m_database.setWord(ident(kMuStatusLayoutId), zel::bytes::load16(buffer + mu::kLayoutIdByte));
     return kLengthWithLayout;
 }
 
@@ -207,6 +215,6 @@ long VoSafeMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer
         return 0;
     }
     m_database.setDWord(ident(kSafeMuStatus1), zel::bytes::load32(buffer));
-    m_database.setDWord(ident(kSafeMuStatus2), littleEndianValue(buffer + 4, 3));
+    m_database.setDWord(ident(kSafeMuStatus2), littleEndianValue(buffer + mu::kStatusLength, 3));
     return kLength;
 }

@@ -1,5 +1,7 @@
 #include "IoFsm/VoSdeMu.h"
 
+#include "Base/iomodules/MuLayout.h"
+
 namespace {
 
 // The text reply line is unused: these units send no text replies.
@@ -15,8 +17,8 @@ VoSdeMuFamily::VoSdeMuFamily(IIoModuleOwner* process, std::int32_t net, std::int
       m_statusPart(std::move(status)), m_levers(net, moduleNumber, database),
       m_tramLevers(net, moduleNumber, database), m_leversReceived(false), m_tramLeversReceived(false)
 {
-    connect(3, false);
-    connect(9, true);
+    connect(mu::kLeverFunction, false);
+    connect(mu::kStatusFunction, true);
 }
 
 bool VoSdeMuFamily::startCycle()
@@ -29,23 +31,23 @@ bool VoSdeMuFamily::startCycle()
 void VoSdeMuFamily::writeOutputs()
 {
     m_leds.load();
-    sendFrame(6, m_leds, VoSdeMuLeds::kLength);
+    sendFrame(mu::kLedFunction, m_leds, VoSdeMuLeds::kLength);
 }
 
 void VoSdeMuFamily::onPdo(CanMail& mail)
 {
     switch (mail.functionCode) {
-    case 3:
+    case mu::kLeverFunction:
         if (mail.length == 0) {
             break;
         }
-        if (mail.data[0] == 0) {
+        if (mail.data[0] == mu::kLeverSubType) {
             m_leversReceived = m_levers.serialize(mail.data, mail.length, false) != 0 || m_leversReceived;
-        } else if (mail.data[0] == 1) {
+        } else if (mail.data[0] == mu::kJogDialSubType) {
             m_tramLeversReceived = m_tramLevers.serialize(mail.data, mail.length, false) != 0 || m_tramLeversReceived;
         }
         break;
-    case 9:
+    case mu::kStatusFunction:
         m_statusPart->serialize(mail.data, mail.length, false);
         break;
     default:

@@ -25,34 +25,6 @@ public:
             MuTypeTable::instance().set(i, VoMuType, 0, false);
         }
     }
-
-    template <class Module> Module& make()
-    {
-        auto made = std::make_unique<Module>(this, net, moduleNumber, false, fsm.table, io.access());
-        Module& raw = *made;
-        module = std::move(made);
-        return raw;
-    }
-    std::int32_t lever(int index) { return io.readLong(kMuLeverData, kUnit * 8 + index); }
-    std::uint32_t dword(std::int32_t id)
-    {
-        std::uint32_t value = 0;
-        int error = 0;
-        io.db->getDWord(value, DataBaseIdent(id, -1, kUnit), error);
-        return value;
-    }
-    std::uint16_t word(std::int32_t id)
-    {
-        std::uint16_t value = 0;
-        int error = 0;
-        io.db->getWord(value, DataBaseIdent(id, -1, kUnit), error);
-        return value;
-    }
-    void setDWord(std::int32_t id, std::uint32_t value, std::int32_t offset = 0)
-    {
-        io.access().setDWord(DataBaseIdent(id, -1, kUnit + offset), value);
-    }
-    void setBool(std::int32_t id, bool value) { io.access().setBool(DataBaseIdent(id, -1, kUnit), value); }
 };
 
 TEST(VoMuTest, InitSendsTheSendAndSyncFramesWithTheRecordsTimeAndFlag)

@@ -165,22 +165,22 @@ void KeyLedMU::sendText(const KeyLedMuTextInfo& info, std::int32_t row)
         const std::uint8_t sequence = static_cast<std::uint8_t>(database.getWord(reply, ok) + 1);
         const std::size_t count = std::min<std::size_t>(kChunkBytes, bytes.size() - next);
         CanMail first(CanMailHeader(0, kTextFunctionCode, false, module));
-        first.length = CanMail::kMaxData;
-        first.data[0] = 0;
-        first.data[1] = sequence;
-        first.data[2] = static_cast<std::uint8_t>(count);
-        first.data[3] = position;
-        first.data[4] = static_cast<std::uint8_t>(info.attribute);
-        for (std::size_t i = 0; i < count && i < 3; ++i) {
-            first.data[5 + i] = bytes[next + i];
+        first.length = mu::kDisplayLength;
+        first.data[0] = mu::kFirstTextFrame;
+        first.data[mu::kSequenceByte] = sequence;
+        first.data[mu::kChunkLengthByte] = static_cast<std::uint8_t>(count);
+        first.data[mu::kPositionByte] = position;
+        first.data[mu::kAttributeByte] = static_cast<std::uint8_t>(info.attribute);
+        for (std::size_t i = 0; i < count && i < mu::kFirstFrameBytes; ++i) {
+            first.data[mu::kFirstTextByte + i] = bytes[next + i];
         }
         m_can.send(first, false);
-        if (count > 3) {
+        if (count > mu::kFirstFrameBytes) {
             CanMail second(CanMailHeader(0, kTextFunctionCode, false, module));
-            second.length = CanMail::kMaxData;
-            second.data[0] = 1;
-            for (std::size_t i = 3; i < count; ++i) {
-                second.data[1 + i - 3] = bytes[next + i];
+            second.length = mu::kDisplayLength;
+            second.data[0] = mu::kSecondTextFrame;
+            for (std::size_t i = mu::kFirstFrameBytes; i < count; ++i) {
+                second.data[mu::kSecondTextByte + i - mu::kFirstFrameBytes] = bytes[next + i];
             }
             m_can.send(second, false);
         }

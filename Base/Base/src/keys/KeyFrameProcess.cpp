@@ -1,5 +1,6 @@
 #include "Base/keys/KeyFrameProcess.h"
 
+#include "Base/iomodules/MuLayout.h"
 #include "Base/keys/IKeyMapBase.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
@@ -132,7 +133,7 @@ std::int32_t KeyFrameProcess::comparedKeys(UnitKind kind, std::int32_t muType)
     case kDecT3:
         return 56;
     case kMu:
-        return muType == 0 ? 32 : muType == 3 ? 35 : 52;
+        return mu::keyFrame(muType).keys;
     }
     return 0;
 }
@@ -141,13 +142,13 @@ bool KeyFrameProcess::decodeWords(UnitKind kind, std::int32_t muType, const CanM
                                   std::uint32_t& high)
 {
     const bool muType0 = kind == kMu && muType == 0;
-    const bool wide = kind == kDecT3 || (kind == kMu && (muType == 1 || muType == 2));
-    const int minimum = muType0 ? 4 : wide ? 8 : 6;
+    const bool muFrame = kind == kMu && muType >= VoMuType && muType <= VoMu3Type;
+    const long minimum = muFrame ? mu::keyFrame(muType).length : kind == kDecT3 ? 8 : 6;
     if (mail.length < minimum || mail.length > CanMail::kMaxData) {
         return false;
     }
     if (muType0) {
-        low = bytesWord(mail, 1, 3) & 0x7FFFFFu;
+        low = bytesWord(mail, mu::kFirstKeyByte, 3) & ((1U << mu::keyFrame(muType).keys) - 1U);
         high = 0;
         return true;
     }

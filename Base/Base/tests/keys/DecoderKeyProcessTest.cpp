@@ -32,7 +32,7 @@ KeyReport key(std::int32_t number, bool released, std::int32_t panel)
 {
     return KeyReport("key", number, released, panel);
 }
-KeyReport mu(std::int32_t number, bool released, std::int32_t panel)
+KeyReport muKey(std::int32_t number, bool released, std::int32_t panel)
 {
     return KeyReport("mu", number, released, panel);
 }
@@ -225,26 +225,26 @@ TEST_F(DecoderKeyProcessTest, TheMuShiftKeySwitchesTheBankAndFallsBackAfter30s)
     // Key 3 down, then the shift key (bit 15): its press, key 3 released in
     // the old bank; later keys 32 higher.
     frame(0x40, {0, 0x08, 0, 0});
-    EXPECT_EQ((Reports{mu(3, false, 2)}), m_keys->take(1));
+    EXPECT_EQ((Reports{muKey(3, false, 2)}), m_keys->take(1));
     frame(0x40, {0, 0x08, 0x80, 0});
-    EXPECT_EQ((Reports{mu(15, false, 2), mu(3, true, 2)}), m_keys->take(2));
+    EXPECT_EQ((Reports{muKey(15, false, 2), muKey(3, true, 2)}), m_keys->take(2));
     frame(0x40, {0, 0x04, 0x80, 0});
-    EXPECT_EQ((Reports{mu(32 + 2, false, 2)}), m_keys->take(1)) << "key 3 stays cleared";
+    EXPECT_EQ((Reports{muKey(32 + 2, false, 2)}), m_keys->take(1)) << "key 3 stays cleared";
     frame(0x40, {0, 0, 0, 0});
-    EXPECT_EQ((Reports{mu(32 + 2, true, 2), mu(32 + 15, true, 2)}), m_keys->take(2));
+    EXPECT_EQ((Reports{muKey(32 + 2, true, 2), muKey(32 + 15, true, 2)}), m_keys->take(2));
     // The bank stays while keys change within 30 s of each other.
     pass(29000);
     frame(0x40, {0, 0x01, 0, 0});
     frame(0x40, {0, 0, 0, 0});
-    EXPECT_EQ((Reports{mu(32 + 0, false, 2), mu(32 + 0, true, 2)}), m_keys->take(2));
+    EXPECT_EQ((Reports{muKey(32 + 0, false, 2), muKey(32 + 0, true, 2)}), m_keys->take(2));
     // 30 s without a change: after the next mail (here the release timer
     // of the held key) the bank falls back.
     frame(0x40, {0, 0x02, 0, 0});
-    EXPECT_EQ((Reports{mu(32 + 1, false, 2)}), m_keys->take(1));
+    EXPECT_EQ((Reports{muKey(32 + 1, false, 2)}), m_keys->take(1));
     pass(30001);
-    EXPECT_EQ((Reports{mu(32 + 1, true, 2)}), m_keys->take(1));
+    EXPECT_EQ((Reports{muKey(32 + 1, true, 2)}), m_keys->take(1));
     frame(0x40, {0, 0x02, 0, 0});
-    EXPECT_EQ((Reports{mu(1, false, 2)}), m_keys->take(1));
+    EXPECT_EQ((Reports{muKey(1, false, 2)}), m_keys->take(1));
 }
 
 TEST_F(DecoderKeyProcessTest, AType3MuShiftsOnlyByItsKey)
@@ -252,12 +252,12 @@ TEST_F(DecoderKeyProcessTest, AType3MuShiftsOnlyByItsKey)
     MuTypeTable::instance().set(0, VoMu3Type, 0, false);
     start<DecoderKeyProcess>("CENTRAL_MU_1 1\n", 0x40, 6);
     frame(0x40, {0, 0x00, 0x80, 0, 0, 0xF8});
-    EXPECT_EQ((Reports{mu(15, false, 2)}), m_keys->take(1)) << "byte 5 bits 3..7 are no keys";
+    EXPECT_EQ((Reports{muKey(15, false, 2)}), m_keys->take(1)) << "byte 5 bits 3..7 are no keys";
     frame(0x40, {0, 0x00, 0x00, 0, 0, 0x00});
-    EXPECT_EQ((Reports{mu(32 + 15, true, 2)}), m_keys->take(1));
+    EXPECT_EQ((Reports{muKey(32 + 15, true, 2)}), m_keys->take(1));
     pass(60000);
     frame(0x40, {0, 0x01, 0x00, 0, 0, 0x00});
-    EXPECT_EQ((Reports{mu(32 + 0, false, 2)}), m_keys->take(1)) << "no fall-back by time";
+    EXPECT_EQ((Reports{muKey(32 + 0, false, 2)}), m_keys->take(1)) << "no fall-back by time";
 }
 
 TEST_F(DecoderKeyProcessTest, AType1MuHas52KeysAndNoShift)
@@ -265,9 +265,9 @@ TEST_F(DecoderKeyProcessTest, AType1MuHas52KeysAndNoShift)
     MuTypeTable::instance().set(0, VoSdeMuType, 0, false);
     start<DecoderKeyProcess>("CENTRAL_MU_1 1\n", 0x40, 8);
     frame(0x40, {0, 0x00, 0x80, 0, 0, 0, 0, 0x08});
-    EXPECT_EQ((Reports{mu(15, false, 2), mu(51, false, 2)}), m_keys->take(2));
+    EXPECT_EQ((Reports{muKey(15, false, 2), muKey(51, false, 2)}), m_keys->take(2));
     frame(0x40, {0, 0x01, 0x80, 0, 0, 0, 0, 0xF8});
-    EXPECT_EQ((Reports{mu(0, false, 2)}), m_keys->take(1)) << "no shift, and byte 7 bits 4..7 are no keys";
+    EXPECT_EQ((Reports{muKey(0, false, 2)}), m_keys->take(1)) << "no shift, and byte 7 bits 4..7 are no keys";
 }
 
 TEST_F(DecoderKeyProcessTest, TheBoomProcessTellsItsDecT2AndDecT3UnitsApart)

@@ -5,6 +5,8 @@
 // invalid id); input items build their frame from the database and send
 // it, output items take App's frame and write the database.
 //
+// The frames are those of Base/iomodules/MuLayout.h.
+//
 // Input frames (bytes not listed are 0; element indexes for unit u):
 //
 //   joystick fc 3   MU    6 bytes: 0: 0, 1-4: MU_JOYSTICK[8u+0..3],
@@ -15,12 +17,12 @@
 //   jog dial fc 3   Safe/SdeMu 6:  0: 1, 1-2: axes 6, 7, 3-4: MU_JOG_DIAL[u]
 //                                  little-endian, 5: MU_MESSAGE_COUNTER[u]
 //   keys fc 5       key k in bit k % 8 of byte 1 + k / 8, byte 0 is 0:
-//                   MU 4 bytes (keys 0-23 of MU_KEYS[52u+k]), MU3 6 bytes
+//                   MU 4 bytes (keys 0-22 of MU_KEYS[52u+k]), MU3 6 bytes
 //                   (0-34 of MU_KEYS[35u+k]), Safe/SdeMu 8 bytes (0-51 of
 //                   MU_KEYS[52u+k], where positions 45-48 carry only the
 //                   4-way selector: the bit 45 + MU_4WAY_SELECTOR[u])
 //   status fc 9     MU_STATUS_BITS, MU_SUPPLY_VOLTAGE, MU_CODE_VERSION_HIGH,
-//                   _LOW (MU, MU3: 4 bytes), then MU_LAYOUT_ID_HIGH, _LOW
+//                   _LOW (MU, MU3: 4 bytes), then MU_LAYOUT_ID_LOW, _HIGH
 //                   (SdeMu: 6 bytes) and MU_FAULT_CODE (SafeMu: 7 bytes)
 //
 // LED frames (fc 6) count only with byte 0 = 0: MU3 LEDs 0-38 from the

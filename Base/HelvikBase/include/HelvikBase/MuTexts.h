@@ -26,13 +26,14 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/MuLayout.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/can/CanMail.h"
 
 class MuTexts {
 public:
-    static constexpr long kLineLength = 20;
-    static constexpr std::uint8_t kMaxLength = 10;
+    static constexpr long kLineLength = mu::kColumns;
+    static constexpr std::uint8_t kMaxLength = mu::kChunkBytes;
 
     MuTexts();
 
@@ -49,7 +50,7 @@ private:
     bool m_waiting;
     std::uint8_t m_length;
     std::uint8_t m_position;
-    std::uint8_t m_held[3];
+    std::uint8_t m_held[mu::kFirstFrameBytes];
     std::int32_t m_textIds[2];
     CanMail m_answer;
 };

@@ -22,7 +22,7 @@
 
 #include <cstdint>
 
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/MuLayout.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/MuDataItems.h"
 #include "HelvikBase/MuTexts.h"
@@ -39,8 +39,8 @@ public:
 
 class OperatorUnit : public SyncSupervisedModule, public IMu {
 public:
-    static constexpr std::int32_t kTypeCode = IO_MODULE_MU;
-    static constexpr std::int32_t kT2TypeCode = IO_MODULE_MUT2;
+    static constexpr std::int32_t kTypeCode = mu::kModuleType;
+    static constexpr std::int32_t kT2TypeCode = mu::kT2ModuleType;
     static constexpr std::int32_t kPriority = 40;
     // The pause between the input frames of a SYNC.
     static constexpr std::uint32_t kShortPauseMs = 5;

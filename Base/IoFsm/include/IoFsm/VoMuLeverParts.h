@@ -12,10 +12,10 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/MuLayout.h"
 #include "IoFsm/VoMuParts.h"
 
-// Levers from the first byte on, then the status; with or without a
-// sub-type byte in front.
+// A lever frame as MuLayout.h's LeverFrame describes it.
 class VoMuLeverFrame : public VoMuPart {
 public:
     static constexpr int kMaxLevers = 6;
@@ -26,15 +26,10 @@ public:
 
 protected:
     VoMuLeverFrame(const char* source, std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database,
-                   bool subType, int levers, std::uint8_t statusMask, bool button);
+                   const mu::LeverFrame& frame);
 
 private:
-    long length() const;
-
-    bool m_subType;
-    int m_leverCount;
-    std::uint8_t m_statusMask;
-    bool m_button;
+    mu::LeverFrame m_frame;
     std::int32_t m_levers[kMaxLevers];
     std::uint8_t m_status;
     std::uint8_t m_buttons;
@@ -57,12 +52,12 @@ public:
 
 class VoSdeMuTramLevers : public VoMuPart {
 public:
-    static constexpr long kLength = 6;
+    static constexpr long kLength = mu::kJogDialLength;
     VoSdeMuTramLevers(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
 private:
-    std::int32_t m_levers[2];
+    std::int32_t m_levers[mu::kJogDialLevers];
     std::uint16_t m_jogDial;
     std::uint8_t m_counter;
 };

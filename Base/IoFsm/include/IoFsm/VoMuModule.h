@@ -13,15 +13,15 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/MuLayout.h"
 #include "IoFsm/VoModule.h"
 #include "IoFsm/VoMuParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class VoMuModule : public VoModule {
 public:
-    static constexpr std::int32_t kMuModuleType = IO_MODULE_MU;
-    static constexpr std::int32_t kMuT2ModuleType = IO_MODULE_MUT2;
+    static constexpr std::int32_t kMuModuleType = mu::kModuleType;
+    static constexpr std::int32_t kMuT2ModuleType = mu::kT2ModuleType;
 
     // The failed-check lines of the class.
     struct Lines {

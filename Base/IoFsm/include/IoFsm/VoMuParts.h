@@ -22,6 +22,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/MuLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -82,7 +83,7 @@ protected:
 
 class VoMuInitSend : public VoMuPart {
 public:
-    static constexpr long kLength = 6;
+    static constexpr long kLength = mu::kInitLength;
     VoMuInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
@@ -93,7 +94,7 @@ private:
 
 class VoMuInitSync : public VoMuPart {
 public:
-    static constexpr long kLength = 6;
+    static constexpr long kLength = mu::kInitLength;
     VoMuInitSync(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
@@ -112,7 +113,7 @@ protected:
 
 class VoMuLeds : public VoMuLedFrame {
 public:
-    static constexpr long kLength = 4;
+    static constexpr long kLength = mu::kMuLedLength;
     VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
     // The unit's LED traffic is never blocked.
     bool isBlocked() const { return false; }
@@ -121,7 +122,7 @@ public:
 
 class VoSdeMuLeds : public VoMuLedFrame {
 public:
-    static constexpr long kLength = 2;
+    static constexpr long kLength = mu::kSdeMuLedLength;
     VoSdeMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
     // Decoding writes the five LED bits back into the item.
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
@@ -129,7 +130,7 @@ public:
 
 class VoMu3Leds : public VoMuLedFrame {
 public:
-    static constexpr long kLength = 8;
+    static constexpr long kLength = mu::kMu3LedLength;
     VoMu3Leds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
     // The LED item, then the second LED item, the flags, the shutdown time
     // and whether the traffic is blocked.
@@ -147,15 +148,15 @@ private:
 
 class VoMuStatus : public VoMuPart {
 public:
-    static constexpr long kLength = 4;
-    static constexpr long kLengthWithLayout = 6;
+    static constexpr long kLength = mu::kStatusLength;
+    static constexpr long kLengthWithLayout = mu::kStatusWithLayoutLength;
     VoMuStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };
 
 class VoSafeMuStatus : public VoMuPart {
 public:
-    static constexpr long kLength = 7;
+    static constexpr long kLength = mu::kSafeMuStatusLength;
     VoSafeMuStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 };

@@ -43,6 +43,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Base/iomodules/MuLayout.h"
 #include "Base/keyled/KeyLedBase.h"
 #include "Base/keyled/MuDisplayCharacters.h"
 #include "Hw/ZelMutex.h"
@@ -78,10 +79,10 @@ public:
     static constexpr std::int32_t kTextReplyItem = -38;
     static constexpr std::int32_t kModules = 8;
     static constexpr std::int32_t kLeds = 39;
-    static constexpr std::int32_t kColumns = 20;
-    static constexpr std::uint16_t kTextFunctionCode = 8;
+    static constexpr std::int32_t kColumns = mu::kColumns;
+    static constexpr std::uint16_t kTextFunctionCode = mu::kDisplayFunction;
     static constexpr std::uint8_t kEscape = mudisplay::kEscape;
-    static constexpr int kChunkBytes = 10;
+    static constexpr int kChunkBytes = mu::kChunkBytes;
     static constexpr int kAckReads = 41;
     static constexpr std::uint32_t kAckPauseMs = 25;
 

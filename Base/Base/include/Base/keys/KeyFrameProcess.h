@@ -67,8 +67,14 @@ public:
     // Subscribes the units' key frames, then handles mail after mail.
     void run() override;
 
-protected:
     enum UnitKind { kDecT2, kDecT3, kMu };
+
+    // The key bits of a key frame of a unit of the kind (and MU type) as
+    // the table above keeps them; false for a frame of another length.
+    static bool decodeWords(UnitKind kind, std::int32_t muType, const CanMail& mail, std::uint32_t& low,
+                            std::uint32_t& high);
+
+protected:
 
     struct KeyUnit {
         UnitKind kind = kDecT2;
@@ -119,8 +125,6 @@ protected:
     static std::int32_t comparedKeys(UnitKind kind, std::int32_t muType);
 
 private:
-    static bool decodeWords(UnitKind kind, std::int32_t muType, const CanMail& mail, std::uint32_t& low,
-                            std::uint32_t& high);
     void restartTimer(KeyUnit& unit);
 
     IKeyMapBase& m_keyMap;
