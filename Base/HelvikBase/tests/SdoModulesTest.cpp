@@ -212,12 +212,8 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
     // the digital inputs; the modes of byte 9 stand.
     const std::vector<std::uint8_t> full = mmiIoRecord();
     ASSERT_TRUE(bus.blockDownload(72, MmiIo::kInitObject, std::vector<std::uint8_t>(full.begin(), full.begin() + 10)));
-    // (the record is applied once the SDO server has answered the transfer)
-    EXPECT_TRUE(helviktest::eventually([&] {
-        bus.send(0x80);
-        return bus.drain(200, 300) ==
-               std::vector<std::string>{"3C8: 00 30 12 00 00 00 00 00", "4C8: 00 00 00 00 00 00"};
-    }));
+    bus.send(0x80);
+    EXPECT_EQ((std::vector<std::string>{"3C8: 00 30 12 00 00 00 00 00", "4C8: 00 00 00 00 00 00"}), bus.frames(2));
     EXPECT_EQ(0u, checks.count());
 }
 
