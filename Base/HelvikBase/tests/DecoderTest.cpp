@@ -100,7 +100,7 @@ TEST_F(DecoderTest, DecT2SendsItsChannelsAndTakesOutputsAndSerialFrames)
     EXPECT_EQ((std::vector<std::string>{"1D8: 02 01 00 00", "1D8: 00 FF 00 00 00 00 03 00",
                                         "1D8: 01 00 00 00 00 00 00 00", "1D8: 04 00 00 00 00 34 12",
                                         "1D8: 07 02 01", "2D8: 00 08 00 00 00 00"}),
-              bus.drain());
+              bus.frames(6));
     bus.send(kDecT2Init, {8, 0x10});
     EXPECT_EQ("4D8: 00 78 02 0A", bus.next());
 
@@ -160,7 +160,7 @@ TEST_F(DecoderTest, DecT2SendsItsChannelsAndTakesOutputsAndSerialFrames)
     advanceModuleClock(101);
     bus.send(0x80);
     bus.send(kDecT2Init, {8, 0x1F});
-    EXPECT_EQ((std::vector<std::string>{"758: 04"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"758: 04"}), bus.frames(1));
 }
 
 TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
@@ -187,7 +187,7 @@ TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
     EXPECT_EQ((std::vector<std::string>{"1A8: 04 01 00 00 00 00", "1A8: 00 FF 00 00 00 00 00 03",
                                         "1A8: 06 34 12 00 00 00 00", "2A8: 00 00 00 00 00 00 00 02",
                                         "4A8: 00 78 46 02 00"}),
-              bus.drain());
+              bus.frames(5));
     EXPECT_EQ((std::vector<std::string>{"DecoderT3(24)@282"}), checks.texts());
 
     bus.send(kDecT3Outputs, {0, 0x01});
@@ -198,7 +198,7 @@ TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
     for (int restart = 0; restart < 2; ++restart) {
         bus.send(kDecT3Outputs, {2, 0x00});
         bus.send(0x80);
-        ASSERT_FALSE(bus.drain().empty());
+        ASSERT_FALSE(bus.frames(1).empty());
         advanceModuleClock(400);
     }
     bus.send(kDecT3Init, {8, 0x08});
@@ -210,7 +210,7 @@ TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
     advanceModuleClock(101);
     bus.send(0x80);
     bus.send(kDecT3Init, {8, 0x0B});
-    EXPECT_EQ((std::vector<std::string>{"728: 04"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"728: 04"}), bus.frames(1));
 }
 
 } // namespace
@@ -238,13 +238,13 @@ TEST_F(DecoderTest, TheResolverSendsItsFramesOnSyncAfterTheFirstNmt)
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"388: FF 00 00 00 00 01 03 08", "188: 00 00 00 00 00 00 34 12",
                                         "288: 70 11 05 00", "488: 00 2D 96 78 01 05 11"}),
-              bus.drain());
+              bus.frames(4));
     // Silent when stopped once a command frame set the flag.
     resolver.setState(4);
     bus.send(0x508, {0x80});
     advanceModuleClock(1001);
     bus.send(0x80);
-    EXPECT_EQ((std::vector<std::string>{"708: 04"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"708: 04"}), bus.frames(1));
     EXPECT_EQ(0u, checks.count());
 }
 

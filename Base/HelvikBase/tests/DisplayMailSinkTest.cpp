@@ -31,7 +31,9 @@ constexpr std::int32_t kForeignProcess = 30;
 
 class DisplayMailSinkTest : public ::testing::Test {
 protected:
-    DisplayMailSinkTest()
+    // The sender waits for an acknowledge up to ackWait; the sink's answer
+    // may take long on a loaded machine.
+    explicit DisplayMailSinkTest(std::uint32_t ackWait = 60000) : sender{links(ackWait), false}
     {
         proctest::ensureShell();
         map.add(ProcessMapEntry(kDisplayProcess, 1, "GuiProcess_D"));
@@ -41,10 +43,10 @@ protected:
         units.setAlive(makeUnitId(20), 5);
     }
 
-    ProcessMailLinks links()
+    ProcessMailLinks links(std::uint32_t ackWait)
     {
         ProcessMailTimeouts timeouts;
-        timeouts.ackWait = 300;
+        timeouts.ackWait = ackWait;
         return ProcessMailLinks{can, UnitStatusClient(units), map, server, timeouts};
     }
 
@@ -56,7 +58,7 @@ protected:
         mail.putByte(2);
         mail.setMessageId(-77);
         mail.setReceiver(receiver, 0, 0);
-        std::thread serving([this] { sink.serveNext(2000); });
+        std::thread serving([this] { sink.serveNext(60000); });
         const bool done = sender.forward(mail);
         serving.join();
         return done;
@@ -67,8 +69,14 @@ protected:
     UnitStatusCollection units{&ManualMicros::counter, ManualMicros::kFrequency};
     ProcessMap map;
     MailServer server{map};
-    ProcessMailSender sender{links(), false};
+    ProcessMailSender sender;
     DisplayMailSink sink{can, kDisplay, kApp, map, false};
+};
+
+// A mail no one acknowledges: the sender's time-out is what is tested.
+class UnansweredDisplayMailTest : public DisplayMailSinkTest {
+protected:
+    UnansweredDisplayMailTest() : DisplayMailSinkTest(300) {}
 };
 
 } // namespace
@@ -90,7 +98,7 @@ TEST_F(DisplayMailSinkTest, MailsToTheDisplaysProcessesAreAcknowledgedAndDropped
     EXPECT_EQ(21, sink.getDroppedCount());
 }
 
-TEST_F(DisplayMailSinkTest, AMailForAnotherModulesProcessIsLeftUnanswered)
+TEST_F(UnansweredDisplayMailTest, AMailForAnotherModulesProcessIsLeftUnanswered)
 {
     FailedChecks checks;
     PrintCapture printed;

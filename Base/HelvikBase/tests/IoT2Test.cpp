@@ -129,7 +129,7 @@ TEST_F(IoT2Test, AnswersSyncAndCommandsOnTheBusAsConfigured)
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"2A0: FC 00 00 00 00 00 0F 00", "2A0: 00 00 00 00 00 00 00 40",
                                         "1A0: 00 01 00 00 00", "4A0: 00 00 00 00 00 00 00"}),
-              bus.drain());
+              bus.frames(4));
 
     // Replies: module status, module information (60012, serial 101).
     module.setModuleStatusByte(6, 0x33);
@@ -158,7 +158,7 @@ TEST_F(IoT2Test, AnswersSyncAndCommandsOnTheBusAsConfigured)
     bus.send(kIoT2Commands, {10});
     advanceModuleClock(201);
     bus.send(0x80);
-    EXPECT_EQ((std::vector<std::string>{"720: 04"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"720: 04"}), bus.frames(1));
 
     // A disconnected module sends nothing; after connect it answers again.
     module.setState(5);
@@ -208,7 +208,7 @@ TEST_F(IoT2Test, ChannelLayoutsOfTheInputFrames)
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"2A0: FC AB 00 00 00 00 2F 00", "2A0: FF 00 00 00 00 00 0F 40",
                                         "1A0: 01 70 11 00 00 02 01"}),
-              bus.drain());
+              bus.frames(3));
 
     // Cyclic mode sends once the period has passed, whatever the trigger.
     bus.send(kIoT2Commands, {3, 0, 5, 0, 0, 100, 0x04, 0});  // analog and encoders every 50 ms
@@ -216,7 +216,7 @@ TEST_F(IoT2Test, ChannelLayoutsOfTheInputFrames)
     EXPECT_EQ(std::vector<std::string>{}, bus.drain(100));
     advanceModuleClock(51);
     bus.send(0x80);
-    EXPECT_EQ(3u, bus.drain().size());
+    EXPECT_EQ(3u, bus.frames(3).size());
     EXPECT_EQ(0u, checks.count());
 }
 
@@ -323,7 +323,7 @@ TEST_F(IoT2Test, BadFramesChangeNothingAndTheModuleKeepsAnswering)
     bus.send(kIoT2Output1, {1});                // short output frames
     bus.send(kIoT2Output2, {});
     bus.send(0x80);
-    EXPECT_EQ((std::vector<std::string>{"4A0: 00 00 00 00 00 00 00"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"4A0: 00 00 00 00 00 00 00"}), bus.frames(1));
     EXPECT_EQ(0u, checks.count());
 }
 

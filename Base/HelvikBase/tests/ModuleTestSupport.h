@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -148,6 +149,19 @@ public:
             frames.push_back(frame);
         }
         return frames;
+    }
+    // The count frames a step brings, each within next's wait, and every
+    // further one until none comes for the quiet time.
+    std::vector<std::string> frames(std::size_t count, std::uint32_t quietMs = 300)
+    {
+        std::vector<std::string> taken;
+        for (;;) {
+            const std::string frame = taken.size() < count ? next() : next(quietMs);
+            if (frame.empty()) {
+                return taken;
+            }
+            taken.push_back(frame);
+        }
     }
     void send(std::uint32_t id, std::vector<std::uint8_t> bytes = {}) { app.send(id, std::move(bytes)); }
     // Sends the frame until a frame answers it: a module takes messages

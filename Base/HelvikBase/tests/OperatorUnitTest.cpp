@@ -146,7 +146,7 @@ TEST_F(OperatorUnitTest, Mu3SendsItsItemsOnSyncAndTakesLedsAfterTheFirstNmt)
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"1BA: FD FE FF 00 01 02 11 82", "2BA: 00 01 01 00 00 04",
                                         "4BA: 81 78 02 07"}),
-              bus.drain());
+              bus.frames(3));
     EXPECT_FALSE(boolItem("MU_LEDS", 1));
 
     bus.send(kMu1Leds, {0, 0x01, 0, 0, 0, 0x40, 0x07, 0x3C});
@@ -161,13 +161,13 @@ TEST_F(OperatorUnitTest, Mu3SendsItsItemsOnSyncAndTakesLedsAfterTheFirstNmt)
     EXPECT_EQ((std::vector<int>{0, 38}), on);
     bus.send(kMu1Leds, {1, 0xFF, 0, 0, 0, 0, 0, 0});  // not an LED frame
     bus.send(0x80);
-    EXPECT_EQ(3u, bus.drain().size());
+    EXPECT_EQ(3u, bus.frames(3).size());
     EXPECT_FALSE(boolItem("MU_LEDS", 1));
 
     // An NMT stop command changes nothing.
     bus.send(0x00, {2, 0});
     bus.send(0x80);
-    EXPECT_EQ(3u, bus.drain().size());
+    EXPECT_EQ(3u, bus.frames(3).size());
     EXPECT_EQ(0u, checks.count());
 }
 
@@ -186,7 +186,7 @@ TEST_F(OperatorUnitTest, InitMessagesSetTheSupervisionAndTheSilentFlag)
     db.setBool(element("MU_KEYS", 23), true);
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"1BA: 00 00 00 00 FF 01", "2BA: 00 00 00 80", "4BA: 00 78 00 00"}),
-              bus.drain());
+              bus.frames(3));
 
     bus.send(kMu1Init, {2, 0, 0, 0x0A, 0, 0x80});  // no init message
     bus.send(kMu1Init, {1});
@@ -197,17 +197,17 @@ TEST_F(OperatorUnitTest, InitMessagesSetTheSupervisionAndTheSilentFlag)
     ASSERT_TRUE(eventually([&] { return lines.count("D520 got Init Send Message") == 1; }));
     EXPECT_EQ(10, mu.getSupervisionTime());
     bus.send(0x80);
-    EXPECT_EQ(3u, bus.drain().size());
+    EXPECT_EQ(3u, bus.frames(3).size());
     advanceModuleClock(101);
     ASSERT_TRUE(eventually([&] { return mu.getState() == canopen::kStoppedState; }, 3000));
     advanceModuleClock(1001);
     bus.send(0x80);
-    EXPECT_EQ((std::vector<std::string>{"73A: 04"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"73A: 04"}), bus.frames(1));
 
     // A unit that is not silent when stopped answers in state 4.
     bus.send(kMu1Init, {0, 0, 0, 0, 0, 0});
     bus.send(0x80);
-    EXPECT_EQ(3u, bus.drain().size());
+    EXPECT_EQ(3u, bus.frames(3).size());
 }
 
 TEST_F(OperatorUnitTest, SafeAndSdeMuSendTheirFramesAndShowGuiMessages)
@@ -220,7 +220,7 @@ TEST_F(OperatorUnitTest, SafeAndSdeMuSendTheirFramesAndShowGuiMessages)
     Net& net = install(OperatorUnit::kT2TypeCode, {VoSafeMuType, VoSdeMuType});
     OperatorUnit& safe = unit(net, OperatorUnit::kT2TypeCode, 0);
     OperatorUnit& sde = unit(net, OperatorUnit::kT2TypeCode, 1);
-    EXPECT_EQ((std::vector<std::string>{"73B: 05", "73C: 05"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"73B: 05", "73C: 05"}), bus.frames(2));
     DataBaseAccess db;
     for (int key = 45; key <= 48; ++key) {
         db.setBool(element("MU_KEYS", key), true);  // not read: the selector stands there

@@ -86,7 +86,7 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
     ASSERT_TRUE(bus.blockDownload(kPowIoNode, PowIo::kInitObject, powIoRecord()));
     bus.firstNmt();
     bus.send(0x80);
-    EXPECT_EQ((std::vector<std::string>{"198: 02 00", "498: 00 00 00 00 00"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"198: 02 00", "498: 00 00 00 00 00"}), bus.frames(2));
 
     // Requests: module status, module information (60030, serial 101).
     module.setModuleStatusByte(6, 0x33);
@@ -141,7 +141,7 @@ TEST_F(SdoModulesTest, PwmIoSendsItsGroupsAndTakesGroupedOutputFrames)
     bus.firstNmt();
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"1C0: 01 00 02", "3C0: 00 BC 0A 00 00 00 00", "4C0: 00 00 00 00 00 00"}),
-              bus.drain());
+              bus.frames(3));
 
     // Group 0: output 1 on, output 2 PWM 300; a frame of group 3 leaves them.
     bus.send(0x240, {0x00, 0x08, 0x00, 0x4B, 0x00, 0x00, 0, 0});
@@ -192,14 +192,14 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"1C8: 01 00 00 00 00", "3C8: 00 30 12 00 00 00 00 00",
                                         "4C8: 00 00 00 00 00 00"}),
-              bus.drain());
+              bus.frames(3));
     // Heartbeat every 1000 ms (send value 4).
     helviktest::advanceModuleClock(999);
     bus.send(0x80);
-    EXPECT_EQ(3u, bus.drain().size());
+    EXPECT_EQ(3u, bus.frames(3).size());
     helviktest::advanceModuleClock(2);
     bus.send(0x80);
-    const std::vector<std::string> frames = bus.drain();  // the heartbeat, at the SYNC or the wait's end
+    const std::vector<std::string> frames = bus.frames(4);  // the heartbeat, at the SYNC or the wait's end
     EXPECT_NE(frames.end(), std::find(frames.begin(), frames.end(), "748: 05"));
 
     bus.send(0x248, {0x03, 0, 0});                        // DIO 1 and 2 bits: DIO 2 is the output
@@ -212,12 +212,8 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
     // the digital inputs; the modes of byte 9 stand.
     const std::vector<std::uint8_t> full = mmiIoRecord();
     ASSERT_TRUE(bus.blockDownload(72, MmiIo::kInitObject, std::vector<std::uint8_t>(full.begin(), full.begin() + 10)));
-    // (the record is applied once the SDO server has answered the transfer)
-    EXPECT_TRUE(helviktest::eventually([&] {
-        bus.send(0x80);
-        return bus.drain(200, 300) ==
-               std::vector<std::string>{"3C8: 00 30 12 00 00 00 00 00", "4C8: 00 00 00 00 00 00"};
-    }));
+    bus.send(0x80);
+    EXPECT_EQ((std::vector<std::string>{"3C8: 00 30 12 00 00 00 00 00", "4C8: 00 00 00 00 00 00"}), bus.frames(2));
     EXPECT_EQ(0u, checks.count());
 }
 
@@ -237,7 +233,7 @@ TEST_F(SdoModulesTest, MmiIoSendsTheCounterGroupOnceEdioOneCounts)
     ASSERT_TRUE(bus.blockDownload(72, MmiIo::kInitObject, record));
     bus.firstNmt();
     bus.send(0x80);
-    EXPECT_EQ((std::vector<std::string>{"3C8: 11 21 22 45 23 00 00 20"}), bus.drain());
+    EXPECT_EQ((std::vector<std::string>{"3C8: 11 21 22 45 23 00 00 20"}), bus.frames(1));
     ASSERT_EQ(1u, checks.count());
     EXPECT_TRUE(checks.contains("MmiIoChannels(2)"));
 }

@@ -10,17 +10,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Hw/DDSCom.h"
 #include "Hw/os_shell_sync.h"
+#include "Hw/os_shell_tasks.h"
+#include "HwTest/ThreadState.h"
 #include "SimulationSpace.h"
 #include "TempDirectory.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -222,8 +223,12 @@ TEST_F(DDSComTest, TimeOutsOfHalfTheTickRangeAndMoreWaitForTheirBytes)
         // A read that has one byte waits for the second.
         b->write("r", 1);
         unsigned char in[2] = {};
-        auto read = std::async(std::launch::async, [&] { return a->readTimeout(in, 2, timeout); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::promise<std::uint32_t> reader;
+        auto read = std::async(std::launch::async, [&] {
+            reader.set_value(OSH_getCurrentThreadId());
+            return a->readTimeout(in, 2, timeout);
+        });
+        EXPECT_TRUE(hwtest::waitUntilBlocked(reader.get_future().get(), 30000));
         b->write("s", 1);
         ASSERT_EQ(read.get(), 2);
         EXPECT_EQ(in[0], 'r');

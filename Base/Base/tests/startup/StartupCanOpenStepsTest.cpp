@@ -4,8 +4,6 @@
 // proxy, the provider and the SDO factory live to the end of the process,
 // so the steps run in one case.
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +23,7 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "canopen/SdoTestDataBase.h"
 #include "process/OwnProcess.h"
+#include "process/ProcessTestSupport.h"
 
 namespace {
 
@@ -87,10 +86,7 @@ TEST(StartupCanOpenStepsTest, TheProxyAndTheMutexProviderComeBeforeTheSdoFileObj
         // The client process runs: it builds the dictionary's maps and
         // subscribes to the items of the six entries.
         const std::vector<std::int32_t> keys{-110082, -110080, -110078, -110076, -110073, -110071};
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (sortedSubscriptions(database) != keys && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        proctest::waitFor([&] { return sortedSubscriptions(database) == keys; }, 30000);
         EXPECT_EQ(keys, sortedSubscriptions(database));
 
         CanOpenClientDictionaryItem entry;

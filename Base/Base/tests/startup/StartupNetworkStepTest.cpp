@@ -3,12 +3,9 @@
 // 0 with the base port of the test process's own as its "-port". The
 // network's state lives to the end of the process, so the network on and
 // the network off each run in a suite of their own.
-#include <chrono>
 #include <filesystem>
 #include <atomic>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <boost/make_shared.hpp>
 #include <boost/mpl/vector.hpp>
@@ -26,6 +23,7 @@
 #include "Base/startup/BaseInit.h"
 #include "Hw/os_shell_tasks.h"
 #include "process/OwnProcess.h"
+#include "process/ProcessTestSupport.h"
 #include "support/PrintCapture.h"
 #include "ZelBasicTest/TempFolder.h"
 #include "ZelBasic/Exceptions.h"
@@ -113,18 +111,6 @@ struct NetStepProgram {
     NetStepInit* init = nullptr;
 };
 
-bool waitUntilNetStep(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 // Counts the service status events that reach it.
 class NetStepStatusCounter : public zel::events::IEventDispatcher {
 public:
@@ -149,7 +135,7 @@ bool serviceRegistryAnswers()
     client->subscribe(statusEvents, before);
     client->publish(zel::service::ServiceStatusEvent());
     client->subscribe(statusEvents, after);
-    return waitUntilNetStep([&] { return before->count == 1 && after->count == 1; });
+    return proctest::waitFor([&] { return before->count == 1 && after->count == 1; }, 60000);
 }
 
 // Module 0's end point.
@@ -176,7 +162,8 @@ TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
         OSH_start();
 
         EXPECT_TRUE(
-            waitUntilNetStep([&] { return print.contains("Created QuorNet service at [ " + ownEndPoint() + " ]"); }));
+            proctest::waitFor([&] { return print.contains("Created QuorNet service at [ " + ownEndPoint() + " ]"); },
+                              60000));
         EXPECT_EQ(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
         EXPECT_EQ(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
         EXPECT_EQ(localNodeAddress(), ownEndPoint());

@@ -985,7 +985,12 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     // EV_AUTO_ON (290) pushed on the event channel ("$nnA2:id,boom,state,").
     eventLine.pending().clear();
     EXPECT_NE("", eventLine.readBetween("A2:00000122,", "\r\n", seconds(30))) << state();
-    rig.app().waitFor("Program ended by signal", 0, seconds(5));
+    // The automatic drilling goes on down: the hole grows.
+    const auto autoDeadline = std::chrono::steady_clock::now() + seconds(30);
+    while (std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()) <= std::atof(holeBefore.c_str()) &&
+           std::chrono::steady_clock::now() < autoDeadline) {
+        rig.app().waitFor("Program ended by signal", 0, milliseconds(500));
+    }
     EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), std::atof(holeBefore.c_str()))
         << holeBefore << "\n"
         << state();

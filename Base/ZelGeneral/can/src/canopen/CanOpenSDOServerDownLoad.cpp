@@ -259,6 +259,7 @@ bool CanOpenSDOServerDownLoad::blockDownload(const CanMail& request, const CanOp
     if (!receiveBlocks(request, entry, *target, crcInUse) || !checkCrc(entry, crcInUse)) {
         return false;
     }
+    entry.notifyDone();
     m_answer->sendCommand(kServerDownloadEndAnswer);
     return true;
 }
@@ -302,6 +303,7 @@ bool CanOpenSDOServerDownLoad::blockDownloadToFile(const CanMail& request, const
             return false;
         }
     }
+    entry.notifyDone();
     m_answer->sendCommand(kServerDownloadEndAnswer);
     return true;
 }

@@ -131,12 +131,8 @@ void CanOpenSDOServerTask::serve(const CanMail& request)
         }
         return;
     case kBlockDownload:
-        if (m_dictionary.findDownloadEntry(key, entry)) {
-            if (m_download.blockDownload(request, entry)) {
-                entry.notifyDone();
-            } else {
-                entry.notifyFailed();
-            }
+        if (m_dictionary.findDownloadEntry(key, entry) && !m_download.blockDownload(request, entry)) {
+            entry.notifyFailed();
         }
         return;
     default:

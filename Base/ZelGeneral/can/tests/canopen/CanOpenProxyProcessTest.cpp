@@ -13,6 +13,7 @@
 
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/ThreadState.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/canopen/CanOpenProxyProcess.h"
@@ -218,7 +219,7 @@ TEST_F(CanOpenProxyProcessTest, SecondCallerWaitsForTheFirstsResult)
     });
     // Its one wait before its writes is for the first request's end.
     EXPECT_TRUE(proctest::waitFor([&] { return secondThread.load() != 0; }));
-    EXPECT_TRUE(proctest::waitUntilBlocked(secondThread.load()));
+    EXPECT_TRUE(hwtest::waitUntilBlocked(secondThread.load()));
     EXPECT_EQ(secondWrites, m_database.writeCount(kProxyFileB)) << "the second request started inside the first";
     EXPECT_EQ(0, done.load());
     m_database.writeNumber(kProxyStatusA, 1);

@@ -2,7 +2,10 @@
 // the client.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,44 @@ namespace {
 
 enum ServerItem : std::int32_t { kFramesText = -401, kFileName = -402, kControl = -403, kFramesWord = -404 };
 
+// An observer that, while held, keeps the server task in its telling of a
+// done transfer until it is released.
+class HeldTransfers : public CanOpenServerObserver {
+public:
+    void transferDone(const CanOpenServerDictionaryItem&) override
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return !m_holding; });
+    }
+    void transferFailed(const CanOpenServerDictionaryItem&) override {}
+
+    void hold()
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_holding = true;
+    }
+    void release()
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_holding = false;
+        m_changed.notify_all();
+    }
+    // True once the server task has told a transfer done.
+    bool waitUntilEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_entered; });
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_holding = false;
+    bool m_entered = false;
+};
+
 class SdoServerFramesTest : public sdotest::SdoFramesFixture {
 protected:
     SdoServerFramesTest()
@@ -40,10 +81,12 @@ protected:
                                                           &m_disks);
         sdotest::resume(m_server->getTaskIndex());
     }
+    ~SdoServerFramesTest() override { m_held.release(); }
 
     void add(CanOpenServerDictionaryItem entry)
     {
         entry.addObserver(&m_outcomes);
+        entry.addObserver(&m_held);
         m_dictionary.addDownloadEntry(entry);
         m_dictionary.addUploadEntry(entry);
     }
@@ -57,6 +100,7 @@ protected:
     }
 
     sdotest::TransferOutcomes m_outcomes;
+    HeldTransfers m_held;
     CanOpenServerDictionary m_dictionary;
     std::unique_ptr<CanOpenSDOServerTask> m_server;
 };
@@ -133,6 +177,20 @@ TEST_F(SdoServerFramesTest, ABlockDownloadWithAWrongCrcIsAbortedAndItsFileRemove
     EXPECT_EQ((Bytes{0xA1, 0, 0, 0, 0, 0, 0, 0}), answer());
     EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.done.load() == 1; }));
     EXPECT_EQ("abc", m_disks.read(2, "LOAD/FILE.BIN"));
+}
+
+TEST_F(SdoServerFramesTest, ABlockDownloadIsToldDoneBeforeItsEndIsAnswered)
+{
+    m_held.hold();
+    send({0xC4, 0x00, 0x20, 0x00, 0, 0, 0, 0});
+    answer();
+    send(segment(0x81, "abc"));
+    answer();
+    send(blockEnd(4, Crc16::crc16("abc", 3)));
+    ASSERT_TRUE(m_held.waitUntilEntered());
+    EXPECT_TRUE(silent()) << "the end was answered before the observers had the download";
+    m_held.release();
+    EXPECT_EQ((Bytes{0xA1, 0, 0, 0, 0, 0, 0, 0}), answer());
 }
 
 TEST_F(SdoServerFramesTest, ABroadcastLoadIsAcknowledgedEveryIntervalAndConfirmed)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/ThreadState.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -120,7 +121,7 @@ protected:
 // everything it was pulsed for has its next pulse's wait alone ahead.
 void letItWait(const TestSyncProcess& process)
 {
-    EXPECT_TRUE(proctest::waitUntilBlocked(process.threadId.load())) << process.getName().c_str();
+    EXPECT_TRUE(hwtest::waitUntilBlocked(process.threadId.load())) << process.getName().c_str();
 }
 
 } // namespace

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "SteppedScheduler.h"
+#include "process/ProcessTestSupport.h"
 #include "timer/TimerTestSupport.h"
 #include "ZelGeneral/timer/TimerSchedulerTask.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -184,11 +183,10 @@ TEST(TimerSchedulerTaskTest, TaskMailsDueTimersAndEndsWhenDestroyed)
         task.start();
         scheduler.schedule(ProcessIdent(41, 0, 0), 20, true, 11);
         // The clock moves on until the task has mailed the timer.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (mails.mails().empty() && std::chrono::steady_clock::now() < deadline) {
+        proctest::waitFor([&] {
             clock.advance(5);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+            return !mails.mails().empty();
+        }, 10000);
     }
     ASSERT_EQ(1u, mails.mails().size());
     EXPECT_EQ(11, mails.mails()[0].second);

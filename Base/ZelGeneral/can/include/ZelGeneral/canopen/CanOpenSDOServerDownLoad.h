@@ -52,7 +52,9 @@ public:
     // Command specifier 1: expedited when bits 0 and 1 of byte 0 are set,
     // else segmented.
     void downloadInitiate(const CanMail& request, const CanOpenServerDictionaryItem& entry);
-    // Command specifier 6; true when the data arrived complete.
+    // Command specifier 6; true when the data arrived complete. The entry's
+    // observers are told it done before the end answer goes out: a client
+    // that has the answer finds the object taken.
     bool blockDownload(const CanMail& request, const CanOpenServerDictionaryItem& entry);
     // Command specifier 7; true when the load ended with the confirm.
     bool broadcast(const CanMail& request, const CanOpenServerDictionaryItem& entry);

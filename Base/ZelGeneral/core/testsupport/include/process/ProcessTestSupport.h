@@ -1,17 +1,13 @@
 // Test helpers for processes: the OS shell set up once (under the name
 // "ProcTests"), process ids made known to the program's process map as
-// processes of this node, bounded waits, and the end of a thread and its
-// blocking as events.
+// processes of this node, bounded waits, and the end of a thread as an
+// event.
 #ifndef ZELGENERAL_TESTS_PROCESS_PROCESSTESTSUPPORT_H
 #define ZELGENERAL_TESTS_PROCESS_PROCESSTESTSUPPORT_H
 
 #include <atomic>
-#include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <string>
 
 #include "Hw/os_shell_time.h"
 #include "HwTest/Shell.h"
@@ -35,25 +31,6 @@ inline bool waitFor(const std::function<bool()>& condition, std::uint32_t limitM
         OSH_sleep(1);
     }
     return condition();
-}
-
-// The state letter of a thread of this program (OSH_getCurrentThreadId):
-// 'R' running, 'S' asleep in a blocking wait; 0 when it cannot be read.
-inline char threadState(std::uint32_t threadId)
-{
-    std::ifstream stat("/proc/self/task/" + std::to_string(threadId) + "/stat");
-    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t nameEnd = text.rfind(')');
-    return nameEnd != std::string::npos && nameEnd + 2 < text.size() ? text[nameEnd + 2] : 0;
-}
-
-// Waits until the thread sleeps in a blocking wait. A thread with only one
-// wait ahead of it, after what the test has seen it do, is then inside that
-// wait: an event pulsed now reaches it, and what it would do without the
-// event has not happened. True when it blocked within the limit.
-inline bool waitUntilBlocked(std::uint32_t threadId, std::uint32_t limitMs = 5000)
-{
-    return waitFor([&] { return threadState(threadId) == 'S'; }, limitMs);
 }
 
 // Sets the flag once the calling thread has ended: after its task entry has
