@@ -99,9 +99,12 @@ FSH_Handle FSH_open(const char* path, int mode)
         }
         return nullptr;
     }
+    // The sharing rules are those of files: a device (the system's null or
+    // full device) is every program's at once.
     struct stat status;
     const int sharing = flags == O_RDONLY ? LOCK_SH : LOCK_EX;
-    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) || ::flock(descriptor, sharing | LOCK_NB) != 0 ||
+    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) ||
+        (S_ISREG(status.st_mode) && ::flock(descriptor, sharing | LOCK_NB) != 0) ||
         (truncate && S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0)) {
         ::close(descriptor);
         return nullptr;

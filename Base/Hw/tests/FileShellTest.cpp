@@ -87,6 +87,10 @@ TEST_F(FileShellTest, AWriteToAFullDiskIsPendingUntilAWriteSucceeds)
     ASSERT_NE(file, nullptr);
     FSH_Handle full = FSH_open("/dev/full", 8);
     ASSERT_NE(full, nullptr);
+    // A device is no file of this program's: other programs open it beside.
+    FSH_Handle fullAgain = FSH_open("/dev/full", 8);
+    ASSERT_NE(fullAgain, nullptr);
+    EXPECT_TRUE(FSH_close(fullAgain));
     EXPECT_EQ(FSH_write(file, "ok", 2), 2);
     EXPECT_EQ(FSH_getWriteError(), 0);
 
