@@ -17,7 +17,7 @@
 //   jog dial fc 3   Safe/SdeMu 6:  0: 1, 1-2: axes 6, 7, 3-4: MU_JOG_DIAL[u]
 //                                  little-endian, 5: MU_MESSAGE_COUNTER[u]
 //   keys fc 5       key k in bit k % 8 of byte 1 + k / 8, byte 0 is 0:
-//                   MU 4 bytes (keys 0-22 of MU_KEYS[52u+k]), MU3 6 bytes
+//                   MU 4 bytes (keys 0-23 of MU_KEYS[52u+k]), MU3 6 bytes
 //                   (0-34 of MU_KEYS[35u+k]), Safe/SdeMu 8 bytes (0-51 of
 //                   MU_KEYS[52u+k], where positions 45-48 carry only the
 //                   4-way selector: the bit 45 + MU_4WAY_SELECTOR[u])

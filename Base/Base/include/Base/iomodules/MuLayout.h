@@ -11,9 +11,9 @@
 //                        and 8, 3-4 the jog dial (u16), 5 the message
 //                        counter (low 7 bits)
 //   kKeysFunction     5  0: 0, key k from byte 1 on (keyFrame: MU 23 keys
-//                        of the 24 bits of its 4 bytes, MU3 35 in 6, SdeMu/SafeMu 52 in 8,
-//                        where keys 45-48 are the 4-way selector's
-//                        positions)
+//                        in the 24 bits of its 4 bytes, MU3 35 in 6,
+//                        SdeMu/SafeMu 52 in 8, where keys 45-48 are the
+//                        4-way selector's positions)
 //   kTextReplyFunction 7 MU, MU3: 0: 0, 1 the sequence number of the text
 //                        message taken (2 bytes)
 //   kStatusFunction   9  0 status bits, 1 supply voltage, 2-3 code version

@@ -75,7 +75,6 @@ public:
                             std::uint32_t& high);
 
 protected:
-
     struct KeyUnit {
         UnitKind kind = kDecT2;
         std::int32_t unit = 0;

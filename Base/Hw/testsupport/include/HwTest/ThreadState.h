@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "Hw/os_shell_time.h"
+#include "HwTest/BoundedWait.h"
 
 namespace hwtest {
 
@@ -23,20 +23,13 @@ inline char threadState(std::uint32_t threadId)
     return nameEnd != std::string::npos && nameEnd + 2 < text.size() ? text[nameEnd + 2] : 0;
 }
 
-// Waits until the thread sleeps in a blocking wait, polled every
-// millisecond. A thread with only one wait ahead of it, after what the test
+// Waits until the thread sleeps in a blocking wait. A thread with only one wait ahead of it, after what the test
 // has seen it do, is then inside that wait: an event pulsed now reaches it,
 // and what it would do without the event has not happened. True when it
 // blocked within the limit.
 inline bool waitUntilBlocked(std::uint32_t threadId, std::uint32_t limitMs = 5000)
 {
-    for (std::uint32_t waited = 0; waited < limitMs; ++waited) {
-        if (threadState(threadId) == 'S') {
-            return true;
-        }
-        OSH_sleep(1);
-    }
-    return threadState(threadId) == 'S';
+    return waitFor([threadId] { return threadState(threadId) == 'S'; }, limitMs);
 }
 
 } // namespace hwtest

@@ -6,10 +6,8 @@
 #define ZELGENERAL_TESTS_PROCESS_PROCESSTESTSUPPORT_H
 
 #include <atomic>
-#include <cstdint>
-#include <functional>
 
-#include "Hw/os_shell_time.h"
+#include "HwTest/BoundedWait.h"
 #include "HwTest/Shell.h"
 #include "process/LocalProcessIds.h"
 
@@ -22,16 +20,7 @@ inline void ensureShell()
 
 // Polls the condition every millisecond for at most the limit; true when it
 // held.
-inline bool waitFor(const std::function<bool()>& condition, std::uint32_t limitMs = 5000)
-{
-    for (std::uint32_t waited = 0; waited < limitMs; ++waited) {
-        if (condition()) {
-            return true;
-        }
-        OSH_sleep(1);
-    }
-    return condition();
-}
+using hwtest::waitFor;
 
 // Sets the flag once the calling thread has ended: after its task entry has
 // returned, so after everything the thread body still did past its work.
