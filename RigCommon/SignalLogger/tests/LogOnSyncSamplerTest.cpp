@@ -51,6 +51,7 @@ TEST_F(LogOnSyncSamplerTest, SignalsAreSampledOnEveryNthCycle)
     sampler.addSyncSignal("five", element(kDouble), 5);
     // Registered as 61, 62, 63 of module 3.
     std::vector<std::int32_t> registered;
+    ASSERT_TRUE(hasMails(kServerProcessSync, 3));
     for (ZelMail mail : takeMails(kServerProcessSync, 3)) {
         ConsolePrintMail registration;
         registration.fromMail(mail);

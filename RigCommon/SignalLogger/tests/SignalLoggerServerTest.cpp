@@ -230,6 +230,7 @@ TEST_F(SignalLoggerServerTest, TheLocalClientsLoggersReachTheFileOnTheManualCloc
     client.loadConfig(card);
     client.tick();
     // Registrations travel by mail to the process; hand them to the server.
+    ASSERT_TRUE(hasMails(kServerProcessSil, 2));
     for (ZelMail mail : takeMails(kServerProcessSil, 2)) {
         server.onMail(mail);
     }

@@ -177,13 +177,20 @@ inline MailRecorder& recorderOf(std::int32_t id)
     return *recorder;
 }
 
-// Waits up to 5 s for the recorder of the process id to hold count mails
-// (a failed check when fewer came), then takes all it holds.
+// Whether the recorder of the process id holds count mails within 5 s.
+inline bool hasMails(std::int32_t id, std::size_t count)
+{
+    MailRecorder& recorder = recorderOf(id);
+    return proctest::waitFor([&] { return recorder.mails().size() >= count; });
+}
+
+// Waits as hasMails (a failed check when fewer came), then takes all the
+// recorder holds.
 inline std::vector<ZelMail> takeMails(std::int32_t id, std::size_t count)
 {
     MailRecorder& recorder = recorderOf(id);
-    EXPECT_TRUE(proctest::waitFor([&] { return recorder.mails().size() >= count; }))
-        << "process " << id << " got " << recorder.mails().size() << " of " << count << " mails";
+    EXPECT_TRUE(hasMails(id, count)) << "process " << id << " got " << recorder.mails().size() << " of " << count
+                                     << " mails";
     return recorder.take();
 }
 
