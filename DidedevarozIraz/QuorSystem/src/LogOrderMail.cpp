@@ -7,29 +7,31 @@ namespace rb {
 
 namespace {
 
-bool knownOrder(std::int32_t order) {
-  return order >= LogOrderMail::kThrustPumpTime &&
-         order <= LogOrderMail::kIdleTime;
+bool knownOrder(std::int32_t order)
+{
+    return order >= LogOrderMail::kThrustPumpTime && order <= LogOrderMail::kIdleTime;
 }
 
 } // namespace
 
-void LogOrderMail::write(ZelMail &mail) const {
-  mail.putByte(static_cast<std::uint8_t>(m_order));
-  if (knownOrder(m_order)) {
-    mail.putLong(m_value);
-  } else {
-    ZEL_REPORT_ASSERT_VALUE(m_order);
-  }
+void LogOrderMail::write(ZelMail& mail) const
+{
+    mail.putByte(static_cast<std::uint8_t>(m_order));
+    if (knownOrder(m_order)) {
+        mail.putLong(m_value);
+    } else {
+        ZEL_REPORT_ASSERT_VALUE(m_order);
+    }
 }
 
-void LogOrderMail::read(ZelMail &mail) {
-  m_order = mail.getByte();
-  if (knownOrder(m_order)) {
-    m_value = mail.getLong();
-  } else {
-    ZEL_REPORT_ASSERT_VALUE(m_order);
-  }
+void LogOrderMail::read(ZelMail& mail)
+{
+    m_order = mail.getByte();
+    if (knownOrder(m_order)) {
+        m_value = mail.getLong();
+    } else {
+        ZEL_REPORT_ASSERT_VALUE(m_order);
+    }
 }
 
 } // namespace rb

@@ -12,90 +12,91 @@ namespace rb {
 namespace {
 
 // A RAM-disk file name that names no folder.
-bool isPlainName(const ZelString &name) {
-  const std::string text(name.c_str());
-  return !text.empty() && text.find_first_of("/\\:") == std::string::npos &&
-         text.find("..") == std::string::npos;
+bool isPlainName(const ZelString& name)
+{
+    const std::string text(name.c_str());
+    return !text.empty() && text.find_first_of("/\\:") == std::string::npos && text.find("..") == std::string::npos;
 }
 
-bool sameName(const ZelString &a, const char *b) {
-  ZelString left(a);
-  ZelString right(b);
-  left.toUpper();
-  right.toUpper();
-  return left == right;
+bool sameName(const ZelString& a, const char* b)
+{
+    ZelString left(a);
+    ZelString right(b);
+    left.toUpper();
+    right.toUpper();
+    return left == right;
 }
 
 } // namespace
 
-MaintenanceLogProcess::MaintenanceLogProcess(IEventReport *eventReport,
-                                             bool startLater,
-                                             ZelStopWatch::TickSource ticks,
-                                             zel::time::ILocalClock *clock)
-    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize,
-                 "MaintenanceLogProcess", nullptr, startLater),
-      m_log(std::make_unique<MaintenanceLog>(getProcessIdent(), eventReport,
-                                             ticks, clock)) {}
-
-void MaintenanceLogProcess::run() {
-  for (;;) {
-    handleMails();
-    m_log->update();
-    OSH_sleep(kCycleMs);
-  }
+MaintenanceLogProcess::MaintenanceLogProcess(IEventReport* eventReport, bool startLater, ZelStopWatch::TickSource ticks,
+                                             zel::time::ILocalClock* clock)
+    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "MaintenanceLogProcess", nullptr, startLater),
+      m_log(std::make_unique<MaintenanceLog>(getProcessIdent(), eventReport, ticks, clock))
+{
 }
 
-void MaintenanceLogProcess::handleMails() {
-  ZelMail mail;
-  while (tryReceive(mail)) {
-    switch (mail.getMsgId()) {
-    case DbParamOrder::kMessageId: {
-      DbParamOrder order;
-      order.fromMail(mail);
-      m_log->handleOrder(order);
-      break;
+void MaintenanceLogProcess::run()
+{
+    for (;;) {
+        handleMails();
+        m_log->update();
+        OSH_sleep(kCycleMs);
     }
-    case LoadSaveMail::kMessageId: {
-      LoadSaveMail order;
-      order.fromMail(mail);
-      LoadSaveReplyMail reply;
-      reply.setResult(serveLoadSave(order));
-      send(mail.getSender(), reply);
-      break;
-    }
-    default:
-      ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
-      break;
-    }
-  }
 }
 
-std::int32_t MaintenanceLogProcess::serveLoadSave(const LoadSaveMail &order) {
-  const ZelFileInfo &target = order.getTargetFileInfo();
-  const std::int32_t command = order.getCommand();
-  if (command == 4) {
-    m_log->clear();
-    return 0;
-  }
-  if (command != 1 && command != 3) {
-    ZEL_REPORT_ASSERT_VALUE(command);
-    return LoadSaveReplyMail::kNoResult;
-  }
-  const ZelString &name = target.getName();
-  if (target.getFileType() != FILE_TYPE_RAM || !isPlainName(name)) {
-    ZEL_REPORT_ASSERT();
-    return LoadSaveReplyMail::kNoResult;
-  }
-  ZelRamFile file(name);
-  if (command == 1) {
-    return m_log->copyTo(file) ? 1 : LoadSaveReplyMail::kNoResult;
-  }
-  if (sameName(name, MaintenanceLog::kFirstFileName) ||
-      sameName(name, MaintenanceLog::kSecondFileName)) {
-    ZEL_REPORT_ASSERT();
-    return LoadSaveReplyMail::kNoResult;
-  }
-  return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
+void MaintenanceLogProcess::handleMails()
+{
+    ZelMail mail;
+    while (tryReceive(mail)) {
+        switch (mail.getMsgId()) {
+        case DbParamOrder::kMessageId: {
+            DbParamOrder order;
+            order.fromMail(mail);
+            m_log->handleOrder(order);
+            break;
+        }
+        case LoadSaveMail::kMessageId: {
+            LoadSaveMail order;
+            order.fromMail(mail);
+            LoadSaveReplyMail reply;
+            reply.setResult(serveLoadSave(order));
+            send(mail.getSender(), reply);
+            break;
+        }
+        default:
+            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+            break;
+        }
+    }
+}
+
+std::int32_t MaintenanceLogProcess::serveLoadSave(const LoadSaveMail& order)
+{
+    const ZelFileInfo& target = order.getTargetFileInfo();
+    const std::int32_t command = order.getCommand();
+    if (command == 4) {
+        m_log->clear();
+        return 0;
+    }
+    if (command != 1 && command != 3) {
+        ZEL_REPORT_ASSERT_VALUE(command);
+        return LoadSaveReplyMail::kNoResult;
+    }
+    const ZelString& name = target.getName();
+    if (target.getFileType() != FILE_TYPE_RAM || !isPlainName(name)) {
+        ZEL_REPORT_ASSERT();
+        return LoadSaveReplyMail::kNoResult;
+    }
+    ZelRamFile file(name);
+    if (command == 1) {
+        return m_log->copyTo(file) ? 1 : LoadSaveReplyMail::kNoResult;
+    }
+    if (sameName(name, MaintenanceLog::kFirstFileName) || sameName(name, MaintenanceLog::kSecondFileName)) {
+        ZEL_REPORT_ASSERT();
+        return LoadSaveReplyMail::kNoResult;
+    }
+    return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
 }
 
 } // namespace rb

@@ -28,33 +28,30 @@ namespace rb {
 
 using ProgressEvents = boost::mpl::vector<EvMakeupProgress, EvBreakInProgress>;
 
-class EventToMailTransformer
-    : public zel::events::EventHandler<ProgressEvents> {
+class EventToMailTransformer : public zel::events::EventHandler<ProgressEvents> {
 public:
-  static constexpr std::int32_t kNoReceiver = -2;
+    static constexpr std::int32_t kNoReceiver = -2;
 
-  // Null services throw AssertNotNullFailure
-  // "EventToMailTransformer::pEventService" or
-  // "EventToMailTransformer::m_pMailService".
-  EventToMailTransformer(zel::events::IEventService *pEventService,
-                         zel::mail::IMailService *pMailService,
-                         std::int32_t receiver1, std::int32_t receiver2,
-                         std::int32_t receiver3, bool sendToSecond);
-  EventToMailTransformer(const EventToMailTransformer &) = delete;
-  EventToMailTransformer &operator=(const EventToMailTransformer &) = delete;
+    // Null services throw AssertNotNullFailure
+    // "EventToMailTransformer::pEventService" or
+    // "EventToMailTransformer::m_pMailService".
+    EventToMailTransformer(zel::events::IEventService* pEventService, zel::mail::IMailService* pMailService,
+                           std::int32_t receiver1, std::int32_t receiver2, std::int32_t receiver3, bool sendToSecond);
+    EventToMailTransformer(const EventToMailTransformer&) = delete;
+    EventToMailTransformer& operator=(const EventToMailTransformer&) = delete;
 
-  void handle(const EvMakeupProgress &event) override;
-  void handle(const EvBreakInProgress &event) override;
+    void handle(const EvMakeupProgress& event) override;
+    void handle(const EvBreakInProgress& event) override;
 
 private:
-  void sendTo(std::int32_t receiver, const Message &message);
+    void sendTo(std::int32_t receiver, const Message& message);
 
-  zel::mail::IMailService *m_pMailService;
-  std::int32_t m_receiver1;
-  std::int32_t m_receiver2;
-  std::int32_t m_receiver3;
-  bool m_sendToSecond;
-  zel::events::MultiEventSubscription<ProgressEvents> m_subscription;
+    zel::mail::IMailService* m_pMailService;
+    std::int32_t m_receiver1;
+    std::int32_t m_receiver2;
+    std::int32_t m_receiver3;
+    bool m_sendToSecond;
+    zel::events::MultiEventSubscription<ProgressEvents> m_subscription;
 };
 
 } // namespace rb

@@ -31,49 +31,43 @@ class IEventReport;
 
 class MWDDataCollectionProcess : public SyncProcess {
 public:
-  static constexpr std::int32_t kProcessId = 49;
-  static constexpr std::int32_t kControllingProcessId = -136;
-  static constexpr std::int32_t kFirstReceiver = 50;
-  static constexpr std::int32_t kSecondReceiver = 51;
-  static constexpr std::int32_t kPriority = 39;
-  static constexpr std::uint32_t kStackSize = 16384;
-  static constexpr std::int32_t kMailboxSize = 200;
-  static constexpr std::int32_t kAbortReportEventId = -100000;
+    static constexpr std::int32_t kProcessId = 49;
+    static constexpr std::int32_t kControllingProcessId = -136;
+    static constexpr std::int32_t kFirstReceiver = 50;
+    static constexpr std::int32_t kSecondReceiver = 51;
+    static constexpr std::int32_t kPriority = 39;
+    static constexpr std::uint32_t kStackSize = 16384;
+    static constexpr std::int32_t kMailboxSize = 200;
+    static constexpr std::int32_t kAbortReportEventId = -100000;
 
-  // Null report or logger throw AssertNotNullFailure
-  // "MWDDataCollectionProcess::m_pEventReport" or
-  // "MWDDataCollectionActions::m_pDebugLogger".
-  MWDDataCollectionProcess(IEventReport *eventReport,
-                           ruDedu::tools::IDebugLogger *logger,
-                           std::int32_t processId,
-                           std::int32_t controllingProcessId,
-                           std::int32_t firstReceiver,
-                           std::int32_t secondReceiver, bool sendToSecond,
-                           bool startLater = false,
-                           ZelStopWatch::TickSource ticks = nullptr,
-                           zel::time::ILocalClock *clock = nullptr,
-                           IMWDValueSource *values = nullptr);
-  ~MWDDataCollectionProcess() override;
+    // Null report or logger throw AssertNotNullFailure
+    // "MWDDataCollectionProcess::m_pEventReport" or
+    // "MWDDataCollectionActions::m_pDebugLogger".
+    MWDDataCollectionProcess(IEventReport* eventReport, ruDedu::tools::IDebugLogger* logger, std::int32_t processId,
+                             std::int32_t controllingProcessId, std::int32_t firstReceiver, std::int32_t secondReceiver,
+                             bool sendToSecond, bool startLater = false, ZelStopWatch::TickSource ticks = nullptr,
+                             zel::time::ILocalClock* clock = nullptr, IMWDValueSource* values = nullptr);
+    ~MWDDataCollectionProcess() override;
 
-  void subscribeItems();
-  // Serves every waiting mail without waiting.
-  void handleMails();
-  void handleOrder(const DbParamOrder &order);
-  // One sync cycle: the mails, then the tick while active.
-  void cycle();
-  MWDFsm &getFsm() { return *m_fsm; }
+    void subscribeItems();
+    // Serves every waiting mail without waiting.
+    void handleMails();
+    void handleOrder(const DbParamOrder& order);
+    // One sync cycle: the mails, then the tick while active.
+    void cycle();
+    MWDFsm& getFsm() { return *m_fsm; }
 
 protected:
-  void onStart() override { subscribeItems(); }
-  void onSync() override { cycle(); }
+    void onStart() override { subscribeItems(); }
+    void onSync() override { cycle(); }
 
 private:
-  void answerAbortOrder(ZelMail &mail);
+    void answerAbortOrder(ZelMail& mail);
 
-  IEventReport *m_pEventReport;
-  std::int32_t m_controllingProcessId;
-  bool m_active = false;
-  std::unique_ptr<MWDFsm> m_fsm;
+    IEventReport* m_pEventReport;
+    std::int32_t m_controllingProcessId;
+    bool m_active = false;
+    std::unique_ptr<MWDFsm> m_fsm;
 };
 
 } // namespace rb

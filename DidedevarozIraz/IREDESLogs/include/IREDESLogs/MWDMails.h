@@ -18,40 +18,38 @@ namespace rb {
 
 class MWDMail : public Message {
 public:
-  static constexpr std::int32_t kMessageId = 31;
-  static constexpr std::size_t kValueCount = 8;
-  static constexpr std::int32_t kPayloadSize = 41;
+    static constexpr std::int32_t kMessageId = 31;
+    static constexpr std::size_t kValueCount = 8;
+    static constexpr std::int32_t kPayloadSize = 41;
 
-  MWDMail() : Message(kMessageId) { values.fill(0.0); }
-  void write(ZelMail &mail) const override;
-  void read(ZelMail &mail) override;
+    MWDMail() : Message(kMessageId) { values.fill(0.0); }
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
 
-  std::int32_t time = 0;
-  bool lastSample = false;
-  double holeLengthMm = 0.0;
-  // Net force, penetration rate, feed pressure, torque, string speed,
-  // bailing pressure, used current, drive speed.
-  std::array<double, kValueCount> values;
+    std::int32_t time = 0;
+    bool lastSample = false;
+    double holeLengthMm = 0.0;
+    // Net force, penetration rate, feed pressure, torque, string speed,
+    // bailing pressure, used current, drive speed.
+    std::array<double, kValueCount> values;
 };
 
 class MakeProgressMail : public Message {
 public:
-  static constexpr std::int32_t kMessageId = 33;
-  explicit MakeProgressMail(std::int32_t progress = 0)
-      : Message(kMessageId), progress(progress) {}
-  void write(ZelMail &mail) const override;
-  void read(ZelMail &mail) override;
-  std::int32_t progress;
+    static constexpr std::int32_t kMessageId = 33;
+    explicit MakeProgressMail(std::int32_t progress = 0) : Message(kMessageId), progress(progress) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t progress;
 };
 
 class BreakInProgressMail : public Message {
 public:
-  static constexpr std::int32_t kMessageId = 34;
-  explicit BreakInProgressMail(bool inProgress = false)
-      : Message(kMessageId), inProgress(inProgress) {}
-  void write(ZelMail &mail) const override;
-  void read(ZelMail &mail) override;
-  bool inProgress;
+    static constexpr std::int32_t kMessageId = 34;
+    explicit BreakInProgressMail(bool inProgress = false) : Message(kMessageId), inProgress(inProgress) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    bool inProgress;
 };
 
 } // namespace rb

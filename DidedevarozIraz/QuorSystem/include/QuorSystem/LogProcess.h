@@ -23,37 +23,36 @@ class LogOrderMail;
 
 class LogProcess : public SyncProcess {
 public:
-  static constexpr std::int32_t kProcessId = 40;
-  static constexpr std::int32_t kPriority = 8;
-  static constexpr std::uint32_t kStackSize = 16384;
-  static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr std::int32_t kProcessId = 40;
+    static constexpr std::int32_t kPriority = 8;
+    static constexpr std::uint32_t kStackSize = 16384;
+    static constexpr std::int32_t kMailboxSize = 100;
 
-  // None owned; the configuration and the store must not be null
-  // (AssertNotNullFailure "LogProcess::m_pConfiguration",
-  // "LogProcess::m_pStore"); missed events may be.
-  LogProcess(IConfiguration *configuration, IOperatingTimeStore *store,
-             IIoMissedEvents *missedEvents, bool startLater = false,
-             ZelStopWatch::TickSource ticks = nullptr);
-  ~LogProcess() override;
+    // None owned; the configuration and the store must not be null
+    // (AssertNotNullFailure "LogProcess::m_pConfiguration",
+    // "LogProcess::m_pStore"); missed events may be.
+    LogProcess(IConfiguration* configuration, IOperatingTimeStore* store, IIoMissedEvents* missedEvents,
+               bool startLater = false, ZelStopWatch::TickSource ticks = nullptr);
+    ~LogProcess() override;
 
-  void createCounters();
-  void handleMails();
-  void handleLogOrder(const LogOrderMail &order);
-  // One post-run step: the mails, then the counters.
-  void postRun();
-  OperatingTimeCounters *getCounters() { return m_counters.get(); }
+    void createCounters();
+    void handleMails();
+    void handleLogOrder(const LogOrderMail& order);
+    // One post-run step: the mails, then the counters.
+    void postRun();
+    OperatingTimeCounters* getCounters() { return m_counters.get(); }
 
 protected:
-  void onStart() override { createCounters(); }
-  void onSync() override {}
-  void onPostRunSync() override { postRun(); }
+    void onStart() override { createCounters(); }
+    void onSync() override {}
+    void onPostRunSync() override { postRun(); }
 
 private:
-  IConfiguration *m_pConfiguration;
-  IOperatingTimeStore *m_pStore;
-  IIoMissedEvents *m_pMissedEvents;
-  ZelStopWatch::TickSource m_ticks;
-  std::unique_ptr<OperatingTimeCounters> m_counters;
+    IConfiguration* m_pConfiguration;
+    IOperatingTimeStore* m_pStore;
+    IIoMissedEvents* m_pMissedEvents;
+    ZelStopWatch::TickSource m_ticks;
+    std::unique_ptr<OperatingTimeCounters> m_counters;
 };
 
 } // namespace rb

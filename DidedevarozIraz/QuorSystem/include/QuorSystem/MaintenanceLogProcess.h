@@ -27,28 +27,26 @@ namespace rb {
 
 class MaintenanceLogProcess : public ZelProcess {
 public:
-  static constexpr std::int32_t kProcessId = -132;
-  static constexpr std::int32_t kPriority = 5;
-  static constexpr std::uint32_t kStackSize = 16384;
-  static constexpr std::int32_t kMailboxSize = 100;
-  static constexpr std::uint32_t kCycleMs = 1000;
+    static constexpr std::int32_t kProcessId = -132;
+    static constexpr std::int32_t kPriority = 5;
+    static constexpr std::uint32_t kStackSize = 16384;
+    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr std::uint32_t kCycleMs = 1000;
 
-  // The log is made at once (its files prepared on the constructing
-  // thread); see MaintenanceLog for the event report, ticks and clock.
-  explicit MaintenanceLogProcess(IEventReport *eventReport,
-                                 bool startLater = false,
-                                 ZelStopWatch::TickSource ticks = nullptr,
-                                 zel::time::ILocalClock *clock = nullptr);
+    // The log is made at once (its files prepared on the constructing
+    // thread); see MaintenanceLog for the event report, ticks and clock.
+    explicit MaintenanceLogProcess(IEventReport* eventReport, bool startLater = false,
+                                   ZelStopWatch::TickSource ticks = nullptr, zel::time::ILocalClock* clock = nullptr);
 
-  void run() override;
-  // Serves every waiting mail without waiting.
-  void handleMails();
-  MaintenanceLog &getLog() { return *m_log; }
+    void run() override;
+    // Serves every waiting mail without waiting.
+    void handleMails();
+    MaintenanceLog& getLog() { return *m_log; }
 
 private:
-  std::int32_t serveLoadSave(const LoadSaveMail &order);
+    std::int32_t serveLoadSave(const LoadSaveMail& order);
 
-  std::unique_ptr<MaintenanceLog> m_log;
+    std::unique_ptr<MaintenanceLog> m_log;
 };
 
 } // namespace rb

@@ -36,14 +36,14 @@ class DbParamOrder;
 namespace rb {
 
 enum class OperatingTime : std::int32_t {
-  ThrustPump = 0,
-  LubePump,
-  PilotDrill,
-  ReamingDrill,
-  Rotation,
-  DrivePump,
-  Working,
-  Idle
+    ThrustPump = 0,
+    LubePump,
+    PilotDrill,
+    ReamingDrill,
+    Rotation,
+    DrivePump,
+    Working,
+    Idle
 };
 constexpr std::size_t kOperatingTimeCount = 8;
 
@@ -51,19 +51,19 @@ constexpr std::size_t kOperatingTimeCount = 8;
 // data in the program.
 class IOperatingTimeStore {
 public:
-  virtual ~IOperatingTimeStore() = default;
-  virtual std::int32_t get(OperatingTime time) = 0;
-  virtual void set(OperatingTime time, std::int32_t seconds) = 0;
-  // Writes all totals to the non-volatile memory.
-  virtual void save() = 0;
+    virtual ~IOperatingTimeStore() = default;
+    virtual std::int32_t get(OperatingTime time) = 0;
+    virtual void set(OperatingTime time, std::int32_t seconds) = 0;
+    // Writes all totals to the non-volatile memory.
+    virtual void save() = 0;
 };
 
 // The I/O synchronisation's missed-event counts: read, write, run and
 // post-run execution.
 class IIoMissedEvents {
 public:
-  virtual ~IIoMissedEvents() = default;
-  virtual std::array<std::int32_t, 4> missedEvents() = 0;
+    virtual ~IIoMissedEvents() = default;
+    virtual std::array<std::int32_t, 4> missedEvents() = 0;
 };
 
 // s / 3600 x 10000 + (s mod 3600) / 60 x 100 + s mod 60.
@@ -71,73 +71,69 @@ std::int32_t toHoursMinutesSeconds(std::int32_t seconds);
 
 class RigUsageTimes {
 public:
-  RigUsageTimes(IOperatingTimeStore &store, ZelStopWatch::TickSource ticks);
-  void setEngineOn(bool on);
-  void setPumpRunning(bool running);
-  void setWorkingTime(std::int32_t seconds);
-  void setIdleTime(std::int32_t seconds);
-  // Both totals into the store and their items.
-  void update();
+    RigUsageTimes(IOperatingTimeStore& store, ZelStopWatch::TickSource ticks);
+    void setEngineOn(bool on);
+    void setPumpRunning(bool running);
+    void setWorkingTime(std::int32_t seconds);
+    void setIdleTime(std::int32_t seconds);
+    // Both totals into the store and their items.
+    void update();
 
 private:
-  void switchWatches();
+    void switchWatches();
 
-  IOperatingTimeStore &m_store;
-  ZelStopWatch m_idleWatch;
-  ZelStopWatch m_workingWatch;
-  std::int32_t m_idleBase;
-  std::int32_t m_workingBase;
-  bool m_engineOn = false;
-  bool m_pumpRunning = false;
-  DataBaseAccess m_db;
+    IOperatingTimeStore& m_store;
+    ZelStopWatch m_idleWatch;
+    ZelStopWatch m_workingWatch;
+    std::int32_t m_idleBase;
+    std::int32_t m_workingBase;
+    bool m_engineOn = false;
+    bool m_pumpRunning = false;
+    DataBaseAccess m_db;
 };
 
 class OperatingTimeCounters {
 public:
-  // Thrust layout 0 has a thrust-pump counter; a lube motor a lubrication
-  // counter, following the hydraulic lube motor with a lube pump, else
-  // the electric lube pump. Subscribes the owner to the items. Missed
-  // events may be null (the four items stay 0).
-  OperatingTimeCounters(const ProcessIdent &owner, long thrustMotorLayout,
-                        bool hasLubeMotor, bool hasLubePump,
-                        IOperatingTimeStore &store,
-                        IIoMissedEvents *missedEvents,
-                        ZelStopWatch::TickSource ticks = nullptr);
+    // Thrust layout 0 has a thrust-pump counter; a lube motor a lubrication
+    // counter, following the hydraulic lube motor with a lube pump, else
+    // the electric lube pump. Subscribes the owner to the items. Missed
+    // events may be null (the four items stay 0).
+    OperatingTimeCounters(const ProcessIdent& owner, long thrustMotorLayout, bool hasLubeMotor, bool hasLubePump,
+                          IOperatingTimeStore& store, IIoMissedEvents* missedEvents,
+                          ZelStopWatch::TickSource ticks = nullptr);
 
-  void handleOrder(const DbParamOrder &order);
-  // Each cycle: the totals into the store and their items.
-  void update();
-  // The base becomes the value, the watch restarts its time at 0 and
-  // keeps running or stopped. Counters the rig lacks are left alone.
-  void setTime(OperatingTime time, std::int32_t seconds);
+    void handleOrder(const DbParamOrder& order);
+    // Each cycle: the totals into the store and their items.
+    void update();
+    // The base becomes the value, the watch restarts its time at 0 and
+    // keeps running or stopped. Counters the rig lacks are left alone.
+    void setTime(OperatingTime time, std::int32_t seconds);
 
-  bool hasThrustPumpCounter() const { return m_thrustMotorLayout == 0; }
-  bool hasLubeCounter() const { return m_hasLubeMotor; }
+    bool hasThrustPumpCounter() const { return m_thrustMotorLayout == 0; }
+    bool hasLubeCounter() const { return m_hasLubeMotor; }
 
 private:
-  struct Counter {
-    std::int32_t base = 0;
-    ZelStopWatch watch;
-  };
-  Counter &counter(OperatingTime time) {
-    return m_counters[static_cast<std::size_t>(time)];
-  }
-  void updateCounter(OperatingTime time, std::int32_t itemId);
-  void switchWatch(OperatingTime time, bool running);
-  std::int32_t lubeItem() const;
+    struct Counter {
+        std::int32_t base = 0;
+        ZelStopWatch watch;
+    };
+    Counter& counter(OperatingTime time) { return m_counters[static_cast<std::size_t>(time)]; }
+    void updateCounter(OperatingTime time, std::int32_t itemId);
+    void switchWatch(OperatingTime time, bool running);
+    std::int32_t lubeItem() const;
 
-  ProcessIdent m_owner;
-  long m_thrustMotorLayout;
-  bool m_hasLubeMotor;
-  bool m_hasLubePump;
-  IOperatingTimeStore &m_store;
-  IIoMissedEvents *m_pMissedEvents;
-  std::array<Counter, 6> m_counters;
-  RigUsageTimes m_usage;
-  std::int32_t m_reaming = 0;
-  // The drilling watch started by the start of drilling (none: -1).
-  std::int32_t m_drillWatch = -1;
-  DataBaseAccess m_db;
+    ProcessIdent m_owner;
+    long m_thrustMotorLayout;
+    bool m_hasLubeMotor;
+    bool m_hasLubePump;
+    IOperatingTimeStore& m_store;
+    IIoMissedEvents* m_pMissedEvents;
+    std::array<Counter, 6> m_counters;
+    RigUsageTimes m_usage;
+    std::int32_t m_reaming = 0;
+    // The drilling watch started by the start of drilling (none: -1).
+    std::int32_t m_drillWatch = -1;
+    DataBaseAccess m_db;
 };
 
 } // namespace rb

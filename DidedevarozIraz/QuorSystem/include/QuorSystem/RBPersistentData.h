@@ -32,25 +32,25 @@ namespace rb {
 
 class RBPersistentData : public PersistentData, public IOperatingTimeStore {
 public:
-  static RBPersistentData *instance();
+    static RBPersistentData* instance();
 
-  // Loads the stored totals (use instance(); a test may make its own).
-  RBPersistentData();
-  ~RBPersistentData() override;
+    // Loads the stored totals (use instance(); a test may make its own).
+    RBPersistentData();
+    ~RBPersistentData() override;
 
-  std::int32_t get(OperatingTime time) override;
-  void set(OperatingTime time, std::int32_t seconds) override;
-  // All totals into the region and the NV memory.
-  void save() override;
-  // The totals as the region holds them now.
-  void load();
+    std::int32_t get(OperatingTime time) override;
+    void set(OperatingTime time, std::int32_t seconds) override;
+    // All totals into the region and the NV memory.
+    void save() override;
+    // The totals as the region holds them now.
+    void load();
 
 protected:
-  void serialize(bool write) override;
+    void serialize(bool write) override;
 
 private:
-  ZelMutex m_mutex;
-  std::array<std::int32_t, kOperatingTimeCount> m_totals{};
+    ZelMutex m_mutex;
+    std::array<std::int32_t, kOperatingTimeCount> m_totals{};
 };
 
 } // namespace rb

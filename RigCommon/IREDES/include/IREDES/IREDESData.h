@@ -36,105 +36,109 @@ namespace iredes {
 
 class DATAObject : public ZelObject {
 public:
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override = 0;
-  using ZelObject::serialize;
-  virtual void reset() = 0;
+    long serialize(unsigned char* buffer, long size, bool toBuffer) override = 0;
+    using ZelObject::serialize;
+    virtual void reset() = 0;
 };
 
 // A record whose byte and stream forms are the same parts in the same
 // order: Record::serializeParts adds them to either form.
-template <class Record> class DATARecord : public DATAObject {
+template <class Record>
+class DATARecord : public DATAObject {
 public:
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  long serialize(ZelText &stream, bool store) override;
+    long serialize(unsigned char* buffer, long size, bool toBuffer) override;
+    long serialize(ZelText& stream, bool store) override;
 };
 
 class DATAEquipmentInfo : public DATARecord<DATAEquipmentInfo> {
 public:
-  static constexpr std::size_t kTextCount = 7;
+    static constexpr std::size_t kTextCount = 7;
 
-  explicit DATAEquipmentInfo(USEEquipmentInfo *use);
+    explicit DATAEquipmentInfo(USEEquipmentInfo* use);
 
-  void reset() override;
+    void reset() override;
 
-  ZelString equipmentText1;
-  ZelString softwareVersion;
-  ZelString equipmentText3;
-  ZelString equipmentText4;
-  ZelString manufacturer;
-  ZelString machineType;
-  ZelString serialNumber;
+    ZelString equipmentText1;
+    ZelString softwareVersion;
+    ZelString equipmentText3;
+    ZelString equipmentText4;
+    ZelString manufacturer;
+    ZelString machineType;
+    ZelString serialNumber;
 
 private:
-  friend class DATARecord;
-  // The used parts, in the order of both forms.
-  template <class Parts> long serializeParts(Parts &parts);
-  ZelString *text(std::size_t k);
+    friend class DATARecord;
+    // The used parts, in the order of both forms.
+    template <class Parts>
+    long serializeParts(Parts& parts);
+    ZelString* text(std::size_t k);
 
-  USEEquipmentInfo *m_pUse;
+    USEEquipmentInfo* m_pUse;
 };
 
 class DATAProjectInfo : public DATARecord<DATAProjectInfo> {
 public:
-  explicit DATAProjectInfo(USEProjectInfo *use);
+    explicit DATAProjectInfo(USEProjectInfo* use);
 
-  void reset() override;
+    void reset() override;
 
-  ZelString projectText1;
-  ZelString projectText2;
+    ZelString projectText1;
+    ZelString projectText2;
 
 private:
-  friend class DATARecord;
-  // The used parts, in the order of both forms.
-  template <class Parts> long serializeParts(Parts &parts);
-  USEProjectInfo *m_pUse;
+    friend class DATARecord;
+    // The used parts, in the order of both forms.
+    template <class Parts>
+    long serializeParts(Parts& parts);
+    USEProjectInfo* m_pUse;
 };
 
 class DATAGenHead : public DATARecord<DATAGenHead> {
 public:
-  // The equipment and project info are governed by the use records
-  // nested in the given one. The date-time is the local time now (of the
-  // clock, null: the process-wide local clock).
-  explicit DATAGenHead(USEGenHead *use,
-                       zel::time::ILocalClock *clock = nullptr);
+    // The equipment and project info are governed by the use records
+    // nested in the given one. The date-time is the local time now (of the
+    // clock, null: the process-wide local clock).
+    explicit DATAGenHead(USEGenHead* use, zel::time::ILocalClock* clock = nullptr);
 
-  // Empty version texts, the date-time now, the equipment and project
-  // info emptied.
-  void reset() override;
-  // The date-time becomes the local time now.
-  void stampNow();
+    // Empty version texts, the date-time now, the equipment and project
+    // info emptied.
+    void reset() override;
+    // The date-time becomes the local time now.
+    void stampNow();
 
-  USEGenHead *getUse() const { return m_pUse; }
+    USEGenHead* getUse() const { return m_pUse; }
 
-  ZelString m_versionText;
-  ZelString m_secondVersionText;
-  ZelDateTime m_dateTime;
-  DATAEquipmentInfo m_equipmentInfo;
-  DATAProjectInfo m_projectInfo;
+    ZelString m_versionText;
+    ZelString m_secondVersionText;
+    ZelDateTime m_dateTime;
+    DATAEquipmentInfo m_equipmentInfo;
+    DATAProjectInfo m_projectInfo;
 
 private:
-  friend class DATARecord;
-  // The used parts, in the order of both forms.
-  template <class Parts> long serializeParts(Parts &parts);
-  USEGenHead *m_pUse;
-  zel::time::ILocalClock *m_pClock;
+    friend class DATARecord;
+    // The used parts, in the order of both forms.
+    template <class Parts>
+    long serializeParts(Parts& parts);
+    USEGenHead* m_pUse;
+    zel::time::ILocalClock* m_pClock;
 };
 
 class DATAGenTrailer : public DATARecord<DATAGenTrailer> {
 public:
-  explicit DATAGenTrailer(USEGenTrailer *use);
+    explicit DATAGenTrailer(USEGenTrailer* use);
 
-  // The word becomes 0; the date-time stays.
-  void reset() override { m_trailerWord = 0; }
+    // The word becomes 0; the date-time stays.
+    void reset() override { m_trailerWord = 0; }
 
-  ZelDateTime m_dateTime;
-  std::uint32_t m_trailerWord = 0;
+    ZelDateTime m_dateTime;
+    std::uint32_t m_trailerWord = 0;
 
 private:
-  friend class DATARecord;
-  // The used parts, in the order of both forms.
-  template <class Parts> long serializeParts(Parts &parts);
-  USEGenTrailer *m_pUse;
+    friend class DATARecord;
+    // The used parts, in the order of both forms.
+    template <class Parts>
+    long serializeParts(Parts& parts);
+    USEGenTrailer* m_pUse;
 };
 
 } // namespace iredes
