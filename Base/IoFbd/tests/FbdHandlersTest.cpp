@@ -8,7 +8,7 @@
 #include "IoFbd/messages/MessageParsers.h"
 #include "IoFbd/service/DownloadHandler.h"
 #include "IoFbd/service/UploadHandler.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 using namespace zel::iofbd;
 using namespace fbdtest;

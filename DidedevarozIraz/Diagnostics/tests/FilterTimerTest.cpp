@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Diagnostics/Primitives/SDFilterTime.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 using rb::diagnostics::FilterTimer;
 using Expiry = rb::diagnostics::SDFilterTime::EvSensor_ErrorTimerExpired;

@@ -15,7 +15,7 @@
 #include "RigCommonTest/RecordingEventService.h"
 #include "Signal/ButterworthLowPass.h"
 #include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace {
 

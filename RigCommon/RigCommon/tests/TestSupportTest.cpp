@@ -8,7 +8,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace {
 

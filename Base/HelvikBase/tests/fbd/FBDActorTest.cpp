@@ -12,7 +12,7 @@
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 using namespace helvikbase::fbd;
 using fbdtest::Bytes;

@@ -25,7 +25,7 @@
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/thread/IRunnable.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "QuorNetTest/NetTestEvents.h"
 #include "quornet/peer/PeerFakes.h"

@@ -27,7 +27,7 @@
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "QuorNetTest/NetTestEvents.h"
 #include "quornet/peer/PeerFakes.h"

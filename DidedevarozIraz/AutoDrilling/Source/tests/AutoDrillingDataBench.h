@@ -7,7 +7,7 @@
 #include "AutoDrilling/AutoDrillingData.h"
 #include "AutoDrillingRig.h"
 #include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace drilltest {
 

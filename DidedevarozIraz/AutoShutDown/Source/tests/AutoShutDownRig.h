@@ -20,7 +20,7 @@
 #include "MotorControlTest/SettableMotorResources.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ToolsTest/TraceRecorder.h"
-#include "ZelGeneralTest/QuietMailService.h"
+#include "support/QuietMailService.h"
 
 namespace shutdowntest {
 

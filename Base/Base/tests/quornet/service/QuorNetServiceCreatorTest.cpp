@@ -17,7 +17,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasicTest/TestPorts.h"
 #include "Hw/os_shell_tasks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "QuorNet/quornet/peer/detail/PacketReceiverManager.h"
 #include "QuorNetTest/ContextFakes.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace {
 

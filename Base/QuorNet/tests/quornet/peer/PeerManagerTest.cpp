@@ -12,7 +12,7 @@
 #include "QuorNet/quornet/peer/detail/PeerManager.h"
 #include "QuorNetTest/ContextFakes.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace {
 

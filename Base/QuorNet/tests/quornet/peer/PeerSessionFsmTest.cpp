@@ -19,7 +19,7 @@
 #include "QuorNetTest/WirePeer.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "quornet/peer/PeerFakes.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
 #include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/QuietMailService.h"
+#include "support/QuietMailService.h"
 #include "database/VariableTestSupport.h"
 
 namespace dbtest {

@@ -12,7 +12,7 @@
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 #include "log/GroupReading.h"
 #include "log/GroupTestSupport.h"
 #include "log/TestDatapoints.h"

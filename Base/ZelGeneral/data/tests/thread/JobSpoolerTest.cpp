@@ -17,7 +17,7 @@
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/WorkerThreadPool.h"
 #include "ZelGeneralTest/HeldSleeps.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 #include "activecxt/ContextTestSupport.h"
 #include "event/RemoteTestSupport.h"
 #include "thread/ThreadTestSupport.h"

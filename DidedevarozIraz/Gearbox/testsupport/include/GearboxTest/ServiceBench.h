@@ -15,7 +15,7 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace rb::test {
 

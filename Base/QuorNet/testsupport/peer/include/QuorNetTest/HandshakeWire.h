@@ -16,7 +16,7 @@
 #include "QuorNetTest/ContextFakes.h"
 #include "QuorNetTest/WirePeer.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "support/ManualTimerService.h"
 
 namespace peertest {
 

@@ -2,8 +2,8 @@
 // test says so: at once (fire, fireAll) or as the test moves the service's
 // time on (advance). For the tests of the event libraries and above (it
 // needs the framework's event headers).
-#ifndef ZELGENERALTEST_MANUALTIMERSERVICE_H
-#define ZELGENERALTEST_MANUALTIMERSERVICE_H
+#ifndef ZELGENERAL_TESTS_SUPPORT_MANUALTIMERSERVICE_H
+#define ZELGENERAL_TESTS_SUPPORT_MANUALTIMERSERVICE_H
 
 #include <algorithm>
 #include <cstddef>

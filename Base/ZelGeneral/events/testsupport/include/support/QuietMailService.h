@@ -2,8 +2,8 @@
 // and keeps no handlers: the timed sends succeed at once. Tests derive from
 // it and override only what they record. For the tests of the event
 // libraries and above (it needs the framework's event headers).
-#ifndef ZELGENERALTEST_QUIETMAILSERVICE_H
-#define ZELGENERALTEST_QUIETMAILSERVICE_H
+#ifndef ZELGENERAL_TESTS_SUPPORT_QUIETMAILSERVICE_H
+#define ZELGENERAL_TESTS_SUPPORT_QUIETMAILSERVICE_H
 
 #include <cstdint>
 
