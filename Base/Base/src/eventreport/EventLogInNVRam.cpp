@@ -44,8 +44,8 @@ void EventLogInNVRam::recover()
     // from the slot of the largest id (the first of a tie) and on past it
     // where the ids went round to 0.
     auto follows = [&](std::int32_t earlier, std::int32_t later) {
-        return usedAt(later) && ids[static_cast<std::size_t>(later)] ==
-                                    followingEntryId(ids[static_cast<std::size_t>(earlier)]);
+        return usedAt(earlier) && usedAt(later) &&
+               ids[static_cast<std::size_t>(later)] == followingEntryId(ids[static_cast<std::size_t>(earlier)]);
     };
     std::int32_t count = 1;
     while (count < m_capacity && follows(newest, wrap(newest + 1))) {

@@ -34,7 +34,7 @@ public:
         store = std::make_unique<EventLogInNVRam>(*m_registry, m_capacity);
     }
     // Puts the ids into the slots as a damaged NV-RAM may hold them (kFree:
-    // a slot not in use), then starts again.
+    // a slot not in use, with the id 0), then starts again.
     void restartWith(const std::vector<std::int32_t>& ids)
     {
         reopen();
@@ -42,7 +42,7 @@ public:
             NVvar<EventLogStorage> slots(*m_registry, EventLogInNVRam::kNvVariableId, m_capacity);
             for (std::size_t i = 0; i < ids.size(); ++i) {
                 EventEntry entry;
-                entry.m_entryId = ids[i];
+                entry.m_entryId = ids[i] != kFree ? ids[i] : 0;
                 EventLogStorage element{};
                 element.setUsed(ids[i] != kFree);
                 element.store(entry);
@@ -237,6 +237,7 @@ TEST(EventLogInNVRamTest, ADamagedRingIsRecoveredAsOneRingThatTheNextStartFindsA
         {"an id out of order", {0, 5, 1, 2, 3}, 2, 1, 1, 6},
         {"a repeated id", {0, 1, 2, 2, 3}, 0, 3, 2, 4},
         {"a free slot inside", {0, 1, kFree, 3, 4}, 0, 3, 2, 5},
+        {"a free slot with the id before", {kFree, 1, kFree, kFree, kFree}, 2, 1, 1, 2},
         {"ids past the largest", {kLargest - 1, kLargest, 0, 1, kFree}, 4, 0, 4, 2},
         {"the largest id", {kLargest, kFree, kFree, kFree, kFree}, 1, 0, 1, 0},
     };
