@@ -23,6 +23,61 @@ const char kDDNVRamSource[] = "DDNVRam_NT";
 std::atomic<bool> s_opened{false};
 std::atomic<std::uint32_t> s_blockSize{DDNVRAM_DEFAULT_BLOCK_SIZE};
 
+// Copies the file's bytes to the first free name of "<name>.damaged",
+// "<name>.damaged2" ... beside it; the copy's name, or empty with the reason.
+std::string keepCopy(const std::string& name, int file, std::string& reason)
+{
+    std::string copyName;
+    int copy = -1;
+    for (int number = 1; copy < 0 && number <= 99; ++number) {
+        copyName = name + ".damaged" + (number > 1 ? std::to_string(number) : std::string());
+        copy = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (copy < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (copy < 0) {
+        reason = std::strerror(errno);
+        return std::string();
+    }
+    char buffer[65536];
+    off_t at = 0;
+    ssize_t got = 0;
+    bool written = true;
+    while (written && (got = ::pread(file, buffer, sizeof buffer, at)) > 0) {
+        written = ::write(copy, buffer, static_cast<std::size_t>(got)) == got;
+        at += got;
+    }
+    if (got < 0 || !written || ::fsync(copy) != 0) {
+        reason = std::strerror(errno != 0 ? errno : EIO);
+        ::close(copy);
+        ::unlink(copyName.c_str());
+        return std::string();
+    }
+    ::close(copy);
+    return copyName;
+}
+
+// Keeps a copy of the file that failed its check; true when the copy is
+// made and the file may start blank. Either way it is said on the standard
+// error; without a copy the program ends and the file stays as it is.
+bool keepDamagedFile(const std::string& name, int file, const std::string& fault, DDNVRam::ProgramEnd programEnd)
+{
+    std::string reason;
+    const std::string copyName = keepCopy(name, file, reason);
+    if (copyName.empty()) {
+        std::fprintf(stderr,
+                     "The NV-RAM file %s %s and no copy of it can be kept (%s): the program ends and leaves the "
+                     "file as it is\n",
+                     name.c_str(), fault.c_str(), reason.c_str());
+        programEnd(DDNVRam::kFileFailureExitCode);
+        return false;
+    }
+    std::fprintf(stderr, "The NV-RAM file %s %s: it is kept as %s and the program starts with a blank NV-RAM\n",
+                 name.c_str(), fault.c_str(), copyName.c_str());
+    return true;
+}
+
 // The open file descriptor of the file, locked against other processes and
 // with all DDNVRAM_FILE_SIZE bytes reserved on the disk, so that no write
 // into the mapping can meet a full disk; -1 after a failure, which is
@@ -47,6 +102,16 @@ int openFile(const std::string& name, DDNVRam::ProgramEnd programEnd)
         DebugInfo::reportAssert(kDDNVRamSource, 90);
         ::close(file);
         return -1;
+    }
+    // A file of another size than a program leaves is no NV-RAM file; a new
+    // one is empty.
+    if (status.st_size != 0 && status.st_size != static_cast<off_t>(DDNVRAM_FILE_SIZE)) {
+        const std::string fault = "is " + std::to_string(static_cast<long long>(status.st_size)) +
+                                  " bytes long, not " + std::to_string(DDNVRAM_FILE_SIZE);
+        if (!keepDamagedFile(name, file, fault, programEnd) || ::ftruncate(file, 0) != 0) {
+            ::close(file);
+            return -1;
+        }
     }
     // A file enlarged by ftruncate alone would stay sparse: the first write
     // into a hole on a full disk would end the process with SIGBUS.
@@ -91,10 +156,12 @@ DDNVRam* DDNVRam::instance()
     return holder.instance();
 }
 
-DDNVRam::DDNVRam(ProgramEnd programEnd) : m_file(-1), m_view(MAP_FAILED)
+DDNVRam::DDNVRam(ProgramEnd programEnd)
+    : m_name("NVSRAM" + std::string(OSH_getApplicationName()) + ".DAT"), m_programEnd(programEnd), m_file(-1),
+      m_view(MAP_FAILED)
 {
     s_opened.store(true);
-    m_file = openFile("NVSRAM" + std::string(OSH_getApplicationName()) + ".DAT", programEnd);
+    m_file = openFile(m_name, programEnd);
     if (m_file < 0) {
         return;
     }
@@ -122,6 +189,16 @@ DDNVRam::~DDNVRam()
     if (m_file >= 0) {
         ::close(m_file);
     }
+}
+
+bool DDNVRam::startBlank(const std::string& fault)
+{
+    if (m_view == MAP_FAILED || !keepDamagedFile(m_name, m_file, fault, m_programEnd)) {
+        return false;
+    }
+    std::memset(m_view, 0, DDNVRAM_FILE_SIZE);
+    ::msync(m_view, DDNVRAM_FILE_SIZE, MS_SYNC);
+    return true;
 }
 
 zel::memory::FlushingMemoryDevice* DDNVRam::getDevice(int index) const

@@ -1,6 +1,7 @@
 #include "Hw/NvRam.h"
 
 #include <atomic>
+#include <cstdio>
 #include <vector>
 
 #include "Hw/DDNVRam.h"
@@ -52,7 +53,45 @@ std::uint32_t journalChecksum(const JournalHeader& header, const unsigned char* 
 
 NvRam* NvRam::instance()
 {
-    return createOnce(s_nvRam, [] { return new NvRam(DDNVRam::instance()->getDevice(0)); });
+    return createOnce(s_nvRam, [] {
+        DDNVRam* file = DDNVRam::instance();
+        zel::memory::IMemoryDevice* device = file->getDevice(0);
+        const std::string fault = device != nullptr ? journalFault(*device) : std::string();
+        if (!fault.empty()) {
+            file->startBlank(fault);
+        }
+        return new NvRam(device);
+    });
+}
+
+std::string NvRam::journalFault(zel::memory::IMemoryDevice& device)
+{
+    const std::int32_t bankCount = device.getBlockCount();
+    const std::int32_t bankSize = static_cast<std::int32_t>(device.getBlockSize());
+    if (bankCount < 1 || bankSize < kJournalHeaderBytes) {
+        return std::string();
+    }
+    unsigned char bytes[kJournalHeaderBytes];
+    device.read(bankCount - 1, 0, bytes, kJournalHeaderBytes);
+    JournalHeader header;
+    header.load(bytes);
+    const std::uint32_t state = header.state();
+    if (state != 0 && state != kStatePreparing && state != kStateComplete && state != kStateDone) {
+        char text[96];
+        std::snprintf(text, sizeof text, "holds a write journal in a state no write leaves (0x%08X)",
+                      static_cast<unsigned int>(state));
+        return text;
+    }
+    if (state != kStateComplete) {
+        return std::string();
+    }
+    // The range is written with the entry's first header, before the entry
+    // is marked finished; a checksum that fails may be a header write cut
+    // off, which the replay ignores.
+    const std::uint32_t room = static_cast<std::uint32_t>(bankSize - kJournalHeaderBytes);
+    const bool sound = header.length() <= room && header.words[1] < static_cast<std::uint32_t>(bankCount - 1) &&
+                       header.words[2] <= static_cast<std::uint32_t>(bankSize) - header.length();
+    return sound ? std::string() : "holds a finished write in its journal whose range lies outside the NV-RAM";
 }
 
 void NvRam::setMaxItems(std::int32_t count)

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "Hw/OshApplicationFolders.h"
 #include "TempDirectory.h"
@@ -64,14 +65,57 @@ TEST_F(DDNVRamTest, DevicesSitAtTheirOffsetsInTheFile)
     EXPECT_EQ(content.substr(786432 + 5, 2), "CD");
 }
 
-TEST_F(DDNVRamTest, ShorterFileIsEnlargedKeepingItsContent)
+// A file of another size is no NV-RAM file: it is kept as a copy beside it,
+// said with its name and size, and the program starts blank; a copy kept
+// before is not replaced.
+TEST_F(DDNVRamTest, AFileOfAnotherSizeIsKeptAsACopyAndTheNvRamStartsBlank)
 {
-    dir.writeFile("NVSRAMNv.DAT", "xyz");
+    const struct {
+        std::string content;
+        const char* copy;
+        const char* said;
+    } cases[] = {
+        {"xyz", "NVSRAMNv.DAT.damaged", "is 3 bytes long, not 1048576: it is kept as NVSRAMNv.DAT.damaged"},
+        {std::string(DDNVRAM_FILE_SIZE + 1, 'a'), "NVSRAMNv.DAT.damaged2",
+         "is 1048577 bytes long, not 1048576: it is kept as NVSRAMNv.DAT.damaged2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        dir.writeFile("NVSRAMNv.DAT", c.content);
+        DDNVRam::resetForTesting();
+        ::testing::internal::CaptureStderr();
+        {
+            DDNVRam nv;
+            EXPECT_NE(nv.getDevice(0), nullptr);
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("The NV-RAM file NVSRAMNv.DAT " + std::string(c.said) +
+                            " and the program starts with a blank NV-RAM\n"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(dir.readFile(c.copy), c.content);
+        EXPECT_EQ(dir.readFile("NVSRAMNv.DAT"), std::string(DDNVRAM_FILE_SIZE, '\0'));
+    }
+    EXPECT_EQ(dir.readFile("NVSRAMNv.DAT.damaged"), "xyz");
+    EXPECT_EQ(asserts.count(), 0u);
+}
+
+// A file whose content its user finds damaged: the same, on the open file.
+TEST_F(DDNVRamTest, StartingBlankKeepsTheContentAsACopy)
+{
+    const std::string content(DDNVRAM_FILE_SIZE, '\x5a');
+    dir.writeFile("NVSRAMNv.DAT", content);
     DDNVRam nv;
-    char read[4] = {};
-    nv.getDevice(0)->read(0, 0, read, 3);
-    EXPECT_STREQ(read, "xyz");
-    EXPECT_EQ(std::filesystem::file_size(dir.path() + "/NVSRAMNv.DAT"), DDNVRAM_FILE_SIZE);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(nv.startBlank("holds nonsense"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "The NV-RAM file NVSRAMNv.DAT holds nonsense: it is kept as NVSRAMNv.DAT.damaged and the program "
+              "starts with a blank NV-RAM\n");
+    EXPECT_EQ(dir.readFile("NVSRAMNv.DAT.damaged"), content);
+    char read[4] = {'x', 'x', 'x', 'x'};
+    nv.getDevice(0)->read(0, 0, read, 4);
+    EXPECT_EQ(std::string(read, 4), std::string(4, '\0'));
+    EXPECT_EQ(dir.readFile("NVSRAMNv.DAT"), std::string(DDNVRAM_FILE_SIZE, '\0'));
 }
 
 TEST_F(DDNVRamTest, ValuesWrittenSurviveAProcessThatIsKilled)

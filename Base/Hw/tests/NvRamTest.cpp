@@ -225,6 +225,29 @@ TEST_F(NvRamTest, ADamagedOrOversizedJournalIsIgnored)
     EXPECT_EQ(asserts.count(), 0u);
 }
 
+// The journal bank tells a damaged NV-RAM from one whose last write was
+// cut off: what any write leaves passes, a state or a finished range that
+// none leaves is named.
+TEST_F(NvRamTest, TheJournalFaultNamesAJournalThatNoWriteLeaves)
+{
+    EXPECT_EQ(NvRam::journalFault(device), "") << "a new NV-RAM";
+    for (int writes = 1; writes <= 5; ++writes) {
+        BufferMemoryDevice bytes(kBanks, kBankSize);
+        ASSERT_NO_FATAL_FAILURE(writeCutOff(bytes, writes));
+        EXPECT_EQ(NvRam::journalFault(bytes), "") << writes;
+    }
+    unsigned char word[4];
+    zel::bytes::store32(word, 0x12345678u);
+    device.write(kJournal, 20, word, 4);
+    EXPECT_EQ(NvRam::journalFault(device), "holds a write journal in a state no write leaves (0x12345678)");
+    zel::bytes::store32(word, NvRam::kStateComplete);
+    device.write(kJournal, 20, word, 4);
+    zel::bytes::store32(word, kJournal);
+    device.write(kJournal, 4, word, 4);
+    EXPECT_EQ(NvRam::journalFault(device), "holds a finished write in its journal whose range lies outside the NV-RAM");
+    EXPECT_EQ(asserts.count(), 0u);
+}
+
 TEST_F(NvRamTest, ClearKeepsThePersistentDataRegion)
 {
     NvRam nvRam(&device);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "Base/eventreport/EntryIds.h"
 #include "Base/eventreport/OrderedRange.h"
 #include "Hw/LocalTimeRecord.h"
 #include "Hw/os_shell_time.h"
@@ -33,8 +34,11 @@ DFTTEventHandler::DFTTEventHandler(IDFTTEventLog& systemLog, IDFTTEventLog& modu
         const std::vector<DFTTEventEntry> loaded = log->readAll();
         m_entries.insert(m_entries.end(), loaded.begin(), loaded.end());
     }
-    for (const DFTTEventEntry& entry : m_entries) {
-        m_nextEntryId = std::max(m_nextEntryId, entry.m_entryId + 1);
+    if (!m_entries.empty()) {
+        const auto largest = std::max_element(
+            m_entries.begin(), m_entries.end(),
+            [](const DFTTEventEntry& a, const DFTTEventEntry& b) { return a.m_entryId < b.m_entryId; });
+        m_nextEntryId = std::max(0, zel::eventreport::followingEntryId(largest->m_entryId));
     }
 }
 
@@ -105,7 +109,8 @@ void DFTTEventHandler::storeEvent(DFTTEventEntry entry)
     auto found = std::find_if(m_entries.begin(), m_entries.end(),
                               [&](const DFTTEventEntry& other) { return other.isSameEvent(entry); });
     if (found == m_entries.end()) {
-        entry.m_entryId = m_nextEntryId++;
+        entry.m_entryId = m_nextEntryId;
+        m_nextEntryId = zel::eventreport::followingEntryId(m_nextEntryId);
         entry.m_counter = 1;
         m_entries.push_back(entry);
         std::stable_sort(m_entries.begin(), m_entries.end());

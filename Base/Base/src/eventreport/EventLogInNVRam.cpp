@@ -1,8 +1,8 @@
 #include "Base/eventreport/EventLogInNVRam.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "Base/eventreport/EntryIds.h"
 #include "Base/eventreport/OrderedRange.h"
 
 namespace zel::eventreport {
@@ -25,29 +25,51 @@ void EventLogInNVRam::recover()
     for (std::int32_t i = 0; i < m_capacity; ++i) {
         m_nvStorage.read(m_ring[static_cast<std::size_t>(i)], i);
     }
-    std::int64_t newestId = std::numeric_limits<std::int64_t>::min();
-    std::int64_t oldestId = std::numeric_limits<std::int64_t>::max();
-    std::int32_t newest = 0;
-    std::int32_t oldest = 0;
-    std::int32_t found = 0;
+    std::vector<std::int32_t> ids(m_ring.size(), 0);
+    std::int32_t newest = -1;
     EventEntry entry;
-    for (std::int32_t i = 0; i < m_capacity && m_ring[static_cast<std::size_t>(i)].isUsed(); ++i) {
-        m_ring[static_cast<std::size_t>(i)].load(entry);
-        ++found;
-        if (entry.m_entryId > newestId) {
-            newestId = entry.m_entryId;
-            newest = i;
-        }
-        if (entry.m_entryId < oldestId) {
-            oldestId = entry.m_entryId;
-            oldest = i;
+    for (std::int32_t i = 0; i < m_capacity; ++i) {
+        if (usedAt(i)) {
+            m_ring[static_cast<std::size_t>(i)].load(entry);
+            ids[static_cast<std::size_t>(i)] = entry.m_entryId;
+            if (newest < 0 || entry.m_entryId > ids[static_cast<std::size_t>(newest)]) {
+                newest = i;
+            }
         }
     }
-    if (found > 0) {
-        m_head = wrap(newest + 1);
-        m_nextEntryId = static_cast<std::int32_t>(newestId + 1);
-        m_tail = wrap(oldest);
-        m_count = found;
+    if (newest < 0) {
+        return;
+    }
+    // The ring is the one run of used slots whose ids follow each other,
+    // from the slot of the largest id (the first of a tie) and on past it
+    // where the ids went round to 0.
+    auto follows = [&](std::int32_t earlier, std::int32_t later) {
+        return usedAt(earlier) && usedAt(later) &&
+               ids[static_cast<std::size_t>(later)] == followingEntryId(ids[static_cast<std::size_t>(earlier)]);
+    };
+    std::int32_t count = 1;
+    while (count < m_capacity && follows(newest, wrap(newest + 1))) {
+        newest = wrap(newest + 1);
+        ++count;
+    }
+    std::int32_t oldest = newest;
+    count = 1;
+    while (count < m_capacity && follows(before(oldest), oldest)) {
+        oldest = before(oldest);
+        ++count;
+    }
+    m_head = wrap(newest + 1);
+    m_tail = oldest;
+    m_count = count;
+    m_nextEntryId = followingEntryId(ids[static_cast<std::size_t>(newest)]);
+    // A used slot outside the run is no entry: it is given up here as in
+    // NV-RAM, so that the next start finds this same ring.
+    for (std::int32_t i = 0; i < m_capacity; ++i) {
+        const std::int32_t fromTail = i >= m_tail ? i - m_tail : i + m_capacity - m_tail;
+        if (usedAt(i) && fromTail >= m_count) {
+            m_ring[static_cast<std::size_t>(i)].setUsed(false);
+            m_nvStorage.write(m_ring[static_cast<std::size_t>(i)], i);
+        }
     }
 }
 
@@ -58,7 +80,8 @@ void EventLogInNVRam::add(EventEntry entry)
     }
     EventLogStorage& slot = m_ring[static_cast<std::size_t>(m_head)];
     slot.setUsed(true);
-    entry.m_entryId = m_nextEntryId++;
+    entry.m_entryId = m_nextEntryId;
+    m_nextEntryId = followingEntryId(m_nextEntryId);
     slot.store(entry);
     if (m_nvStorage.isBound()) {
         m_nvStorage.write(slot, m_head);
@@ -99,7 +122,8 @@ bool EventLogInNVRam::getRange(std::int32_t type, std::int32_t& count, std::int3
     const std::int64_t from = fromId;
     if (from <= oldest) {
         start = m_tail;
-        wanted = reverse ? 0 : std::max<std::int64_t>(0, wanted + from - oldest - 1);
+        // Never more than the ring holds, however far back the from-id lies.
+        wanted = reverse ? 0 : std::min<std::int64_t>(m_count, std::max<std::int64_t>(0, wanted + from - oldest - 1));
     } else if (from >= next - 1) {
         wanted = 0;
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/eventreport/EntryIds.h"
 #include "Base/eventreport/OrderedRange.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
@@ -29,7 +30,7 @@ void EventLogInSQL::reload()
                 break;
             }
             cacheFromRecord(record);
-            m_nextEntryId = record.m_entryId + 1;
+            m_nextEntryId = followingEntryId(record.m_entryId);
         }
     }
     m_table.clearRecords();
@@ -55,7 +56,8 @@ void EventLogInSQL::add(EventEntry entry)
     if (m_count >= m_capacity) {
         reload();
     }
-    entry.m_entryId = m_nextEntryId++;
+    entry.m_entryId = m_nextEntryId;
+    m_nextEntryId = followingEntryId(m_nextEntryId);
     sql::EventLogDbRecord record;
     record.m_entryId = entry.m_entryId;
     record.m_boomNo = entry.m_boomNo;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "Hw/file_shell.h"
+
 namespace {
 
 bool isNumberArgument(const std::string& argument)
@@ -141,6 +143,44 @@ CommandLineVerdict checkCommandLine(const std::vector<std::string>& arguments,
     return verdict;
 }
 
+CommandLineVerdict checkOptionsFileText(const std::string& text, const std::vector<ProgramOption>& options)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t\n", at)) != std::string::npos) {
+        const std::size_t end = text.find_first_of(" \t\n", at);
+        words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
+    }
+    std::vector<ProgramOption> assigned;
+    for (const ProgramOption& option : options) {
+        if (option.form == ProgramOptionForm::Assigned) {
+            assigned.push_back(option);
+        }
+    }
+    std::vector<std::string> arguments;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string argument = words[i];
+        if (argument == "--help" || argument == "-h") {
+            CommandLineVerdict verdict;
+            verdict.kind = CommandLineVerdict::Refused;
+            verdict.reason = "unknown option " + argument;
+            return verdict;
+        }
+        for (const ProgramOption& option : assigned) {
+            const std::string name = option.name;
+            if (argument == name && i + 1 < words.size() && words[i + 1][0] == '=') {
+                argument += words[++i];
+            }
+            if (argument == name + "=" && i + 1 < words.size()) {
+                argument += words[++i];
+            }
+        }
+        arguments.push_back(argument);
+    }
+    return checkCommandLine(arguments, assigned);
+}
+
 std::string formatUsage(const std::string& synopsis, const std::vector<ProgramOption>& options,
                         const std::string& settings)
 {
@@ -176,6 +216,27 @@ void enforceCommandLine(int argc, char** argv, const char* program, const std::s
     }
     if (verdict.kind == CommandLineVerdict::Refused) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program, verdict.reason.c_str(), program);
+        std::exit(2);
+    }
+}
+
+void enforceOptionsFile(const char* program, const std::string& fileName, const std::vector<ProgramOption>& options)
+{
+    FSH_Handle file = FSH_open(fileName.c_str(), 1);
+    if (file == nullptr) {
+        return;
+    }
+    std::string text;
+    char buffer[4096];
+    std::int32_t got = 0;
+    while ((got = FSH_read(file, buffer, static_cast<std::int32_t>(sizeof buffer))) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    FSH_close(file);
+    const CommandLineVerdict verdict = checkOptionsFileText(text, options);
+    if (verdict.kind == CommandLineVerdict::Refused) {
+        std::fprintf(stderr, "%s: %s: %s\nTry '%s --help'.\n", program, fileName.c_str(), verdict.reason.c_str(),
+                     program);
         std::exit(2);
     }
 }

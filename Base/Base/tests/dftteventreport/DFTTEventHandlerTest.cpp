@@ -172,3 +172,16 @@ TEST_F(DFTTEventHandlerTest, AStartedHandlerContinuesAfterTheStoredEntries)
     second.logModuleEvent(1, 0, -3);
     EXPECT_EQ(entry(1).m_entryId, 2) << "the new module entry goes before the signal entry";
 }
+
+TEST_F(DFTTEventHandlerTest, AfterTheLargestStoredIdTheIdsStartAtZero)
+{
+    DFTTEventEntry stored;
+    stored.m_logKind = DFTTEventEntry::kModuleLog;
+    stored.m_entryId = INT32_MAX;
+    stored.m_eventId = -1;
+    logs.moduleLog.store(stored);
+    DFTTEventHandler& h = make();
+    h.logModuleEvent(9, 0, -2);
+    EXPECT_EQ(entry(0).m_entryId, 0);
+    EXPECT_EQ(entry(1).m_entryId, INT32_MAX);
+}

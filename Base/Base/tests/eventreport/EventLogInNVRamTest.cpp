@@ -30,13 +30,26 @@ public:
     }
     void restart()
     {
-        store.reset();
-        m_registry.reset();
-        m_nvRam = std::make_unique<NvRam>(&m_device);
-        m_list = std::make_unique<NvVarTable>();
-        m_list->append({EventLogInNVRam::kNvVariableId, EventLogStorage::kSize, m_capacity});
-        m_registry = std::make_unique<NvVariables>(m_nvRam.get(), *m_list);
+        reopen();
         store = std::make_unique<EventLogInNVRam>(*m_registry, m_capacity);
+    }
+    // Puts the ids into the slots as a damaged NV-RAM may hold them (kFree:
+    // a slot not in use, with the id 0), then starts again.
+    void restartWith(const std::vector<std::int32_t>& ids)
+    {
+        reopen();
+        {
+            NVvar<EventLogStorage> slots(*m_registry, EventLogInNVRam::kNvVariableId, m_capacity);
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                EventEntry entry;
+                entry.m_entryId = ids[i] != kFree ? ids[i] : 0;
+                EventLogStorage element{};
+                element.setUsed(ids[i] != kFree);
+                element.store(entry);
+                slots.write(element, static_cast<std::int32_t>(i));
+            }
+        }
+        restart();
     }
     void add(std::int32_t count)
     {
@@ -48,8 +61,19 @@ public:
     }
 
     std::unique_ptr<EventLogInNVRam> store;
+    static constexpr std::int32_t kFree = INT32_MIN;
 
 private:
+    void reopen()
+    {
+        store.reset();
+        m_registry.reset();
+        m_nvRam = std::make_unique<NvRam>(&m_device);
+        m_list = std::make_unique<NvVarTable>();
+        m_list->append({EventLogInNVRam::kNvVariableId, EventLogStorage::kSize, m_capacity});
+        m_registry = std::make_unique<NvVariables>(m_nvRam.get(), *m_list);
+    }
+
     std::int32_t m_capacity;
     zel::memory::BufferMemoryDevice m_device{2, 65536};
     std::unique_ptr<NvRam> m_nvRam;
@@ -176,6 +200,7 @@ TEST(EventLogInNVRamTest, RangesOfTheRequestTypes)
         {3, 5, 271, true, -1, 0, false},    // nothing after the newest
         {3, 5, 2, true, 3, 3, false},       // before the oldest (id 3)
         {3, -5, 2, true, 3, 0, true},
+        {3, 100000, 0, true, 3, 269, false}, // never more than the ring holds
         {9, 5, 0, false, -1, 5, false},
         {9, INT32_MIN, 0, false, -1, INT32_MAX, true},
         {-1, 5, 0, false, -1, 5, false},
@@ -191,6 +216,50 @@ TEST(EventLogInNVRamTest, RangesOfTheRequestTypes)
             EXPECT_EQ(c.start, start) << "type " << c.type << " from " << c.fromId;
         }
         EXPECT_EQ(c.reverse, reverse) << "type " << c.type;
+    }
+}
+
+// Slots as a damaged NV-RAM may leave them: one ring is recovered, the run
+// of consecutive ids that ends at the largest, and the next start finds the
+// ring that memory holds after a further add.
+TEST(EventLogInNVRamTest, ADamagedRingIsRecoveredAsOneRingThatTheNextStartFindsAgain)
+{
+    const std::int32_t kFree = NvRamEventLog::kFree;
+    const std::int32_t kLargest = INT32_MAX;
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> ids;
+        std::int32_t head, tail, count, next;
+    };
+    const Case cases[] = {
+        {"a full ring", {5, 6, 7, 3, 4}, 3, 3, 5, 8},
+        {"a ring being filled", {0, 1, 2, kFree, kFree}, 3, 0, 3, 3},
+        {"an id out of order", {0, 5, 1, 2, 3}, 2, 1, 1, 6},
+        {"a repeated id", {0, 1, 2, 2, 3}, 0, 3, 2, 4},
+        {"a free slot inside", {0, 1, kFree, 3, 4}, 0, 3, 2, 5},
+        {"a free slot with the id before", {kFree, 1, kFree, kFree, kFree}, 2, 1, 1, 2},
+        {"ids past the largest", {kLargest - 1, kLargest, 0, 1, kFree}, 4, 0, 4, 2},
+        {"the largest id", {kLargest, kFree, kFree, kFree, kFree}, 1, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NvRamEventLog log(5);
+        log.restartWith(c.ids);
+        EXPECT_EQ(c.head, log.store->getHead());
+        EXPECT_EQ(c.tail, log.store->getTail());
+        EXPECT_EQ(c.count, log.store->getCount());
+        EXPECT_EQ(c.next, log.store->getNextEntryId());
+        log.add(1);
+        EXPECT_EQ(c.next, idAt(*log.store, c.head));
+        const std::int32_t head = log.store->getHead();
+        const std::int32_t tail = log.store->getTail();
+        const std::int32_t count = log.store->getCount();
+        const std::int32_t next = log.store->getNextEntryId();
+        log.restart();
+        EXPECT_EQ(head, log.store->getHead());
+        EXPECT_EQ(tail, log.store->getTail());
+        EXPECT_EQ(count, log.store->getCount());
+        EXPECT_EQ(next, log.store->getNextEntryId());
     }
 }
 

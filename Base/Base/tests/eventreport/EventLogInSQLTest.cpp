@@ -188,3 +188,19 @@ TEST(EventLogInSQLTest, RangesAfterAClear)
         EXPECT_EQ(reverse, c.reverse) << c.type << " " << c.count;
     }
 }
+
+TEST(EventLogInSQLTest, AfterTheLargestStoredIdTheIdsStartAtZero)
+{
+    SQLite db(SQLite::kInMemoryPath, false, 0, false);
+    zel::eventreport::sql::EventLogDbTable table(&db);
+    zel::eventreport::sql::EventLogDbRecord largest;
+    largest.m_entryId = INT32_MAX;
+    table.insert(largest);
+    EventLogInSQL store(table, 269);
+    EXPECT_EQ(store.getNextEntryId(), 0);
+    store.add(entryFor(1));
+    EventEntry entry;
+    ASSERT_TRUE(store.getEntry(entry, 1));
+    EXPECT_EQ(entry.m_entryId, 0);
+    EXPECT_EQ(store.getNextEntryId(), 1);
+}

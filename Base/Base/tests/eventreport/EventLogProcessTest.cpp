@@ -172,6 +172,7 @@ TEST(EventLogProcessTest, ListingsOfTheRequestTypes)
     const std::vector<Case> cases = {
         {0, 1, 0, {0, 1, 2, 3, 4}}, {1, 2, 0, {0, 1}}, {1, 50, 0, {0, 1, 2, 3, 4}},
         {2, 2, 0, {3, 4}},          {3, 2, 1, {2, 3}}, {3, 10, 4, {}},
+        {3, 1000, -5, {0, 1, 2, 3, 4}}, // from before the oldest: at most the report
     };
     for (const Case& c : cases) {
         r.request(r.reader, c.type, c.count, c.fromId);

@@ -93,4 +93,33 @@ TEST(CommandLineCheckTest, ValueChecks)
     EXPECT_NE("", checkSwitchValue("yes"));
 }
 
+// The options file: the words of the text, an assigned option's parts also
+// apart around its "=", checked as arguments; only assigned options.
+TEST(CommandLineCheckTest, TheOptionsFileIsCheckedAsACommandLine)
+{
+    for (const char* good : {"", "-port=4600\n", "  -port = 4600\t", "-port\n=4600", "-port= 4600"}) {
+        const CommandLineVerdict verdict = checkOptionsFileText(good, exampleOptions());
+        EXPECT_EQ(CommandLineVerdict::Run, verdict.kind) << good << ": " << verdict.reason;
+    }
+    struct Case {
+        const char* text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"-port=abc", "-port: \"abc\" is no port from 0 to 65535"},
+        {"-port=4600\r\n", "-port: \"4600\r\" is no port from 0 to 65535"},
+        {"-port=4600 -port = 70000", "-port: \"70000\" is no port from 0 to 65535"},
+        {"-port =", "-port: the value is missing (-port=<port>)"},
+        {"-quiet", "unknown option -quiet"},
+        {"-set 2", "unknown option -set"},
+        {"4", "unknown option 4"},
+        {"--help", "unknown option --help"},
+    };
+    for (const Case& c : cases) {
+        const CommandLineVerdict verdict = checkOptionsFileText(c.text, exampleOptions());
+        EXPECT_EQ(CommandLineVerdict::Refused, verdict.kind) << c.text;
+        EXPECT_EQ(c.reason, verdict.reason) << c.text;
+    }
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 // The NV-RAM file: the PC stand-in for battery-backed RAM. The file
 // "NVSRAM<application name>.DAT" in the working directory (1 MiB, created
-// with zeros, enlarged with zeros when shorter) is mapped into the process and
-// offered as two memory devices:
+// with zeros) is mapped into the process and offered as two memory devices:
 //
 //     device 0  offset 0       786432 bytes  the NV-RAM, blocks of the
 //                                            configured size (default 131072)
@@ -18,11 +17,20 @@
 // the program with DDNVRam::kFileFailureExitCode (a key is awaited first
 // when the standard input is a terminal, as DDCanNet::endProgram does); the
 // way the program ends can be replaced (tests).
+//
+// A file that fails a check, at the open one of another size than 1 MiB,
+// later one whose content the NV-RAM's user finds damaged (startBlank), is
+// kept as a copy beside it ("<name>.damaged", "<name>.damaged2" ...) and
+// the program starts with a blank NV-RAM, said on the standard error:
+// "The NV-RAM file %s %s: it is kept as %s and the program starts with a
+// blank NV-RAM\n" (the name, what is wrong, the copy). When no copy can be
+// made the file is left as it is and the program ends as above.
 #ifndef HW_DDNVRAM_H
 #define HW_DDNVRAM_H
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Hw/DDCanNet.h"
 #include "Hw/FlushingMemoryDevice.h"
@@ -55,6 +63,11 @@ public:
     DDNVRam(const DDNVRam&) = delete;
     DDNVRam& operator=(const DDNVRam&) = delete;
 
+    // The file failed the check that the fault names ("is ..."): kept as a
+    // copy, then every byte zero. False when not mapped or no copy could be
+    // made (the program end was called).
+    bool startBlank(const std::string& fault);
+
     // Device 0 or 1; null for another index or when the file is not mapped.
     zel::memory::FlushingMemoryDevice* getDevice(int index) const;
 
@@ -63,6 +76,8 @@ public:
     static void resetForTesting();
 
 private:
+    std::string m_name;
+    ProgramEnd m_programEnd;
     int m_file;
     void* m_view;
     std::unique_ptr<zel::memory::FlushingMemoryDevice> m_devices[2];

@@ -31,6 +31,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Hw/NvArea.h"
 #include "Hw/NvRamBase.h"
@@ -56,8 +57,13 @@ public:
     static constexpr std::int32_t kPersistentRegionBytes = 33 + 14 + 4 + 2 * kPersistentBlockBytes;
 
     // The program's NV-RAM over DDNVRam device 0, created on first use under
-    // the singleton lock and never destroyed.
+    // the singleton lock and never destroyed. A device whose journal fails
+    // journalFault starts blank first (DDNVRam::startBlank keeps a copy).
     static NvRam* instance();
+    // What is wrong with the device's journal bank, empty when nothing: a
+    // state that no write leaves, or a finished entry whose range lies
+    // outside the item banks (a write cut off leaves neither).
+    static std::string journalFault(zel::memory::IMemoryDevice& device);
     // The size of the item table of every NvRam constructed afterwards
     // (default 500); the program sets it before the first instance().
     static void setMaxItems(std::int32_t count);

@@ -8,6 +8,7 @@ int main(int argc, char** argv)
 {
     kmAppCheckCommandLine(argc, argv);
     CommandLineArgumentAccessor::store(argc, argv);
+    kmAppCheckOptionsFile();
     kmAppClaimModule();
     KMAppInit* application = new KMAppInit(argc, argv);
     application->execute();

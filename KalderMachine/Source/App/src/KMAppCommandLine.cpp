@@ -71,6 +71,14 @@ void kmAppCheckCommandLine(int argc, char** argv)
     enforceCommandLine(argc, argv, "App", kmAppUsage(), kmAppOptions());
 }
 
+void kmAppCheckOptionsFile()
+{
+    // The application folder is named after the module (OshApplicationFolders.h).
+    const BaseModuleInfo module(0, nullptr);
+    const std::string folder = module.getModuleName(module.getModuleNumber()).c_str();
+    enforceOptionsFile("App", folder + "/options.txt", kmAppOptions());
+}
+
 void kmAppClaimModule()
 {
     // The module the start-up will run as (a boom module, type 0).

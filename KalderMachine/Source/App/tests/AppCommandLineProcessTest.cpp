@@ -1,6 +1,8 @@
 // App's command line checked before the program starts: the usage on
 // "--help" or "-h", a refusal with exit status 2 for anything it does not
 // know, and in both cases nothing written to the working folder.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,30 @@ TEST(AppCommandLineProcessTest, AWrongArgumentIsNamedAndEndsWithTwo)
         EXPECT_NE(std::string::npos, app.output().find(c.line)) << app.output();
         EXPECT_NE(std::string::npos, app.output().find("Try 'App --help'.")) << app.output();
         EXPECT_TRUE(folder.isEmpty()) << c.line;
+    }
+}
+
+// The options in App1/options.txt are checked as the command line's: a
+// wrong one is named with the file and ends App with 2.
+TEST(AppCommandLineProcessTest, AWrongOptionInTheOptionsFileIsNamedWithTheFileAndEndsWithTwo)
+{
+    struct Case {
+        const char* file;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"-port=abc\n", "App: App1/options.txt: -port: \"abc\" is no port from 0 to 65535"},
+        {"-evridle = 0", "App: App1/options.txt: -evridle: \"0\" is no number of seconds from 1 to 86400"},
+        {"-cannet 2", "App: App1/options.txt: unknown option -cannet"},
+    };
+    for (const Case& c : cases) {
+        AppTestFolder folder("appcmdline");
+        std::filesystem::create_directory(folder.path + "/App1");
+        std::ofstream(folder.path + "/App1/options.txt") << c.file;
+        ChildProgram app(KALDER_APP_PROGRAM, {"0"}, folder.path, folder.busEnvironment());
+        EXPECT_EQ(2, app.waitForExit()) << c.line << "\n" << app.output();
+        EXPECT_NE(std::string::npos, app.output().find(c.line)) << app.output();
+        EXPECT_NE(std::string::npos, app.output().find("Try 'App --help'.")) << app.output();
     }
 }
 

@@ -131,4 +131,38 @@ TEST(AppNvRamFileProcessTest, DamagedValuesAreNamedAndSetToTheirDefaults)
     EXPECT_EQ(0, second->waitForExit()) << second->output();
 }
 
+// An NV-RAM file that fails its checks, of random bytes or cut short: App
+// names it, says what is wrong and where the copy is, and starts blank.
+TEST(AppNvRamFileProcessTest, AFileThatFailsItsChecksIsKeptAsACopyAndAppStartsBlank)
+{
+    std::string random(1048576, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : random) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const struct {
+        std::string content;
+        const char* said;
+    } cases[] = {
+        {random, "The NV-RAM file NVSRAMApp1.DAT holds a write journal in a state no write leaves"},
+        {std::string(524288, '\0'), "The NV-RAM file NVSRAMApp1.DAT is 524288 bytes long, not 1048576"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        AppAgainstTheMaster system;
+        std::ofstream(system.appFolder.path + "/NVSRAMApp1.DAT", std::ios::binary) << c.content;
+        auto app = startAppAgainstANewMaster(system);
+        EXPECT_NE(std::string::npos, app->waitFor(std::string(c.said))) << app->output();
+        EXPECT_NE(std::string::npos,
+                  app->waitFor("it is kept as NVSRAMApp1.DAT.damaged and the program starts with a blank NV-RAM"))
+            << app->output();
+        app->signal(SIGTERM);
+        EXPECT_EQ(0, app->waitForExit()) << app->output();
+        EXPECT_EQ(1u, occurrences(app->output(), "The NV-RAM file")) << app->output();
+        EXPECT_TRUE(system.appFolder.read("NVSRAMApp1.DAT.damaged") == c.content);
+        EXPECT_EQ(1048576u, fs::file_size(system.appFolder.path + "/NVSRAMApp1.DAT"));
+    }
+}
+
 } // namespace

@@ -29,7 +29,8 @@ public:
     using Clock = std::function<ZelDateTime()>;
 
     // Loads the entries of the three logs (system, module, signal, each in
-    // the store's order); the next entry id follows the largest loaded. The
+    // the store's order); the next entry id follows the largest loaded
+    // (EntryIds.h), and is 0 when none is loaded or every id is negative. The
     // clock gives the time of the reports (default: the local time, whole
     // seconds). The logs are not owned.
     DFTTEventHandler(IDFTTEventLog& systemLog, IDFTTEventLog& moduleLog, IDFTTEventLog& signalLog,

@@ -1,7 +1,10 @@
 // EventLogInNVRam: the event report as a ring in the NV variable -3 (one
 // 80-byte EventLogStorage element per slot), so that it survives a restart:
 // the ring's head, tail, count and next entry id are found again from the
-// elements' used flags and entry ids when the store is made. The slots are
+// elements' used flags and entry ids when the store is made. The ring found
+// is the run of used slots with consecutive ids that ends at the largest id
+// (EntryIds.h: after 2147483647 comes 0); a used slot outside that run, as
+// damaged NV-RAM can hold, has its used flag cleared in NV-RAM too. The slots are
 // mirrored in memory; each add writes its one element. A variable that is
 // not registered with this layout leaves the store in memory only (the
 // accessor reports each refused read and write). Used from the event log
@@ -32,7 +35,7 @@ public:
     std::int32_t getCapacity() override { return m_capacity; }
     // Type 3 with a from-id inside the ring counts at most the entries
     // after it (before it, backwards); a from-id at or before the oldest
-    // starts at the oldest.
+    // starts at the oldest and counts at most the entries held.
     bool getRange(std::int32_t type, std::int32_t& count, std::int32_t fromId, std::int32_t& start,
                   bool& reverse) override;
     // Clears every slot's used flag in NV-RAM; ids start at 0 again.
@@ -46,6 +49,8 @@ public:
 private:
     void recover();
     std::int32_t wrap(std::int32_t index) const { return index < m_capacity ? index : index - m_capacity; }
+    std::int32_t before(std::int32_t index) const { return index > 0 ? index - 1 : m_capacity - 1; }
+    bool usedAt(std::int32_t index) const { return m_ring[static_cast<std::size_t>(index)].isUsed(); }
 
     NVvar<EventLogStorage> m_nvStorage;
     std::vector<EventLogStorage> m_ring;

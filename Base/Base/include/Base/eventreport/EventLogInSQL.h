@@ -3,7 +3,7 @@
 // m_firstEntryId + i. One row is inserted per entry; when the cache is
 // full the table is cut to its floor(capacity x 0.9) newest rows and the
 // cache reloaded from them (242 of 269). A failed insert keeps the entry in
-// the cache. Used from the event log process's thread only.
+// the cache. The next entry id follows the newest row's (EntryIds.h). Used from the event log process's thread only.
 #ifndef BASE_EVENTREPORT_EVENTLOGINSQL_H
 #define BASE_EVENTREPORT_EVENTLOGINSQL_H
 

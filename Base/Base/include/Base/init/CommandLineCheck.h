@@ -48,6 +48,13 @@ struct CommandLineVerdict {
 CommandLineVerdict checkCommandLine(const std::vector<std::string>& arguments,
                                     const std::vector<ProgramOption>& options);
 
+// The options file's text checked as a command line is: its words (split
+// at blanks, tabs and line feeds, as the options text is read) are the
+// arguments, where an option's name, its "=" and its value may also stand
+// apart ("-port = 19100"). Only assigned options can stand in the file;
+// any other word, "--help" among them, is an unknown option.
+CommandLineVerdict checkOptionsFileText(const std::string& text, const std::vector<ProgramOption>& options);
+
 // "Usage: <synopsis>", a blank line, one line per option (the form, then its
 // description), and the settings text when it is not empty.
 std::string formatUsage(const std::string& synopsis, const std::vector<ProgramOption>& options,
@@ -59,6 +66,10 @@ std::string formatUsage(const std::string& synopsis, const std::vector<ProgramOp
 // error and ends it with 2; returns for Run.
 void enforceCommandLine(int argc, char** argv, const char* program, const std::string& usage,
                         const std::vector<ProgramOption>& options);
+// The same for the options file of that name (a path the file shell
+// opens), when it can be read: a refusal prints "<program>: <file>:
+// <reason>" and the hint, and ends the program with 2.
+void enforceOptionsFile(const char* program, const std::string& fileName, const std::vector<ProgramOption>& options);
 
 // Value checks shared by the programs.
 std::string checkPortValue(const std::string& value);      // 0 to 65535

@@ -13,6 +13,10 @@
 const std::vector<ProgramOption>& kmAppOptions();
 std::string kmAppUsage();
 void kmAppCheckCommandLine(int argc, char** argv);
+// After the arguments are stored: checks "options.txt" in the application
+// folder as the command line is checked (a wrong option there ends the
+// program with 2, naming the file).
+void kmAppCheckOptionsFile();
 // After the arguments are stored: claims the working folder and the module
 // on the bus (os_shell_instance.h); when another App holds either, says
 // which and ends the program with 1, before anything else is touched.
