@@ -1,5 +1,5 @@
 // The module files: the same bytes read as "MOD_INFO.TXT" (part and serial
-// numbers) and as "MOD_PERF.TXT" (disk parts, controllers, display), both
+// numbers, part type) and as "MOD_PERF.TXT" (disk parts, controllers, display), both
 // sealed by their checksum line.
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
+#include "Hw/ModulePartTypeFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HwModuleInfo moduleInfo(info.c_str());
     moduleInfo.getPartNo();
     moduleInfo.getSerialNo();
+    ModulePartTypeFile(info.c_str()).getPartType();
 
     const std::string performance = fuzz::writeScratchFile("MOD_PERF.TXT", data, size);
     const HwModulePerformance module(performance.c_str(), [] { return 7; });

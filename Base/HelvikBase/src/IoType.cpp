@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "Base/iotable/IoModuleFamily.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -99,7 +99,7 @@ std::int32_t valueTypeOf(std::int32_t ioType)
 
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit)
 {
-    const IoModuleFamily* family = ioModuleFamilyOf(ioType);
+    const IoModuleType* family = ioModuleTypeOfChannel(ioType);
     if (family == nullptr || family->typeCode == IO_MODULE_IODCCM) {
         return -1;
     }

@@ -16,16 +16,15 @@ const std::pair<UnitFamily, IoModuleTypeCode> kFamilyTypes[] = {
     {UnitFamily::MmiIo, IO_MODULE_MMIIO},       {UnitFamily::Mu, IO_MODULE_MU},
     {UnitFamily::MuT2, IO_MODULE_MUT2}};
 
-// The configuration's lists of the active units of the family, by the
-// module type of its modules; none for a family without lists.
-const IoModuleUnitLists* listsOf(UnitFamily family)
+// The module type of the family's modules; -1 for a family without.
+std::int32_t typeOf(UnitFamily family)
 {
     for (const auto& familyType : kFamilyTypes) {
         if (familyType.first == family) {
-            return ioModuleUnitListsOf(familyType.second);
+            return familyType.second;
         }
     }
-    return nullptr;
+    return -1;
 }
 
 std::int32_t copyUnitPositions(const ZelList<std::int32_t>& positions, ZelList<HwUnitNo>& units)
@@ -47,10 +46,7 @@ std::int32_t SystemConfigurationUnits::getCentralUnits(UnitFamily family, ZelLis
 {
     units.clear();
     ZelList<std::int32_t> positions;
-    const IoModuleUnitLists* queries = listsOf(family);
-    if (queries != nullptr) {
-        (m_configuration.*queries->central)(positions);
-    }
+    m_configuration.getActiveCentralModules(typeOf(family), positions);
     return copyUnitPositions(positions, units);
 }
 
@@ -58,10 +54,7 @@ std::int32_t SystemConfigurationUnits::getBoomUnits(UnitFamily family, HwUnitNo 
 {
     units.clear();
     ZelList<std::int32_t> positions;
-    const IoModuleUnitLists* queries = listsOf(family);
-    if (queries != nullptr && queries->boom != nullptr) {
-        (m_configuration.*queries->boom)(static_cast<std::int32_t>(boom), positions);
-    }
+    m_configuration.getActiveBoomModules(typeOf(family), static_cast<std::int32_t>(boom), positions);
     return copyUnitPositions(positions, units);
 }
 

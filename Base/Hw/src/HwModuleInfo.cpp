@@ -1,9 +1,6 @@
 #include "Hw/HwModuleInfo.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstdint>
-#include <cstdlib>
 
 #include "Hw/OshApplicationFolders.h"
 #include "ModuleFileReader.h"
@@ -12,22 +9,6 @@
 namespace {
 
 std::atomic<HwModuleInfo*> s_hwModuleInfo{nullptr};
-
-// The part type in decimal, hexadecimal after "0x" or octal after a leading
-// 0; anything else, or a number that does not fit, gives 0.
-std::int32_t partTypeOfText(const ZelString& text)
-{
-    if (text.isEmpty()) {
-        return 0;
-    }
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text.c_str(), &end, 0);
-    if (*end != '\0' || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
-        return 0;
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 } // namespace
 
@@ -43,20 +24,17 @@ void HwModuleInfo::resetForTesting()
     delete s_hwModuleInfo.exchange(nullptr);
 }
 
-HwModuleInfo::HwModuleInfo(const char* fileName) : m_partType(0)
+HwModuleInfo::HwModuleInfo(const char* fileName)
 {
     ZelString partNo;
     ZelString serialNo;
-    ZelString partType;
     zel::hw::ModuleFileReader reader(fileName, ": ", true);
     while (reader.nextLine()) {
         reader.getValue("PartNo", partNo);
         reader.getValue("SerialNo", serialNo);
-        reader.getValue("PartType", partType);
     }
     if (reader.isSealed()) {
         m_partNo = partNo;
         m_serialNo = serialNo;
-        m_partType = partTypeOfText(partType);
     }
 }

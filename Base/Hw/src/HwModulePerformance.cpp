@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "Hw/HwModuleInfo.h"
+#include "Hw/ModulePartTypeFile.h"
 #include "Hw/OshApplicationFolders.h"
 #include "ModuleFileReader.h"
 #include "ZelBasic/DebugInfo.h"
@@ -85,7 +85,7 @@ HwModulePerformance* HwModulePerformance::instance()
 {
     return createOnce(s_hwModulePerformance, [] {
         const ZelString path = OSH_makeApplicationPath("MOD_PERF.TXT");
-        return new HwModulePerformance(path.c_str(), [] { return HwModuleInfo::instance()->getPartType(); });
+        return new HwModulePerformance(path.c_str(), [] { return ModulePartTypeFile::instance()->getPartType(); });
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
+#include "Hw/ModulePartTypeFile.h"
 #include "HwTest/ModuleFiles.h"
 #include "TempDirectory.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -116,16 +117,16 @@ TEST(HwModuleInfoTest, SealedFileGivesPartAndSerialNumber)
     const HwModuleInfo info("MOD_INFO.TXT");
     EXPECT_STREQ(info.getPartNo(), "5050123");
     EXPECT_STREQ(info.getSerialNo(), "A7");
-    EXPECT_EQ(info.getPartType(), 5);
+    EXPECT_EQ(ModulePartTypeFile("MOD_INFO.TXT").getPartType(), 5);
 
     dir.writeFile("MOD_INFO.TXT", "PartNo: 5050\nSerialNo: A7\nPartType: 5\nCheckSum: 12\n");
     const HwModuleInfo unsealed("MOD_INFO.TXT");
     EXPECT_TRUE(unsealed.getPartNo().isEmpty());
     EXPECT_TRUE(unsealed.getSerialNo().isEmpty());
-    EXPECT_EQ(unsealed.getPartType(), 0);
+    EXPECT_EQ(ModulePartTypeFile("MOD_INFO.TXT").getPartType(), 0);
 }
 
-TEST(HwModuleInfoTest, PartTypeIsReadInItsNotation)
+TEST(ModulePartTypeFileTest, PartTypeIsReadInItsNotation)
 {
     const struct {
         const char* text;
@@ -134,7 +135,7 @@ TEST(HwModuleInfoTest, PartTypeIsReadInItsNotation)
     TempDirectory dir;
     for (const auto& c : cases) {
         dir.writeFile("MOD_INFO.TXT", sealedModuleFile(std::string("PartType: ") + c.text + "\r\n"));
-        EXPECT_EQ(HwModuleInfo("MOD_INFO.TXT").getPartType(), c.partType) << c.text;
+        EXPECT_EQ(ModulePartTypeFile("MOD_INFO.TXT").getPartType(), c.partType) << c.text;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
+#include "Hw/ModulePartTypeFile.h"
 #include "HwTest/ModuleFiles.h"
 #include "TempDirectory.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -24,6 +25,7 @@ protected:
         OSH_resetDisksForTesting();
         HwModulePerformance::resetForTesting();
         HwModuleInfo::resetForTesting();
+        ModulePartTypeFile::resetForTesting();
     }
 
     std::string framework(const std::string& relative) const { return dir.path() + "\\" + relative; }

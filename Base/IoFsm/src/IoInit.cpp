@@ -5,6 +5,7 @@
 
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IOBase.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/startup/BaseInit.h"
 #include "Base/iotable/IoTable.h"
 #include "Base/iotable/IoTableImpl.h"
@@ -105,20 +106,20 @@ void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
     const auto* info = ModuleInfoProvider::instance()->getModuleInfo();
     const std::int32_t ownIndex = info->getModuleIndex();
     for (std::int32_t net = 0; net < 2; ++net) {
-        for (const IoModuleUnitLists& lists : kIoModuleUnitLists) {
-            const auto creator = creators.find(lists.type);
-            if (creator == creators.end() || (net == 1 && lists.boom == nullptr)) {
+        for (const IoModuleType* type : allIoModuleTypes()) {
+            const auto creator = creators.find(type->typeCode);
+            if (creator == creators.end() || (net == 1 && !type->boom.exists())) {
                 continue;
             }
             // The lists give the configured units by unit index.
             ZelList<std::int32_t> units;
             if (net == 0) {
-                (configuration->*lists.central)(units);
+                configuration->getActiveCentralModules(type->typeCode, units);
             } else {
-                (configuration->*lists.boom)(ownIndex, units);
+                configuration->getActiveBoomModules(type->typeCode, ownIndex, units);
             }
             for (std::int32_t unit : units) {
-                const std::int32_t moduleNumber = info->getModuleNumberOf(lists.type, unit);
+                const std::int32_t moduleNumber = info->getModuleNumberOf(type->typeCode, unit);
                 if (moduleNumber < 0) {
                     continue;
                 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Base/iomodules/IoModuleTypes.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -59,6 +60,18 @@ void PresenceConfiguration::addBoomModules(std::int32_t first, std::int32_t perB
     m_hasBoom = true;
     m_boomFirst = first;
     m_boomCount = perBoom;
+}
+
+void PresenceConfiguration::addModuleTypeItems(std::int32_t configuration)
+{
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        if (type->central.configuration == configuration) {
+            addCentralModules(type->central.firstItem, type->units, type->central.pattern, type->firstModuleNumber);
+        }
+        if (type->boom.configuration == configuration) {
+            addBoomModules(type->boom.firstItem, type->units, type->boom.pattern, type->firstModuleNumber);
+        }
+    }
 }
 
 void PresenceConfiguration::checkBitBudget()

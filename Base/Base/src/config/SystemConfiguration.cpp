@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Base/database/SystemConfigurationProvider.h"
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleNumbers.h"
@@ -15,15 +15,6 @@ namespace {
 constexpr const char* kSystemConfigurationSource = "Base\\Base\\Source\\SystemConfiguration";
 constexpr long kUnitMapCapacity = 40;
 constexpr std::int32_t kBooms = PresenceConfiguration::kBooms;
-using Config = SystemConfiguration;
-
-// The central modules of each kind the configuration has items for, as the
-// item numbering lays them out.
-constexpr std::int32_t kCentralResolvers = SystemConfiguration::CENTRAL_MU_1 - SystemConfiguration::CENTRAL_RES_1;
-constexpr std::int32_t kCentralMus = SystemConfiguration::CENTRAL_MUT2_1 - SystemConfiguration::CENTRAL_MU_1;
-constexpr std::int32_t kCentralMuT2s = SystemConfiguration::CENTRAL_POWIO_1 - SystemConfiguration::CENTRAL_MUT2_1;
-constexpr std::int32_t kCentralPowIos = SystemConfiguration::CENTRAL_PWMIO_1 - SystemConfiguration::CENTRAL_POWIO_1;
-constexpr std::int32_t kCentralPwmIos = SystemConfiguration::ITEM_COUNT - SystemConfiguration::CENTRAL_PWMIO_1;
 
 // n within 0..count-1; another is a failed check reported with the line.
 bool withinCount(std::int32_t n, std::int32_t count, int line)
@@ -35,58 +26,13 @@ bool withinCount(std::int32_t n, std::int32_t count, int line)
     return true;
 }
 
-} // namespace
-
-constexpr std::array<IoModuleUnitLists, 9> kIoModuleUnitLists{{
-    {IO_MODULE_IOT2, iounit::kFirstIoT2, &Config::getActiveCentralIoT2, &Config::getActiveBoomIoT2},
-    {IO_MODULE_RESOLVER, iounit::kFirstResolver, &Config::getActiveCentralResolvers, &Config::getActiveBoomResolvers},
-    {IO_MODULE_DECT2, iounit::kFirstDecT2, &Config::getActiveCentralDecT2, &Config::getActiveBoomDecT2},
-    {IO_MODULE_DECT3, iounit::kFirstDecT3, &Config::getActiveCentralDecT3, &Config::getActiveBoomDecT3},
-    {IO_MODULE_POWIO, iounit::kFirstPowIo, &Config::getActiveCentralPowIo, &Config::getActiveBoomPowIo},
-    {IO_MODULE_PWMIO, iounit::kFirstPwmIo, &Config::getActiveCentralPwmIo, &Config::getActiveBoomPwmIo},
-    {IO_MODULE_MMIIO, iounit::kFirstMmiIo, &Config::getActiveCentralMmiIo, &Config::getActiveBoomMmiIo},
-    {IO_MODULE_MU, iounit::kFirstMu, &Config::getActiveCentralMu, nullptr},
-    {IO_MODULE_MUT2, iounit::kFirstMuT2, &Config::getActiveCentralMuT2, nullptr},
-}};
-
-namespace {
-
-// The position of the module type's lists in kIoModuleUnitLists, or its
-// size for a type without.
-constexpr std::size_t listsIndexOf(std::int32_t type)
-{
-    std::size_t index = 0;
-    while (index < kIoModuleUnitLists.size() && kIoModuleUnitLists[index].type != type) {
-        ++index;
-    }
-    return index;
-}
-
-// The module kinds below the displays and booms, in the order of the
-// central module lists, by their position in kIoModuleUnitLists.
-constexpr std::size_t kCentralModuleOrder[] = {listsIndexOf(IO_MODULE_IOT2), listsIndexOf(IO_MODULE_RESOLVER),
-    listsIndexOf(IO_MODULE_DECT2), listsIndexOf(IO_MODULE_MU), listsIndexOf(IO_MODULE_MUT2),
-    listsIndexOf(IO_MODULE_DECT3), listsIndexOf(IO_MODULE_POWIO), listsIndexOf(IO_MODULE_PWMIO),
-    listsIndexOf(IO_MODULE_MMIIO)};
-
-constexpr bool everyCentralKindHasLists()
-{
-    for (std::size_t index : kCentralModuleOrder) {
-        if (index == kIoModuleUnitLists.size()) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(everyCentralKindHasLists(), "every central module kind has its unit lists");
+// The module types below the displays and booms, in the order of the
+// central module lists.
+constexpr std::int32_t kCentralModuleOrder[] = {IO_MODULE_IOT2, IO_MODULE_RESOLVER, IO_MODULE_DECT2, IO_MODULE_MU,
+                                                IO_MODULE_MUT2, IO_MODULE_DECT3,    IO_MODULE_POWIO, IO_MODULE_PWMIO,
+                                                IO_MODULE_MMIIO};
 
 } // namespace
-
-const IoModuleUnitLists* ioModuleUnitListsOf(std::int32_t type)
-{
-    const std::size_t index = listsIndexOf(type);
-    return index < kIoModuleUnitLists.size() ? &kIoModuleUnitLists[index] : nullptr;
-}
 
 SystemConfiguration::SystemConfiguration() : SystemConfiguration(UnitStatusClient()) {}
 
@@ -107,35 +53,33 @@ SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
         addItem(BOOM_1 + b, name, -1, 1, b == 0 ? 1 : 0);
         m_units.insert(b, BOOM_1 + b);
     }
-    // The central modules' items in this order, "<names>1" up, one per
-    // unit from the kind's first.
-    const struct {
-        std::int32_t index;
-        std::int32_t count;
-        const char* names;
-        std::int32_t unit;
-    } central[] = {{CENTRAL_RES_1, kCentralResolvers, "CENTRAL_RES_%d", iounit::kFirstResolver},
-                   {CENTRAL_MU_1, kCentralMus, "CENTRAL_MU_%d", iounit::kFirstMu},
-                   {CENTRAL_MUT2_1, kCentralMuT2s, "CENTRAL_MUT2_%d", iounit::kFirstMuT2},
-                   {CENTRAL_POWIO_1, kCentralPowIos, "CENTRAL_POWIO_%d", iounit::kFirstPowIo},
-                   {CENTRAL_PWMIO_1, kCentralPwmIos, "CENTRAL_PWMIO_%d", iounit::kFirstPwmIo}};
-    for (const auto& group : central) {
-        addItems(group.index, group.count, group.names);
-        for (std::int32_t p = 0; p < group.count; ++p) {
-            m_units.insert(group.unit + p, group.index + p);
+    // The central modules' items that are this configuration's own, one
+    // per unit of the type.
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        const IoPresenceItems& items = type->central;
+        if (items.configuration != 0) {
+            continue;
+        }
+        addItems(items.firstItem, type->units, items.pattern);
+        for (std::int32_t p = 0; p < type->units; ++p) {
+            m_units.insert(type->firstModuleNumber + p, items.firstItem + p);
         }
     }
     if (getBitsFree() < 0) {
         DebugInfo::reportAssertValue(kSystemConfigurationSource, 85, getBitsFree());
     }
-    m_config1 = std::make_unique<SystemConfiguration1>();
-    m_config2 = std::make_unique<SystemConfiguration2>();
-    m_config3 = std::make_unique<SystemConfiguration3>();
-    m_config4 = std::make_unique<SystemConfiguration4>();
-    m_config5 = std::make_unique<SystemConfiguration5>();
-    m_config6 = std::make_unique<SystemConfiguration6>();
-    m_config7 = std::make_unique<SystemConfiguration7>();
-    m_config8 = std::make_unique<SystemConfiguration8>();
+    auto config1 = std::make_unique<SystemConfiguration1>();
+    m_config1 = config1.get();
+    m_configs[0] = std::move(config1);
+    m_configs[1] = std::make_unique<SystemConfiguration2>();
+    m_configs[2] = std::make_unique<SystemConfiguration3>();
+    auto config4 = std::make_unique<SystemConfiguration4>();
+    m_config4 = config4.get();
+    m_configs[3] = std::move(config4);
+    m_configs[4] = std::make_unique<SystemConfiguration5>();
+    m_configs[5] = std::make_unique<SystemConfiguration6>();
+    m_configs[6] = std::make_unique<SystemConfiguration7>();
+    m_configs[7] = std::make_unique<SystemConfiguration8>();
     SystemConfigurationProvider::instance()->setConfiguration(this);
 }
 
@@ -149,8 +93,25 @@ SystemConfiguration::~SystemConfiguration()
 
 std::array<PresenceConfiguration*, 7> SystemConfiguration::modulePresence()
 {
-    return {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),
-            m_config6.get(), m_config7.get(), m_config8.get()};
+    std::array<PresenceConfiguration*, 7> parts{};
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        parts[n] = m_configs[n + 1].get();
+    }
+    return parts;
+}
+
+PresenceConfiguration& SystemConfiguration::presence(std::int32_t configuration)
+{
+    const SystemConfiguration& self = *this;
+    return const_cast<PresenceConfiguration&>(self.presence(configuration));
+}
+
+const PresenceConfiguration& SystemConfiguration::presence(std::int32_t configuration) const
+{
+    if (configuration == 0 || !withinCount(configuration - 1, static_cast<std::int32_t>(m_configs.size()), __LINE__)) {
+        return *this;
+    }
+    return *m_configs[static_cast<std::size_t>(configuration - 1)];
 }
 
 const SystemConfiguration* SystemConfiguration::installed()
@@ -230,84 +191,25 @@ std::int32_t SystemConfiguration::getConfiguredBoomUnits(ZelList<HwUnitNo>& list
     return static_cast<std::int32_t>(list.count());
 }
 
-std::int32_t SystemConfiguration::getActiveCentralResolvers(ZelList<std::int32_t>& list) const
+std::int32_t SystemConfiguration::getActiveCentralModules(std::int32_t typeCode, ZelList<std::int32_t>& list) const
 {
-    return listPresent(CENTRAL_RES_1, kCentralResolvers, list);
+    const IoModuleType* type = ioModuleTypeOf(typeCode);
+    if (type == nullptr || !type->central.exists()) {
+        list.clear();
+        return 0;
+    }
+    return presence(type->central.configuration).listPresent(type->central.firstItem, type->units, list);
 }
 
-std::int32_t SystemConfiguration::getActiveCentralMu(ZelList<std::int32_t>& list) const
+std::int32_t SystemConfiguration::getActiveBoomModules(std::int32_t typeCode, std::int32_t boom,
+                                                       ZelList<std::int32_t>& list) const
 {
-    return listPresent(CENTRAL_MU_1, kCentralMus, list);
-}
-
-std::int32_t SystemConfiguration::getActiveCentralMuT2(ZelList<std::int32_t>& list) const
-{
-    return listPresent(CENTRAL_MUT2_1, kCentralMuT2s, list);
-}
-
-std::int32_t SystemConfiguration::getActiveCentralPowIo(ZelList<std::int32_t>& list) const
-{
-    return listPresent(CENTRAL_POWIO_1, kCentralPowIos, list);
-}
-
-std::int32_t SystemConfiguration::getActiveCentralPwmIo(ZelList<std::int32_t>& list) const
-{
-    return listPresent(CENTRAL_PWMIO_1, kCentralPwmIos, list);
-}
-
-std::int32_t SystemConfiguration::getActiveCentralIoT2(ZelList<std::int32_t>& list) const
-{
-    return m_config4->listCentralIoT2Modules(list);
-}
-
-std::int32_t SystemConfiguration::getActiveCentralDecT2(ZelList<std::int32_t>& list) const
-{
-    return m_config4->listCentralModules(list);
-}
-
-std::int32_t SystemConfiguration::getActiveCentralDecT3(ZelList<std::int32_t>& list) const
-{
-    return m_config5->listCentralModules(list);
-}
-
-std::int32_t SystemConfiguration::getActiveCentralMmiIo(ZelList<std::int32_t>& list) const
-{
-    return m_config8->listCentralModules(list);
-}
-
-std::int32_t SystemConfiguration::getActiveBoomIoT2(std::int32_t boom, ZelList<std::int32_t>& list) const
-{
-    return m_config3->listBoomModules(boom, list);
-}
-
-std::int32_t SystemConfiguration::getActiveBoomDecT2(std::int32_t boom, ZelList<std::int32_t>& list) const
-{
-    return m_config4->listBoomModules(boom, list);
-}
-
-std::int32_t SystemConfiguration::getActiveBoomDecT3(std::int32_t boom, ZelList<std::int32_t>& list) const
-{
-    return m_config5->listBoomModules(boom, list);
-}
-
-std::int32_t SystemConfiguration::getActiveBoomResolvers(std::int32_t boom, ZelList<std::int32_t>& list) const
-{
-    return m_config2->listBoomModules(boom, list);
-}
-
-std::int32_t SystemConfiguration::getActiveBoomPowIo(std::int32_t boom, ZelList<std::int32_t>& list) const
-{
-    return m_config6->listBoomModules(boom, list);
-}
-
-std::int32_t SystemConfiguration::getActiveBoomPwmIo(std::int32_t boom, ZelList<std::int32_t>& list) const
-{
-    return m_config7->listBoomModules(boom, list);
-}
-
-std::int32_t SystemConfiguration::getActiveBoomMmiIo(std::int32_t boom, ZelList<std::int32_t>& list) const
-{
-    return m_config8->listBoomModules(boom, list);
+    const IoModuleType* type = ioModuleTypeOf(typeCode);
+    if (type == nullptr || !type->boom.exists()) {
+        list.clear();
+        return 0;
+    }
+    return presence(type->boom.configuration).listBoomModules(boom, list);
 }
 
 std::int32_t SystemConfiguration::getDccmApps(ZelList<std::int32_t>& list) const
@@ -354,10 +256,9 @@ std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>&
     appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
     appendModules(controlunit::kBoomType, positions, list);
-    for (std::size_t index : kCentralModuleOrder) {
-        const IoModuleUnitLists& kind = kIoModuleUnitLists[index];
-        (this->*kind.central)(positions);
-        appendModules(kind.type, positions, list);
+    for (std::int32_t type : kCentralModuleOrder) {
+        getActiveCentralModules(type, positions);
+        appendModules(type, positions, list);
     }
     if (isCciActive()) {
         list.addTail(controlunit::kCciModule);
@@ -369,10 +270,10 @@ std::int32_t SystemConfiguration::getBoomModuleNumbers(std::int32_t boom, ZelLis
 {
     list.clear();
     ZelList<std::int32_t> positions;
-    for (const IoModuleUnitLists& kind : kIoModuleUnitLists) {
-        if (kind.boom != nullptr) {
-            (this->*kind.boom)(boom, positions);
-            appendModules(kind.type, positions, list);
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        if (type->boom.exists()) {
+            getActiveBoomModules(type->typeCode, boom, positions);
+            appendModules(type->typeCode, positions, list);
         }
     }
     return static_cast<std::int32_t>(list.count());
@@ -399,10 +300,9 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
     if (!allAlive(controlunit::kFirstDisplayModule, -1)) {
         return false;
     }
-    for (std::size_t index : kCentralModuleOrder) {
-        const IoModuleUnitLists& kind = kIoModuleUnitLists[index];
-        (this->*kind.central)(positions);
-        if (!allAlive(kind.firstUnit, -1)) {
+    for (std::int32_t typeCode : kCentralModuleOrder) {
+        getActiveCentralModules(typeCode, positions);
+        if (!allAlive(ioModuleTypeOf(typeCode)->firstModuleNumber, -1)) {
             return false;
         }
     }
@@ -412,12 +312,12 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
         if (!unitAlive(boom, -1)) {
             return false;
         }
-        for (const IoModuleUnitLists& kind : kIoModuleUnitLists) {
-            if (kind.boom == nullptr) {
+        for (const IoModuleType* type : allIoModuleTypes()) {
+            if (!type->boom.exists()) {
                 continue;
             }
-            (this->*kind.boom)(boom, positions);
-            if (!allAlive(kind.firstUnit, boom)) {
+            getActiveBoomModules(type->typeCode, boom, positions);
+            if (!allAlive(type->firstModuleNumber, boom)) {
                 return false;
             }
         }
@@ -476,9 +376,9 @@ void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool 
             disableEntry(index);
             return;
         }
-        m_config4->disableModule(unit, -1, force);
-        m_config5->disableModule(unit, -1, force);
-        m_config8->disableModule(unit, -1, force);
+        for (std::int32_t configuration : {4, 5, 8}) {
+            presence(configuration).disableModule(unit, -1, force);
+        }
         return;
     }
     if (!withinCount(boom, kBooms, 686)) {

@@ -1,7 +1,5 @@
 #include "Base/config/SystemConfigurations.h"
 
-#include "Base/iotable/IoTypes.h"
-
 SystemConfiguration1::SystemConfiguration1()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration1")
 {
@@ -12,7 +10,7 @@ SystemConfiguration1::SystemConfiguration1()
 SystemConfiguration2::SystemConfiguration2()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration2")
 {
-    addBoomModules(BOOM1_RES_1, 4, "BOOM%d_RES_%d", iounit::kFirstResolver);
+    addModuleTypeItems(2);
     addItems(CCI1_RES_1, 4, "CCI1_RES_%d");
     checkBitBudget();
 }
@@ -20,16 +18,14 @@ SystemConfiguration2::SystemConfiguration2()
 SystemConfiguration3::SystemConfiguration3()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration3")
 {
-    addBoomModules(BOOM1_IOT2_1, 8, "BOOM%d_IOT2_%d", iounit::kFirstIoT2);
+    addModuleTypeItems(3);
     checkBitBudget();
 }
 
 SystemConfiguration4::SystemConfiguration4()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration4")
 {
-    addCentralModules(CENTRAL_DECT2_1, 8, "CENTRAL_DECT2_%d", iounit::kFirstDecT2);
-    addCentralModules(CENTRAL_IOT2_1, 8, "CENTRAL_IOT2_%d", iounit::kFirstIoT2);
-    addBoomModules(BOOM1_DECT2_1, 8, "BOOM%d_DECT2_%d", iounit::kFirstDecT2);
+    addModuleTypeItems(4);
     addItems(USE_DCCM_ON_APP1, 5, "USE_DCCM_ON_APP%d");
     checkBitBudget();
 }
@@ -52,8 +48,7 @@ std::int32_t SystemConfiguration4::listDccmApplications(ZelList<std::int32_t>& p
 SystemConfiguration5::SystemConfiguration5()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration5")
 {
-    addCentralModules(CENTRAL_DECT3_1, 8, "CENTRAL_DECT3_%d", iounit::kFirstDecT3);
-    addBoomModules(BOOM1_DECT3_1, 8, "BOOM%d_DECT3_%d", iounit::kFirstDecT3);
+    addModuleTypeItems(5);
     checkBitBudget();
 }
 
@@ -65,22 +60,21 @@ std::int32_t SystemConfiguration5::listCentralModules(ZelList<std::int32_t>& pos
 SystemConfiguration6::SystemConfiguration6()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration6")
 {
-    addBoomModules(BOOM1_POWIO_1, 8, "BOOM%d_POWIO_%d", iounit::kFirstPowIo);
+    addModuleTypeItems(6);
     checkBitBudget();
 }
 
 SystemConfiguration7::SystemConfiguration7()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration7")
 {
-    addBoomModules(BOOM1_PWMIO_1, 8, "BOOM%d_PWMIO_%d", iounit::kFirstPwmIo);
+    addModuleTypeItems(7);
     checkBitBudget();
 }
 
 SystemConfiguration8::SystemConfiguration8()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration8")
 {
-    addCentralModules(CENTRAL_MMIIO_1, 8, "CENTRAL_MMIIO_%d", iounit::kFirstMmiIo);
-    addBoomModules(BOOM1_MMIIO_1, 8, "BOOM%d_MMIIO_%d", iounit::kFirstMmiIo);
+    addModuleTypeItems(8);
     checkBitBudget();
 }
 

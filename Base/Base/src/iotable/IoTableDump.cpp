@@ -4,7 +4,7 @@
 #include "Base/iotable/IoTableImpl.h"
 
 #include "Base/database/SystemConfigurationProvider.h"
-#include "Base/iotable/IoModuleFamily.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/iotable/IoTypes.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/IModuleInfo.h"
@@ -39,7 +39,7 @@ std::int32_t dumpModuleType(std::int32_t type)
     if (type == VoDecT2LeverAxis || type == VoDecT3LeverAxis || type == VoDecT2SComType) {
         return -1;
     }
-    const IoModuleFamily* family = ioModuleFamilyOf(type);
+    const IoModuleType* family = ioModuleTypeOfChannel(type);
     return family != nullptr ? family->typeCode : -1;
 }
 

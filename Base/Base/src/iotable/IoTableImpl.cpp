@@ -19,26 +19,6 @@ namespace {
 
 std::atomic<IoTableImpl::IoObjectNetReader> g_netReader{nullptr};
 
-// The first init record of a module that also passes the extra test;
-// out untouched when none.
-template <class T, class Test>
-bool findInit(const ZelList<T>& list, std::int32_t net, std::int32_t module, T& out, Test extra)
-{
-    for (const T& item : list) {
-        if (item.m_lNet == net && item.m_lModule == module && extra(item)) {
-            out = item;
-            return true;
-        }
-    }
-    return false;
-}
-
-template <class T>
-bool findInit(const ZelList<T>& list, std::int32_t net, std::int32_t module, T& out)
-{
-    return findInit(list, net, module, out, [](const T&) { return true; });
-}
-
 // Each (key, value) pair of a constant table into the map.
 template <class Map, std::size_t N>
 void insertAll(Map& map, const std::int32_t (&entries)[N][2])
@@ -137,65 +117,6 @@ IoSignalParent& IoTableImpl::makeParent(std::int32_t net, std::int32_t moduleNum
 }
 
 void IoTableImpl::addLeverAxis(const LeverAxisDbTableItem& item) { m_leverAxes.addTail(item); }
-
-void IoTableImpl::addDecoderInit(const DecoderInitItem& item) { m_decoderInits.addTail(item); }
-void IoTableImpl::addDecT2Init(const DecT2InitItem& item) { m_decT2Inits.addTail(item); }
-void IoTableImpl::addIoT2Init(const IoT2InitItem& item) { m_ioT2Inits.addTail(item); }
-void IoTableImpl::addIoDccmInit(const IoDccmInitItem& item) { m_ioDccmInits.addTail(item); }
-void IoTableImpl::addResolverInit(const ResolverInitItem& item) { m_resolverInits.addTail(item); }
-void IoTableImpl::addMuInit(const MuInitItem& item) { m_muInits.addTail(item); }
-void IoTableImpl::addDecT3Init(const DecT3InitItem& item) { m_decT3Inits.addTail(item); }
-void IoTableImpl::addPowIoInit(const PowIoInitItem& item) { m_powIoInits.addTail(item); }
-void IoTableImpl::addPwmIoInit(const PwmIoInitItem& item) { m_pwmIoInits.addTail(item); }
-void IoTableImpl::addMmiIoInit(const MmiIoInitItem& item) { m_mmiIoInits.addTail(item); }
-void IoTableImpl::addCommonInit(const CommonInitItem& item) { m_commonInits.addTail(item); }
-
-bool IoTableImpl::findDecoderInit(std::int32_t net, std::int32_t module, DecoderInitItem& out)
-{
-    return findInit(m_decoderInits, net, module, out);
-}
-bool IoTableImpl::findDecT2Init(std::int32_t net, std::int32_t module, DecT2InitItem& out)
-{
-    return findInit(m_decT2Inits, net, module, out);
-}
-bool IoTableImpl::findIoT2Init(std::int32_t net, std::int32_t module, IoT2InitItem& out)
-{
-    return findInit(m_ioT2Inits, net, module, out);
-}
-bool IoTableImpl::findIoDccmInit(std::int32_t net, std::int32_t module, IoDccmInitItem& out)
-{
-    return findInit(m_ioDccmInits, net, module, out);
-}
-bool IoTableImpl::findResolverInit(std::int32_t net, std::int32_t module, ResolverInitItem& out,
-                                   std::int32_t channel)
-{
-    return findInit(m_resolverInits, net, module, out,
-                    [channel](const ResolverInitItem& item) { return item.m_lChannel == channel; });
-}
-bool IoTableImpl::findMuInit(std::int32_t net, std::int32_t module, MuInitItem& out)
-{
-    return findInit(m_muInits, net, module, out);
-}
-bool IoTableImpl::findDecT3Init(std::int32_t net, std::int32_t module, DecT3InitItem& out)
-{
-    return findInit(m_decT3Inits, net, module, out);
-}
-bool IoTableImpl::findPowIoInit(std::int32_t net, std::int32_t module, PowIoInitItem& out)
-{
-    return findInit(m_powIoInits, net, module, out);
-}
-bool IoTableImpl::findPwmIoInit(std::int32_t net, std::int32_t module, PwmIoInitItem& out)
-{
-    return findInit(m_pwmIoInits, net, module, out);
-}
-bool IoTableImpl::findMmiIoInit(std::int32_t net, std::int32_t module, MmiIoInitItem& out)
-{
-    return findInit(m_mmiIoInits, net, module, out);
-}
-bool IoTableImpl::findCommonInit(std::int32_t net, std::int32_t module, CommonInitItem& out)
-{
-    return findInit(m_commonInits, net, module, out);
-}
 
 bool IoTableImpl::fitsMachine(BitMask128 machineTypes, BitMask128 configs, BitMask128 unitConfig) const
 {

@@ -2,7 +2,7 @@
 // and its item index.
 #include "Base/iotable/IoTableImpl.h"
 
-#include "Base/iotable/IoModuleFamily.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "IoTableChecks.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -337,7 +337,7 @@ bool IoTableImpl::itemOfTableId(std::int32_t tableId, std::int32_t& itemId) cons
 std::int32_t IoTableImpl::getModuleTypeOfChannel(IoType type)
 {
     // The decoder's serial-communication channel has no module of its own.
-    const IoModuleFamily* family = type == VoDecT2SComType ? nullptr : ioModuleFamilyOf(type);
+    const IoModuleType* family = type == VoDecT2SComType ? nullptr : ioModuleTypeOfChannel(type);
     if (family != nullptr) {
         return family->typeCode;
     }

@@ -2,7 +2,7 @@
 // type look-ups of its points.
 #include "Base/iotable/IoTableImpl.h"
 
-#include "Base/iotable/IoModuleFamily.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "IoTableChecks.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "iotable/IoConnectorNames.h"
@@ -18,7 +18,7 @@ namespace {
 // a channel type or instance outside it.
 std::int32_t moduleNumberOfPoint(const IoTableItem& point)
 {
-    const IoModuleFamily* family = ioModuleFamilyOf(point.m_lChannelType);
+    const IoModuleType* family = ioModuleTypeOfChannel(point.m_lChannelType);
     return family != nullptr ? family->moduleNumberOf(point.m_lModuleInstance) : -1;
 }
 

@@ -16,14 +16,14 @@ std::vector<Configuration*> inOrder(BaseConfigurationSet& set)
 {
     std::vector<Configuration*> all = {set.controller.get(),
                                        set.system.get(),
-                                       &set.system->config1(),
-                                       &set.system->config2(),
-                                       &set.system->config3(),
-                                       &set.system->config4(),
-                                       &set.system->config5(),
-                                       &set.system->config6(),
-                                       &set.system->config7(),
-                                       &set.system->config8(),
+                                       &set.system->presence(1),
+                                       &set.system->presence(2),
+                                       &set.system->presence(3),
+                                       &set.system->presence(4),
+                                       &set.system->presence(5),
+                                       &set.system->presence(6),
+                                       &set.system->presence(7),
+                                       &set.system->presence(8),
                                        set.language.get(),
                                        set.serialNumber.get(),
                                        set.baseVersion.get(),
@@ -68,9 +68,9 @@ TEST_F(BaseConfigurationSetTest, IdsKeysRangesAndDefaults)
                             "BOOM1_DECT3_1", "BOOM2_POWIO_7", "BOOM4_PWMIO_8", "CENTRAL_MMIIO_8"}) {
         EXPECT_EQ(presenceKeys.count(key), 1U) << key;
     }
-    EXPECT_EQ(set->system->config4().getItemCount(), 53);
-    EXPECT_EQ(set->system->config4().getBitsNeeded(), 61);
-    EXPECT_EQ(set->system->config1().getBitsNeeded(), 16);
+    EXPECT_EQ(set->system->presence(4).getItemCount(), 53);
+    EXPECT_EQ(set->system->presence(4).getBitsNeeded(), 61);
+    EXPECT_EQ(set->system->presence(1).getBitsNeeded(), 16);
 
     const SystemConfiguration& system = *set->system;
     EXPECT_EQ(system.getItemCount(), 32);
@@ -112,7 +112,7 @@ TEST_F(BaseConfigurationSetTest, EncodeThenDecodeGivesTheSameValuesInEffect)
     auto receiver = buildBaseConfigurations(&options);
     ASSERT_TRUE(Configuration::loadConfigurations());
     sender->system->removeUnit(172, 1, false);
-    sender->system->config4().disableModule(167, -1, false);
+    sender->system->presence(4).disableModule(167, -1, false);
     sender->system->removeUnit(92, -1, false);
     sender->controller->setModuleFailed();
 
@@ -133,9 +133,9 @@ TEST_F(BaseConfigurationSetTest, EncodeThenDecodeGivesTheSameValuesInEffect)
     EXPECT_EQ(got.getItem(SystemConfiguration::CENTRAL_MUT2_1 + 1).value, 0);
     ZelList<std::int32_t> positions;
     // The disabled modules arrive as absent.
-    EXPECT_EQ(receiver->system->config3().listBoomModules(1, positions), 1);
-    EXPECT_EQ(receiver->system->config3().getItem(SystemConfiguration3::BOOM1_IOT2_1 + 8 + 2).value, 0);
-    EXPECT_EQ(receiver->system->config4().getItem(SystemConfiguration4::CENTRAL_DECT2_1 + 7).value, 0);
+    EXPECT_EQ(receiver->system->presence(3).listBoomModules(1, positions), 1);
+    EXPECT_EQ(receiver->system->presence(3).getItem(SystemConfiguration3::BOOM1_IOT2_1 + 8 + 2).value, 0);
+    EXPECT_EQ(receiver->system->presence(4).getItem(SystemConfiguration4::CENTRAL_DECT2_1 + 7).value, 0);
     EXPECT_EQ(receiver->serialNumber->getSerialNoHigh(), 12);
     EXPECT_EQ(receiver->serialNumber->getSerialNoLow(), 345678);
     EXPECT_TRUE(receiver->controller->isModuleFailed());
@@ -146,11 +146,11 @@ TEST_F(BaseConfigurationSetTest, PackingFollowsTheRanges)
 {
     auto set = buildBaseConfigurations(&options);
     std::uint8_t data[Configuration::kFrameBytes];
-    EXPECT_EQ(set->system->config4().encode(data), 8);
+    EXPECT_EQ(set->system->presence(4).encode(data), 8);
     EXPECT_EQ(data[0], 188);
     writeFile("USE_MACHINE_TYPE 200 200\n");
     Configuration::loadConfigurations();
-    EXPECT_EQ(set->system->config1().encode(data), 2);
+    EXPECT_EQ(set->system->presence(1).encode(data), 2);
     EXPECT_EQ(data[1], 200);
     // The default layout in 48 bits: DISP_1..3 and CCI_1 at 0 are the
     // fields 1 (two bits each), PCCARD_ON_APP 0, BOOM_1 at 1 the field 2,

@@ -1,5 +1,6 @@
 // SystemConfiguration's queries over files, the alive check over a unit
 // status of its own, disable and remove, and the serial number texts.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -79,6 +81,36 @@ TEST_F(SystemConfigurationTest, QueriesFollowTheFile)
     EXPECT_EQ(asserts.files().size(), 2U);
 }
 
+// Each module type's last position, set in the file under the item names
+// its description gives, is the one its lists answer: a description that
+// points at another type's items or the wrong index fails here.
+TEST_F(SystemConfigurationTest, EveryModuleTypeIsListedFromTheItemsOfItsDescription)
+{
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        SCOPED_TRACE(type->name);
+        const std::int32_t last = type->units - 1;
+        char line[64];
+        std::string content;
+        if (type->central.exists()) {
+            std::snprintf(line, sizeof line, type->central.pattern, static_cast<int>(last + 1));
+            content += std::string(line) + " 1\n";
+        }
+        if (type->boom.exists()) {
+            std::snprintf(line, sizeof line, type->boom.pattern, 2, static_cast<int>(last + 1));
+            content += std::string(line) + " 1\n";
+        }
+        SystemConfiguration& s = load(content.c_str());
+        ZelList<std::int32_t> list;
+        const std::vector<std::int32_t> expected = {last};
+        s.getActiveCentralModules(type->typeCode, list);
+        EXPECT_EQ(listValues(list), type->central.exists() ? expected : std::vector<std::int32_t>{});
+        s.getActiveBoomModules(type->typeCode, 1, list);
+        EXPECT_EQ(listValues(list), type->boom.exists() ? expected : std::vector<std::int32_t>{});
+        s.getActiveBoomModules(type->typeCode, 0, list);
+        EXPECT_TRUE(listValues(list).empty());
+    }
+}
+
 TEST_F(SystemConfigurationTest, EachUnitIsAskedWithItsKey)
 {
     const std::int32_t units[] = {makeUnitId(7), makeUnitId(10), makeUnitId(92), makeUnitId(0), makeUnitId(1),
@@ -142,7 +174,7 @@ TEST_F(SystemConfigurationTest, DisableAndRemoveBeforeAndAfterTheConfigurationIs
     EXPECT_EQ(s.getItem(SystemConfiguration::CENTRAL_MUT2_1).value, -1);
     s.removeUnit(92, -1, true);
     EXPECT_EQ(s.getItem(SystemConfiguration::CENTRAL_MUT2_1 + 1).value, 0);
-    s.config6().disableModule(220, -1, true);
+    s.presence(6).disableModule(220, -1, true);
     EXPECT_EQ(asserts.files().size(), 3U);
     s.removeUnit(7, 4, true);
     EXPECT_EQ(asserts.files().size(), 4U);

@@ -23,7 +23,7 @@ namespace {
 // A boom module (index 0, so boom 1) over the hardware module table.
 class OpPanelMapT2Test : public SystemConfigurationFixture {
 protected:
-    std::int32_t entry(std::int32_t index) { return system->config4().getItem(index).value; }
+    std::int32_t entry(std::int32_t index) { return system->presence(4).getItem(index).value; }
 };
 
 } // namespace
@@ -117,7 +117,7 @@ TEST_F(OpPanelMapT2Test, TheT3LayoutHasOneDecoderAPanelAndNoAppPanel)
     EXPECT_FALSE(panels.findAppKeyBase(190, panel, base));
     EXPECT_EQ(0, panels.appPanelsOfType(list, OpPanel::kDecT2Panel));
     EXPECT_EQ(-1, panels.panelTypeOf(4));
-    EXPECT_EQ(-1, system->config5().getItem(SystemConfiguration5::CENTRAL_DECT3_1 + 2).value);
+    EXPECT_EQ(-1, system->presence(5).getItem(SystemConfiguration5::CENTRAL_DECT3_1 + 2).value);
 }
 
 TEST_F(OpPanelMapT2Test, TheStartUpBuildsTheMapOfItsPanelType)

@@ -1,6 +1,6 @@
 // The hardware module information of the computer module: its part and
-// serial number (and the part type the module performance description falls
-// back on), read once from "MOD_INFO.TXT" in the application folder.
+// serial number, read once from "MOD_INFO.TXT" in the application folder
+// (whose part type ModulePartTypeFile.h reads).
 //
 // The file has the line format of "MOD_PERF.TXT" ("PartNo: 123", sealed by a
 // "CheckSum" line with MODULE_FILE_POLYNOMIAL); blanks and line ends are
@@ -8,8 +8,6 @@
 // or a wrong checksum means that no value is taken.
 #ifndef HW_HWMODULEINFO_H
 #define HW_HWMODULEINFO_H
-
-#include <cstdint>
 
 #include "ZelBasic/ZelString.h"
 
@@ -31,8 +29,6 @@ public:
 
     ZelString getPartNo() const override { return m_partNo; }
     ZelString getSerialNo() const override { return m_serialNo; }
-    // The number under "PartType"; 0 when absent or not sealed.
-    std::int32_t getPartType() const { return m_partType; }
 
     // For tests only: forgets the program's information. Not thread-safe.
     static void resetForTesting();
@@ -40,7 +36,6 @@ public:
 private:
     ZelString m_partNo;
     ZelString m_serialNo;
-    std::int32_t m_partType;
 };
 
 #endif

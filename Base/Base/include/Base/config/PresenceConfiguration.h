@@ -37,6 +37,8 @@ public:
     // modules of boom 0..3, ascending; another boom is a failed check and
     // an empty list. Answers the count.
     std::int32_t listBoomModules(std::int32_t boom, ZelList<std::int32_t>& positions) const;
+    // The positions within the run of items whose value is above 0.
+    std::int32_t listPresent(std::int32_t first, std::int32_t count, ZelList<std::int32_t>& positions) const;
 
 protected:
     // The source name of the class's failed checks.
@@ -53,10 +55,13 @@ protected:
     // boom after boom; the nodes node..node+perBoom-1 of every boom map to
     // the boom's items (boom b's start at first + b * perBoom).
     void addBoomModules(std::int32_t first, std::int32_t perBoom, const char* pattern, std::int32_t node);
+    // The central and boom groups of every module type whose description
+    // (Base/iomodules/IoModuleTypes.h) puts its presence items in the
+    // configuration of this number (2..8), with the type's units and
+    // module numbers.
+    void addModuleTypeItems(std::int32_t configuration);
     // Reports a failed check when the items do not fit one frame.
     void checkBitBudget();
-    // The positions within the run of items whose value is above 0.
-    std::int32_t listPresent(std::int32_t first, std::int32_t count, ZelList<std::int32_t>& positions) const;
     const char* source() const { return m_source; }
 
 private:

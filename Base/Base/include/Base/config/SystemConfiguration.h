@@ -41,6 +41,7 @@
 #include "Base/config/PresenceConfiguration.h"
 #include "Base/config/SystemConfigurations.h"
 #include "Base/database/ISystemConfiguration.h"
+#include "Base/iomodules/IoModuleCodes.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 
 class SystemConfiguration : public PresenceConfiguration, public ISystemConfiguration {
@@ -80,14 +81,11 @@ public:
     // defaults.
     void restoreDefaults() override;
 
-    SystemConfiguration1& config1() { return *m_config1; }
-    SystemConfiguration2& config2() { return *m_config2; }
-    SystemConfiguration3& config3() { return *m_config3; }
-    SystemConfiguration4& config4() { return *m_config4; }
-    SystemConfiguration5& config5() { return *m_config5; }
-    SystemConfiguration6& config6() { return *m_config6; }
-    SystemConfiguration7& config7() { return *m_config7; }
-    SystemConfiguration8& config8() { return *m_config8; }
+    // The presence configuration of the number: 0 this one, 1..8
+    // SystemConfiguration1..8; another number is a failed check and answers
+    // this one.
+    PresenceConfiguration& presence(std::int32_t configuration);
+    const PresenceConfiguration& presence(std::int32_t configuration) const;
 
     // Display 0..2 and boom 0..3; another number is a failed check, false.
     bool isDisplayConfigured(std::int32_t display) const;
@@ -103,22 +101,77 @@ public:
     std::int32_t getActiveDisplays(ZelList<std::int32_t>& list) const;
     std::int32_t getActiveBoomUnits(ZelList<HwUnitNo>& list) const override;
     std::int32_t getConfiguredBoomUnits(ZelList<HwUnitNo>& list) const override;
-    std::int32_t getActiveCentralResolvers(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveCentralMu(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveCentralMuT2(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveCentralPowIo(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveCentralPwmIo(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveCentralIoT2(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveCentralDecT2(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveCentralDecT3(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveCentralMmiIo(ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveBoomIoT2(std::int32_t boom, ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveBoomDecT2(std::int32_t boom, ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveBoomDecT3(std::int32_t boom, ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveBoomResolvers(std::int32_t boom, ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveBoomPowIo(std::int32_t boom, ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveBoomPwmIo(std::int32_t boom, ZelList<std::int32_t>& list) const;
-    std::int32_t getActiveBoomMmiIo(std::int32_t boom, ZelList<std::int32_t>& list) const;
+    // The positions of the active modules of a module type on the central
+    // net and on boom 0..3, from the type's presence items (its description,
+    // Base/iomodules/IoModuleTypes.h); none for a type without items there.
+    // Another boom is a failed check and an empty list.
+    std::int32_t getActiveCentralModules(std::int32_t typeCode, ZelList<std::int32_t>& list) const;
+    std::int32_t getActiveBoomModules(std::int32_t typeCode, std::int32_t boom, ZelList<std::int32_t>& list) const;
+    // The same by the types' own names.
+    std::int32_t getActiveCentralResolvers(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_RESOLVER, list);
+    }
+    std::int32_t getActiveCentralMu(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_MU, list);
+    }
+    std::int32_t getActiveCentralMuT2(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_MUT2, list);
+    }
+    std::int32_t getActiveCentralPowIo(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_POWIO, list);
+    }
+    std::int32_t getActiveCentralPwmIo(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_PWMIO, list);
+    }
+    std::int32_t getActiveCentralIoT2(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_IOT2, list);
+    }
+    std::int32_t getActiveCentralDecT2(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_DECT2, list);
+    }
+    std::int32_t getActiveCentralDecT3(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_DECT3, list);
+    }
+    std::int32_t getActiveCentralMmiIo(ZelList<std::int32_t>& list) const
+    {
+        return getActiveCentralModules(IO_MODULE_MMIIO, list);
+    }
+    std::int32_t getActiveBoomIoT2(std::int32_t boom, ZelList<std::int32_t>& list) const
+    {
+        return getActiveBoomModules(IO_MODULE_IOT2, boom, list);
+    }
+    std::int32_t getActiveBoomDecT2(std::int32_t boom, ZelList<std::int32_t>& list) const
+    {
+        return getActiveBoomModules(IO_MODULE_DECT2, boom, list);
+    }
+    std::int32_t getActiveBoomDecT3(std::int32_t boom, ZelList<std::int32_t>& list) const
+    {
+        return getActiveBoomModules(IO_MODULE_DECT3, boom, list);
+    }
+    std::int32_t getActiveBoomResolvers(std::int32_t boom, ZelList<std::int32_t>& list) const
+    {
+        return getActiveBoomModules(IO_MODULE_RESOLVER, boom, list);
+    }
+    std::int32_t getActiveBoomPowIo(std::int32_t boom, ZelList<std::int32_t>& list) const
+    {
+        return getActiveBoomModules(IO_MODULE_POWIO, boom, list);
+    }
+    std::int32_t getActiveBoomPwmIo(std::int32_t boom, ZelList<std::int32_t>& list) const
+    {
+        return getActiveBoomModules(IO_MODULE_PWMIO, boom, list);
+    }
+    std::int32_t getActiveBoomMmiIo(std::int32_t boom, ZelList<std::int32_t>& list) const
+    {
+        return getActiveBoomModules(IO_MODULE_MMIIO, boom, list);
+    }
     std::int32_t getDccmApps(ZelList<std::int32_t>& list) const;
 
     // Active displays (type 1), active booms (type 0), then 7 when the CCI
@@ -162,33 +215,10 @@ private:
 
     UnitStatusClient m_unitStatus;
     ZelMap<long, std::int32_t> m_units;
-    std::unique_ptr<SystemConfiguration1> m_config1;
-    std::unique_ptr<SystemConfiguration2> m_config2;
-    std::unique_ptr<SystemConfiguration3> m_config3;
-    std::unique_ptr<SystemConfiguration4> m_config4;
-    std::unique_ptr<SystemConfiguration5> m_config5;
-    std::unique_ptr<SystemConfiguration6> m_config6;
-    std::unique_ptr<SystemConfiguration7> m_config7;
-    std::unique_ptr<SystemConfiguration8> m_config8;
+    // SystemConfiguration1..8 at 0..7.
+    std::array<std::unique_ptr<PresenceConfiguration>, 8> m_configs;
+    SystemConfiguration1* m_config1;
+    SystemConfiguration4* m_config4;
 };
-
-// The lists of the active units of an I/O module kind: its module type, the
-// unit number of its first module, its list on the central net and its list
-// on a boom (none for the MU lever modules, which are on the central net
-// only).
-struct IoModuleUnitLists {
-    std::int32_t type;
-    std::int32_t firstUnit;
-    std::int32_t (SystemConfiguration::*central)(ZelList<std::int32_t>&) const;
-    std::int32_t (SystemConfiguration::*boom)(std::int32_t, ZelList<std::int32_t>&) const;
-};
-
-// Every I/O module kind with unit lists, in the order the I/O modules are
-// created and a boom's module numbers are listed: I/O type 2, resolver, DEC
-// type 2, DEC type 3, power, PWM and MMI I/O, then MU and MU type 2.
-extern const std::array<IoModuleUnitLists, 9> kIoModuleUnitLists;
-
-// The lists of the module type, or nullptr for a type without.
-const IoModuleUnitLists* ioModuleUnitListsOf(std::int32_t type);
 
 #endif

@@ -22,11 +22,13 @@
 
 #include <cstdint>
 
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleType.h"
 
 namespace dccm {
 
-constexpr std::int32_t kModuleType = IO_MODULE_IODCCM;
+constexpr IoModuleType kType = {IO_MODULE_IODCCM, "IoDccm", 0, 4,
+    {{VoIoDccmDigitalInPNP, VoIoDccmDigitalOut}, kNoChannelTypes}, kNoPresenceItems, kNoPresenceItems};
+constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDigitalInputs = 18;
 constexpr int kAnalogInputs = 6;
 constexpr int kOutputs = 2;

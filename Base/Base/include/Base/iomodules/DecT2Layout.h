@@ -31,11 +31,14 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleType.h"
 
 namespace dect2 {
 
-constexpr std::int32_t kModuleType = IO_MODULE_DECT2;
+constexpr IoModuleType kType = {IO_MODULE_DECT2, "DecT2", iounit::kFirstDecT2, iounit::kUnitsOfKind,
+    {{VoDecT2AnalogIn, VoDecT2PWM}, {VoDecT2LeverAxis, VoDecT2SComType}},
+    {4, 0, "CENTRAL_DECT2_%d"}, {4, 16, "BOOM%d_DECT2_%d"}};
+constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;
 constexpr int kPins = 12;

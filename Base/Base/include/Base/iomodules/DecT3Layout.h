@@ -32,11 +32,13 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleType.h"
 
 namespace dect3 {
 
-constexpr std::int32_t kModuleType = IO_MODULE_DECT3;
+constexpr IoModuleType kType = {IO_MODULE_DECT3, "DecT3", iounit::kFirstDecT3, iounit::kUnitsOfKind,
+    {{VoDecT3AnalogIn, VoDecT3AnalogOut}, kNoChannelTypes}, {5, 0, "CENTRAL_DECT3_%d"}, {5, 8, "BOOM%d_DECT3_%d"}};
+constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;
 constexpr int kDigitalInputs = 35;

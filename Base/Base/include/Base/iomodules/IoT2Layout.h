@@ -34,11 +34,14 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleType.h"
 
 namespace iot2 {
 
-constexpr std::int32_t kModuleType = IO_MODULE_IOT2;
+constexpr IoModuleType kType = {IO_MODULE_IOT2, "IoT2", iounit::kFirstIoT2, iounit::kUnitsOfKind,
+    {{VoIoT2AnalogIn10Bit, VoIoT2TruePWMSingle}, {VoIoT2Counter, VoIoT2RegRefTruePWMDouble}},
+    {4, 8, "CENTRAL_IOT2_%d"}, {3, 0, "BOOM%d_IOT2_%d"}};
+constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;
 constexpr int kDioPairCount = 5;

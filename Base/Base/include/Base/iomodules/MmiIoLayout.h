@@ -42,11 +42,13 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleType.h"
 
 namespace mmiio {
 
-constexpr std::int32_t kModuleType = IO_MODULE_MMIIO;
+constexpr IoModuleType kType = {IO_MODULE_MMIIO, "MmiIo", iounit::kFirstMmiIo, iounit::kUnitsOfKind,
+    {{VoMmiIoDigitalIn, VoMmiIoEncoder}, kNoChannelTypes}, {8, 0, "CENTRAL_MMIIO_%d"}, {8, 8, "BOOM%d_MMIIO_%d"}};
+constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDioChannelCount = 22;
 constexpr int kEdioChannelCount = 2;
 constexpr int kPwmChannelCount = 4;

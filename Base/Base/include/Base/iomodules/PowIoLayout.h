@@ -40,11 +40,14 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleType.h"
 
 namespace powio {
 
-constexpr std::int32_t kModuleType = IO_MODULE_POWIO;
+constexpr IoModuleType kType = {IO_MODULE_POWIO, "PowIo", iounit::kFirstPowIo, iounit::kUnitsOfKind,
+    {{VoPowIoDigitalIn, VoPowIoHBridge_4_0_A}, kNoChannelTypes}, {0, 16, "CENTRAL_POWIO_%d"},
+    {6, 0, "BOOM%d_POWIO_%d"}};
+constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kPowerOutputs = 8;
 constexpr int kPwmOutputs = 4;
 constexpr int kDigitalInputs = kPowerOutputs + kPwmOutputs;

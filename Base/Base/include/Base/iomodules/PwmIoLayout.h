@@ -36,11 +36,14 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleType.h"
 
 namespace pwmio {
 
-constexpr std::int32_t kModuleType = IO_MODULE_PWMIO;
+constexpr IoModuleType kType = {IO_MODULE_PWMIO, "PwmIo", iounit::kFirstPwmIo, iounit::kUnitsOfKind,
+    {{VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn}, kNoChannelTypes}, {0, 24, "CENTRAL_PWMIO_%d"},
+    {7, 0, "BOOM%d_PWMIO_%d"}};
+constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;
 constexpr int kDigitalInputs = kOutputs + kAnalogInputs;

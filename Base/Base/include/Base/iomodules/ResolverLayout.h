@@ -25,11 +25,13 @@
 #include <cstdint>
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iotable/IoTypes.h"
+#include "Base/iomodules/IoModuleType.h"
 
 namespace resolver {
 
-constexpr std::int32_t kModuleType = IO_MODULE_RESOLVER;
+constexpr IoModuleType kType = {IO_MODULE_RESOLVER, "Resolver", iounit::kFirstResolver, iounit::kResolverUnits,
+    {{VoReResolver, VoReAnalogIn}, kNoChannelTypes}, {0, 9, "CENTRAL_RES_%d"}, {2, 0, "BOOM%d_RES_%d"}};
+constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;
 constexpr int kAnalogInputs = kSplitTenBitValues;

@@ -83,29 +83,8 @@ public:
                       const IoSignalParent& parent) override;
     bool findPoint(IoType type, std::int32_t connector, std::int32_t& tableId, IoPointLink*& linkA,
                    IoPointLink*& linkB, const IoSignalParent& parent) override;
-    void addDecoderInit(const DecoderInitItem& item) override;
-    void addDecT2Init(const DecT2InitItem& item) override;
-    void addIoT2Init(const IoT2InitItem& item) override;
-    void addIoDccmInit(const IoDccmInitItem& item) override;
-    void addResolverInit(const ResolverInitItem& item) override;
-    void addMuInit(const MuInitItem& item) override;
-    void addDecT3Init(const DecT3InitItem& item) override;
-    void addPowIoInit(const PowIoInitItem& item) override;
-    void addPwmIoInit(const PwmIoInitItem& item) override;
-    void addMmiIoInit(const MmiIoInitItem& item) override;
-    void addCommonInit(const CommonInitItem& item) override;
-    bool findDecoderInit(std::int32_t net, std::int32_t module, DecoderInitItem& out) override;
-    bool findDecT2Init(std::int32_t net, std::int32_t module, DecT2InitItem& out) override;
-    bool findIoT2Init(std::int32_t net, std::int32_t module, IoT2InitItem& out) override;
-    bool findIoDccmInit(std::int32_t net, std::int32_t module, IoDccmInitItem& out) override;
-    bool findResolverInit(std::int32_t net, std::int32_t module, ResolverInitItem& out,
-                          std::int32_t channel) override;
-    bool findMuInit(std::int32_t net, std::int32_t module, MuInitItem& out) override;
-    bool findDecT3Init(std::int32_t net, std::int32_t module, DecT3InitItem& out) override;
-    bool findPowIoInit(std::int32_t net, std::int32_t module, PowIoInitItem& out) override;
-    bool findPwmIoInit(std::int32_t net, std::int32_t module, PwmIoInitItem& out) override;
-    bool findMmiIoInit(std::int32_t net, std::int32_t module, MmiIoInitItem& out) override;
-    bool findCommonInit(std::int32_t net, std::int32_t module, CommonInitItem& out) override;
+    ModuleInitRecords& initRecords() override { return m_initRecords; }
+    const ModuleInitRecords& initRecords() const override { return m_initRecords; }
     bool getChannelOptions(IoType type, std::int32_t connector, BitMask128& out,
                            const IoSignalParent& parent) override;
     IOBase* getIoObject(std::int32_t net, std::int32_t n) override;
@@ -235,17 +214,7 @@ private:
     ZelList<SComTableItem> m_serialChannels;
     ZelList<IOBase*> m_ioObjects;
     ZelList<IOBase*> m_ioObjectsB;
-    ZelList<DecoderInitItem> m_decoderInits;
-    ZelList<DecT2InitItem> m_decT2Inits;
-    ZelList<IoT2InitItem> m_ioT2Inits;
-    ZelList<IoDccmInitItem> m_ioDccmInits;
-    ZelList<ResolverInitItem> m_resolverInits;
-    ZelList<MuInitItem> m_muInits;
-    ZelList<DecT3InitItem> m_decT3Inits;
-    ZelList<PowIoInitItem> m_powIoInits;
-    ZelList<PwmIoInitItem> m_pwmIoInits;
-    ZelList<MmiIoInitItem> m_mmiIoInits;
-    ZelList<CommonInitItem> m_commonInits;
+    ModuleInitRecords m_initRecords;
     bool m_bSupervisedDefault;
     bool m_bCommonInitFlag;
     std::int32_t m_lOutputMaxAgeMs;

@@ -1,0 +1,73 @@
+// IoModuleType: the description of one I/O module type that the whole
+// system reads. Each type's layout header (IoT2Layout.h, PwmIoLayout.h, …)
+// holds its description beside its frames as kType; IoModuleTypes.h lists
+// them all. From it:
+//
+//   - the I/O table finds the module type and the module number of a point
+//     by its channel type (channelTypes, moduleNumberOf);
+//   - the system configuration finds where SYSCONF.TXT keeps the type's
+//     central and boom positions (central, boom) and lists them with one
+//     operation for every type;
+//   - App's I/O start-up creates one module object per listed position, in
+//     the order of IoModuleTypes.h;
+//   - Helvik's start-up asks the same lists for the simulated modules.
+//
+// A module type's units are its positions 0..units-1 on a net; position p
+// is module (CAN node) number firstModuleNumber + p.
+#ifndef BASE_IOMODULES_IOMODULETYPE_H
+#define BASE_IOMODULES_IOMODULETYPE_H
+
+#include <cstdint>
+
+#include "Base/iomodules/IoModuleCodes.h"
+
+// A run of channel types first..last; an unused run has first
+// IO_TYPE_NONE.
+struct IoChannelTypeRun {
+    IoType first;
+    IoType last;
+
+    constexpr bool holds(std::int32_t ioType) const { return first != IO_TYPE_NONE && ioType >= first && ioType <= last; }
+};
+
+// The presence items of SYSCONF.TXT of a module type on one kind of net:
+// configuration is 0 for the system configuration's own items, 2..8 for
+// SystemConfiguration2..8, kNoPresence when the type has none; the items
+// run from firstItem, named by pattern (central: the position 1..units,
+// boom: the boom 1..4 and the position), one boom's after the other.
+struct IoPresenceItems {
+    static constexpr std::int32_t kNoPresence = -1;
+
+    std::int32_t configuration;
+    std::int32_t firstItem;
+    const char* pattern;
+
+    constexpr bool exists() const { return configuration != kNoPresence; }
+};
+
+constexpr IoPresenceItems kNoPresenceItems = {IoPresenceItems::kNoPresence, 0, nullptr};
+
+struct IoModuleType {
+    IoModuleTypeCode typeCode;
+    // The type's name in texts ("IoT2", "PwmIo", …).
+    const char* name;
+    std::int32_t firstModuleNumber;
+    std::int32_t units;
+    IoChannelTypeRun channelTypes[2];
+    IoPresenceItems central;
+    IoPresenceItems boom;
+
+    // firstModuleNumber + unit for a unit of the type, else -1.
+    constexpr std::int32_t moduleNumberOf(std::int32_t unit) const
+    {
+        return (unit >= 0 && unit < units) ? firstModuleNumber + unit : -1;
+    }
+    constexpr bool hasChannelType(std::int32_t ioType) const
+    {
+        return channelTypes[0].holds(ioType) || channelTypes[1].holds(ioType);
+    }
+};
+
+constexpr IoChannelTypeRun kNoChannelTypes = {IO_TYPE_NONE, IO_TYPE_NONE};
+
+#endif

@@ -1,0 +1,30 @@
+// Every I/O module type's description (IoModuleType.h), in the order App
+// creates their module objects and the system configuration lists a boom's
+// module numbers: IoT2, resolver, DecT2, DecT3, power, PWM and MMI I/O,
+// the two operator unit kinds, then the DCCM (which SYSCONF.TXT does not
+// list).
+#ifndef BASE_IOMODULES_IOMODULETYPES_H
+#define BASE_IOMODULES_IOMODULETYPES_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Base/iomodules/IoModuleType.h"
+
+// The descriptions in that order: for (const IoModuleType* type : allIoModuleTypes()).
+struct IoModuleTypeList {
+    const IoModuleType* const* first;
+    std::size_t count;
+
+    const IoModuleType* const* begin() const { return first; }
+    const IoModuleType* const* end() const { return first + count; }
+};
+IoModuleTypeList allIoModuleTypes();
+
+// The description of a module type code, or null for a code without.
+const IoModuleType* ioModuleTypeOf(std::int32_t typeCode);
+// The type whose channel types hold the channel type; null for custom I/O
+// and values outside 0..64.
+const IoModuleType* ioModuleTypeOfChannel(std::int32_t ioType);
+
+#endif

@@ -1,0 +1,42 @@
+#include "Base/iomodules/IoModuleTypes.h"
+
+#include "Base/iomodules/DccmLayout.h"
+#include "Base/iomodules/DecT2Layout.h"
+#include "Base/iomodules/DecT3Layout.h"
+#include "Base/iomodules/IoT2Layout.h"
+#include "Base/iomodules/MmiIoLayout.h"
+#include "Base/iomodules/MuLayout.h"
+#include "Base/iomodules/PowIoLayout.h"
+#include "Base/iomodules/PwmIoLayout.h"
+#include "Base/iomodules/ResolverLayout.h"
+
+namespace {
+
+const IoModuleType* const kAllTypes[] = {&iot2::kType,  &resolver::kType, &dect2::kType,
+                                          &dect3::kType, &powio::kType,    &pwmio::kType,
+                                          &mmiio::kType, &mu::kType,       &mu::kT2Type,
+                                          &dccm::kType};
+
+} // namespace
+
+IoModuleTypeList allIoModuleTypes() { return {kAllTypes, sizeof kAllTypes / sizeof kAllTypes[0]}; }
+
+const IoModuleType* ioModuleTypeOf(std::int32_t typeCode)
+{
+    for (const IoModuleType* type : kAllTypes) {
+        if (type->typeCode == typeCode) {
+            return type;
+        }
+    }
+    return nullptr;
+}
+
+const IoModuleType* ioModuleTypeOfChannel(std::int32_t ioType)
+{
+    for (const IoModuleType* type : kAllTypes) {
+        if (type->hasChannelType(ioType)) {
+            return type;
+        }
+    }
+    return nullptr;
+}
