@@ -2,6 +2,7 @@
 // names, sample rows, and a layer that takes every record without a report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -43,9 +44,10 @@ TEST(BitmapTablesTest, CountsSizesAndHeaders)
 
 // The operator-panel keys (35 x 35 buttons) show their label bitmaps
 // centred and draw their LED as a square over the button's corner from
-// (2, 2) to (7, 7): every label has ink, none under the LED. The urea
-// level picture is no key label.
-TEST(BitmapTablesTest, KeyLabelsLeaveTheLedCornerFree)
+// (2, 2) to (7, 7): every label has ink, none under the LED, and letters
+// seven rows high (a run of rows with ink, the line of a label), which the
+// window shows at its own size. The urea level picture is no key label.
+TEST(BitmapTablesTest, KeyLabelsHaveLettersOfSevenRowsAndLeaveTheLedCornerFree)
 {
     constexpr int kButton = 35;
     for (int i = 0; i < kButtonBitmapTableCount; ++i) {
@@ -58,16 +60,23 @@ TEST(BitmapTablesTest, KeyLabelsLeaveTheLedCornerFree)
         const int top = (kButton - r.height) / 2;
         int ink = 0;
         int underLed = 0;
+        int rowsWithInk = 0;
+        int tallestLine = 0;
         for (int y = 0; y < r.height; ++y) {
+            bool rowInk = false;
             for (int x = 0; x < r.width; ++x) {
                 if ((r.data[12 + y * bytesPerRow + x / 8] >> (7 - x % 8)) & 1) {
                     ++ink;
+                    rowInk = true;
                     underLed += left + x < 8 && top + y < 8 ? 1 : 0;
                 }
             }
+            rowsWithInk = rowInk ? rowsWithInk + 1 : 0;
+            tallestLine = std::max(tallestLine, rowsWithInk);
         }
         EXPECT_GT(ink, 0) << r.name;
         EXPECT_EQ(underLed, 0) << r.name;
+        EXPECT_GE(tallestLine, 7) << r.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Hw/FlushingMemoryDevice.h"
 
+#include <algorithm>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -30,19 +32,49 @@ FlushingMemoryDevice::~FlushingMemoryDevice() = default;
 
 void FlushingMemoryDevice::write(std::int32_t block, std::int32_t offset, const void* source, std::int32_t length)
 {
+    flushDeferred();
     BufferMemoryDevice::write(block, offset, source, length);
     flushRange(static_cast<std::int64_t>(block) * getBlockSize() + offset, length);
 }
 
 void FlushingMemoryDevice::clear(std::int32_t block, std::int32_t offset, std::int32_t length)
 {
+    flushDeferred();
     BufferMemoryDevice::clear(block, offset, length);
     flushRange(static_cast<std::int64_t>(block) * getBlockSize() + offset, length);
 }
 
+void FlushingMemoryDevice::writeDeferred(std::int32_t block, std::int32_t offset, const void* source,
+                                         std::int32_t length)
+{
+    BufferMemoryDevice::write(block, offset, source, length);
+    // A range the buffer refused copied nothing.
+    if (block < 0 || block >= getBlockCount() || offset < 0 || length <= 0 ||
+        static_cast<std::int64_t>(offset) + length > static_cast<std::int64_t>(getBlockSize())) {
+        return;
+    }
+    const std::int64_t begin = static_cast<std::int64_t>(block) * getBlockSize() + offset;
+    const std::int64_t end = begin + length;
+    const bool none = m_deferredBegin == m_deferredEnd;
+    m_deferredBegin = none ? begin : std::min(m_deferredBegin, begin);
+    m_deferredEnd = none ? end : std::max(m_deferredEnd, end);
+}
+
 void FlushingMemoryDevice::flush()
 {
+    m_deferredBegin = m_deferredEnd = 0;
     flushRange(0, m_length);
+}
+
+void FlushingMemoryDevice::flushDeferred()
+{
+    if (m_deferredBegin == m_deferredEnd) {
+        return;
+    }
+    const std::int64_t begin = m_deferredBegin;
+    const std::int64_t length = m_deferredEnd - m_deferredBegin;
+    m_deferredBegin = m_deferredEnd = 0;
+    flushRange(begin, length);
 }
 
 void FlushingMemoryDevice::flushRange(std::int64_t offset, std::int64_t length)

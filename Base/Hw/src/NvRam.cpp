@@ -195,7 +195,7 @@ std::int32_t NvRam::allocate(std::int32_t elementSize, std::int32_t elementCount
         m_itemCount.store(index + 1, std::memory_order_release);
     }
     if (initialData != nullptr) {
-        write(index, initialData);
+        journalledWrite(index, 0, true, initialData, __LINE__, true);
     }
     return index;
 }
@@ -215,7 +215,8 @@ bool NvRam::locate(std::int32_t index, std::int32_t element, bool whole, std::in
     return m_items[index].locate(element, whole, kNvRamSource, line, offset, length);
 }
 
-bool NvRam::journalledWrite(std::int32_t index, std::int32_t element, bool whole, const void* data, int line)
+bool NvRam::journalledWrite(std::int32_t index, std::int32_t element, bool whole, const void* data, int line,
+                            bool deferred)
 {
     MutexLock lock(m_mutex);
     std::int32_t offset = 0;
@@ -226,6 +227,14 @@ bool NvRam::journalledWrite(std::int32_t index, std::int32_t element, bool whole
     const Item& item = m_items[index];
     const std::int32_t journal = m_bankCount - 1;
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    zel::memory::IMemoryDevice& device = *m_device;
+    const auto put = [&device, deferred](std::int32_t block, std::int32_t at, const void* source, std::int32_t count) {
+        if (deferred) {
+            device.writeDeferred(block, at, source, count);
+        } else {
+            device.write(block, at, source, count);
+        }
+    };
     unsigned char raw[kJournalHeaderBytes];
     m_device->read(journal, 0, raw, kJournalHeaderBytes);
     JournalHeader header;
@@ -236,16 +245,16 @@ bool NvRam::journalledWrite(std::int32_t index, std::int32_t element, bool whole
     header.words[3] = static_cast<std::uint32_t>(length);
     header.state() = kStatePreparing;
     header.store(raw);
-    m_device->write(journal, 0, raw, kJournalHeaderBytes);
-    m_device->write(journal, kJournalHeaderBytes, bytes, length);
+    put(journal, 0, raw, kJournalHeaderBytes);
+    put(journal, kJournalHeaderBytes, bytes, length);
     header.checksum() = journalChecksum(header, bytes, static_cast<std::uint32_t>(length));
     header.state() = kStateComplete;
     header.store(raw);
-    m_device->write(journal, 0, raw, kJournalHeaderBytes);
-    m_device->write(item.bank, offset, bytes, length);
+    put(journal, 0, raw, kJournalHeaderBytes);
+    put(item.bank, offset, bytes, length);
     header.state() = kStateDone;
     header.store(raw);
-    m_device->write(journal, 0, raw, kJournalHeaderBytes);
+    put(journal, 0, raw, kJournalHeaderBytes);
     return true;
 }
 
@@ -293,7 +302,13 @@ std::int32_t NvRam::getSize(std::int32_t index) { return sized(index, __LINE__).
 
 std::int32_t NvRam::getElementSize(std::int32_t index) { return sized(index, __LINE__).elementSize; }
 
-void NvRam::flush() {}
+void NvRam::flush()
+{
+    MutexLock lock(m_mutex);
+    if (m_device != nullptr) {
+        m_device->flush();
+    }
+}
 
 void NvRam::clear()
 {

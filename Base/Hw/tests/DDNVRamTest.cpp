@@ -125,6 +125,7 @@ TEST_F(DDNVRamTest, ValuesWrittenSurviveAProcessThatIsKilled)
     if (child == 0) {
         DDNVRam* nv = new DDNVRam();
         nv->getDevice(0)->write(5, 100, "persist", 7);
+        nv->getDevice(0)->writeDeferred(4, 8, "later", 5);
         nv->getDevice(1)->write(0, 262140, "end", 3);
         nv->getDevice(0)->clear(0, 0, 1);
         ::kill(::getpid(), SIGKILL);
@@ -138,6 +139,9 @@ TEST_F(DDNVRamTest, ValuesWrittenSurviveAProcessThatIsKilled)
     char text[8] = {};
     nv.getDevice(0)->read(5, 100, text, 7);
     EXPECT_STREQ(text, "persist");
+    char later[6] = {};
+    nv.getDevice(0)->read(4, 8, later, 5);
+    EXPECT_STREQ(later, "later") << "a deferred write is in the file at once";
     char end[4] = {};
     nv.getDevice(1)->read(0, 262140, end, 3);
     EXPECT_STREQ(end, "end");

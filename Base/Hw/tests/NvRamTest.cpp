@@ -145,6 +145,46 @@ TEST_F(NvRamTest, WritesGoThroughTheJournalAndReadsCheckTheirIndex)
     EXPECT_THROW(nvRam.getElementSize(-1), zel::assert::AssertLessFailure<long>);
 }
 
+// A device over the test's bytes that lists how it was written to.
+class RecordingDevice : public BufferMemoryDevice {
+public:
+    RecordingDevice() : BufferMemoryDevice(kBanks, kBankSize) {}
+
+    void write(std::int32_t block, std::int32_t offset, const void* source, std::int32_t length) override
+    {
+        calls += "w";
+        BufferMemoryDevice::write(block, offset, source, length);
+    }
+    void writeDeferred(std::int32_t block, std::int32_t offset, const void* source, std::int32_t length) override
+    {
+        calls += "d";
+        BufferMemoryDevice::write(block, offset, source, length);
+    }
+    void flush() override { calls += "f"; }
+
+    std::string calls;
+};
+
+// A new item's first content may wait for the disk until the next write,
+// which the device orders after it; every later write waits for the disk.
+TEST_F(NvRamTest, AnItemsFirstContentIsWrittenDeferredAndLaterWritesAreNot)
+{
+    RecordingDevice recording;
+    NvRam nvRam(&recording);
+    const std::int32_t first = nvRam.allocate(4, 2, "fresh!!!");
+    const std::int32_t second = nvRam.allocate(2, 1, nullptr);
+    EXPECT_EQ(recording.calls, "ddddd") << "the journal entry and the target, all deferred";
+    EXPECT_TRUE(nvRam.equals(first, "fresh!!!"));
+    EXPECT_EQ(journalStateOf(recording), NvRam::kStateDone);
+
+    recording.calls.clear();
+    EXPECT_TRUE(nvRam.writeElement(first, "next", 1));
+    EXPECT_TRUE(nvRam.write(second, "ok"));
+    nvRam.flush();
+    EXPECT_EQ(recording.calls, "wwwwwwwwwwf");
+    EXPECT_TRUE(nvRam.equals(first, "fresnext"));
+}
+
 // Over "old!" in item 0, a run that loses power after the given device
 // writes writes "new!". The device writes of one journalled write: header
 // "preparing", data into the journal, header "complete", the target,

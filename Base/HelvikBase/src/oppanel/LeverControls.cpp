@@ -26,6 +26,13 @@ constexpr int kLeverFont = 0;
 // grid's column 4 and hides none of the keys there.
 constexpr int kSelectorWidth = 150;
 constexpr int kSelectorNameWidth = kSelectorWidth - 30;
+// The lever squares are 90 high; below them the X, Y and Z lines, one
+// cell of font 0 (16 pixels) and a pixel apart, then the selector.
+constexpr int kLeverSquare = 90;
+constexpr int kInfoLine = 17;
+constexpr int kInfoHeight = kInfoLine - 1;
+constexpr int kSelectorTop = kLeverSquare + 3 * kInfoLine + 4;
+constexpr int kSelectorRow = 20;
 
 int clampToTravel(int value, int centre, int travel) { return std::min(std::max(value, centre - travel), centre + travel); }
 
@@ -244,7 +251,7 @@ T* OpPanelLeverEdit::own(Args&&... args)
 
 OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, OpPanelLever* lever)
     : ControlContainer(requiredLevel, process, lever != nullptr ? lever->getLeft() : 0,
-                       lever != nullptr ? lever->getTop() : 0, 130, 150, false)
+                       lever != nullptr ? lever->getTop() : 0, 130, 15 + kLeverSquare + 3 * kInfoLine, false)
 {
     int top = 0;
     if (lever != nullptr) {
@@ -256,7 +263,8 @@ OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, O
 }
 
 OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, SimulatedOpPanel* panel, int x, int y)
-    : ControlContainer(requiredLevel, process, x, y, kSelectorWidth, 130 + 20 * SimulatedOpPanel::kLevers, false),
+    : ControlContainer(requiredLevel, process, x, y, kSelectorWidth,
+                       kSelectorTop + kSelectorRow * SimulatedOpPanel::kLevers, false),
       m_panel(panel)
 {
     build(0);
@@ -266,7 +274,7 @@ OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, S
     m_valueIdent = OpSim::instance()->getSelectedLeverIdent(panel->getPanelNumber());
     m_valueType = DB_KIND_LONG;
     m_bound = true;
-    auto selector = std::make_unique<MatrixLayout>(0, 130, 30, 20);
+    auto selector = std::make_unique<MatrixLayout>(0, kSelectorTop, 30, kSelectorRow);
     selector->setColumnWidth(1, kSelectorNameWidth);
     for (std::int32_t slot = 0; slot < panel->getLeverCount(); ++slot) {
         OpPanelLever* lever = nullptr;
@@ -283,14 +291,14 @@ OpPanelLeverEdit::~OpPanelLeverEdit() = default;
 
 void OpPanelLeverEdit::build(int top)
 {
-    m_dual = own<DualAxisLeverEdit>(m_requiredLevel, m_owner, 0, top, 90, 90, 0);
-    m_single = own<SingleAxisLeverEdit>(m_requiredLevel, m_owner, 100, top, 20, 90, 0);
+    m_dual = own<DualAxisLeverEdit>(m_requiredLevel, m_owner, 0, top, kLeverSquare, kLeverSquare, 0);
+    m_single = own<SingleAxisLeverEdit>(m_requiredLevel, m_owner, 100, top, 20, kLeverSquare, 0);
     addChild(m_dual);
     addChild(m_single);
-    auto infos = std::make_unique<MatrixLayout>(0, 90 + top, 30, 12);
+    auto infos = std::make_unique<MatrixLayout>(0, kLeverSquare + top, 30, kInfoLine);
     const char* const labels[3] = {"X", "Y", "Z"};
     for (int i = 0; i < 3; ++i) {
-        m_info[i] = own<LeverAxisInfoView>(m_requiredLevel, m_owner, ZelString(labels[i]), 0, 0, 120, 12);
+        m_info[i] = own<LeverAxisInfoView>(m_requiredLevel, m_owner, ZelString(labels[i]), 0, 0, 120, kInfoHeight);
         infos->add(i, 0, m_info[i], 1, 1);
     }
     addLayout(*infos);

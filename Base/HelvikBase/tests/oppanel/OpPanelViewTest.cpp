@@ -209,12 +209,16 @@ TEST_F(OpPanelViewTest, APanelWithoutPlacedLeversShowsTheSelectorGroup)
     OpPanelView unplaced(1, nullptr, 0, 0, 0, 600, 500, 0);
     std::vector<OpPanelLeverEdit*> groups;
     std::vector<RadioButton*> radios;
+    std::vector<LeverAxisInfoView*> infos;
     for (GuiControl* child : unplaced.getChildren()) {
         if (auto* group = dynamic_cast<OpPanelLeverEdit*>(child)) {
             groups.push_back(group);
             for (GuiControl* inner : group->getChildren()) {
                 if (auto* radio = dynamic_cast<RadioButton*>(inner)) {
                     radios.push_back(radio);
+                }
+                if (auto* info = dynamic_cast<LeverAxisInfoView*>(inner)) {
+                    infos.push_back(info);
                 }
             }
         }
@@ -223,8 +227,16 @@ TEST_F(OpPanelViewTest, APanelWithoutPlacedLeversShowsTheSelectorGroup)
     EXPECT_EQ(10, groups[0]->getX());
     EXPECT_EQ(10, groups[0]->getDual().getX());
     EXPECT_EQ(110, groups[0]->getSingle().getX());
+    // The X, Y and Z lines below the squares, each a cell of font 0 (16
+    // pixels) high and a pixel apart, and the selector below them.
+    ASSERT_EQ(3u, infos.size());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(10 + 90 + 17 * i, infos[static_cast<std::size_t>(i)]->getY()) << i;
+        EXPECT_EQ(16, infos[static_cast<std::size_t>(i)]->getHeight()) << i;
+    }
     ASSERT_EQ(2u, radios.size());
-    EXPECT_EQ(10 + 130 + 20, radios[1]->getY());
+    EXPECT_EQ(10 + 90 + 3 * 17 + 4, radios[0]->getY());
+    EXPECT_EQ(10 + 90 + 3 * 17 + 4 + 20, radios[1]->getY());
     EXPECT_EQ(10, radios[1]->getX());
     EXPECT_EQ(nullptr, groups[0]->getLever());  // nothing until the element changes
 

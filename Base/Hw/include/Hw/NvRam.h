@@ -82,7 +82,10 @@ public:
     bool read(std::int32_t index, void* buffer) override;
     bool write(std::int32_t index, const void* data) override;
     // A negative size or count is refused like a failed allocation.
-    // initialData (may be null) is written through the journal. A full item
+    // initialData (may be null) is written through the journal, deferred:
+    // a new item's first content reaches the file before the next write
+    // or clear, not before allocate returns, so that the hundreds of items
+    // laid out at a first start wait for the disk once. A full item
     // table, an item beyond the journal or no bank with room: failed check,
     // "Allocation failed!", -1.
     std::int32_t allocate(std::int32_t elementSize, std::int32_t elementCount, const void* initialData) override;
@@ -91,7 +94,7 @@ public:
     std::int32_t getElementSize(std::int32_t index) override;
     bool readElement(std::int32_t index, void* buffer, std::int32_t element) override;
     bool writeElement(std::int32_t index, const void* data, std::int32_t element) override;
-    // Nothing to do: the device makes every write durable at once.
+    // Makes the deferred first contents durable (the device's flush).
     void flush() override;
     // Zeroes every bank, the journal included, except the persistent data
     // region at the start of bank 0. The allocation stays as it is.
@@ -113,7 +116,9 @@ private:
     // The whole item or one element; false after a failed check.
     bool locate(std::int32_t index, std::int32_t element, bool whole, std::int32_t& offset, std::int32_t& length,
                 int line) const;
-    bool journalledWrite(std::int32_t index, std::int32_t element, bool whole, const void* data, int line);
+    // Through the device's deferred writes when deferred.
+    bool journalledWrite(std::int32_t index, std::int32_t element, bool whole, const void* data, int line,
+                         bool deferred = false);
     bool copyOut(std::int32_t index, std::int32_t element, bool whole, void* buffer, int line);
     void replayJournal();
 

@@ -358,13 +358,18 @@ void DbItemImpl::resetKeptValuesOutsideTheLimits()
     }
     ItemBuffer defaults(bytes);
     buildDefaultImage(defaults.data(), static_cast<std::int32_t>(bytes));
+    // A float element holds its limits rounded to float: a kept 0.02 is the
+    // float nearest 0.02, below the limit 0.02 itself.
+    const bool isFloat = m_type == 1;
+    const double lowest = isFloat ? toFloat(m_tableItem.minValue) : m_tableItem.minValue;
+    const double highest = isFloat ? toFloat(m_tableItem.maxValue) : m_tableItem.maxValue;
     std::int32_t reset = 0;
     for (std::int32_t i = 0; i < numberOfItems(); ++i) {
         unsigned char cell[8] = {};
         readCell(i, cell);
         const double value = cellValue(cell);
         // NaN lies within no limits.
-        if (value >= m_tableItem.minValue && value <= m_tableItem.maxValue) {
+        if (value >= lowest && value <= highest) {
             continue;
         }
         const unsigned char* fallback = defaults.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(size);

@@ -203,6 +203,8 @@ TEST_F(DbItemTest, KeptNvValuesOutsideTheLimitsAreSetToTheirDefaultsAndPrintedOn
          {"NV-RAM item DBI_KEY_TYPE (9) element 0 holds 255, outside 0 to 3: the default 1 is used\n"}},
         {"inside", DataBaseTableItem(9, "DBI_KEY_TYPE", 0, 0, 0, 1, 0.0, 1.0, 3.0, 0, nullptr, -1),
          bytesOf(std::vector<std::int32_t>{3}), bytesOf(std::vector<std::int32_t>{3}), {}},
+        {"float on its limit", DataBaseTableItem(12, "DBI_SAMPLE", 1, 0, 0, 1, 0.02, 0.02, 1.0, 0, nullptr, -1),
+         bytesOf(std::vector<float>{0.02f}), bytesOf(std::vector<float>{0.02f}), {}},
         {"two of three", DataBaseTableItem(10, "DBI_CURRENTS", 0, 0, 0, 3, -5.0, 2.0, 5.0, 0, nullptr, -1),
          bytesOf(std::vector<std::int32_t>{-5, 99, -6}), bytesOf(std::vector<std::int32_t>{-5, 2, 2}),
          {"NV-RAM item DBI_CURRENTS (10) element 1 holds 99, outside -5 to 5: the default 2 is used\n",
