@@ -49,7 +49,7 @@ HvkTcpServer& HvkServices::createRequestServer()
         enterLocalProcessHvk(hvk::kHvkTcpServerId, "HvkTcpServer");
         m_process = new HvkProcess(hvk::kHvkProcessId, hvk::kHvkTcpServerId, m_ticks);
         m_server = new HvkTcpServer(m_settings.firstPort, m_settings.address.c_str(), updatePort, hvk::kHvkTcpServerId,
-                                    hvk::kHvkProcessId, m_ticks, m_settings.idleTimeoutMs);
+                                    hvk::kHvkProcessId, m_ticks, m_settings.idleTimeoutMs, m_settings.frameTimeoutMs);
     }
     return *m_server;
 }

@@ -38,7 +38,8 @@ bool isAnswerIdHvk(std::int32_t id)
 } // namespace
 
 HvkTcpServer::HvkTcpServer(std::int32_t port, const char* address, std::int32_t updatePort, std::int32_t ownId,
-                           std::int32_t processId, ZelStopWatch::TickSource ticks, std::int32_t idleTimeoutMs)
+                           std::int32_t processId, ZelStopWatch::TickSource ticks, std::int32_t idleTimeoutMs,
+                           std::int32_t frameTimeoutMs)
     : ZelProcess(ownId, kPriority, kStackSize, kMailboxSize, "HvkTcpServer", nullptr, false),
       m_listener(port, address),
       m_address(address),
@@ -53,6 +54,7 @@ HvkTcpServer::HvkTcpServer(std::int32_t port, const char* address, std::int32_t 
       m_awaitedId(0),
       m_ticks(ticks),
       m_idleTimeoutMs(idleTimeoutMs),
+      m_frameTimeoutMs(frameTimeoutMs),
       m_answerWatch(ticks),
       m_lines(),
       m_waiting()
@@ -70,6 +72,7 @@ void HvkTcpServer::run()
     while (m_listener.isListening()) {
         if (m_listener.accept(-1)) {
             m_listener.setIdleTimeout(m_idleTimeoutMs, m_ticks);
+            m_listener.setFrameTimeout(m_frameTimeoutMs);
             serveClient();
         }
     }
@@ -128,9 +131,14 @@ void HvkTcpServer::serveClient()
             m_lines.add(buffer, static_cast<std::size_t>(received), [this](const std::string& line, bool overlong) {
                 m_waiting.push_back(WaitingLine{line, overlong});
             });
+            m_listener.setFrameOpen(m_lines.hasOpenLine());
         } else if (received < 0) {
             break;
         }
+    }
+    if (m_listener.wasFrameTooSlow()) {
+        printText("Client %s sent no whole request within %d s, connection closed",
+                  m_listener.getClientAddress().address.c_str(), static_cast<int>(m_frameTimeoutMs / 1000));
     }
     m_listener.disconnect();
     m_syncOn = false;

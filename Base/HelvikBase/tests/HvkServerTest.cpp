@@ -25,6 +25,7 @@
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
+#include "BusTestSupport.h"
 #include "HelvikTestSupport.h"
 #include "HvkTestClient.h"
 #include "TestDataBase.h"
@@ -404,6 +405,29 @@ TEST(HvkServerTest, SilentClientsAreDroppedAtTheIdleTimeAndTheNextAreServed)
     g_hvkTicks += 1;
     EXPECT_EQ("$02B0:READY*0000\r\n", request.readLine());
     EXPECT_EQ("$02B0:READY*0000\r\n", status.readLine());
+}
+
+// A client trickling a request line it never ends is dropped once the line
+// has taken the frame time, with one printed line, and the client queued
+// behind it is served.
+TEST(HvkServerTest, AClientTricklingARequestIsDroppedAtTheFrameTimeAndTheNextIsServed)
+{
+    helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
+    HvkWorld world;
+    HvkTestClient slow(world.services->getRequestPort());
+    // A whole request and the start of the next in one write: its reply
+    // shows that the begun line has been read.
+    ASSERT_EQ("$01B0:READY*0000\r\n", slow.ask("$0130:*0000\r\n$02"));
+    HvkTestClient next(world.services->getRequestPort());
+    next.send("$0330:*0000\r\n");
+    g_hvkTicks += hvk::kFrameTimeoutMs - 1;
+    slow.send("3");
+    // Longer than the server takes to look at the clock again.
+    EXPECT_EQ("", next.readLine(std::chrono::milliseconds(1500)));
+    g_hvkTicks += 1;
+    slow.send("0");
+    EXPECT_EQ("$03B0:READY*0000\r\n", next.readLine());
+    EXPECT_EQ(1, printed.count("Client 127.0.0.1 sent no whole request within 5 s, connection closed"));
 }
 
 TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)

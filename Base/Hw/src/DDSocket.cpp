@@ -97,7 +97,7 @@ bool DDSocket::setReuseAddress(std::int32_t handle) const
 
 bool DDSocket::listen(std::int32_t handle) const
 {
-    return ::listen(handle, 1) == 0;
+    return ::listen(handle, kListenBacklog) == 0;
 }
 
 std::int32_t DDSocket::accept(std::int32_t handle, DDSocketAddress& peer) const

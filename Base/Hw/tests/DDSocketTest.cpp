@@ -2,7 +2,13 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -83,6 +89,47 @@ TEST(DDSocketTest, AcceptFillsThePeerAndDataFlowsBothWays)
     EXPECT_FALSE(dd.shutdown(server, 7));
     dd.close(client);
     dd.close(server);
+}
+
+// Clients that come while the server is busy with one are held in the
+// listen queue: each of them completes its connect without being accepted.
+TEST(DDSocketTest, ClientsArrivingWhileOneIsServedAreQueued)
+{
+    Listener listener;
+    DDSocket& dd = listener.dd;
+    const std::int32_t served = dd.create(DDSocket::kTypeTcp);
+    ASSERT_TRUE(dd.connect(served, loopback(listener.port)));
+    DDSocketAddress peer;
+    const std::int32_t serving = dd.accept(listener.handle, peer);
+    ASSERT_NE(DDSocket::kInvalidSocket, serving);
+
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(listener.port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> waiting;
+    for (int i = 0; i < 8; ++i) {
+        const int handle = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_LE(0, handle);
+        const int result = ::connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+        ASSERT_TRUE(result == 0 || errno == EINPROGRESS) << errno;
+        waiting.push_back(pollfd{handle, POLLOUT, 0});
+    }
+    std::size_t connected = 0;
+    for (pollfd& entry : waiting) {
+        int error = -1;
+        socklen_t length = sizeof(error);
+        if (::poll(&entry, 1, kSocketWaitMs) == 1 &&
+            ::getsockopt(entry.fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) {
+            ++connected;
+        }
+    }
+    EXPECT_EQ(waiting.size(), connected);
+    for (const pollfd& entry : waiting) {
+        ::close(entry.fd);
+    }
+    dd.close(serving);
+    dd.close(served);
 }
 
 TEST(DDSocketTest, SendingToAClosedPeerFailsWithoutSignal)

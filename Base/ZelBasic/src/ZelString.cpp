@@ -695,15 +695,25 @@ bool ZelString::toInt(int* value, int base) const
 
 bool ZelString::toULong(unsigned long* value, int base) const
 {
+    return toULong(value, base, nullptr);
+}
+
+bool ZelString::toULong(unsigned long* value, int base, std::size_t* used) const
+{
     if (value == nullptr || !baseAccepted(*this, base)) {
         return false;
     }
     errno = 0;
-    const unsigned long v = std::strtoul(static_cast<const char*>(*this), nullptr, base);
+    const char* text = static_cast<const char*>(*this);
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(text, &end, base);
     if (errno == ERANGE) {
         return false;
     }
     *value = v;
+    if (used != nullptr) {
+        *used = static_cast<std::size_t>(end - text);
+    }
     return true;
 }
 

@@ -28,7 +28,8 @@ void EvrLineServer::run()
         if (!m_settings.acceptClient(m_server, kLineServerAcceptWait)) {
             continue;
         }
-        m_server.setReadTimeout(kLineServerReadTimeout);
+        m_server.setIdleTimeout(-1, m_settings.ticks);
+        m_server.setFrameTimeout(m_settings.frameTimeoutMs);
         onClientAttached();
         sendNotice(m_channel.attachedNotice);
         serveClient();
@@ -41,17 +42,29 @@ void EvrLineServer::serveClient()
     ZelMail mail;
     char buffer[FrameLineCollector::kMaxLine + 1];
     while (m_server.isConnected()) {
-        if (tryReceive(mail)) {
+        // An awaited mail is taken the moment it comes; the client's bytes
+        // are then only looked at between the waits.
+        const bool awaiting = awaitsMail();
+        if (awaiting ? receiveTimeout(mail, kLineServerReadTimeout) : tryReceive(mail)) {
             onMail(mail);
             continue;
         }
+        if (serveWaitingLine()) {
+            continue;
+        }
+        m_server.setReadTimeout(awaiting ? 0 : kLineServerReadTimeout);
         const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
         if (received > 0) {
             m_lines.add(buffer, static_cast<std::size_t>(received),
                         [this](const std::string& line, bool overlong) { onLine(line, overlong); });
+            m_server.setFrameOpen(m_lines.hasOpenLine());
         } else if (received < 0) {
             onReceiveFailed();
         }
+    }
+    if (m_server.wasFrameTooSlow()) {
+        printText("Client %s sent no whole frame within %d s, connection closed",
+                  m_server.getClientAddress().address.c_str(), static_cast<int>(m_settings.frameTimeoutMs / 1000));
     }
     m_server.disconnect();
     onClientLost();
@@ -67,8 +80,16 @@ void EvrLineServer::sendNotice(std::int32_t type)
 
 void EvrLineServer::sendFrame(const std::string& frame)
 {
+    if (!m_server.isConnected()) {
+        return;
+    }
     const std::int32_t length = static_cast<std::int32_t>(frame.size());
-    if (m_server.send(frame.data(), length) < length) {
+    const std::int32_t sent = m_server.send(frame.data(), length);
+    if (sent < 0) {
+        // The client has gone: said once, and nothing more is sent to it.
+        printText("Client %s closed the connection before its answer", m_server.getClientAddress().address.c_str());
+        m_server.disconnect();
+    } else if (sent < length) {
         ZEL_REPORT_ASSERT();
     }
 }

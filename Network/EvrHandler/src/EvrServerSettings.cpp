@@ -55,6 +55,9 @@ EvrServerSettings EvrServerSettings::fromOptions(const CommandLineOptions& optio
     if (parseIdleSeconds(optionWordEvrSettings(options, "-evridle"), seconds)) {
         settings.idleTimeoutMs = static_cast<std::int32_t>(seconds * 1000);
     }
+    if (parseIdleSeconds(optionWordEvrSettings(options, "-evrframe"), seconds)) {
+        settings.frameTimeoutMs = static_cast<std::int32_t>(seconds * 1000);
+    }
     return settings;
 }
 

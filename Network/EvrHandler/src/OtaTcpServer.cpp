@@ -2,11 +2,14 @@
 
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/FileBoxMail.h"
+#include "EvrHandler/EvrFrame.h"
 #include "EvrHandler/EvrReplyMessages.h"
 #include "EvrHandler/OtaReplyFrames.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
+
+#include <vector>
 
 namespace evr {
 
@@ -28,20 +31,52 @@ void OtaTcpServer::run()
 
 void OtaTcpServer::onClientAttached()
 {
-    m_server.setIdleTimeout(m_settings.idleTimeoutMs);
+    m_server.setIdleTimeout(m_settings.idleTimeoutMs, m_settings.ticks);
+    m_waiting.clear();
     m_serverState = 1;
 }
 
 void OtaTcpServer::onClientLost()
 {
+    m_waiting.clear();
     m_serverState = 0;
 }
 
 void OtaTcpServer::onLine(const std::string& line, bool overlong)
 {
-    if (m_serverState != 1) {
+    if (!m_server.isConnected()) {
         return;
     }
+    if (m_serverState == 1 && m_waiting.empty()) {
+        serveRequest(line, overlong);
+        return;
+    }
+    if (m_waiting.size() < kMaxWaitingRequests) {
+        m_waiting.push_back(WaitingLine{line, overlong});
+        return;
+    }
+    std::uint8_t sequence = 0;
+    std::uint8_t type = 0;
+    const std::vector<std::string> tokens = frameTokens(line);
+    if (!overlong && !line.empty() && line[0] == '$' && !tokens.empty()) {
+        parseFrameHeader(tokens[0], sequence, type);
+    }
+    sendFrame(negativeAcknowledgement(sequence));
+}
+
+bool OtaTcpServer::serveWaitingLine()
+{
+    if (m_serverState != 1 || m_waiting.empty()) {
+        return false;
+    }
+    const WaitingLine next = m_waiting.front();
+    m_waiting.pop_front();
+    serveRequest(next.line, next.overlong);
+    return true;
+}
+
+void OtaTcpServer::serveRequest(const std::string& line, bool overlong)
+{
     if (overlong) {
         sendFrame(negativeAcknowledgement(m_parser.getSequence()));
         return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "EvrHandler/EvrFrame.h"
 #include "EvrHandler/OtaTcpServer.h"
 #include "EvrTestMachine.h"
+#include "Hw/PrintList.h"
+#include "HwTest/PrintedLines.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "process/MailRecorder.h"
 
 using namespace evr;
@@ -52,6 +56,24 @@ NoticeWorld& noticeWorld()
 {
     static NoticeWorld* const instance = new NoticeWorld();
     return *instance;
+}
+
+// Every line the program prints from the first call on.
+hwtest::PrintedLines& noticePrinted()
+{
+    static hwtest::PrintedLines* const lines = [] {
+        auto* made = new hwtest::PrintedLines();
+        PrintList::instance()->addText(made);
+        return made;
+    }();
+    return *lines;
+}
+
+// The manual clock of the frame time.
+std::atomic<std::uint32_t> g_noticeTicks{0};
+std::uint32_t noticeTicks()
+{
+    return g_noticeTicks.load();
 }
 
 // The types of the notices the recorder got.
@@ -195,4 +217,93 @@ TEST(EvrServerNoticeTest, ASilentClientIsDroppedAndTheNextComesIn)
     ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 3; }));
     EXPECT_EQ((std::vector<std::int32_t>{kCmdClientAttached, kCmdClientLost, kCmdClientAttached}),
               noticeTypes(*handler));
+}
+
+// Requests sent while an answer is awaited wait their turn, as many as the
+// bound; the one beyond it is refused at once with its own sequence, and
+// the waiting ones are served in their order as the answers come.
+TEST(EvrServerNoticeTest, RequestsBeyondTheWaitingBoundAreRefusedAndTheOthersServedInOrder)
+{
+    NoticeWorld& w = noticeWorld();
+    LineClient client(w.ota->getPort());
+    client.send(finishFrame("$0101:*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return w.ota->getServerState() == 2; }));
+    w.handler->clear();
+    std::string burst;
+    for (int sequence = 2; sequence <= 10; ++sequence) {
+        char body[16];
+        std::snprintf(body, sizeof(body), "$%02x01:*", sequence);
+        burst += finishFrame(body);
+    }
+    client.send(burst);
+    EXPECT_EQ("$0a00:15*\r\n", client.readLine());
+    for (int sequence = 1; sequence <= 9; ++sequence) {
+        // Each waiting request reaches the handler only after the answer
+        // to the one before it.
+        ASSERT_TRUE(proctest::waitFor([&] { return w.handler->mails().size() == std::size_t(sequence - 1); }));
+        w.handler->send(ProcessIdent(kOtaIdNotice), identityReply());
+        char head[8];
+        std::snprintf(head, sizeof(head), "$%02x81", sequence);
+        EXPECT_EQ(head, client.readLine().substr(0, 5));
+    }
+    EXPECT_EQ(8u, w.handler->mails().size());
+    EXPECT_EQ(1, w.ota->getServerState());
+}
+
+// A client that goes away while its requests wait is one event, said once:
+// the answers nobody takes are not sent and are no failed checks.
+TEST(EvrServerNoticeTest, AClientGoneWhileItsRequestsWaitIsSaidOnce)
+{
+    NoticeWorld& w = noticeWorld();
+    hwtest::PrintedLines& printed = noticePrinted();
+    FailedChecks checks;
+    LineClient client(w.ota->getPort());
+    client.send(finishFrame("$0101:*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return w.ota->getServerState() == 2; }));
+    std::string junk;
+    for (std::size_t i = 0; i <= OtaTcpServer::kMaxWaitingRequests; ++i) {
+        junk += "junk\r\n";
+    }
+    client.send(junk);
+    // The line beyond the bound is refused: every line has been read.
+    ASSERT_EQ("$0000:15*\r\n", client.readLine());
+    w.handler->clear();
+    client.reset();
+    w.handler->send(ProcessIdent(kOtaIdNotice), identityReply());
+    ASSERT_TRUE(proctest::waitFor([&] { return !noticeTypes(*w.handler).empty(); }));
+    EXPECT_EQ((std::vector<std::int32_t>{kCmdClientLost}), noticeTypes(*w.handler));
+    EXPECT_EQ(1, printed.count("closed the connection before its answer"));
+    EXPECT_EQ(0u, checks.count());
+}
+
+// A client that trickles a frame without ever ending it is dropped once its
+// frame has taken the frame time, with one line, and the client queued
+// behind it is served.
+TEST(EvrServerNoticeTest, AClientTricklingAFrameIsDroppedAndTheNextComesIn)
+{
+    proctest::ensureShell();
+    hwtest::PrintedLines& printed = noticePrinted();
+    EvrServerSettings settings;
+    settings.ticks = &noticeTicks;
+    proctest::MailRecorder* handler = new proctest::MailRecorder(247);
+    OtaTcpServer* ota = new OtaTcpServer(0, settings, proctest::localId(246), 247);
+    handler->resume();
+    ota->resume();
+    LineClient slow(ota->getPort());
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 1; }));
+    LineClient next(ota->getPort());
+    // A whole frame, answered, and the start of the next in one write: the
+    // answer shows that the begun frame has been read.
+    slow.send(finishFrame("$01B1:..,*") + "$02B1:");
+    ASSERT_EQ("$0100:15*\r\n", slow.readLine());
+    for (int second = 1; second <= 30 && noticeTypes(*handler).size() == 1; ++second) {
+        g_noticeTicks += 1000;
+        slow.send("x");
+        proctest::waitFor([&] { return noticeTypes(*handler).size() > 1; }, second < 5 ? 1 : 200);
+    }
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 3; }));
+    EXPECT_EQ((std::vector<std::int32_t>{kCmdClientAttached, kCmdClientLost, kCmdClientAttached}),
+              noticeTypes(*handler));
+    EXPECT_EQ(1, printed.count("Client 127.0.0.1 sent no whole frame within 5 s, connection closed"));
+    EXPECT_EQ("$0300:15*\r\n", next.ask("$03B1:..,*"));
 }

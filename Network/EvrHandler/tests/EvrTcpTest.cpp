@@ -56,18 +56,6 @@ EvrWorld& tcpWorld()
     return *instance;
 }
 
-// The same request until it is answered, at most five times.
-std::string askAgainTcp(LineClient& client, const std::string& body)
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const std::string line = client.ask(body, 300);
-        if (!line.empty()) {
-            return line;
-        }
-    }
-    return "";
-}
-
 std::string pushBodyTcp(std::uint8_t sequence, std::int32_t eventId, std::int32_t state)
 {
     char text[96];
@@ -130,13 +118,12 @@ TEST(EvrTcpTest, AClientReadsWritesLooksUpAndRaisesEvents)
     EXPECT_EQ("$0181:0803,\"1234 5678 90\",0067,0007,\"1.2.3\",02,\"2026-12-17 10:20:30\"*",
               frameBody(client.ask("$0101:*")));
     EXPECT_EQ("$0291:00,00004e25,01,6c,00000005,*", frameBody(client.ask("$0211:1,4e25,1,*")));
-    // 101 is refused, 100 taken (no reply to a write).
-    // A write has no reply; a request that comes before the handler's answer
-    // is dropped, so the client asks again.
+    // 101 is refused, 100 taken (no reply to a write); the read sent right
+    // behind a write waits for the write's answer and sees its value.
     client.send(finishFrame("$0310:1,4e25,1,6c,65,*"));
-    EXPECT_EQ("$0491:00,00004e25,01,6c,00000005,*", frameBody(askAgainTcp(client, "$0411:1,4e25,1,*")));
+    EXPECT_EQ("$0491:00,00004e25,01,6c,00000005,*", frameBody(client.ask("$0411:1,4e25,1,*")));
     client.send(finishFrame("$0510:1,DBI_TEST_LONG,1,6c,64,*"));
-    EXPECT_EQ("$0691:00,00004e25,01,6c,00000064,*", frameBody(askAgainTcp(client, "$0611:1,4e25,1,*")));
+    EXPECT_EQ("$0691:00,00004e25,01,6c,00000064,*", frameBody(client.ask("$0611:1,4e25,1,*")));
 
     EXPECT_EQ("$0792:00004e26*", frameBody(client.ask("$0712:DBI_TEST_FLOAT,*")));
     EXPECT_EQ("$0800:15*\r\n", client.ask("$0812:DBI_NONE,*"));
@@ -181,6 +168,13 @@ TEST(EvrTcpTest, FramesAreCollectedIntoLinesWhateverTheReads)
     client.send("$2501:*0000\r\n");
     EXPECT_EQ("$2400:15*\r\n", client.readLine());
     EXPECT_EQ("$2681", client.ask("$2601:*").substr(0, 5));
+
+    // Requests in one write, each sent before the answer to the one before
+    // it: every one is answered, in the order sent.
+    client.send(finishFrame("$2711:1,4e25,1,*") + finishFrame("$2812:DBI_TEST_FLOAT,*") + finishFrame("$2901:*"));
+    EXPECT_EQ("$2791:00,00004e25,01,6c,", client.readLine().substr(0, 24));
+    EXPECT_EQ("$2892:00004e26*", frameBody(client.readLine()));
+    EXPECT_EQ("$2981", client.readLine().substr(0, 5));
 }
 
 TEST(EvrTcpTest, ASecondClientWaitsUntilTheFirstLeaves)

@@ -4,6 +4,8 @@
 #ifndef EVRHANDLER_TESTS_EVRTESTMACHINE_H
 #define EVRHANDLER_TESTS_EVRTESTMACHINE_H
 
+#include <sys/socket.h>
+
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -168,6 +170,13 @@ public:
         return readLine(milliseconds);
     }
     void close() { m_socket.close(); }
+    // Closes with a reset, as a client that goes away at once does.
+    void reset()
+    {
+        const linger now{1, 0};
+        ::setsockopt(m_socket.getHandle(), SOL_SOCKET, SO_LINGER, &now, sizeof(now));
+        m_socket.close();
+    }
 
 private:
     zel::network::ZelSocket m_socket;

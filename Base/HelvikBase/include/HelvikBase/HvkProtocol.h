@@ -75,6 +75,9 @@ constexpr std::size_t kMaxLine = 8191;
 // A client of the request, status or update port that sends nothing for
 // this long is dropped by default.
 constexpr std::int32_t kIdleTimeoutMs = 60000;
+// A request line a client of the request port has begun must end within
+// this long by default, or the client is dropped.
+constexpr std::int32_t kFrameTimeoutMs = 5000;
 
 // The text of a result code; an unknown code gives
 // "INTERNAL (HVK) ERROR - UNSPECIFIED" and a failed check.
@@ -129,6 +132,8 @@ public:
 
     void add(const char* bytes, std::size_t count, const LineHandler& handler);
     void clear();
+    // A line has begun and not yet ended (also one being dropped).
+    bool hasOpenLine() const { return !m_line.empty() || m_dropping; }
 
 private:
     std::string m_line;

@@ -33,12 +33,15 @@ struct HvkSettings {
     // A client of any of the three ports that sends nothing for this long
     // is dropped, so that the next one is served.
     std::int32_t idleTimeoutMs = hvk::kIdleTimeoutMs;
+    // A request line begun on the request port must end within this long,
+    // or the client is dropped.
+    std::int32_t frameTimeoutMs = hvk::kFrameTimeoutMs;
 };
 
 class HvkServices {
 public:
     // The tick source times the 10 s answer wait, the SYNC delay and the
-    // request clients' idle time.
+    // request clients' idle and frame times.
     explicit HvkServices(const HvkSettings& settings, ZelStopWatch::TickSource ticks = &OSH_getTickCount);
 
     // HvkStatusSrv and its HvkStatusUpdate.

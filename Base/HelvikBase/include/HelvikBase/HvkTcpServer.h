@@ -27,7 +27,11 @@
 //   mail waits; with sync off and no answer awaited the server blocks in
 //   the socket receive.
 // - A client that sends nothing for the idle time (on the tick source) is
-//   dropped as if it had closed, so that the next client is served.
+//   dropped as if it had closed, so that the next client is served; so is
+//   a client whose begun request line has not ended within the frame time,
+//   however it trickles in, with the printed line "Client %s sent no whole
+//   request within %d s, connection closed". Clients that come meanwhile
+//   wait in the listen queue.
 //
 // The process tells the HVK process of each client (mail 5001, command 1
 // and 2). At start it greets the status server once on the update port
@@ -63,7 +67,8 @@ public:
     // port=%d". Port 0 takes a free one.
     HvkTcpServer(std::int32_t port, const char* address, std::int32_t updatePort,
                  std::int32_t ownId = hvk::kHvkTcpServerId, std::int32_t processId = hvk::kHvkProcessId,
-                 ZelStopWatch::TickSource ticks = &OSH_getTickCount, std::int32_t idleTimeoutMs = hvk::kIdleTimeoutMs);
+                 ZelStopWatch::TickSource ticks = &OSH_getTickCount, std::int32_t idleTimeoutMs = hvk::kIdleTimeoutMs,
+                 std::int32_t frameTimeoutMs = hvk::kFrameTimeoutMs);
 
     void run() override;
     std::int32_t getPort() const { return m_listener.getPort(); }
@@ -97,6 +102,7 @@ private:
     std::int32_t m_awaitedId;
     ZelStopWatch::TickSource m_ticks;
     std::int32_t m_idleTimeoutMs;
+    std::int32_t m_frameTimeoutMs;
     ZelStopWatch m_answerWatch;
     hvk::HvkLineCollector m_lines;
     std::deque<WaitingLine> m_waiting;

@@ -41,7 +41,12 @@ public:
     bool setReuseAddress(std::int32_t handle) const;
     // Connects a stream socket to the port and dotted address (a client).
     bool connect(std::int32_t handle, const DDSocketAddress& address) const;
-    // Listens with a backlog of 1.
+    // The connections a listening socket holds before they are accepted:
+    // enough that clients arriving while a server serves one of them wait
+    // their turn in the queue rather than time out unheard.
+    static constexpr std::int32_t kListenBacklog = 16;
+
+    // Listens with a backlog of kListenBacklog.
     bool listen(std::int32_t handle) const;
     // The new connection's handle, or -1; the address receives the peer's
     // port and dotted address.

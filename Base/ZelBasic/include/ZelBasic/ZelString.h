@@ -9,6 +9,7 @@
 #define ZELBASIC_ZELSTRING_H
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -111,6 +112,9 @@ public:
     bool toLong(long* value, int base = 10) const;
     bool toInt(int* value, int base = 10) const;
     bool toULong(unsigned long* value, int base = 10) const;
+    // The same, also giving the number of characters the number took (its
+    // blanks and sign included), so that a caller can see where it stopped.
+    bool toULong(unsigned long* value, int base, std::size_t* used) const;
     bool toUInt(unsigned int* value, int base = 10) const;
     bool toDouble(double* value) const;
 

@@ -57,6 +57,8 @@ const std::vector<ProgramOption>& kmAppOptions()
          "the process ids a command-button request may be sent to", &checkIntegerListValue, false},
         {ProgramOptionForm::Assigned, "-evridle", "<seconds>",
          "close a request client of 4490 silent this long (60)", &checkIdleSecondsValue, false},
+        {ProgramOptionForm::Assigned, "-evrframe", "<seconds>",
+         "close a client of 4490 or 4491 whose frame takes longer (5)", &checkIdleSecondsValue, false},
     };
     return options;
 }

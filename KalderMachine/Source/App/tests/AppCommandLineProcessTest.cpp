@@ -22,7 +22,8 @@ TEST(AppCommandLineProcessTest, HelpPrintsTheUsageAndEndsWithZero)
         const std::string usage = app.output();
         for (const char* text : {"Usage: App [<module number>] [options]", "<module number>", "-cannet <n>",
                                  "-port=<n>", "-bind=<a.b.c.d>", "-evrbind=<a.b.c.d>", "-evrclients=<a.b.c.d>,...",
-                                 "-evrchecksum=1", "-evrbuttonreceivers=<id>,...", "-evridle=<seconds>", "options.txt",
+                                 "-evrchecksum=1", "-evrbuttonreceivers=<id>,...", "-evridle=<seconds>", "-evrframe=<seconds>",
+                                 "options.txt",
                                  "TREVO_NAMESPACE"}) {
             EXPECT_NE(std::string::npos, usage.find(text)) << asked << ": " << text << " missing in\n" << usage;
         }

@@ -54,6 +54,8 @@ const std::vector<ProgramOption>& HelvikSettings::options()
          "the request port (4590); the status and update ports follow it", &checkHelvikPort, false},
         {ProgramOptionForm::Assigned, "-hvkidle", "<seconds>",
          "close a request or status client silent this long (60)", &checkIdleSecondsValue, false},
+        {ProgramOptionForm::Assigned, "-hvkframe", "<seconds>",
+         "close a request client whose request line takes longer (5)", &checkIdleSecondsValue, false},
         {ProgramOptionForm::Flag, "-nonetmaster", "", "leave display module 10, the net master, to another program",
          nullptr, false},
         {ProgramOptionForm::Flag, "-headless", "", "no window on the screen (drawing goes on)", nullptr, false},
@@ -89,6 +91,11 @@ HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
             long seconds = 0;
             if (parseIdleSeconds(value, seconds)) {
                 settings.hvkIdleSeconds = static_cast<std::int32_t>(seconds);
+            }
+        } else if (startsWith(argument, "-hvkframe=", value)) {
+            long seconds = 0;
+            if (parseIdleSeconds(value, seconds)) {
+                settings.hvkFrameSeconds = static_cast<std::int32_t>(seconds);
             }
         } else if (argument == "-nonetmaster") {
             settings.netMaster = false;

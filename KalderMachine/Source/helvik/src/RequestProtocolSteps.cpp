@@ -14,6 +14,7 @@ HvkServices& requestProtocolServices(const HelvikSettings& settings)
         hvk.address = settings.hvkAddress;
         hvk.firstPort = settings.hvkPort;
         hvk.idleTimeoutMs = settings.hvkIdleSeconds * 1000;
+        hvk.frameTimeoutMs = settings.hvkFrameSeconds * 1000;
         services = new HvkServices(hvk);
     }
     return *services;

@@ -34,10 +34,12 @@ TEST(HelvikSettingsTest, TheRequestPortsAndAddressTakeValidValuesOnly)
     EXPECT_EQ(4591, defaults.statusPort());
     EXPECT_EQ(4592, defaults.updatePort());
     EXPECT_EQ(60, defaults.hvkIdleSeconds);
+    EXPECT_EQ(5, defaults.hvkFrameSeconds);
 
     const HelvikSettings set =
-        HelvikSettings::parse({"-hvkport=4600", "-hvkaddress=10.0.0.5", "-nonetmaster", "-hvkidle=5"});
+        HelvikSettings::parse({"-hvkport=4600", "-hvkaddress=10.0.0.5", "-nonetmaster", "-hvkidle=5", "-hvkframe=2"});
     EXPECT_EQ(5, set.hvkIdleSeconds);
+    EXPECT_EQ(2, set.hvkFrameSeconds);
     EXPECT_EQ(4600, set.hvkPort);
     EXPECT_EQ(4602, set.updatePort());
     EXPECT_EQ("10.0.0.5", set.hvkAddress);
@@ -50,6 +52,7 @@ TEST(HelvikSettingsTest, TheRequestPortsAndAddressTakeValidValuesOnly)
     for (const char* bad : {"-hvkidle=", "-hvkidle=0", "-hvkidle=86401", "-hvkidle=5s", "-hvkidle=-5"}) {
         EXPECT_EQ(60, HelvikSettings::parse({bad}).hvkIdleSeconds) << bad;
     }
+    EXPECT_EQ(5, HelvikSettings::parse({"-hvkframe=0"}).hvkFrameSeconds);
     for (const char* bad : {"-hvkaddress=1.2.3", "-hvkaddress=1.2.3.256", "-hvkaddress=1.2.3.4x", "-hvkaddress="}) {
         EXPECT_EQ("127.0.0.1", HelvikSettings::parse({bad}).hvkAddress) << bad;
     }

@@ -72,6 +72,8 @@ public:
 
     void add(const char* bytes, std::size_t count, const LineHandler& handler);
     void clear();
+    // A line has begun and not yet ended (also one being dropped).
+    bool hasOpenLine() const { return !m_line.empty() || m_discarding; }
 
 private:
     std::string m_line;

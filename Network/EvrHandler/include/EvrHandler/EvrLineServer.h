@@ -2,8 +2,17 @@
 // serving one client at a time on one TCP port. It waits for a client the
 // settings accept, reads with a 100 ms time-out so that the handler's mails
 // are taken between reads, and hands every received line (EvrFrame.h) to
-// onLine. The handler hears of each client by the channel's attached and
-// lost notices, once each; a frame that the client does not take whole is a
+// onLine. While the server awaits a mail (awaitsMail) it waits on its
+// mailbox instead, so that the mail is served the moment it comes, and looks
+// at the client's bytes between those waits; lines held back by the server
+// are served through serveWaitingLine before the next read.
+//
+// A client whose frame is not complete within the settings' frame time is
+// dropped with one printed line, so that a client trickling bytes cannot
+// hold the port. The handler hears of each client by the channel's attached
+// and lost notices, once each. A frame that the client has closed the
+// connection before is said once ("Client %s closed the connection before
+// its answer") and ends the connection; one that it takes in part is a
 // failed check.
 #ifndef EVRHANDLER_EVRLINESERVER_H
 #define EVRHANDLER_EVRLINESERVER_H
@@ -48,7 +57,12 @@ protected:
     virtual void onReceiveFailed() {}
     virtual void onMail(ZelMail& mail) = 0;
     virtual void onLine(const std::string& line, bool overlong) = 0;
+    // True while the server waits for a mail before it goes on.
+    virtual bool awaitsMail() const { return false; }
+    // Serves one line the server has held back; false when there is none.
+    virtual bool serveWaitingLine() { return false; }
 
+    // Nothing once the client is gone.
     void sendFrame(const std::string& frame);
 
     const EvrServerSettings m_settings;

@@ -15,12 +15,19 @@
 //                                 that long is dropped, so that the next
 //                                 one is served; 60 when absent or not a
 //                                 positive number
+//     -evrframe=<seconds>         a frame that a client of either server
+//                                 has begun must end within that time, or
+//                                 the client is dropped; 5 when absent or
+//                                 not a positive number
 #ifndef EVRHANDLER_EVRSERVERSETTINGS_H
 #define EVRHANDLER_EVRSERVERSETTINGS_H
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Hw/ZelStopWatch.h"
+#include "Hw/os_shell_time.h"
 
 class CommandLineOptions;
 class ZelTcpServer;
@@ -33,6 +40,9 @@ struct EvrServerSettings {
     bool checkChecksum = false;
     std::vector<std::int32_t> buttonReceivers;
     std::int32_t idleTimeoutMs = 60000;
+    std::int32_t frameTimeoutMs = 5000;
+    // The clock of the idle and frame times.
+    ZelStopWatch::TickSource ticks = &OSH_getTickCount;
 
     // From the options text; malformed list entries are left out.
     static EvrServerSettings fromOptions(const CommandLineOptions& options);

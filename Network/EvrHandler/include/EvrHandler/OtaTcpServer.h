@@ -4,8 +4,11 @@
 // writes the handler's answer back as the reply frame (OtaReplyFrames.h), or
 // answers a refused request with the negative acknowledgement.
 //
-// States: 0 no client, 1 ready, 2 waiting for the handler's answer (lines
-// received meanwhile are dropped unanswered). The handler hears of each
+// States: 0 no client, 1 ready, 2 waiting for the handler's answer. Lines
+// received while an answer is awaited wait their turn and are served in the
+// order the client sent them, at most kMaxWaitingRequests of them; a line
+// beyond those is answered at once with the negative acknowledgement of its
+// own sequence (0 when its header does not read). The handler hears of each
 // client by the notices 10 (attached) and 11 (lost), once each. A client
 // that sends nothing for the settings' idle time is dropped as lost.
 #ifndef EVRHANDLER_OTATCPSERVER_H
@@ -13,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "EvrHandler/EvrLineServer.h"
@@ -26,6 +30,7 @@ public:
     static constexpr std::int32_t kPort = 4490;
     static constexpr std::int32_t kProcessId = 44;
     static constexpr std::int32_t kDrillPlanReceiver = -57;
+    static constexpr std::size_t kMaxWaitingRequests = 8;
 
     // Created held; resumed with the other processes. Prints "Server mode at
     // port=%d".
@@ -36,13 +41,22 @@ public:
     std::int32_t getServerState() const { return m_serverState.load(); }
 
 private:
+    struct WaitingLine {
+        std::string line;
+        bool overlong;
+    };
+
     void onClientAttached() override;
     void onClientLost() override;
     void onMail(ZelMail& mail) override;
     void onLine(const std::string& line, bool overlong) override;
+    bool awaitsMail() const override { return m_serverState == 2; }
+    bool serveWaitingLine() override;
+    void serveRequest(const std::string& line, bool overlong);
 
     std::atomic<std::int32_t> m_serverState;
     OtaRequestParser m_parser;
+    std::deque<WaitingLine> m_waiting;
 };
 
 } // namespace evr

@@ -4,6 +4,22 @@
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::network::NetworkHostAddress)
 
+namespace {
+
+// The character where reading stopped is a decimal digit, or the 'x' of a
+// hexadecimal prefix that no digit follows.
+bool unreadDigitHost(const ZelString& token, std::size_t used)
+{
+    const char* text = static_cast<const char*>(token);
+    const char stop = text[used];
+    if (stop >= '0' && stop <= '9') {
+        return true;
+    }
+    return (stop == 'x' || stop == 'X') && used > 0 && text[used - 1] == '0';
+}
+
+} // namespace
+
 namespace zel::network {
 
 NetworkHostAddress::NetworkHostAddress(std::uint32_t value)
@@ -32,9 +48,12 @@ bool NetworkHostAddress::parse(const ZelString& text)
     ZelString token;
     bool more = tokens.firstToken(token);
     for (int count = 1; count <= 4; ++count) {
-        // The prefix chooses the base: "0x10" is 16, "010" is 8.
+        // The prefix chooses the base: "0x10" is 16, "010" is 8. A number
+        // stopped by a digit its base cannot read ("08") or by a prefix
+        // without digits ("0x") is refused, not read as the 0 before it.
         unsigned long number = 0;
-        if (!more || !token.toULong(&number, 0) || number > 255ul) {
+        std::size_t used = 0;
+        if (!more || !token.toULong(&number, 0, &used) || number > 255ul || unreadDigitHost(token, used)) {
             return false;
         }
         accumulator = accumulator * 256u + static_cast<std::uint32_t>(number);

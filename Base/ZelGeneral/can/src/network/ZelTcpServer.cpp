@@ -9,11 +9,21 @@ namespace {
 // The longest single wait of a receive that watches the idle time.
 constexpr std::int64_t kIdleLookMs = 1000;
 
+// The time of a limit left after the ticks since its start; -1 without limit.
+std::int64_t tcpLimitLeft(std::int32_t limit, std::uint32_t since)
+{
+    if (limit < 0) {
+        return -1;
+    }
+    return since >= static_cast<std::uint32_t>(limit) ? 0 : limit - static_cast<std::int64_t>(since);
+}
+
 } // namespace
 
 ZelTcpServer::ZelTcpServer(std::int32_t port, const char* address)
     : m_client(), m_readTimeout(-1), m_writeTimeout(-1), m_connected(false), m_listener(ZelSocket::kTypeTcp),
-      m_clientAddress(), m_idleTimeout(-1), m_ticks(&OSH_getTickCount), m_lastHeard(0)
+      m_clientAddress(), m_idleTimeout(-1), m_ticks(&OSH_getTickCount), m_lastHeard(0),
+      m_frameTimeout(-1), m_frameOpen(false), m_frameStart(0), m_frameTooSlow(false)
 {
     m_listener.setReuseAddress();
     if (!m_listener.bind(port, address)) {
@@ -34,6 +44,8 @@ bool ZelTcpServer::accept(std::int32_t milliseconds)
     }
     m_connected = m_listener.accept(m_client, m_clientAddress);
     m_lastHeard = m_ticks();
+    m_frameOpen = false;
+    m_frameTooSlow = false;
     return m_connected;
 }
 
@@ -44,13 +56,23 @@ void ZelTcpServer::setIdleTimeout(std::int32_t milliseconds, ZelStopWatch::TickS
     m_lastHeard = m_ticks();
 }
 
-std::int64_t ZelTcpServer::idleLeft() const
+void ZelTcpServer::setFrameOpen(bool open)
 {
-    if (m_idleTimeout < 0) {
-        return -1;
+    if (open && !m_frameOpen) {
+        m_frameStart = m_ticks();
     }
-    const std::uint32_t silent = m_ticks() - m_lastHeard;
-    return silent >= static_cast<std::uint32_t>(m_idleTimeout) ? 0 : m_idleTimeout - static_cast<std::int64_t>(silent);
+    m_frameOpen = open;
+}
+
+std::int64_t ZelTcpServer::timeLeft() const
+{
+    const std::uint32_t now = m_ticks();
+    const std::int64_t idle = tcpLimitLeft(m_idleTimeout, now - m_lastHeard);
+    const std::int64_t frame = m_frameOpen ? tcpLimitLeft(m_frameTimeout, now - m_frameStart) : -1;
+    if (idle < 0 || frame < 0) {
+        return idle < 0 ? frame : idle;
+    }
+    return idle < frame ? idle : frame;
 }
 
 std::int32_t ZelTcpServer::send(const void* bytes, std::int32_t length)
@@ -66,17 +88,18 @@ std::int32_t ZelTcpServer::receive(void* buffer, std::int32_t size)
     if (size <= 0) {
         return 0;
     }
-    if (m_idleTimeout >= 0) {
-        // Waits in slices so that a silent client is seen within a second
-        // of its idle time, also on an injected tick source.
+    if (m_idleTimeout >= 0 || (m_frameOpen && m_frameTimeout >= 0)) {
+        // Waits in slices so that a silent or slow client is seen within a
+        // second of its time, also on an injected tick source.
         std::int64_t readLeft = m_readTimeout;
         for (;;) {
-            const std::int64_t idle = idleLeft();
-            if (idle == 0) {
+            const std::int64_t left = timeLeft();
+            if (left == 0) {
+                m_frameTooSlow = m_frameOpen && tcpLimitLeft(m_frameTimeout, m_ticks() - m_frameStart) == 0;
                 m_connected = false;
                 return 0;
             }
-            std::int64_t slice = idle < kIdleLookMs ? idle : kIdleLookMs;
+            std::int64_t slice = left < kIdleLookMs ? left : kIdleLookMs;
             if (readLeft >= 0 && readLeft < slice) {
                 slice = readLeft;
             }

@@ -215,3 +215,48 @@ TEST_F(ZelTcpServerTest, ASilentClientIsDroppedAtItsIdleTimeAndTheNextIsServed)
     server.setReadTimeout(kWaitMs);
     EXPECT_EQ("third", receiveText());
 }
+
+// A frame open for its time drops the client however steadily it trickles
+// in; a closed frame starts no time, and each new one starts its own.
+TEST_F(ZelTcpServerTest, AFrameOpenForItsTimeDropsTheClientWhileItTrickles)
+{
+    g_idleNow = 0xFFFFF000u;
+    server.setIdleTimeout(60000, &idleTicks);
+    server.setFrameTimeout(5000);
+    std::unique_ptr<ZelSocket> client = connectClient();
+    server.setReadTimeout(kWaitMs);
+    ASSERT_EQ(1, client->send("a", 1));
+    EXPECT_EQ("a", receiveText());
+    server.setFrameOpen(true);
+    for (int i = 0; i < 4; ++i) {
+        g_idleNow += 1000;
+        ASSERT_EQ(1, client->send("b", 1));
+        EXPECT_EQ("b", receiveText());
+        server.setFrameOpen(true);
+    }
+    // Complete: the next frame begins with a time of its own.
+    server.setFrameOpen(false);
+    g_idleNow += 999;
+    ASSERT_EQ(1, client->send("c", 1));
+    EXPECT_EQ("c", receiveText());
+    server.setFrameOpen(true);
+    g_idleNow += 4999;
+    ASSERT_EQ(1, client->send("d", 1));
+    EXPECT_EQ("d", receiveText());
+    EXPECT_TRUE(server.isConnected());
+    g_idleNow += 1;
+    ASSERT_EQ(1, client->send("e", 1));
+    EXPECT_EQ("", receiveText());
+    EXPECT_FALSE(server.isConnected());
+    EXPECT_TRUE(server.wasFrameTooSlow());
+    server.disconnect();
+
+    // A silent client is dropped for its silence, not for a slow frame.
+    std::unique_ptr<ZelSocket> next = connectClient();
+    EXPECT_FALSE(server.wasFrameTooSlow());
+    server.setReadTimeout(0);
+    g_idleNow += 60000;
+    EXPECT_EQ("", receiveText());
+    EXPECT_FALSE(server.isConnected());
+    EXPECT_FALSE(server.wasFrameTooSlow());
+}

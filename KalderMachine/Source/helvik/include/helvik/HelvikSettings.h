@@ -1,7 +1,7 @@
 // HelvikSettings: the command line of Helvik.
 //
-//     Helvik [-OpSim] [-hvkaddress=<a.b.c.d>] [-hvkport=<port>] [-hvkidle=<seconds>] [-nonetmaster]
-//            [-headless] [-cannet <n>] [<unit number>]
+//     Helvik [-OpSim] [-hvkaddress=<a.b.c.d>] [-hvkport=<port>] [-hvkidle=<seconds>] [-hvkframe=<seconds>]
+//            [-nonetmaster] [-headless] [-cannet <n>] [<unit number>]
 //
 // - "-OpSim", exactly and only as the first argument: the operator-panel
 //   mode; anything else (also "-opsim" or "-OpSimX") is the full simulation;
@@ -9,6 +9,9 @@
 //   (127.0.0.1);
 // - "-hvkport=": the request protocol's port (4590); the status port and the
 //   update port follow it (4591, 4592);
+// - "-hvkidle=": a request or status client silent this long is closed
+//   (60 s); "-hvkframe=": a request client whose begun request line has not
+//   ended within this long is closed (5 s);
 // - "-nonetmaster": this simulator does not play display module 10, the net
 //   master (for a bus with a master of its own); the operator-panel mode
 //   never plays it;
@@ -19,7 +22,7 @@
 // The program checks its command line against options() before it starts
 // (CommandLineCheck): "--help" prints usage() and ends with 0, any other
 // argument or a bad value ends it with 2. parse takes the values of a line
-// that passed; a bad address, port or idle time there keeps the default.
+// that passed; a bad address, port, idle or frame time there keeps the default.
 #ifndef HELVIK_HELVIKSETTINGS_H
 #define HELVIK_HELVIKSETTINGS_H
 
@@ -38,6 +41,8 @@ struct HelvikSettings {
     std::uint16_t hvkPort = kDefaultPort;
     // A request or status client silent this long is closed.
     std::int32_t hvkIdleSeconds = hvk::kIdleTimeoutMs / 1000;
+    // A request client whose begun line takes this long is closed.
+    std::int32_t hvkFrameSeconds = hvk::kFrameTimeoutMs / 1000;
     bool netMaster = true;
 
     std::uint16_t statusPort() const { return static_cast<std::uint16_t>(hvkPort + 1); }

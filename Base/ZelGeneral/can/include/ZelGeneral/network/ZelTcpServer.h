@@ -19,6 +19,13 @@
 // hold the one connection for ever. A receive without read time-out then
 // waits no longer than the idle time left, looking at the tick source at
 // least once a second.
+//
+// With a frame time-out, a frame the client has begun must be complete
+// within that time, however it trickles in: the caller says after each
+// receive whether a frame is still open (setFrameOpen), and a receive that
+// finds one open for that long drops the client as the idle time-out does
+// (wasFrameTooSlow then tells which of the two it was). Both times are
+// counted on the tick source of setIdleTimeout.
 #ifndef ZELGENERAL_NETWORK_ZELTCPSERVER_H
 #define ZELGENERAL_NETWORK_ZELTCPSERVER_H
 
@@ -41,6 +48,13 @@ public:
     void setReadTimeout(std::int32_t milliseconds) { m_readTimeout = milliseconds; }
     // -1 (the default): a silent client stays. Counted on the tick source.
     void setIdleTimeout(std::int32_t milliseconds, ZelStopWatch::TickSource ticks = &OSH_getTickCount);
+    // -1 (the default): a frame may take any time.
+    void setFrameTimeout(std::int32_t milliseconds) { m_frameTimeout = milliseconds; }
+    // Open: a frame has begun and not ended; its time counts from the
+    // first call that opens it.
+    void setFrameOpen(bool open);
+    // The last client was dropped because its frame took too long.
+    bool wasFrameTooSlow() const { return m_frameTooSlow; }
     // With 0 or more, waits that long for a client and answers false when
     // none came; then accepts it. The result is the new connected flag.
     bool accept(std::int32_t milliseconds);
@@ -60,8 +74,9 @@ public:
     std::int32_t getPort() const { return m_listener.getLocalPort(); }
 
 private:
-    // The idle time left (0 when up); -1 without idle time-out.
-    std::int64_t idleLeft() const;
+    // The time left before the client is dropped for silence or for a slow
+    // frame (0 when up); -1 when neither applies.
+    std::int64_t timeLeft() const;
 
     zel::network::ZelSocket m_client;
     std::int32_t m_readTimeout;
@@ -72,6 +87,10 @@ private:
     std::int32_t m_idleTimeout;
     ZelStopWatch::TickSource m_ticks;
     std::uint32_t m_lastHeard;
+    std::int32_t m_frameTimeout;
+    bool m_frameOpen;
+    std::uint32_t m_frameStart;
+    bool m_frameTooSlow;
 };
 
 #endif
