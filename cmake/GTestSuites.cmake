@@ -42,8 +42,15 @@ function(kalder_gtest_suites target)
     COMMENT "Listing the test suites of ${target}"
     VERBATIM)
   add_custom_target(${target}_suites ALL DEPENDS ${out})
-  # CTest reads the list when it runs; before the first build there is none.
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${out})
+  # CTest reads the list when it runs; before the program is built there is
+  # none (a build of some programs only, as the ThreadSanitizer run's).
+  set(guard ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_if_built.cmake)
+  file(CONFIGURE OUTPUT ${guard} @ONLY CONTENT [=[
+if(EXISTS "@out@")
+  include("@out@")
+endif()
+]=])
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${guard})
 endfunction()
 
 # kalder_test_main(<target> [ALL_PER_CASE] [ONE_PER_CASE <suite>...])

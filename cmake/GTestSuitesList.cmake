@@ -19,7 +19,7 @@ macro(kalder_register_test name)
     set(timeout ${LONG_TIMEOUT})
   endif()
   string(APPEND script "add_test([=[${name}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${name}]=])\n")
-  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${timeout})\n")
+  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${timeout} LABELS ${program_name})\n")
 endmacro()
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
   WORKING_DIRECTORY ${WORKDIR}
@@ -29,6 +29,8 @@ execute_process(COMMAND ${PROGRAM} --gtest_list_tests
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${rc}):\n${listing}")
 endif()
+# Each test is labelled with its program's name (ctest -L selects programs).
+get_filename_component(program_name ${PROGRAM} NAME)
 string(REPLACE "," ";" per_case "${PER_CASE}")
 string(REPLACE "," ";" long_suites "${LONG}")
 string(REPLACE "\n" ";" lines "${listing}")

@@ -6,9 +6,39 @@
 #include <system_error>
 #include <unistd.h>
 
+#if defined(__SANITIZE_THREAD__)
+// The ThreadSanitizer runtime's annotations of an order it cannot see.
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
 namespace trevo {
 
 namespace {
+
+// Every connection maps the net's block on its own, so two connections of
+// one process reach the same queues and net mutex at two addresses, and
+// ThreadSanitizer, which tells memory by address, sees no order between a
+// frame's send and its receipt. In that build each send releases, and each
+// receipt acquires, one address per net slot of this process: what the
+// sender did before the send is ordered before what the receiver does with
+// the frame, as the bus orders it. Elsewhere both are empty.
+#if defined(__SANITIZE_THREAD__)
+char g_netOrder[TREVO_MAX_NETS];
+
+void frameSent(int slot)
+{
+    __tsan_release(&g_netOrder[slot]);
+}
+
+void framesTaken(int slot)
+{
+    __tsan_acquire(&g_netOrder[slot]);
+}
+#else
+void frameSent(int) {}
+void framesTaken(int) {}
+#endif
 
 constexpr std::size_t kBatch = 64;
 constexpr std::chrono::milliseconds kReceiverSleep {200};
@@ -81,6 +111,7 @@ std::int32_t Connection::send(const TrevoFrame& frame)
         return TREVO_FAILURE;
     }
     std::uint32_t sleepers = 0;
+    frameSent(m_slot);
     bool queued = m_block->send(frame, m_queue, sleepers);
     if (!lock.unlock()) {
         reportError();
@@ -159,6 +190,9 @@ void Connection::receive()
             }
             ticket = m_block->wakeTicket(m_queue);
             count = m_block->take(m_queue, frames, kBatch);
+        }
+        if (count != 0) {
+            framesTaken(m_slot);
         }
         if (count == 0) {
             if (!dense || !spinFor(*m_block, m_queue, m_stopping)) {

@@ -1,5 +1,6 @@
 #include "Hw/os_shell_faults.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -72,7 +73,13 @@ void onFault(int signalNumber, siginfo_t* info, void*)
         if (hook != nullptr) {
             // The hook may need a lock the faulting thread held (a fault in
             // the allocator): should it hang, the alarm still ends the
-            // program.
+            // program. The alarm is let through on this thread, which may
+            // block it (a thread that blocks all signals, a handler entered
+            // with a full mask).
+            sigset_t alarmOnly;
+            sigemptyset(&alarmOnly);
+            sigaddset(&alarmOnly, SIGALRM);
+            pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
             alarm(kHookSeconds);
             hook(signalNumber, text);
         }

@@ -114,13 +114,17 @@ bool isTaskIndex(std::int32_t index)
 int OSH_init(const char* applicationName, bool createFolders)
 {
     OSH_initDisks(applicationName, createFolders);
+    // Made before the shell lock is taken: singletons are made under the
+    // singleton mutex, and some make tasks and mailboxes there, which take
+    // the shell lock after it.
+    zel::time::PerformanceCounter& counter = zel::time::PerformanceCounter::instance();
     ShellLock lock;
     if (g_initialised.load()) {
         checks::reportShellCheck(checks::kInitAgain);
     }
     // Never destroyed: time stamps may be taken until the very end.
     static zel::os::OsTimeStampProvider* const timeStamps = new zel::os::OsTimeStampProvider();
-    zel::time::PerformanceCounter::instance().setSource(timeStamps);
+    counter.setSource(timeStamps);
     g_initialised.store(true);
     return 1;
 }

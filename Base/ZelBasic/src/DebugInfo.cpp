@@ -2,6 +2,7 @@
 #include "ZelBasic/DebugInfo.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -55,7 +56,7 @@ void sendGuarded(AssertSenderBase* sender, const char* file, std::int32_t line)
 
 // Takes the time tag of the bare file name and line, then prints it with
 // the shown text when a print function is set.
-void tagTime(const std::atomic<TimeTagFunction>& tag, const PrintHookFunction& print, const char* bare,
+void tagTime(const std::atomic<TimeTagFunction>& tag, const PrintHook& print, const char* bare,
              const char* shown, std::int32_t line)
 {
     const TimeTagFunction function = tag.load();
@@ -71,11 +72,53 @@ void tagTime(const std::atomic<TimeTagFunction>& tag, const PrintHookFunction& p
 AssertSenderBase::~AssertSenderBase() = default;
 
 struct DebugInfo::Impl {
-    std::atomic<AssertSenderBase*> sender{nullptr};
+    // Sends to the installed sender, outside every other lock, and answers
+    // true; false when none is installed. Counted while it runs, so that
+    // setAssertSender can wait for it.
+    bool sendToInstalled(const char* file, std::int32_t line)
+    {
+        AssertSenderBase* installed = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(senderMutex);
+            installed = sender;
+            if (installed == nullptr) {
+                return false;
+            }
+            ++sendsInFlight;
+        }
+        const SendCount count(*this);
+        sendGuarded(installed, file, line);
+        return true;
+    }
+
+    // Ends the count of one send, also when it throws.
+    class SendCount {
+    public:
+        explicit SendCount(Impl& impl) : m_impl(impl) {}
+        ~SendCount()
+        {
+            const std::lock_guard<std::mutex> lock(m_impl.senderMutex);
+            if (--m_impl.sendsInFlight == 0) {
+                m_impl.sendsDone.notify_all();
+            }
+        }
+        SendCount(const SendCount&) = delete;
+        SendCount& operator=(const SendCount&) = delete;
+
+    private:
+        Impl& m_impl;
+    };
+
+    // The installed sender and the sends running, under their own mutex,
+    // which is held for no call out.
+    std::mutex senderMutex;
+    std::condition_variable sendsDone;
+    AssertSenderBase* sender = nullptr;
+    long sendsInFlight = 0;
     ZelQueue<AssItem>* pending = nullptr;
     // The print function is read through printHook at each use, so a later
     // change of the hook takes effect.
-    PrintHookFunction& print = printHook;
+    PrintHook& print = printHook;
     std::atomic<TimeTagFunction> timeTag{&defaultTimeTag};
     std::atomic<ZelMutexBase*> mutex{nullptr};
 };
@@ -151,26 +194,21 @@ void DebugInfo::report(const char* file, std::int32_t line)
     // swallowed. A report made from inside a sender's send on this thread is
     // only printed.
     try {
-        if (!t_inSend) {
-            AssertSenderBase* sender = m_impl->sender.load();
-            if (sender != nullptr) {
-                sendGuarded(sender, file, line);
-            } else {
-                AssItem item;
-                std::strncpy(item.file, file, sizeof(item.file) - 1);
-                item.file[sizeof(item.file) - 1] = '\0';
-                item.line = line;
+        if (!t_inSend && !m_impl->sendToInstalled(file, line)) {
+            AssItem item;
+            std::strncpy(item.file, file, sizeof(item.file) - 1);
+            item.file[sizeof(item.file) - 1] = '\0';
+            item.line = line;
 
-                GlobalLock lock(this);
-                sender = m_impl->sender.load();
-                if (sender != nullptr) {
-                    sendGuarded(sender, file, line);
-                } else {
-                    if (m_impl->pending == nullptr) {
-                        m_impl->pending = new ZelQueue<AssItem>(kPendingCapacity, true);
-                    }
-                    m_impl->pending->push(item);
+            // A sender is installed under the global lock: one installed
+            // since the look above takes the report, or it is queued for
+            // the next one.
+            GlobalLock lock(this);
+            if (!m_impl->sendToInstalled(file, line)) {
+                if (m_impl->pending == nullptr) {
+                    m_impl->pending = new ZelQueue<AssItem>(kPendingCapacity, true);
                 }
+                m_impl->pending->push(item);
             }
         }
     } catch (...) {
@@ -224,27 +262,44 @@ void DebugInfo::reportAssertFormatted(const char* file, std::int32_t line, const
 void DebugInfo::setAssertSender(AssertSenderBase* sender)
 {
     DebugInfo* self = instance();
-    GlobalLock lock(self);
-    if (self->m_impl->pending != nullptr && sender != nullptr) {
+    Impl& impl = *self->m_impl;
+    {
+        GlobalLock lock(self);
+        self->installSender(sender);
+    }
+    // The sends already running on other threads end first (the previous
+    // sender may be deleted once this returns); a send of this thread that
+    // installs is not waited for.
+    std::unique_lock<std::mutex> lock(impl.senderMutex);
+    const long own = t_inSend ? 1 : 0;
+    impl.sendsDone.wait(lock, [&impl, own] { return impl.sendsInFlight <= own; });
+}
+
+void DebugInfo::installSender(AssertSenderBase* sender)
+{
+    if (m_impl->pending != nullptr && sender != nullptr) {
         // A send that throws loses its own report only; reports made from
         // inside a send are printed, never queued, so the queue runs dry.
         AssItem item;
-        while (self->m_impl->pending->pop(item)) {
+        while (m_impl->pending->pop(item)) {
             try {
                 sendGuarded(sender, item.file, item.line);
             } catch (...) {
                 // Only this report is lost; the next ones are still sent.
             }
         }
-        delete self->m_impl->pending;
-        self->m_impl->pending = nullptr;
+        delete m_impl->pending;
+        m_impl->pending = nullptr;
     }
-    self->m_impl->sender.exchange(sender);
+    const std::lock_guard<std::mutex> lock(m_impl->senderMutex);
+    m_impl->sender = sender;
 }
 
 AssertSenderBase* DebugInfo::getAssertSender()
 {
-    return instance()->m_impl->sender.load();
+    Impl& impl = *instance()->m_impl;
+    const std::lock_guard<std::mutex> lock(impl.senderMutex);
+    return impl.sender;
 }
 
 void DebugInfo::setMutex(ZelMutexBase* mutex)
@@ -301,7 +356,10 @@ long DebugInfo::pendingCount()
 void DebugInfo::resetForTesting()
 {
     DebugInfo* self = instance();
-    self->m_impl->sender.store(nullptr);
+    {
+        const std::lock_guard<std::mutex> lock(self->m_impl->senderMutex);
+        self->m_impl->sender = nullptr;
+    }
     self->m_impl->mutex.store(nullptr);
     self->m_impl->timeTag.store(&defaultTimeTag);
     delete self->m_impl->pending;

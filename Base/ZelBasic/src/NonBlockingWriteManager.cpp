@@ -76,8 +76,9 @@ std::int32_t NonBlockingWriteManager::newestBuffer(std::int32_t snapshot) const
 
 bool NonBlockingWriteManager::isStillValid(std::int32_t snapshot) const
 {
-    std::atomic_thread_fence(std::memory_order_acquire);
-    std::int32_t b = m_counter.load(std::memory_order_relaxed);
+    // A read-modify-write that changes nothing: as a release it keeps the
+    // reader's copy before it, and a write that begins after it sees it.
+    std::int32_t b = m_counter.fetch_add(0, std::memory_order_acq_rel);
     if (b < snapshot) {
         b += m_wrapLimit;
     }

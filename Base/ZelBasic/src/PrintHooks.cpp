@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-PrintHookFunction printHook = &std::printf;
+PrintHook printHook{&std::printf};
 PrintXYHookFunction printXYHook = &printXYToStdout;
 
 int printXYToStdout(long /*x*/, long /*y*/, const char* format, ...)

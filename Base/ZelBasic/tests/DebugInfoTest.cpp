@@ -429,7 +429,7 @@ TEST_F(DebugInfoTest, MacrosReportTheirSite)
 
 TEST(PrintHooksTest, DefaultsAreStandardOutput)
 {
-    EXPECT_EQ(printHook, static_cast<PrintHookFunction>(&std::printf));
+    EXPECT_EQ(static_cast<PrintHookFunction>(printHook), static_cast<PrintHookFunction>(&std::printf));
     EXPECT_EQ(printXYHook, &printXYToStdout);
     testing::internal::CaptureStdout();
     printXYToStdout(3, 4, "at %d", 5);

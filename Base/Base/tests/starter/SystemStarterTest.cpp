@@ -243,7 +243,7 @@ TEST_F(StarterFixture, MasterCases)
             SCOPED_TRACE(c.name);
             Configuration::resetStartup();
             configurations.reset();
-            PrintedText::text().clear();
+            PrintedText::clear();
             can.frames.clear();
             reported.clear();
             framesAtSent.clear();

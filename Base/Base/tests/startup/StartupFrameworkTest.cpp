@@ -116,7 +116,7 @@ protected:
     std::vector<std::string> lines()
     {
         std::vector<std::string> all;
-        const std::string& text = PrintedText::text();
+        const std::string text = PrintedText::text();
         std::size_t start = 0;
         for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
             all.push_back(text.substr(start, end - start));

@@ -54,7 +54,10 @@ public:
     // Installs the sender and hands over the pending reports oldest first;
     // the pending queue is deleted. A null sender uninstalls (reports queue
     // again). A report whose send throws is dropped; a report made from
-    // inside a send (on the same thread) is printed only, never sent.
+    // inside a send (on the same thread) is printed only, never sent. Sends
+    // run outside the lock, side by side; this returns once the sends that
+    // other threads began before it have ended, so the previous sender may
+    // be deleted then.
     static void setAssertSender(AssertSenderBase* sender);
     static AssertSenderBase* getAssertSender();
 
@@ -100,6 +103,9 @@ private:
     void lockGlobal(ZelMutexBase*& locked);
     void unlockGlobal(ZelMutexBase* locked);
     class GlobalLock;
+    // Hands the pending reports to the sender and installs it; under the
+    // global lock.
+    void installSender(AssertSenderBase* sender);
 
     struct Impl;
     Impl* m_impl;

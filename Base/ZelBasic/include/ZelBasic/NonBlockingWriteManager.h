@@ -46,7 +46,8 @@ public:
     std::int32_t getWrapLimit() const { return m_wrapLimit; }
 
 private:
-    std::atomic<std::int32_t> m_counter;
+    // Mutable: a reader's check ends with a read-modify-write of it.
+    mutable std::atomic<std::int32_t> m_counter;
     std::int32_t m_start;
     std::int32_t m_bufferCount;
     std::int32_t m_wrapLimit;

@@ -5,13 +5,41 @@
 #ifndef ZELBASIC_PRINTHOOKS_H
 #define ZELBASIC_PRINTHOOKS_H
 
+#include <atomic>
+
 // printf-style text output.
 typedef int (*PrintHookFunction)(const char* format, ...);
 // printf-style output at a screen position (column x, row y).
 typedef int (*PrintXYHookFunction)(long x, long y, const char* format, ...);
 
+// The printf-style hook itself: called like the function it holds, and
+// replaced by assigning a function. Any thread may replace it while others
+// print through it; each print calls the function installed when it began.
+class PrintHook {
+public:
+    constexpr explicit PrintHook(PrintHookFunction function) : m_function(function) {}
+    PrintHook(const PrintHook&) = delete;
+    PrintHook& operator=(const PrintHook&) = delete;
+
+    PrintHook& operator=(PrintHookFunction function)
+    {
+        m_function.store(function);
+        return *this;
+    }
+    operator PrintHookFunction() const { return m_function.load(); }
+
+    template <class... Args>
+    int operator()(const char* format, Args... args) const
+    {
+        return m_function.load()(format, args...);
+    }
+
+private:
+    std::atomic<PrintHookFunction> m_function;
+};
+
 // Default: the standard output's printf.
-extern PrintHookFunction printHook;
+extern PrintHook printHook;
 // Default: printXYToStdout.
 extern PrintXYHookFunction printXYHook;
 

@@ -87,25 +87,41 @@ public:
     std::vector<CanMail> frames;
 };
 
-// Collects what goes through the print hook.
+// Collects what goes through the print hook, from any thread.
 class PrintedText {
 public:
     PrintedText() : m_previous(printHook)
     {
-        text().clear();
+        clear();
         printHook = &PrintedText::capture;
     }
     ~PrintedText() { printHook = m_previous; }
     PrintedText(const PrintedText&) = delete;
     PrintedText& operator=(const PrintedText&) = delete;
 
-    static std::string& text()
+    // What was printed so far.
+    static std::string text()
     {
-        static std::string collected;
-        return collected;
+        const std::lock_guard<std::mutex> lock(state().mutex);
+        return state().collected;
+    }
+    static void clear()
+    {
+        const std::lock_guard<std::mutex> lock(state().mutex);
+        state().collected.clear();
     }
 
 private:
+    struct State {
+        std::mutex mutex;
+        std::string collected;
+    };
+    static State& state()
+    {
+        static State collected;
+        return collected;
+    }
+
     static int capture(const char* format, ...)
     {
         char buffer[1024];
@@ -113,7 +129,8 @@ private:
         va_start(args, format);
         const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
         va_end(args);
-        text() += buffer;
+        const std::lock_guard<std::mutex> lock(state().mutex);
+        state().collected += buffer;
         return n;
     }
 

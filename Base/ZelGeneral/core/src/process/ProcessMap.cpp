@@ -1,5 +1,7 @@
 #include "ZelGeneral/process/ProcessMap.h"
 
+#include <mutex>
+
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelBasic/PrintHooks.h"
@@ -24,10 +26,20 @@ ZelString ProcessMap::line(long position) const
     return text;
 }
 
+std::vector<ZelString> ProcessMap::lines() const
+{
+    const std::lock_guard<std::mutex> lock(m_lock);
+    std::vector<ZelString> all;
+    for (long i = 0; i < m_entries.getCount(); ++i) {
+        all.push_back(line(i));
+    }
+    return all;
+}
+
 bool ProcessMap::dump(ZelText& text) const
 {
-    for (long i = 0; i < m_entries.getCount(); ++i) {
-        if (!text.writeLine(line(i), true)) {
+    for (const ZelString& each : lines()) {
+        if (!text.writeLine(each, true)) {
             return false;
         }
     }
@@ -36,8 +48,8 @@ bool ProcessMap::dump(ZelText& text) const
 
 void ProcessMap::print() const
 {
-    for (long i = 0; i < m_entries.getCount(); ++i) {
-        printHook("%s\n", line(i).c_str());
+    for (const ZelString& each : lines()) {
+        printHook("%s\n", each.c_str());
     }
 }
 
@@ -56,6 +68,7 @@ std::int32_t ProcessMap::getProcessId(std::int32_t logicalNumber, std::int32_t m
         ZEL_REPORT_ASSERT();
         return -3;
     }
+    const std::lock_guard<std::mutex> lock(m_lock);
     for (long i = 0; i < m_entries.getCount(); ++i) {
         const ProcessMapEntry& entry = m_entries.getValueAt(i);
         if (entry.getLogicalNumber() == logicalNumber && entry.getModuleType() == moduleType) {
@@ -71,6 +84,7 @@ std::int32_t ProcessMap::getLogicalNumber(std::int32_t processId) const
         ZEL_REPORT_ASSERT();
         return -1;
     }
+    const std::lock_guard<std::mutex> lock(m_lock);
     const ProcessMapEntry* entry = m_entries.findValue(processId);
     return entry != nullptr ? entry->getLogicalNumber() : -1;
 }
@@ -82,23 +96,30 @@ std::int32_t ProcessMap::getLocalProcessId(std::int32_t logicalNumber) const
 
 const ZelString& ProcessMap::getProcessName(const ProcessIdent& ident) const
 {
+    const std::lock_guard<std::mutex> lock(m_lock);
     const ProcessMapEntry* entry = m_entries.findValue(ident.getProcessId());
     return entry != nullptr ? entry->getName() : noNameString();
 }
 
 std::int32_t ProcessMap::getModuleNumber(const ProcessIdent& ident) const
 {
-    const ProcessMapEntry* entry = m_entries.findValue(ident.getProcessId());
-    if (entry == nullptr) {
-        return -1;
+    std::int32_t moduleType = 0;
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        const ProcessMapEntry* entry = m_entries.findValue(ident.getProcessId());
+        if (entry == nullptr) {
+            return -1;
+        }
+        moduleType = entry->getModuleType();
     }
-    return getModuleInfo()->getModuleNumberOf(entry->getModuleType(), ident.getModuleIndex());
+    return getModuleInfo()->getModuleNumberOf(moduleType, ident.getModuleIndex());
 }
 
 std::int32_t ProcessMap::countLocalProcesses() const
 {
     const std::int32_t ownType = getModuleInfo()->getModuleType();
     std::int32_t count = 0;
+    const std::lock_guard<std::mutex> lock(m_lock);
     for (long i = 0; i < m_entries.getCount(); ++i) {
         if (m_entries.getValueAt(i).getModuleType() == ownType) {
             ++count;
@@ -113,24 +134,33 @@ bool ProcessMap::isLocalProcess(std::int32_t processId, std::int32_t moduleIndex
     if (moduleIndex != info->getModuleIndex()) {
         return false;
     }
+    const std::lock_guard<std::mutex> lock(m_lock);
     const ProcessMapEntry* entry = m_entries.findValue(processId);
     return entry != nullptr && entry->getModuleType() == info->getModuleType();
 }
 
 bool ProcessMap::isKnownProcess(std::int32_t processId, std::int32_t moduleIndex) const
 {
-    return m_entries.contains(processId) && moduleIndex >= -2 && moduleIndex <= 7;
+    if (moduleIndex < -2 || moduleIndex > 7) {
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(m_lock);
+    return m_entries.contains(processId);
 }
 
 void ProcessMap::add(const ProcessMapEntry& entry)
 {
-    if (m_entries.contains(entry.getProcessId())) {
-        ZEL_REPORT_ASSERT_VALUE(entry.getProcessId());
-        return;
+    bool added = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_entries.contains(entry.getProcessId()) && m_entries.getCount() < kCapacity) {
+            m_entries.insert(entry.getProcessId(), entry);
+            added = true;
+        }
     }
-    if (m_entries.getCount() >= kCapacity) {
+    // Reported outside the lock: a failed check may send a mail, which
+    // looks its receiver up here.
+    if (!added) {
         ZEL_REPORT_ASSERT_VALUE(entry.getProcessId());
-        return;
     }
-    m_entries.insert(entry.getProcessId(), entry);
 }

@@ -1,8 +1,10 @@
 #include "ZelGeneral/console/SystemLog.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "Hw/file_shell.h"
+#include "ZelBasic/Singleton.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/log/ILogGroup.h"
@@ -13,11 +15,14 @@ namespace {
 constexpr std::int32_t kEntries = 1000;
 constexpr std::int32_t kOwnUnit = -3;
 
+// The items are guarded by the mutex; the group is made under the singleton
+// mutex, as are the log service, the registries and the contexts its making
+// may reach, so that no other lock is held around theirs.
 struct SystemLog {
     std::mutex mutex;
     std::int32_t groupItem = -1;
     std::int32_t writeItem = -1;
-    zel::log::ILogGroup* group = nullptr;
+    std::atomic<zel::log::ILogGroup*> group{nullptr};
 };
 
 SystemLog& systemLog()
@@ -39,16 +44,21 @@ void setSystemLogItems(std::int32_t groupItem, std::int32_t writeItem)
 zel::log::ILogGroup* getSystemLog()
 {
     SystemLog& log = systemLog();
-    std::lock_guard<std::mutex> lock(log.mutex);
-    if (log.group == nullptr) {
+    return createOnce(log.group, [&log] {
+        std::int32_t groupItem = -1;
+        std::int32_t writeItem = -1;
+        {
+            std::lock_guard<std::mutex> lock(log.mutex);
+            groupItem = log.groupItem;
+            writeItem = log.writeItem;
+        }
         zel::log::ILogService* service = zel::log::SingletonLogService::instance();
         zel::log::ILogGroup* group =
-            service->createEventGroup(ZelString("System log"), kEntries, DataBaseIdent(log.groupItem, kOwnUnit, 0));
+            service->createEventGroup(ZelString("System log"), kEntries, DataBaseIdent(groupItem, kOwnUnit, 0));
         const ZelFileInfo file(FILE_TYPE_DISK, DISK_SLOT1, ZelString("SystemLog.txt"), FORMAT_STANDARD,
                                FSH_isUpperCaseNames());
-        service->createEventTextFileWriter(group, file, ", ", DataBaseIdent(log.writeItem, kOwnUnit, 0));
+        service->createEventTextFileWriter(group, file, ", ", DataBaseIdent(writeItem, kOwnUnit, 0));
         group->start();
-        log.group = group;
-    }
-    return log.group;
+        return group;
+    });
 }

@@ -83,6 +83,12 @@ K& MultiDatapointServer::datapointOf(const Config& config)
     return getDatapointOf<K>(findServer(config), config);
 }
 
+// Every kind's request, instantiated here where the template is defined:
+// the getters that call it are inline and may be compiled in any file.
+#define ZEL_MULTI_SERVER_KIND(Kind, Config) template Kind& MultiDatapointServer::datapointOf<Kind, Config>(const Config&);
+ZEL_DATAPOINT_KINDS(ZEL_MULTI_SERVER_KIND)
+#undef ZEL_MULTI_SERVER_KIND
+
 IGroup* MultiDatapointServer::getGroup(const GroupConfig& config)
 {
     const ServerList servers = snapshot();

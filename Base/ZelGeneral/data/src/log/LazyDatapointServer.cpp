@@ -42,6 +42,12 @@ V& LazyDatapointServer::datapointOf(const VectorDatapointConfig&)
     refuseVector();
 }
 
+// Every kind's request, instantiated here where the template is defined:
+// the getters that call it are inline and may be compiled in any file.
+#define ZEL_LAZY_SERVER_KIND(Kind, Config) template Kind& LazyDatapointServer::datapointOf<Kind>(const Config&);
+ZEL_DATAPOINT_KINDS(ZEL_LAZY_SERVER_KIND)
+#undef ZEL_LAZY_SERVER_KIND
+
 IGroup* LazyDatapointServer::getGroup(const GroupConfig&)
 {
     throw zel::exception::NotSupportedOperationException(__FILE__, __LINE__,

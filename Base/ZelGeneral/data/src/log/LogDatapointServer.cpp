@@ -88,6 +88,14 @@ V& LogDatapointServer::datapointOf(const VectorDatapointConfig& config)
     return *datapoint;
 }
 
+// Every kind's request, instantiated here where the template is defined:
+// the getters that call it are inline and may be compiled in any file.
+#define ZEL_LOG_SERVER_KIND(Kind, Config)                                                                      \
+    template zel::datapoint::Kind& LogDatapointServer::datapointOf<zel::datapoint::Kind>(                       \
+        const zel::datapoint::Config&);
+ZEL_DATAPOINT_KINDS(ZEL_LOG_SERVER_KIND)
+#undef ZEL_LOG_SERVER_KIND
+
 IGroup* LogDatapointServer::getGroup(const GroupConfig& config)
 {
     zel::time::ITimerService* timers = m_pTimingContext->getTimerService();

@@ -163,6 +163,15 @@ K& SingletonLogDatapointServer::datapointOf(const Config& config)
     return getDatapointOf<K>(*m_pLogDatapointServer, config);
 }
 
+// Every kind's request, instantiated here where the template is defined:
+// the getters that call it are inline and may be compiled in any file.
+#define ZEL_SINGLETON_LOG_SERVER_KIND(Kind, Config)                                                            \
+    template zel::datapoint::Kind&                                                                              \
+    SingletonLogDatapointServer::datapointOf<zel::datapoint::Kind, zel::datapoint::Config>(                     \
+        const zel::datapoint::Config&);
+ZEL_DATAPOINT_KINDS(ZEL_SINGLETON_LOG_SERVER_KIND)
+#undef ZEL_SINGLETON_LOG_SERVER_KIND
+
 IGroup* SingletonLogDatapointServer::getGroup(const GroupConfig& config)
 {
     return m_pLogDatapointServer->getGroup(config);

@@ -50,6 +50,7 @@ std::uint32_t LocalDiskFile::open(const ZelFileInfo& file, const std::uint32_t* 
         return 0;
     }
     m_files[id] = opened;
+    m_openCount.store(m_files.size());
     return id;
 }
 
@@ -67,6 +68,7 @@ void LocalDiskFile::close(std::uint32_t id)
     }
     at->second->close();
     m_files.erase(at);
+    m_openCount.store(m_files.size());
 }
 
 std::int32_t LocalDiskFile::read(std::uint32_t id, void* buffer, std::int32_t count)

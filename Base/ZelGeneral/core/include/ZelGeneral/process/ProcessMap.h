@@ -7,13 +7,16 @@
 //     ProcessMap::instance()->add(ProcessMapEntry(17, 1, "Main", 4));
 //     std::int32_t id = ProcessMap::instance()->getLocalProcessId(4);
 //
-// Filled during start-up before the processes run and only read afterwards;
-// it has no lock of its own. Misuse is a failed check and the answers given
+// Filled during start-up, mostly before the processes run; a lock of its
+// own keeps an entry added while tasks look processes up whole. Entries are
+// never removed or moved, so a name answered stays valid. Misuse is a failed check and the answers given
 // below.
 #ifndef ZELGENERAL_PROCESS_PROCESSMAP_H
 #define ZELGENERAL_PROCESS_PROCESSMAP_H
 
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -75,8 +78,11 @@ public:
 
 private:
     ZelString line(long position) const;
+    // Every entry's line, in key order.
+    std::vector<ZelString> lines() const;
 
     ZelMap<std::int32_t, ProcessMapEntry> m_entries;
+    mutable std::mutex m_lock;
 };
 
 #endif

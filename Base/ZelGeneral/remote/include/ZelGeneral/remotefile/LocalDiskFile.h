@@ -9,10 +9,12 @@
 // whose description is of another file type is refused without touching
 // anything (open 0, the others their failure value).
 //
-// Not thread-safe: one thread (the remote file handler's) calls it.
+// Not thread-safe: one thread (the remote file handler's) calls it; any
+// thread may ask for the number of files open.
 #ifndef ZELGENERAL_REMOTEFILE_LOCALDISKFILE_H
 #define ZELGENERAL_REMOTEFILE_LOCALDISKFILE_H
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -43,7 +45,7 @@ public:
                      const ZelSystemTime* lastWrite) override;
 
     // The number of files open through this object.
-    std::size_t getOpenCount() const { return m_files.size(); }
+    std::size_t getOpenCount() const { return m_openCount.load(); }
 
     // True when the description stays inside its disk (see above).
     static bool isConfined(const ZelFileInfo& file);
@@ -52,6 +54,8 @@ private:
     std::shared_ptr<ZelFile> find(std::uint32_t id) const;
 
     std::map<std::uint32_t, std::shared_ptr<ZelFile>> m_files;
+    // The size of m_files after its last change.
+    std::atomic<std::size_t> m_openCount{0};
 };
 
 } // namespace zel::remotefile
