@@ -3,6 +3,7 @@
 #include "CpuRelax.h"
 
 #include <chrono>
+#include <sched.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -14,15 +15,33 @@ constexpr std::size_t kBatch = 64;
 constexpr std::chrono::milliseconds kReceiverSleep {200};
 constexpr std::chrono::milliseconds kStopWait {2000};
 // Frames often come in quick succession (an answer, the rest of a burst): the
-// receiver looks for the next one this long before it sleeps, but only while
-// traffic is dense, that is while its last spin found a frame or its last
-// sleep ended within kDenseGap. Sparse traffic costs no spinning.
+// receiver looks for the next one up to kSpinBeforeSleep before it sleeps,
+// but only where that can pay off:
+// - while traffic is dense, that is while its last spin found a frame or its
+//   last sleep ended within kDenseGap: sparse traffic costs no spinning;
+// - when the last sender to its queue ran on another core: a sender on this
+//   core cannot answer while the receiver holds the core;
+// - while the net's other receivers make progress: frames that wait kStall
+//   untaken for a receiver that is awake say that it does not run beside
+//   this one (it may be waiting for this very core), and the receiver
+//   sleeps at once and gives its core away. A receiver that sleeps or has
+//   just been woken is given the whole spin: its wake-up takes its time.
 constexpr std::chrono::microseconds kSpinBeforeSleep {50};
 constexpr std::chrono::microseconds kDenseGap {25};
+constexpr std::chrono::microseconds kStall {5};
+
+bool peerOnAnotherCore(const NetBlock& block, int queue)
+{
+    const int sender = block.senderCore(queue);
+    return sender < 0 || sender != sched_getcpu();
+}
 
 bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
 {
-    auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    const auto start = std::chrono::steady_clock::now();
+    auto progress = start;
+    std::uint32_t taken = block.awakeBacklog(queue).taken;
+    auto now = start;
     do {
         for (int i = 0; i < 64; ++i) {
             if (block.hasFrames(queue) || stopping) {
@@ -30,7 +49,15 @@ bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
             }
             cpuRelax();
         }
-    } while (std::chrono::steady_clock::now() < until);
+        now = std::chrono::steady_clock::now();
+        const NetBlock::Backlog backlog = block.awakeBacklog(queue);
+        if (backlog.waiting == 0 || backlog.taken != taken) {
+            taken = backlog.taken;
+            progress = now;
+        } else if (now - progress >= kStall) {
+            return false;
+        }
+    } while (now - start < kSpinBeforeSleep);
     return false;
 }
 
@@ -81,7 +108,7 @@ std::int32_t Connection::send(const TrevoFrame& frame)
         return TREVO_FAILURE;
     }
     std::uint32_t sleepers = 0;
-    bool queued = m_block->send(frame, m_queue, sleepers);
+    bool queued = m_block->send(frame, m_queue, sched_getcpu(), sleepers);
     if (!lock.unlock()) {
         reportError();
     }
@@ -161,7 +188,7 @@ void Connection::receive()
             count = m_block->take(m_queue, frames, kBatch);
         }
         if (count == 0) {
-            if (!dense || !spinFor(*m_block, m_queue, m_stopping)) {
+            if (!dense || !peerOnAnotherCore(*m_block, m_queue) || !spinFor(*m_block, m_queue, m_stopping)) {
                 const auto asleep = std::chrono::steady_clock::now();
                 m_block->sleep(m_queue, ticket, kReceiverSleep);
                 dense = std::chrono::steady_clock::now() - asleep < kDenseGap;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <sched.h>
 
 namespace trevo {
 
@@ -142,6 +143,7 @@ int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const 
         store(queue.dropped, 0);
         queue.lastCheckMs = 0;
         store(queue.sleeping, 0);
+        store(queue.senderCore, 0);
         queue.used = 1;
         b.handles[count] = handle;
         b.threadIds[count] = threadId;
@@ -222,8 +224,9 @@ bool NetBlock::queueOwnerEnded(ReceiveQueue& queue)
 
 static_assert(TREVO_MAX_CONNECTIONS <= 32, "a bit of the sleepers word for each queue");
 
-bool NetBlock::send(const TrevoFrame& frame, int senderQueue, std::uint32_t& sleepers)
+bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, std::uint32_t& sleepers)
 {
+    const std::uint32_t core = senderCore >= 0 ? static_cast<std::uint32_t>(senderCore) + 1 : 0;
     sleepers = 0;
     NetBlockLayout& b = *m_layout;
     int count = clients();
@@ -261,6 +264,7 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, std::uint32_t& sle
             continue;
         }
         queue.frames[head & kQueueMask] = frame;
+        store(queue.senderCore, core, __ATOMIC_RELAXED);
         store(queue.head, head + 1);
         ++added;
         if (load(queue.sleeping) != 0) {
@@ -341,6 +345,30 @@ bool NetBlock::hasFrames(int queueIndex) const
 {
     const ReceiveQueue& queue = m_layout->queues[queueIndex];
     return load(queue.head, __ATOMIC_ACQUIRE) != load(queue.tail, __ATOMIC_RELAXED);
+}
+
+NetBlock::Backlog NetBlock::awakeBacklog(int ownQueue) const
+{
+    Backlog backlog {0, 0};
+    const int count = clients();
+    for (int k = 0; k < count; ++k) {
+        const int q = queueOf(k);
+        if (q < 0 || q == ownQueue) {
+            continue;
+        }
+        const ReceiveQueue& queue = m_layout->queues[q];
+        if (load(queue.sleeping, __ATOMIC_RELAXED) == 0) {
+            backlog.waiting += static_cast<std::uint32_t>(pendingOf(queue));
+            backlog.taken += load(queue.tail, __ATOMIC_RELAXED);
+        }
+    }
+    return backlog;
+}
+
+int NetBlock::senderCore(int queueIndex) const
+{
+    const std::uint32_t core = load(m_layout->queues[queueIndex].senderCore, __ATOMIC_RELAXED);
+    return core != 0 && core <= static_cast<std::uint32_t>(CPU_SETSIZE) ? static_cast<int>(core - 1) : -1;
 }
 
 std::uint32_t NetBlock::wakeTicket(int queueIndex) const

@@ -28,6 +28,7 @@ struct ReceiveQueue {
     std::uint32_t knownTail;    // the tail as the senders last read it
     std::uint32_t dropped;      // frames dropped while the queue was full
     std::uint32_t lastCheckMs;  // last liveness check of a full queue
+    std::uint32_t senderCore;   // core of the last sender that queued a frame, plus one (0: none yet)
     // Written by the receiver for every batch it takes.
     alignas(64) std::uint32_t tail;  // frames taken out, wrapping
     // Written by the receiver when it goes to sleep, read by every send.
