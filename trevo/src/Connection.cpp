@@ -195,17 +195,15 @@ void Connection::receive()
             }
             continue;
         }
-        for (std::size_t i = 0; i < count && !m_stopping; ++i) {
-            TrevoReceiveCallback receive;
-            void* clientData;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                receive = m_receive;
-                clientData = m_clientData;
-            }
-            if (receive != nullptr) {
-                receive(&frames[i], clientData);
-            }
+        TrevoReceiveCallback receive;
+        void* clientData;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            receive = m_receive;
+            clientData = m_clientData;
+        }
+        for (std::size_t i = 0; i < count && !m_stopping && receive != nullptr; ++i) {
+            receive(&frames[i], clientData);
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
