@@ -1,8 +1,16 @@
-// The simulated CAN bus between two processes, beside a pipe between two
-// processes: frame round trip (p50, p99) and one-way throughput.
+// The simulated CAN bus between two processes, beside a pipe and two
+// shared-memory rings between two processes (one whose receiver sleeps on a
+// futex at once, one whose receiver spins 50 µs first): frame round trip
+// (p50, p99) and one-way throughput, each with both processes on one core
+// and on two cores of their own.
+//
+// The cores are the first two of the set the program may run on (taskset):
+// on one core both processes take the first, on two cores this process takes
+// the first and the other process the second.
 //
 // The program starts a copy of itself as the other process
-// ("--trevo-peer echo|count <net>"); both use a namespace of their own.
+// ("--trevo-peer echo|count <net> <core>"); both use a namespace of their
+// own.
 #include <trevo/Trevo.h>
 
 #include <benchmark/benchmark.h>
@@ -13,9 +21,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <linux/futex.h>
 #include <mutex>
+#include <new>
+#include <sched.h>
 #include <string>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,6 +51,69 @@ constexpr int kRoundTrips = 20000;
 constexpr std::uint32_t kFramesPerRun = 1000 * kAckEvery;
 
 using Clock = std::chrono::steady_clock;
+
+// ---- the cores ---------------------------------------------------------------------
+
+// The cores the program may run on, read before any benchmark pins it.
+const std::vector<int>& allowedCores()
+{
+    static const std::vector<int> s_cores = [] {
+        std::vector<int> cores;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0) {
+            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+                if (CPU_ISSET(cpu, &set)) {
+                    cores.push_back(cpu);
+                }
+            }
+        }
+        return cores;
+    }();
+    return s_cores;
+}
+
+bool pinTo(int core)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(static_cast<unsigned>(core), &set);
+    return sched_setaffinity(0, sizeof set, &set) == 0;
+}
+
+// This thread on its core for a benchmark of cores (1 or 2) cores, and back
+// on the allowed set at its end; peerCore() is the other process's core.
+class Pinning {
+public:
+    explicit Pinning(int cores)
+    {
+        const std::vector<int>& allowed = allowedCores();
+        if (allowed.size() < static_cast<std::size_t>(cores)) {
+            return;
+        }
+        m_core = allowed[0];
+        m_peerCore = allowed[static_cast<std::size_t>(cores) - 1];
+        m_pinned = pinTo(m_core);
+    }
+
+    ~Pinning()
+    {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu : allowedCores()) {
+            CPU_SET(static_cast<unsigned>(cpu), &set);
+        }
+        sched_setaffinity(0, sizeof set, &set);
+    }
+
+    bool pinned() const { return m_pinned; }
+    int peerCore() const { return m_peerCore; }
+
+private:
+    bool m_pinned = false;
+    int m_core = -1;
+    int m_peerCore = -1;
+};
 
 // ---- the other process ---------------------------------------------------
 
@@ -75,8 +150,11 @@ void peerReceive(const TrevoFrame* frame, void* data)
     }
 }
 
-int runPeer(const std::string& mode, const std::string& net)
+int runPeer(const std::string& mode, const std::string& net, int core)
 {
+    if (!pinTo(core)) {
+        return 1;
+    }
     static PeerState peer;
     peer.echo = mode == "echo";
     peer.handle = TrevoConnect(net.c_str());
@@ -96,10 +174,10 @@ int runPeer(const std::string& mode, const std::string& net)
 
 class BusPair {
 public:
-    explicit BusPair(const char* mode)
+    BusPair(const char* mode, int peerCore)
     {
         m_net = "bench" + std::to_string(++s_serial);
-        m_pid = spawnOwnProgram({"--trevo-peer", mode, m_net});
+        m_pid = spawnOwnProgram({"--trevo-peer", mode, m_net, std::to_string(peerCore)});
         if (m_pid == -1) {
             return;
         }
@@ -141,6 +219,14 @@ public:
     std::vector<std::int64_t> samples;
     TrevoHandle handle() const { return m_handle; }
 
+    // Waits until the acknowledged count is no longer count; false when the
+    // deadline passed first.
+    bool waitForAckBeyond(std::uint32_t count, Clock::time_point deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_acknowledged.wait_until(lock, deadline, [&] { return acked.load() != count; });
+    }
+
     std::atomic<std::uint32_t> acked {0};
     std::atomic<std::uint32_t> peerDrops {0};
 
@@ -166,7 +252,9 @@ private:
             std::memcpy(&count, frame->data, 4);
             std::memcpy(&drops, frame->data + 4, 4);
             self->peerDrops.store(drops);
+            std::lock_guard<std::mutex> lock(self->m_mutex);
             self->acked.store(count, std::memory_order_release);
+            self->m_acknowledged.notify_all();
         }
     }
 
@@ -179,6 +267,7 @@ private:
     Clock::time_point m_pingSent;
     std::mutex m_mutex;
     std::condition_variable m_done;
+    std::condition_variable m_acknowledged;
     int m_roundTripsLeft = 0;
 };
 
@@ -188,7 +277,7 @@ int BusPair::s_serial = 0;
 
 class PipePair {
 public:
-    PipePair()
+    explicit PipePair(int peerCore)
     {
         int toChild[2];
         int toParent[2];
@@ -197,6 +286,9 @@ public:
         }
         m_pid = fork();
         if (m_pid == 0) {
+            if (!pinTo(peerCore)) {
+                _exit(1);
+            }
             close(toChild[1]);
             close(toParent[0]);
             char record[sizeof(TrevoFrame)];
@@ -247,11 +339,152 @@ private:
     int m_in = -1;
 };
 
+// ---- shared-memory rings between two processes ------------------------------------
+
+// Frames from one process to the other: a queue of frames in shared memory
+// and a futex word that its reader sleeps on, which the writer wakes when
+// the reader said it sleeps. A spinning reader looks for a frame 50 µs
+// before it sleeps.
+struct RingLane {
+    alignas(64) std::uint32_t head;
+    alignas(64) std::uint32_t tail;
+    alignas(64) std::uint32_t sleeping;
+    std::uint32_t word;
+    alignas(64) TrevoFrame frames[1024];
+};
+
+constexpr std::uint32_t kRingMask = 1023;
+constexpr std::chrono::microseconds kRingSpin {50};
+
+std::uint32_t ringLoad(const std::uint32_t& word)
+{
+    return __atomic_load_n(&word, __ATOMIC_SEQ_CST);
+}
+
+void ringPut(RingLane& lane, const TrevoFrame& frame)
+{
+    const std::uint32_t head = ringLoad(lane.head);
+    lane.frames[head & kRingMask] = frame;
+    __atomic_store_n(&lane.head, head + 1, __ATOMIC_SEQ_CST);
+    if (ringLoad(lane.sleeping) != 0) {
+        __atomic_fetch_add(&lane.word, 1U, __ATOMIC_SEQ_CST);
+        syscall(SYS_futex, &lane.word, FUTEX_WAKE, 1, nullptr, nullptr, 0);
+    }
+}
+
+bool ringHasFrame(const RingLane& lane)
+{
+    return ringLoad(lane.head) != ringLoad(lane.tail);
+}
+
+bool ringTryTake(RingLane& lane, TrevoFrame& frame)
+{
+    const std::uint32_t tail = ringLoad(lane.tail);
+    if (ringLoad(lane.head) == tail) {
+        return false;
+    }
+    frame = lane.frames[tail & kRingMask];
+    __atomic_store_n(&lane.tail, tail + 1, __ATOMIC_SEQ_CST);
+    return true;
+}
+
+void ringTake(RingLane& lane, TrevoFrame& frame, bool spin)
+{
+    while (!ringTryTake(lane, frame)) {
+        if (spin) {
+            const auto until = Clock::now() + kRingSpin;
+            while (!ringHasFrame(lane) && Clock::now() < until) {
+            }
+            if (ringHasFrame(lane)) {
+                continue;
+            }
+        }
+        const std::uint32_t ticket = ringLoad(lane.word);
+        __atomic_store_n(&lane.sleeping, 1U, __ATOMIC_SEQ_CST);
+        if (!ringHasFrame(lane)) {
+            syscall(SYS_futex, &lane.word, FUTEX_WAIT, ticket, nullptr, nullptr, 0);
+        }
+        __atomic_store_n(&lane.sleeping, 0U, __ATOMIC_SEQ_CST);
+    }
+}
+
+// The two lanes and the other process, forked on its core: it echoes each
+// frame (kPing) or counts them (kData) and acknowledges every kAckEvery-th
+// with the count, and ends with kStop.
+class RingPair {
+public:
+    RingPair(bool spin, int peerCore) : m_spin(spin)
+    {
+        void* memory = mmap(nullptr, sizeof(Lanes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            return;
+        }
+        m_lanes = new (memory) Lanes {};
+        m_pid = fork();
+        if (m_pid == 0) {
+            _exit(pinTo(peerCore) ? serve() : 1);
+        }
+    }
+
+    ~RingPair()
+    {
+        if (m_pid > 0) {
+            send(TrevoFrame {kStop, 0, {}});
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+        if (m_lanes != nullptr) {
+            munmap(m_lanes, sizeof(Lanes));
+        }
+    }
+
+    bool ready() const { return m_pid > 0; }
+    void send(const TrevoFrame& frame) { ringPut(m_lanes->out, frame); }
+    void take(TrevoFrame& frame) { ringTake(m_lanes->in, frame, m_spin); }
+    bool tryTake(TrevoFrame& frame) { return ringTryTake(m_lanes->in, frame); }
+
+private:
+    struct Lanes {
+        RingLane out;
+        RingLane in;
+    };
+
+    int serve()
+    {
+        std::uint32_t count = 0;
+        TrevoFrame frame {};
+        while (true) {
+            ringTake(m_lanes->out, frame, m_spin);
+            if (frame.id == kStop) {
+                return 0;
+            }
+            if (frame.id == kPing) {
+                frame.id = kPong;
+                ringPut(m_lanes->in, frame);
+            } else if (++count % kAckEvery == 0) {
+                frame.id = kAck;
+                std::memcpy(frame.data, &count, 4);
+                ringPut(m_lanes->in, frame);
+            }
+        }
+    }
+
+    bool m_spin;
+    Lanes* m_lanes = nullptr;
+    pid_t m_pid = -1;
+};
+
 // ---- benchmarks -------------------------------------------------------------------
 
+// Each benchmark's argument is the number of cores (1 or 2).
 void BM_PipeRoundTrip(benchmark::State& state)
 {
-    PipePair pipes;
+    Pinning pinning(static_cast<int>(state.range(0)));
+    if (!pinning.pinned()) {
+        state.SkipWithError("too few cores");
+        return;
+    }
+    PipePair pipes(pinning.peerCore());
     char record[sizeof(TrevoFrame)] = {'E'};
     std::vector<std::int64_t> samples;
     samples.reserve(kRoundTrips);
@@ -269,11 +502,46 @@ void BM_PipeRoundTrip(benchmark::State& state)
     reportPercentiles(state, samples);
 }
 
+// The second argument: 1 for the ring whose receivers spin, 0 for the one
+// whose receivers sleep at once.
+void BM_RingRoundTrip(benchmark::State& state)
+{
+    Pinning pinning(static_cast<int>(state.range(0)));
+    if (!pinning.pinned()) {
+        state.SkipWithError("too few cores");
+        return;
+    }
+    RingPair ring(state.range(1) != 0, pinning.peerCore());
+    if (!ring.ready()) {
+        state.SkipWithError("no ring");
+        return;
+    }
+    TrevoFrame frame {kPing, 8, {1, 2, 3, 4, 5, 6, 7, 8}};
+    std::vector<std::int64_t> samples;
+    samples.reserve(kRoundTrips);
+    for (auto _ : state) {
+        for (int i = 0; i < kRoundTrips; ++i) {
+            auto start = Clock::now();
+            frame.id = kPing;
+            ring.send(frame);
+            ring.take(frame);
+            samples.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRoundTrips);
+    reportPercentiles(state, samples);
+}
+
 // The round trips run between the two receive callbacks: each pong sends the
 // next ping, as the pipe's reader answers at once.
 void BM_TrevoRoundTrip(benchmark::State& state)
 {
-    BusPair bus("echo");
+    Pinning pinning(static_cast<int>(state.range(0)));
+    if (!pinning.pinned()) {
+        state.SkipWithError("too few cores");
+        return;
+    }
+    BusPair bus("echo", pinning.peerCore());
     if (!bus.ready()) {
         state.SkipWithError("peer did not join");
         return;
@@ -290,7 +558,12 @@ void BM_TrevoRoundTrip(benchmark::State& state)
 
 void BM_PipeThroughput(benchmark::State& state)
 {
-    PipePair pipes;
+    Pinning pinning(static_cast<int>(state.range(0)));
+    if (!pinning.pinned()) {
+        state.SkipWithError("too few cores");
+        return;
+    }
+    PipePair pipes(pinning.peerCore());
     char record[sizeof(TrevoFrame)] = {'C'};
     for (auto _ : state) {
         for (std::uint32_t i = 0; i < kFramesPerRun; ++i) {
@@ -303,9 +576,60 @@ void BM_PipeThroughput(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
 }
 
+// Arguments as for BM_RingRoundTrip. The sender takes the acknowledgements
+// as they come and waits for one (as its ring's receivers wait) only when
+// kWindow frames are unacknowledged.
+void BM_RingThroughput(benchmark::State& state)
+{
+    Pinning pinning(static_cast<int>(state.range(0)));
+    if (!pinning.pinned()) {
+        state.SkipWithError("too few cores");
+        return;
+    }
+    RingPair ring(state.range(1) != 0, pinning.peerCore());
+    if (!ring.ready()) {
+        state.SkipWithError("no ring");
+        return;
+    }
+    TrevoFrame frame {kData, 8, {}};
+    TrevoFrame ack {};
+    std::uint32_t sent = 0;
+    std::uint32_t acked = 0;
+    auto takeAck = [&] { std::memcpy(&acked, ack.data, 4); };
+    for (auto _ : state) {
+        const std::uint32_t target = sent + kFramesPerRun;
+        while (sent != target) {
+            if (sent - acked < kWindow) {
+                frame.id = kData;
+                std::memcpy(frame.data, &sent, 4);
+                ring.send(frame);
+                ++sent;
+                if (ring.tryTake(ack)) {
+                    takeAck();
+                }
+            } else {
+                ring.take(ack);
+                takeAck();
+            }
+        }
+        while (acked != target) {
+            ring.take(ack);
+            takeAck();
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
+}
+
+// The sender waits for an acknowledgement, as the ring's does, when kWindow
+// frames are unacknowledged.
 void BM_TrevoThroughput(benchmark::State& state)
 {
-    BusPair bus("count");
+    Pinning pinning(static_cast<int>(state.range(0)));
+    if (!pinning.pinned()) {
+        state.SkipWithError("too few cores");
+        return;
+    }
+    BusPair bus("count", pinning.peerCore());
     if (!bus.ready()) {
         state.SkipWithError("peer did not join");
         return;
@@ -316,17 +640,18 @@ void BM_TrevoThroughput(benchmark::State& state)
         std::uint32_t target = sent + kFramesPerRun;
         auto deadline = Clock::now() + std::chrono::seconds(30);
         while (sent != target) {
-            if (sent - bus.acked.load(std::memory_order_acquire) < kWindow) {
+            const std::uint32_t acked = bus.acked.load(std::memory_order_acquire);
+            if (sent - acked < kWindow) {
                 std::memcpy(frame.data, &sent, 4);
                 TrevoSend(bus.handle(), &frame);
                 ++sent;
-            } else if (Clock::now() > deadline) {
+            } else if (!bus.waitForAckBeyond(acked, deadline)) {
                 state.SkipWithError("acknowledgements stopped");
                 return;
             }
         }
-        while (bus.acked.load(std::memory_order_acquire) != target) {
-            if (Clock::now() > deadline) {
+        for (std::uint32_t acked = bus.acked.load(); acked != target; acked = bus.acked.load()) {
+            if (!bus.waitForAckBeyond(acked, deadline)) {
                 state.SkipWithError("acknowledgements stopped");
                 return;
             }
@@ -336,20 +661,23 @@ void BM_TrevoThroughput(benchmark::State& state)
     state.counters["peer_drops"] = bus.peerDrops.load();
 }
 
-BENCHMARK(BM_PipeRoundTrip)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_TrevoRoundTrip)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_PipeThroughput)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_TrevoThroughput)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PipeRoundTrip)->ArgName("cores")->Arg(1)->Arg(2)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_RingRoundTrip)->ArgNames({"cores", "spin"})->ArgsProduct({{1, 2}, {0, 1}})->Iterations(1)->UseRealTime();
+BENCHMARK(BM_TrevoRoundTrip)->ArgName("cores")->Arg(1)->Arg(2)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PipeThroughput)->ArgName("cores")->Arg(1)->Arg(2)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_RingThroughput)->ArgNames({"cores", "spin"})->ArgsProduct({{1, 2}, {0, 1}})->Iterations(5)->UseRealTime();
+BENCHMARK(BM_TrevoThroughput)->ArgName("cores")->Arg(1)->Arg(2)->Iterations(5)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--trevo-peer") == 0) {
-        return runPeer(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--trevo-peer") == 0) {
+        return runPeer(argv[2], argv[3], std::atoi(argv[4]));
     }
     std::string space = "trevo-bench-" + std::to_string(getpid());
     setenv("TREVO_NAMESPACE", space.c_str(), 1);
+    allowedCores();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

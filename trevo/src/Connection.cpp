@@ -3,6 +3,7 @@
 #include "CpuRelax.h"
 
 #include <chrono>
+#include <sched.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,15 +45,33 @@ constexpr std::size_t kBatch = 64;
 constexpr std::chrono::milliseconds kReceiverSleep {200};
 constexpr std::chrono::milliseconds kStopWait {2000};
 // Frames often come in quick succession (an answer, the rest of a burst): the
-// receiver looks for the next one this long before it sleeps, but only while
-// traffic is dense, that is while its last spin found a frame or its last
-// sleep ended within kDenseGap. Sparse traffic costs no spinning.
+// receiver looks for the next one up to kSpinBeforeSleep before it sleeps,
+// but only where that can pay off:
+// - while traffic is dense, that is while its last spin found a frame or its
+//   last sleep ended within kDenseGap: sparse traffic costs no spinning;
+// - when the last sender to its queue ran on another core: a sender on this
+//   core cannot answer while the receiver holds the core;
+// - while the net's other receivers make progress: frames that wait kStall
+//   untaken for a receiver that is awake say that it does not run beside
+//   this one (it may be waiting for this very core), and the receiver
+//   sleeps at once and gives its core away. A receiver that sleeps or has
+//   just been woken is given the whole spin: its wake-up takes its time.
 constexpr std::chrono::microseconds kSpinBeforeSleep {50};
 constexpr std::chrono::microseconds kDenseGap {25};
+constexpr std::chrono::microseconds kStall {5};
+
+bool peerOnAnotherCore(const NetBlock& block, int queue)
+{
+    const int sender = block.senderCore(queue);
+    return sender < 0 || sender != sched_getcpu();
+}
 
 bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
 {
-    auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    const auto start = std::chrono::steady_clock::now();
+    auto progress = start;
+    std::uint32_t taken = block.awakeBacklog(queue).taken;
+    auto now = start;
     do {
         for (int i = 0; i < 64; ++i) {
             if (block.hasFrames(queue) || stopping) {
@@ -60,7 +79,15 @@ bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
             }
             cpuRelax();
         }
-    } while (std::chrono::steady_clock::now() < until);
+        now = std::chrono::steady_clock::now();
+        const NetBlock::Backlog backlog = block.awakeBacklog(queue);
+        if (backlog.waiting == 0 || backlog.taken != taken) {
+            taken = backlog.taken;
+            progress = now;
+        } else if (now - progress >= kStall) {
+            return false;
+        }
+    } while (now - start < kSpinBeforeSleep);
     return false;
 }
 
@@ -112,7 +139,7 @@ std::int32_t Connection::send(const TrevoFrame& frame)
     }
     std::uint32_t sleepers = 0;
     frameSent(m_slot);
-    bool queued = m_block->send(frame, m_queue, sleepers);
+    bool queued = m_block->send(frame, m_queue, sched_getcpu(), sleepers);
     if (!lock.unlock()) {
         reportError();
     }
@@ -195,24 +222,22 @@ void Connection::receive()
             framesTaken(m_slot);
         }
         if (count == 0) {
-            if (!dense || !spinFor(*m_block, m_queue, m_stopping)) {
+            if (!dense || !peerOnAnotherCore(*m_block, m_queue) || !spinFor(*m_block, m_queue, m_stopping)) {
                 const auto asleep = std::chrono::steady_clock::now();
                 m_block->sleep(m_queue, ticket, kReceiverSleep);
                 dense = std::chrono::steady_clock::now() - asleep < kDenseGap;
             }
             continue;
         }
-        for (std::size_t i = 0; i < count && !m_stopping; ++i) {
-            TrevoReceiveCallback receive;
-            void* clientData;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                receive = m_receive;
-                clientData = m_clientData;
-            }
-            if (receive != nullptr) {
-                receive(&frames[i], clientData);
-            }
+        TrevoReceiveCallback receive;
+        void* clientData;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            receive = m_receive;
+            clientData = m_clientData;
+        }
+        for (std::size_t i = 0; i < count && !m_stopping && receive != nullptr; ++i) {
+            receive(&frames[i], clientData);
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <sched.h>
 
 namespace trevo {
 
@@ -16,6 +17,10 @@ constexpr std::uint32_t kQueueMask = TREVO_QUEUE_FRAMES - 1;
 constexpr std::chrono::milliseconds kNetLockLimit {2000};
 // A full queue's process is checked at most this often.
 constexpr std::int32_t kLivenessCheckMs = 50;
+// The states of a queue's sleeping word.
+constexpr std::uint32_t kAwake = 0;
+constexpr std::uint32_t kAsleep = 1;  // about to sleep or sleeping
+constexpr std::uint32_t kWoken = 2;   // woken by a sender and not yet running
 
 std::uint32_t nowMs()
 {
@@ -141,7 +146,8 @@ int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const 
         store(queue.tail, 0);
         store(queue.dropped, 0);
         queue.lastCheckMs = 0;
-        store(queue.sleeping, 0);
+        store(queue.sleeping, kAwake);
+        store(queue.senderCore, 0);
         queue.used = 1;
         b.handles[count] = handle;
         b.threadIds[count] = threadId;
@@ -222,8 +228,9 @@ bool NetBlock::queueOwnerEnded(ReceiveQueue& queue)
 
 static_assert(TREVO_MAX_CONNECTIONS <= 32, "a bit of the sleepers word for each queue");
 
-bool NetBlock::send(const TrevoFrame& frame, int senderQueue, std::uint32_t& sleepers)
+bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, std::uint32_t& sleepers)
 {
+    const std::uint32_t core = senderCore >= 0 ? static_cast<std::uint32_t>(senderCore) + 1 : 0;
     sleepers = 0;
     NetBlockLayout& b = *m_layout;
     int count = clients();
@@ -261,9 +268,14 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, std::uint32_t& sle
             continue;
         }
         queue.frames[head & kQueueMask] = frame;
+        store(queue.senderCore, core, __ATOMIC_RELAXED);
         store(queue.head, head + 1);
         ++added;
-        if (load(queue.sleeping) != 0) {
+        // Only the first sender to find the receiver asleep wakes it: the
+        // others of the frames that come before it runs make no system call.
+        std::uint32_t state = load(queue.sleeping);
+        if (state != kAwake && state != kWoken &&
+            __atomic_compare_exchange_n(&queue.sleeping, &state, kWoken, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
             sleepers |= 1U << q;
         }
         ++k;
@@ -343,6 +355,30 @@ bool NetBlock::hasFrames(int queueIndex) const
     return load(queue.head, __ATOMIC_ACQUIRE) != load(queue.tail, __ATOMIC_RELAXED);
 }
 
+NetBlock::Backlog NetBlock::awakeBacklog(int ownQueue) const
+{
+    Backlog backlog {0, 0};
+    const int count = clients();
+    for (int k = 0; k < count; ++k) {
+        const int q = queueOf(k);
+        if (q < 0 || q == ownQueue) {
+            continue;
+        }
+        const ReceiveQueue& queue = m_layout->queues[q];
+        if (load(queue.sleeping, __ATOMIC_RELAXED) == kAwake) {
+            backlog.waiting += static_cast<std::uint32_t>(pendingOf(queue));
+            backlog.taken += load(queue.tail, __ATOMIC_RELAXED);
+        }
+    }
+    return backlog;
+}
+
+int NetBlock::senderCore(int queueIndex) const
+{
+    const std::uint32_t core = load(m_layout->queues[queueIndex].senderCore, __ATOMIC_RELAXED);
+    return core != 0 && core <= static_cast<std::uint32_t>(CPU_SETSIZE) ? static_cast<int>(core - 1) : -1;
+}
+
 std::uint32_t NetBlock::wakeTicket(int queueIndex) const
 {
     return load(m_layout->queues[queueIndex].wakeWord);
@@ -351,11 +387,11 @@ std::uint32_t NetBlock::wakeTicket(int queueIndex) const
 void NetBlock::sleep(int queueIndex, std::uint32_t ticket, std::chrono::milliseconds timeout)
 {
     ReceiveQueue& queue = m_layout->queues[queueIndex];
-    store(queue.sleeping, 1);
+    store(queue.sleeping, kAsleep);
     if (load(queue.head) == load(queue.tail, __ATOMIC_RELAXED)) {
         futexWait(&queue.wakeWord, ticket, timeout);
     }
-    store(queue.sleeping, 0, __ATOMIC_RELAXED);
+    store(queue.sleeping, kAwake);
 }
 
 void NetBlock::wake(int queueIndex)

@@ -63,7 +63,8 @@ public:
     // for each queue whose receiver sleeps; the sender wakes them with
     // wakeQueues once it has let the mutex go, so that a woken receiver
     // that takes the sender's core does not hold up the net's other senders.
-    bool send(const TrevoFrame& frame, int senderQueue, std::uint32_t& sleepers);
+    // senderCore is the core the sender runs on (-1 when unknown).
+    bool send(const TrevoFrame& frame, int senderQueue, int senderCore, std::uint32_t& sleepers);
     // Makes the block consistent again after a holder of the mutex died.
     void repair();
 
@@ -77,6 +78,18 @@ public:
     // and counted with the drops. The number of frames put into out.
     std::size_t take(int queue, TrevoFrame* out, std::size_t max);
     bool hasFrames(int queue) const;
+    // The frames that the net's other receivers that are awake (neither
+    // asleep nor woken and not yet running) have still to take, and the
+    // frames they have taken, wrapping: a receiver whose frames wait while
+    // its count does not move is not running.
+    struct Backlog {
+        std::uint32_t waiting;
+        std::uint32_t taken;
+    };
+    Backlog awakeBacklog(int ownQueue) const;
+    // The core that the last sender of a frame to the queue ran on; -1 when
+    // it is unknown.
+    int senderCore(int queue) const;
     // The wake ticket to take before looking at the queue.
     std::uint32_t wakeTicket(int queue) const;
     // Sleeps until a frame is queued, wake() was called after the ticket was
