@@ -1,9 +1,12 @@
 #include "HelvikBase/DisplayMasterRole.h"
 
+#include <chrono>
+
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/starter/SystemStarterProcess.h"
 #include "HelvikBase/DatabaseUpSender.h"
 #include "HelvikBase/DisplayMailSink.h"
+#include "HelvikBase/SimulatorStartup.h"
 #include "ZelGeneral/can/AliveReceiverTask.h"
 #include "ZelGeneral/can/HeartBeatProducer.h"
 #include "Hw/os_shell_time.h"
@@ -45,7 +48,11 @@ DisplayMasterRole::~DisplayMasterRole() = default;
 void DisplayMasterRole::awaitConfigurationSent()
 {
     std::unique_lock<std::mutex> lock(m_sentMutex);
-    m_sentChanged.wait(lock, [this] { return m_sent; });
+    while (!m_sentChanged.wait_for(lock, std::chrono::milliseconds(kMasterPollMs), [this] { return m_sent; })) {
+        lock.unlock();
+        endOnPendingTerminationSignal();
+        lock.lock();
+    }
 }
 
 void DisplayMasterRole::takeHeartbeats()
@@ -63,6 +70,7 @@ bool DisplayMasterRole::markIoInitialised()
         if (m_controller.isLoadFailed() || m_controller.isModuleFailed()) {
             return false;
         }
+        endOnPendingTerminationSignal();
         OSH_sleep(kMasterPollMs);
     }
     Configuration::setSystemPrestarted();

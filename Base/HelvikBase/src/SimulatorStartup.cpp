@@ -1,5 +1,6 @@
 #include "HelvikBase/SimulatorStartup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -83,6 +84,8 @@ constexpr std::int32_t kFbdPriority = 40;
 constexpr std::int32_t kSystemLogGroupItem = -100141;
 constexpr std::int32_t kSystemLogWriteItem = -100142;
 constexpr std::uint32_t kServicesSettleMs = 500;
+// How often a wait of the start-up looks for a termination signal.
+constexpr std::uint32_t kSignalLookMs = 100;
 constexpr std::uint8_t kExtendedNode = 127;
 constexpr std::int32_t kPanelMapType = 0;
 
@@ -267,6 +270,8 @@ void startFbdContext()
 
 } // namespace
 
+const char* simulatorDiskName(bool opSim) { return opSim ? "OpSim" : "Helvik"; }
+
 const char* simulatorTitle(bool opSim, const char* title)
 {
     if (title != nullptr) {
@@ -281,7 +286,7 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     SyncSupervision::setSupervisionEnabled(supervision);
     // The OS shell and the framework's locks first: the items and the
     // module information are made under the singleton lock.
-    const char* name = opSim ? "OpSim" : "Helvik";
+    const char* name = simulatorDiskName(opSim);
     OSH_initDisks(name, true);
     OSH_init(name, true);
     FSH_setApplicationDiskWriteProtected(false);
@@ -324,7 +329,12 @@ void waitForConfiguration(std::uint32_t timeoutMs)
     OSH_start();
     for (;;) {
         unsigned char slot[CanMailbox::kSlotSize];
-        if (!OSH_receiveMailTimeout(startupState().mailbox, slot, timeoutMs)) {
+        bool received = false;
+        for (std::uint32_t waited = 0; !received && waited < timeoutMs; waited += kSignalLookMs) {
+            endOnPendingTerminationSignal();
+            received = OSH_receiveMailTimeout(startupState().mailbox, slot, std::min(kSignalLookMs, timeoutMs - waited));
+        }
+        if (!received) {
             ZelList<std::int32_t> unloaded;
             Configuration::listUnloaded(unloaded);
             for (std::int32_t id : unloaded) {
@@ -421,9 +431,10 @@ void startTestProcess()
 
 bool supervisionEnabled() { return SyncSupervision::supervisionEnabled(); }
 
-void endOnTerminationSignal()
+namespace {
+
+[[noreturn]] void endSimulatorBySignal(int signal)
 {
-    const int signal = OSH_waitTerminationSignal();
     std::printf("Program ended by signal %d\n", signal);
     // The simulator's last NV writes may still wait in the NV-RAM proxy.
     if (zel::memory::NvRamProxy* nvRam = zel::memory::NvRamProxy::assembled()) {
@@ -437,4 +448,18 @@ void endOnTerminationSignal()
         }
     }
     OSH_endProgram(0);
+}
+
+} // namespace
+
+void endOnTerminationSignal()
+{
+    endSimulatorBySignal(OSH_waitTerminationSignal());
+}
+
+void endOnPendingTerminationSignal()
+{
+    if (const int signal = OSH_takeTerminationSignal()) {
+        endSimulatorBySignal(signal);
+    }
 }

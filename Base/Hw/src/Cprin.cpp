@@ -79,17 +79,6 @@ const char* glyph(unsigned char code, char (&single)[2])
     }
 }
 
-// At the end of the program: the cursor shown again, below the screen.
-void restoreCursor()
-{
-    Console& c = console();
-    std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (c.terminal) {
-        std::fprintf(c.stream, "\x1b[%d;1H\x1b[?25h", CPRIN_SCREEN_ROWS + 1);
-        std::fflush(c.stream);
-    }
-}
-
 void hideCursor(Console& c)
 {
     static bool s_restoreRegistered = false;
@@ -97,7 +86,7 @@ void hideCursor(Console& c)
         std::fputs("\x1b[?25l", c.stream);
         if (!s_restoreRegistered) {
             s_restoreRegistered = true;
-            std::atexit(&restoreCursor);
+            std::atexit(&Cprin_leaveScreen);
         }
     }
     c.cursorHidden = true;
@@ -354,6 +343,19 @@ void Cprin_present()
     Console& c = console();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
     std::fflush(c.stream);
+}
+
+void Cprin_leaveScreen()
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (c.terminal && c.cursorHidden) {
+        std::fprintf(c.stream, "\x1b[%d;1H\x1b[?25h", CPRIN_SCREEN_ROWS + 1);
+        std::fflush(c.stream);
+        c.cursorHidden = false;
+        // Nothing is drawn over the lines that follow.
+        c.terminal = false;
+    }
 }
 
 bool Cprin_isTerminal()

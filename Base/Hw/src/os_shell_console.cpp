@@ -4,9 +4,11 @@
 // them.
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
+#include "Hw/Cprin.h"
 #include "Hw/TerminalKeyboard.h"
 #include "Hw/os_shell_system.h"
 #include "ZelBasic/PrintHooks.h"
@@ -16,17 +18,21 @@ namespace {
 std::once_flag g_openOnce;
 // Never destroyed: the console task may still be reading when the program
 // ends; the terminal gets its settings back at exit.
-TerminalKeyboard* g_keyboard = nullptr;
+std::atomic<TerminalKeyboard*> g_keyboard{nullptr};
+std::mutex g_restoreMutex;
 
-void restoreAtExit()
+void restoreKeyboard()
 {
-    g_keyboard->restore();
+    std::lock_guard<std::mutex> guard(g_restoreMutex);
+    if (TerminalKeyboard* keyboard = g_keyboard.load()) {
+        keyboard->restore();
+    }
 }
 
 void openInput()
 {
     g_keyboard = new TerminalKeyboard(STDIN_FILENO);
-    std::atexit(restoreAtExit);
+    std::atexit(restoreKeyboard);
 }
 
 } // namespace
@@ -36,13 +42,20 @@ void OSH_openConsoleInput()
     std::call_once(g_openOnce, openInput);
 }
 
+void OSH_restoreTerminal()
+{
+    restoreKeyboard();
+    Cprin_leaveScreen();
+}
+
 bool OSH_readConsoleKey(OSH_ConsoleKey& key)
 {
     OSH_openConsoleInput();
-    if (g_keyboard->readKey(key)) {
+    TerminalKeyboard& keyboard = *g_keyboard.load();
+    if (keyboard.readKey(key)) {
         return true;
     }
-    if (g_keyboard->hasFailed()) {
+    if (keyboard.hasFailed()) {
         printHook("error calling, ReadConsoleInput\n");
     }
     return false;

@@ -39,7 +39,27 @@ std::string holderOf(int fd)
     char text[32] = {};
     const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
     const long pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
-    return pid > 0 ? "process " + std::to_string(pid) : "another process";
+    if (pid <= 0) {
+        return "another process";
+    }
+    // The holder's program name, when it can be read.
+    char program[64] = {};
+    const int comm = ::open(("/proc/" + std::to_string(pid) + "/comm").c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t length = comm >= 0 ? ::read(comm, program, sizeof program - 1) : -1;
+    if (comm >= 0) {
+        ::close(comm);
+    }
+    std::string name = length > 0 ? std::string(program, static_cast<std::size_t>(length)) : std::string();
+    if (!name.empty() && name.back() == '\n') {
+        name.pop_back();
+    }
+    return "process " + std::to_string(pid) + (name.empty() ? std::string() : " " + name);
+}
+
+std::string busNamespace()
+{
+    const char* space = std::getenv("TREVO_NAMESPACE");
+    return space != nullptr ? space : "";
 }
 
 constexpr int kInstanceFileUnwritable = -2;
@@ -92,15 +112,15 @@ bool holdsLock(const std::string& path)
 bool OSH_claimInstance(const char* program, const char* netName, const char* moduleName, std::string& reason)
 {
     std::lock_guard<std::mutex> guard(s_instanceMutex);
-    const char* space = std::getenv("TREVO_NAMESPACE");
-    const std::string bus = space != nullptr ? space : "";
     const std::string folderPath = std::string(program) + ".lock";
-    const std::string busPath = "/dev/shm/kalder-" + fileNamePart(bus) + "." + fileNamePart(netName) + "." +
-                                fileNamePart(moduleName) + ".lock";
+    const std::string busPath = moduleName == nullptr ? std::string()
+                                                      : "/dev/shm/kalder-" + fileNamePart(busNamespace()) + "." +
+                                                            fileNamePart(netName) + "." + fileNamePart(moduleName) +
+                                                            ".lock";
     std::vector<HeldLock> taken;
     std::string holder;
     for (const std::string& path : {folderPath, busPath}) {
-        if (holdsLock(path)) {
+        if (path.empty() || holdsLock(path)) {
             continue;
         }
         const int fd = lockInstanceFile(path, holder);
@@ -117,8 +137,8 @@ bool OSH_claimInstance(const char* program, const char* netName, const char* mod
             reason = path == folderPath
                          ? std::string("another ") + program + " runs in the working folder " + folder + " (" +
                                holder + ", " + folderPath + ")"
-                         : std::string("module ") + moduleName + " already runs on net " + netName + " of the bus \"" +
-                               bus + "\" (" + holder + ", " + busPath + ")";
+                         : std::string("module ") + moduleName + " already runs on net " + netName + " of " +
+                               OSH_busName() + " (" + holder + ", " + busPath + ")";
             for (const HeldLock& lock : taken) {
                 ::unlink(lock.path.c_str());
                 ::close(lock.fd);
@@ -129,6 +149,12 @@ bool OSH_claimInstance(const char* program, const char* netName, const char* mod
     }
     s_heldLocks.insert(s_heldLocks.end(), taken.begin(), taken.end());
     return true;
+}
+
+std::string OSH_busName()
+{
+    const std::string space = busNamespace();
+    return space.empty() ? std::string("the default bus") : "the bus \"" + space + "\"";
 }
 
 void OSH_releaseInstance()

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <time.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -37,8 +38,17 @@ int OSH_waitTerminationSignal()
     }
 }
 
+int OSH_takeTerminationSignal()
+{
+    const sigset_t set = terminationSignals();
+    const struct timespec now = {0, 0};
+    const int signal = ::sigtimedwait(&set, nullptr, &now);
+    return signal > 0 ? signal : 0;
+}
+
 void OSH_endProgram(int status)
 {
+    OSH_restoreTerminal();
     OSH_releaseInstance();
     std::fflush(stdout);
     std::fflush(stderr);

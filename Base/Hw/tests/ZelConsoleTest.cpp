@@ -73,7 +73,8 @@ TEST_F(ZelConsoleTest, LayoutOfTheThreeWindows)
 }
 
 // On a log the frame is never written: each line once, as it comes, and
-// an Info text when it changes the window.
+// an Info text the first time it is drawn at its place; a redraw there (a
+// clock ticking) is the screen's alone.
 TEST_F(ZelConsoleTest, OnALogEveryLineIsWrittenOnceAsAPlainLine)
 {
     console.setNumbering(true);
@@ -82,8 +83,11 @@ TEST_F(ZelConsoleTest, OnALogEveryLineIsWrittenOnceAsAPlainLine)
     console.printAt(2, 1, "status 1");
     console.printAt(2, 1, "status 1");
     console.printAt(2, 1, "status 2");
-    EXPECT_EQ(screen.output(), "1:first\n2:second\nstatus 1\nstatus 2\n");
+    console.printAt(2, 2, "clock 1");
+    console.printAt(2, 2, "clock 2");
+    EXPECT_EQ(screen.output(), "1:first\n2:second\nstatus 1\nclock 1\n");
     EXPECT_EQ(message(6), "2:second");
+    EXPECT_EQ(interior(3), "  clock 2");
 }
 
 TEST_F(ZelConsoleTest, LinesScrollUpThroughTheMessageWindow)

@@ -304,6 +304,13 @@ std::string checkNetNameSetValue(const std::string& value)
     return parseDecimalValue(value, 4, set) ? std::string() : "is no net name set from 0 to 4";
 }
 
+ProgramOption netNameSetOption()
+{
+    return {ProgramOptionForm::Spaced, "-cannet", "<n>",
+            "the set of CAN net names, 0 to 4 (0, also when absent: MAIN/0, BOOM/0 ...)", &checkNetNameSetValue,
+            false};
+}
+
 std::string checkSwitchValue(const std::string& value)
 {
     return value == "0" || value == "1" ? std::string() : "is neither 0 nor 1";

@@ -44,11 +44,17 @@
 #include "Base/startup/NetworkRepublishFilters.h"
 #include "Hw/NvRam.h"
 #include "Hw/OsShell.h"
+#include "Hw/os_shell_instance.h"
+#include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ModuleNumbers.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/AliveReceiverTask.h"
+#include "ZelGeneral/can/CanMailHeader.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
+#include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/CanMailSubscriberProcess.h"
 #include "ZelGeneral/can/EmergencyReceiver.h"
 #include "ZelGeneral/can/HeartBeatProducer.h"
@@ -96,6 +102,9 @@ namespace {
 
 constexpr std::uint32_t kBaseInitPollMs = 100;
 constexpr std::int32_t kBaseInitReportEvery = 100;
+// After so many polls of the wait for the configuration without a
+// heartbeat of the net master, that is said once.
+constexpr std::int32_t kBaseInitMasterSilentPolls = 50;
 constexpr std::int32_t kBaseInitPcPlatform = 4;
 constexpr std::int32_t kBaseInitPersistentPlatform = 3;
 constexpr std::int32_t kBaseInitStateDbStarted = 2;
@@ -113,6 +122,38 @@ constexpr std::int32_t kBaseInitLogServiceProcess = -1009;
 constexpr std::int32_t kBaseInitRemoteFileProcess = -1011;
 constexpr int kBaseInitPeerManagerPriority = 26;
 constexpr int kBaseInitNodeManagerPriority = 25;
+
+// Whether a heartbeat of the net master (display module 10) came while the
+// configuration is awaited; its identifier has no other receiver until the
+// configuration is loaded.
+class MasterHeartbeatWatch {
+public:
+    MasterHeartbeatWatch()
+        : m_header(0, canopen::kHeartbeatFunction, false, controlunit::kFirstDisplayModule)
+    {
+        OSH_createNamedMailbox(&m_mailbox, CanMailbox::kSlotSize, kSlots, "MasterHbMbx", nullptr);
+        canRegisterReceiver(m_mailbox, m_header);
+    }
+    ~MasterHeartbeatWatch() { canUnregisterReceiver(m_header); }
+    MasterHeartbeatWatch(const MasterHeartbeatWatch&) = delete;
+    MasterHeartbeatWatch& operator=(const MasterHeartbeatWatch&) = delete;
+
+    // Takes what came; whether any heartbeat came so far.
+    bool heard()
+    {
+        unsigned char slot[CanMailbox::kSlotSize];
+        while (OSH_tryReceiveMail(m_mailbox, slot)) {
+            m_heard = true;
+        }
+        return m_heard;
+    }
+
+private:
+    static constexpr std::int32_t kSlots = 50;
+    CanMailHeader m_header;
+    OSH_Mailbox m_mailbox = nullptr;
+    bool m_heard = false;
+};
 
 } // namespace
 
@@ -138,6 +179,7 @@ std::int32_t BaseInit::waitUntil(const char* what, const std::function<bool()>& 
 {
     std::int32_t sleeps = 0;
     while (!condition()) {
+        endOnPendingSignal();
         shell().OSH_sleep(kBaseInitPollMs);
         ++sleeps;
         if (sleeps % kBaseInitReportEvery == 0) {
@@ -178,13 +220,24 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     trace("BaseInit::configure: .......................3\n");
     ConfigurationController& controller = *m_configurations->controller;
     std::int32_t waited = 0;
-    while (!Configuration::isConfigurationChecked()) {
-        if (controller.isLoadFailed() || controller.isModuleFailed()) {
-            runConfigurationOnly();
-        }
-        shell().OSH_sleep(kBaseInitPollMs);
-        if (++waited % kBaseInitReportEvery == 0) {
-            printHook("Waiting for %s\n", "the configuration");
+    {
+        std::unique_ptr<MasterHeartbeatWatch> master(netMaster ? nullptr : new MasterHeartbeatWatch());
+        while (!Configuration::isConfigurationChecked()) {
+            if (controller.isLoadFailed() || controller.isModuleFailed()) {
+                // Its box would fill: nothing takes the heartbeats from here on.
+                master.reset();
+                runConfigurationOnly();
+            }
+            endOnPendingSignal();
+            shell().OSH_sleep(kBaseInitPollMs);
+            if (++waited % kBaseInitReportEvery == 0) {
+                printHook("Waiting for %s\n", "the configuration");
+            }
+            if (master && !master->heard() && waited == kBaseInitMasterSilentPolls) {
+                printHook("No net master answers on %s: the configuration comes from it, so the net master (the "
+                          "simulator Helvik) must run on this bus (TREVO_NAMESPACE)\n",
+                          OSH_busName().c_str());
+            }
         }
     }
     trace("BaseInit::configure:onConfigurationLoaded .......................entry\n");

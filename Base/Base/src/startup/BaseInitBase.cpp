@@ -132,7 +132,18 @@ void BaseInitBase::trace(const char* line) const
 
 void BaseInitBase::sleepUntilSignal()
 {
-    const int signal = OSH_waitTerminationSignal();
+    endBySignal(OSH_waitTerminationSignal());
+}
+
+void BaseInitBase::endOnPendingSignal()
+{
+    if (const int signal = OSH_takeTerminationSignal()) {
+        endBySignal(signal);
+    }
+}
+
+void BaseInitBase::endBySignal(int signal)
+{
     printHook("Program ended by signal %d\n", signal);
     onEndBySignal();
     // The last writes of NV items and NV variables may still wait in the

@@ -28,7 +28,9 @@
 //     master->markIoInitialised();
 //
 // Created once on the main thread before the wait for the configuration;
-// lives to the end of the program.
+// lives to the end of the program. A SIGINT or SIGTERM during either wait
+// of the main thread ends the program there
+// (endOnPendingTerminationSignal).
 #ifndef HELVIKBASE_DISPLAYMASTERROLE_H
 #define HELVIKBASE_DISPLAYMASTERROLE_H
 

@@ -58,8 +58,17 @@ bool supervisionEnabled();
 // operator-panel mode, "OP Panel Simulator".
 const char* simulatorTitle(bool opSim, const char* title);
 
+// The name of the program's disk 1: "Helvik", or "OpSim" in operator-panel
+// mode.
+const char* simulatorDiskName(bool opSim);
+
 // Waits for SIGINT or SIGTERM, prints "Program ended by signal %d",
 // disconnects the CAN nets and ends the program with status 0.
 [[noreturn]] void endOnTerminationSignal();
+// The same at once for a signal that came meanwhile; returns when none
+// did. The waits of the start-up (the configuration, the net master's)
+// look every 100 ms, so that a signal ends the program within moments
+// whatever phase it is in.
+void endOnPendingTerminationSignal();
 
 #endif

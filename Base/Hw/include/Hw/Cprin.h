@@ -53,6 +53,10 @@ void Cprin_toggleLed(int led);
 
 // Ends an update: flushes the output.
 void Cprin_present();
+// At the end of the program (also at exit): a terminal that shows the
+// console gets its cursor back, on the line below the screen, so that what
+// follows is written under it.
+void Cprin_leaveScreen();
 // Whether the output is a terminal (a full-screen console) or a log.
 bool Cprin_isTerminal();
 

@@ -17,11 +17,16 @@
 
 #include <string>
 
-// True when both locks are taken (or were already taken by this process).
-// Otherwise false, nothing kept (a lock file made for the claim is removed
-// again), and the reason names the folder or the
-// module, the bus and the process that holds it.
+// True when both locks are taken (or were already taken by this process);
+// without a module name only the working folder's. Otherwise false,
+// nothing kept (a lock file made for the claim is removed again), and the
+// reason names the folder or the module, the bus and the process that
+// holds it (its id and its program).
 bool OSH_claimInstance(const char* program, const char* netName, const char* moduleName, std::string& reason);
+
+// The simulated bus the program joins, as messages name it: the bus
+// "<TREVO_NAMESPACE>", or the default bus when that is blank or not set.
+std::string OSH_busName();
 
 // Removes the lock files of the claim (their locks end with the process).
 void OSH_releaseInstance();

@@ -39,6 +39,10 @@ void OSH_openConsoleInput();
 // other keys as characters (Enter 13, backspace 8). False at the end of the
 // input or on a failed read ("error calling, ReadConsoleInput\n" is printed).
 bool OSH_readConsoleKey(OSH_ConsoleKey& key);
+// The terminal as the program found it: the console input's raw mode ended
+// and the console's cursor shown on the line below its screen
+// (Cprin_leaveScreen). At exit and in OSH_endProgram.
+void OSH_restoreTerminal();
 
 // A started program.
 struct OSH_ProcessInfo {
@@ -63,11 +67,14 @@ std::int32_t OSH_ping(std::uint32_t address, std::uint32_t timeoutMs);
 // calling thread before any other thread exists blocks them for every thread
 // the program creates afterwards; the main thread then takes them with
 // OSH_waitTerminationSignal, which waits (for ever) and answers the signal's
-// number. OSH_endProgram flushes the standard streams and ends the process
+// number; a wait of the start-up that may last takes one that came meanwhile
+// with OSH_takeTerminationSignal (0 when none is pending). OSH_endProgram
+// restores the terminal, flushes the standard streams and ends the process
 // with the status at once, without running static destructors (process
 // threads may still be running).
 void OSH_blockTerminationSignals();
 int OSH_waitTerminationSignal();
+int OSH_takeTerminationSignal();
 [[noreturn]] void OSH_endProgram(int status);
 
 #endif

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The module number's low bits select the boom module 0 to 3; from 256 on
-// the program runs on the remote set of net names.
+// The module number's lowest three bits select the boom module 0 to 3;
+// from 256 on the program runs on the remote set of net names.
 std::string checkAppModuleNumber(const std::string& value)
 {
     long number = 0;
@@ -17,7 +17,8 @@ std::string checkAppModuleNumber(const std::string& value)
         return "is no module number from 0 to 65535";
     }
     if ((number & 7) > 3) {
-        return "selects no boom module (its lowest three bits must give 0 to 3)";
+        return "selects no boom module: its lowest three bits give " + std::to_string(number & 7) +
+               ", and only 0 to 3 are boom modules";
     }
     return std::string();
 }
@@ -40,9 +41,10 @@ const std::vector<ProgramOption>& kmAppOptions()
 {
     static const std::vector<ProgramOption> options = {
         {ProgramOptionForm::Number, "", "<module number>",
-         "the boom module this program runs as, 0 to 3 (0 when absent)", &checkAppModuleNumber, false},
-        {ProgramOptionForm::Spaced, "-cannet", "<n>", "the set of CAN net names, 1 to 4 (0: MAIN/0, BOOM/0 ...)",
-         &checkNetNameSetValue, false},
+         "the boom module this program runs as, 0 to 3 (0 when absent); a larger number selects the module of "
+         "its lowest three bits, and from 256 on the remote net names",
+         &checkAppModuleNumber, false},
+        netNameSetOption(),
         {ProgramOptionForm::Assigned, "-port", "<n>", "the base UDP port of the network service (19000)",
          &checkPortValue, false},
         {ProgramOptionForm::Assigned, "-bind", "<a.b.c.d>", "the address the network service binds (127.0.0.1)",

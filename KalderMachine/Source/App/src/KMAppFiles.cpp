@@ -36,7 +36,11 @@ std::vector<std::string> missingAppFileLines(zel::hw::IOsShell* osShell)
                                FSH_isUpperCaseNames(), osShell);
         std::shared_ptr<ZelFile> opened = ZelFileFactory().create(info);
         if (!opened || !opened->isReadable()) {
-            lines.push_back("File " + FSH_getNativePath(info.getFullPath(false).c_str()) + " not found: " + file.fallback);
+            // Named as it is written in the folder: the file shell finds it
+            // in either case.
+            const ZelFileInfo named(FILE_TYPE_DISK, file.disk, ZelString(file.name), FORMAT_STANDARD, false, osShell);
+            lines.push_back("File " + FSH_getNativePath(named.getFullPath(false).c_str()) + " not found: " +
+                            file.fallback);
         }
     }
     return lines;

@@ -118,6 +118,8 @@ void runAgainstTheDisplayMaster(int appSignal, int masterSignal)
                         "Sync pulse interval = 200", "Wait for io init ", "System prestarted",
                         "System start command received", "System started", "Storage module DI_1"});
     expectInOrder(master, {"Got PreOperational Mail from App1", "Io init done in App1", "System started"});
+    // The master's heartbeat came during the wait.
+    EXPECT_EQ(std::string::npos, app.output().find("No net master answers"));
     // One line for each configuration frame that the master sent.
     EXPECT_GE(occurrences(app.output(), "Configuration loaded with CfgId = "), 2u);
     EXPECT_NE(std::string::npos, master.waitFor("-", master.waitFor("System started")));
@@ -181,20 +183,42 @@ TEST(AppStartupSigintTest, StartsAgainstTheDisplayMasterAndEndsOnSigint)
     runAgainstTheDisplayMaster(SIGINT, SIGTERM);
 }
 
+// Without a net master App says once that none answers on its bus, then
+// times out into configuration-only mode.
 TEST(AppStartupProcessTest, AloneItEndsInConfigurationOnlyMode)
 {
     AppTestFolder bus("appbus");
     AppTestFolder appFolder("app");
     ChildProgram app(KALDER_APP_PROGRAM, {"0", appEvrBindArgument()}, appFolder.path, appBusEnvironment(bus));
-    expectInOrder(app, {"I'm a net slave", "TIMEOUT: No configuration loaded"});
+    const std::string silent = "No net master answers on the bus \"" + bus.bus() + "\"";
+    expectInOrder(app, {"I'm a net slave", silent, "TIMEOUT: No configuration loaded"});
     app.signal(SIGTERM);
     EXPECT_EQ(0, app.waitForExit());
     const std::string log = app.output();
     EXPECT_NE(std::string::npos, log.find("Program ended by signal 15"));
+    EXPECT_EQ(log.find(silent), log.rfind(silent));
     // The output is no terminal: each console line once, as a plain line,
     // and no frame of the full-screen console.
     EXPECT_EQ(log.find("I'm a net slave"), log.rfind("I'm a net slave")) << log.substr(0, 4000);
     EXPECT_EQ(std::string::npos, log.find("\u2502")) << log.substr(0, 4000);
+}
+
+// A signal while App waits for its configuration ends it there, as an
+// orderly end: the wait's time-out never comes.
+TEST(AppStartupProcessTest, ASignalDuringTheWaitForTheConfigurationEndsItThere)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        AppTestFolder bus("appbus");
+        AppTestFolder appFolder("app");
+        ChildProgram app(KALDER_APP_PROGRAM, {"0", appEvrBindArgument()}, appFolder.path, appBusEnvironment(bus));
+        ASSERT_NE(std::string::npos, app.waitFor("I'm a net slave")) << app.output();
+        app.signal(signal);
+        EXPECT_EQ(0, app.waitForExit()) << app.output();
+        const std::string log = app.output();
+        EXPECT_NE(std::string::npos, log.find("Program ended by signal " + std::to_string(signal))) << log;
+        EXPECT_EQ(std::string::npos, log.find("TIMEOUT: No configuration loaded")) << log;
+        EXPECT_EQ(std::string::npos, log.find("ASSERT")) << log;
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // App on a terminal (a pseudo-terminal of the test): its full-screen console
-// as the terminal shows it, rebuilt from the output's cursor positioning.
+// as the terminal shows it, rebuilt from the output's cursor positioning,
+// and the terminal as App leaves it.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppAgainstTheMaster.h"
 #include "AppTestFolder.h"
 
 namespace {
@@ -62,6 +65,9 @@ public:
         }
         return text;
     }
+    int cursorRow() const { return m_row; }
+    bool cursorShown() const { return m_cursorShown; }
+
 private:
     static constexpr int kRows = 30;
     static constexpr int kColumns = 100;
@@ -74,6 +80,8 @@ private:
             m_column = semicolon == std::string::npos ? 0 : std::atoi(parameters.c_str() + semicolon + 1) - 1;
         } else if (command == 'J' && parameters == "2") {
             m_cells.assign(kRows, std::vector<std::string>(kColumns, " "));
+        } else if ((command == 'h' || command == 'l') && parameters == "?25") {
+            m_cursorShown = command == 'h';
         }
     }
 
@@ -81,38 +89,35 @@ private:
     std::string m_pending;
     int m_row = 0;
     int m_column = 0;
+    bool m_cursorShown = true;
 };
 
-TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
+// App as module 0 on a terminal of 30 x 100, in the folder, on the bus.
+pid_t startAppOnTerminal(const std::string& folder, const std::string& space, int& terminal)
 {
-    const AppTestFolder folder("appterminal");
-    ASSERT_FALSE(folder.path.empty());
-    const std::string space = folder.bus();
     const std::string evrBind = appEvrBindArgument();
-    int terminal = -1;
     winsize size{};
     size.ws_row = 30;
     size.ws_col = 100;
     const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, &size);
-    ASSERT_GE(pid, 0);
     if (pid == 0) {
-        if (::chdir(folder.path.c_str()) != 0) {
+        if (::chdir(folder.c_str()) != 0) {
             ::_exit(126);
         }
         ::setenv("TREVO_NAMESPACE", space.c_str(), 1);
         ::execl(KALDER_APP_PROGRAM, KALDER_APP_PROGRAM, "0", evrBind.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    // What the terminal had shown before, below the console's 25 rows: the
-    // console must clear it away.
-    TerminalScreen screen;
-    screen.feed("\x1b[28;1Hold shell output\r\n");
-    // Read until the console shows its first line and a LED has been lit.
-    const std::string vertical = "\u2502";
-    bool lit = false;
-    bool started = false;
+    return pid;
+}
+
+// Feeds what the terminal shows until done() says so, the output ends or a
+// minute has passed.
+template <class Done>
+void readTerminal(int terminal, TerminalScreen& screen, Done done)
+{
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!(lit && started) && std::chrono::steady_clock::now() < deadline) {
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
         pollfd fd{terminal, POLLIN, 0};
         if (::poll(&fd, 1, 100) <= 0) {
             continue;
@@ -123,12 +128,38 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
             break;
         }
         screen.feed(std::string(buffer, static_cast<std::size_t>(n)));
-        started = started || screen.row(20).find("I'm a net slave") != std::string::npos ||
-                  screen.row(19).find("I'm a net slave") != std::string::npos;
+    }
+}
+
+bool showsNetSlave(const TerminalScreen& screen)
+{
+    return screen.row(20).find("I'm a net slave") != std::string::npos ||
+           screen.row(19).find("I'm a net slave") != std::string::npos;
+}
+
+TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
+{
+    const AppTestFolder folder("appterminal");
+    ASSERT_FALSE(folder.path.empty());
+    const std::string space = folder.bus();
+    int terminal = -1;
+    const pid_t pid = startAppOnTerminal(folder.path, space, terminal);
+    ASSERT_GE(pid, 0);
+    // What the terminal had shown before, below the console's 25 rows: the
+    // console must clear it away.
+    TerminalScreen screen;
+    screen.feed("\x1b[28;1Hold shell output\r\n");
+    // Read until the console shows its first line and a LED has been lit.
+    const std::string vertical = "\u2502";
+    bool lit = false;
+    bool started = false;
+    readTerminal(terminal, screen, [&] {
+        started = started || showsNetSlave(screen);
         for (int row = 1; row <= 3; ++row) {
             lit = lit || screen.row(row).find('@') != std::string::npos;
         }
-    }
+        return lit && started;
+    });
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -145,6 +176,42 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
         EXPECT_EQ(vertical, screen.cell(row, 0)) << row;
         EXPECT_EQ(vertical, screen.cell(row, 79)) << row << ": " << screen.row(row);
     }
+}
+
+// Ended by a signal (Ctrl-C) once its console reads keys, App gives the
+// terminal back as it found it: line editing and echo on again, the cursor
+// shown, on the line below the console's screen, where the shell writes on.
+TEST(AppTerminalProcessTest, EndedByASignalItGivesTheTerminalBack)
+{
+    AppAgainstTheMaster system;
+    system.startMaster();
+    int terminal = -1;
+    const pid_t pid = startAppOnTerminal(system.appFolder.path, system.bus.bus(), terminal);
+    ASSERT_GE(pid, 0);
+    const auto lineEditing = [terminal] {
+        termios settings{};
+        return ::tcgetattr(terminal, &settings) == 0 ? settings.c_lflag & static_cast<tcflag_t>(ICANON | ECHO) : 0;
+    };
+    TerminalScreen screen;
+    readTerminal(terminal, screen, [&] { return lineEditing() == 0; });
+    ASSERT_EQ(0u, lineEditing());
+    EXPECT_FALSE(screen.cursorShown());
+
+    ::kill(pid, SIGINT);
+    readTerminal(terminal, screen, [] { return false; });
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const tcflag_t after = lineEditing();
+    ::close(terminal);
+    system.master->signal(SIGINT);
+    EXPECT_EQ(0, system.master->waitForExit());
+    removeBusLeftovers(system.bus.bus());
+
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    EXPECT_EQ(static_cast<tcflag_t>(ICANON | ECHO), after);
+    EXPECT_TRUE(screen.cursorShown());
+    EXPECT_EQ(25, screen.cursorRow());
 }
 
 } // namespace

@@ -1,6 +1,14 @@
 #include "helvik/HelvikEntry.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,9 +16,11 @@
 #include "Base/init/CommandLineCheck.h"
 #include "Base/process/BaseProcessMap.h"
 #include "HelvikBase/DisplayMasterRole.h"
+#include "HelvikBase/HelvikModuleInfo.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikBase/SimulatorConfigurations.h"
 #include "HelvikBase/SimulatorStartup.h"
+#include "Hw/os_shell_instance.h"
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "KMConfiguration/KMConf.h"
@@ -51,6 +61,54 @@ const IfaceProcessMap& appProcesses()
     return map;
 }
 
+// A second Helvik in this working folder, or a second net master on the
+// bus, ends here, before anything is touched.
+void claimHelvikInstance(const HelvikSettings& settings)
+{
+    const UnitNumber unit(settings.opSim ? 1 : 0);
+    const HelvikModuleInfo info(unit);
+    const ZelString master = info.getModuleName(DisplayMasterRole::kModule);
+    std::string reason;
+    if (!OSH_claimInstance("Helvik", info.getMainNetName().c_str(),
+                           settings.playsNetMaster() ? master.c_str() : nullptr, reason)) {
+        std::fprintf(stderr, "Helvik: %s; this Helvik ends.\n", reason.c_str());
+        std::exit(1);
+    }
+}
+
+// The net master cannot run without the system configuration on its disk 1:
+// it ends, with the claim given up.
+void checkSystemConfigurationFile()
+{
+    std::error_code unknown;
+    const std::string folder = std::filesystem::current_path(unknown).string() + "/" + simulatorDiskName(false);
+    const std::string path = folder + "/SYSCONF.TXT";
+    std::string reason;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0) {
+        reason = errno == ENOENT ? "there is no such file" : std::strerror(errno);
+    } else if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        reason = S_ISDIR(status.st_mode) ? "it is a directory" : "it is no regular file";
+    } else {
+        char byte = 0;
+        if (::read(fd, &byte, 1) < 0) {
+            reason = std::strerror(errno);
+        }
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!reason.empty()) {
+        std::fprintf(stderr,
+                     "Helvik: cannot read the system configuration %s: %s. The net master reads SYSCONF.TXT "
+                     "from its disk 1, the folder %s; this Helvik ends.\n",
+                     path.c_str(), reason.c_str(), folder.c_str());
+        OSH_releaseInstance();
+        std::exit(1);
+    }
+}
+
 } // namespace
 
 void runHelvik(int argc, char** argv, HelvikRigSteps& rig)
@@ -60,6 +118,10 @@ void runHelvik(int argc, char** argv, HelvikRigSteps& rig)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     CommandLineArgumentAccessor::store(argc, argv);
     const HelvikSettings settings = HelvikSettings::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    claimHelvikInstance(settings);
+    if (settings.playsNetMaster()) {
+        checkSystemConfigurationFile();
+    }
     const bool opSim = settings.opSim;
     initHelvik(nullptr, opSim, nullptr, false);
     // The machine configuration after the base set, as App orders them, so

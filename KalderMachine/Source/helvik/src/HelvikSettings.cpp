@@ -59,8 +59,7 @@ const std::vector<ProgramOption>& HelvikSettings::options()
         {ProgramOptionForm::Flag, "-nonetmaster", "", "leave display module 10, the net master, to another program",
          nullptr, false},
         {ProgramOptionForm::Flag, "-headless", "", "no window on the screen (drawing goes on)", nullptr, false},
-        {ProgramOptionForm::Spaced, "-cannet", "<n>", "the set of CAN net names, 1 to 4 (0: MAIN/0, BOOM/0 ...)",
-         &checkNetNameSetValue, false},
+        netNameSetOption(),
         {ProgramOptionForm::Number, "", "<unit number>", "the unit number of the module information (0)",
          &checkHelvikUnit, false},
     };

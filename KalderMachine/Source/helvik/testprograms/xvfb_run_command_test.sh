@@ -20,7 +20,9 @@
 # key's LED that App lights is drawn on the button. Killed, App leaves
 # Helvik running and serving, without a module error, and its SYNC stops.
 # Ctrl-C (SIGINT to the script's process group) then ends the simulators
-# and the script; started again, Ctrl-C ends all three.
+# and the script; started again, Ctrl-C ends all three. While the first run
+# goes on, a second one in its run folder and --app-only beside its App are
+# refused, naming the first.
 #
 # The programs' ports are fixed: the test runs in a network namespace of
 # its own where it may, and otherwise waits for the ports to be free. The
@@ -168,6 +170,22 @@ done
 for text in "Configuration loaded with CfgId = [0-9]+ " "System start command received" "System started"; do
     wait_for "$text" run.log 1200
 done
+
+# A second run in the run folder is refused at once, naming the first, and
+# leaves the first's logs and process id file alone; --app-only beside the
+# running App says that an App runs there.
+helvik_started=$(cat run/helvik/Helvik.pid)
+again() {
+    KALDER_BUILD=$build KALDER_NO_BUILD=1 KALDER_RUN_DIR=run "$top/scripts/run" "$@" < /dev/null 2>&1
+}
+if second=$(again); then fail "a second run in the run folder started: $second"; fi
+grep -q "another scripts/run (process $run_group) runs in the run folder $work/run" <<< "$second" ||
+    fail "the second run said: $second"
+if second=$(again --app-only); then fail "--app-only beside the running App started: $second"; fi
+grep -q "an App (process $(member "$run_group" App)) already runs in $work/run/app" <<< "$second" ||
+    fail "--app-only beside the running App said: $second"
+[ "$(cat run/helvik/Helvik.pid)" = "$helvik_started" ] && grep -qa "I'm the net master" run/helvik/Helvik.log ||
+    fail "the second run touched the first's files"
 
 # The bus: module 10's heartbeat (0x770) and App's (module 0, node 96:
 # 0x760) in the operational state, App's SYNC (0x080), the rig's I/O

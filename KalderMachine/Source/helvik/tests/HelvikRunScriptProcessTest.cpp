@@ -1,6 +1,7 @@
-// scripts/run --app-only beside the Helvik of its run folder that has given
-// up waiting for App: the script says so and ends at once, instead of an
-// App that waits for a configuration that never comes.
+// scripts/run --help prints the script's own usage and starts nothing;
+// --app-only beside the Helvik of its run folder that has given up waiting
+// for App says so and ends at once, instead of an App that waits for a
+// configuration that never comes.
 #include <signal.h>
 
 #include <filesystem>
@@ -20,6 +21,24 @@ std::string readWhole(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(HelvikRunScriptProcessTest, HelpPrintsTheScriptsUsageAndStartsNothing)
+{
+    for (const std::vector<std::string>& line :
+         {std::vector<std::string>{KALDER_RUN_SCRIPT, "--help"}, {KALDER_RUN_SCRIPT, "--app-only", "-h"}}) {
+        HelvikTestFolder folder;
+        // A build folder that is not there: nothing may be built or started.
+        ChildProgram script("/bin/bash", line, folder.path, {{"KALDER_BUILD", folder.path + "/build"}});
+        EXPECT_EQ(0, script.waitForExit()) << script.output();
+        for (const char* text : {"Usage: scripts/run [--app-only] [App options...]", "--app-only", "KALDER_BUILD",
+                                 "KALDER_NO_BUILD", "KALDER_RUN_DIR", "TREVO_NAMESPACE", "Helvik -OpSim", "App 0",
+                                 "Helvik.log", "OpSim.log", "run.lock", "Ctrl-C"}) {
+            EXPECT_NE(std::string::npos, script.output().find(text)) << text << " missing in\n" << script.output();
+        }
+        EXPECT_EQ(std::string::npos, script.output().find("Usage: App")) << script.output();
+        EXPECT_TRUE(fs::is_empty(folder.path));
+    }
 }
 
 TEST(HelvikRunScriptProcessTest, AppOnlyBesideAMasterThatGaveUpEndsWithThree)

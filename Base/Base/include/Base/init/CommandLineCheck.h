@@ -80,6 +80,10 @@ std::string checkNetNameSetValue(const std::string& value);  // 0 to 4
 std::string checkSwitchValue(const std::string& value);      // 0 or 1
 std::string checkIdleSecondsValue(const std::string& value); // 1 to 86400
 
+// "-cannet <n>", the set of CAN net names that the module information reads
+// (0 to 4; 0, also when absent, is MAIN/0, BOOM/0 ...), for every program.
+ProgramOption netNameSetOption();
+
 // The decimal value of a text of digits only, at most max; false when it is
 // no such number.
 bool parseDecimalValue(const std::string& text, long max, long& value);

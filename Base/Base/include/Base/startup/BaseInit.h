@@ -13,7 +13,9 @@
 // system start, starts the event reporting and releases every held task.
 //
 // Every wait without a time-out prints "Waiting for <what>" every 10 s while
-// it waits. Each phase writes its trace lines ("BaseInit::<phase>: ...")
+// it waits. A net slave that has heard no heartbeat of the net master after
+// 5 s of its wait for the configuration says so once, naming the bus
+// ("No net master answers on the bus ..."). Each phase writes its trace lines ("BaseInit::<phase>: ...")
 // only with the start-up trace on.
 #ifndef BASE_STARTUP_BASEINIT_H
 #define BASE_STARTUP_BASEINIT_H

@@ -14,7 +14,8 @@
 // main thread". The exception is thrown on.
 //
 // From initBase on SIGINT and SIGTERM are blocked in every thread; the main
-// thread takes them in waitForever (and in the configuration-only loop),
+// thread takes them in waitForever, in the configuration-only loop and at
+// each poll of the start-up's waits (the configuration's among them),
 // prints "Program ended by signal %d", lets the application end its work
 // (onEndBySignal), brings the NV-RAM up to date with the last writes,
 // disconnects the CAN nets and ends the program with status 0.
@@ -97,6 +98,9 @@ protected:
     void setDisplayStartData(BAS_DispStartData* data) { m_displayStartData = data; }
     // Sleeps for ever; SIGINT or SIGTERM end the program (see above).
     [[noreturn]] void sleepUntilSignal();
+    // The same end at once for a signal that came meanwhile (none: returns);
+    // the start-up's waits call it at each of their polls.
+    void endOnPendingSignal();
     void setCanNet1Enabled(bool on) { m_canNet1 = on; }
     // The report receiver that execute hands to run (none by default).
     void setReportReceiver(const ProcessIdent& receiver)
@@ -106,6 +110,8 @@ protected:
     }
 
 private:
+    [[noreturn]] void endBySignal(int signal);
+
     std::int32_t m_panelType = 0;
     ZelString m_applicationVersion;
     std::int32_t m_persistentNumber = 0;

@@ -40,6 +40,7 @@ public:
     // Everything read so far.
     std::string output() const;
 
+    pid_t pid() const { return m_pid; }
     void signal(int number);
     // The exit status, or -1 when it did not end in time or ended by a
     // signal.
