@@ -110,11 +110,15 @@ void DecKeyboard<Keys>::sendOnTrigger(std::int32_t trigger)
         frame.data[at] = 0;
     }
     for (int key = 0; key < Keys; ++key) {
-        if (m_keyOn[key] && m_keys[key]) {
+        if (m_keyOn[key] && (m_keys[key] || m_pressedUnsent[key])) {
             setFrameBit(frame.data, 8 + key);
         }
     }
-    m_transmission.sendOnTrigger(trigger);
+    if (m_transmission.sendOnTrigger(trigger)) {
+        for (bool& pressed : m_pressedUnsent) {
+            pressed = false;
+        }
+    }
 }
 
 template <int Keys>
@@ -122,6 +126,7 @@ void DecKeyboard<Keys>::setKey(std::int32_t index, bool pressed)
 {
     if (index >= 0 && index < Keys) {
         m_keys[index] = pressed;
+        m_pressedUnsent[index] = m_pressedUnsent[index] || pressed;
     }
 }
 

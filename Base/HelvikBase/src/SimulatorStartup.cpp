@@ -427,6 +427,7 @@ void startTestProcess()
     ILed::setRunning();
     IKeyMap::setKeyEnable(true);
     setPointerInputEnabled(true);
+    gfxSetMouseMoveReporting(true);
 }
 
 bool supervisionEnabled() { return SyncSupervision::supervisionEnabled(); }

@@ -163,6 +163,42 @@ TEST_F(DecoderTest, DecT2SendsItsChannelsAndTakesOutputsAndSerialFrames)
     EXPECT_EQ((std::vector<std::string>{"758: 04"}), bus.frames(1));
 }
 
+// The key frames (0x2D8) among the frames of one SYNC each.
+std::vector<std::string> keyFramesOfSyncs(helviktest::ModuleBus& bus, int syncs)
+{
+    std::vector<std::string> keyFrames;
+    for (int sync = 0; sync < syncs; ++sync) {
+        bus.send(0x80);
+        for (const std::string& frame : bus.frames(1)) {
+            if (frame.rfind("2D8:", 0) == 0) {
+                keyFrames.push_back(frame);
+            }
+        }
+    }
+    return keyFrames;
+}
+
+// A key pressed and released between two frames (a click shorter than the
+// period) is down in the next frame and up in the one after; a key held
+// stays down until released.
+TEST_F(DecoderTest, AKeyPressedBetweenTwoFramesIsSentDownOnce)
+{
+    DecoderT2& decoder = install(true).getDecoderT2(0);
+    run(decoder, kDecT2Init, "758: 05");
+    bus.send(kDecT2Init, {2, 1, 0});        // keys 0-24
+    bus.send(kDecT2Init, {7, 0xAA, 0x00});  // on SYNC
+    bus.firstNmt();
+    decoder.setKey(3, true);
+    decoder.setKey(3, false);
+    EXPECT_EQ((std::vector<std::string>{"2D8: 00 08 00 00 00 00", "2D8: 00 00 00 00 00 00"}),
+              keyFramesOfSyncs(bus, 2));
+    decoder.setKey(4, true);
+    EXPECT_EQ((std::vector<std::string>{"2D8: 00 10 00 00 00 00", "2D8: 00 10 00 00 00 00"}),
+              keyFramesOfSyncs(bus, 2));
+    decoder.setKey(4, false);
+    EXPECT_EQ((std::vector<std::string>{"2D8: 00 00 00 00 00 00"}), keyFramesOfSyncs(bus, 1));
+}
+
 TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
 {
     Net& net = install(false);

@@ -17,7 +17,11 @@
 //                   the keyboard off, another setting with keys switches on
 //                   that many keys from the first and the keyboard, and a
 //                   setting without keys changes nothing; other messages
-//                   may time it. A key out of range is ignored.
+//                   may time it. A key out of range is ignored. A key
+//                   pressed since the last frame that went out is down in
+//                   the next one, even when it was released before it: a
+//                   press shorter than the keyboard's period (a click on
+//                   the panel window) still reaches the bus, once.
 //   DecStatus       the status frame: byte 1 120 and the version of the
 //                   decoder's module type (major, minor) in its last two
 //                   bytes, set at start; timed by the periods and modes
@@ -109,6 +113,8 @@ public:
 
 private:
     bool m_keys[Keys] = {};
+    // Pressed since the last frame that went out.
+    bool m_pressedUnsent[Keys] = {};
     bool m_keyOn[Keys] = {};
     bool m_enabled = false;
     InputTransmission m_transmission;

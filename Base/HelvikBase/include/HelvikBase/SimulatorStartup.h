@@ -15,8 +15,11 @@
 //                                                  // (operator-panel mode),
 //                                                  // control variables
 //     startTestProcess();                          // the change dispatcher,
-//                                                  // key and pointer input,
-//                                                  // the system is up
+//                                                  // key and pointer input
+//                                                  // (with the moves of a
+//                                                  // held button, so that a
+//                                                  // lever is dragged), the
+//                                                  // system is up
 //
 // The process is "Helvik" with its disks below the folder "Helvik", or
 // "OpSim" in operator-panel mode; module 120, or 121 in operator-panel mode.

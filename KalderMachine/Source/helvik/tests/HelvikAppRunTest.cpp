@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -198,17 +197,6 @@ std::string writeOtaValue(TcpLine& line, const std::string& item, int element, c
     return waitForOtaValue(line, item, element, readBack);
 }
 
-// Writes element 0 of each float item through the OTA server and asks
-// until it reads back as given ("%.4e").
-void writeFloatParameters(TcpLine& line, std::initializer_list<std::pair<const char*, const char*>> parameters)
-{
-    for (const auto& parameter : parameters) {
-        EXPECT_EQ(parameter.second, writeOtaValue(line, parameter.first, 0, "66",
-                                                  std::to_string(std::atof(parameter.second)), parameter.second))
-            << parameter.first;
-    }
-}
-
 // The lines of the failed checks ("ASSERT: ...") the program printed so far,
 // each followed by a line end; empty when it printed none.
 std::string failedChecks(ChildProgram& program)
@@ -279,12 +267,14 @@ public:
         expectHelvikOrder(*m_app, {"I'm a net slave", "Configuration loaded with CfgId = ", "System prestarted",
                                    "System start command received", "System started"});
     }
-    // The test tool's lines to the programs.
-    enum Lines { kNoLines = 0, kHvkLine = 1, kOtaLine = 2, kEventLine = 4 };
+    // The test tool's lines to the programs, and the rig's parameter set
+    // that the run script writes into a new run folder.
+    enum Lines { kNoLines = 0, kHvkLine = 1, kOtaLine = 2, kEventLine = 4, kRigParameters = 8 };
     // Starts Helvik, then App, until App has started, and opens the lines
     // given: HVK once Helvik reports ready, OTA and the event reports once
-    // App's servers serve. A line stays open until the next start or
-    // closeLines.
+    // App's servers serve. With kRigParameters the parameter set is written
+    // first through App's request server, as the run script writes it. A
+    // line stays open until the next start or closeLines.
     void start(int lines)
     {
         closeLines();
@@ -296,8 +286,15 @@ public:
             ASSERT_TRUE(m_hvkLine->isConnected());
             ASSERT_TRUE(hvkReady(*m_hvkLine));
         }
-        if ((lines & (kOtaLine | kEventLine)) != 0) {
+        if ((lines & (kOtaLine | kEventLine | kRigParameters)) != 0) {
             ASSERT_NE(std::string::npos, m_app->waitFor("Server mode at port=4490"));
+        }
+        if ((lines & kRigParameters) != 0) {
+            const std::string config = KALDER_APP_CONFIG;
+            ChildProgram writer(kParameterWriter,
+                                {"-a", testLoopbackAddress(), config + "/DATABASE.TXT", config + "/SERVICE.TXT"},
+                                m_appFolder.path, m_environment);
+            ASSERT_EQ(0, writer.waitForExit(std::chrono::minutes(5))) << writer.output();
         }
         if ((lines & kOtaLine) != 0) {
             m_otaLine = std::make_unique<TcpLine>(kAppOtaPort, testLoopbackAddress());
@@ -338,19 +335,14 @@ public:
         EXPECT_NE(std::string::npos, m_app->output().find("Emergency stop in IOFSM", ended));
     }
     void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
-    // Double control variables of the simulator (name, value), as their file
-    // on Helvik's disk 2 keeps them; read when Helvik starts.
-    void setHelvikControlVariables(const std::vector<std::pair<std::string, std::string>>& variables) const
+    // The simulator's control variables that the run script gives a new
+    // run folder, on Helvik's disk 2; read when Helvik starts.
+    void addRigControlVariables() const
     {
         const std::string disk = m_helvikFolder.path + "/Helvik/Slot1";
         std::filesystem::create_directories(disk);
-        std::ofstream file(disk + "/CONTROLVARIABLES.XML", std::ios::binary);
-        file << "<ControlVariables>\r\n";
-        for (const auto& variable : variables) {
-            file << "<double>\r\n<name>" << variable.first << "</name>\r\n<value>" << variable.second
-                 << "</value>\r\n</double>\r\n";
-        }
-        file << "</ControlVariables>\r\n";
+        std::filesystem::copy_file(std::filesystem::path(KALDER_RIG_SYSCONF).parent_path() / "CONTROLVARIABLES.XML",
+                                   disk + "/CONTROLVARIABLES.XML");
     }
 
     // Request 30 until Helvik reports "READY".
@@ -375,6 +367,8 @@ public:
 
 private:
     static inline const std::string kLongIdleSeconds = "600";
+    static inline const std::string kParameterWriter =
+        (std::filesystem::path(KALDER_RUN_SCRIPT).parent_path() / "write-parameters").string();
 
     HelvikTestFolder m_bus;
     HelvikTestFolder m_helvikFolder;
@@ -724,40 +718,20 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
 // Through HVK only the emergency stop is set, as the operator's hand does;
 // every other input is the simulated rig's own.
 //
-// The parameters written are those of the rig's parameter set that the
-// drilling needs; a fresh machine has none of them:
-// - the oil temperature limits of the thrust, lube and drive oil (warning
-//   and shut-down): at the catalog's 0 every temperature is an error;
-// - the gain of the pipe loader's swing resolver, the one parameter that
-//   does not start at 0: at the catalog's 1 its hundredths of a degree read
-//   as degrees, the loader is not seen swung away from the crosshead and the
-//   feed stays blocked;
-// - the piloting start and highest speeds, the drill's start and stop ramp
-//   times, the drive pump's highest flow, the drive motors' displacements
-//   and the flow valve's speed range: at 0 the rotation has no speed;
-// - the drive motors' specific torques, the machine's highest allowed
-//   torque, the rotation's highest torque, the drilling's torque limits of
-//   gear 1 and 2: at the catalog's
-//   specific torques of 0 each torque the rotation sets is a failed check,
-//   and with real ones the torque limits of 0 jam the rotation;
-// - the valve currents of the thrust's flow and pressure (lowest, highest):
-//   at 0 the feed valves get no current;
-// - the operator's highest weight on the bit, piloting and reaming: at 0
-//   the first push on the rock trips its supervision;
-// - the stingers ignored at drilling (the service set-up's choice; at 0 the
-//   stingers must stand on the rock, which this rig run does not set).
-// The rest is what the operator does on the display: the signal log and the
-// hole-length measurement switched on, the lever calibration switched on
-// and off, the panel marked calibrated, automatic drilling enabled and
-// started. A run of more than a minute (the suite's longer time-out).
+// The rig's parameters are the set that the run script writes into a new
+// run folder (App's configuration, DATABASE.TXT and SERVICE.TXT, each value
+// with its reason), written the same way, and the simulator's control
+// variables the file that the run script gives it (the lube oil flowing,
+// the crosshead above the bottom of its travel).
+// The rest is what the operator does on the display: the signal log
+// switched on, the lever calibration switched on and off, the panel marked
+// calibrated, automatic drilling enabled and started. A run of more than a minute (the suite's longer time-out).
 TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 {
     RigRun rig;
-    // The simulated rig's lube oil flows and its crosshead stands above
-    // the bottom of its travel (the operator's settings in Helvik's window,
-    // kept on its disk 2).
-    rig.setHelvikControlVariables({{"LubeOilFlow", "40.000"}, {"Length", "2000.000"}, {"MaxDrillSpeed", "50.000"}});
-    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kHvkLine | RigRun::kOtaLine | RigRun::kEventLine));
+    rig.addRigControlVariables();
+    ASSERT_NO_FATAL_FAILURE(
+        rig.start(RigRun::kHvkLine | RigRun::kOtaLine | RigRun::kEventLine | RigRun::kRigParameters));
     TcpLine& line = rig.hvkLine();
     TcpLine& otaLine = rig.otaLine();
     TcpLine& eventLine = rig.eventLine();
@@ -846,73 +820,17 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
         panel.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
         rig.app().waitFor("Program ended by signal", 0, milliseconds(600));
     };
-    // The oil supervision's limits, as the rig's parameter set gives them
-    // (a fresh machine's limits are 0, and every temperature an error).
-    for (const char* limit : {"DBI_DRI_THRUST_OIL_WARNING_TEMP", "DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP",
-                              "DBI_DRI_LUBE_OIL_WARNING_TEMP", "DBI_DRI_LUBE_OIL_SHUT_DOWN_TEMP",
-                              "DBI_DRI_DRIVE_OIL_WARNING_TEMP", "DBI_DRI_DRIVE_OIL_SHUT_DOWN_TEMP"}) {
-        EXPECT_NE("0.0000e+000", writeOtaValue(otaLine, limit, 0, "66", "900.0", "9.0000e+002")) << limit;
-    }
-    // The pipe loader's swing resolver counts hundredths of a degree (the
-    // rig's parameter set gives its gain): the simulator parks the loader at
-    // 50 degrees, away from the crosshead, so the feed is not blocked.
-    otaLine.send(ota("10", "0,DBI_INP_K_PIPELOADER_SWING_ANGLE,0,66,0.01,"));
+    // The rig's parameter set is in: the parked pipe loader is seen at 50
+    // degrees, away from the crosshead; the drive's highest torque in gear 1
+    // follows from the motors' specific torques (0.97 x 305 bar x (4 + 4) x
+    // 4.5), and the drilling's limit of the engaged gear is the torque
+    // supervision's.
     EXPECT_EQ("50.000", waitForAppItem(rig.app(), "DBI_PIPELOADER_CALCULATED_SWING_ANGLE", "50.000")) << state();
-    // The rotation's part of the rig's parameter set: the piloting speeds,
-    // the start and stop ramps, the drive pump's flow, the drive motors'
-    // displacements and the flow valve's range.
-    writeFloatParameters(otaLine, {{"DBI_DRI_PILOTING_START_RPM", "1.0000e+001"},
-                                   {"DBI_DRI_ROTA_MAX_RPM_PILOTING", "3.0000e+001"},
-                                   {"DBI_DRI_DRILL_START_RAMP_TIME", "1.0000e+000"},
-                                   {"DBI_DRI_DRILL_STOP_RAMP_TIME", "1.0000e+000"},
-                                   {"DBI_HYD_DRIVE_MAX_FLOW", "5.0000e+002"},
-                                   {"DBI_HYD_DRIVE_MOTOR1_DEP", "2.5000e+002"},
-                                   {"DBI_HYD_DRIVE_MOTOR2_DEP", "2.5000e+002"},
-                                   {"DBI_HYDD_VALVE_CHAR_RPM_MIN", "3.0000e+002"},
-                                   {"DBI_HYDD_VALVE_CHAR_RPM_MAX", "1.5000e+003"}});
-    // The rotation torque's part. The specific torques of the two motors
-    // (torque per bar, about 4 for a motor of 250 cm3; both motors turn in
-    // gear 1) give the drive's highest torque in gear 1 at the highest
-    // pressure (320 bar less 15) through the planet gear (4.5):
-    // 0.97 x 305 x (4 + 4) x 4.5. The torque limits stay below it (each one
-    // above it would be lowered to it); the drilling's limit asks about 280
-    // bar of the torque valve, and the simulated rig's rotation pressure,
-    // which follows the valve, gives a torque of about 94 percent of the
-    // limit, below the supervision's 98. Anti-jam stays off, as on a fresh
-    // machine: that torque lies above its level of 80 percent.
-    writeFloatParameters(otaLine, {{"DBI_HYD_DRIVE_MOTOR1_STORQUE", "4.0000e+000"},
-                                   {"DBI_HYD_DRIVE_MOTOR2_STORQUE", "4.0000e+000"}});
     EXPECT_EQ("1.0651e+004", waitForOtaValue(otaLine, "DBI_DRIVE_MAX_TORQUE_GEAR_1", 0, "1.0651e+004"));
-    writeFloatParameters(otaLine, {{"DBI_RB_MAX_ALLOWED_TORQUE", "1.0000e+004"},
-                                   {"DBI_DRI_ROTA_MAX_TORQUE", "1.0000e+004"},
-                                   {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_1", "1.0000e+004"},
-                                   {"DBI_DRILL_MAX_RUN_TORQUE_GEAR_2", "5.0000e+003"}});
-    // The drilling's limit of the engaged gear is the torque supervision's.
     EXPECT_EQ("1.0000e+004", waitForOtaValue(otaLine, "DBI_DRILL_MAX_RUN_TORQUE_VIEW", 0, "1.0000e+004"));
-    // The feed's part: the valve currents of the thrust's pressure and flow
-    // (long items, written and read back in hex; the server takes a long's
-    // digits as hex digits).
-    for (const auto& current : {std::make_pair("DBI_DRI_FEED_FLOW_MIN_CURRENT", "200"),
-                                std::make_pair("DBI_DRI_FEED_FLOW_MAX_CURRENT", "500"),
-                                std::make_pair("DBI_DRI_FEED_PRES_MIN_CURRENT", "100"),
-                                std::make_pair("DBI_DRI_FEED_PRES_MAX_CURRENT", "500")}) {
-        const std::string hex = std::string("00000") + current.second;
-        EXPECT_EQ(hex, writeOtaValue(otaLine, current.first, 0, "6C", current.second, hex)) << current.first;
-    }
-    // The operator's highest weight on the bit, piloting and reaming (at
-    // the catalog's 0 the first push on the rock trips its supervision).
-    for (const int element : {0, 1}) {
-        EXPECT_EQ("1.0000e+003",
-                  writeOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", element, "66", "1000.0", "1.0000e+003"));
-    }
-    // The stingers are not set against the rock here: the machine is told
-    // to drill without them, as the service set-up allows.
-    ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_IGNORE_STINGERS_AT_DRILLING", 0, "62", "1", "01"));
-    // The signal log of the drilling signals and the hole-length
-    // measurement switched on, as the operator does on the display.
-    for (const char* on : {"DBI_SIGNAL_LOGGING_ON", "DBI_HLM_ON"}) {
-        ASSERT_EQ("01", writeOtaValue(otaLine, on, 0, "62", "1", "01")) << on;
-    }
+    // The signal log of the drilling signals switched on, as the operator
+    // does on the display.
+    ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_SIGNAL_LOGGING_ON", 0, "62", "1", "01"));
     // The drill lever calibrated as the operator does it on the display:
     // the calibration switched on with the lever in its middle, each axis
     // moved to both ends and back, the calibration switched off.

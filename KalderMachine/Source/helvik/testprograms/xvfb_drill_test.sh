@@ -1,0 +1,225 @@
+#!/usr/bin/env bash
+# A hole drilled from the operator-panel window on the rig as scripts/run
+# ships it: run inside xvfb-run with the repository's root, the built App
+# and Helvik (one bin folder, the libraries beside them) and a work folder.
+#
+#   xvfb-run -a -s "-screen 0 1400x768x24" xvfb_drill_test.sh <repository> <App> <Helvik> <folder>
+#
+# scripts/run starts the programs already built (KALDER_NO_BUILD) in a new
+# run folder, which takes the shipped parameter set and control variables.
+# The test then does what the README's walk-through tells a person: plain
+# clicks on the panel window's keys (allocation, drive motor, thrust motor,
+# set-up mode, drilling mode), the drill lever chosen and dragged, first
+# sideways (the rotation), then up (the feed). It reads App's items through
+# the request channel (4490) and the simulator's outputs through the request
+# protocol (4590), and writes nothing through either, but the emergency stop,
+# held pressed through the request protocol at the end as an operator's hand
+# presses it: the drill stops. Ctrl-C ends the run.
+#
+# The programs' ports are fixed: the test runs in a network namespace of its
+# own where it may, and otherwise waits for the ports to be free. Its bus and
+# serial lines are its own (TREVO_NAMESPACE, PELLAN_NAMESPACE); what they
+# leave in /dev/shm is removed at the end. The screenshots and the logs stay
+# in the work folder.
+set -euo pipefail
+. "$(dirname "$0")/xvfb_helpers.sh"
+top=$1
+app=$2
+helvik=$3
+work=$4
+
+ports=(4590 4591 4592 4490 4491)
+
+if [ -z "${KALDER_DRILL_TEST_OWN_NET:-}" ] && command -v unshare > /dev/null && command -v ip > /dev/null; then
+    for own in "unshare -n" "unshare -rn"; do
+        if $own sh -c 'ip link set lo up' 2> /dev/null; then
+            export KALDER_DRILL_TEST_OWN_NET=1
+            exec $own sh -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
+        fi
+    done
+fi
+
+build=$(cd "$(dirname "$app")/.." && pwd)
+if [ "$(cd "$(dirname "$helvik")" && pwd)" != "$build/bin" ]; then
+    echo "FAIL: App and Helvik are not in one bin folder" >&2
+    exit 1
+fi
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+space="kalderdrill$$"
+export TREVO_NAMESPACE=$space
+export PELLAN_NAMESPACE=$space
+export ASAN_OPTIONS=detect_leaks=0
+export SDL_RENDER_DRIVER=software
+
+fail_logs=(run.log run/app/parameters.log run/opsim/OpSim.log run/helvik/Helvik.log)
+wait_tries=2400
+
+port_taken() { (exec 9<> "/dev/tcp/127.0.0.1/$1") 2> /dev/null; }
+if [ -z "${KALDER_DRILL_TEST_OWN_NET:-}" ]; then
+    for _ in $(seq 1 120); do
+        taken=
+        for port in "${ports[@]}"; do
+            if port_taken "$port"; then taken=$port; fi
+        done
+        [ -z "$taken" ] && break
+        sleep 1
+    done
+    [ -z "$taken" ] || fail "port $taken stays taken"
+fi
+
+run_group=
+cleanup() {
+    if [ -n "$run_group" ]; then
+        kill -TERM -- "-$run_group" 2> /dev/null || true
+        sleep 1
+        kill -KILL -- "-$run_group" 2> /dev/null || true
+    fi
+    local name
+    for name in /dev/shm/*; do
+        case ${name#/dev/shm/} in "$space".* | "sem.$space".* | "kalder-$space".*) rm -f "$name" ;; esac
+    done
+}
+trap cleanup EXIT
+
+# The README's command, in a process group of its own, its console on a
+# line that stays open.
+mkfifo console
+(KALDER_BUILD=$build KALDER_NO_BUILD=1 KALDER_RUN_DIR=$work/run \
+    exec setsid bash -c 'echo $$ > run.pid; exec "$0"/scripts/run' "$top" < console > run.log 2>&1) &
+exec 4> console
+wait_for '.' run.pid
+run_group=$(cat run.pid)
+
+wait_for "System started" run.log
+# The parameter set written, up to the service set-up's last line.
+wait_for "^DBI_IGNORE_STINGERS_AT_DRILLING 0 0 = 1$" run/app/parameters.log
+! grep -q "write-parameters:" run/app/parameters.log || fail "the parameter set was not written whole"
+
+# App's items, element 0 unless given, through the request channel: the
+# value of the reply "$0191:index,id,qualifier,type,value,*", quotes off.
+exec 7<> /dev/tcp/127.0.0.1/4490
+ota_value() {  # item [element]
+    printf '$0111:0,%s,%s,*0000\r\n' "$1" "${2:-0}" >&7
+    local line deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 5 line <&7; do
+        case $line in '$'??91:*)
+            IFS=, read -r _ _ _ _ value _ <<< "${line#*:}"
+            value=${value#\"}
+            printf '%s\n' "${value%\"}"
+            return 0 ;;
+        esac
+    done
+    return 1
+}
+shows() { [ "$(ota_value "$1" || true)" = "$2" ]; }
+wait_for_item() {  # item value
+    retry 150 0.2 shows "$1" "$2" || fail "App's $1 is '$(ota_value "$1" || true)', not '$2'"
+}
+
+# The simulator's outputs through the request protocol.
+exec 6<> /dev/tcp/127.0.0.1/4590
+hvk_ask() {  # request, reply start
+    printf '%s\r\n' "$1" >&6
+    local line deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 20 line <&6; do
+        line=${line%$'\r'}
+        case $line in "$2"*) printf '%s\n' "$line"; return 0 ;; esac
+    done
+    return 1
+}
+list=$(hvk_ask '$0131:*ABCD' '$01B1:') || fail "no signal list"
+signal() {  # item name: "net,node,B1M,name"
+    awk -v item="\"$1\"" '{
+        sub(/^[^,]*,/, ""); sub(/\*[0-9A-Fa-f]*$/, "")
+        n = split($0, f, ",")
+        for (e = 0; e + 11 <= n; e += 11) if (f[e + 10] == item) { print f[e + 3] "," f[e + 4] ",B1M," f[e + 2]; exit }
+    }' <<< "$list"
+}
+output() {  # item name: its value
+    local place
+    place=$(signal "$1")
+    hvk_ask "\$0137:$place*ABCD" '$01B7:' | grep -o ",${place##*,},[^\"]*\"[^\"]*\"" | head -1 | sed 's/.*"\(.*\)"/\1/'
+}
+flow_and_feed() { [ "$(output DRIVE_OIL_FLOW)" != 0.000000e+000 ] && [ "$(output THRUST_CYL_FEED_DOWN)" = 1.000000e+000 ]; }
+all_off() {
+    local item
+    for item in DRIVE_OIL_FLOW THRUST_CYL_FEED_DOWN THRUST_CYL_FEED_UP; do
+        [ "$(output "$item")" = 0.000000e+000 ] || return 1
+    done
+}
+
+# The panel window of operator panel 0: its lever group at (10, 10) (the
+# two-axis field 90 x 90, its middle at (55, 55), 37 pixels of travel each
+# way; the lever's choice below it), its keys from (10, 30) on, in cells of
+# 38 pixels, 35 wide.
+window=$(find_window "OP Panel Simulator")
+for other in $(xdotool search --name '^IO Simulator$' || true); do
+    xdotool windowmove "$other" 700 0
+done
+xdotool windowraise "$window"
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+key_at() { click $((10 + 38 * $2 + 17)) $((30 + 38 * $1 + 17)); }
+# drag x y x y: pressed at the first point, moved to the second in steps,
+# released there.
+drag() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    local step
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove --window "$window" $(($1 + ($3 - $1) * step / 6)) $(($2 + ($4 - $2) * step / 6))
+    done
+    xdotool mouseup 1
+}
+import -window "$window" panel.png
+
+# The keys, each a plain click: allocation (row 0, column 4), drive motor
+# (0, 5), thrust motor (0, 6), set-up mode (5, 8), drilling mode (6, 8).
+key_at 0 4
+wait_for_item DBI_KM_MACHINE_MODE 00000002
+key_at 0 5
+wait_for_item DBI_HYDDRIVE_RUNNING 01
+key_at 0 6
+wait_for_item DBI_THRUST_MOTOR_RUNNING 01
+wait_for_item DBI_LUBE_MOTOR_RUNNING 01
+key_at 5 8
+wait_for_item DBI_KM_MACHINE_MODE 00000003
+key_at 6 8
+wait_for_item DBI_KM_MACHINE_MODE 00000004
+
+# The drill lever "Drill BaseSting" chosen; dragged left, its rotation
+# axis forward: the drill rotates. Then from there up, its feed axis
+# forward and the rotation axis back in its middle: the feed goes down,
+# the drive oil flows and the hole grows.
+click 17 147
+drag 55 55 25 55
+wait_for_item DBI_DRILLING_ACTIVE 01
+drag 25 55 55 22
+retry 150 0.2 flow_and_feed ||
+    fail "the rig's drive oil flow is $(output DRIVE_OIL_FLOW), its feed down $(output THRUST_CYL_FEED_DOWN)"
+hole=$(ota_value DBI_HOLE_LENGTH_M) || fail "no hole length"
+grown() { awk -v a="$(ota_value DBI_HOLE_LENGTH_M || echo 0)" -v b="$hole" 'BEGIN { exit !(a > b + 0.001) }'; }
+retry 150 0.2 grown || fail "the hole stays at $hole m"
+import -window root drilling.png
+
+# The emergency stop held pressed (its contact open) through the request
+# protocol: the machine takes it and the drill stops.
+stop=$(signal EMERGENCY_STOP)
+[ -n "$stop" ] || fail "no emergency stop in the signal list"
+[ "$(hvk_ask "\$0135:0001,$stop,1*ABCD" '$01b5:')" = '$01b5:ACK*ABCD' ] || fail "the lock was refused"
+[ "$(hvk_ask "\$0138:0001,$stop,0.000000e+000*ABCD" '$01b8:')" = '$01b8:ACK*ABCD' ] || fail "the set was refused"
+wait_for_item DBI_EMERGENCY_STOP_ACTIVATED 01
+wait_for_item DBI_DRILLING_ACTIVE 00
+retry 150 0.2 all_off || fail "the rig's drive oil flow is $(output DRIVE_OIL_FLOW), its feed down $(output THRUST_CYL_FEED_DOWN)"
+exec 6>&- 7>&-
+
+# Ctrl-C ends all three.
+kill -INT -- "-$run_group"
+ended_group() { ! kill -0 -- "-$run_group" 2> /dev/null; }
+retry 400 0.05 ended_group || fail "the run goes on after Ctrl-C"
+run_group=
+for log in run.log run/helvik/Helvik.log run/opsim/OpSim.log; do
+    grep -qa "Program ended by signal" "$log" || fail "no orderly end in $log"
+done
+echo "PASS: screenshots and logs in $PWD"
