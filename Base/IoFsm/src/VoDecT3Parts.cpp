@@ -8,8 +8,8 @@
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoItemArrays.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ZelList.h"
 
 namespace {
@@ -75,10 +75,11 @@ VoDecT3DOut::VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool maste
 
 VoDecT3DOut::~VoDecT3DOut() = default;
 
-VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master,
-                                     zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : m_hasItems(false), m_switches(iot2items::make<DigoutItem, 2>(database)),
-      m_duty(iot2items::make<AoutItem, 2>(database))
+VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                                     const ProcessIdent& process, DataBaseAccess database)
+    : m_hasItems(false),
+      m_switches(voitems::make<DigoutItem, 2>(database)),
+      m_duty(voitems::make<AoutItem, 2>(database))
 {
     for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int i = 0; i < 2; ++i) {
