@@ -20,7 +20,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "Base/io/AoutItem.h"
 #include "Base/io/DigoutItem.h"
@@ -35,10 +34,6 @@
 namespace zel::io {
 class IIoTable;
 } // namespace zel::io
-
-// The unit indexes whose outputs a decoder module on this net carries, the
-// own one first (getDecOutputUnits).
-std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master);
 
 class VoDecT3Ain : public VoDecAinFrame<dect3::AnalogIn, dect3::putAnalogIn, dect3::analogInOf> {
 public:

@@ -12,7 +12,7 @@
 //
 // then a true pin digital output sets its pin bit. Every packing flips the
 // part's toggle bit. The channels are bound for the unit indexes of the
-// module (see getIoT2UnitIndexes); a unit other than the own one binds only
+// module (see getConfiguredUnitIndexes); a unit other than the own one binds only
 // what is not bound yet.
 #ifndef IOFSM_VOIOT2OUTPUTPARTS_H
 #define IOFSM_VOIOT2OUTPUTPARTS_H

@@ -1,7 +1,7 @@
 // Fixed arrays of I/O items (or of structs of them) that all work on one
 // database; the items are built in place, never copied.
-#ifndef IOFSM_IOT2ITEMARRAYS_H
-#define IOFSM_IOT2ITEMARRAYS_H
+#ifndef IOFSM_VOITEMARRAYS_H
+#define IOFSM_VOITEMARRAYS_H
 
 #include <array>
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-namespace iot2items {
+namespace voitems {
 
 template <typename T, std::size_t... I>
 std::array<T, sizeof...(I)> makeArray(const DataBaseAccess& database, std::index_sequence<I...>)
@@ -23,6 +23,6 @@ std::array<T, N> make(const DataBaseAccess& database)
     return makeArray<T>(database, std::make_index_sequence<N>());
 }
 
-} // namespace iot2items
+} // namespace voitems
 
 #endif
