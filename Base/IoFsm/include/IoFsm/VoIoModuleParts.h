@@ -30,7 +30,7 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class CanMail;
 class DbParamOrder;

@@ -21,13 +21,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "Base/iomodules/IoT2Layout.h"
 #include "Base/io/AoutItem.h"
 #include "Base/io/DigoutItem.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoOutputUnits.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class VoIoT2StatusInterpreter;
 

@@ -21,10 +21,10 @@
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/command/ICommand.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/job/IJobSpooler.h"
+#include "ZelGeneral/job/JobSpooler.h"
 #include "ZelGeneral/memory/IStopWatchFactory.h"
-#include "ZelGeneral/thread/IJobSpooler.h"
 #include "ZelGeneral/thread/IRunnable.h"
-#include "ZelGeneral/thread/JobSpooler.h"
 
 namespace zel::events::detail {
 

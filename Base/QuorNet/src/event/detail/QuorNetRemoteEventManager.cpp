@@ -27,9 +27,9 @@
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
-#include "ZelGeneral/thread/IJobSpooler.h"
+#include "ZelGeneral/job/IJobSpooler.h"
+#include "ZelGeneral/job/JobSpooler.h"
 #include "ZelGeneral/thread/IRunnable.h"
-#include "ZelGeneral/thread/JobSpooler.h"
 
 namespace zel::events::detail {
 

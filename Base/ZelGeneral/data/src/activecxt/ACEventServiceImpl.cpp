@@ -16,15 +16,15 @@
 #include "ZelBasic/TypeInfo.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
-#include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/activecxt/RtcException.h"
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/IGroup.h"
-#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/datapoint/LogDatapointConfig.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/EventMetaData.h"
-#include "ZelGeneral/log/LogDatapointConfig.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/thread/IThread.h"
 
 namespace zel::activecxt::detail {
