@@ -110,7 +110,8 @@ public:
                                                  "unknown failure");
             }
         }
-        m_eventService->dispatch(new EvUnpackCompleted(m_unpacker, std::move(events)));
+        // With the job's completion: one wake-up of the context.
+        zel::job::dispatchWithCompletion(m_eventService, new EvUnpackCompleted(m_unpacker, std::move(events)));
     }
 
 private:

@@ -216,6 +216,19 @@ void ACEventServiceImpl::dispatch(const boost::intrusive_ptr<Event>& event)
     }
 }
 
+void ACEventServiceImpl::dispatchPair(const boost::intrusive_ptr<Event>& first,
+                                      const boost::intrusive_ptr<Event>& second)
+{
+    zel::assert::assertNotNull(first.get(), "event", __FILE__, __LINE__);
+    zel::assert::assertNotNull(second.get(), "event", __FILE__, __LINE__);
+    stampFirstDispatch(*first);
+    stampFirstDispatch(*second);
+    m_processor.push(first, second);
+    if (!onOwnThread()) {
+        wakeUp();
+    }
+}
+
 void ACEventServiceImpl::processEvents()
 {
     if (!onOwnThread()) {

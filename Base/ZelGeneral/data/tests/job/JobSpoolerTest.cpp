@@ -44,13 +44,13 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_calls;
     }
-
-private:
     void add(const std::string& call)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.push_back(call);
     }
+
+private:
     std::mutex m_mutex;
     std::vector<std::string> m_calls;
 };
@@ -288,6 +288,48 @@ TEST_F(JobSpoolerTest, DestroyingTheSpoolerWaitsUntilTheCompletionIsInTheContext
     destroyer.join();
     EXPECT_NE(0u, pause) << "the destroyer did not wait";
     EXPECT_EQ((std::vector<std::string>{"completion dispatched", "spooler destroyed"}), service.order.values());
+}
+
+// Records the numbers of the events on the context's thread, among the
+// listener's calls.
+class NumberRecorder : public zel::events::IEventHandler {
+public:
+    explicit NumberRecorder(JobRecordingListener& calls) : m_calls(calls) {}
+    bool handle(const zel::events::Event& event) override
+    {
+        const auto* number = dynamic_cast<const actxtest::NumberEvent*>(&event);
+        if (number == nullptr) {
+            return false;
+        }
+        m_calls.add("event " + std::to_string(number->getNumber()));
+        return true;
+    }
+
+private:
+    JobRecordingListener& m_calls;
+};
+
+TEST_F(JobSpoolerTest, AnEventHandedOverWithTheCompletionReachesTheContextJustBeforeIt)
+{
+    NumberRecorder recorder(*listener);
+    events.addEventHandler(&recorder);
+    // Outside a job: at once.
+    zel::job::dispatchWithCompletion(&events, actxtest::number(0));
+    ASSERT_TRUE(waitFor([&] { return listener->calls().size() == 1; }));
+    const auto job = std::make_shared<Job>([this] {
+        zel::job::dispatchWithCompletion(&events, actxtest::number(1));
+        zel::job::dispatchWithCompletion(&events, actxtest::number(2));
+        gate.pass();
+    });
+    const std::int32_t jobId = spooler.submit(job, 0, listener);
+    // The second sends the first; the second waits for the job's end.
+    ASSERT_TRUE(waitFor([&] { return listener->calls().size() == 2; }));
+    gate.open();
+    ASSERT_TRUE(waitFor([&] { return listener->calls().size() == 4; }));
+    EXPECT_EQ((std::vector<std::string>{"event 0", "event 1", "event 2", "completed " + id(jobId)}), listener->calls());
+    ASSERT_TRUE(waitFor([&] { return events.isIdle(); }));
+    EXPECT_EQ((std::vector<std::string>{"event 0", "event 1", "event 2", "completed " + id(jobId)}), listener->calls());
+    events.removeEventHandler(&recorder);
 }
 
 TEST(SystemJobIdGeneratorTest, HandsOutConsecutiveIdsFromZero)

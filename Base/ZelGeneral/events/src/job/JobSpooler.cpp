@@ -32,12 +32,19 @@ namespace {
 constexpr std::int32_t kTimeoutMarker = 0x4A6F6253;
 constexpr std::uint32_t kRunningPoll = 1;
 
+class SpooledJob;
+
+// The spooled job that runs on this thread, while it runs.
+thread_local SpooledJob* t_running = nullptr;
+
 // A submitted job; the runnable that a worker thread runs for it.
 class SpooledJob : public zel::thread::IRunnable {
 public:
-    SpooledJob(std::int32_t sequence, std::int32_t jobId, const std::shared_ptr<zel::thread::IRunnable>& job,
-               std::int32_t timeout, std::int32_t priority, const std::shared_ptr<IJobListener>& listener)
-        : sequence(sequence),
+    SpooledJob(zel::events::IEventService* service, std::int32_t sequence, std::int32_t jobId,
+               const std::shared_ptr<zel::thread::IRunnable>& job, std::int32_t timeout, std::int32_t priority,
+               const std::shared_ptr<IJobListener>& listener)
+        : service(service),
+          sequence(sequence),
           jobId(jobId),
           job(job),
           timeout(timeout),
@@ -45,8 +52,18 @@ public:
           listener(listener)
     {
     }
-    void run() override { job->run(); }
+    void run() override
+    {
+        struct Running {
+            SpooledJob* const previous;
+            ~Running() { t_running = previous; }
+        } running{t_running};
+        t_running = this;
+        job->run();
+    }
 
+    // The spooler's context's.
+    zel::events::IEventService* const service;
     const std::int32_t sequence;
     const std::int32_t jobId;
     const std::shared_ptr<zel::thread::IRunnable> job;
@@ -55,6 +72,9 @@ public:
     const std::shared_ptr<IJobListener> listener;
     // Given back to the pool when the last owner lets it go.
     std::shared_ptr<zel::thread::IWorkerThread> worker;
+    // What the job handed over to go with its completion; touched only by
+    // the job's thread.
+    boost::intrusive_ptr<zel::events::Event> result;
 };
 
 typedef std::shared_ptr<SpooledJob> JobPtr;
@@ -107,15 +127,25 @@ public:
     void forget() { m_undelivered.fetch_sub(1); }
     bool isIdle() const { return m_undelivered.load() == 0; }
 
-    // On the worker thread. The count drops as the very last touch of this
-    // object, also when the dispatch fails.
+    // On the worker thread, with the completion of the job it has run (its
+    // token), which still holds what the job handed over to go with it. The
+    // count drops as the very last touch of this object, also when the
+    // dispatch fails.
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
     {
         struct Delivered {
             std::atomic<std::int32_t>& count;
             ~Delivered() { count.fetch_sub(1); }
         } delivered{m_undelivered};
-        m_target->dispatch(event);
+        boost::intrusive_ptr<zel::events::Event> result;
+        if (const auto* completion = dynamic_cast<const zel::events::CompletionEvent*>(event.get())) {
+            result = std::move(static_cast<SpooledJob*>(completion->getToken())->result);
+        }
+        if (result) {
+            m_target->dispatchPair(result, event);
+        } else {
+            m_target->dispatch(event);
+        }
     }
 
 private:
@@ -190,8 +220,8 @@ public:
         zel::assert::assertNotNull(spJob.get(), "spJob", __FILE__, __LINE__);
         zel::assert::assertNotNull(spListener.get(), "spListener", __FILE__, __LINE__);
         const std::int32_t jobId = m_idGenerator->nextId();
-        const JobPtr job =
-            std::make_shared<SpooledJob>(m_sequence.fetch_add(1), jobId, spJob, timeout, priority, spListener);
+        const JobPtr job = std::make_shared<SpooledJob>(m_eventService, m_sequence.fetch_add(1), jobId, spJob, timeout,
+                                                        priority, spListener);
         invoke([this, job] { enqueue(job); });
         return jobId;
     }
@@ -449,6 +479,19 @@ std::int32_t JobSpooler::submit(const std::shared_ptr<zel::thread::IRunnable>& s
 bool JobSpooler::cancel(std::int32_t jobId)
 {
     return m_impl->cancel(jobId);
+}
+
+void dispatchWithCompletion(zel::events::IEventService* service, const boost::intrusive_ptr<zel::events::Event>& event)
+{
+    SpooledJob* const job = t_running;
+    if (job == nullptr || job->service != service || !event) {
+        service->dispatch(event);
+        return;
+    }
+    if (job->result) {
+        service->dispatch(job->result);
+    }
+    job->result = event;
 }
 
 SystemJobIdGenerator* SystemJobIdGenerator::instance()

@@ -23,10 +23,13 @@
 #include <cstdint>
 #include <memory>
 
+#include <boost/intrusive_ptr.hpp>
+
 #include "ZelGeneral/job/IJobSpooler.h"
 
 namespace zel {
 namespace events {
+class Event;
 class IEventService;
 }
 namespace hw {
@@ -80,6 +83,15 @@ private:
 // A listener that hears nothing, for callers that want no notifications; the
 // process-wide one, never deleted.
 std::shared_ptr<IJobListener> dontCareJobListener();
+
+// For a job that reports its result to its spooler's context as an event:
+// called from the job of a JobSpooler over that event service, the event is
+// queued there once the job has ended, together with the job's completion
+// and before it, so that the context is woken once for the two instead of
+// once for each. A second call sends the event held so far at once.
+// Anywhere else (another thread, another event service) it is a plain
+// dispatch.
+void dispatchWithCompletion(zel::events::IEventService* service, const boost::intrusive_ptr<zel::events::Event>& event);
 
 } // namespace job
 } // namespace zel
