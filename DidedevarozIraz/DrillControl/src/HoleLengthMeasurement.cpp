@@ -62,6 +62,12 @@ void HoleLengthMeasurement::update()
     const bool sensorOk = m_pCrossheadPos->isOk();
     if (sensorOk && !m_lengthSensorOk) {
         m_lastPos = position();
+        if (m_resetWithoutSensor) {
+            setPipeDeepest(m_lastPos);
+        }
+    }
+    if (sensorOk) {
+        m_resetWithoutSensor = false;
     }
     m_lengthSensorOk = sensorOk;
     const bool upwards = isUpwards();
@@ -203,6 +209,7 @@ void HoleLengthMeasurement::reset()
     setPipeDeepest(p);
     m_breaks = 0;
     m_lastPos = p;
+    m_resetWithoutSensor = !m_pCrossheadPos->isOk();
 }
 
 void HoleLengthMeasurement::loadFromItems()

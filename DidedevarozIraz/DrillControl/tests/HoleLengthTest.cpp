@@ -241,3 +241,25 @@ TEST_F(HoleLengthTest, SwitchingOffStopsAndSwitchingOnResets)
                                        &point(2), &point(3), &point(4), &point(5), &server.boolPoint(6)),
                  zel::assert::AssertNotNullFailure);
 }
+
+TEST_F(HoleLengthTest, SwitchedOnBeforeTheSensorRunsItMeasuresFromWhereTheSensorFirstReads)
+{
+    server.boolPoint(DBI_HLM_ON).set(false);
+    auto hlm = start(0.0);
+    crosshead.ok = false;
+    hlm->update();
+    server.boolPoint(DBI_HLM_ON).set(true);
+    height.height = 26900.0;
+    crosshead.ok = true;
+    hlm->update();
+    EXPECT_FLOAT_EQ(26.9F, point(DBI_HLM_POS_AT_DEEPEST_DRILLED_WITH_CURRENT_PIPE).get());
+    at(*hlm, 26.8);
+    EXPECT_NEAR(0.1, holeLength(), 1e-5) << "downwards from the first real position";
+    crosshead.ok = false;
+    hlm->update();
+    crosshead.ok = true;
+    at(*hlm, 26.75);
+    EXPECT_NEAR(0.1, holeLength(), 1e-5) << "a sensor drop after a real reset keeps the deepest point";
+    at(*hlm, 26.7);
+    EXPECT_NEAR(0.15, holeLength(), 1e-5);
+}

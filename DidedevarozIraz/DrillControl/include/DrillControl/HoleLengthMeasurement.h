@@ -104,6 +104,9 @@ private:
     double m_holeLength = 0.0;
     int m_breaks = 0;
     bool m_lengthSensorOk = false;
+    // A reset taken while the length sensor was not ok took no real
+    // position: the deepest point is taken when the sensor is ok again.
+    bool m_resetWithoutSensor = false;
     bool m_systemStarted = false;
     bool m_lastUpwards = false;
     zel::datapoint::FollowedDatapoints m_followed{this};
