@@ -167,7 +167,7 @@ void GuiProcess::logMailId(std::int32_t id)
         for (std::int32_t logged : m_loggedIds) {
             std::fprintf(log, "%ld\r\n", static_cast<long>(logged));
         }
-        FSH_closeWrittenStream(log);
+        FSH_closeWrittenStream(log, m_logPath.c_str());
     }
     m_loggedIds.clear();
 }

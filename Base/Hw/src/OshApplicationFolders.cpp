@@ -187,7 +187,7 @@ void OSH_writeDiskMarkerFile(int disk, const char* name)
     }
     const std::string content = text + "\n\r";
     std::fwrite(content.data(), 1, content.size(), file);
-    FSH_closeWrittenStream(file);
+    FSH_closeWrittenStream(file, path.c_str());
 }
 
 bool OSH_getDriveSerial(const char* /*path*/, char* buffer)

@@ -7,6 +7,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
 
 #include "FileShellPath.h"
 #include "LocalTimeFields.h"
@@ -22,11 +25,24 @@ std::atomic<std::int32_t> s_writeErrorPending{0};
 // cleared by a success before anyone looked is still seen once.
 std::atomic<std::int32_t> s_writeErrorSeen{0};
 
+// The words of the data-disk error: the write that made it pending, the
+// write that cleared it.
+std::mutex s_writeWordsMutex;
+std::string s_failedWrite;
+std::string s_recoveredWrite;
+
 const char kFileShellFilesSource[] = "file_shell_nt";
 
 struct OpenFile {
     int descriptor;
+    // The name the file system knows it by, for the data-disk error.
+    std::string name;
 };
+
+const char* nameOf(FSH_Handle handle)
+{
+    return handle != nullptr ? static_cast<OpenFile*>(handle)->name.c_str() : nullptr;
+}
 
 int descriptorOf(FSH_Handle handle)
 {
@@ -95,7 +111,7 @@ FSH_Handle FSH_open(const char* path, int mode)
     if (descriptor < 0) {
         // A file that a full disk has no room to create is a failed write.
         if ((flags & O_CREAT) != 0) {
-            FSH_noteWrite(errno);
+            FSH_noteWrite(errno, native.c_str());
         }
         return nullptr;
     }
@@ -109,7 +125,7 @@ FSH_Handle FSH_open(const char* path, int mode)
         ::close(descriptor);
         return nullptr;
     }
-    return new OpenFile{descriptor};
+    return new OpenFile{descriptor, native};
 }
 
 bool FSH_close(FSH_Handle handle)
@@ -122,7 +138,7 @@ bool FSH_close(FSH_Handle handle)
     // tells that data may not have reached the disk.
     bool closed = ::close(file->descriptor) == 0;
     if (!closed) {
-        FSH_noteWrite(errno);
+        FSH_noteWrite(errno, file->name.c_str());
     }
     delete file;
     return closed;
@@ -164,27 +180,46 @@ std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count)
         }
         if (n <= 0) {
             if (n < 0) {
-                FSH_noteWrite(errno);
+                FSH_noteWrite(errno, nameOf(handle));
             }
             break;
         }
         total += static_cast<std::int32_t>(n);
     }
     if (total == count) {
-        FSH_noteWrite(0);
+        FSH_noteWrite(0, nameOf(handle));
     }
     return total;
 }
 
-void FSH_noteWrite(int error)
+void FSH_noteWrite(int error, const char* name)
 {
+    const std::string file = name != nullptr && *name != '\0' ? name : "a file";
     // A full or failing disk is pending until a write succeeds again.
     if (error == 0) {
-        s_writeErrorPending.store(0);
+        if (s_writeErrorPending.exchange(0) != 0) {
+            std::lock_guard<std::mutex> lock(s_writeWordsMutex);
+            s_recoveredWrite = file + " is written again";
+        }
     } else if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO) {
-        s_writeErrorPending.store(1);
+        if (s_writeErrorPending.exchange(1) == 0) {
+            std::lock_guard<std::mutex> lock(s_writeWordsMutex);
+            s_failedWrite = file + " could not be written: " + std::strerror(error);
+        }
         s_writeErrorSeen.store(1);
     }
+}
+
+std::string FSH_describeWriteError()
+{
+    std::lock_guard<std::mutex> lock(s_writeWordsMutex);
+    return s_failedWrite;
+}
+
+std::string FSH_describeWriteRecovery()
+{
+    std::lock_guard<std::mutex> lock(s_writeWordsMutex);
+    return s_recoveredWrite;
 }
 
 std::int32_t FSH_takeWriteError()
@@ -193,7 +228,7 @@ std::int32_t FSH_takeWriteError()
     return s_writeErrorPending.load() != 0 ? 1 : seen;
 }
 
-bool FSH_closeWrittenStream(std::FILE* stream)
+bool FSH_closeWrittenStream(std::FILE* stream, const char* name)
 {
     if (stream == nullptr) {
         return false;
@@ -207,7 +242,7 @@ bool FSH_closeWrittenStream(std::FILE* stream)
     if (std::fclose(stream) != 0 && error == 0) {
         error = errno != 0 ? errno : EIO;
     }
-    FSH_noteWrite(error);
+    FSH_noteWrite(error, name);
     return error == 0;
 }
 

@@ -96,6 +96,10 @@ TEST_F(FileShellTest, AWriteToAFullDiskIsPendingUntilAWriteSucceeds)
 
     EXPECT_EQ(FSH_write(full, "lost", 4), 0);
     EXPECT_EQ(FSH_getWriteError(), 1);
+    EXPECT_EQ(FSH_describeWriteError(), "/dev/full could not be written: No space left on device");
+    // A second failure keeps the words of the first.
+    FSH_noteWrite(EIO, "OTHER.BIN");
+    EXPECT_EQ(FSH_describeWriteError(), "/dev/full could not be written: No space left on device");
     EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 1);
     // A write refused for another reason leaves it pending.
     EXPECT_EQ(FSH_write(reader, "x", 1), 0);
@@ -103,6 +107,7 @@ TEST_F(FileShellTest, AWriteToAFullDiskIsPendingUntilAWriteSucceeds)
     EXPECT_EQ(FSH_write(file, "again", 5), 5);
     EXPECT_EQ(FSH_getWriteError(), 0);
     EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 0);
+    EXPECT_EQ(FSH_describeWriteRecovery(), folder.native() + "/GOOD.BIN is written again");
 
     EXPECT_TRUE(FSH_close(full));
     EXPECT_TRUE(FSH_close(reader));
@@ -115,24 +120,26 @@ TEST_F(FileShellTest, WritersOutsideTheFileShellTellTheSameDataDiskError)
     std::FILE* full = std::fopen("/dev/full", "w");
     ASSERT_NE(full, nullptr);
     std::fputs("lost", full);
-    EXPECT_FALSE(FSH_closeWrittenStream(full));
+    EXPECT_FALSE(FSH_closeWrittenStream(full, "/dev/full"));
     EXPECT_EQ(FSH_getWriteError(), 1);
+    EXPECT_EQ(FSH_describeWriteError(), "/dev/full could not be written: No space left on device");
 
     // Errors that say nothing about the disk leave it as it is.
-    FSH_noteWrite(EACCES);
+    FSH_noteWrite(EACCES, "GOOD.TXT");
     EXPECT_EQ(FSH_getWriteError(), 1);
     std::FILE* good = std::fopen((folder.native() + "/GOOD.TXT").c_str(), "w");
     ASSERT_NE(good, nullptr);
     std::fputs("kept", good);
-    EXPECT_TRUE(FSH_closeWrittenStream(good));
+    EXPECT_TRUE(FSH_closeWrittenStream(good, "GOOD.TXT"));
+    EXPECT_EQ(FSH_describeWriteRecovery(), "GOOD.TXT is written again");
     EXPECT_EQ(FSH_getWriteError(), 0);
     EXPECT_EQ(folder.read("GOOD.TXT"), "kept");
 
     const int diskErrors[] = {ENOSPC, EDQUOT, EFBIG, EIO};
     for (int error : diskErrors) {
-        FSH_noteWrite(error);
+        FSH_noteWrite(error, nullptr);
         EXPECT_EQ(FSH_getWriteError(), 1) << error;
-        FSH_noteWrite(0);
+        FSH_noteWrite(0, nullptr);
         EXPECT_EQ(FSH_getWriteError(), 0) << error;
         // Cleared before anyone looked: the reporting still sees it once.
         EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 1) << error;

@@ -11,6 +11,7 @@
 #include "Base/io/IoFsmControlMail.h"
 #include "Hw/LocalTimeRecord.h"
 #include "Hw/OsShell.h"
+#include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ModuleNumbers.h"
@@ -525,10 +526,15 @@ void SystemStarterProcess::superviseOnce()
         }
     }
     // A write of the program's files that failed for lack of room: the event
-    // once while the error stays pending.
+    // once while the error stays pending, and in words which file could not
+    // be written and why; once more when the error has cleared, which file
+    // was written again.
     const bool dataDiskError = m_services.shell->OSH_getDataDiskError() == 1;
     if (dataDiskError && !m_dataDiskErrorReported) {
         m_services.report(kDataDiskErrorEvent, moduleInfo().getModuleNumber());
+        print("Data disk error: %s", FSH_describeWriteError().c_str());
+    } else if (!dataDiskError && m_dataDiskErrorReported) {
+        print("Data disk: %s", FSH_describeWriteRecovery().c_str());
     }
     m_dataDiskErrorReported = dataDiskError;
     std::int32_t handles = 0;

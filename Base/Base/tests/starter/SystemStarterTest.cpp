@@ -1,6 +1,8 @@
 // The system starter on a manual clock: its mails come from a script, its
 // frames go to a recorder, its lines through the print hook.
+#include <cerrno>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +14,15 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IoFsmControlMail.h"
 #include "Base/starter/SystemStarterProcess.h"
-#include "ZelBasicTest/FailedChecks.h"
-#include "config/ConfigTestSupport.h"
+#include "Hw/file_shell.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/TempFolder.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "config/ConfigTestSupport.h"
 #include "process/OwnProcess.h"
 
 namespace {
@@ -98,6 +102,18 @@ CanMail nmtStart(std::uint8_t node)
     return mail;
 }
 
+// The shell, once a process, in a temporary working folder: the program's
+// files (its NV-RAM file among them) are made there.
+void initShellInATempFolder()
+{
+    OSH_setQuiet(true);
+    if (!OSH_isInitialised()) {
+        static TempFolder folder;
+        std::filesystem::current_path(folder.path());
+        OSH_init("StarterTests", false);
+    }
+}
+
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -125,10 +141,7 @@ class StarterFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OSH_setQuiet(true);
-        if (!OSH_isInitialised()) {
-            OSH_init("StarterTests", false);
-        }
+        initShellInATempFolder();
         Configuration::resetStartup();
         Configuration::setOsShell(&shell);
         Configuration::setCanAccess(&can);
@@ -353,10 +366,7 @@ protected:
 
     StarterSupervisionTest()
     {
-        OSH_setQuiet(true);
-        if (!OSH_isInitialised()) {
-            OSH_init("StarterTests", false);
-        }
+        initShellInATempFolder();
         services.system = &system;
         services.can = &can;
         services.shell = &shell;
@@ -405,12 +415,25 @@ TEST_F(StarterSupervisionTest, APendingDataDiskErrorIsReportedOnceUntilItClears)
         };
         const Cycle cycles[] = {{0, {}}, {1, {diskError}}, {1, {diskError}}, {1, {diskError}},
                                 {0, {diskError}}, {1, {diskError, diskError}}};
+        // The words come from the file shell.
+        FSH_noteWrite(ENOSPC, "App1/Slot1/SIGNALLOGS/A.SIL");
+        FSH_noteWrite(0, "App1/Slot1/SIGNALLOGS/A.SIL");
         int cycle = 0;
         for (const Cycle& c : cycles) {
             shell.dataDiskError = c.pending;
             starter->superviseOnce();
             EXPECT_EQ(c.reports, reported) << "cycle " << cycle++;
         }
+        const std::string failed =
+            "Data disk error: App1/Slot1/SIGNALLOGS/A.SIL could not be written: No space left on device";
+        std::vector<std::string> said;
+        for (const std::string& line : linesOf(PrintedText::text())) {
+            if (line.rfind("Data disk", 0) == 0) {
+                said.push_back(line);
+            }
+        }
+        EXPECT_EQ((std::vector<std::string>{failed, "Data disk: App1/Slot1/SIGNALLOGS/A.SIL is written again", failed}),
+                  said);
     });
 }
 
@@ -433,10 +456,7 @@ SystemStarterProcess::Services supervisionServices(SystemConfiguration& system, 
 // control mail with command 3; a node without an I/O process sends none.
 TEST(StarterIoControlTest, TellsTheIoProcessOnceWhenTheUnitsAreLostAndBack)
 {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("StarterTests", false);
-    }
+    initShellInATempFolder();
     for (const bool ioProcess : {true, false}) {
         SCOPED_TRACE(ioProcess);
         PrintedText printed;

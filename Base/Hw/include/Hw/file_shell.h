@@ -92,17 +92,23 @@ std::int32_t FSH_getWriteError();
 // call (a failure that a later success cleared is still told once); 0
 // otherwise. The reporting of the error asks this.
 std::int32_t FSH_takeWriteError();
-// The outcome of a write into one of the program's files made without
-// FSH_write (a C stream, the database engine): 0 for a write that landed
-// whole, else the errno it failed with. A lack of room or a disk error
-// (ENOSPC, EDQUOT, EFBIG, EIO) makes the data-disk error pending, a write
-// that landed clears it, any other error leaves it as it is. FSH_write tells
-// its own outcomes here.
-void FSH_noteWrite(int error);
-// Closes a C stream that one of the program's files was written through and
+// The outcome of a write into the file of that name (null: "a file") made
+// without FSH_write (a C stream, the database engine): 0 for a write that
+// landed whole, else the errno it failed with. A lack of room or a disk
+// error (ENOSPC, EDQUOT, EFBIG, EIO) makes the data-disk error pending, a
+// write that landed clears it, any other error leaves it as it is. FSH_write
+// tells its own outcomes here.
+void FSH_noteWrite(int error, const char* name);
+// The data-disk error in words, for the one who reports it: the write that
+// last made it pending ("<file> could not be written: <reason>") and the
+// write that last cleared it ("<file> is written again"); empty before the
+// first. Safe from any thread.
+std::string FSH_describeWriteError();
+std::string FSH_describeWriteRecovery();
+// Closes a C stream that the file of that name was written through and
 // tells FSH_noteWrite how its writes ended. True when every byte written to
 // it is in the file.
-bool FSH_closeWrittenStream(std::FILE* stream);
+bool FSH_closeWrittenStream(std::FILE* stream, const char* name);
 // The low 32 bits of the size; 0 for a null handle.
 std::uint32_t FSH_getFileSize(FSH_Handle handle);
 // The length of an open C stream; 0 for none.

@@ -165,4 +165,29 @@ TEST(AppNvRamFileProcessTest, AFileThatFailsItsChecksIsKeptAsACopyAndAppStartsBl
     }
 }
 
+// A file that cannot be written for lack of room (here the system's full
+// device in its place) is named once with the reason, and once more when
+// writing works again.
+TEST(AppDataDiskProcessTest, AFileAFullDiskRefusesIsNamedOnceAndAgainWhenWritingWorks)
+{
+    AppAgainstTheMaster system;
+    auto started = startAppAgainstANewMaster(system);
+    ChildProgram& app = *started;
+    fs::create_symlink("/dev/full", system.appFolder.path + "/App1/Slot1/FULL.txt");
+    app.type("\x11");
+    app.type("exporttrace SLOT1\\FULL\r");
+    const std::string failed = "Data disk error: " + system.appFolder.path +
+        "/App1/Slot1/FULL.txt could not be written: No space left on device";
+    EXPECT_NE(std::string::npos, app.waitFor(failed)) << app.output();
+    app.type("\x11");
+    app.type("exporttrace SLOT1\\ROOM\r");
+    const std::string again = "Data disk: " + system.appFolder.path + "/App1/Slot1/ROOM.txt is written again";
+    EXPECT_NE(std::string::npos, app.waitFor(again, app.output().find(failed))) << app.output();
+    EXPECT_EQ("ROOM\n\r", system.appFolder.read("App1/Slot1/ROOM.txt"));
+    app.signal(SIGTERM);
+    EXPECT_EQ(0, app.waitForExit()) << app.output();
+    EXPECT_EQ(1u, occurrences(app.output(), failed)) << app.output();
+    EXPECT_EQ(1u, occurrences(app.output(), again)) << app.output();
+}
+
 } // namespace

@@ -217,12 +217,16 @@ void SQLite::noteDiskWrite(int result, bool committed)
     }
     // Result codes without extended codes: the primary code is the low byte.
     switch (result & 0xff) {
-    case SQLITE_FULL: FSH_noteWrite(ENOSPC); break;
-    case SQLITE_IOERR: FSH_noteWrite(EIO); break;
+    case SQLITE_FULL:
+        FSH_noteWrite(ENOSPC, m_path.c_str());
+        break;
+    case SQLITE_IOERR:
+        FSH_noteWrite(EIO, m_path.c_str());
+        break;
     case SQLITE_OK:
     case SQLITE_DONE:
         if (committed) {
-            FSH_noteWrite(0);
+            FSH_noteWrite(0, m_path.c_str());
         }
         break;
     default: break;

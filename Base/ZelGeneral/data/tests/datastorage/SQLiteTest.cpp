@@ -308,8 +308,8 @@ TEST(SQLiteTest, AnInMemoryDatabaseLeavesTheDataDiskErrorAlone)
 {
     SQLite db(SQLite::kInMemoryPath, false, 0, false);
     ASSERT_EQ(SQLITE_OK, db.exec("CREATE TABLE t (i INTEGER)"));
-    FSH_noteWrite(ENOSPC);
+    FSH_noteWrite(ENOSPC, nullptr);
     EXPECT_EQ(SQLITE_OK, db.exec("INSERT INTO t VALUES (1)"));
     EXPECT_EQ(1, FSH_getWriteError());
-    FSH_noteWrite(0);
+    FSH_noteWrite(0, nullptr);
 }

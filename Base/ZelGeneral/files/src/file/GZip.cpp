@@ -57,7 +57,7 @@ bool GZip::compress(const ZelFileInfo& source, const ZelFileInfo& destination, i
         return false;
     }
     const bool done = m_gzip.compressFile(from.c_str(), to.c_str(), level);
-    noteWriteResult();
+    noteWriteResult(to);
     return done;
 }
 
@@ -69,13 +69,13 @@ bool GZip::decompress(const ZelFileInfo& source, const ZelFileInfo& destination)
         return false;
     }
     const bool done = m_gzip.decompressFile(from.c_str(), to.c_str());
-    noteWriteResult();
+    noteWriteResult(to);
     return done;
 }
 
-void GZip::noteWriteResult() const
+void GZip::noteWriteResult(const std::string& written) const
 {
     if (m_gzip.getWriteResult() >= 0) {
-        FSH_noteWrite(m_gzip.getWriteResult());
+        FSH_noteWrite(m_gzip.getWriteResult(), written.c_str());
     }
 }

@@ -7,6 +7,8 @@
 #ifndef ZELGENERAL_FILE_GZIP_H
 #define ZELGENERAL_FILE_GZIP_H
 
+#include <string>
+
 #include "ZelBasic/GZipLib.h"
 #include "ZelGeneral/file/FileCompressor.h"
 
@@ -18,7 +20,7 @@ public:
     bool decompress(const ZelFileInfo& source, const ZelFileInfo& destination) override;
 
 private:
-    void noteWriteResult() const;
+    void noteWriteResult(const std::string& written) const;
 
     GZipLib m_gzip;
 };
