@@ -2,7 +2,6 @@
 
 #include "EvrHandler/EvrMessage.h"
 #include "Hw/PrintList.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace evr {
@@ -30,6 +29,7 @@ void EvrLineServer::run()
         }
         m_server.setIdleTimeout(-1, m_settings.ticks);
         m_server.setFrameTimeout(m_settings.frameTimeoutMs);
+        m_server.setWriteTimeout(m_settings.frameTimeoutMs);
         onClientAttached();
         sendNotice(m_channel.attachedNotice);
         serveClient();
@@ -85,12 +85,14 @@ void EvrLineServer::sendFrame(const std::string& frame)
     }
     const std::int32_t length = static_cast<std::int32_t>(frame.size());
     const std::int32_t sent = m_server.send(frame.data(), length);
+    // Either ends the connection: said once, and nothing more is sent.
     if (sent < 0) {
-        // The client has gone: said once, and nothing more is sent to it.
         printText("Client %s closed the connection before its answer", m_server.getClientAddress().address.c_str());
         m_server.disconnect();
     } else if (sent < length) {
-        ZEL_REPORT_ASSERT();
+        printText("Client %s took no answer within %d s, connection closed",
+                  m_server.getClientAddress().address.c_str(), static_cast<int>(m_settings.frameTimeoutMs / 1000));
+        m_server.disconnect();
     }
 }
 
