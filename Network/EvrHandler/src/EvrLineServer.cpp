@@ -55,8 +55,16 @@ void EvrLineServer::serveClient()
         m_server.setReadTimeout(awaiting ? 0 : kLineServerReadTimeout);
         const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
         if (received > 0) {
+            bool ended = false;
             m_lines.add(buffer, static_cast<std::size_t>(received),
-                        [this](const std::string& line, bool overlong) { onLine(line, overlong); });
+                        [this, &ended](const std::string& line, bool overlong) {
+                            ended = true;
+                            onLine(line, overlong);
+                        });
+            // A line open after one that ended here is a new frame.
+            if (ended) {
+                m_server.setFrameOpen(false);
+            }
             m_server.setFrameOpen(m_lines.hasOpenLine());
         } else if (received < 0) {
             onReceiveFailed();

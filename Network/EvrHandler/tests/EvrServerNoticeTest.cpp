@@ -332,8 +332,10 @@ TEST(EvrServerNoticeTest, AClientThatTakesNoAnswersIsDroppedAndTheNextComesIn)
         requests += finishFrame("$01ff:*");
     }
     ASSERT_GT(deaf.fill(requests), 0u);
-    for (int second = 1; second <= 30 && noticeTypes(*handler).size() == 1; ++second) {
-        g_noticeTicks += 1000;
+    // Each step a whole frame time: the first that finds the server in a
+    // send that waits for the client ends it.
+    for (int step = 0; step < 10 && noticeTypes(*handler).size() == 1; ++step) {
+        g_noticeTicks += 5000;
         proctest::waitFor([&] { return noticeTypes(*handler).size() > 1; }, 1100);
     }
     ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 3; }));
