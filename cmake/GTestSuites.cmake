@@ -37,6 +37,7 @@ function(kalder_gtest_suites target)
       -DTIMEOUT=300
       -DLONG=${long_suites}
       -DLONG_TIMEOUT=900
+      -DSPACES=${KALDER_TEST_SPACES_LIST}
       -P ${script}
     DEPENDS ${target} ${script}
     COMMENT "Listing the test suites of ${target}"

@@ -1,12 +1,13 @@
 # Writes the CTest registrations of one test program (see GTestSuites.cmake):
 # cmake -DPROGRAM=<exe> -DOUTPUT=<file> -DWORKDIR=<dir> -DPER_CASE=<a,b>
 #       -DALL_PER_CASE=<ON|OFF> -DTIMEOUT=<s> -DLONG=<a,b> -DLONG_TIMEOUT=<s>
-#       -P GTestSuitesList.cmake
+#       -DSPACES=<file> -P GTestSuitesList.cmake
 #
 # Every registered test runs in a working folder of its own below
 # WORKDIR/run: the suites of one program run side by side, and what a
 # program keeps in its working folder (its NV-RAM file, its disks, the logs)
-# must not be shared between two of them.
+# must not be shared between two of them. Each notes its bus namespaces in
+# the list SPACES and is checked after the suite (cmake/TestSpaces.cmake).
 cmake_minimum_required(VERSION 3.25)
 
 # Appends the registration of one test, run with the gtest filter, to script.
@@ -19,7 +20,8 @@ macro(kalder_register_test name)
     set(timeout ${LONG_TIMEOUT})
   endif()
   string(APPEND script "add_test([=[${name}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${name}]=])\n")
-  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${timeout} LABELS ${program_name})\n")
+  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${timeout} LABELS ${program_name}"
+    " FIXTURES_REQUIRED kalder_test_spaces ENVIRONMENT [=[KALDER_TEST_SPACES=${SPACES}]=])\n")
 endmacro()
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
   WORKING_DIRECTORY ${WORKDIR}

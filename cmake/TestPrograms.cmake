@@ -47,7 +47,8 @@ endfunction()
 # A test of a window under a real X server: the script run inside xvfb-run
 # on a screen of the size given (24 bits deep), when the machine has
 # xvfb-run and <test program> is built. The NEEDS that exist are built
-# with <test program>.
+# with <test program>. The script notes its bus namespaces for the check
+# after the suite (kalder_test_spaces).
 function(kalder_xvfb_test name)
   cmake_parse_arguments(ARG "" "SCREEN;TIMEOUT;TESTS" "NEEDS;COMMAND" ${ARGN})
   find_program(XVFB_RUN xvfb-run)
@@ -56,5 +57,6 @@ function(kalder_xvfb_test name)
   endif()
   add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24" ${ARG_COMMAND})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  kalder_test_spaces(${name})
   kalder_build_after(${ARG_TESTS} ${ARG_NEEDS})
 endfunction()

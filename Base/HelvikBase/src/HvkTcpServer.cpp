@@ -73,6 +73,7 @@ void HvkTcpServer::run()
         if (m_listener.accept(-1)) {
             m_listener.setIdleTimeout(m_idleTimeoutMs, m_ticks);
             m_listener.setFrameTimeout(m_frameTimeoutMs);
+            m_listener.setWriteTimeout(m_frameTimeoutMs);
             serveClient();
         }
     }
@@ -128,9 +129,16 @@ void HvkTcpServer::serveClient()
         m_listener.setReadTimeout((m_state == kAwaiting || m_syncOn) ? 0 : -1);
         const std::int32_t received = m_listener.receive(buffer, static_cast<std::int32_t>(sizeof buffer));
         if (received > 0) {
-            m_lines.add(buffer, static_cast<std::size_t>(received), [this](const std::string& line, bool overlong) {
-                m_waiting.push_back(WaitingLine{line, overlong});
-            });
+            bool ended = false;
+            m_lines.add(buffer, static_cast<std::size_t>(received),
+                        [this, &ended](const std::string& line, bool overlong) {
+                            ended = true;
+                            m_waiting.push_back(WaitingLine{line, overlong});
+                        });
+            // A line open after one that ended here is a new frame.
+            if (ended) {
+                m_listener.setFrameOpen(false);
+            }
             m_listener.setFrameOpen(m_lines.hasOpenLine());
         } else if (received < 0) {
             break;
@@ -159,14 +167,16 @@ void HvkTcpServer::sendNotice(std::int32_t command)
 
 void HvkTcpServer::sendAll(const std::string& bytes)
 {
-    std::size_t sent = 0;
-    while (sent < bytes.size() && m_listener.isConnected()) {
-        const std::int32_t n =
-            m_listener.send(bytes.data() + sent, static_cast<std::int32_t>(bytes.size() - sent));
-        if (n <= 0) {
-            return;
-        }
-        sent += static_cast<std::size_t>(n);
+    if (!m_listener.isConnected()) {
+        return;
+    }
+    // A failed connection is found by the next receive.
+    const std::int32_t length = static_cast<std::int32_t>(bytes.size());
+    const std::int32_t sent = m_listener.send(bytes.data(), length);
+    if (sent >= 0 && sent < length) {
+        printText("Client %s took no answer within %d s, connection closed",
+                  m_listener.getClientAddress().address.c_str(), static_cast<int>(m_frameTimeoutMs / 1000));
+        m_listener.disconnect();
     }
 }
 

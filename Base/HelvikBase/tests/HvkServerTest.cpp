@@ -462,3 +462,33 @@ TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
     HvkTestClient next(world.services->getStatusPort());
     EXPECT_EQ("$01B0:NOT_READY*0000\r\n", next.ask("$0130:*ABCD\r\n"));
 }
+
+// A client that sends requests and never reads the replies is dropped once
+// a reply has waited the frame time for it, with one printed line, and the
+// client queued behind it is served.
+TEST(HvkServerTest, AClientThatTakesNoRepliesIsDroppedAtTheFrameTimeAndTheNextIsServed)
+{
+    helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
+    HvkWorld world;
+    HvkTestClient deaf(world.services->getRequestPort());
+    ASSERT_EQ("$01B0:READY*0000\r\n", deaf.ask("$0130:*0000\r\n"));
+    HvkTestClient next(world.services->getRequestPort());
+    next.send("$0330:*0000\r\n");
+    std::string requests;
+    for (int i = 0; i < 100; ++i) {
+        requests += "$0130:*0000\r\n";
+    }
+    // Until neither way takes more: the replies are more than the
+    // connection holds.
+    while (::send(deaf.handle(), requests.data(), requests.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
+    }
+    // A second a step: the server, held in a send, looks at the clock again
+    // within each.
+    std::string reply;
+    for (int second = 1; second <= 60 && reply.empty(); ++second) {
+        g_hvkTicks += 1000;
+        reply = next.readLine(std::chrono::milliseconds(1100));
+    }
+    EXPECT_EQ("$03B0:READY*0000\r\n", reply);
+    EXPECT_EQ(1, printed.count("Client 127.0.0.1 took no answer within 5 s, connection closed"));
+}

@@ -1,11 +1,12 @@
 #include "SimulationSpace.h"
 
+#include "HwTest/TestSpaces.h"
+
 #include <unistd.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -34,17 +35,12 @@ SimulationSpace::SimulationSpace()
     m_space = "kalder-hw-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
     ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
     ::setenv("PELLAN_NAMESPACE", m_space.c_str(), 1);
+    hwtest::noteTestSpace(m_space);
 }
 
 SimulationSpace::~SimulationSpace()
 {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(m_space + ".", 0) == 0 || name.rfind("sem." + m_space + ".", 0) == 0) {
-            std::filesystem::remove(entry.path(), error);
-        }
-    }
+    hwtest::removeSpaceObjects(m_space);
     ::unsetenv("TREVO_NAMESPACE");
     ::unsetenv("PELLAN_NAMESPACE");
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,9 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
-#include "ZelBasic/ModuleInfoProvider.h"
+#include "HwTest/TestSpaces.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -67,6 +67,7 @@ public:
 private:
     LengthSensorBus() : m_space("kalder-len-" + std::to_string(::getpid())), m_net("LenNet")
     {
+        hwtest::noteTestSpace(m_space);
         ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
         ModuleInfoProvider::instance()->setModuleInfo(&m_moduleInfo);
         canInit(m_net.c_str(), 1, "", DDCanConfiguration{{3, 9, 4, 3}});
@@ -74,13 +75,7 @@ private:
     ~LengthSensorBus()
     {
         ModuleInfoProvider::instance()->setModuleInfo(nullptr);
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(m_space + ".", 0) == 0 || name.rfind("sem." + m_space + ".", 0) == 0) {
-                std::filesystem::remove(entry.path(), error);
-            }
-        }
+        hwtest::removeSpaceObjects(m_space);
     }
 
     SensorModuleInfo m_moduleInfo;

@@ -2,7 +2,6 @@
 
 #include "EvrHandler/EvrMessage.h"
 #include "Hw/PrintList.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace evr {
@@ -30,6 +29,7 @@ void EvrLineServer::run()
         }
         m_server.setIdleTimeout(-1, m_settings.ticks);
         m_server.setFrameTimeout(m_settings.frameTimeoutMs);
+        m_server.setWriteTimeout(m_settings.frameTimeoutMs);
         onClientAttached();
         sendNotice(m_channel.attachedNotice);
         serveClient();
@@ -55,8 +55,16 @@ void EvrLineServer::serveClient()
         m_server.setReadTimeout(awaiting ? 0 : kLineServerReadTimeout);
         const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
         if (received > 0) {
+            bool ended = false;
             m_lines.add(buffer, static_cast<std::size_t>(received),
-                        [this](const std::string& line, bool overlong) { onLine(line, overlong); });
+                        [this, &ended](const std::string& line, bool overlong) {
+                            ended = true;
+                            onLine(line, overlong);
+                        });
+            // A line open after one that ended here is a new frame.
+            if (ended) {
+                m_server.setFrameOpen(false);
+            }
             m_server.setFrameOpen(m_lines.hasOpenLine());
         } else if (received < 0) {
             onReceiveFailed();
@@ -85,12 +93,14 @@ void EvrLineServer::sendFrame(const std::string& frame)
     }
     const std::int32_t length = static_cast<std::int32_t>(frame.size());
     const std::int32_t sent = m_server.send(frame.data(), length);
+    // Either ends the connection: said once, and nothing more is sent.
     if (sent < 0) {
-        // The client has gone: said once, and nothing more is sent to it.
         printText("Client %s closed the connection before its answer", m_server.getClientAddress().address.c_str());
         m_server.disconnect();
     } else if (sent < length) {
-        ZEL_REPORT_ASSERT();
+        printText("Client %s took no answer within %d s, connection closed",
+                  m_server.getClientAddress().address.c_str(), static_cast<int>(m_settings.frameTimeoutMs / 1000));
+        m_server.disconnect();
     }
 }
 

@@ -307,3 +307,38 @@ TEST(EvrServerNoticeTest, AClientTricklingAFrameIsDroppedAndTheNextComesIn)
     EXPECT_EQ(1, printed.count("Client 127.0.0.1 sent no whole frame within 5 s, connection closed"));
     EXPECT_EQ("$0300:15*\r\n", next.ask("$03B1:..,*"));
 }
+
+// A client that never reads its answers is dropped once an answer has
+// waited the frame time for it, with one line, and the client queued
+// behind it is served.
+TEST(EvrServerNoticeTest, AClientThatTakesNoAnswersIsDroppedAndTheNextComesIn)
+{
+    proctest::ensureShell();
+    hwtest::PrintedLines& printed = noticePrinted();
+    EvrServerSettings settings;
+    settings.ticks = &noticeTicks;
+    proctest::MailRecorder* handler = new proctest::MailRecorder(249);
+    OtaTcpServer* ota = new OtaTcpServer(0, settings, proctest::localId(248), 249);
+    handler->resume();
+    ota->resume();
+    LineClient deaf(ota->getPort());
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 1; }));
+    LineClient next(ota->getPort());
+    // Unknown requests (each a failed check of the parser), each answered
+    // at once with the negative acknowledgement, until neither way takes
+    // more.
+    std::string requests;
+    for (int i = 0; i < 100; ++i) {
+        requests += finishFrame("$01ff:*");
+    }
+    ASSERT_GT(deaf.fill(requests), 0u);
+    // Each step a whole frame time: the first that finds the server in a
+    // send that waits for the client ends it.
+    for (int step = 0; step < 10 && noticeTypes(*handler).size() == 1; ++step) {
+        g_noticeTicks += 5000;
+        proctest::waitFor([&] { return noticeTypes(*handler).size() > 1; }, 1100);
+    }
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 3; }));
+    EXPECT_EQ(1, printed.count("Client 127.0.0.1 took no answer within 5 s, connection closed"));
+    EXPECT_EQ("$0200:15*\r\n", next.ask("$02ff:*"));
+}

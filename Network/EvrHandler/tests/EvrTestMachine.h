@@ -169,6 +169,20 @@ public:
         send(evr::finishFrame(body));
         return readLine(milliseconds);
     }
+    // Sends the bytes again and again without waiting until the connection
+    // takes no more, as a client that never reads its answers does once
+    // both ways are full; answers the bytes taken.
+    std::size_t fill(const std::string& bytes)
+    {
+        std::size_t taken = 0;
+        for (;;) {
+            const ssize_t n = ::send(m_socket.getHandle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n <= 0) {
+                return taken;
+            }
+            taken += static_cast<std::size_t>(n);
+        }
+    }
     void close() { m_socket.close(); }
     // Closes with a reset, as a client that goes away at once does.
     void reset()

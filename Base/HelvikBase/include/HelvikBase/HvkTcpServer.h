@@ -12,8 +12,10 @@
 //   once with 252 and dropped up to the next LF. Requests that arrive
 //   while an answer is awaited wait their turn in order (at most 64; the
 //   socket is not read while that many wait), and each gets its reply.
-// - Every reply is sent whole: sends are repeated until every byte is out
-//   or the connection fails.
+// - Every reply is sent whole, unless the client takes none of it for the
+//   frame time (one that never reads): it is then dropped as if it had
+//   closed, with the printed line "Client %s took no answer within %d s,
+//   connection closed".
 // - A request mail that cannot be delivered, or an answer that does not
 //   come within 10 s (on the tick source), is answered 255 and the server
 //   is ready again; a late answer is dropped.

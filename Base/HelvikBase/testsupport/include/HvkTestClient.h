@@ -51,6 +51,7 @@ public:
     HvkTestClient& operator=(const HvkTestClient&) = delete;
 
     bool isConnected() const { return m_socket >= 0; }
+    int handle() const { return m_socket; }
     void send(const std::string& bytes) { (void)!::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     // The bytes one send each, as a stream may bring them.
     void sendByteByByte(const std::string& bytes)

@@ -69,9 +69,6 @@ TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
     EXPECT_EQ(0, running.waitForExit());
     EXPECT_FALSE(busLockExists(bus, "App1"));
     EXPECT_FALSE(fs::exists(first.path + "/App.lock"));
-    // What the killed ones left.
-    removeBusLeftovers(bus.bus());
-    removeBusLeftovers(otherBus.bus());
 }
 
 } // namespace

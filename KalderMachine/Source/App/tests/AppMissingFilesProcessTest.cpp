@@ -22,7 +22,7 @@ std::string startUntilTheBus(const AppTestFolder& folder)
     app.waitFor("I'm a net slave");
     app.signal(SIGKILL);
     app.waitForExit();
-    removeBusLeftovers(folder.bus());
+    hwtest::removeSpaceObjects(folder.bus());
     return app.output();
 }
 

@@ -164,7 +164,6 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
     int status = 0;
     ::waitpid(pid, &status, 0);
     ::close(terminal);
-    removeBusLeftovers(space);
 
     EXPECT_TRUE(started);
     EXPECT_TRUE(lit);
@@ -205,7 +204,6 @@ TEST(AppTerminalProcessTest, EndedByASignalItGivesTheTerminalBack)
     ::close(terminal);
     system.master->signal(SIGINT);
     EXPECT_EQ(0, system.master->waitForExit());
-    removeBusLeftovers(system.bus.bus());
 
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(0, WEXITSTATUS(status));

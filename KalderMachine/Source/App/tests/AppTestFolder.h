@@ -1,9 +1,10 @@
 // Test helpers for App's process tests: a temporary working folder, the
-// environment of a bus of its own named after it, the removal of what that
-// bus left in /dev/shm once its programs are gone (a killed program cannot
-// close its shared objects and lock files), and, from App's test support,
-// the option that puts App's event-recorder servers on the test process's
-// own loopback address.
+// environment of a bus of its own named after it, whose objects in /dev/shm
+// the folder removes when it goes (HwTest/TestSpaces.h: declared before the
+// programs, it goes after them, and a killed program cannot close its shared
+// objects and lock files), and, from App's test support, the option that
+// puts App's event-recorder servers on the test process's own loopback
+// address.
 #ifndef KMAPP_TESTS_APPTESTFOLDER_H
 #define KMAPP_TESTS_APPTESTFOLDER_H
 
@@ -16,14 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "HwTest/TestSpaces.h"
 #include "KMAppTest/AppTestArguments.h"
 
 struct AppTestFolder {
-    explicit AppTestFolder(const std::string& prefix)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
-    }
+    explicit AppTestFolder(const std::string& prefix) : path(madeFolder(prefix)), busObjects(busOf(path)) {}
     ~AppTestFolder()
     {
         std::error_code ignored;
@@ -39,27 +37,22 @@ struct AppTestFolder {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // The bus namespace of this folder.
-    std::string bus() const { return "bus" + std::filesystem::path(path).filename().string(); }
+    std::string bus() const { return busObjects.space(); }
     std::vector<std::pair<std::string, std::string>> busEnvironment() const { return {{"TREVO_NAMESPACE", bus()}}; }
 
     std::string path;
-};
+    hwtest::TestSpaceObjects busObjects;
 
-inline void removeBusLeftovers(const std::string& space)
-{
-    std::vector<std::filesystem::path> left;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm")) {
-        const std::string name = entry.path().filename().string();
-        for (const std::string& prefix : {space + ".", "sem." + space + ".", "kalder-" + space + "."}) {
-            if (name.compare(0, prefix.size(), prefix) == 0) {
-                left.push_back(entry.path());
-            }
-        }
+private:
+    static std::string madeFolder(const std::string& prefix)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+        return ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
     }
-    for (const auto& path : left) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+    static std::string busOf(const std::string& folder)
+    {
+        return "bus" + std::filesystem::path(folder).filename().string();
     }
-}
+};
 
 #endif

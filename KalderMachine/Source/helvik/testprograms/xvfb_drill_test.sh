@@ -49,6 +49,7 @@ mkdir -p "$work"
 cd "$work"
 
 space="kalderdrill$$"
+test_space "$space"
 export TREVO_NAMESPACE=$space
 export PELLAN_NAMESPACE=$space
 export ASAN_OPTIONS=detect_leaks=0
@@ -77,10 +78,7 @@ cleanup() {
         sleep 1
         kill -KILL -- "-$run_group" 2> /dev/null || true
     fi
-    local name
-    for name in /dev/shm/*; do
-        case ${name#/dev/shm/} in "$space".* | "sem.$space".* | "kalder-$space".*) rm -f "$name" ;; esac
-    done
+    remove_test_spaces
 }
 trap cleanup EXIT
 

@@ -65,6 +65,25 @@ wait_for() {  # pattern file [tries of 50 ms]
     retry "${3:-$wait_tries}" 0.05 has_line "$1" "$2" || fail "no line matching '$1' in $2"
 }
 
+# test_space <name>: the bus namespace (TREVO_NAMESPACE, PELLAN_NAMESPACE)
+# of that name is the test's own. It is noted in the suite's list of
+# namespaces (the file KALDER_TEST_SPACES names, when CTest runs the test),
+# which the check after the suite looks through; remove_test_spaces, called
+# by the test's cleanup once its programs are gone, removes what each left
+# in /dev/shm: the bus's objects, its semaphores and the instance locks of
+# the programs' modules (as HwTest/TestSpaces.h does for the C++ tests).
+test_spaces=()
+test_space() {
+    test_spaces+=("$1")
+    [ -z "${KALDER_TEST_SPACES:-}" ] || echo "$1" >> "$KALDER_TEST_SPACES"
+}
+remove_test_spaces() {
+    local space
+    for space in "${test_spaces[@]}"; do
+        rm -f "/dev/shm/$space."* "/dev/shm/sem.$space."* "/dev/shm/kalder-$space."*
+    done
+}
+
 # stop_processes <pid>...: each asked to end (SIGTERM), killed after 5 s.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 stop_processes() {

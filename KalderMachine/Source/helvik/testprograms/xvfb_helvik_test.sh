@@ -52,11 +52,15 @@ echo quit >&3
 exec 3>&-
 wait "$peer_pid" || true
 
+test_space "helvikxvfb$$"
 (cd Helvik && exec env TREVO_NAMESPACE="helvikxvfb$$" LD_LIBRARY_PATH="$libraries${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
     ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$helvik" -hvkport="$(test_port)" \
     > ../helvik.log 2>&1) &
 helvik_pid=$!
-cleanup() { stop_processes "$helvik_pid"; }
+cleanup() {
+    stop_processes "$helvik_pid"
+    remove_test_spaces
+}
 trap cleanup EXIT
 
 # Without App on the bus the master waits for the modules' alive messages

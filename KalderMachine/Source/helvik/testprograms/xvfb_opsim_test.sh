@@ -34,6 +34,7 @@ done
 cd "$work"
 
 export TREVO_NAMESPACE="helvikopsim$$"
+test_space "$TREVO_NAMESPACE"
 export LD_LIBRARY_PATH="$libraries${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export ASAN_OPTIONS=detect_leaks=0
 
@@ -42,7 +43,10 @@ wait_tries=400
 take_test_ports
 
 pids=()
-cleanup() { stop_processes "${pids[@]}"; }
+cleanup() {
+    stop_processes "${pids[@]}"
+    remove_test_spaces
+}
 trap cleanup EXIT
 
 (cd OpSim && exec env SDL_RENDER_DRIVER=software "$helvik" -OpSim -hvkport="$(test_port)" > ../opsim.log 2>&1) &

@@ -58,6 +58,8 @@ cd "$work"
 
 export TREVO_NAMESPACE="kalderrun$$"
 export PELLAN_NAMESPACE="kalderrun$$"
+test_space "$TREVO_NAMESPACE"
+test_space "$TREVO_NAMESPACE"again
 export ASAN_OPTIONS=detect_leaks=0
 export SDL_RENDER_DRIVER=software
 
@@ -115,6 +117,7 @@ cleanup() {
         kill -KILL -- "-$run_group" 2> /dev/null || true
     fi
     [ -z "${bus_peer_pid:-}" ] || kill -TERM "$bus_peer_pid" 2> /dev/null || true
+    remove_test_spaces
 }
 trap cleanup EXIT
 

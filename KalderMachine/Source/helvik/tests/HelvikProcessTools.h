@@ -1,5 +1,7 @@
 // Test helpers for Helvik's process tests: a temporary working folder, the
-// environment of a simulated bus of its own (own TREVO_NAMESPACE), the
+// environment of a simulated bus of its own (own TREVO_NAMESPACE, named
+// after the folder, whose objects in /dev/shm the folder removes when it
+// goes: HwTest/TestSpaces.h), the
 // options that put Helvik's and App's servers on the test process's own
 // ports and address (App's address from App's test support), texts
 // expected in order on a program's output, the end on a signal, Helvik as
@@ -22,15 +24,14 @@
 #include <gtest/gtest.h>
 
 #include "HvkTestClient.h"
+#include "HwTest/TestSpaces.h"
 #include "KMAppTest/AppTestArguments.h"
 #include "ZelBasicTest/TestPorts.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
 struct HelvikTestFolder {
-    HelvikTestFolder()
+    HelvikTestFolder() : path(madeFolder()), busObjects("helvikstart" + std::filesystem::path(path).filename().string())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "helvikstartXXXXXX").string();
-        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
     }
     ~HelvikTestFolder()
     {
@@ -46,11 +47,20 @@ struct HelvikTestFolder {
         std::filesystem::copy_file(KALDER_RIG_SYSCONF, path + "/" + program + "/SYSCONF.TXT");
     }
     std::string path;
+    // The bus namespace of this folder.
+    hwtest::TestSpaceObjects busObjects;
+
+private:
+    static std::string madeFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "helvikstartXXXXXX").string();
+        return ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
+    }
 };
 
 inline std::vector<std::pair<std::string, std::string>> helvikBusOf(const HelvikTestFolder& folder)
 {
-    const std::string space = "helvikstart" + std::filesystem::path(folder.path).filename().string();
+    const std::string& space = folder.busObjects.space();
     const std::string library = std::filesystem::path(KALDER_TREVO_LIBRARY).parent_path().string();
     const char* previous = std::getenv("LD_LIBRARY_PATH");
     return {{"TREVO_NAMESPACE", space},

@@ -12,8 +12,10 @@
 // hold the port. The handler hears of each client by the channel's attached
 // and lost notices, once each. A frame that the client has closed the
 // connection before is said once ("Client %s closed the connection before
-// its answer") and ends the connection; one that it takes in part is a
-// failed check.
+// its answer") and ends the connection; so is one that the client does not
+// take within the frame time ("Client %s took no answer within %d s,
+// connection closed"), so that a client that never reads cannot hold the
+// server in its send.
 #ifndef EVRHANDLER_EVRLINESERVER_H
 #define EVRHANDLER_EVRLINESERVER_H
 

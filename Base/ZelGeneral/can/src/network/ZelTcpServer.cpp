@@ -77,10 +77,26 @@ std::int64_t ZelTcpServer::timeLeft() const
 
 std::int32_t ZelTcpServer::send(const void* bytes, std::int32_t length)
 {
-    if (m_writeTimeout >= 0 && !m_client.waitWritable(m_writeTimeout)) {
-        return 0;
+    const char* next = static_cast<const char*>(bytes);
+    std::int32_t sent = 0;
+    const std::uint32_t start = m_ticks();
+    while (sent < length) {
+        if (m_writeTimeout >= 0 && !m_client.waitWritable(0)) {
+            // The client takes nothing now: the time is looked at only then.
+            const std::int64_t left = tcpLimitLeft(m_writeTimeout, m_ticks() - start);
+            if (left == 0) {
+                return sent;
+            }
+            m_client.waitWritable(static_cast<std::int32_t>(left < kIdleLookMs ? left : kIdleLookMs));
+            continue;
+        }
+        const std::int32_t part = m_client.send(next + sent, length - sent);
+        if (part < 0) {
+            return -1;
+        }
+        sent += part;
     }
-    return m_client.send(bytes, length);
+    return sent;
 }
 
 std::int32_t ZelTcpServer::receive(void* buffer, std::int32_t size)

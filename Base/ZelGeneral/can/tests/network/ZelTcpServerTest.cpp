@@ -260,3 +260,56 @@ TEST_F(ZelTcpServerTest, AFrameOpenForItsTimeDropsTheClientWhileItTrickles)
     EXPECT_FALSE(server.isConnected());
     EXPECT_FALSE(server.wasFrameTooSlow());
 }
+
+namespace {
+
+// A clock that has moved on by a whole write time at each look.
+std::atomic<std::uint32_t> g_jumpingNow{0};
+std::uint32_t jumpingTicks()
+{
+    return g_jumpingNow += 5000;
+}
+
+} // namespace
+
+// A client that takes no data holds a send no longer than the write time:
+// the send answers what went out, and the server stays connected for its
+// caller to drop the client. A client that reads gets every byte.
+TEST_F(ZelTcpServerTest, ASendToAClientThatTakesNothingEndsAtTheWriteTime)
+{
+    server.setIdleTimeout(-1, &jumpingTicks);
+    server.setWriteTimeout(5000);
+    std::unique_ptr<ZelSocket> client = connectClient();
+    const std::string chunk(65536, 'x');
+    const std::int32_t size = static_cast<std::int32_t>(chunk.size());
+    std::int32_t sent = size;
+    int sends = 0;
+    for (; sends < 1000 && sent == size; ++sends) {
+        sent = server.send(chunk.data(), size);
+    }
+    EXPECT_LT(sends, 1000);
+    EXPECT_GE(sent, 0);
+    EXPECT_LT(sent, size);
+    EXPECT_TRUE(server.isConnected());
+    server.disconnect();
+
+    // On the real clock, a reader that keeps taking is never given up.
+    server.setIdleTimeout(-1, nullptr);
+    std::unique_ptr<ZelSocket> reader = connectClient();
+    std::atomic<std::int64_t> taken{0};
+    std::thread reading([&] {
+        char buffer[65536];
+        std::int32_t n = 0;
+        while ((n = reader->receive(buffer, sizeof(buffer))) > 0) {
+            taken += n;
+        }
+    });
+    int whole = 0;
+    while (whole < 64 && server.send(chunk.data(), size) == size) {
+        ++whole;
+    }
+    EXPECT_EQ(64, whole);
+    server.disconnect();
+    reading.join();
+    EXPECT_EQ(64 * std::int64_t{size}, taken.load());
+}

@@ -24,8 +24,13 @@
 // within that time, however it trickles in: the caller says after each
 // receive whether a frame is still open (setFrameOpen), and a receive that
 // finds one open for that long drops the client as the idle time-out does
-// (wasFrameTooSlow then tells which of the two it was). Both times are
-// counted on the tick source of setIdleTimeout.
+// (wasFrameTooSlow then tells which of the two it was).
+//
+// With a write time-out, a send waits no longer than that for a client that
+// takes no data (one that never reads its replies would otherwise hold the
+// server in the send for ever): it answers what went out by then, and the
+// caller drops the client. The three times are counted on the tick source
+// of setIdleTimeout.
 #ifndef ZELGENERAL_NETWORK_ZELTCPSERVER_H
 #define ZELGENERAL_NETWORK_ZELTCPSERVER_H
 
@@ -50,6 +55,8 @@ public:
     void setIdleTimeout(std::int32_t milliseconds, ZelStopWatch::TickSource ticks = &OSH_getTickCount);
     // -1 (the default): a frame may take any time.
     void setFrameTimeout(std::int32_t milliseconds) { m_frameTimeout = milliseconds; }
+    // -1 (the default): a send waits until the client takes every byte.
+    void setWriteTimeout(std::int32_t milliseconds) { m_writeTimeout = milliseconds; }
     // Open: a frame has begun and not ended; its time counts from the
     // first call that opens it.
     void setFrameOpen(bool open);
@@ -58,8 +65,10 @@ public:
     // With 0 or more, waits that long for a client and answers false when
     // none came; then accepts it. The result is the new connected flag.
     bool accept(std::int32_t milliseconds);
-    // 0 without sending when the client does not take data within the write
-    // time-out (never set: the send is made directly).
+    // Every byte; with a write time-out, the bytes the client took within
+    // that time (fewer than the length when it took no more), each wait
+    // watching the tick source at least once a second. -1 when the
+    // connection failed, also after a part went out.
     std::int32_t send(const void* bytes, std::int32_t length);
     // 0 when no data came within the read time-out (or for a size of 0).
     std::int32_t receive(void* buffer, std::int32_t size);

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,13 +16,14 @@
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/TestSpaces.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelBasic/ZelText.h"
 #include "ZelBasic/ZelMap.h"
+#include "ZelBasic/ZelText.h"
 #include "ZelGeneral/can/Can.h"
+#include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/DDCanMailWithTime.h"
-#include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/ICanLogger.h"
 #include "ZelGeneralTest/FrameBytes.h"
 #include "process/ProcessTestSupport.h"
@@ -36,18 +36,6 @@ inline CanMail mailOf(std::uint16_t net, std::uint16_t code, bool broadcast, std
                       const std::vector<std::uint8_t>& bytes = {})
 {
     return frametest::withBytes(CanMail(CanMailHeader(net, code, broadcast, module)), bytes);
-}
-
-// Removes every bus object of a namespace from /dev/shm.
-inline void removeBusObjects(const std::string& space)
-{
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(space + ".", 0) == 0 || name.rfind("sem." + space + ".", 0) == 0) {
-            std::filesystem::remove(entry.path(), error);
-        }
-    }
 }
 
 // The bus objects of this program live in a namespace of their own, removed
@@ -66,12 +54,10 @@ public:
 private:
     BusSpace() : m_space(chooseSpace())
     {
+        hwtest::noteTestSpace(m_space);
         ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
     }
-    ~BusSpace()
-    {
-        removeBusObjects(m_space);
-    }
+    ~BusSpace() { hwtest::removeSpaceObjects(m_space); }
 
     static std::string chooseSpace()
     {
@@ -97,7 +83,7 @@ public:
     ~ChildBusSpace()
     {
         ::unsetenv(BusSpace::kChildSpaceVariable);
-        removeBusObjects(m_space);
+        hwtest::removeSpaceObjects(m_space);
     }
     ChildBusSpace(const ChildBusSpace&) = delete;
     ChildBusSpace& operator=(const ChildBusSpace&) = delete;
