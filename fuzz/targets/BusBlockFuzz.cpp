@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             block.addConnection(77, 1234, trevo::ownProcess());
         }
         std::uint32_t sleepers = 0;
-        block.send(frame, queue, sleepers);
+        block.send(frame, queue, -1, sleepers);
         block.wakeQueues(sleepers);
         block.removeEndedConnections();
         if (choice & 0x80) {
