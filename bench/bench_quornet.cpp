@@ -45,11 +45,11 @@
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/event/SystemEventSubscriptionFactory.h"
+#include "ZelGeneral/eventnet/LocalQuorNode.h"
 #include "ZelGeneral/hw/HwModuleList.h"
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/process/ProcessMap.h"
-#include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 

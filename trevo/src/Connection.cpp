@@ -218,9 +218,6 @@ void Connection::receive()
             ticket = m_block->wakeTicket(m_queue);
             count = m_block->take(m_queue, frames, kBatch);
         }
-        if (count != 0) {
-            framesTaken(m_slot);
-        }
         if (count == 0) {
             if (!dense || !peerOnAnotherCore(*m_block, m_queue) || !spinFor(*m_block, m_queue, m_stopping)) {
                 const auto asleep = std::chrono::steady_clock::now();
@@ -229,6 +226,7 @@ void Connection::receive()
             }
             continue;
         }
+        framesTaken(m_slot);
         TrevoReceiveCallback receive;
         void* clientData;
         {

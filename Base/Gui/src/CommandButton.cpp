@@ -3,9 +3,9 @@
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ModuleNumbers.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 

@@ -4,9 +4,9 @@
 #include "Gui/GuiMails.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace {
 

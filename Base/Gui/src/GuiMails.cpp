@@ -4,9 +4,9 @@
 
 #include "Gui/GuiMailSenders.h"
 #include "ZelGeneral/mail/MailFields.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace gui {
 

@@ -4,7 +4,7 @@
 
 #include "Base/ModuleStatusItems.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace {
 

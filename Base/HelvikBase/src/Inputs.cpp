@@ -16,27 +16,6 @@ constexpr std::int32_t kDigitalResolverNetLine = 242;
 constexpr std::int32_t kDigitalDccmOnBoomLine = 282;
 constexpr std::int32_t kDigitalBoomLine = 286;
 
-// The families of the analog and the digital inputs' channel types.
-const unitcheck::TypeFamily kAnalogInputFamilies[] = {
-    {UnitFamily::Resolver, IO_MODULE_RESOLVER, {0, 1, 2}},
-    {UnitFamily::DecT2, IO_MODULE_DECT2, {3, 5, 8, 23}},
-    {UnitFamily::IoT2, IO_MODULE_IOT2, {11, 12, 13, 18, 30, 31}},
-    {UnitFamily::IoDccm, unitcheck::kNoModuleType, {28}},
-    {UnitFamily::DecT3, IO_MODULE_DECT3, {34, 37, 38}},
-    {UnitFamily::PwmIo, IO_MODULE_PWMIO, {54, 55}},
-    {UnitFamily::MmiIo, IO_MODULE_MMIIO, {59, 60, 63, 64}},
-};
-
-const unitcheck::TypeFamily kDigitalInputFamilies[] = {
-    {UnitFamily::DecT2, IO_MODULE_DECT2, {4}},
-    {UnitFamily::IoT2, IO_MODULE_IOT2, {14, 16}},
-    {UnitFamily::IoDccm, unitcheck::kNoModuleType, {26, 27}},
-    {UnitFamily::DecT3, IO_MODULE_DECT3, {35}},
-    {UnitFamily::PowIo, IO_MODULE_POWIO, {40}},
-    {UnitFamily::PwmIo, IO_MODULE_PWMIO, {50, 56}},
-    {UnitFamily::MmiIo, IO_MODULE_MMIIO, {57}},
-};
-
 struct Lines {
     bool centralWithValue;
     std::int32_t central;
@@ -45,26 +24,26 @@ struct Lines {
     std::int32_t boom;
 };
 
-// Whether the item of the family (null: of no family) may be registered;
+// Whether the item of the module type (null: of none) may be registered;
 // the failed checks of unknown types.
-bool inputAccepts(const SimulatedItem& item, const unitcheck::TypeFamily* family, const Lines& lines)
+bool inputAccepts(const SimulatedItem& item, const IoModuleType* type, const Lines& lines)
 {
     const std::int32_t net = item.getNet();
     if (net == Nets::kResolverNet) {
-        if (family == nullptr || family->family != UnitFamily::Resolver) {
+        if (type == nullptr || type->typeCode != IO_MODULE_RESOLVER) {
             DebugInfo::reportAssert(kInputsSource, lines.resolverNet);
             return false;
         }
     } else if (unitcheck::isBoomNet(net)) {
-        if (family != nullptr && family->family == UnitFamily::IoDccm) {
+        if (type != nullptr && type->typeCode == IO_MODULE_IODCCM) {
             DebugInfo::reportAssert(kInputsSource, lines.dccmOnBoom);
             return false;
         }
-        if (family == nullptr) {
+        if (type == nullptr) {
             DebugInfo::reportAssert(kInputsSource, lines.boom);
             return false;
         }
-    } else if (family == nullptr) {
+    } else if (type == nullptr) {
         if (lines.centralWithValue) {
             DebugInfo::reportAssertValue(kInputsSource, lines.central, item.getIoType());
         } else {
@@ -72,7 +51,7 @@ bool inputAccepts(const SimulatedItem& item, const unitcheck::TypeFamily* family
         }
         return false;
     }
-    return unitcheck::fits(item, *family);
+    return unitcheck::fits(item, *type);
 }
 
 } // namespace
@@ -105,8 +84,9 @@ void InputMaps<Item>::collect(const ZelString* moduleText, ZelList<Item*>& list)
 void Inputs::addAnalogInput(SimulatedAinItem* item)
 {
     if (item != nullptr &&
-        inputAccepts(*item, unitcheck::familyOf(item->getIoType(), kAnalogInputFamilies),
-                Lines{false, kAnalogCentralLine, kAnalogResolverNetLine, kAnalogDccmOnBoomLine, kAnalogBoomLine})) {
+        inputAccepts(
+            *item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::analogInputs),
+            Lines{false, kAnalogCentralLine, kAnalogResolverNetLine, kAnalogDccmOnBoomLine, kAnalogBoomLine})) {
         m_analog.add(item);
     }
 }
@@ -114,8 +94,9 @@ void Inputs::addAnalogInput(SimulatedAinItem* item)
 void Inputs::addDigitalInput(SimulatedDiginItem* item)
 {
     if (item != nullptr &&
-        inputAccepts(*item, unitcheck::familyOf(item->getIoType(), kDigitalInputFamilies),
-                Lines{true, kDigitalCentralLine, kDigitalResolverNetLine, kDigitalDccmOnBoomLine, kDigitalBoomLine})) {
+        inputAccepts(
+            *item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::digitalInputs),
+            Lines{true, kDigitalCentralLine, kDigitalResolverNetLine, kDigitalDccmOnBoomLine, kDigitalBoomLine})) {
         m_digital.add(item);
     }
 }

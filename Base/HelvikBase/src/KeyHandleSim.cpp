@@ -3,9 +3,9 @@
 #include "Gui/GuiMails.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace {
 

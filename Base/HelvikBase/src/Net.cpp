@@ -22,35 +22,14 @@ namespace {
 
 constexpr long kCounterEvery = 10;
 const char kNetSource[] = "HelvikBase/Source/Net";
-constexpr std::int32_t kNetMissingResolverLine = 200;
-constexpr std::int32_t kNetMissingDecoderT2Line = 204;
-constexpr std::int32_t kNetMissingDecoderT3Line = 208;
-constexpr std::int32_t kNetMissingIoT2Line = 212;
-constexpr std::int32_t kNetMissingPowIoLine = 220;
-constexpr std::int32_t kNetMissingPwmIoLine = 224;
-constexpr std::int32_t kNetMissingMmiIoLine = 228;
-constexpr std::int32_t kNetMissingIoDccmLine = 216;
+// The line of the failed check of a missing unit, per module type code.
+constexpr std::int32_t kMissingLines[][2] = {
+    {Resolver::kTypeCode, 200}, {DecoderT2::kTypeCode, 204}, {DecoderT3::kTypeCode, 208}, {IoT2::kTypeCode, 212},
+    {IoDccm::kTypeCode, 216},   {PowIo::kTypeCode, 220},     {PwmIo::kTypeCode, 224},     {MmiIo::kTypeCode, 228}};
 
 long unitCount(const ZelList<HwUnitNo>* list)
 {
     return list != nullptr ? list->count() : 0;
-}
-
-template <class Module>
-bool findModule(const ZelMap<HwUnitNo, Module*>& map, HwUnitNo unit, Module*& module)
-{
-    return map.find(unit, module);
-}
-
-template <class Module>
-Module& getModule(const ZelMap<HwUnitNo, Module*>& map, HwUnitNo unit, Module& fallback, std::int32_t line)
-{
-    Module* module = nullptr;
-    if (map.find(unit, module)) {
-        return *module;
-    }
-    DebugInfo::reportAssertValue(kNetSource, line, unit);
-    return fallback;
 }
 
 // The operator unit of the unit's MU type, of the module type code.
@@ -84,24 +63,9 @@ Net::Net(std::uint16_t netNumber) : Net(nullptr, netNumber, NetUnits()) {}
 Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const NetUnits& units)
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_netNumber(netNumber),
-      m_resolvers(),
-      m_decoderT2s(),
-      m_decoderT3s(),
-      m_ioT2s(),
-      m_powIos(),
-      m_pwmIos(),
-      m_mmiIos(),
-      m_ioDccms(),
+      m_modules(),
       m_mus(),
       m_muT2s(),
-      m_fallbackResolver(),
-      m_fallbackDecoderT2(),
-      m_fallbackDecoderT3(),
-      m_fallbackIoT2(),
-      m_fallbackPowIo(),
-      m_fallbackPwmIo(),
-      m_fallbackMmiIo(),
-      m_fallbackIoDccm(),
       m_moduleMap(),
       m_encoder(nullptr),
       m_inputs(),
@@ -145,14 +109,14 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
     m_moduleMap.reserve(unitCount(units.resolvers) + unitCount(units.decoderT2s) + unitCount(units.ioT2s) +
                         unitCount(units.decoderT3s) + unitCount(units.powIos) + unitCount(units.pwmIos) +
                         unitCount(units.mmiIos) + unitCount(units.mus) + unitCount(units.muT2s));
-    createList(units.ioT2s, m_ioT2s, [dispatcher](HwUnitNo) { return new IoT2(dispatcher); });
-    createList(units.powIos, m_powIos, [](HwUnitNo) { return new PowIo(); });
-    createList(units.pwmIos, m_pwmIos, [](HwUnitNo) { return new PwmIo(); });
-    createList(units.mmiIos, m_mmiIos, [](HwUnitNo) { return new MmiIo(); });
-    createList(units.ioDccms, m_ioDccms, [](HwUnitNo) { return new IoDccm(); });
-    createList(units.resolvers, m_resolvers, [](HwUnitNo) { return new Resolver(); });
-    createList(units.decoderT2s, m_decoderT2s, [](HwUnitNo) { return new DecoderT2(); });
-    createList(units.decoderT3s, m_decoderT3s, [](HwUnitNo) { return new DecoderT3(); });
+    createModulesOf<IoT2>(units.ioT2s, [dispatcher](HwUnitNo) { return new IoT2(dispatcher); });
+    createModulesOf<PowIo>(units.powIos, [](HwUnitNo) { return new PowIo(); });
+    createModulesOf<PwmIo>(units.pwmIos, [](HwUnitNo) { return new PwmIo(); });
+    createModulesOf<MmiIo>(units.mmiIos, [](HwUnitNo) { return new MmiIo(); });
+    createModulesOf<IoDccm>(units.ioDccms, [](HwUnitNo) { return new IoDccm(); });
+    createModulesOf<Resolver>(units.resolvers, [](HwUnitNo) { return new Resolver(); });
+    createModulesOf<DecoderT2>(units.decoderT2s, [](HwUnitNo) { return new DecoderT2(); });
+    createModulesOf<DecoderT3>(units.decoderT3s, [](HwUnitNo) { return new DecoderT3(); });
     createList(units.mus, m_mus, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kTypeCode); });
     createList(
         units.muT2s, m_muT2s, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kT2TypeCode); },
@@ -193,100 +157,34 @@ void Net::enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo 
     m_moduleMap[getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber))] = module;
 }
 
-bool Net::findIoT2(HwUnitNo unit, IoT2*& module) const
+void Net::reportMissing(std::int32_t typeCode, HwUnitNo unit)
 {
-    return findModule(m_ioT2s, unit, module);
-}
-
-bool Net::findResolver(HwUnitNo unit, Resolver*& module) const
-{
-    return findModule(m_resolvers, unit, module);
-}
-
-Resolver& Net::getResolver(HwUnitNo unit)
-{
-    return getModule(m_resolvers, unit, m_fallbackResolver, kNetMissingResolverLine);
-}
-
-bool Net::findPowIo(HwUnitNo unit, PowIo*& module) const
-{
-    return findModule(m_powIos, unit, module);
-}
-
-PowIo& Net::getPowIo(HwUnitNo unit)
-{
-    return getModule(m_powIos, unit, m_fallbackPowIo, kNetMissingPowIoLine);
-}
-
-bool Net::findPwmIo(HwUnitNo unit, PwmIo*& module) const
-{
-    return findModule(m_pwmIos, unit, module);
-}
-
-PwmIo& Net::getPwmIo(HwUnitNo unit)
-{
-    return getModule(m_pwmIos, unit, m_fallbackPwmIo, kNetMissingPwmIoLine);
-}
-
-bool Net::findMmiIo(HwUnitNo unit, MmiIo*& module) const
-{
-    return findModule(m_mmiIos, unit, module);
-}
-
-MmiIo& Net::getMmiIo(HwUnitNo unit)
-{
-    return getModule(m_mmiIos, unit, m_fallbackMmiIo, kNetMissingMmiIoLine);
-}
-
-IoDccm& Net::getIoDccm(HwUnitNo unit)
-{
-    return getModule(m_ioDccms, unit, m_fallbackIoDccm, kNetMissingIoDccmLine);
-}
-
-bool Net::findDecoderT2(HwUnitNo unit, DecoderT2*& module) const
-{
-    return findModule(m_decoderT2s, unit, module);
-}
-
-bool Net::findDecoderT3(HwUnitNo unit, DecoderT3*& module) const
-{
-    return findModule(m_decoderT3s, unit, module);
+    for (const auto& line : kMissingLines) {
+        if (line[0] == typeCode) {
+            DebugInfo::reportAssertValue(kNetSource, line[1], unit);
+        }
+    }
 }
 
 bool Net::findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const
 {
     if (typeCode == OperatorUnit::kTypeCode) {
-        return findModule(m_mus, unit, module);
+        return m_mus.find(unit, module);
     }
-    return typeCode == OperatorUnit::kT2TypeCode && findModule(m_muT2s, unit, module);
-}
-
-IoT2& Net::getIoT2(HwUnitNo unit)
-{
-    return getModule(m_ioT2s, unit, m_fallbackIoT2, kNetMissingIoT2Line);
-}
-
-DecoderT2& Net::getDecoderT2(HwUnitNo unit)
-{
-    return getModule(m_decoderT2s, unit, m_fallbackDecoderT2, kNetMissingDecoderT2Line);
-}
-
-DecoderT3& Net::getDecoderT3(HwUnitNo unit)
-{
-    return getModule(m_decoderT3s, unit, m_fallbackDecoderT3, kNetMissingDecoderT3Line);
+    return typeCode == OperatorUnit::kT2TypeCode && m_muT2s.find(unit, module);
 }
 
 void Net::postToModules(const CanMail& mail)
 {
-    postToMap(m_ioT2s, mail);
-    postToMap(m_resolvers, mail);
-    postToMap(m_decoderT2s, mail);
-    postToMap(m_decoderT3s, mail);
+    postToMap(std::get<Modules<IoT2>>(m_modules).units, mail);
+    postToMap(std::get<Modules<Resolver>>(m_modules).units, mail);
+    postToMap(std::get<Modules<DecoderT2>>(m_modules).units, mail);
+    postToMap(std::get<Modules<DecoderT3>>(m_modules).units, mail);
     postToMap(m_mus, mail);
     postToMap(m_muT2s, mail);
-    postToMap(m_powIos, mail);
-    postToMap(m_pwmIos, mail);
-    postToMap(m_mmiIos, mail);
+    postToMap(std::get<Modules<PowIo>>(m_modules).units, mail);
+    postToMap(std::get<Modules<PwmIo>>(m_modules).units, mail);
+    postToMap(std::get<Modules<MmiIo>>(m_modules).units, mail);
 }
 
 void Net::run()

@@ -11,36 +11,16 @@ constexpr std::int32_t kInvalidDigitalOutputLine = 146;
 constexpr long kDigitalConnectors = 100;
 constexpr long kAnalogConnectors = 50;
 
-// The families of the digital and the analog outputs' channel types.
-const unitcheck::TypeFamily kDigitalOutputFamilies[] = {
-    {UnitFamily::DecT2, IO_MODULE_DECT2, {6}},
-    {UnitFamily::IoT2, IO_MODULE_IOT2, {15, 17}},
-    {UnitFamily::IoDccm, unitcheck::kNoModuleType, {29}},
-    {UnitFamily::DecT3, IO_MODULE_DECT3, {36}},
-    {UnitFamily::PowIo, IO_MODULE_POWIO, {41}},
-    {UnitFamily::PwmIo, IO_MODULE_PWMIO, {51}},
-    {UnitFamily::MmiIo, IO_MODULE_MMIIO, {58}},
-};
-
-const unitcheck::TypeFamily kAnalogOutputFamilies[] = {
-    {UnitFamily::DecT2, IO_MODULE_DECT2, {9, 10}},
-    {UnitFamily::IoT2, IO_MODULE_IOT2, {18, 19, 20, 21, 22, 32, 33}},
-    {UnitFamily::DecT3, IO_MODULE_DECT3, {39}},
-    {UnitFamily::PowIo, IO_MODULE_POWIO, {42, 43, 44, 45, 46, 47, 48, 49}},
-    {UnitFamily::PwmIo, IO_MODULE_PWMIO, {52, 53}},
-    {UnitFamily::MmiIo, IO_MODULE_MMIIO, {61, 62}},
-};
-
-// Whether the item of the family (null: of no family) may be registered.
-bool outputAccepts(const SimulatedItem& item, const unitcheck::TypeFamily* family)
+// Whether the item of the module type (null: of none) may be registered.
+bool outputAccepts(const SimulatedItem& item, const IoModuleType* type)
 {
-    if (family == nullptr || item.getNet() == Nets::kResolverNet) {
+    if (type == nullptr || item.getNet() == Nets::kResolverNet) {
         return false;
     }
-    if (family->family == UnitFamily::IoDccm && item.getNet() != Nets::kCentralNet) {
+    if (type->typeCode == IO_MODULE_IODCCM && item.getNet() != Nets::kCentralNet) {
         return false;
     }
-    return unitcheck::fits(item, *family);
+    return unitcheck::fits(item, *type);
 }
 
 } // namespace
@@ -87,14 +67,15 @@ void Outputs::addDigitalOutput(SimulatedDigOutItem* item)
         DebugInfo::reportAssertFormatted(kOutputsSource, kInvalidDigitalOutputLine, "Invalid digital output type");
         return;
     }
-    if (outputAccepts(*item, unitcheck::familyOf(item->getIoType(), kDigitalOutputFamilies))) {
+    if (outputAccepts(*item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::digitalOutputs))) {
         m_digital.add(item);
     }
 }
 
 void Outputs::addAnalogOutput(SimulatedAoutItem* item)
 {
-    if (item != nullptr && outputAccepts(*item, unitcheck::familyOf(item->getIoType(), kAnalogOutputFamilies))) {
+    if (item != nullptr &&
+        outputAccepts(*item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::analogOutputs))) {
         m_analog.add(item);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/keyled/IKeyLed.h"
-#include "Base/keys/DecoderKeyProcess.h"
+#include "Base/keys/DispKeyDecoderProcess.h"
 #include "Base/startup/KeyMapConsoleSink.h"
 #include "HelvikBase/SimulatorConfigurations.h"
 #include "Hw/PrintList.h"
@@ -40,8 +40,6 @@ void startKeyboardProcesses(IKeyMapBase* keyMap)
         IKeyLed().setKeyMap(keyMap);
         static KeyMapConsoleSink sink(*keyMap);
         new KeyboardProcess(sink);
-        // The key frames of the central panels' decoders become key events
-        // of the simulator's key map, as on a display.
-        (new DecoderKeyProcess(DecoderKeyProcess::kProcessId, *keyMap, *simulatorConfigurations().system))->resume();
+        (new DispKeyDecoderProcess(*keyMap, *simulatorConfigurations().system))->resume();
     }
 }

@@ -65,7 +65,7 @@
 #include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "UnitCheck.h"
 
+#include "Base/iomodules/IoModuleTypes.h"
 #include "HelvikBase/Nets.h"
-
 #include "ZelBasic/ModuleInfo.h"
 
 namespace unitcheck {
@@ -24,10 +24,28 @@ bool isConfigured(const SimulatedItem& item, UnitFamily family)
     return list.find(item.getUnitNo(), position);
 }
 
-bool fits(const SimulatedItem& item, const TypeFamily& family)
+namespace {
+
+// The module type of the DCCM's modules in the module information.
+constexpr std::int32_t kNoModuleType = -1;
+
+} // namespace
+
+const IoModuleType* moduleTypeOf(std::int32_t ioType, IoChannelSet IoModuleType::*kind)
 {
-    return isConfigured(item, family.family) &&
-           getModuleInfo()->getModuleTypeOf(item.getModuleNumber()) == family.moduleType;
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        if ((type->*kind).holds(ioType)) {
+            return type;
+        }
+    }
+    return nullptr;
+}
+
+bool fits(const SimulatedItem& item, const IoModuleType& type)
+{
+    const std::int32_t moduleType = type.typeCode == IO_MODULE_IODCCM ? kNoModuleType : type.typeCode;
+    return isConfigured(item, unitFamilyOf(type.typeCode)) &&
+        getModuleInfo()->getModuleTypeOf(item.getModuleNumber()) == moduleType;
 }
 
 } // namespace unitcheck

@@ -14,9 +14,9 @@
 #include "HelvikTestSupport.h"
 #include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneralTest/WaitCountingMailServer.h"
 
 namespace {

@@ -126,15 +126,7 @@ bool ZelConsole::writeChar(char)
 void ZelConsole::printAt(int column, int row, const char* text)
 {
     MutexLock lock(m_mutex);
-    bool redrawn = true;
-    if (column >= 0 && column < CPRIN_SCREEN_COLUMNS && row >= 0 && row < CPRIN_SCREEN_ROWS) {
-        const std::size_t position = static_cast<std::size_t>(row * CPRIN_SCREEN_COLUMNS + column);
-        redrawn = m_drawnInfo.test(position);
-        m_drawnInfo.set(position);
-    }
-    if (Cprin_writeString(m_infoWindow, column, row, text) && !redrawn && !Cprin_isTerminal()) {
-        Cprin_printLine(text);
-    }
+    Cprin_writeString(m_infoWindow, column, row, text);
     Cprin_present();
 }
 

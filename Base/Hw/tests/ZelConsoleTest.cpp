@@ -72,22 +72,18 @@ TEST_F(ZelConsoleTest, LayoutOfTheThreeWindows)
     EXPECT_EQ(interior(2), "  status");
 }
 
-// On a log the frame is never written: each line once, as it comes, and
-// an Info text the first time it is drawn at its place; a redraw there (a
-// clock ticking) is the screen's alone.
+// On a log the frame is never written: each line once, as it comes. The
+// Info window's texts (a clock ticking in place) are the screen's alone.
 TEST_F(ZelConsoleTest, OnALogEveryLineIsWrittenOnceAsAPlainLine)
 {
     console.setNumbering(true);
     show("first");
+    console.printAt(2, 1, "clock 1");
     show("second\n");
-    console.printAt(2, 1, "status 1");
-    console.printAt(2, 1, "status 1");
-    console.printAt(2, 1, "status 2");
-    console.printAt(2, 2, "clock 1");
-    console.printAt(2, 2, "clock 2");
-    EXPECT_EQ(screen.output(), "1:first\n2:second\nstatus 1\nclock 1\n");
+    console.printAt(2, 1, "clock 2");
+    EXPECT_EQ(screen.output(), "1:first\n2:second\n");
     EXPECT_EQ(message(6), "2:second");
-    EXPECT_EQ(interior(3), "  clock 2");
+    EXPECT_EQ(interior(2), "  clock 2");
 }
 
 TEST_F(ZelConsoleTest, LinesScrollUpThroughTheMessageWindow)

@@ -2,7 +2,7 @@
 
 #include "IoFbd/service/GlobalFunctionBlockDiagramService.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 using zel::iofbd::GlobalFunctionBlockDiagramService;
 

@@ -1,8 +1,8 @@
 #include "IoFsm/VoDecEncoderBase.h"
 
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoItemArrays.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -31,9 +31,12 @@ VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t m
                                    const std::vector<std::int32_t>& channels, std::uint8_t messageType,
                                    zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database,
                                    const char* source, std::int32_t line)
-    : m_items(iot2items::make<AinItem, kMaxChannels>(database)), m_hasItems(false), m_messageType(messageType),
+    : m_items(voitems::make<AinItem, kMaxChannels>(database)),
+      m_hasItems(false),
+      m_messageType(messageType),
       m_count(static_cast<std::int32_t>(channels.size() < kMaxChannels ? channels.size() : kMaxChannels)),
-      m_source(source), m_line(line)
+      m_source(source),
+      m_line(line)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (std::int32_t i = 0; i < m_count; ++i) {

@@ -3,7 +3,7 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/VoIoT2InitMessages.h"
+#include "IoFsm/VoOutputUnits.h"
 #include "IoFsm/VoSignalParent.h"
 
 namespace decinit {
@@ -28,7 +28,7 @@ void forEachParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t modu
     if (!voNetOk(source, netLine, net)) {
         return;
     }
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
+    for (std::int32_t unit : getConfiguredUnitIndexes(net, master)) {
         take(voIoParent(table, unit, net, moduleNumber));
     }
 }

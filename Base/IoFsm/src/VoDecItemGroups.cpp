@@ -7,7 +7,7 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
-#include "IoFsm/IoT2ItemArrays.h"
+#include "IoFsm/VoItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -43,7 +43,10 @@ template <int N>
 VoDecDiginGroup<N>::VoDecDiginGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf,
                                     std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                                     const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DiginItem, N>(database)), m_frame(frame), m_channelOf(channelOf), m_bound(),
+    : m_items(voitems::make<DiginItem, N>(database)),
+      m_frame(frame),
+      m_channelOf(channelOf),
+      m_bound(),
       m_hasItems(false)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
@@ -112,7 +115,9 @@ template <int N>
 VoDecDoutGroup<N>::VoDecDoutGroup(const VoDecDigitalFrame& frame, IoType type, VoDecChannelOf channelOf,
                                   std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                                   const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DigoutItem, N>(database)), m_frame(frame), m_hasItems(false)
+    : m_items(voitems::make<DigoutItem, N>(database)),
+      m_frame(frame),
+      m_hasItems(false)
 {
     for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int i = 0; i < N; ++i) {

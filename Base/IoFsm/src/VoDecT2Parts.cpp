@@ -5,9 +5,9 @@
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
-#include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/IoT2ItemArrays.h"
+#include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/PrintHooks.h"
 
@@ -49,7 +49,9 @@ VoDecT2DOut::~VoDecT2DOut() = default;
 
 VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                              const ProcessIdent& process, DataBaseAccess database)
-    : m_hasItems(false), m_kind{kUnbound, kUnbound}, m_items(iot2items::make<AoutItem, kOutputs>(database))
+    : m_hasItems(false),
+      m_kind{kUnbound, kUnbound},
+      m_items(voitems::make<AoutItem, kOutputs>(database))
 {
     for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int i = 0; i < kOutputs; ++i) {

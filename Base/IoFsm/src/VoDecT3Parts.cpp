@@ -1,20 +1,14 @@
 #include "IoFsm/VoDecT3Parts.h"
 
-#include <algorithm>
-
 #include "Base/ModuleStatusItems.h"
-#include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoItemArrays.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoFsm/IoT2ItemArrays.h"
-#include "ZelBasic/ZelList.h"
 
 namespace {
-
-constexpr std::int32_t kDecT3LastUnit = 7;
 
 std::int32_t decT3DigitalOutChannel(int output) { return dect3::kFirstDigitalOutChannel + output; }
 int decT3FrameBit(int k) { return dect3::kFirstBit + k; }
@@ -25,28 +19,6 @@ constexpr VoDecDigitalFrame kDecT3DoutFrame{dect3::kDigitalOutType, VoDecT3DOut:
                                             "VoDecT3DOut", 102, 121};
 
 } // namespace
-
-std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master)
-{
-    std::vector<std::int32_t> units;
-    const std::int32_t own = voOwnIndex();
-    if (net == 1) {
-        units.push_back(own);
-    } else if (net == 0 && master) {
-        ZelList<HwUnitNo> active;
-        SystemConfigurationProvider::instance()->getConfiguration().getActiveBoomUnits(active);
-        std::vector<std::int32_t> present;
-        for (HwUnitNo unit : active) {
-            present.push_back(unit);
-        }
-        for (std::int32_t m = std::max<std::int32_t>(own, 0); m <= kDecT3LastUnit; ++m) {
-            if (std::find(present.begin(), present.end(), m) != present.end()) {
-                units.push_back(m);
-            }
-        }
-    }
-    return units;
-}
 
 VoDecT3Ain::VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
@@ -75,10 +47,11 @@ VoDecT3DOut::VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool maste
 
 VoDecT3DOut::~VoDecT3DOut() = default;
 
-VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master,
-                                     zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : m_hasItems(false), m_switches(iot2items::make<DigoutItem, 2>(database)),
-      m_duty(iot2items::make<AoutItem, 2>(database))
+VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                                     const ProcessIdent& process, DataBaseAccess database)
+    : m_hasItems(false),
+      m_switches(voitems::make<DigoutItem, 2>(database)),
+      m_duty(voitems::make<AoutItem, 2>(database))
 {
     for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, master)) {
         for (int i = 0; i < 2; ++i) {

@@ -5,8 +5,8 @@
 #include "Base/iotable/IoTypes.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoItemArrays.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 
 namespace {
@@ -109,7 +109,8 @@ bool VoIoDccmStatus::hasOutputFault(int output) const
 
 VoIoDccmDigout::VoIoDccmDigout(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                                const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<DigoutItem, dccm::kOutputs>(database)), m_used(false)
+    : m_items(voitems::make<DigoutItem, dccm::kOutputs>(database)),
+      m_used(false)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     const std::int32_t own = voOwnIndex();

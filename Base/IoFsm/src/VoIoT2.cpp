@@ -3,33 +3,42 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTable.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoOutputUnits.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 VoIoT2::VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                zel::io::IIoTable& table, DataBaseAccess database)
     : VoPdoModule(process, net, moduleNumber, ZelString("VoIoT2"), kModuleType, table, {"VoIoT2", 302, 307}),
-      m_database(database), m_initIo4(net, moduleNumber, table, getIoT2UnitIndexes(net, master)),
-      m_firstAnalogReceived(false), m_secondAnalogReceived(false), m_diginReceived(false), m_out1Sent(false),
-      m_out2Sent(false), m_encoderReceived(false), m_pollInfoPending(true),
+      m_database(database),
+      m_initIo4(net, moduleNumber, table, getConfiguredUnitIndexes(net, master)),
+      m_firstAnalogReceived(false),
+      m_secondAnalogReceived(false),
+      m_diginReceived(false),
+      m_out1Sent(false),
+      m_out2Sent(false),
+      m_encoderReceived(false),
+      m_pollInfoPending(true),
       m_ain1(net, moduleNumber, table, ownerIdent(process), 0, database),
       m_ain2(net, moduleNumber, table, ownerIdent(process), 1, database),
       m_encoder(net, moduleNumber, table, ownerIdent(process), database),
       m_digin(net, moduleNumber, table, ownerIdent(process), database),
-      m_out1(net, moduleNumber, table, ownerIdent(process), getIoT2UnitIndexes(net, master),
-               database),
-      m_out2(net, moduleNumber, table, ownerIdent(process), getIoT2UnitIndexes(net, master),
-               database),
-      m_status(net, moduleNumber, database), m_moduleInfo(net, moduleNumber, database),
+      m_out1(net, moduleNumber, table, ownerIdent(process), getConfiguredUnitIndexes(net, master), database),
+      m_out2(net, moduleNumber, table, ownerIdent(process), getConfiguredUnitIndexes(net, master), database),
+      m_status(net, moduleNumber, database),
+      m_moduleInfo(net, moduleNumber, database),
       m_moduleStatus(net, moduleNumber, database),
-      m_initIo1(net, moduleNumber, table, getIoT2UnitIndexes(net, master)),
-      m_initDiop1(net, moduleNumber, table, getIoT2UnitIndexes(net, master), iot2::kOutputs1Command),
-      m_initDiop2(net, moduleNumber, table, getIoT2UnitIndexes(net, master), iot2::kOutputs2Command),
+      m_initIo1(net, moduleNumber, table, getConfiguredUnitIndexes(net, master)),
+      m_initDiop1(net, moduleNumber, table, getConfiguredUnitIndexes(net, master), iot2::kOutputs1Command),
+      m_initDiop2(net, moduleNumber, table, getConfiguredUnitIndexes(net, master), iot2::kOutputs2Command),
       m_initSend(net, moduleNumber, table),
-      m_initAin4(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 4),
-      m_initAin5(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 5), m_initSync(net, moduleNumber, table),
-      m_initTrigger(net, moduleNumber, table, getIoT2UnitIndexes(net, master)), m_setTrigger(m_initTrigger, database),
-      m_net(static_cast<std::uint16_t>(net)), m_moduleNumber(moduleNumber)
+      m_initAin4(net, moduleNumber, table, getConfiguredUnitIndexes(net, master), 4),
+      m_initAin5(net, moduleNumber, table, getConfiguredUnitIndexes(net, master), 5),
+      m_initSync(net, moduleNumber, table),
+      m_initTrigger(net, moduleNumber, table, getConfiguredUnitIndexes(net, master)),
+      m_setTrigger(m_initTrigger, database),
+      m_net(static_cast<std::uint16_t>(net)),
+      m_moduleNumber(moduleNumber)
 {
     connect(iot2::kDigitalInFunction, false);
     connect(iot2::kAnalogInFunction, false);

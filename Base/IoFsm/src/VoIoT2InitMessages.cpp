@@ -1,13 +1,11 @@
 #include "IoFsm/VoIoT2InitMessages.h"
 
-#include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ZelList.h"
 
 namespace {
 constexpr const char* kIoT2InitSource = "VoIoT2Init";
@@ -20,21 +18,6 @@ bool hasIoT2AnalogIn(zel::io::IIoTable& table, std::int32_t channel, const IoSig
 } // namespace
 
 PDOBase::~PDOBase() = default;
-
-std::vector<std::int32_t> getIoT2UnitIndexes(std::int32_t net, bool master)
-{
-    std::vector<std::int32_t> units;
-    if (net == 1) {
-        units.push_back(voOwnIndex());
-    } else if (net == 0 && master) {
-        ZelList<HwUnitNo> configured;
-        SystemConfigurationProvider::instance()->getConfiguration().getConfiguredBoomUnits(configured);
-        for (HwUnitNo unit : configured) {
-            units.push_back(unit);
-        }
-    }
-    return units;
-}
 
 VoIoT2InitSend::VoIoT2InitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
     : m_send{50, 50, 50, 100, 100}, m_settings{2, 2, 2}, m_flag(false)

@@ -3,9 +3,9 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "IoFsm/VoIoModuleParts.h"
+#include "IoFsm/VoItemArrays.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
-#include "IoFsm/IoT2ItemArrays.h"
 
 VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                          const ProcessIdent& process, DataBaseAccess database)
@@ -29,7 +29,10 @@ long VoIoT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                                      const ProcessIdent& process, DataBaseAccess database)
-    : m_encoders(iot2items::make<AinItem, 2>(database)), m_counts(), m_counter(database), m_used(false)
+    : m_encoders(voitems::make<AinItem, 2>(database)),
+      m_counts(),
+      m_counter(database),
+      m_used(false)
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 2; ++i) {

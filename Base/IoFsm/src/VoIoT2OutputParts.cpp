@@ -8,7 +8,7 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
-#include "IoFsm/IoT2ItemArrays.h"
+#include "IoFsm/VoItemArrays.h"
 
 namespace {
 
@@ -67,7 +67,12 @@ std::uint32_t VoIoT2PinPair::bits(int k) const
 VoIoT2OutBase::VoIoT2OutBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                              const ProcessIdent& process, const std::vector<std::int32_t>& unitIndexes,
                              int firstChannel, int count, DataBaseAccess database)
-    : m_process(process), m_channels(iot2items::make<VoIoT2PwmChannel, 5>(database)), m_firstChannel(firstChannel), m_count(count), m_used(false), m_toggle(false)
+    : m_process(process),
+      m_channels(voitems::make<VoIoT2PwmChannel, 5>(database)),
+      m_firstChannel(firstChannel),
+      m_count(count),
+      m_used(false),
+      m_toggle(false)
 {
     for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, unitIndexes)) {
         for (int k = 0; k < count; ++k) {
@@ -212,7 +217,8 @@ VoIoT2Out2::VoIoT2Out2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
                        const ProcessIdent& process, const std::vector<std::int32_t>& unitIndexes,
                        DataBaseAccess database)
     : VoIoT2OutBase(net, moduleNumber, table, process, unitIndexes, 5, 3, database),
-      m_dio(iot2items::make<VoIoT2PinPair, 5>(database)), m_lowSide(iot2items::make<VoIoT2PinPair, 2>(database))
+      m_dio(voitems::make<VoIoT2PinPair, 5>(database)),
+      m_lowSide(voitems::make<VoIoT2PinPair, 2>(database))
 {
     for (const VoOutputUnit& unit : voOutputUnits(table, net, moduleNumber, unitIndexes)) {
         for (int j = 0; j < 5; ++j) {

@@ -5,8 +5,8 @@
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoItemArrays.h"
 #include "IoFsm/VoSignalParent.h"
-#include "IoFsm/IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -39,7 +39,8 @@ long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 VoResResolver::VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                              const ProcessIdent& process, DataBaseAccess database)
-    : m_items(iot2items::make<AinItem, kChannels>(database)), m_used{false, false, false, false, false}
+    : m_items(voitems::make<AinItem, kChannels>(database)),
+      m_used{false, false, false, false, false}
 {
     const IoSignalParent parent = voOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kChannels; ++i) {

@@ -2,7 +2,7 @@
 
 #include "IREDESLogs/MWDMails.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace rb {
 

@@ -4,7 +4,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 ICylinderOutput::ICylinderOutput(const ProcessIdent& process, const PosParameterInterface* ids)
     : m_forcedItem(ids != nullptr ? ids->forcedOutputItem : DataBaseIdent::kNoId)

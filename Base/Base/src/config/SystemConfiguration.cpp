@@ -227,16 +227,7 @@ void SystemConfiguration::appendModules(std::int32_t moduleType, const ZelList<s
 
 std::int32_t SystemConfiguration::getActiveMainModuleNumbers(ZelList<std::int32_t>& list) const
 {
-    list.clear();
-    ZelList<std::int32_t> positions;
-    getActiveDisplays(positions);
-    appendModules(controlunit::kDisplayType, positions, list);
-    getActiveBoomUnits(positions);
-    appendModules(controlunit::kBoomType, positions, list);
-    if (isCciActive()) {
-        list.addTail(controlunit::kCciModule);
-    }
-    return static_cast<std::int32_t>(list.count());
+    return listModuleNumbers(false, list);
 }
 
 std::int32_t SystemConfiguration::getAllMainModuleNumbers(ZelList<std::int32_t>& list) const
@@ -250,15 +241,22 @@ std::int32_t SystemConfiguration::getAllMainModuleNumbers(ZelList<std::int32_t>&
 
 std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>& list) const
 {
+    return listModuleNumbers(true, list);
+}
+
+std::int32_t SystemConfiguration::listModuleNumbers(bool centralModules, ZelList<std::int32_t>& list) const
+{
     list.clear();
     ZelList<std::int32_t> positions;
     getActiveDisplays(positions);
     appendModules(controlunit::kDisplayType, positions, list);
     getActiveBoomUnits(positions);
     appendModules(controlunit::kBoomType, positions, list);
-    for (std::int32_t type : kCentralModuleOrder) {
-        getActiveCentralModules(type, positions);
-        appendModules(type, positions, list);
+    if (centralModules) {
+        for (std::int32_t type : kCentralModuleOrder) {
+            getActiveCentralModules(type, positions);
+            appendModules(type, positions, list);
+        }
     }
     if (isCciActive()) {
         list.addTail(controlunit::kCciModule);

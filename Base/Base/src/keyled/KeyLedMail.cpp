@@ -1,9 +1,9 @@
 #include "Base/keyled/KeyLedMail.h"
 
 #include "ZelGeneral/mail/MailFields.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 void KeyLedMail::send(IMailServer& server, const ProcessIdent& process, std::int32_t code, std::uint8_t command,
                       std::int16_t panel)

@@ -3,8 +3,8 @@
 #include "Base/keyled/KeyLedMail.h"
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/ModuleNumbers.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 KeyLedMuSlave::KeyLedMuSlave(IMailServer* mailServer) : m_mailServer(mailServer) {}
 

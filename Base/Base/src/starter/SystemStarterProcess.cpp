@@ -27,10 +27,10 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StartupSettings.h"
-#include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
+#include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace {
 

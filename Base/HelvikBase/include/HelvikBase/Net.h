@@ -30,10 +30,11 @@
 // misses the frame), then to the custom I/Os and the encoder; the serial
 // unit gets none.
 //
-// getIoT2 and its siblings answer the module of a unit, or for a unit the
-// net lacks the type's fallback object (constructed with the Net, never
-// started) after a failed check (source "HelvikBase/Source/Net", a line
-// per type); findIoT2 and its siblings answer false without a report.
+// get (getIoT2 and its siblings) answers the module of a unit, or for a
+// unit the net lacks the type's fallback object (constructed with the Net,
+// never started) after a failed check (source "HelvikBase/Source/Net", a
+// line per type); find (findIoT2 and its siblings) answers false without a
+// report.
 //
 // The CAN net of the number must be open before the task runs. A Net holds
 // its tables from construction on and lives to the end of the program.
@@ -41,6 +42,7 @@
 #define HELVIKBASE_NET_H
 
 #include <cstdint>
+#include <tuple>
 
 #include "HelvikBase/CustomIOs.h"
 #include "HelvikBase/CustomIoEncoder.h"
@@ -107,23 +109,42 @@ public:
     // One variation step of every analog, then every digital input.
     void varyInputs();
 
-    bool findIoT2(HwUnitNo unit, IoT2*& module) const;
-    bool findResolver(HwUnitNo unit, Resolver*& module) const;
-    bool findPowIo(HwUnitNo unit, PowIo*& module) const;
-    bool findPwmIo(HwUnitNo unit, PwmIo*& module) const;
-    bool findMmiIo(HwUnitNo unit, MmiIo*& module) const;
-    bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const;
-    bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const;
+    // The module of a unit: find answers false without it, get the type's
+    // fallback after a failed check.
+    template <class Module>
+    bool find(HwUnitNo unit, Module*& module) const
+    {
+        return std::get<Modules<Module>>(m_modules).units.find(unit, module);
+    }
+    template <class Module>
+    Module& get(HwUnitNo unit)
+    {
+        Modules<Module>& modules = std::get<Modules<Module>>(m_modules);
+        Module* module = nullptr;
+        if (modules.units.find(unit, module)) {
+            return *module;
+        }
+        reportMissing(Module::kTypeCode, unit);
+        return modules.fallback;
+    }
+    // The same under each type's name.
+    bool findIoT2(HwUnitNo unit, IoT2*& module) const { return find(unit, module); }
+    bool findResolver(HwUnitNo unit, Resolver*& module) const { return find(unit, module); }
+    bool findPowIo(HwUnitNo unit, PowIo*& module) const { return find(unit, module); }
+    bool findPwmIo(HwUnitNo unit, PwmIo*& module) const { return find(unit, module); }
+    bool findMmiIo(HwUnitNo unit, MmiIo*& module) const { return find(unit, module); }
+    bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const { return find(unit, module); }
+    bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const { return find(unit, module); }
     // The operator unit of the type code (13 or 22) and unit.
     bool findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const;
-    IoT2& getIoT2(HwUnitNo unit);
-    Resolver& getResolver(HwUnitNo unit);
-    PowIo& getPowIo(HwUnitNo unit);
-    PwmIo& getPwmIo(HwUnitNo unit);
-    MmiIo& getMmiIo(HwUnitNo unit);
-    IoDccm& getIoDccm(HwUnitNo unit);
-    DecoderT2& getDecoderT2(HwUnitNo unit);
-    DecoderT3& getDecoderT3(HwUnitNo unit);
+    IoT2& getIoT2(HwUnitNo unit) { return get<IoT2>(unit); }
+    Resolver& getResolver(HwUnitNo unit) { return get<Resolver>(unit); }
+    PowIo& getPowIo(HwUnitNo unit) { return get<PowIo>(unit); }
+    PwmIo& getPwmIo(HwUnitNo unit) { return get<PwmIo>(unit); }
+    MmiIo& getMmiIo(HwUnitNo unit) { return get<MmiIo>(unit); }
+    IoDccm& getIoDccm(HwUnitNo unit) { return get<IoDccm>(unit); }
+    DecoderT2& getDecoderT2(HwUnitNo unit) { return get<DecoderT2>(unit); }
+    DecoderT3& getDecoderT3(HwUnitNo unit) { return get<DecoderT3>(unit); }
     // The net's position encoder; null without the encoder flag.
     CustomIoEncoder* getEncoder() const { return m_encoder; }
     // A copy of the map from module name to module.
@@ -134,33 +155,38 @@ private:
     // Makes the module of each unit (make(unit)), enters it in the map,
     // starts it and, for a bus module, enters it under its module's name
     // (of the type code).
+    // The modules of one type by unit, and the object get answers for a
+    // unit without one (constructed with the Net, never started).
+    template <class Module>
+    struct Modules {
+        ZelMap<HwUnitNo, Module*> units;
+        Module fallback;
+    };
+
+    // Makes the module of each unit (make(unit)), enters it in the map,
+    // starts it and, for a bus module, enters it under its module's name
+    // (of the type code).
     template <class Module, class Make>
     void createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make,
                     std::int32_t typeCode = Module::kTypeCode);
+    template <class Module, class Make>
+    void createModulesOf(const UnitList* units, Make make)
+    {
+        createList(units, std::get<Modules<Module>>(m_modules).units, make);
+    }
+    // The failed check of get for a unit of the type code the net lacks.
+    static void reportMissing(std::int32_t typeCode, HwUnitNo unit);
     void addSerialItems(HwUnitNo unit);
     void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
     void postToModules(const CanMail& mail);
     void forward(const CanMail& mail, const ZelList<class CustomIO*>& customIOs);
 
     std::uint16_t m_netNumber;
-    ZelMap<HwUnitNo, Resolver*> m_resolvers;
-    ZelMap<HwUnitNo, DecoderT2*> m_decoderT2s;
-    ZelMap<HwUnitNo, DecoderT3*> m_decoderT3s;
-    ZelMap<HwUnitNo, IoT2*> m_ioT2s;
-    ZelMap<HwUnitNo, PowIo*> m_powIos;
-    ZelMap<HwUnitNo, PwmIo*> m_pwmIos;
-    ZelMap<HwUnitNo, MmiIo*> m_mmiIos;
-    ZelMap<HwUnitNo, IoDccm*> m_ioDccms;
+    std::tuple<Modules<IoT2>, Modules<Resolver>, Modules<DecoderT2>, Modules<DecoderT3>, Modules<PowIo>, Modules<PwmIo>,
+               Modules<MmiIo>, Modules<IoDccm>>
+        m_modules;
     ZelMap<HwUnitNo, OperatorUnit*> m_mus;
     ZelMap<HwUnitNo, OperatorUnit*> m_muT2s;
-    Resolver m_fallbackResolver;
-    DecoderT2 m_fallbackDecoderT2;
-    DecoderT3 m_fallbackDecoderT3;
-    IoT2 m_fallbackIoT2;
-    PowIo m_fallbackPowIo;
-    PwmIo m_fallbackPwmIo;
-    MmiIo m_fallbackMmiIo;
-    IoDccm m_fallbackIoDccm;
     ZelMap<ZelString, IPeripherialModule*> m_moduleMap;
     CustomIoEncoder* m_encoder;
     Inputs m_inputs;

@@ -20,7 +20,8 @@ void startBaseConsoleCommands();
 // Starts every task created so far, then waits until the program's database
 // is up, asking every 100 ms without a limit, and prints "Db isInitReady".
 // With a key map: hands it to the key LEDs of the own panels and creates
-// the keyboard process over it.
+// the keyboard process and the display key decoder process
+// (DispKeyDecoderProcess) over it.
 void startKeyboardProcesses(IKeyMapBase* keyMap);
 
 #endif

@@ -12,21 +12,32 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/IoModuleCodes.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
+// The module families, by the module type codes of their modules.
 enum class UnitFamily : std::int32_t {
-    Resolver,
-    DecT2,
-    IoT2,
-    DecT3,
-    PowIo,
-    PwmIo,
-    MmiIo,
-    IoDccm,
-    Mu,    // operator units of module type 13
-    MuT2,  // operator units of module type 22
+    Resolver = IO_MODULE_RESOLVER,
+    DecT2 = IO_MODULE_DECT2,
+    IoT2 = IO_MODULE_IOT2,
+    DecT3 = IO_MODULE_DECT3,
+    PowIo = IO_MODULE_POWIO,
+    PwmIo = IO_MODULE_PWMIO,
+    MmiIo = IO_MODULE_MMIIO,
+    IoDccm = IO_MODULE_IODCCM,
+    Mu = IO_MODULE_MU,     // operator units of module type 13
+    MuT2 = IO_MODULE_MUT2, // operator units of module type 22
 };
+
+constexpr UnitFamily unitFamilyOf(IoModuleTypeCode typeCode)
+{
+    return static_cast<UnitFamily>(typeCode);
+}
+constexpr std::int32_t typeCodeOf(UnitFamily family)
+{
+    return static_cast<std::int32_t>(family);
+}
 
 class ISimulatorUnits {
 public:

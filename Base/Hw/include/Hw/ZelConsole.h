@@ -11,19 +11,16 @@
 // mailbox drops the line.
 //
 // When the output is no terminal (a log), the screen is kept but not
-// written: the task writes each line once as a plain line as it stores it,
-// and a text of the Info window is written as a line the first time it is
-// drawn at its position. A text drawn again in place (a clock, a counter) is
-// a redraw for the screen, not a message: it reaches a terminal only.
+// written: the task writes each line once as a plain line as it stores it.
+// The texts of the Info window (a clock, a counter, a status redrawn in
+// place) are the screen's, not messages: they reach a terminal only.
 #ifndef HW_ZELCONSOLE_H
 #define HW_ZELCONSOLE_H
 
 #include <atomic>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 
-#include "Hw/Cprin.h"
 #include "Hw/IXYPrinter.h"
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/ZelList.h"
@@ -67,8 +64,8 @@ public:
     bool writeLine(const char* text, bool newline) override;
     bool writeChar(char c) override;
 
-    // The text at (column, row) of the Info window; on a log, as a line when
-    // it is the first at that position and shows something new there.
+    // The text at (column, row) of the Info window (kept on a log, not
+    // written there).
     void printAt(int column, int row, const char* text) override;
 
     // Command window: a character at the cursor (8: backspace).
@@ -119,8 +116,6 @@ private:
     int m_messageRows;
     int m_lineLength;
     std::atomic<bool> m_editMode;
-    // The Info positions written to so far.
-    std::bitset<CPRIN_SCREEN_ROWS * CPRIN_SCREEN_COLUMNS> m_drawnInfo;
     std::unique_ptr<ZelConsoleTask> m_task;
 };
 

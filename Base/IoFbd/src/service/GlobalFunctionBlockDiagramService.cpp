@@ -9,7 +9,7 @@
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/log/ILogGroup.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::iofbd {
 

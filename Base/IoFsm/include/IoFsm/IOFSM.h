@@ -36,7 +36,7 @@
 #include "ZelBasic/ITimeStampProvider.h"
 #include "ZelBasic/StopWatch.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class CanMail;
 class DbParamOrder;

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IIoModuleOwner;
 class IOBase;

@@ -18,7 +18,7 @@
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/PDOBase.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 class IOBase;

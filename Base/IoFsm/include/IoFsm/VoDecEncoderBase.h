@@ -17,7 +17,7 @@
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoEncoderCount.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 

@@ -54,7 +54,7 @@ long packParameters(const char* source, DecInitCheckLines lines, unsigned char* 
                     int count);
 
 // Calls take with the signal parent of the module on each unit of
-// getIoT2UnitIndexes; a net other than 0 and 1 is a failed check under the
+// getConfiguredUnitIndexes; a net other than 0 and 1 is a failed check under the
 // source at the line (voNetOk) and takes nothing.
 void forEachParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, bool master,
                    const char* source, std::int32_t netLine, const std::function<void(const IoSignalParent&)>& take);
@@ -116,7 +116,7 @@ struct DecT3Init {
     static void find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out);
 };
 
-// The analog enables, from the bindings of the units of getIoT2UnitIndexes
+// The analog enables, from the bindings of the units of getConfiguredUnitIndexes
 // (nets 0 and 1 only; another is a failed check and leaves every channel
 // unused).
 template <class Decoder>

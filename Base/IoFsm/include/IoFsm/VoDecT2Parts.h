@@ -27,7 +27,7 @@
 #include "IoFsm/VoDecItemGroups.h"
 #include "IoFsm/VoDecStatus.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::io {
 class IIoTable;

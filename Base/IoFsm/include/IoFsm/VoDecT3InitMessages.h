@@ -20,7 +20,7 @@
 // (VoDecInitMessages.h). VoDecT3InitMessages builds all eight, in the
 // order above (Din of type 1 before type 2), which is their sending order.
 //
-// The binding parts look at the unit indexes of getIoT2UnitIndexes (net 1
+// The binding parts look at the unit indexes of getConfiguredUnitIndexes (net 1
 // the own module, net 0 with the master flag every present boom unit).
 #ifndef IOFSM_VODECT3INITMESSAGES_H
 #define IOFSM_VODECT3INITMESSAGES_H

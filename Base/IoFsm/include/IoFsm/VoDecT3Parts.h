@@ -20,7 +20,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "Base/io/AoutItem.h"
 #include "Base/io/DigoutItem.h"
@@ -30,15 +29,11 @@
 #include "IoFsm/VoDecItemGroups.h"
 #include "IoFsm/VoDecStatus.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::io {
 class IIoTable;
 } // namespace zel::io
-
-// The unit indexes whose outputs a decoder module on this net carries, the
-// own one first (getDecOutputUnits).
-std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master);
 
 class VoDecT3Ain : public VoDecAinFrame<dect3::AnalogIn, dect3::putAnalogIn, dect3::analogInOf> {
 public:

@@ -22,15 +22,15 @@
 #include "Base/io/DigoutItem.h"
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IoTypes.h"
-#include "IoFsm/IoT2ItemArrays.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoFrameChecks.h"
+#include "IoFsm/VoItemArrays.h"
 #include "IoFsm/VoOutputUnits.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class CanMail;
 class DbParamOrder;
@@ -155,7 +155,7 @@ struct VoReportForms {
 template <class Item, std::size_t N>
 class VoItems {
 public:
-    explicit VoItems(const DataBaseAccess& database) : m_items(iot2items::make<Item, N>(database)) {}
+    explicit VoItems(const DataBaseAccess& database) : m_items(voitems::make<Item, N>(database)) {}
 
     Item& operator[](std::size_t at) { return m_items[at]; }
     const Item& operator[](std::size_t at) const { return m_items[at]; }

@@ -18,7 +18,7 @@
 // a change of it sends the module-status poll.
 //
 // Inputs are bound for the own application module's unit index, outputs
-// for the unit indexes the module carries (getIoT2UnitIndexes).
+// for the unit indexes the module carries (getConfiguredUnitIndexes).
 #ifndef IOFSM_VOIOT2_H
 #define IOFSM_VOIOT2_H
 

@@ -29,11 +29,6 @@ namespace zel::io {
 class IIoTable;
 } // namespace zel::io
 
-// The unit indexes whose signals an IoT2 module of (net, master) carries:
-// on net 1 the own application module's; on net 0 with the master flag every
-// boom unit the system configuration lists; otherwise none.
-std::vector<std::int32_t> getIoT2UnitIndexes(std::int32_t net, bool master);
-
 class VoIoT2InitSend : public PDOBase {
 public:
     static constexpr long kLength = 7;

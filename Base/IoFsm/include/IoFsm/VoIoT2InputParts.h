@@ -16,14 +16,14 @@
 #include <array>
 #include <cstdint>
 
-#include "Base/iomodules/IoT2Layout.h"
 #include "Base/io/AinItem.h"
 #include "Base/io/DiginItem.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoEncoderCount.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 

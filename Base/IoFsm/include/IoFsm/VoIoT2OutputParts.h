@@ -12,7 +12,7 @@
 //
 // then a true pin digital output sets its pin bit. Every packing flips the
 // part's toggle bit. The channels are bound for the unit indexes of the
-// module (see getIoT2UnitIndexes); a unit other than the own one binds only
+// module (see getConfiguredUnitIndexes); a unit other than the own one binds only
 // what is not bound yet.
 #ifndef IOFSM_VOIOT2OUTPUTPARTS_H
 #define IOFSM_VOIOT2OUTPUTPARTS_H
@@ -21,13 +21,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "Base/iomodules/IoT2Layout.h"
 #include "Base/io/AoutItem.h"
 #include "Base/io/DigoutItem.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTypes.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoOutputUnits.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class VoIoT2StatusInterpreter;
 

@@ -30,7 +30,7 @@ public:
     static constexpr long kLength = 5;
     static constexpr std::int32_t kTriggers = IoTriggerItem::kTriggers;
 
-    // Over the unit indexes of the module (getIoT2UnitIndexes). A trigger
+    // Over the unit indexes of the module (getConfiguredUnitIndexes). A trigger
     // number given twice is reported (for an output or an input) and the
     // later data replace the earlier.
     VoIoT2InitTrigger(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

@@ -9,7 +9,7 @@
 
 #include "Base/io/IOBase.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class VoModule : public IOBase {
 public:

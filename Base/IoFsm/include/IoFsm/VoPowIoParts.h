@@ -28,7 +28,7 @@
 #include "IoFsm/VoPwmOutputs.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class VoPowIoOut1 : public VoOutputChannels<powio::kPowerOutputs> {
 public:

@@ -25,7 +25,7 @@
 #include "IoFsm/VoEncoderCount.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 

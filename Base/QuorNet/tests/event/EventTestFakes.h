@@ -16,7 +16,7 @@
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/event/IEventHandler.h"
-#include "ZelGeneral/thread/IJobSpooler.h"
+#include "ZelGeneral/job/IJobSpooler.h"
 #include "ZelGeneral/thread/IRunnable.h"
 
 namespace eventnettest {

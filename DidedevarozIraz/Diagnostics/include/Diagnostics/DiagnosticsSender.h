@@ -3,7 +3,7 @@
 #ifndef DIAGNOSTICS_DIAGNOSTICSSENDER_H
 #define DIAGNOSTICS_DIAGNOSTICSSENDER_H
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace rb::diagnostics {
 

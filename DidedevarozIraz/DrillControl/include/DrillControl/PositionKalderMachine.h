@@ -22,7 +22,7 @@
 #include "PeripheralDevices/CrossheadPos.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 

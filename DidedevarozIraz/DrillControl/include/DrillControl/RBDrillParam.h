@@ -15,7 +15,7 @@
 
 #include "DrillControl/AntiJamHandler.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class RBDrillParam {
 public:

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace rb {
 

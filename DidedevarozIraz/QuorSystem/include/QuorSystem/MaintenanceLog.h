@@ -37,7 +37,7 @@
 #include "ZelBasic/ZelTimeProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/file/ZelRamFile.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 

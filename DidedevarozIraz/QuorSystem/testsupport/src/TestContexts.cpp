@@ -8,12 +8,12 @@
 #include "ZelGeneral/activecxt/ActiveSyncContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/GroupConfig.h"
-#include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
+#include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/log/LazyDatapointServer.h"
 #include "ZelGeneral/log/detail/GroupImpl.h"
 #include "ZelGeneral/log/detail/LogDatapointServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
 namespace rb::test {

@@ -20,17 +20,17 @@
 #include <boost/mpl/vector.hpp>
 
 #include "DrillControl/IRotationDirection.h"
+#include "DrillControl/ITorqueParameters.h"
 #include "Gearbox/IGearControl.h"
 #include "MainDrillFSM/EvStopDrilling.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "DrillControl/ITorqueParameters.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class RotationParameters {
 public:

@@ -60,7 +60,7 @@
 #include "ZelGeneral/database/InitDoneFlag.h"
 #include "ZelGeneral/event/MailEventFactory.h"
 #include "ZelGeneral/event/ZelMailEvent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace {
 

@@ -99,13 +99,18 @@ wait_for "^DBI_IGNORE_STINGERS_AT_DRILLING 0 0 = 1$" run/app/parameters.log
 ! grep -q "write-parameters:" run/app/parameters.log || fail "the parameter set was not written whole"
 
 # App's items, element 0 unless given, through the request channel: the
-# value of the reply "$0191:index,id,qualifier,type,value,*", quotes off.
+# value of the reply "$<sequence>91:index,id,qualifier,type,value,*", quotes
+# off. Each read has a sequence number of its own (from the process id of
+# the command substitution it runs in), which the reply repeats: a late
+# reply to a read given up is not taken for the next one's.
 exec 7<> /dev/tcp/127.0.0.1/4490
 ota_value() {  # item [element]
-    printf '$0111:0,%s,%s,*0000\r\n' "$1" "${2:-0}" >&7
+    local tag
+    tag=$(printf '%02x' $((BASHPID % 255 + 1)))
+    printf '$%s11:0,%s,%s,*0000\r\n' "$tag" "$1" "${2:-0}" >&7
     local line deadline=$((SECONDS + 5))
     while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 5 line <&7; do
-        case $line in '$'??91:*)
+        case $line in '$'"$tag"91:*)
             IFS=, read -r _ _ _ _ value _ <<< "${line#*:}"
             value=${value#\"}
             printf '%s\n' "${value%\"}"

@@ -1,8 +1,13 @@
 // scripts/run --help prints the script's own usage and starts nothing;
 // --app-only beside the Helvik of its run folder that has given up waiting
 // for App says so and ends at once, instead of an App that waits for a
-// configuration that never comes.
+// configuration that never comes; a run that finds one of its TCP ports
+// taken names the holder and starts nothing.
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,6 +80,37 @@ TEST(HelvikRunScriptProcessTest, AppOnlyBesideAMasterThatGaveUpEndsWithThree)
 
     helvik.signal(SIGTERM);
     EXPECT_EQ(0, helvik.waitForExit());
+}
+
+TEST(HelvikRunScriptProcessTest, ARunFindingItsPortTakenNamesTheHolderAndStartsNothing)
+{
+    // This process listens on Helvik's update port, as a run beside another
+    // one would find it.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_LE(0, listener);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(4592);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 1) != 0) {
+        ::close(listener);
+        GTEST_SKIP() << "127.0.0.1:4592 is taken already";
+    }
+    HelvikTestFolder bus;
+    HelvikTestFolder run;
+    auto environment = helvikBusOf(bus);
+    environment.push_back({"KALDER_NO_BUILD", "1"});
+    environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
+    environment.push_back({"KALDER_RUN_DIR", run.path});
+    ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT}, run.path, environment);
+    EXPECT_EQ(1, script.waitForExit(std::chrono::seconds(20))) << script.output();
+    ::close(listener);
+    const std::string holder = "the TCP port 4592 of 127.0.0.1, which this run serves on, is taken by ";
+    EXPECT_NE(std::string::npos, script.output().find(holder)) << script.output();
+    EXPECT_NE(std::string::npos, script.output().find("(process " + std::to_string(::getpid()) + ")"))
+        << script.output();
+    EXPECT_FALSE(fs::exists(run.path + "/helvik"));
+    EXPECT_FALSE(fs::exists(run.path + "/app"));
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "ZelBasic/ZelList.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IReportStateInterface {
 public:

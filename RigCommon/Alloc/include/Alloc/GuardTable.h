@@ -23,7 +23,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 

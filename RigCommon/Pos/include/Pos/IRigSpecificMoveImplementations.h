@@ -14,7 +14,7 @@
 
 #include "Pos/PosParameterInterface.h"
 #include "ZelBasic/ZelVector.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 class ICylinderDataHandler;

@@ -26,7 +26,7 @@
 #include <cstdint>
 
 #include "ZelBasic/ZelVector.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class CylinderCurrentDbId;
 class DbParamOrder;

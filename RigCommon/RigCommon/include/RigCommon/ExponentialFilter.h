@@ -9,7 +9,7 @@
 #define RIGCOMMON_EXPONENTIALFILTER_H
 
 #include "ZelGeneral/database/DataBaseIdent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 

@@ -20,7 +20,7 @@
 #include "SignalLogger/SignalLoggerMailSender.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 

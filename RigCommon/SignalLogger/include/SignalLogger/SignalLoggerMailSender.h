@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class Message;
 

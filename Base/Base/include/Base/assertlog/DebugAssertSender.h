@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "ZelBasic/AssertSenderBase.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IMailServer;
 

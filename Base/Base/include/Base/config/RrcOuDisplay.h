@@ -5,7 +5,7 @@
 #ifndef BASE_CONFIG_RRCOUDISPLAY_H
 #define BASE_CONFIG_RRCOUDISPLAY_H
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 bool isRrcOuDisplayUsed();
 ProcessIdent& getRrcOuDisplayAddress(ProcessIdent& address);

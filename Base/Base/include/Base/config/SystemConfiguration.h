@@ -210,6 +210,9 @@ private:
     std::array<PresenceConfiguration*, 7> modulePresence();
     // Sets the entry to -1 unless it is 0.
     void disableEntry(std::int32_t index);
+    // The active displays, the active booms, with centralModules the central
+    // modules of the central module lists, then the CCI when it is active.
+    std::int32_t listModuleNumbers(bool centralModules, ZelList<std::int32_t>& list) const;
     void appendModules(std::int32_t moduleType, const ZelList<std::int32_t>& positions,
                        ZelList<std::int32_t>& list) const;
 

@@ -28,7 +28,7 @@
 
 #include "ZelGeneral/can/DataProxyBase.h"
 #include "ZelGeneral/hw/HwModuleList.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
 class DataProxyMail;

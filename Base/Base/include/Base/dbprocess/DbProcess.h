@@ -33,7 +33,7 @@
 #include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
 class DataBaseProxy;

@@ -32,7 +32,7 @@
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelQueue.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IMailServer;
 class SystemConfiguration;

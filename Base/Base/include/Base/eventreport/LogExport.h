@@ -8,7 +8,7 @@
 
 #include "Base/eventreport/ExportFileFactory.h"
 #include "ZelGeneral/file/ZelFile.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
 namespace zel::eventreport {

@@ -22,7 +22,7 @@
 #include "Base/iotable/LeverAxisDbTableItem.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 class IDbLinearScaling;

@@ -4,7 +4,7 @@
 #ifndef BASE_IO_IIOMODULEOWNER_H
 #define BASE_IO_IIOMODULEOWNER_H
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class CanMail;
 class Message;

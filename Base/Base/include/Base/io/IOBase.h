@@ -23,7 +23,7 @@
 #include "ZelGeneral/can/CanMailHeader.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 class IIoModuleOwner;

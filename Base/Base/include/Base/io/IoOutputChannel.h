@@ -17,7 +17,7 @@
 
 #include "Base/io/IoItemHandle.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IoOutputChannel {
 public:

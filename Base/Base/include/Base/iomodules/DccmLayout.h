@@ -26,8 +26,17 @@
 
 namespace dccm {
 
-constexpr IoModuleType kType = {IO_MODULE_IODCCM, "IoDccm", 0, 4,
-    {{VoIoDccmDigitalInPNP, VoIoDccmDigitalOut}, kNoChannelTypes}, kNoPresenceItems, kNoPresenceItems};
+constexpr IoModuleType kType = {IO_MODULE_IODCCM,
+                                "IoDccm",
+                                0,
+                                4,
+                                {{VoIoDccmDigitalInPNP, VoIoDccmDigitalOut}, kNoChannelTypes},
+                                kNoPresenceItems,
+                                kNoPresenceItems,
+                                {VoIoDccmAnalogIn},
+                                {VoIoDccmDigitalInPNP, VoIoDccmDigitalInNPN},
+                                {VoIoDccmDigitalOut},
+                                {}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDigitalInputs = 18;
 constexpr int kAnalogInputs = 6;

@@ -35,9 +35,17 @@
 
 namespace dect2 {
 
-constexpr IoModuleType kType = {IO_MODULE_DECT2, "DecT2", iounit::kFirstDecT2, iounit::kUnitsOfKind,
-    {{VoDecT2AnalogIn, VoDecT2PWM}, {VoDecT2LeverAxis, VoDecT2SComType}},
-    {4, 0, "CENTRAL_DECT2_%d"}, {4, 16, "BOOM%d_DECT2_%d"}};
+constexpr IoModuleType kType = {IO_MODULE_DECT2,
+                                "DecT2",
+                                iounit::kFirstDecT2,
+                                iounit::kUnitsOfKind,
+                                {{VoDecT2AnalogIn, VoDecT2PWM}, {VoDecT2LeverAxis, VoDecT2SComType}},
+                                {4, 0, "CENTRAL_DECT2_%d"},
+                                {4, 16, "BOOM%d_DECT2_%d"},
+                                {VoDecT2AnalogIn, VoDecT2CounterIn, VoDecT2Encoder, VoDecT2LeverAxis},
+                                {VoDecT2DigitalIn},
+                                {VoDecT2DigitalOut},
+                                {VoDecT2Freq, VoDecT2PWM}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;

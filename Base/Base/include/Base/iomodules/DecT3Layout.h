@@ -36,8 +36,17 @@
 
 namespace dect3 {
 
-constexpr IoModuleType kType = {IO_MODULE_DECT3, "DecT3", iounit::kFirstDecT3, iounit::kUnitsOfKind,
-    {{VoDecT3AnalogIn, VoDecT3AnalogOut}, kNoChannelTypes}, {5, 0, "CENTRAL_DECT3_%d"}, {5, 8, "BOOM%d_DECT3_%d"}};
+constexpr IoModuleType kType = {IO_MODULE_DECT3,
+                                "DecT3",
+                                iounit::kFirstDecT3,
+                                iounit::kUnitsOfKind,
+                                {{VoDecT3AnalogIn, VoDecT3AnalogOut}, kNoChannelTypes},
+                                {5, 0, "CENTRAL_DECT3_%d"},
+                                {5, 8, "BOOM%d_DECT3_%d"},
+                                {VoDecT3AnalogIn, VoDecT3Encoder, VoDecT3LeverAxis},
+                                {VoDecT3DigitalIn},
+                                {VoDecT3DigitalOut},
+                                {VoDecT3AnalogOut}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;

@@ -10,7 +10,10 @@
 //     operation for every type;
 //   - App's I/O start-up creates one module object per listed position, in
 //     the order of IoModuleTypes.h;
-//   - Helvik's start-up asks the same lists for the simulated modules.
+//   - Helvik's start-up asks the same lists for the simulated modules, and
+//     its tables of simulated inputs and outputs find the module type of a
+//     channel by its kind of signal (analogInputs, digitalInputs,
+//     digitalOutputs, analogOutputs).
 //
 // A module type's units are its positions 0..units-1 on a net; position p
 // is module (CAN node) number firstModuleNumber + p.
@@ -18,8 +21,28 @@
 #define BASE_IOMODULES_IOMODULETYPE_H
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "Base/iomodules/IoModuleCodes.h"
+
+// A set of channel types (0..64).
+class IoChannelSet {
+public:
+    constexpr IoChannelSet() = default;
+    constexpr IoChannelSet(std::initializer_list<IoType> types)
+    {
+        for (IoType type : types) {
+            m_bits[type / 64] |= std::uint64_t{1} << (type % 64);
+        }
+    }
+    constexpr bool holds(std::int32_t ioType) const
+    {
+        return ioType >= 0 && ioType < IO_TYPE_NONE && ((m_bits[ioType / 64] >> (ioType % 64)) & 1U) != 0;
+    }
+
+private:
+    std::uint64_t m_bits[2] = {0, 0};
+};
 
 // A run of channel types first..last; an unused run has first
 // IO_TYPE_NONE.
@@ -56,6 +79,11 @@ struct IoModuleType {
     IoChannelTypeRun channelTypes[2];
     IoPresenceItems central;
     IoPresenceItems boom;
+    // The channel types of each kind of signal the type's modules carry.
+    IoChannelSet analogInputs;
+    IoChannelSet digitalInputs;
+    IoChannelSet digitalOutputs;
+    IoChannelSet analogOutputs;
 
     // firstModuleNumber + unit for a unit of the type, else -1.
     constexpr std::int32_t moduleNumberOf(std::int32_t unit) const

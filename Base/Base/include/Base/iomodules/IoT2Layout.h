@@ -38,9 +38,19 @@
 
 namespace iot2 {
 
-constexpr IoModuleType kType = {IO_MODULE_IOT2, "IoT2", iounit::kFirstIoT2, iounit::kUnitsOfKind,
+constexpr IoModuleType kType = {
+    IO_MODULE_IOT2,
+    "IoT2",
+    iounit::kFirstIoT2,
+    iounit::kUnitsOfKind,
     {{VoIoT2AnalogIn10Bit, VoIoT2TruePWMSingle}, {VoIoT2Counter, VoIoT2RegRefTruePWMDouble}},
-    {4, 8, "CENTRAL_IOT2_%d"}, {3, 0, "BOOM%d_IOT2_%d"}};
+    {4, 8, "CENTRAL_IOT2_%d"},
+    {3, 0, "BOOM%d_IOT2_%d"},
+    {VoIoT2AnalogIn10Bit, VoIoT2AnalogIn12Bit, VoIoT2Encoder, VoIoT2DigOutAsAnalog, VoIoT2Counter, VoIoT2FreqInput},
+    {VoIoT2DigitalInLowSideSensor, VoIoT2DigitalIn},
+    {VoIoT2DigitalOutSinking, VoIoT2DigitalOut},
+    {VoIoT2DigOutAsAnalog, VoIoT2PWMDouble, VoIoT2TruePWMDouble, VoIoT2PWMSingle, VoIoT2TruePWMSingle,
+     VoIoT2RegRefPWMDouble, VoIoT2RegRefTruePWMDouble}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;

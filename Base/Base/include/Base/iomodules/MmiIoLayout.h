@@ -46,8 +46,17 @@
 
 namespace mmiio {
 
-constexpr IoModuleType kType = {IO_MODULE_MMIIO, "MmiIo", iounit::kFirstMmiIo, iounit::kUnitsOfKind,
-    {{VoMmiIoDigitalIn, VoMmiIoEncoder}, kNoChannelTypes}, {8, 0, "CENTRAL_MMIIO_%d"}, {8, 8, "BOOM%d_MMIIO_%d"}};
+constexpr IoModuleType kType = {IO_MODULE_MMIIO,
+                                "MmiIo",
+                                iounit::kFirstMmiIo,
+                                iounit::kUnitsOfKind,
+                                {{VoMmiIoDigitalIn, VoMmiIoEncoder}, kNoChannelTypes},
+                                {8, 0, "CENTRAL_MMIIO_%d"},
+                                {8, 8, "BOOM%d_MMIIO_%d"},
+                                {VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, VoMmiIoCounter, VoMmiIoEncoder},
+                                {VoMmiIoDigitalIn},
+                                {VoMmiIoDigitalOut},
+                                {VoMmiIoTruePWM, VoMmiIoCurrentPWM}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDioChannelCount = 22;
 constexpr int kEdioChannelCount = 2;

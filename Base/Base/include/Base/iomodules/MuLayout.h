@@ -48,10 +48,28 @@ namespace mu {
 
 // The two kinds of operator unit are module types of their own, on the
 // central net only.
-constexpr IoModuleType kType = {IO_MODULE_MU, "Mu", iounit::kFirstMu, 1, {kNoChannelTypes, kNoChannelTypes},
-    {0, 13, "CENTRAL_MU_%d"}, kNoPresenceItems};
-constexpr IoModuleType kT2Type = {IO_MODULE_MUT2, "MuT2", iounit::kFirstMuT2, 2, {kNoChannelTypes, kNoChannelTypes},
-    {0, 14, "CENTRAL_MUT2_%d"}, kNoPresenceItems};
+constexpr IoModuleType kType = {IO_MODULE_MU,
+                                "Mu",
+                                iounit::kFirstMu,
+                                1,
+                                {kNoChannelTypes, kNoChannelTypes},
+                                {0, 13, "CENTRAL_MU_%d"},
+                                kNoPresenceItems,
+                                {},
+                                {},
+                                {},
+                                {}};
+constexpr IoModuleType kT2Type = {IO_MODULE_MUT2,
+                                  "MuT2",
+                                  iounit::kFirstMuT2,
+                                  2,
+                                  {kNoChannelTypes, kNoChannelTypes},
+                                  {0, 14, "CENTRAL_MUT2_%d"},
+                                  kNoPresenceItems,
+                                  {},
+                                  {},
+                                  {},
+                                  {}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr std::int32_t kT2ModuleType = kT2Type.typeCode;
 

@@ -44,9 +44,19 @@
 
 namespace powio {
 
-constexpr IoModuleType kType = {IO_MODULE_POWIO, "PowIo", iounit::kFirstPowIo, iounit::kUnitsOfKind,
-    {{VoPowIoDigitalIn, VoPowIoHBridge_4_0_A}, kNoChannelTypes}, {0, 16, "CENTRAL_POWIO_%d"},
-    {6, 0, "BOOM%d_POWIO_%d"}};
+constexpr IoModuleType kType = {IO_MODULE_POWIO,
+                                "PowIo",
+                                iounit::kFirstPowIo,
+                                iounit::kUnitsOfKind,
+                                {{VoPowIoDigitalIn, VoPowIoHBridge_4_0_A}, kNoChannelTypes},
+                                {0, 16, "CENTRAL_POWIO_%d"},
+                                {6, 0, "BOOM%d_POWIO_%d"},
+                                {},
+                                {VoPowIoDigitalIn},
+                                {VoPowIoDigitalOut},
+                                {VoPowIoPowerPWM, VoPowIoTruePWM, VoPowIoCurrentPWM_1, VoPowIoCurrentPWM_2,
+                                 VoPowIoCurrentPWM_3, VoPowIoHBridge_1_4_A, VoPowIoHBridge_2_7_A,
+                                 VoPowIoHBridge_4_0_A}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kPowerOutputs = 8;
 constexpr int kPwmOutputs = 4;

@@ -40,9 +40,17 @@
 
 namespace pwmio {
 
-constexpr IoModuleType kType = {IO_MODULE_PWMIO, "PwmIo", iounit::kFirstPwmIo, iounit::kUnitsOfKind,
-    {{VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn}, kNoChannelTypes}, {0, 24, "CENTRAL_PWMIO_%d"},
-    {7, 0, "BOOM%d_PWMIO_%d"}};
+constexpr IoModuleType kType = {IO_MODULE_PWMIO,
+                                "PwmIo",
+                                iounit::kFirstPwmIo,
+                                iounit::kUnitsOfKind,
+                                {{VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn}, kNoChannelTypes},
+                                {0, 24, "CENTRAL_PWMIO_%d"},
+                                {7, 0, "BOOM%d_PWMIO_%d"},
+                                {VoPwmIoCurrentAnalogIn, VoPwmIoVoltageAnalogIn},
+                                {VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn},
+                                {VoPwmIoDigitalOut},
+                                {VoPwmIoTruePWM, VoPwmIoCurrentPWM}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;

@@ -29,8 +29,17 @@
 
 namespace resolver {
 
-constexpr IoModuleType kType = {IO_MODULE_RESOLVER, "Resolver", iounit::kFirstResolver, iounit::kResolverUnits,
-    {{VoReResolver, VoReAnalogIn}, kNoChannelTypes}, {0, 9, "CENTRAL_RES_%d"}, {2, 0, "BOOM%d_RES_%d"}};
+constexpr IoModuleType kType = {IO_MODULE_RESOLVER,
+                                "Resolver",
+                                iounit::kFirstResolver,
+                                iounit::kResolverUnits,
+                                {{VoReResolver, VoReAnalogIn}, kNoChannelTypes},
+                                {0, 9, "CENTRAL_RES_%d"},
+                                {2, 0, "BOOM%d_RES_%d"},
+                                {VoReResolver, VoReEncoder, VoReAnalogIn},
+                                {},
+                                {},
+                                {}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;

@@ -25,7 +25,7 @@
 #include <cstdint>
 
 #include "ZelBasic/ZelStringUC.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IKeyMapBase;
 class KeyLedBase;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class ZelProcessBase;
 

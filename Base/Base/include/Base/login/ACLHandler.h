@@ -27,7 +27,7 @@
 #include "Base/login/IOperatorIdFile.h"
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class ZelDataBase;
 class ZelTimer;

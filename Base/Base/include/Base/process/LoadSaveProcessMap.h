@@ -23,7 +23,7 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DataBaseAccess;
 class IfaceProcessMap;

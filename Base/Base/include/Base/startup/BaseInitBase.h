@@ -29,7 +29,7 @@
 #include <memory>
 
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class BAS_DispStartData;
 struct DDCanConfiguration;

@@ -12,8 +12,8 @@
 #include "QuorNet/quornet/node/detail/QuorNodeManager.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
-#include "ZelGeneral/process/ProcessIdent.h"
-#include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/eventnet/LocalQuorNode.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/quornet/node/detail/QuorNodeProxy.h"
 
 namespace zel::quornet::node {

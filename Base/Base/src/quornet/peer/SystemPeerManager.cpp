@@ -8,8 +8,8 @@
 #include "QuorNet/quornet/peer/detail/InternalPeerBuilder.h"
 #include "QuorNet/quornet/peer/detail/PeerManager.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 
 namespace zel::quornet::peer {

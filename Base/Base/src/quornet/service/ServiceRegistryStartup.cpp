@@ -10,7 +10,7 @@
 #include "ZelGeneral/activecxt/Messaging.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/log/ILogGroup.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
 #include "ZelGeneral/service/ServiceEndPointFactory.h"

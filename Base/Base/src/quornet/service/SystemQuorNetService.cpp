@@ -13,7 +13,7 @@
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/log/ILogGroup.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
 namespace zel::quornet::service {

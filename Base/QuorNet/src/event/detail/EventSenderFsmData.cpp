@@ -21,10 +21,10 @@
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/command/ICommand.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/job/IJobSpooler.h"
+#include "ZelGeneral/job/JobSpooler.h"
 #include "ZelGeneral/memory/IStopWatchFactory.h"
-#include "ZelGeneral/thread/IJobSpooler.h"
 #include "ZelGeneral/thread/IRunnable.h"
-#include "ZelGeneral/thread/JobSpooler.h"
 
 namespace zel::events::detail {
 
@@ -88,7 +88,9 @@ public:
             }
         }
         // Also without a packet: the context takes the queue's next batch.
-        m_eventService->dispatch(
+        // It goes with the job's completion: one wake-up of the context.
+        zel::job::dispatchWithCompletion(
+            m_eventService,
             new CommandEvent(std::make_shared<SenderPackCompleted>(m_data, m_qos, std::move(packed)), nullptr));
         if (failure) {
             std::rethrow_exception(failure);

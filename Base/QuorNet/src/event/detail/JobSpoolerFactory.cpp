@@ -1,7 +1,7 @@
 #include "QuorNet/event/detail/JobSpoolerFactory.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/thread/JobSpooler.h"
+#include "ZelGeneral/job/JobSpooler.h"
 
 namespace zel::events::detail {
 

@@ -27,9 +27,9 @@
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
-#include "ZelGeneral/thread/IJobSpooler.h"
+#include "ZelGeneral/job/IJobSpooler.h"
+#include "ZelGeneral/job/JobSpooler.h"
 #include "ZelGeneral/thread/IRunnable.h"
-#include "ZelGeneral/thread/JobSpooler.h"
 
 namespace zel::events::detail {
 
@@ -110,7 +110,8 @@ public:
                                                  "unknown failure");
             }
         }
-        m_eventService->dispatch(new EvUnpackCompleted(m_unpacker, std::move(events)));
+        // With the job's completion: one wake-up of the context.
+        zel::job::dispatchWithCompletion(m_eventService, new EvUnpackCompleted(m_unpacker, std::move(events)));
     }
 
 private:

@@ -12,7 +12,7 @@
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNetTest/ContextFakes.h"
 #include "ZelGeneral/event/QuorNodeEvent.h"
-#include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/eventnet/LocalQuorNode.h"
 #include "ZelGeneral/quornet/node/detail/QuorNodeProxy.h"
 #include "quornet/peer/PeerFakes.h"
 

@@ -1,7 +1,7 @@
 #include "ZelGeneral/canopen/CanOpenClientDictionary.h"
 
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "canopen/CanOpenItemKey.h"
 #include "canopen/DictionaryIndex.h"
 

@@ -1,7 +1,7 @@
 #include "ZelGeneral/timer/TimerSchedulerTask.h"
 
 #include "Hw/os_shell_tasks.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 
 namespace zel::thread {

@@ -16,15 +16,15 @@
 #include "ZelBasic/TypeInfo.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
-#include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/activecxt/RtcException.h"
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/IGroup.h"
-#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/datapoint/LogDatapointConfig.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/EventMetaData.h"
-#include "ZelGeneral/log/LogDatapointConfig.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/thread/IThread.h"
 
 namespace zel::activecxt::detail {
@@ -211,6 +211,19 @@ void ACEventServiceImpl::dispatch(const boost::intrusive_ptr<Event>& event)
     zel::assert::assertNotNull(event.get(), "event", __FILE__, __LINE__);
     stampFirstDispatch(*event);
     m_processor.push(event);
+    if (!onOwnThread()) {
+        wakeUp();
+    }
+}
+
+void ACEventServiceImpl::dispatchPair(const boost::intrusive_ptr<Event>& first,
+                                      const boost::intrusive_ptr<Event>& second)
+{
+    zel::assert::assertNotNull(first.get(), "event", __FILE__, __LINE__);
+    zel::assert::assertNotNull(second.get(), "event", __FILE__, __LINE__);
+    stampFirstDispatch(*first);
+    stampFirstDispatch(*second);
+    m_processor.push(first, second);
     if (!onOwnThread()) {
         wakeUp();
     }

@@ -60,6 +60,17 @@ void ACEventServiceProxy::dispatch(const boost::intrusive_ptr<zel::events::Event
     m_service->dispatch(event);
 }
 
+void ACEventServiceProxy::dispatchPair(const boost::intrusive_ptr<zel::events::Event>& first,
+                                       const boost::intrusive_ptr<zel::events::Event>& second)
+{
+    if (m_service == nullptr) {
+        m_remoteDispatcher->dispatch(first);
+        m_remoteDispatcher->dispatch(second);
+        return;
+    }
+    m_service->dispatchPair(first, second);
+}
+
 zel::thread::IThread* ACEventServiceProxy::getThread() const
 {
     return service(__LINE__).getThread();

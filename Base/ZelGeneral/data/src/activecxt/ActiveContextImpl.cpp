@@ -2,7 +2,7 @@
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/activecxt/InvocationMessage.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::activecxt::detail {
 

@@ -10,8 +10,8 @@
 #include <mutex>
 
 #include "ZelBasic/IMemoryPool.h"
-#include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
 #include "ZelGeneral/thread/IRunnable.h"
+#include "ZelGeneral/thread/WorkerThreadPostOffice.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "activecxt/ContextParts.h"
 

@@ -1,7 +1,7 @@
 #include "activecxt/ActiveSyncContextImpl.h"
 
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 #include "ZelGeneral/activecxt/SyncEvents.h"
 

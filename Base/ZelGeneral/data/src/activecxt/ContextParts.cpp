@@ -11,13 +11,13 @@
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
 #include "ZelGeneral/database/DbParamOrderMailHandler.h"
 #include "ZelGeneral/datapoint/IGroup.h"
+#include "ZelGeneral/datapoint/LogDatapointConfig.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
 #include "ZelGeneral/event/EventDispatcherRegistry.h"
 #include "ZelGeneral/event/MailEventFactory.h"
 #include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
-#include "ZelGeneral/log/LogDatapointConfig.h"
-#include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/eventnet/LocalQuorNode.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
 
 namespace zel::activecxt::detail {

@@ -18,7 +18,7 @@
 #include "ZelGeneral/activecxt/ACTimerService.h"
 #include "ZelGeneral/activecxt/InvocationMessageFilter.h"
 #include "ZelGeneral/datapoint/ACDatapointServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel {
 namespace mail {

@@ -9,7 +9,7 @@
 #include "ZelGeneral/log/detail/EventTextFileWriter.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
 #include "ZelGeneral/log/detail/LogServiceImpl.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/thread/WorkerThreadPool.h"
 
 namespace zel::log {

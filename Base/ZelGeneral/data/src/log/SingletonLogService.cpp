@@ -1,8 +1,8 @@
 #include "ZelGeneral/log/SingletonLogService.h"
 
 #include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/InstalledProcessIdent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace zel::log {
 

@@ -5,6 +5,12 @@
 
 namespace zel::events {
 
+void IEventService::dispatchPair(const boost::intrusive_ptr<Event>& first, const boost::intrusive_ptr<Event>& second)
+{
+    dispatch(first);
+    dispatch(second);
+}
+
 void IEventService::subscribe(const boost::shared_ptr<IEventSubscription>& subscription)
 {
     getEventRegistry()->subscribe(subscription, this);

@@ -1,8 +1,8 @@
 #include "ZelGeneral/command/CommandEvent.h"
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/command/NoDelete.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/memory/NoDelete.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 
 namespace zel::events {

@@ -3,7 +3,7 @@
 #include <boost/serialization/base_object.hpp>
 
 #include "ZelGeneral/event/EventMetaData.h"
-#include "ZelGeneral/thread/QosWrapperEvent.h"
+#include "ZelGeneral/event/QosWrapperEvent.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::DistributedDispatchEvent)
 

@@ -7,9 +7,9 @@
 
 #include "JobThreadState.h"
 #include "ZelBasic/CriticalSection.h"
-#include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 #include "ZelGeneral/thread/SyncRunnableFsm.h"
+#include "ZelGeneral/thread/WorkerThreadPostOffice.h"
 
 namespace zel::thread {
 

@@ -8,7 +8,7 @@
 #include "JobThreadState.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMailbox.h"
 
 namespace zel {

@@ -9,9 +9,9 @@
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/event/NullEventDispatcher.h"
+#include "ZelGeneral/event/QosWrapperEvent.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
-#include "ZelGeneral/thread/QosWrapperEvent.h"
 #include "event/ArchiveBytes.h"
 #include "event/TestEvents.h"
 

@@ -7,9 +7,9 @@
 
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/serialization/SerializationUtils.h"
-#include "ZelGeneral/event/EventDispatcherCall.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/NullEventDispatcher.h"
+#include "ZelGeneral/eventnet/EventDispatcherCall.h"
 #include "event/ArchiveBytes.h"
 
 using eventtest::loadedThrough;

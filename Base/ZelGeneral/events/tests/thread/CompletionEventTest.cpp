@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ZelGeneral/event/QosWrapperEvent.h"
 #include "ZelGeneral/thread/IAsynchCompletionToken.h"
-#include "ZelGeneral/thread/QosWrapperEvent.h"
 
 using zel::events::CompletionEvent;
 using zel::events::Event;

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "thread/ThreadTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
+#include "thread/ThreadTestSupport.h"
 
 using threadtest::Gate;
 using threadtest::Job;

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 class WaitCountingMailServer : public IMailServer {
 public:

@@ -19,7 +19,7 @@
 
 #include "AutoShutDown/IAutoShutDownStatusSymbol.h"
 #include "ZelGeneral/activecxt/IMailService.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class SystemConfiguration;
 

@@ -15,7 +15,7 @@
 
 #include "Pos/ICylinderOutput.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IAuxValve;
 

@@ -22,7 +22,7 @@
 #include "KMPositioning/DroppingMailSender.h"
 #include "ZelBasic/ZelFsm.h"
 #include "ZelBasic/ZelState.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DbParamOrder;
 class KalderPositioningImpl;

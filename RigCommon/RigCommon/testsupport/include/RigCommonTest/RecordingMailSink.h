@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rigc::test {
 

@@ -12,8 +12,8 @@
 #include "Base/Mail/ReportMail.h"
 #include "Base/eventreport/EventReporting.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 namespace rigc::test {
 

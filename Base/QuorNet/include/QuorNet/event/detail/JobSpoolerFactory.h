@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ZelGeneral/thread/IJobSpooler.h"
+#include "ZelGeneral/job/IJobSpooler.h"
 
 namespace zel {
 namespace thread {

@@ -11,8 +11,8 @@
 #include "ZelGeneral/can/CanLogDumpEvent.h"
 #include "ZelGeneral/can/ZelDumpCanLog.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 class IMailServer;
 

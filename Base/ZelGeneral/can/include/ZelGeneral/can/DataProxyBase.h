@@ -35,7 +35,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/hw/HwModuleList.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 struct DataProxyOrder {
     static constexpr std::int32_t kNone = -1;

@@ -26,7 +26,7 @@
 #include <cstdint>
 
 #include "ZelGeneral/can/CanMail.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class ZelMail;
 

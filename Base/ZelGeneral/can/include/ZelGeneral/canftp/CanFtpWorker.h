@@ -6,8 +6,8 @@
 
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
 // The common part of the file-transfer client and server processes: requests

@@ -10,7 +10,7 @@
 
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/mail/Message.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::exception {
 

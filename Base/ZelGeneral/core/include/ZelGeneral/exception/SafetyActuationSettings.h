@@ -6,7 +6,7 @@
 #define ZELGENERAL_EXCEPTION_SAFETYACTUATIONSETTINGS_H
 
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class SafetyActuationSettings {
 public:

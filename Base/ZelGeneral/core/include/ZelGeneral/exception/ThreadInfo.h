@@ -4,7 +4,7 @@
 #define ZELGENERAL_EXCEPTION_THREADINFO_H
 
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::exception {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class ZelMail;
 

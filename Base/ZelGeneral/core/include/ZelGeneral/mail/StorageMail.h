@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "ZelGeneral/mail/Message.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/StorageMailDataBuffer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 class StorageMail : public Message {
 public:

@@ -13,7 +13,7 @@
 
 #include <atomic>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class InstalledProcessIdent {
 public:

@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "Hw/os_shell_mailbox.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IfaceProcessMap;
 class ZelMail;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 // The process id on the own module type.
 std::int32_t localProcessId(std::int32_t logicalNumber);

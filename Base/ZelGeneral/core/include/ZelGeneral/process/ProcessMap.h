@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "ZelBasic/ZelMap.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
 
 class ZelText;

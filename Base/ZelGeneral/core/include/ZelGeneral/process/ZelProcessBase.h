@@ -23,7 +23,7 @@
 
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMailbox.h"
 
 class Message;

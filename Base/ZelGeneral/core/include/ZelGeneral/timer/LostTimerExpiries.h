@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::thread {
 

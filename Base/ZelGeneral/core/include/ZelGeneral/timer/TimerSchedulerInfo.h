@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::thread {
 

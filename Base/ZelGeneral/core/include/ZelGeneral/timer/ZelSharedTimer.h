@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/timer/IZelTimer.h"
 
 namespace zel::thread {

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 class KeepingMailServer : public IMailServer {
 public:

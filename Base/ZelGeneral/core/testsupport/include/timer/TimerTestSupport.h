@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "HwTest/Shell.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/timer/ITimerMailSender.h"
 
 namespace timertest {

@@ -69,6 +69,8 @@ public:
     ACEventServiceImpl& operator=(const ACEventServiceImpl&) = delete;
 
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override;
+    void dispatchPair(const boost::intrusive_ptr<zel::events::Event>& first,
+                      const boost::intrusive_ptr<zel::events::Event>& second) override;
     zel::thread::IThread* getThread() const override { return m_thread; }
     bool isOwnThread() const override { return onOwnThread(); }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override;

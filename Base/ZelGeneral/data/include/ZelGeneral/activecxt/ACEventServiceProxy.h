@@ -62,6 +62,8 @@ public:
 
     void processEvents() override;
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override;
+    void dispatchPair(const boost::intrusive_ptr<zel::events::Event>& first,
+                      const boost::intrusive_ptr<zel::events::Event>& second) override;
     zel::thread::IThread* getThread() const override;
     bool isOwnThread() const override;
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override;

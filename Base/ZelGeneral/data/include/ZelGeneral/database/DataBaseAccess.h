@@ -19,7 +19,7 @@
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/ZelDataBase.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class DataBaseAccess {
 public:

@@ -30,8 +30,8 @@
 #include "ZelGeneral/database/DataBaseTableItem.h"
 #include "ZelGeneral/database/DbMessage.h"
 #include "ZelGeneral/database/IDbItem.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 
 // One local subscriber of one element.
 struct SubscriberProcess {

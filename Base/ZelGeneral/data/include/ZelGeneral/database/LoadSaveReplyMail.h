@@ -12,7 +12,7 @@
 
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/mail/Message.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class LoadSaveReplyMail : public Message {
 public:

@@ -34,7 +34,7 @@
 #include "ZelGeneral/database/IDbItem.h"
 #include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBase.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::database {
 

@@ -27,7 +27,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/DataBaseReadError.h"
 #include "ZelGeneral/database/DataBaseVariable.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class ZelDataBaseImage;
 

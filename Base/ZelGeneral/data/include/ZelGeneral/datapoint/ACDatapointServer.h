@@ -20,7 +20,7 @@
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
 #include "ZelGeneral/datapoint/EventDatapointServerProxy.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel {
 namespace events {

@@ -37,7 +37,7 @@
 #include "ZelGeneral/datapoint/NotSupportedVectorDatapoint.h"
 #include "ZelGeneral/datapoint/detail/DbDatapointProvider.h"
 #include "ZelGeneral/datapoint/detail/LazyDataBaseAccess.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::datapoint {
 

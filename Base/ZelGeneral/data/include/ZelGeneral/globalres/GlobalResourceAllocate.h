@@ -23,7 +23,7 @@
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_sync.h"
 #include "ZelBasic/ZelMap.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
 class ZelMail;

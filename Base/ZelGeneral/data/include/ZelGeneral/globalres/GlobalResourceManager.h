@@ -16,7 +16,7 @@
 #include <deque>
 
 #include "ZelBasic/ZelMap.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
 class ZelMail;

@@ -1,5 +1,5 @@
 // zel::log::ILogDatapointServer: the type of the log datapoint servers, the
-// servers of the log datapoint configurations (LogDatapointConfig.h) and of
+// servers of the log datapoint configurations (datapoint/LogDatapointConfig.h) and of
 // the log groups (detail/LogGroupConfig.h). It adds nothing to
 // zel::datapoint::IDatapointServer.
 #ifndef ZELGENERAL_LOG_ILOGDATAPOINTSERVER_H

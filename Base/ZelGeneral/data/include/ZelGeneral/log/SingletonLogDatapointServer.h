@@ -32,7 +32,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/log/ILogDatapointServer.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel {
 namespace activecxt {

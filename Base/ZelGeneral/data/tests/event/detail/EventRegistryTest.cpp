@@ -2,7 +2,7 @@
 // cancelling, look-ups, peers' subscriptions and nodes arriving by
 // publication), and once over real active contexts with its republisher
 // (a late subscriber sees the kept event, then the live ones).
-#include "ZelGeneral/event/detail/EventRegistry.h"
+#include "ZelGeneral/eventnet/detail/EventRegistry.h"
 
 #include <map>
 #include <memory>
@@ -20,9 +20,9 @@
 #include "ZelGeneral/event/IRemoteEventDispatcherProvider.h"
 #include "ZelGeneral/event/QuorNodeEvent.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
-#include "ZelGeneral/event/detail/EventRepublisher.h"
 #include "ZelGeneral/event/detail/IEventDispatcherProxyFactory.h"
 #include "ZelGeneral/event/detail/SubscriptionInfoEvent.h"
+#include "ZelGeneral/eventnet/detail/EventRepublisher.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/ActiveSyncContext.h"
 #include "ZelGeneral/datapoint/Datapoint.h"
 #include "ZelGeneral/datapoint/GroupConfig.h"
 #include "ZelGeneral/datapoint/IGroup.h"
-#include "ZelGeneral/event/Event.h"
-#include "ZelGeneral/activecxt/ActiveContext.h"
-#include "ZelGeneral/activecxt/ActiveSyncContext.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
+#include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/log/LazyDatapointServer.h"
-#include "ZelGeneral/log/detail/LogDatapointServer.h"
 #include "ZelGeneral/log/detail/GroupImpl.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/log/detail/LogDatapointServer.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneralTest/Recorder.h"
 #include "process/ProcessTestSupport.h"
 

@@ -30,7 +30,7 @@
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/SingleMailHandler.h"
 #include "ZelGeneral/event/ZelMailEvent.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 
 namespace zel {

@@ -29,6 +29,9 @@ public:
     ~IEventService() override = default;
     // Queues the event; from another thread also wakes the context.
     void dispatch(const boost::intrusive_ptr<Event>& event) override = 0;
+    // Queues both, first before second; from another thread the context is
+    // woken once for the two (by default: two dispatches).
+    virtual void dispatchPair(const boost::intrusive_ptr<Event>& first, const boost::intrusive_ptr<Event>& second);
     virtual zel::thread::IThread* getThread() const = 0;
     // True on the thread that owns the service: the context's thread, or,
     // once the context has stopped for good, the thread that took the

@@ -20,7 +20,7 @@
 
 #include "ZelBasic/CriticalSection.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::events::detail {
 

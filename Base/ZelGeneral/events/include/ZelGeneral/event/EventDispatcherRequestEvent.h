@@ -11,7 +11,7 @@
 #include <boost/serialization/export.hpp>
 
 #include "ZelGeneral/event/Event.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::events::detail {
 

@@ -9,7 +9,7 @@
 #define ZELGENERAL_EVENT_IREMOTEEVENTDISPATCHERPROVIDER_H
 
 #include "ZelGeneral/event/IEventDispatcher.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/quornet/service/Address.h"
 
 namespace zel::events::detail {

@@ -3,7 +3,7 @@
 //   call: sends the request (a Req) to the target and blocks until the
 //     reply (a Rsp) has come back, or throws RequestTimeoutException.
 //   reply: answers a request as it was received, with a Rsp.
-// SynchronousCall.h implements it.
+// eventnet/SynchronousCall.h implements it.
 #ifndef ZELGENERAL_EVENT_ISYNCHRONOUSCALL_H
 #define ZELGENERAL_EVENT_ISYNCHRONOUSCALL_H
 

@@ -6,13 +6,13 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/event/QosWrapperEvent.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/detail/IEventRepublisher.h"
 #include "ZelGeneral/event/detail/IEventSubscriptionAccessor.h"
 #include "ZelGeneral/event/detail/SubscriptionInfoEvent.h"
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/quornet/service/AddressComparator.h"
-#include "ZelGeneral/thread/QosWrapperEvent.h"
 
 namespace zel::events::detail {
 

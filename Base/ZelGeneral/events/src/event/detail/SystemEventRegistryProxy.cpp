@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "ZelBasic/Singleton.h"
-#include "ZelGeneral/command/NoDelete.h"
 #include "ZelGeneral/event/IEventSubscription.h"
 #include "ZelGeneral/event/IRepublishFilter.h"
+#include "ZelGeneral/memory/NoDelete.h"
 
 namespace zel::events::detail {
 

@@ -7,7 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/SerializationException.h"
-#include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/eventnet/LocalQuorNode.h"
 #include "ZelGeneral/quornet/node/detail/QuorNodeProxy.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"

@@ -16,7 +16,7 @@
 
 #include "Hw/OsEvent.h"
 #include "ZelBasic/CriticalSection.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/remote/ObjectBase.h"
 
 class ProxyAidProcess;

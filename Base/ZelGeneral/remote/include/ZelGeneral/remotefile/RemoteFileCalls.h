@@ -10,18 +10,18 @@
 
 #include <boost/serialization/export.hpp>
 
-#include "ZelGeneral/event/SynchronousCall.h"
 #include "ZelGeneral/event/detail/ReplyEventD.h"
 #include "ZelGeneral/event/detail/RequestEventD.h"
-#include "ZelGeneral/remotefile/RemoteFileOpenEvents.h"
+#include "ZelGeneral/eventnet/SynchronousCall.h"
+#include "ZelGeneral/remotefile/RemoteDirCreateEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileCloseEvents.h"
-#include "ZelGeneral/remotefile/RemoteFileReadEvents.h"
-#include "ZelGeneral/remotefile/RemoteFileWriteEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileEraseEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileGetFileSizeEvents.h"
-#include "ZelGeneral/remotefile/RemoteDirCreateEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileGetFileTimeEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileOpenEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileReadEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileSetFileTimeEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileWriteEvents.h"
 
 namespace zel::remotefile {
 

@@ -8,7 +8,7 @@
 #define HYDDRIVE_IGENERALDRIVE_H
 
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 class IGeneralDrive {
 public:

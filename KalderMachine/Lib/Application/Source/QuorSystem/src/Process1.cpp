@@ -11,8 +11,8 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelTimeProvider.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 
 namespace {

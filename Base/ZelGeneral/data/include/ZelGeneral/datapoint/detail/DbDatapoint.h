@@ -32,7 +32,7 @@
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/detail/DatapointImpl.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::datapoint::detail {
 

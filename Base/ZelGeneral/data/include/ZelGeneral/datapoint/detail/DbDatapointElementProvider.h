@@ -21,7 +21,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/IDbItem.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace zel::datapoint::detail {
 

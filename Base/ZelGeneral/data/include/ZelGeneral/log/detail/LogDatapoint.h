@@ -19,7 +19,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/log/LogDatapointConfig.h"
+#include "ZelGeneral/datapoint/LogDatapointConfig.h"
 #include "ZelGeneral/log/detail/ValueDatapoint.h"
 
 namespace zel::log::detail {

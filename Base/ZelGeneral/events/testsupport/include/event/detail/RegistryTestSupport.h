@@ -37,11 +37,11 @@
 #include "ZelGeneral/event/IRepublishFilter.h"
 #include "ZelGeneral/event/NullEventSubscriptionFilter.h"
 #include "ZelGeneral/event/PriorityEventQueue.h"
+#include "ZelGeneral/event/QosWrapperEvent.h"
 #include "ZelGeneral/event/detail/IEventRepublisher.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/quornet/node/IQuorNode.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
-#include "ZelGeneral/thread/QosWrapperEvent.h"
 #include "ZelGeneralTest/Recorder.h"
 #include "event/TestNode.h"
 

@@ -6,7 +6,7 @@
 
 #include "HydDrive/IGeneralDrive.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace hyddrivetest {
 

@@ -87,7 +87,7 @@
 #include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/log/ILogService.h"
 #include "ZelGeneral/log/detail/ILogWriter.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace kalder {
 class KMConf;

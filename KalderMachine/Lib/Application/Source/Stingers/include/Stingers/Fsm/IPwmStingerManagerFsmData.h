@@ -17,7 +17,7 @@
 #include "Stingers/IStingerGroupHandler.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
-#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/mail/ProcessIdent.h"
 
 namespace kalder::stinger {
 

@@ -1,4 +1,0 @@
-#include "ZelGeneral/event/EventDispatcherCall.h"
-
-BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::EventDispatcherRequestD)
-BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::EventDispatcherReplyD)

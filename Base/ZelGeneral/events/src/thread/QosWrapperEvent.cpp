@@ -1,7 +1,0 @@
-#include "ZelGeneral/thread/QosWrapperEvent.h"
-
-namespace zel::events::detail {
-
-QosWrapperEvent::~QosWrapperEvent() = default;
-
-} // namespace zel::events::detail
