@@ -48,6 +48,9 @@ function(kalder_library name)
       # Test sources share more of their headers (gtest, the fixtures, the
       # library's whole interface) than library sources: larger batches.
       set_target_properties(${name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${KALDER_TEST_UNITY_BATCH_SIZE})
+      if(KALDER_TEST_OPTIONS)
+        target_compile_options(${name}_tests PRIVATE ${KALDER_TEST_OPTIONS})
+      endif()
       target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       kalder_link_whole(${name}_tests PRIVATE ${name})
       target_link_libraries(${name}_tests PRIVATE ${ARG_TEST_DEPS} GTest::gmock)

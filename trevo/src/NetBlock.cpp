@@ -39,6 +39,13 @@ void store(std::uint32_t& word, std::uint32_t value, int order = __ATOMIC_SEQ_CS
     __atomic_store_n(&word, value, order);
 }
 
+// The connection count and the entries' queues are written under the net
+// mutex and read without it (a receiver's spin looks at the others).
+void storeRelaxed(std::int32_t& word, std::int32_t value)
+{
+    __atomic_store_n(&word, value, __ATOMIC_RELAXED);
+}
+
 std::uint32_t queued(const ReceiveQueue& queue)
 {
     return load(queue.head, __ATOMIC_RELAXED) - load(queue.tail, __ATOMIC_ACQUIRE);
@@ -151,8 +158,8 @@ int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const 
         queue.used = 1;
         b.handles[count] = handle;
         b.threadIds[count] = threadId;
-        b.queueOf[count] = q;
-        b.clients = count + 1;
+        storeRelaxed(b.queueOf[count], q);
+        storeRelaxed(b.clients, count + 1);
         return q;
     }
     return -1;
@@ -178,8 +185,8 @@ bool NetBlock::removeAt(int entry, int queue)
     int last = count - 1;
     b.handles[entry] = b.handles[last];
     b.threadIds[entry] = b.threadIds[last];
-    b.queueOf[entry] = b.queueOf[last];
-    b.clients = last;
+    storeRelaxed(b.queueOf[entry], b.queueOf[last]);
+    storeRelaxed(b.clients, last);
     return true;
 }
 
@@ -296,14 +303,14 @@ void NetBlock::repair()
             int last = count - 1;
             b.handles[k] = b.handles[last];
             b.threadIds[k] = b.threadIds[last];
-            b.queueOf[k] = b.queueOf[last];
+            storeRelaxed(b.queueOf[k], b.queueOf[last]);
             count = last;
             continue;
         }
         referenced[q] = true;
         ++k;
     }
-    b.clients = count;
+    storeRelaxed(b.clients, count);
     // At most TREVO_MAX_CONNECTIONS * TREVO_QUEUE_FRAMES: the sum fits.
     std::int32_t pending = 0;
     for (int q = 0; q < TREVO_MAX_CONNECTIONS; ++q) {

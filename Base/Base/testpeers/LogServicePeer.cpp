@@ -35,7 +35,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include "PeerLines.h"
 #include "Base/assertlog/AssertLogFileService.h"
 #include "Base/assertlog/AssertLogProcessFactory.h"
 #include "Base/autolog/AutoLogFileService.h"
@@ -47,7 +46,9 @@
 #include "Base/quornet/service/ServiceRegistryStartup.h"
 #include "Base/startup/BaseInit.h"
 #include "Hw/OshApplicationFolders.h"
+#include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
+#include "PeerLines.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -55,12 +56,12 @@
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/console/SystemLog.h"
-#include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/event/detail/SerializableMultiEventSubscription.h"
+#include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
@@ -256,6 +257,9 @@ int main(int argc, char** argv)
     printHook = &printLine;
     OSH_setQuiet(true);
     OSH_init("LogServicePeer", true);
+    // The locks of the memory pool, the failed checks and the singletons, as
+    // a program's start-up installs them.
+    installProcessMutexes();
     static PeerInit* init = new PeerInit(argc, argv);
     static BaseProcessMap processes;
     StartupSettings::instance()->network().setProperty("Enabled", true);

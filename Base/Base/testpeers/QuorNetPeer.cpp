@@ -25,9 +25,10 @@
 #include <string>
 
 #include "Base/init/ProgramOptions.h"
-#include "PeerLines.h"
-#include "Hw/os_shell_tasks.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
+#include "Hw/ZelMutex.h"
+#include "Hw/os_shell_tasks.h"
+#include "PeerLines.h"
 #include "QuorNet/enet/ENetGlobalApi.h"
 #include "QuorNet/quornet/service/detail/QuorNetServiceBuilder.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
@@ -147,6 +148,9 @@ int main(int argc, char** argv)
     const std::int32_t module = std::atoi(argv[1]);
     OSH_setQuiet(true);
     OSH_init("QuorNetPeer", false);
+    // The locks of the memory pool, the failed checks and the singletons, as
+    // a program's start-up installs them.
+    installProcessMutexes();
     zel::enet::ENetGlobalApi::instance()->initialize();
     AddressResolverBase& resolver = getSystemAddressResolver();
     const EndPointIp4 local = getLocalEndPoint(module);

@@ -69,6 +69,7 @@
 #include "Base/quornet/service/ServiceRegistryStartup.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Base/startup/NetworkRepublishFilters.h"
+#include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
 #include "PeerLines.h"
 #include "QuorNet/event/UnregisteredClassEvent.h"
@@ -323,8 +324,12 @@ int main(int argc, char** argv)
     }
     OSH_setQuiet(true);
     OSH_init("QuorNodePeer", true);
-    static PeerModuleInfo moduleInfo(module, modules);
-    ModuleInfoProvider::instance()->setModuleInfo(&moduleInfo);
+    // The locks of the memory pool, the failed checks and the singletons, as
+    // a program's start-up installs them.
+    installProcessMutexes();
+    // Never destroyed: the peer's tasks ask it to the end of the program.
+    static PeerModuleInfo* const moduleInfo = new PeerModuleInfo(module, modules);
+    ModuleInfoProvider::instance()->setModuleInfo(moduleInfo);
     BaseProcessMap processes;
     static PrintingAssertSender reports;
     DebugInfo::setAssertSender(&reports);
@@ -425,7 +430,7 @@ int main(int argc, char** argv)
             const std::string words = std::to_string(other) + " " + std::to_string(process);
             refusing([&] {
                 if (command == "dispatcher") {
-                    const ProcessIdent target(process, 0, moduleInfo.getModuleIndexOf(other));
+                    const ProcessIdent target(process, 0, moduleInfo->getModuleIndexOf(other));
                     zel::events::IEventDispatcher* found =
                         zel::events::SystemEventRegistry::instance()->getProcessDispatcher(target);
                     if (found != nullptr) {

@@ -48,12 +48,13 @@
 #include <thread>
 #include <vector>
 
-#include "PeerLines.h"
 #include "Base/logfileservice/LogExportCopy.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/startup/BaseInit.h"
 #include "Hw/OshApplicationFolders.h"
+#include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
+#include "PeerLines.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -283,6 +284,9 @@ int main(int argc, char** argv)
     }
     OSH_setQuiet(true);
     OSH_init("RemoteFilePeer", true);
+    // The locks of the memory pool, the failed checks and the singletons, as
+    // a program's start-up installs them.
+    installProcessMutexes();
     static PeerInit* init = new PeerInit(argc, argv);
     static BaseProcessMap processes;
     StartupSettings::instance()->network().setProperty("Enabled", true);

@@ -301,12 +301,13 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     installProcessMutexes();
     SimulatorBaseItems::instance();
     static UnitNumber unit(opSim ? 1 : 0);
-    static HelvikModuleInfo moduleInfo(unit);
+    // Never destroyed: the tasks ask it to the end of the program.
+    static HelvikModuleInfo* const moduleInfo = new HelvikModuleInfo(unit);
     const DDCanConfiguration parameters = netParameters(kCanDefaultBitRate);
     if (canText != nullptr) {
-        canInit(moduleInfo.getMainNetName().c_str(), 0, canText, parameters);
+        canInit(moduleInfo->getMainNetName().c_str(), 0, canText, parameters);
     } else {
-        canInit(moduleInfo.getMainNetName().c_str(), 0, simulatorTitle(opSim, title), parameters);
+        canInit(moduleInfo->getMainNetName().c_str(), 0, simulatorTitle(opSim, title), parameters);
     }
     startBaseConsoleCommands();
     addSimulatorProcessEntries();

@@ -1,6 +1,9 @@
 // ModuleInfoProvider.
 #include "ZelBasic/ModuleInfoProvider.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 #include "ZelBasic/Singleton.h"
 
 namespace zel {
@@ -31,15 +34,22 @@ zel::IModuleInfo* ModuleInfoProvider::getModuleInfo() const
 
 void ModuleInfoProvider::setModuleInfo(zel::IModuleInfo* info)
 {
+    const std::unique_lock<std::shared_mutex> lock(m_inUse);
     m_info.store(info);
+}
+
+std::int32_t ModuleInfoProvider::ask(std::int32_t (zel::IModuleInfo::*question)() const) const
+{
+    const std::shared_lock<std::shared_mutex> lock(m_inUse);
+    return (getModuleInfo()->*question)();
 }
 
 std::int32_t currentModuleNumber()
 {
-    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    return ModuleInfoProvider::instance()->ask(&zel::IModuleInfo::getModuleNumber);
 }
 
 std::int32_t currentModuleIndex()
 {
-    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    return ModuleInfoProvider::instance()->ask(&zel::IModuleInfo::getModuleIndex);
 }

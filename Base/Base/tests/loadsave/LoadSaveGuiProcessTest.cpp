@@ -331,6 +331,7 @@ TEST_F(LoadSaveGuiProcessTest, AButtonThatArrivesWhileWaitingFollowsTheReply)
     EXPECT_EQ((std::vector<std::string>{"-12 4 -17"}), m_worker->take(1)) << "the kept mail, after the reply";
     m_worker->answer(0);
     EXPECT_TRUE(proctest::waitFor([&] { return m_transfer.steps().size() == 1; })) << "then the later one";
+    EXPECT_TRUE(waitStatus(-100005, -32, -100006)) << "its load ends before the test does";
 }
 
 TEST_F(LoadSaveGuiProcessTest, ABatchGathersOneResult)

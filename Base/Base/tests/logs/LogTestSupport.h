@@ -20,6 +20,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
@@ -30,8 +31,8 @@
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
-#include "ZelGeneral/service/IServiceRegistry.h"
 #include "ZelGeneral/service/IServiceEndPoint.h"
+#include "ZelGeneral/service/IServiceRegistry.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "activecxt/ContextTestSupport.h"
@@ -210,6 +211,9 @@ inline std::unique_ptr<satest::StandAloneFixture> startLogServiceProgram(const s
     std::filesystem::current_path(folder);
     OSH_setQuiet(true);
     OSH_init(name, true);
+    // The locks of the memory pool, the failed checks and the singletons, as
+    // a program's start-up installs them: the log's tasks share the pool.
+    installProcessMutexes();
     auto fixture = std::make_unique<satest::StandAloneFixture>();
     GlobalDataBaseFactory::instance()->setDataBase(&fixture->start());
     zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(actxtest::freshProcessId()),

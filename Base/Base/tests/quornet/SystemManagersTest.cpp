@@ -124,8 +124,9 @@ TEST(SystemQuorNetServiceTest, HandsOutOneProxyFromInitOnAndRefusesASecondInit)
     OSH_setQuiet(true);
     OSH_init("SysNetTest", true);
     BaseProcessMap processes;
-    static SystemNetModuleInfo module;
-    ModuleInfoProvider::instance()->setModuleInfo(&module);
+    // Never destroyed: the service's tasks ask it to the end of the program.
+    static SystemNetModuleInfo* const module = new SystemNetModuleInfo();
+    ModuleInfoProvider::instance()->setModuleInfo(module);
     zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(proctest::localId(-177)),
                                                             ProcessIdent(proctest::localId(-178)));
     zel::log::SingletonLogService::setProcessIdent(ProcessIdent(proctest::localId(-176)));

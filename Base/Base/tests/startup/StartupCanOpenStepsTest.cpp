@@ -55,8 +55,9 @@ TEST(StartupCanOpenStepsTest, TheProxyAndTheMutexProviderComeBeforeTheSdoFileObj
     basetest::expectChecksPassInOwnProcess([&] {
         OSH_setQuiet(true);
         OSH_init("CanOpenStepsTest", true);
-        static CanOpenStepsModuleInfo module;
-        ModuleInfoProvider::instance()->setModuleInfo(&module);
+        // Never destroyed: the steps' tasks ask it to the end of the program.
+        static CanOpenStepsModuleInfo* const module = new CanOpenStepsModuleInfo();
+        ModuleInfoProvider::instance()->setModuleInfo(module);
         static BaseProcessMap processes;
         static sdotest::TestDataBase database;
         database.addBridgeItems();

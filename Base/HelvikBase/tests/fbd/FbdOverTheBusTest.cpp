@@ -23,8 +23,8 @@
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 #include "HelvikBase/fbd/HelvikFbdMessageEvents.h"
 #include "ModuleTestSupport.h"
-#include "ZelGeneral/event/SingleEventHandler.h"
 #include "TestDataBase.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
@@ -34,6 +34,7 @@
 #include "ZelGeneral/canopen/TextBuffer.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/event/SingleEventHandler.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
@@ -60,6 +61,10 @@ public:
         addModule(0, sdotest::kServerModule, sdotest::kServerNode);
         addModule(kUnitNet, kUnitModule, sdotest::kServerNode);
     }
+    // Uninstalled before its own parts go.
+    ~FbdBusModuleInfo() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+    FbdBusModuleInfo(const FbdBusModuleInfo&) = delete;
+    FbdBusModuleInfo& operator=(const FbdBusModuleInfo&) = delete;
     std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
     {
         return type == kIoT2ModuleType && index == 0 ? kUnitModule : -1;
@@ -204,15 +209,22 @@ protected:
         // The observer dispatches once the server has ended the transfer.
         return done && sdotest::eventually([&] { return commands.count.load() > before; });
     }
+    // The server tells the object's reply item done (1) once it has ended
+    // the transfer, after the client has the bytes.
     bool upload(std::uint8_t subIndex, Bytes& bytes)
     {
+        const DataBaseIdent reply = DataBaseIdent::own(firstItem + 2 * subIndex + 1);
+        DataBaseAccess().setLong(reply, 0);
         zel::can_open::TextBuffer target(4096);
         std::uint32_t size = 0;
         const bool done = zel::can_open::CanOpenSDOFactory::instance()->getUploadClient().blockUpload(
             0, sdotest::kServerModule, kFbdObjectIndex, subIndex, target, size);
         const std::string text = sdotest::readAll(target);
         bytes.assign(text.begin(), text.end());
-        return done;
+        return done && sdotest::eventually([&] {
+                   bool ok = false;
+                   return DataBaseAccess().getLong(reply, ok) == 1;
+               });
     }
 
     cantest::Ready ready;

@@ -17,6 +17,7 @@
 #include "Hw/IXYPrinter.h"
 #include "Hw/PrintList.h"
 #include "HwTest/PrintedLines.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 #include "can/CanTestSupport.h"
@@ -49,6 +50,10 @@ const DDCanConfiguration kTestNetParameters{{1, 9, 4, 3}};
 // (unit 0), the system configuration's units, the net's name and table,
 // and a peer that plays App on it.
 struct OwnNet {
+    // The module information is uninstalled before anything goes: tasks of
+    // the test that still run ask the default one from then on.
+    ~OwnNet() { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+
     // Opens the net of the number over the own net, its task running; a
     // net that did not open fails the test.
     void openNet(std::uint16_t number)

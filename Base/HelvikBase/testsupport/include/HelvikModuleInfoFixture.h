@@ -5,6 +5,7 @@
 
 #include "Base/BaseModuleInfo.h"
 #include "Base/IModuleIdentitySource.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace helviktest {
 
@@ -14,8 +15,11 @@ public:
     std::uint16_t getIdentityNumber() const override { return 0; }
 };
 
-// The I/O simulator (module 120), installed while it lives.
+// The I/O simulator (module 120), installed while it lives: uninstalled
+// before it goes, so that no task asks it while it is destroyed.
 struct SimulatorModuleInfo {
+    ~SimulatorModuleInfo() { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+
     SimulatorIdentity identity;
     BaseModuleInfo info{7, &identity, ""};
 };

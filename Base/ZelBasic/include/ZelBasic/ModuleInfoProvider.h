@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <shared_mutex>
 
 #include "ZelBasic/IModuleInfo.h"
 
@@ -52,6 +53,9 @@ public:
     // The installed module information, or the default one.
     zel::IModuleInfo* getModuleInfo() const;
     // Installs the node's module information (not owned); null uninstalls.
+    // Returns once the answers of currentModuleNumber and
+    // currentModuleIndex under way on other threads are given, so that an
+    // information uninstalled may then be destroyed as far as they go.
     void setModuleInfo(zel::IModuleInfo* info);
     bool hasModuleInfo() const { return m_info.load() != nullptr; }
 
@@ -62,6 +66,14 @@ private:
     ModuleInfoProvider();
     ~ModuleInfoProvider();
 
+    friend std::int32_t currentModuleNumber();
+    friend std::int32_t currentModuleIndex();
+    // The answer of the current information, which cannot be uninstalled
+    // meanwhile.
+    std::int32_t ask(std::int32_t (zel::IModuleInfo::*question)() const) const;
+
+    // Held shared while an answer is asked, alone while one is installed.
+    mutable std::shared_mutex m_inUse;
     std::atomic<zel::IModuleInfo*> m_info;
     zel::DefaultModuleInfo* m_default;
 };

@@ -1,5 +1,7 @@
 #include "ZelGeneral/can/CanNetTable.h"
 
+#include <mutex>
+
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/can/Can.h"
@@ -25,12 +27,22 @@ CanNetTable::CanNetTable(ZelStopWatch::TickSource ticks) : m_ticks(ticks), m_own
 
 CanNetTable::~CanNetTable()
 {
+    {
+        const std::unique_lock<std::shared_mutex> alone(useMutex());
+        CanNetTable* self = this;
+        g_installed.compare_exchange_strong(self, nullptr);
+    }
     for (std::uint16_t net = kNets; net-- > 0;) {
         m_nets[net] = nullptr;
         m_owned[net].reset();
     }
-    CanNetTable* self = this;
-    g_installed.compare_exchange_strong(self, nullptr);
+}
+
+std::shared_mutex& CanNetTable::useMutex()
+{
+    // Never destroyed: tasks may use the CAN functions to the very end.
+    static std::shared_mutex* const mutex = new std::shared_mutex();
+    return *mutex;
 }
 
 CanNetTable* CanNetTable::installed()

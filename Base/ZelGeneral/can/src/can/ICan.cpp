@@ -1,5 +1,8 @@
 #include "ZelGeneral/can/ICan.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelBasic/ZelString.h"
@@ -17,11 +20,28 @@ constexpr std::int32_t kIndexTwiceLine = 102;
 constexpr std::uint16_t kMainNet = 0;
 constexpr std::uint16_t kSecondNet = 1;
 
-Can* canOf(std::uint16_t net)
-{
-    CanNetTable* table = CanNetTable::installed();
-    return table != nullptr ? table->find(net) : nullptr;
-}
+// The Can of a net of the installed table, kept in use while this lives:
+// the table is not destroyed meanwhile.
+class UsedCan {
+public:
+    explicit UsedCan(std::uint16_t net)
+        : m_use(CanNetTable::useMutex()),
+          m_table(CanNetTable::installed()),
+          m_can(m_table != nullptr ? m_table->find(net) : nullptr)
+    {
+    }
+    UsedCan(const UsedCan&) = delete;
+    UsedCan& operator=(const UsedCan&) = delete;
+
+    explicit operator bool() const { return m_can != nullptr; }
+    Can* operator->() const { return m_can; }
+    const CanNetTable& table() const { return *m_table; }
+
+private:
+    std::shared_lock<std::shared_mutex> m_use;
+    CanNetTable* m_table;
+    Can* m_can;
+};
 
 void openNet(const char* name, std::uint16_t net, const char* title, const Can::Mode& mode)
 {
@@ -76,56 +96,51 @@ void canInitExtended(const char* name, std::uint16_t net, const char* title, con
 
 std::int32_t canWriteFrame(std::uint16_t net, const DDCanMail& frame, std::int32_t flag)
 {
-    CanNetTable* table = CanNetTable::installed();
-    Can* can = table != nullptr ? table->find(net) : nullptr;
-    if (can == nullptr) {
+    const UsedCan can{net};
+    if (!can) {
         return net;
     }
-    return can->writeFrame(frame, flag != 0, table->isBusSendOff());
+    return can->writeFrame(frame, flag != 0, can.table().isBusSendOff());
 }
 
 void canSend(const CanMail& mail, bool local)
 {
-    CanNetTable* table = CanNetTable::installed();
-    Can* can = table != nullptr ? table->find(mail.net) : nullptr;
-    if (can != nullptr) {
-        can->send(mail, local, table->isBusSendOff());
+    if (const UsedCan can{mail.net}) {
+        can->send(mail, local, can.table().isBusSendOff());
     }
 }
 
 void canDeliverLocally(const CanMail& mail)
 {
-    CanNetTable* table = CanNetTable::installed();
-    Can* can = table != nullptr ? table->find(mail.net) : nullptr;
-    if (can != nullptr) {
+    if (const UsedCan can{mail.net}) {
         can->send(mail, true, true);
     }
 }
 
 void canRegisterReceiver(OSH_Mailbox mailbox, const CanMailHeader& header)
 {
-    if (Can* can = canOf(header.net)) {
+    if (const UsedCan can{header.net}) {
         can->registerReceiver(mailbox, header);
     }
 }
 
 void canUnregisterReceiver(const CanMailHeader& header)
 {
-    if (Can* can = canOf(header.net)) {
+    if (const UsedCan can{header.net}) {
         can->unregisterReceiver(header);
     }
 }
 
 void canRegisterReceiverForAllModules(OSH_Mailbox mailbox, std::uint16_t net, std::uint16_t functionCode)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->registerReceiverForAllModules(mailbox, functionCode);
     }
 }
 
 std::int32_t getModuleNodeNumber(std::int32_t moduleNumber, std::uint16_t net)
 {
-    if (canOf(net) == nullptr) {
+    if (!UsedCan{net}) {
         return 0;
     }
     return getModuleInfo()->getNodeNumber(net, moduleNumber);
@@ -133,26 +148,27 @@ std::int32_t getModuleNodeNumber(std::int32_t moduleNumber, std::uint16_t net)
 
 bool canIs29Bit(std::uint16_t net)
 {
-    Can* can = canOf(net);
-    return can != nullptr && can->is29Bit();
+    const UsedCan can{net};
+    return can && can->is29Bit();
 }
 
 void canSetSendFilter(std::uint16_t net, std::uint32_t code, std::uint32_t mask)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->setSendFilter(code, mask);
     }
 }
 
 void canClearSendFilter(std::uint16_t net)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->clearSendFilter();
     }
 }
 
 void canSetBusSendOff(bool off)
 {
+    const std::shared_lock<std::shared_mutex> use(CanNetTable::useMutex());
     if (CanNetTable* table = CanNetTable::installed()) {
         table->setBusSendOff(off);
     }
@@ -160,48 +176,48 @@ void canSetBusSendOff(bool off)
 
 void canStartBusLoad(std::uint16_t net)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->startBusLoad();
     }
 }
 
 void canStopBusLoad(std::uint16_t net)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->stopBusLoad();
     }
 }
 
 bool canReadBusLoad(std::uint16_t net, std::int32_t& percent)
 {
-    Can* can = canOf(net);
-    return can != nullptr && can->readBusLoad(percent);
+    const UsedCan can{net};
+    return can && can->readBusLoad(percent);
 }
 
 void canStartLog(std::uint16_t net)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->startLog();
     }
 }
 
 void canStopLog(std::uint16_t net)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->stopLog();
     }
 }
 
 void canLogAll(std::uint16_t net)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->setLogAll();
     }
 }
 
 void canAddLogIdentifier(std::uint16_t net, std::uint32_t identifier)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->addLogIdentifier(identifier);
     }
 }
@@ -213,7 +229,7 @@ void canSetLogToFile(bool on)
 
 void canSetLogger(std::uint16_t net, zel::can::ICanLogger* logger)
 {
-    if (Can* can = canOf(net)) {
+    if (const UsedCan can{net}) {
         can->setLogger(logger);
     }
 }

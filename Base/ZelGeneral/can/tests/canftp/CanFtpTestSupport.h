@@ -39,11 +39,12 @@ constexpr std::int32_t kOtherModule = 13;
 
 // The working folder of the test program; the disks are folders below it.
 // Every call installs the module information again: a test in between may
-// have installed its own and taken it away.
+// have installed its own and taken it away. The information is never
+// destroyed: the transfer processes use it to the end of the program.
 inline const std::string& workFolder()
 {
-    static TestModuleInfo info(kModuleType, 2);
-    ModuleInfoProvider::instance()->setModuleInfo(&info);
+    static TestModuleInfo* const info = new TestModuleInfo(kModuleType, 2);
+    ModuleInfoProvider::instance()->setModuleInfo(info);
     static TempFolder* folder = [] {
         proctest::ensureShell();
         zel::can_open::setSdoMutexProvider(zel::can_open::SDOSingleModuleMutexProvider::instance());

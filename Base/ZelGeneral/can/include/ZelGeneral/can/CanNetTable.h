@@ -7,8 +7,11 @@
 // - in the program, canInit finds none and creates the program's own
 //   table, which lives to the end of the program;
 // - a test constructs a table first (it installs itself) and destroys it at
-//   the end: that stops and destroys its Cans, net 1 first, and uninstalls
-//   it. Nothing may use the CAN functions while a table is being destroyed.
+//   the end: that uninstalls it, then stops and destroys its Cans, net 1
+//   first. A CAN function holds the use mutex shared while it uses a net,
+//   the destructor alone while it uninstalls: the calls under way on other
+//   threads end first, and later ones find no table (tasks that outlive a
+//   test's table do nothing through it).
 // Only one table is installed at a time; constructing a second one while one
 // is installed is a failed check, and that one is not installed.
 #ifndef ZELGENERAL_CAN_CANNETTABLE_H
@@ -17,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <shared_mutex>
 
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
@@ -36,6 +40,8 @@ public:
     static CanNetTable* installed();
     // The installed table, else the program's own, created now.
     static CanNetTable& installedOrProgram();
+    // Held shared while a net of the installed table is used (ICan.h).
+    static std::shared_mutex& useMutex();
 
     bool isInstalled() const { return installed() == this; }
 

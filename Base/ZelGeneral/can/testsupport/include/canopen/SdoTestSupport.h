@@ -52,6 +52,10 @@ constexpr std::uint32_t kShortTimeout = 600;
 class SdoModuleInfo : public cantest::CanModuleInfo {
 public:
     explicit SdoModuleInfo(const std::string& netName) : cantest::CanModuleInfo(netName) {}
+    // Uninstalled before its own parts go, not only in the base's destructor.
+    ~SdoModuleInfo() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+    SdoModuleInfo(const SdoModuleInfo&) = delete;
+    SdoModuleInfo& operator=(const SdoModuleInfo&) = delete;
 
     void addModule(std::int32_t net, std::int32_t module, std::int32_t node)
     {
