@@ -30,14 +30,7 @@ work=$4
 
 ports=(4590 4591 4592 4490 4491)
 
-if [ -z "${KALDER_DRILL_TEST_OWN_NET:-}" ] && command -v unshare > /dev/null && command -v ip > /dev/null; then
-    for own in "unshare -n" "unshare -rn"; do
-        if $own sh -c 'ip link set lo up' 2> /dev/null; then
-            export KALDER_DRILL_TEST_OWN_NET=1
-            exec $own sh -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
-        fi
-    done
-fi
+own_network "$0" "$@"
 
 build=$(cd "$(dirname "$app")/.." && pwd)
 if [ "$(cd "$(dirname "$helvik")" && pwd)" != "$build/bin" ]; then
@@ -58,18 +51,7 @@ export SDL_RENDER_DRIVER=software
 fail_logs=(run.log run/app/parameters.log run/opsim/OpSim.log run/helvik/Helvik.log)
 wait_tries=2400
 
-port_taken() { (exec 9<> "/dev/tcp/127.0.0.1/$1") 2> /dev/null; }
-if [ -z "${KALDER_DRILL_TEST_OWN_NET:-}" ]; then
-    for _ in $(seq 1 120); do
-        taken=
-        for port in "${ports[@]}"; do
-            if port_taken "$port"; then taken=$port; fi
-        done
-        [ -z "$taken" ] && break
-        sleep 1
-    done
-    [ -z "$taken" ] || fail "port $taken stays taken"
-fi
+rig_ports_free
 
 run_group=
 cleanup() {

@@ -156,3 +156,38 @@ release_key() {
     xdotool mouseup 1
     key_frame_after "$before" 000000000000 || fail "the released key stays in the decoder's key frames"
 }
+
+# own_network "$0" "$@": runs the calling script again in a network
+# namespace of its own, its loopback up, where unshare may make one (as
+# root, or as the root of a user namespace); otherwise it returns and the
+# script goes on here, where rig_ports_free waits for the rig's ports.
+own_network() {
+    if [ -n "${KALDER_TEST_OWN_NET:-}" ] || ! command -v unshare > /dev/null || ! command -v ip > /dev/null; then
+        return 0
+    fi
+    local own
+    for own in "unshare -n" "unshare -rn"; do
+        if $own sh -c 'ip link set lo up' 2> /dev/null; then
+            export KALDER_TEST_OWN_NET=1
+            exec $own sh -c 'ip link set lo up && exec "$0" "$@"' "$@"
+        fi
+    done
+}
+
+# rig_ports_free: outside a namespace of its own, waits up to 2 minutes for
+# the rig's fixed ports (the array ports) to be free, which another run may
+# hold; fails when one stays taken.
+port_taken() { (exec 9<> "/dev/tcp/127.0.0.1/$1") 2> /dev/null; }
+rig_ports_free() {
+    [ -z "${KALDER_TEST_OWN_NET:-}" ] || return 0
+    local taken= port
+    for _ in $(seq 1 120); do
+        taken=
+        for port in "${ports[@]}"; do
+            if port_taken "$port"; then taken=$port; fi
+        done
+        [ -z "$taken" ] && return 0
+        sleep 1
+    done
+    fail "port $taken stays taken"
+}

@@ -37,15 +37,7 @@ work=$5
 
 ports=(4590 4591 4592 4490 4491)
 
-# A network namespace of the test's own, its loopback up.
-if [ -z "${KALDER_RUN_TEST_OWN_NET:-}" ] && command -v unshare > /dev/null && command -v ip > /dev/null; then
-    for own in "unshare -n" "unshare -rn"; do
-        if $own sh -c 'ip link set lo up' 2> /dev/null; then
-            export KALDER_RUN_TEST_OWN_NET=1
-            exec $own sh -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
-        fi
-    done
-fi
+own_network "$0" "$@"
 
 build=$(cd "$(dirname "$app")/.." && pwd)
 if [ "$(cd "$(dirname "$helvik")" && pwd)" != "$build/bin" ]; then
@@ -75,7 +67,6 @@ console_lines() {
 }
 last_console_line() { console_lines "$1" | cut -d: -f1 | sort -n | tail -1; }
 
-port_taken() { (exec 9<> "/dev/tcp/127.0.0.1/$1") 2> /dev/null; }
 
 # The processes of the process group, as "pid name" ("OpSim" for Helvik -OpSim).
 group_members() {
@@ -97,17 +88,7 @@ group_members() {
 member() { group_members "$1" | awk -v n="$2" '$2 == n { print $1; exit }'; }
 group_ended() { [ -z "$(group_members "$1")" ]; }
 
-if [ -z "${KALDER_RUN_TEST_OWN_NET:-}" ]; then
-    for _ in $(seq 1 120); do
-        taken=
-        for port in "${ports[@]}"; do
-            if port_taken "$port"; then taken=$port; fi
-        done
-        [ -z "$taken" ] && break
-        sleep 1
-    done
-    [ -z "$taken" ] || fail "port $taken stays taken"
-fi
+rig_ports_free
 
 run_group=
 cleanup() {
