@@ -85,8 +85,9 @@ TEST(HelvikRunScriptProcessTest, AppOnlyBesideAMasterThatGaveUpEndsWithThree)
 TEST(HelvikRunScriptProcessTest, ARunFindingItsPortTakenNamesTheHolderAndStartsNothing)
 {
     // This process listens on Helvik's update port, as a run beside another
-    // one would find it.
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    // one would find it; the script does not inherit the socket, or it would
+    // hold the port too and might be named as its holder.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_LE(0, listener);
     sockaddr_in address{};
     address.sin_family = AF_INET;
