@@ -78,31 +78,8 @@ wait_for "System started" run.log
 wait_for "^DBI_IGNORE_STINGERS_AT_DRILLING 0 0 = 1$" run/app/parameters.log
 ! grep -q "write-parameters:" run/app/parameters.log || fail "the parameter set was not written whole"
 
-# App's items, element 0 unless given, through the request channel: the
-# value of the reply "$<sequence>91:index,id,qualifier,type,value,*", quotes
-# off. Each read has a sequence number of its own (from the process id of
-# the command substitution it runs in), which the reply repeats: a late
-# reply to a read given up is not taken for the next one's.
+# App's request channel, read with ota_value and wait_for_ota.
 exec 7<> /dev/tcp/127.0.0.1/4490
-ota_value() {  # item [element]
-    local tag
-    tag=$(printf '%02x' $((BASHPID % 255 + 1)))
-    printf '$%s11:0,%s,%s,*0000\r\n' "$tag" "$1" "${2:-0}" >&7
-    local line deadline=$((SECONDS + 5))
-    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 5 line <&7; do
-        case $line in '$'"$tag"91:*)
-            IFS=, read -r _ _ _ _ value _ <<< "${line#*:}"
-            value=${value#\"}
-            printf '%s\n' "${value%\"}"
-            return 0 ;;
-        esac
-    done
-    return 1
-}
-shows() { [ "$(ota_value "$1" || true)" = "$2" ]; }
-wait_for_item() {  # item value
-    retry 150 0.2 shows "$1" "$2" || fail "App's $1 is '$(ota_value "$1" || true)', not '$2'"
-}
 
 # The simulator's outputs through the request protocol.
 exec 6<> /dev/tcp/127.0.0.1/4590
@@ -162,16 +139,16 @@ import -window "$window" panel.png
 # The keys, each a plain click: allocation (row 0, column 4), drive motor
 # (0, 5), thrust motor (0, 6), set-up mode (5, 8), drilling mode (6, 8).
 key_at 0 4
-wait_for_item DBI_KM_MACHINE_MODE 00000002
+wait_for_ota DBI_KM_MACHINE_MODE 00000002
 key_at 0 5
-wait_for_item DBI_HYDDRIVE_RUNNING 01
+wait_for_ota DBI_HYDDRIVE_RUNNING 01
 key_at 0 6
-wait_for_item DBI_THRUST_MOTOR_RUNNING 01
-wait_for_item DBI_LUBE_MOTOR_RUNNING 01
+wait_for_ota DBI_THRUST_MOTOR_RUNNING 01
+wait_for_ota DBI_LUBE_MOTOR_RUNNING 01
 key_at 5 8
-wait_for_item DBI_KM_MACHINE_MODE 00000003
+wait_for_ota DBI_KM_MACHINE_MODE 00000003
 key_at 6 8
-wait_for_item DBI_KM_MACHINE_MODE 00000004
+wait_for_ota DBI_KM_MACHINE_MODE 00000004
 
 # The drill lever "Drill BaseSting" chosen; dragged left, its rotation
 # axis forward: the drill rotates. Then from there up, its feed axis
@@ -179,7 +156,7 @@ wait_for_item DBI_KM_MACHINE_MODE 00000004
 # the drive oil flows and the hole grows.
 click 17 147
 drag 55 55 25 55
-wait_for_item DBI_DRILLING_ACTIVE 01
+wait_for_ota DBI_DRILLING_ACTIVE 01
 drag 25 55 55 22
 retry 150 0.2 flow_and_feed ||
     fail "the rig's drive oil flow is $(output DRIVE_OIL_FLOW), its feed down $(output THRUST_CYL_FEED_DOWN)"
@@ -194,8 +171,8 @@ stop=$(signal EMERGENCY_STOP)
 [ -n "$stop" ] || fail "no emergency stop in the signal list"
 [ "$(hvk_ask "\$0135:0001,$stop,1*ABCD" '$01b5:')" = '$01b5:ACK*ABCD' ] || fail "the lock was refused"
 [ "$(hvk_ask "\$0138:0001,$stop,0.000000e+000*ABCD" '$01b8:')" = '$01b8:ACK*ABCD' ] || fail "the set was refused"
-wait_for_item DBI_EMERGENCY_STOP_ACTIVATED 01
-wait_for_item DBI_DRILLING_ACTIVE 00
+wait_for_ota DBI_EMERGENCY_STOP_ACTIVATED 01
+wait_for_ota DBI_DRILLING_ACTIVE 00
 retry 150 0.2 all_off || fail "the rig's drive oil flow is $(output DRIVE_OIL_FLOW), its feed down $(output THRUST_CYL_FEED_DOWN)"
 exec 6>&- 7>&-
 

@@ -191,3 +191,32 @@ rig_ports_free() {
     done
     fail "port $taken stays taken"
 }
+
+# ota_value <item> [element]: the value of App's item (element 0 unless
+# given) through its request channel, which the test has opened as
+# descriptor 7: the value of the reply "$<sequence>91:index,id,qualifier,
+# type,value,*", quotes off. Each read has a sequence number of its own
+# (from the process id of the command substitution it runs in), which the
+# reply repeats: a late reply to a read given up is not taken for the next
+# one's.
+ota_value() {
+    local tag
+    tag=$(printf '%02x' $((BASHPID % 255 + 1)))
+    printf '$%s11:0,%s,%s,*0000\r\n' "$tag" "$1" "${2:-0}" >&7
+    local line deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 5 line <&7; do
+        case $line in '$'"$tag"91:*)
+            IFS=, read -r _ _ _ _ value _ <<< "${line#*:}"
+            value=${value#\"}
+            printf '%s\n' "${value%\"}"
+            return 0 ;;
+        esac
+    done
+    return 1
+}
+ota_shows() { [ "$(ota_value "$1" || true)" = "$2" ]; }
+# wait_for_ota <item> <value> [tries]: until App's item reads so, 0.2 s
+# apart (150 tries unless given).
+wait_for_ota() {
+    retry "${3:-150}" 0.2 ota_shows "$1" "$2" || fail "App's $1 is '$(ota_value "$1" || true)', not '$2'"
+}

@@ -241,35 +241,11 @@ done
 # value_of <signal> <B7 reply>: the quoted value of the signal.
 value_of() { grep -o ",${1##*,},[^\"]*\"[^\"]*\"" <<< "$2" | head -1 | sed 's/.*"\(.*\)"/\1/'; }
 
-# App's request channel, one request at a time (a line that comes while
-# a request is served is dropped): ota_value <item> reads element 0 of the
-# item (reply "$0191:index,id,qualifier,type,value,*"); a write has no
-# reply, so ota_set <item> <type> <value> <read back> writes until the item
-# reads back so.
+# App's request channel, read with ota_value and wait_for_ota; a write has
+# no reply, so ota_set <item> <type> <value> <read back> writes until the
+# item reads back so.
 wait_for "Server mode at port=4490" run.log
 exec 7<> /dev/tcp/127.0.0.1/4490
-ota_value() {
-    printf '$0111:0,%s,0,*0000\r\n' "$1" >&7
-    local line deadline=$((SECONDS + 5))
-    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 5 line <&7; do
-        case $line in '$0191:'*)
-            IFS=, read -r _ _ _ _ value _ <<< "${line#*:}"
-            value=${value#\"}
-            printf '%s\n' "${value%\"}"
-            return 0 ;;
-        esac
-    done
-    return 1
-}
-wait_for_ota() {  # item value
-    local value
-    for _ in $(seq 1 100); do
-        value=$(ota_value "$1" || true)
-        [ "$value" = "$2" ] && return 0
-        sleep 0.2
-    done
-    fail "App's $1 is '$value', not '$2'"
-}
 ota_set() {
     local value
     for _ in $(seq 1 20); do
@@ -287,7 +263,7 @@ ota_set() {
 for state in 0 1; do
     [ "$(hvk_ask "\$0138:0001,$stop,$state.000000e+000*ABCD" '$01b8:')" = '$01b8:ACK*ABCD' ] ||
         fail "the set was refused"
-    wait_for_ota DBI_INP_R_EMERGENCY_STOP "0$state"
+    wait_for_ota DBI_INP_R_EMERGENCY_STOP "0$state" 100
 done
 # An output written in App: the horn, in Helvik's next values.
 for state in 1 0; do
@@ -331,7 +307,7 @@ before=$(key_frames)
 held() { [ "$(key_frames)" -ge $((before + 3)) ]; }
 retry 100 0.05 held || true
 release_key
-wait_for_ota DBI_KM_MACHINE_MODE 00000002
+wait_for_ota DBI_KM_MACHINE_MODE 00000002 100
 # The LED that App lights for the key, drawn on the button.
 retry 100 0.1 led_shows 0,255,0 allocated.png || fail "the key's LED is drawn in $shown, not on"
 exec 7>&-
