@@ -19,7 +19,8 @@ namespace trevo {
 // One connection's queue: written by the senders under the net mutex, read
 // by the connection's receiver thread without it.
 struct ReceiveQueue {
-    // Written under the net mutex.
+    // Written under the net mutex; used is also read without it, by a
+    // spinning receiver that looks at the other queues.
     alignas(64) std::uint32_t used;
     std::int32_t pid;
     std::uint64_t startTime;
