@@ -276,7 +276,9 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, st
             continue;
         }
         queue.frames[head & kQueueMask] = frame;
-        store(queue.senderCore, core, __ATOMIC_RELAXED);
+        if (load(queue.senderCore, __ATOMIC_RELAXED) != core) {
+            store(queue.senderCore, core, __ATOMIC_RELAXED);
+        }
         store(queue.head, head + 1);
         ++added;
         // Only the first sender to find the receiver asleep wakes it: the
