@@ -87,7 +87,7 @@ void AccumulatedHlmCalculator::add(double delta)
     } else if (m_reamingMode == 1) {
         addTo(m_reamingTotal, m_reamingTotalDp, delta);
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_reamingMode);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_reamingMode);
     }
     addTo(m_total, m_totalDp, delta);
 }

@@ -162,7 +162,7 @@ void CompensationTableDataObj::sampleData()
 void CompensationTableDataObj::storeMean(double meanPosition, double mean)
 {
     if (m_storedCount >= kMaxMeans) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_meanPositions[m_storedCount] = meanPosition;

@@ -71,7 +71,7 @@ double HydDriveRpmAndTorqueCalculator::efficiencyOf(long gear) const
 bool HydDriveRpmAndTorqueCalculator::canConvert(double value, long gear) const
 {
     if (value < 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     return m_pGearControl->isRatioValid() && m_pHydMotorSpecificTorque->isValid() && gear >= 1 && gear <= 3;
@@ -80,7 +80,7 @@ bool HydDriveRpmAndTorqueCalculator::canConvert(double value, long gear) const
 double HydDriveRpmAndTorqueCalculator::calculateRpm(double gearRatio)
 {
     if (!(gearRatio > 0.0)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     if (m_useDualPulseSensor) {
@@ -121,7 +121,7 @@ double HydDriveRpmAndTorqueCalculator::torqueToPressureInCurrentGear(double torq
     const double specific =
         m_pGearControl->isGearEngaged() ? m_pHydMotorSpecificTorque->getCurrentSpecificTorque() : 0.0;
     if (specific == 0.0 || !m_pGearControl->isRatioValid() || ratio == 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     return torque / (ratio * specific);

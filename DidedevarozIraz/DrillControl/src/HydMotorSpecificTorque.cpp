@@ -32,7 +32,7 @@ double HydMotorSpecificTorque::getSpecificTorque(long gear) const
     case 3:
         return m_s1;
     default:
-        ZEL_REPORT_ASSERT_VALUE(gear);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, gear);
         return 0.0;
     }
 }

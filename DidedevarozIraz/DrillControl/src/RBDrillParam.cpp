@@ -155,7 +155,7 @@ void RBDrillParam::onDbChange(const DbParamOrder& order)
 double RBDrillParam::getTorqueLimitStopRampTime() const
 {
     if (m_useRampDownTimes) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     return m_torqueLimitStopRampTime;
 }
@@ -163,7 +163,7 @@ double RBDrillParam::getTorqueLimitStopRampTime() const
 double RBDrillParam::getFlowRampDownTime() const
 {
     if (!m_useRampDownTimes) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     return m_flowRampDownTime;
 }
@@ -171,7 +171,7 @@ double RBDrillParam::getFlowRampDownTime() const
 double RBDrillParam::getPressureRampDownTime() const
 {
     if (!m_useRampDownTimes) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     return m_pressureRampDownTime;
 }

@@ -17,7 +17,7 @@ VFDriveRpmAndTorqueCalculator::VFDriveRpmAndTorqueCalculator(zel::datapoint::Lon
 double VFDriveRpmAndTorqueCalculator::calculateRpm(double gearRatio)
 {
     if (!(gearRatio > 0.0)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     return static_cast<double>(m_rawRpm.get()) / gearRatio;

@@ -146,7 +146,7 @@ void GearControl::update()
     long gear = 0;
     bool fault = false;
     if (!evaluate(gear, fault)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     if (fault) {
@@ -167,7 +167,7 @@ long GearControl::getCurrentGear() const
     long gear = 0;
     bool fault = false;
     if (!evaluate(gear, fault)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     return gear;
@@ -212,7 +212,7 @@ void GearControl::selectGear2()
 void GearControl::selectGear3()
 {
     if (!m_pConf->hasThreeGears()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     if (!isShiftAllowed()) {
@@ -266,7 +266,7 @@ double GearControl::getCurrentGearRatio() const
 double GearControl::getGearRatio(long gear) const
 {
     if (gear < 1 || gear > 3) {
-        ZEL_REPORT_ASSERT_VALUE(gear);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, gear);
         return 0.0;
     }
     const double planet = m_planetPresent ? m_planetGearbox->getRatio() : 1.0;
@@ -348,7 +348,7 @@ void GearControl::showGear2()
 void GearControl::showGear3()
 {
     if (!m_pConf->hasThreeGears()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     writeIndication(false, false, true, true, false, kTextHighestGear, 3);
@@ -370,7 +370,7 @@ void GearControl::startShift(long gear)
 {
     const long keys[] = {m_ledKey1, m_ledKey2, m_ledKey3};
     if (gear < 1 || gear > 3) {
-        ZEL_REPORT_ASSERT_VALUE(gear);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, gear);
     } else {
         for (long i = 1; i <= 3; ++i) {
             if (i == gear) {

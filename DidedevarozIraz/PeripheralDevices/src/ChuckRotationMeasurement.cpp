@@ -59,7 +59,7 @@ double ChuckRotationMeasurement::revolutionsSinceReference() const
 {
     std::int32_t pulses = 0;
     if (!pulsesSinceReference(pulses)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     return revolutions(pulses);

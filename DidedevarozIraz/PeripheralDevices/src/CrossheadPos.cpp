@@ -41,7 +41,7 @@ double CrossheadPos::getPosition() const
     if (m_useLaser) {
         return m_laserValue.get();
     }
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return 0.0;
 }
 

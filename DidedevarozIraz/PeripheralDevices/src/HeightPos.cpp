@@ -68,13 +68,13 @@ double HeightPos::getHeight() const
 
 bool DummyHeightPos::isOk() const
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return false;
 }
 
 double DummyHeightPos::getHeight() const
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return 0.0;
 }
 

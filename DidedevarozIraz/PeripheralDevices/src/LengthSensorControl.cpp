@@ -145,7 +145,7 @@ void LengthSensorControl::step()
         }
         break;
     default:
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         break;
     }
 }

@@ -6,7 +6,7 @@
 void LengthSensorOrderMail::write(ZelMail& mail) const
 {
     if (m_order < 0 || m_order > 255) {
-        ZEL_REPORT_ASSERT_VALUE(m_order);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_order);
         mail.putByte(0);
         return;
     }

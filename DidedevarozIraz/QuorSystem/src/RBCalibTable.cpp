@@ -8,7 +8,7 @@ RBCalibTable::RBCalibTable(int pointCount)
       m_y(static_cast<std::size_t>(m_pointCount), 1.0)
 {
     if (pointCount < 2) {
-        ZEL_REPORT_ASSERT_VALUE(pointCount);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, pointCount);
     }
 }
 

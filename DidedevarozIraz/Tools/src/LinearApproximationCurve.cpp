@@ -36,7 +36,7 @@ void LinearApproximationCurve::checkSizes(int line) const
 void LinearApproximationCurve::setY(const ZelVector<double>& values)
 {
     if (values.getSize() != m_pointCount) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_y = values;
@@ -45,7 +45,7 @@ void LinearApproximationCurve::setY(const ZelVector<double>& values)
 void LinearApproximationCurve::setX(const ZelVector<double>& values)
 {
     if (values.getSize() != m_pointCount) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_x = values;
@@ -69,7 +69,7 @@ double LinearApproximationCurve::getY(double x) const
     // A curve whose values do not match its point count answers nothing
     // rather than reading past its vectors.
     if (m_pointCount < 1 || m_x.getSize() != m_pointCount || m_y.getSize() != m_pointCount) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     if (x < m_x[0]) {
@@ -77,7 +77,7 @@ double LinearApproximationCurve::getY(double x) const
             return m_y[0];
         }
         if (m_belowMode != kZeroOutside) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
         return 0.0;
     }
@@ -86,7 +86,7 @@ double LinearApproximationCurve::getY(double x) const
             return m_y[m_lastIndex];
         }
         if (m_aboveMode != kZeroOutside) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
         return 0.0;
     }
@@ -96,12 +96,12 @@ double LinearApproximationCurve::getY(double x) const
         if (x0 <= x && x <= x1) {
             const double width = x1 - x0;
             if (width == 0.0) {
-                ZEL_REPORT_ASSERT();
+                DebugInfo::reportAssert(__FILE__, __LINE__);
                 return 0.0;
             }
             return m_y[i] + (m_y[i + 1] - m_y[i]) * ((x - x0) / width);
         }
     }
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return 0.0;
 }

@@ -39,10 +39,10 @@ LeverData::LeverData(std::int32_t leverKind, std::int32_t unit)
       m_errorItem(noLeverItem())
 {
     if (m_unit < 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         m_unit = 0;
     } else if (m_unit > 3) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         m_unit = 3;
     }
     if (leverKind >= 0 && leverKind <= 2) {

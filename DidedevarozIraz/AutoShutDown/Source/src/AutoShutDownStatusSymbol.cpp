@@ -46,7 +46,7 @@ void AutoShutDownStatusSymbol::showStatus(std::int32_t status)
         mail.setValue(m_symbolId);
         break;
     default:
-        ZEL_REPORT_ASSERT_VALUE(status);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, status);
         break;
     }
     mail.setSymbol(m_position);

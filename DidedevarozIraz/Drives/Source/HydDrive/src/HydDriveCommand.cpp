@@ -184,7 +184,7 @@ double HydDriveCommand::displacement() const
     case 3:
         return m_motor1Displacement;
     default:
-        ZEL_REPORT_ASSERT_VALUE(m_pGearControl->getCurrentGear());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_pGearControl->getCurrentGear());
         return 0.0;
     }
 }
@@ -217,7 +217,7 @@ void HydDriveCommand::applyRpm(double rpm)
         return;
     }
     if (m_maxFlow == 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         writeFlow(0);
         return;
     }
@@ -272,7 +272,7 @@ void HydDriveCommand::setTorque(double torque)
 bool HydDriveCommand::startRamp(Ramp& ramp, double reference, bool up, double rampTime, double target) const
 {
     if (rampTime == 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     const double difference = up ? target - reference : reference - target;
@@ -346,7 +346,7 @@ void HydDriveCommand::rampRpm(double rampTime, double target)
 void HydDriveCommand::setFlowPercent(double percent)
 {
     if (percent < -100.0 || percent > 100.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         writeFlow(0);
         return;
     }

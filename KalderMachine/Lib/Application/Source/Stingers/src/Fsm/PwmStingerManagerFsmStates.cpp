@@ -20,7 +20,7 @@ Action* ownStingerAction(zel::fsm::IState& state)
                          ? nullptr
                          : dynamic_cast<Action*>(state.getInternalTransition(0));
     if (action == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     return action;
 }
