@@ -3,10 +3,16 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
+namespace {
+
+constexpr const char* kLengthSensorOrderMailSource = "LengthSensorOrderMail";
+
+} // namespace
+
 void LengthSensorOrderMail::write(ZelMail& mail) const
 {
     if (m_order < 0 || m_order > 255) {
-        ZEL_REPORT_ASSERT_VALUE(m_order);
+        DebugInfo::reportAssertValue(kLengthSensorOrderMailSource, 62, m_order);
         mail.putByte(0);
         return;
     }
