@@ -3,10 +3,16 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
+namespace {
+
+constexpr const char* kLengthSensorOrderMailSource = "LengthSensorOrderMail";
+
+} // namespace
+
 void LengthSensorOrderMail::write(ZelMail& mail) const
 {
     if (m_order < 0 || m_order > 255) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_order);
+        DebugInfo::reportAssertValue(kLengthSensorOrderMailSource, 62, m_order);
         mail.putByte(0);
         return;
     }

@@ -28,6 +28,7 @@ TEST(LengthSensorOrderMailTest, OrderTravelsAsOneByte)
         EXPECT_EQ(28, mail.getMsgId());
         EXPECT_EQ(1, mail.getCursor());
         EXPECT_EQ(c.wire, mail.payload()[0]);
+        EXPECT_EQ(c.failedChecks, checks.count("LengthSensorOrderMail(" + std::to_string(c.order) + ")@62"));
         EXPECT_EQ(c.failedChecks, checks.count());
 
         LengthSensorOrderMail received;

@@ -2,11 +2,17 @@
 
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kMeanFilterSource = "RigCommon/RigCommon/Source/MeanFilter";
+
+} // namespace
+
 MeanFilter::MeanFilter(std::int32_t length)
     : m_length(length), m_buffer(length > 0 ? length : 0, 0.0), m_position(0), m_full(false), m_sum(0.0)
 {
     if (length <= 0) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        DebugInfo::reportAssert(kMeanFilterSource, 23);
     }
     reset();
 }
