@@ -2,13 +2,14 @@
 
 #include "Base/VoMmiIoStatusInterpreter.h"
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iotable/IoTypes.h"
 #include "Gui/StatusUnit.h"
 
 VoMmiIoStatusView::VoMmiIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4,
-                        StatusModuleKind::MmiIo, {-80, -79, iounit::kFirstMmiIo})
+    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4, mmiio::kType,
+                        {-80, -79, iounit::kFirstMmiIo})
 {
     prepareMmiIoStatusInterpreter();
 }

@@ -113,6 +113,6 @@ void VoDecT2PWMOut::setSupervision(bool on)
 }
 
 VoDecT2Status::VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoDecStatus({"VoDecT2Status", 40, 45}, {{4, modulestatus::kDecT2Items[0]}}, net, moduleNumber, database)
+    : VoDecStatus({"VoDecT2Status", 40, 45}, {{4, dect2::kStatusItems[0]}}, net, moduleNumber, database)
 {
 }
