@@ -24,8 +24,9 @@
 
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iomodules/DecT3Layout.h"
+#include "Base/iotable/DecT2InitItem.h"
+#include "Base/iotable/DecT3InitItem.h"
 #include "Base/iotable/IoTypes.h"
-#include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/PDOBase.h"
 
 namespace zel::io {

@@ -24,7 +24,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
-#include "Base/iotable/ModuleInitItems.h"
+#include "Base/iotable/DecT2InitItem.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
 

@@ -29,7 +29,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT3Layout.h"
-#include "Base/iotable/ModuleInitItems.h"
+#include "Base/iotable/DecT3InitItem.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
 

@@ -26,13 +26,18 @@
 #include <cstdint>
 
 #include "Base/iotable/ChannelInitItems.h"
+#include "Base/iotable/DecT2InitItem.h"
+#include "Base/iotable/DecT3InitItem.h"
 #include "Base/iotable/InputDbTableItems.h"
+#include "Base/iotable/IoDccmInitItem.h"
+#include "Base/iotable/IoT2InitItem.h"
 #include "Base/iotable/IoTableItem.h"
 #include "Base/iotable/IoTypes.h"
 #include "Base/iotable/LeverAxisDbTableItem.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "Base/iotable/ModuleInitRecords.h"
 #include "Base/iotable/OutputDbTableItems.h"
+#include "Base/iotable/ResolverInitItem.h"
 #include "Base/iotable/SComTableItem.h"
 #include "ZelBasic/BitMask128.h"
 #include "ZelBasic/ZelList.h"
