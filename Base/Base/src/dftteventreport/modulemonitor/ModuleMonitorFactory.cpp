@@ -1,5 +1,8 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
 
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorMmiIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPowIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPwmIo.h"
 #include "Base/iotable/IoTypes.h"
 #include "ZelBasic/DebugInfo.h"
 
