@@ -12,6 +12,7 @@
 
 namespace {
 
+// The order of module creation and of a boom's module numbers.
 const IoModuleType* const kAllTypes[] = {&iot2::kType,  &resolver::kType, &dect2::kType,
                                           &dect3::kType, &powio::kType,    &pwmio::kType,
                                           &mmiio::kType, &mu::kType,       &mu::kT2Type,
