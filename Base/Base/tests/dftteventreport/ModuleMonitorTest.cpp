@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorIoT2.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorMmiIo.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorPowIo.h"
 #include "ZelBasicTest/FailedChecks.h"

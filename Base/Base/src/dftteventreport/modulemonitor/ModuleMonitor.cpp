@@ -7,10 +7,6 @@ namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 
-const std::vector<std::int32_t> kIoConnectors = {21,  22,  29,  30,  106, 107, 6,   7,   116, 117,
-                                                 122, 123, 124, 125, 108, 109, 110, 111, 112, 113,
-                                                 114, 115, 118, 119, 8,   9,   120, 121, 10,  11};
-
 // A flag or channel alarm: high mode, limit 0.5, no delay, no hysteresis.
 AlarmControl bitAlarm(long alarmId, ZelStopWatch::TickSource ticks)
 {
@@ -175,13 +171,6 @@ void ChannelModuleMonitor::reset()
     for (auto& entry : m_channelAlarms) {
         entry.second.reset();
     }
-}
-
-ModuleMonitorIo::ModuleMonitorIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                                 const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                                 ZelStopWatch::TickSource ticks)
-    : ChannelModuleMonitor(db, std::move(status), settings, handler, true, true, true, kIoConnectors, ticks)
-{
 }
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -53,46 +53,6 @@ long ModuleStatusBase::getNmtState()
     }
 }
 
-double ModuleStatusIo::getSupplyVoltage()
-{
-    return byte1(words().m_moduleStatusPart1) * 0.5;
-}
-
-bool ModuleStatusIo::isStatusFlagA()
-{
-    return words().isPart1Bit21Set();
-}
-
-bool ModuleStatusIo::isStatusFlagB()
-{
-    return words().isPart1Bit20Set();
-}
-
-bool ModuleStatusIo::hasChannelFault(long connectorId)
-{
-    using I = VoIoT2StatusInterpreter;
-    auto& status = words();
-    if (const long channel = channelOf(I::kPinAConnectors, connectorId)) {
-        return status.getPinABit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kPinBConnectors, connectorId)) {
-        return status.getPinBBit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kGroupCConnectors, connectorId)) {
-        return status.getGroupCBit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kGroupDConnectors, connectorId)) {
-        return status.getGroupDBit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kGroupEConnectors, connectorId)) {
-        return status.getGroupEBit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kGroupFConnectors, connectorId)) {
-        return status.getGroupFBit(channel, false) != 0;
-    }
-    return false;
-}
-
 double ModuleStatusDec::getSupplyVoltage()
 {
     return static_cast<double>(words().getByte1()) * 0.2;

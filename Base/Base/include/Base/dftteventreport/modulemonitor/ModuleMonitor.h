@@ -12,9 +12,8 @@
 // again at the next check.
 //
 //   ModuleMonitorBase   resolver, main unit, decoder: supply supervision
-//   ModuleMonitorIo     flags A and B, 30 pins, supply supervision
-// The monitors of the power, PWM and MMI I/O modules, channel monitors
-// without supply supervision, are in their own ModuleMonitor<Type>.h.
+// The monitors of the IoT2, power, PWM and MMI I/O modules, channel
+// monitors, are in their own ModuleMonitor<Type>.h.
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITOR_H
 #define BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITOR_H
 
@@ -89,13 +88,6 @@ private:
     std::unique_ptr<AlarmControl> m_flagBAlarm;
     std::unique_ptr<AlarmControl> m_flagAAlarm;
     std::map<std::int32_t, AlarmControl> m_channelAlarms;
-};
-
-class ModuleMonitorIo : public ChannelModuleMonitor {
-public:
-    ModuleMonitorIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                    const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                    ZelStopWatch::TickSource ticks = nullptr);
 };
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -5,12 +5,11 @@
 // without channel exclusions, so every channel bit counts).
 //
 //   class              units               supply voltage           flag A    flag B    channels
-//   ModuleStatusIo     170-177             module status 1 byte 1*0.5 part 1 b21 part 1 b20 30
 //   ModuleStatusDec    160-167, 190-197    byte 1 * 0.2               -         -          -
 //   ModuleStatusMu     90-92               status byte 1 * 0.2        -         -          -
 //   ModuleStatusRes    30-33               part 2 byte 0 (volts)      -         -          -
-// The statuses of the power, PWM and MMI I/O modules are in their own
-// ModuleMonitor<Type>.h. Every overridden operation reads the words again
+// The statuses of the IoT2, power, PWM and MMI I/O modules are in their
+// own ModuleMonitor<Type>.h. Every overridden operation reads the words again
 // first. A connector in none of a module's tables has no fault.
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULESTATUS_H
 #define BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULESTATUS_H
@@ -20,7 +19,6 @@
 
 #include "Base/DecoderStatusWord.h"
 #include "Base/MainUnitStatus.h"
-#include "Base/VoIoT2StatusInterpreter.h"
 #include "Base/VoResStatusInterpreter.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -127,15 +125,6 @@ public:
     }
     bool isStatusFlagA() override { return this->words().isPart2Bit4Set(); }
     bool isStatusFlagB() override { return this->words().isPart2Bit5Set(); }
-};
-
-class ModuleStatusIo : public ModuleStatusOf<VoIoT2StatusInterpreter> {
-public:
-    using ModuleStatusOf::ModuleStatusOf;
-    double getSupplyVoltage() override;
-    bool isStatusFlagA() override;
-    bool isStatusFlagB() override;
-    bool hasChannelFault(long connectorId) override;
 };
 
 class ModuleStatusDec : public ModuleStatusOf<DecoderStatusWord> {
