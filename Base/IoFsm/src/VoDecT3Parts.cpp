@@ -118,3 +118,9 @@ VoDecT3Status::VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBa
                   moduleNumber, database)
 {
 }
+
+VoDecT3_Encoder::VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                                 const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT3Encoder, net, moduleNumber, {205, 186, 191}, 6, table, process, database)
+{
+}
