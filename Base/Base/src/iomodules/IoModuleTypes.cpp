@@ -41,3 +41,13 @@ const IoModuleType* ioModuleTypeOfChannel(std::int32_t ioType)
     }
     return nullptr;
 }
+
+const IoModuleType* ioModuleTypeOfModule(std::int32_t moduleNumber)
+{
+    for (const IoModuleType* type : kAllTypes) {
+        if (moduleNumber >= type->firstModuleNumber && moduleNumber < type->firstModuleNumber + type->units) {
+            return type;
+        }
+    }
+    return nullptr;
+}

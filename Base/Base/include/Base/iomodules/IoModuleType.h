@@ -15,7 +15,9 @@
 //     channel by its kind of signal (analogInputs, digitalInputs,
 //     digitalOutputs, analogOutputs);
 //   - the module objects, the status interpreters and the status views
-//     find the database items of its status words (statusItems).
+//     find the database items of its status words (statusItems);
+//   - the module monitors of the DFTT report find the type of a unit
+//     number (ioModuleTypeOfModule).
 //
 // A module type's units are its positions 0..units-1 on a net; position p
 // is module (CAN node) number firstModuleNumber + p.

@@ -25,5 +25,9 @@ const IoModuleType* ioModuleTypeOf(std::int32_t typeCode);
 // The type whose channel types hold the channel type; null for custom I/O
 // and values outside 0..64.
 const IoModuleType* ioModuleTypeOfChannel(std::int32_t ioType);
+// The first type in the list whose module numbers (firstModuleNumber and
+// its units) hold the module number; null for none. The serial I/O unit's
+// numbers 0..3 are those of the booms as well.
+const IoModuleType* ioModuleTypeOfModule(std::int32_t moduleNumber);
 
 #endif
