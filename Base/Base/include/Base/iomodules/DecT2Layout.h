@@ -48,7 +48,9 @@ constexpr IoModuleType kType = {IO_MODULE_DECT2,
                                 {VoDecT2DigitalIn},
                                 {VoDecT2DigitalOut},
                                 {VoDecT2Freq, VoDecT2PWM},
-                                modulestatus::listOf(kStatusItems)};
+                                modulestatus::listOf(kStatusItems),
+                                {VoDecT2LeverAxis},
+                                {VoDecT2SComType}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;

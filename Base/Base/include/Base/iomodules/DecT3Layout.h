@@ -49,7 +49,8 @@ constexpr IoModuleType kType = {IO_MODULE_DECT3,
                                 {VoDecT3DigitalIn},
                                 {VoDecT3DigitalOut},
                                 {VoDecT3AnalogOut},
-                                modulestatus::listOf(kStatusItems)};
+                                modulestatus::listOf(kStatusItems),
+                                {VoDecT3LeverAxis}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;

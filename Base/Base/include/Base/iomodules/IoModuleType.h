@@ -92,6 +92,10 @@ struct IoModuleType {
     // The database items of its status words, in the order of the module's
     // words.
     modulestatus::StatusItemList statusItems = {};
+    // Its lever axis channel types and its serial-communication channel
+    // types (which have no module of their own in the I/O table).
+    IoChannelSet leverAxes = {};
+    IoChannelSet serialChannels = {};
 
     // firstModuleNumber + unit for a unit of the type, else -1.
     constexpr std::int32_t moduleNumberOf(std::int32_t unit) const
