@@ -336,9 +336,9 @@ bool IoTableImpl::itemOfTableId(std::int32_t tableId, std::int32_t& itemId) cons
 
 std::int32_t IoTableImpl::getModuleTypeOfChannel(IoType type)
 {
-    // The decoder's serial-communication channel has no module of its own.
-    const IoModuleType* family = type == VoDecT2SComType ? nullptr : ioModuleTypeOfChannel(type);
-    if (family != nullptr) {
+    // A serial-communication channel has no module of its own.
+    const IoModuleType* family = ioModuleTypeOfChannel(type);
+    if (family != nullptr && !family->serialChannels.holds(type)) {
         return family->typeCode;
     }
     DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
