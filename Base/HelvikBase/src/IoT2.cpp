@@ -5,7 +5,10 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/ModuleIdentity.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/ToolInputs.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
@@ -16,6 +19,7 @@ namespace {
 const char kIoT2Source[] = "HelvikBase/Source/IoT2";
 constexpr std::int32_t kIoT2PostLine = 146;
 constexpr std::int32_t kIoT2AnalogLine = 201;
+constexpr std::int32_t kToolEncoderLine = 348;
 
 constexpr std::uint32_t kIoT2InformationPauseMs = 20;
 const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
@@ -228,4 +232,41 @@ bool IoT2::isAnalogGroup12Bit(std::int32_t group) const
 {
     std::lock_guard<ZelMutex> guard(lock());
     return (group == 0 || group == 1) && m_analog[group].isTwelveBit();
+}
+
+bool IoT2::takeAnalogInput(Net& net, const SimulatedAinItem& item)
+{
+    const std::int32_t ioType = item.getIoType();
+    const std::int32_t code = item.getConnectorCode();
+    const std::int32_t value = item.getValue();
+    if (ioType == VoIoT2AnalogIn10Bit || ioType == VoIoT2AnalogIn12Bit) {
+        const std::int32_t position = iot2::groupPositionOf(code);
+        if (position >= 0) {
+            net.get<IoT2>(item.getUnitNo()).setAnalogInput(position, value);
+        }
+    } else if (ioType == VoIoT2Encoder) {
+        if (code == iot2::kEncoderChannels[0] || code == iot2::kEncoderChannels[1]) {
+            net.get<IoT2>(item.getUnitNo()).setEncoder(code == iot2::kEncoderChannels[0] ? 0 : 1, value);
+        } else {
+            DebugInfo::reportAssertValue(toolinputs::kSource, kToolEncoderLine, code);
+        }
+    } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
+        net.get<IoT2>(item.getUnitNo()).setEncoder(2, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool IoT2::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value)
+{
+    const std::int32_t ioType = item.getIoType();
+    if (ioType != VoIoT2DigitalInLowSideSensor && ioType != VoIoT2DigitalIn) {
+        return false;
+    }
+    const std::int32_t position = iot2::digitalInputOf(item.getConnectorCode());
+    if (position >= 0) {
+        net.get<IoT2>(item.getUnitNo()).setDigitalInput(position, value ? 1 : 0);
+    }
+    return true;
 }

@@ -30,6 +30,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
 
@@ -56,12 +57,29 @@ struct DecT2Decoder {
     static constexpr bool kHasSilentFlag = true;
 };
 
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
+class SimulatedSComItem;
+
 class DecoderT2 : public SimulatedDecoder<DecT2Decoder> {
 public:
     static constexpr std::int32_t kFirstSerialConnector = dect2::kSerialChannels[0];
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
 
     DecoderT2();
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"Decoder", ConsoleModuleCommands::kNone,
+                                                               ConsoleModuleCommands::kNone, 52, 53};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = true;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // A tool's send data of a serial item: up to 8 bytes to the port of its
+    // connector (1 for the first serial connector, 2 for the second) of the
+    // decoder of its unit, when the net has one.
+    static void takeSerialSend(Net& net, SimulatedSComItem& item);
 
     // The decoder's channels and both serial ports.
     void start(std::uint16_t net, std::int32_t unitIndex);

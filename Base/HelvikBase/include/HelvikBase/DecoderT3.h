@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT3Layout.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
 
@@ -45,9 +46,21 @@ struct DecT3Decoder {
     static constexpr bool kHasSilentFlag = false;
 };
 
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
+
 class DecoderT3 : public SimulatedDecoder<DecT3Decoder> {
 public:
     DecoderT3();
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"Decoder", ConsoleModuleCommands::kNone,
+                                                               ConsoleModuleCommands::kNone, 52, 53};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = true;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
 
     // The pin is the input item's channel index: 20, 21 feed encoder value
     // 0; 1, 2 value 1; 6, 7 value 2; other pins nothing.

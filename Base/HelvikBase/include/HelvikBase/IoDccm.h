@@ -25,6 +25,9 @@
 #include "ZelGeneral/task/Task.h"
 
 class IDDSCom;
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
 
 class IoDccm : public Task {
 public:
@@ -35,6 +38,11 @@ public:
     static constexpr std::uint32_t kIdleMs = 500;
 
     IoDccm();
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
 
     void start(std::uint16_t net, std::int32_t unitIndex);
     void run() override;

@@ -36,12 +36,17 @@
 #include <cstdint>
 
 #include "Base/iomodules/IoT2Layout.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/IoT2Inputs.h"
 #include "HelvikBase/IoT2Outputs.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
+
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
 
 namespace zel::events {
 class IEventDispatcher;
@@ -55,6 +60,13 @@ public:
     static constexpr std::uint16_t kReplyLength = 7;
 
     explicit IoT2(zel::events::IEventDispatcher* dispatcher = nullptr);
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (IoT2)", 34, 38, 45, 49};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

@@ -17,8 +17,13 @@
 
 #include "Base/iomodules/MmiIoLayout.h"
 #include "HelvikBase/AnalogInputGroups.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/MmiIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
 
 class MmiIo : public SdoIoModule<MmiIoDigitalIn, MmiIoStatus> {
 public:
@@ -28,6 +33,13 @@ public:
     static constexpr std::int32_t kInitSize = 100;
 
     MmiIo();
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (MmiIo)", 37, 41, 44, 48};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

@@ -14,8 +14,12 @@
 #include <cstdint>
 
 #include "Base/iomodules/PowIoLayout.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PowIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+
+class Net;
+class SimulatedDiginItem;
 
 class PowIo : public SdoIoModule<PowIoDigitalIn, PowIoStatus> {
 public:
@@ -25,6 +29,12 @@ public:
     static constexpr std::int32_t kInitSize = 50;
 
     PowIo();
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (PowIo)", 36, 40, 43, 47};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

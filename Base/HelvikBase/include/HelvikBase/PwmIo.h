@@ -15,8 +15,13 @@
 
 #include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/AnalogInputGroups.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PwmIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
 
 class PwmIo : public SdoIoModule<PwmIoDigitalIn, PwmIoStatus> {
 public:
@@ -26,6 +31,13 @@ public:
     static constexpr std::int32_t kInitSize = 100;
 
     PwmIo();
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (PwmIo)", 35, 39, 42, 46};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

@@ -13,9 +13,13 @@
 #include <cstdint>
 
 #include "Base/iomodules/ResolverLayout.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/ResolverChannels.h"
 #include "HelvikBase/SyncSupervisedModule.h"
+
+class Net;
+class SimulatedAinItem;
 
 class Resolver : public SyncSupervisedModule {
 public:
@@ -24,6 +28,13 @@ public:
     static constexpr std::int32_t kSupervisionTime = 200;
 
     Resolver();
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"Resolver", ConsoleModuleCommands::kNone,
+                                                               ConsoleModuleCommands::kNone, 50, 51};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = true;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 
