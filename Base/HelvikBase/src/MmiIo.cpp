@@ -109,3 +109,5 @@ bool MmiIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
     }
     return true;
 }
+
+void MmiIo::findDiagnosticBit(std::int32_t, std::int32_t&, std::uint8_t&) {}

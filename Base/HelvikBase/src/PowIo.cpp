@@ -66,3 +66,11 @@ bool PowIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
     }
     return true;
 }
+
+void PowIo::findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask)
+{
+    if (code == 286 || code == 285) {
+        byteIndex = 4;
+        mask = 1;
+    }
+}

@@ -85,3 +85,5 @@ bool PwmIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
     }
     return true;
 }
+
+void PwmIo::findDiagnosticBit(std::int32_t, std::int32_t&, std::uint8_t&) {}

@@ -30,6 +30,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
+#include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
@@ -76,6 +77,19 @@ public:
     static constexpr bool kInputsByConnector = true;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoDecT2AnalogIn, "VoDecT2AnalogIn", ChannelTypeName::kAnalogInput, "Dec2AnalogIn"},
+        {VoDecT2DigitalIn, "VoDecT2DigitalIn", ChannelTypeName::kDigitalInput, "Dec2DigitalIn"},
+        {VoDecT2CounterIn, "VoDecT2CounterIn", ChannelTypeName::kAnalogInput, "Dec2CounterIn"},
+        {VoDecT2DigitalOut, "VoDecT2DigitalOut", ChannelTypeName::kDigitalOutput, "DecT2DigOut"},
+        {VoDecT2Timer, "VoDecT2Timer", ChannelTypeName::kNoSection, nullptr},
+        {VoDecT2Encoder, "VoDecT2Encoder", ChannelTypeName::kAnalogInput, "Dec2Encoder"},
+        {VoDecT2Freq, "VoDecT2Freq", ChannelTypeName::kAnalogOutput, "DecT2Freq"},
+        {VoDecT2PWM, "VoDecT2PWM", ChannelTypeName::kAnalogOutput, "DecT2PWM"},
+        {VoDecT2LeverAxis, "VoDecT2LeverAxis", ChannelTypeName::kAnalogInput, "Dec2LevAx"},
+        {VoDecT2SComType, "VoDecT2SComType", ChannelTypeName::kSerial, "VoDecT2SComType"},
+    };
     // A tool's send data of a serial item: up to 8 bytes to the port of its
     // connector (1 for the first serial connector, 2 for the second) of the
     // decoder of its unit, when the net has one.

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT3Layout.h"
+#include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
@@ -61,6 +62,15 @@ public:
     static constexpr bool kInputsByConnector = true;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoDecT3AnalogIn, "VoDecT3AnalogIn", ChannelTypeName::kAnalogInput, "Dec3AnalogIn"},
+        {VoDecT3DigitalIn, "VoDecT3DigitalIn", ChannelTypeName::kDigitalInput, "Dec3DigitalIn"},
+        {VoDecT3DigitalOut, "VoDecT3DigitalOut", ChannelTypeName::kDigitalOutput, "DecT3DigOut"},
+        {VoDecT3Encoder, "VoDecT3Encoder", ChannelTypeName::kAnalogInput, "Dec3Encoder"},
+        {VoDecT3LeverAxis, "VoDecT3LeverAxis", ChannelTypeName::kAnalogInput, "Dec3LevAx"},
+        {VoDecT3AnalogOut, "VoDecT3AnalogOut", ChannelTypeName::kDigitalOutput, "DecT3AnalogOut"},
+    };
 
     // The pin is the input item's channel index: 20, 21 feed encoder value
     // 0; 1, 2 value 1; 6, 7 value 2; other pins nothing.

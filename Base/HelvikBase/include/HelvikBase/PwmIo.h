@@ -15,6 +15,7 @@
 
 #include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/AnalogInputGroups.h"
+#include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PwmIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
@@ -38,6 +39,20 @@ public:
     static constexpr bool kInputsByConnector = false;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The type's outputs have diagnostic bits: the status byte and mask of
+    // the output of the connector code, left as they are for a connector
+    // without one (every connector of this type).
+    static void findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoPwmIoPWMAsDigitalIn, "VoPwmIoPWMAsDigitalIn", ChannelTypeName::kDigitalInput, "PwmIoPDigIn"},
+        {VoPwmIoDigitalOut, "VoPwmIoDigitalOut", ChannelTypeName::kNoSection, nullptr},
+        {VoPwmIoTruePWM, "VoPwmIoTruePWM", ChannelTypeName::kAnalogOutput, "PwmIoTPwm"},
+        {VoPwmIoCurrentPWM, "VoPwmIoCurrentPWM", ChannelTypeName::kAnalogOutput, "PwmIoCPwm"},
+        {VoPwmIoCurrentAnalogIn, "VoPwmIoCurrentAnalogIn", ChannelTypeName::kAnalogInput, "PwmIoCAIn"},
+        {VoPwmIoVoltageAnalogIn, "VoPwmIoVoltageAnalogIn", ChannelTypeName::kAnalogInput, "PwmIoVAIn"},
+        {VoPwmIoAnalogInAsDigitalIn, "VoPwmIoAnalogInAsDigitalIn", ChannelTypeName::kDigitalInput, "PwmIoADigIn"},
+    };
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/ResolverLayout.h"
+#include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/ResolverChannels.h"
@@ -35,6 +36,12 @@ public:
     // A tool's value of an input item (ToolInputs.h).
     static constexpr bool kInputsByConnector = true;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoReResolver, "VoReResolver", ChannelTypeName::kAnalogInput, "ReResolver"},
+        {VoReEncoder, "VoReEncoder", ChannelTypeName::kAnalogInput, "ReEncoder"},
+        {VoReAnalogIn, "VoReAnalogIn", ChannelTypeName::kAnalogInput, "ReAnalogIn"},
+    };
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 
