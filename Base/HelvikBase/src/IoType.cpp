@@ -17,7 +17,7 @@ bool ioTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
 // False after the assertion for CustomIo and beyond 0..64.
 bool isValueType(std::int32_t ioType, std::int32_t line)
 {
-    if (ioType == CustomIo || !ioTypeInRange(ioType, 0, VoMmiIoEncoder)) {
+    if (ioType == CustomIo || !ioTypeInRange(ioType, 0, IO_TYPE_NONE - 1)) {
         DebugInfo::reportAssertValue(kIoTypeSource, line, ioType);
         return false;
     }

@@ -11,9 +11,11 @@ namespace {
 
 // Whether the module type's outputs have diagnostic bits.
 template <class Module, class = void>
-struct HasDiagnosticBits : std::false_type {};
+struct HasDiagnosticBits : std::false_type {
+};
 template <class Module>
-struct HasDiagnosticBits<Module, std::void_t<decltype(&Module::findDiagnosticBit)>> : std::true_type {};
+struct HasDiagnosticBits<Module, std::void_t<decltype(&Module::findDiagnosticBit)>> : std::true_type {
+};
 
 // Whether the outputs of the module type code have diagnostic bits; when
 // they have, the status byte and mask of the connector code.

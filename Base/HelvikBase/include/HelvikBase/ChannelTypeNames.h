@@ -1,8 +1,9 @@
 // The names of the channel types (IoType 0..64) in the simulator's texts.
 // Each simulated module type lists its own channel types' names beside its
-// setters as kChannelTypeNames: the name of the IoType (the request
-// protocol's, "VoReResolver", …) and, for a channel type that the I/O
-// table pages show, the section it is shown in and its name there.
+// setters as kChannelTypeNames: the name of the IoType as
+// Base/iomodules/IoModuleCodes.h spells it (the request protocol's) and,
+// for a channel type that the I/O table pages show, the section it is
+// shown in and its name there.
 #ifndef HELVIKBASE_CHANNELTYPENAMES_H
 #define HELVIKBASE_CHANNELTYPENAMES_H
 
