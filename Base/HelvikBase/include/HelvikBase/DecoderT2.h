@@ -31,7 +31,6 @@
 
 #include "Base/iomodules/DecT2Layout.h"
 #include "HelvikBase/ChannelTypeNames.h"
-#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
 
@@ -69,12 +68,8 @@ public:
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
 
     DecoderT2();
-    // The console commands on the type's modules (ConsoleModuleCommands.h).
-    static constexpr ConsoleModuleCommands kConsoleCommands = {"Decoder", ConsoleModuleCommands::kNone,
-                                                               ConsoleModuleCommands::kNone, 52, 53};
-
-    // A tool's value of an input item (ToolInputs.h).
-    static constexpr bool kInputsByConnector = true;
+    // A tool's value of an input item (ToolInputs.h; kInputsByConnector of
+    // SimulatedDecoder).
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The names of the type's channel types (ChannelTypeNames.h).

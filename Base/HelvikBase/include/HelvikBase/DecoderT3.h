@@ -19,7 +19,6 @@
 
 #include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/ChannelTypeNames.h"
-#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
 
@@ -54,12 +53,8 @@ class SimulatedDiginItem;
 class DecoderT3 : public SimulatedDecoder<DecT3Decoder> {
 public:
     DecoderT3();
-    // The console commands on the type's modules (ConsoleModuleCommands.h).
-    static constexpr ConsoleModuleCommands kConsoleCommands = {"Decoder", ConsoleModuleCommands::kNone,
-                                                               ConsoleModuleCommands::kNone, 52, 53};
-
-    // A tool's value of an input item (ToolInputs.h).
-    static constexpr bool kInputsByConnector = true;
+    // A tool's value of an input item (ToolInputs.h; kInputsByConnector of
+    // SimulatedDecoder).
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The names of the type's channel types (ChannelTypeNames.h).
