@@ -29,6 +29,7 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/DecT2Layout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT2Channels.h"
@@ -68,6 +69,9 @@ public:
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
 
     DecoderT2();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = DecT2SW_Version::kCfgId;
     // A tool's value of an input item (ToolInputs.h; kInputsByConnector of
     // SimulatedDecoder).
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);

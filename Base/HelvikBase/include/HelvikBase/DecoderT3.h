@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT3Channels.h"
@@ -53,6 +54,9 @@ class SimulatedDiginItem;
 class DecoderT3 : public SimulatedDecoder<DecT3Decoder> {
 public:
     DecoderT3();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = DecT3SW_Version::kCfgId;
     // A tool's value of an input item (ToolInputs.h; kInputsByConnector of
     // SimulatedDecoder).
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/ChannelTypeNames.h"
@@ -34,6 +35,9 @@ public:
     static constexpr std::int32_t kInitSize = 100;
 
     MmiIo();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = MmiIoSW_Version::kCfgId;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (MmiIo)", 37, 41, 44, 48};
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
@@ -30,6 +31,9 @@ public:
     static constexpr std::int32_t kInitSize = 50;
 
     PowIo();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = PowIoSW_Version::kCfgId;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (PowIo)", 36, 40, 43, 47};
 

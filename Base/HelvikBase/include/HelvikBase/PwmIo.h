@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/ChannelTypeNames.h"
@@ -32,6 +33,9 @@ public:
     static constexpr std::int32_t kInitSize = 100;
 
     PwmIo();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = PwmIoSW_Version::kCfgId;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (PwmIo)", 35, 39, 42, 46};
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
@@ -29,6 +30,9 @@ public:
     static constexpr std::int32_t kSupervisionTime = 200;
 
     Resolver();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = ResolverSW_Version::kCfgId;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"Resolver", ConsoleModuleCommands::kNone,
                                                                ConsoleModuleCommands::kNone, 50, 51};
