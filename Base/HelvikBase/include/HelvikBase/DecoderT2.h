@@ -34,6 +34,8 @@
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
+#include "HelvikBase/oppanel/OpSimPanelType.h"
+#include "ZelGeneral/can/OpPanel.h"
 
 // What SimulatedDecoder needs to know of the DecT2.
 struct DecT2Decoder {
@@ -69,6 +71,19 @@ public:
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
 
     DecoderT2();
+    // The operator panel on decoders of the type (OpSimPanelType.h): panel
+    // type 1, "LED 1" .. "LED 25" on channels 67-91 and "LED_FEED" on 66
+    // (digital outputs, type 6).
+    static constexpr OpSimPanelType kOpPanel = {OpPanel::kDecT2Panel,
+                                                25,
+                                                67,
+                                                VoDecT2DigitalOut,
+                                                {{VoDecT2DigitalOut, 66, "LED_FEED", false}},
+                                                1,
+                                                true,
+                                                VoDecT2LeverAxis,
+                                                VoDecT2DigitalIn,
+                                                VoDecT2AnalogIn};
     // The configured software version its module information reports
     // (SimulatorConfigurations.h).
     static constexpr int kVersionConfigId = DecT2SW_Version::kCfgId;

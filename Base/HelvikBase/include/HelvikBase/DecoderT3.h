@@ -22,6 +22,8 @@
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
+#include "HelvikBase/oppanel/OpSimPanelType.h"
+#include "ZelGeneral/can/OpPanel.h"
 
 // What SimulatedDecoder needs to know of the DecT3; its encoder is not
 // sent on request, and a stopped DecT3 is always silent.
@@ -54,6 +56,23 @@ class SimulatedDiginItem;
 class DecoderT3 : public SimulatedDecoder<DecT3Decoder> {
 public:
     DecoderT3();
+    // The operator panel on decoders of the type (OpSimPanelType.h): panel
+    // type 3, "LED 1" .. "LED 56" on channels 224-279 (type 36),
+    // "LED_FEED_1", "LED_FEED_2" on 280, 281 and "FEED_DUTY_CYCLE_1",
+    // "FEED_DUTY_CYCLE_2" on 282, 283 (type 39).
+    static constexpr OpSimPanelType kOpPanel = {OpPanel::kDecT3Panel,
+                                                56,
+                                                224,
+                                                VoDecT3DigitalOut,
+                                                {{VoDecT3DigitalOut, 280, "LED_FEED_1", false},
+                                                 {VoDecT3DigitalOut, 281, "LED_FEED_2", false},
+                                                 {VoDecT3AnalogOut, 282, "FEED_DUTY_CYCLE_1", true},
+                                                 {VoDecT3AnalogOut, 283, "FEED_DUTY_CYCLE_2", true}},
+                                                4,
+                                                false,
+                                                VoDecT3LeverAxis,
+                                                VoDecT3DigitalIn,
+                                                VoDecT3AnalogIn};
     // The configured software version its module information reports
     // (SimulatorConfigurations.h).
     static constexpr int kVersionConfigId = DecT3SW_Version::kCfgId;
