@@ -105,3 +105,19 @@ bool DecoderT3::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool 
     net.get<DecoderT3>(item.getUnitNo()).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
     return true;
 }
+
+std::int32_t DecoderT3::channelIndexOf(std::int32_t channel, std::int32_t ioType)
+{
+    const bool analog = ioType == VoDecT3AnalogIn || ioType == VoDecT3LeverAxis;
+    const bool digital = ioType == VoDecT3DigitalIn || ioType == VoDecT3Encoder;
+    if (channel >= 161 && channel <= 184 && analog) {
+        return channel - 161;
+    }
+    if (channel >= 185 && channel <= 207 && digital) {
+        return channel - 185;
+    }
+    if (channel >= 173 && channel <= 184 && digital) {
+        return channel - 150;
+    }
+    return -1;
+}

@@ -73,6 +73,11 @@ public:
                                                 VoDecT3LeverAxis,
                                                 VoDecT3DigitalIn,
                                                 VoDecT3AnalogIn};
+    // The index of the channel of a connector code above 96 within its
+    // group (IoType.h: channelIndexOf), -1 for another: analog and lever
+    // types 161-184 give 0-23, digital and encoder types 185-207 give 0-22
+    // and 173-184 give 23-34.
+    static std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType);
     // The configured software version its module information reports
     // (SimulatorConfigurations.h).
     static constexpr int kVersionConfigId = DecT3SW_Version::kCfgId;
