@@ -1,5 +1,7 @@
 #include "HelvikBase/ConsoleCmd.h"
 
+#include <type_traits>
+
 #include "HelvikBase/Net.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
@@ -15,6 +17,14 @@ struct ConsoleCommandName {
     const char* name;
 };
 
+// Whether a module type has console commands.
+template <class Module, class = void>
+struct HasConsoleCommands : std::false_type {
+};
+template <class Module>
+struct HasConsoleCommands<Module, std::void_t<decltype(Module::kConsoleCommands)>> : std::true_type {
+};
+
 const ConsoleCommandName kConsoleCommands[] = {
     {29, "setain"},          {30, "setdin"},          {31, "setres"},         {32, "setcio_enc"},
     {33, "rs"},
@@ -27,34 +37,51 @@ const ConsoleCommandName kConsoleCommands[] = {
     {41, "iomodstat_mmi"},
 };
 
-template <class Module>
-void connectModule(Module* module, bool connect, const char* kind, std::int32_t unit, std::int32_t net)
+void printNotFound(const char* name, std::int32_t unit, std::int32_t net)
 {
-    const char* const verb = connect ? "connected to" : "disconnected from";
-    if (module == nullptr) {
-        printText("%s %i not found on Net %i", kind, static_cast<int>(unit), static_cast<int>(net));
-        return;
-    }
-    if (connect) {
-        module->connect();
-    } else {
-        module->disconnect();
-    }
-    printText("%s %i %s Net %i", kind, static_cast<int>(unit), verb, static_cast<int>(net));
+    printText("%s %i not found on Net %i", name, static_cast<int>(unit), static_cast<int>(net));
 }
 
-// A status byte (or module status byte) of a module found on the net.
-template <class Module>
-void setModuleByte(Module* module, bool moduleStatus, const char* kind, std::int32_t unit, std::int32_t net,
-                   std::int32_t position, std::uint8_t value)
+void connectModule(SimulatedCanModule& module, bool connect, const char* name, std::int32_t unit, std::int32_t net)
 {
-    if (module == nullptr) {
-        printText("%s %i not found on Net %i", kind, static_cast<int>(unit), static_cast<int>(net));
-    } else if (moduleStatus) {
-        module->setModuleStatusByte(position, value);
+    if (connect) {
+        module.connect();
     } else {
-        module->setStatusByte(position, value);
+        module.disconnect();
     }
+    printText("%s %i %s Net %i", name, static_cast<int>(unit), connect ? "connected to" : "disconnected from",
+              static_cast<int>(net));
+}
+
+// The command of the code on the module of the unit, when the module type
+// has the command and the net the module; name is the type's name in
+// replies when it has the command.
+template <class Module>
+bool runModuleCommand(Module*, std::int32_t code, Net& net, std::int32_t unit, std::int32_t position, std::uint8_t byte,
+                      const char*& name)
+{
+    constexpr ConsoleModuleCommands commands = Module::kConsoleCommands;
+    const bool setsByte = code == commands.statusByte || code == commands.moduleStatusByte;
+    if (!setsByte && code != commands.disconnect && code != commands.connect) {
+        return false;
+    }
+    name = commands.name;
+    Module* module = nullptr;
+    if (!net.find(unit, module)) {
+        return false;
+    }
+    if constexpr (commands.statusByte != ConsoleModuleCommands::kNone) {
+        if (code == commands.statusByte) {
+            module->setStatusByte(position, byte);
+            return true;
+        }
+        if (code == commands.moduleStatusByte) {
+            module->setModuleStatusByte(position, byte);
+            return true;
+        }
+    }
+    connectModule(*module, code == commands.connect, name, unit, net.getNetNumber());
+    return true;
 }
 
 } // namespace
@@ -81,12 +108,7 @@ bool ConsoleCmd::execute()
 
 void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_t first, std::int32_t second)
 {
-    const std::int32_t number = net.getNetNumber();
     const std::uint8_t byte = static_cast<std::uint8_t>(second & 0xFF);
-    DecoderT2* decoderT2 = nullptr;
-    DecoderT3* decoderT3 = nullptr;
-    const bool moduleStatus = code >= 38 && code <= 41;
-    const bool connect = code >= 46 && code <= 49;
     switch (code) {
     case 29:
         DebugInfo::reportAssert(kConsoleCmdSource, kConsoleCmdAnalogLine);
@@ -105,58 +127,19 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
     case 33:
         net.getResolver(unit).setStatusByte(first, byte);
         break;
-    case 34:
-    case 38:
-        setModuleByte(moduleOf(net, &Net::findIoT2, unit), moduleStatus, "I/O (IoT2)", unit, number, first,
-                      byte);
-        break;
-    case 35:
-    case 39:
-        setModuleByte(moduleOf(net, &Net::findPwmIo, unit), moduleStatus, "I/O (PwmIo)", unit, number,
-                      first, byte);
-        break;
-    case 36:
-    case 40:
-        setModuleByte(moduleOf(net, &Net::findPowIo, unit), moduleStatus, "I/O (PowIo)", unit, number,
-                      first, byte);
-        break;
-    case 37:
-    case 41:
-        setModuleByte(moduleOf(net, &Net::findMmiIo, unit), moduleStatus, "I/O (MmiIo)", unit, number,
-                      first, byte);
-        break;
-    case 42:
-    case 46:
-        connectModule(moduleOf(net, &Net::findPwmIo, unit), connect, "I/O (PwmIo)", unit, number);
-        break;
-    case 43:
-    case 47:
-        connectModule(moduleOf(net, &Net::findPowIo, unit), connect, "I/O (PowIo)", unit, number);
-        break;
-    case 44:
-    case 48:
-        connectModule(moduleOf(net, &Net::findMmiIo, unit), connect, "I/O (MmiIo)", unit, number);
-        break;
-    case 45:
-    case 49:
-        connectModule(moduleOf(net, &Net::findIoT2, unit), connect, "I/O (IoT2)", unit, number);
-        break;
-    case 50:
-    case 51:
-        connectModule(moduleOf(net, &Net::findResolver, unit), code == 51, "Resolver", unit, number);
-        break;
-    case 52:
-    case 53: {
-        SimulatedCanModule* decoder = nullptr;
-        if (net.findDecoderT2(unit, decoderT2)) {
-            decoder = decoderT2;
-        } else if (net.findDecoderT3(unit, decoderT3)) {
-            decoder = decoderT3;
+    default: {
+        const char* name = nullptr;
+        const bool done = Net::anyModuleType([&](auto* type) {
+            if constexpr (HasConsoleCommands<std::remove_pointer_t<decltype(type)>>::value) {
+                return runModuleCommand(type, code, net, unit, first, byte, name);
+            } else {
+                return false;
+            }
+        });
+        if (!done && name != nullptr) {
+            printNotFound(name, unit, net.getNetNumber());
         }
-        connectModule(decoder, code == 53, "Decoder", unit, number);
         break;
     }
-    default:
-        break;
     }
 }

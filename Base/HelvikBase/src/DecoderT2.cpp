@@ -4,6 +4,9 @@
 
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/SimulatedSComItem.h"
+#include "HelvikBase/ToolInputs.h"
 #include "SimulatedDecoderDefs.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -16,6 +19,7 @@ constexpr std::int32_t kDecoderT2PostLine = 77;
 constexpr std::int32_t kDecoderT2AnalogLine = 314;
 constexpr std::int32_t kDecoderT2CounterLine = 328;
 constexpr std::int32_t kDecoderT2EncoderLine = 345;
+constexpr std::int32_t kToolPinLine = 407;
 
 } // namespace
 
@@ -128,5 +132,54 @@ void DecoderT2::setSerialInput(std::int32_t port, const std::uint8_t* data, std:
     std::lock_guard<ZelMutex> guard(lock());
     if (port == 1 || port == 2) {
         m_serial[port - 1].sendBytes(data, length);
+    }
+}
+
+bool DecoderT2::takeAnalogInput(Net& net, const SimulatedAinItem& item)
+{
+    const std::int32_t ioType = item.getIoType();
+    const std::int32_t code = item.getConnectorCode();
+    const std::int32_t channel = item.getChannelIndex();
+    if (toolinputs::inRange(code, dect2::kFirstAnalogChannel,
+                            dect2::kFirstAnalogChannel + dect2::kAnalogGroups * dect2::kGroupInputs - 1)) {
+        net.get<DecoderT2>(item.getUnitNo()).setAnalogInput(channel, item.getValue());
+    } else if (toolinputs::inRange(code, dect2::kFirstDigitalInChannel, dect2::kCounters[2].firstChannel)) {
+        if (ioType == VoDecT2Encoder) {
+            net.get<DecoderT2>(item.getUnitNo()).setEncoder(channel, item.getValue());
+        } else if (ioType == VoDecT2CounterIn) {
+            net.get<DecoderT2>(item.getUnitNo()).setCounter(channel, item.getValue());
+        } else {
+            DebugInfo::reportAssertValue(toolinputs::kSource, kToolPinLine, ioType);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool DecoderT2::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value)
+{
+    const std::int32_t code = item.getConnectorCode();
+    if (!toolinputs::inRange(code, dect2::digitalInputChannel(0), dect2::digitalInputChannel(dect2::kPins - 1)) &&
+        !toolinputs::inRange(code, dect2::digitalInputChannel(dect2::kPins),
+                             dect2::digitalInputChannel(dect2::kDigitalInputs - 1))) {
+        return false;
+    }
+    net.get<DecoderT2>(item.getUnitNo()).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
+    return true;
+}
+
+void DecoderT2::takeSerialSend(Net& net, SimulatedSComItem& item)
+{
+    if (item.getIoType() != VoDecT2SComType) {
+        return;
+    }
+    std::uint8_t bytes[8];
+    const std::uint8_t count = item.getData(bytes, sizeof bytes);
+    const std::int32_t code = item.getConnectorCode();
+    const std::int32_t port = code == kFirstSerialConnector ? 1 : (code == kSecondSerialConnector ? 2 : 0);
+    DecoderT2* decoder = nullptr;
+    if (port != 0 && net.find(item.getUnitNo(), decoder)) {
+        decoder->setSerialInput(port, bytes, count);
     }
 }

@@ -2,7 +2,10 @@
 
 #include <mutex>
 
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/ToolInputs.h"
 #include "SimulatedDecoderDefs.h"
 
 template class SimulatedDecoder<DecT3Decoder>;
@@ -72,4 +75,49 @@ void DecoderT3::setEncoderByPin(std::int32_t pin, std::int32_t value)
     } else if (pin == 6 || pin == 7) {
         m_pinValues.setValue(2, value);
     }
+}
+
+bool DecoderT3::takeAnalogInput(Net& net, const SimulatedAinItem& item)
+{
+    const std::int32_t ioType = item.getIoType();
+    const std::int32_t code = item.getConnectorCode();
+    const std::int32_t channel = item.getChannelIndex();
+    if (toolinputs::inRange(code, dect3::kFirstAnalogChannel, dect3::kSharedDigitalInChannel - 1)) {
+        net.get<DecoderT3>(item.getUnitNo()).setAnalogInput(channel, item.getValue());
+    } else if (toolinputs::inRange(code, dect3::kSharedDigitalInChannel, dect3::kFirstDigitalInChannel - 1)) {
+        if (ioType == VoDecT3AnalogIn || ioType == VoDecT3LeverAxis) {
+            net.get<DecoderT3>(item.getUnitNo()).setAnalogInput(channel, item.getValue());
+        }
+    } else if (ioType == VoDecT3Encoder) {
+        net.get<DecoderT3>(item.getUnitNo()).setEncoderByPin(channel, item.getValue());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool DecoderT3::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value)
+{
+    if (!toolinputs::inRange(item.getConnectorCode(), dect3::kSharedDigitalInChannel,
+                             dect3::kFirstDigitalInChannel + dect3::kFirstSharedDigitalInput - 1)) {
+        return false;
+    }
+    net.get<DecoderT3>(item.getUnitNo()).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
+    return true;
+}
+
+std::int32_t DecoderT3::channelIndexOf(std::int32_t channel, std::int32_t ioType)
+{
+    const bool analog = ioType == VoDecT3AnalogIn || ioType == VoDecT3LeverAxis;
+    const bool digital = ioType == VoDecT3DigitalIn || ioType == VoDecT3Encoder;
+    if (channel >= 161 && channel <= 184 && analog) {
+        return channel - 161;
+    }
+    if (channel >= 185 && channel <= 207 && digital) {
+        return channel - 185;
+    }
+    if (channel >= 173 && channel <= 184 && digital) {
+        return channel - 150;
+    }
+    return -1;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <map>
 #include <vector>
 
 #include "Base/iotable/IoTable.h"
@@ -15,6 +14,7 @@
 #include "Gui/MenuButton.h"
 #include "Gui/NumericView.h"
 #include "Gui/StrOutView.h"
+#include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/GuiTable.h"
 #include "HelvikBase/Inputs.h"
 #include "HelvikBase/Net.h"
@@ -26,10 +26,12 @@
 
 namespace {
 
-const char* nameIn(const std::map<std::int32_t, const char*>& names, std::int32_t ioType)
+// The channel type's name on the pages when it is shown in the section,
+// else "Unknown".
+const char* tableNameIn(ChannelTypeName::Section section, std::int32_t ioType)
 {
-    const auto found = names.find(ioType);
-    return found != names.end() ? found->second : "Unknown";
+    const ChannelTypeName* name = channelTypeNameOf(ioType);
+    return name != nullptr && name->section == section ? name->tableName : "Unknown";
 }
 
 // Lever axes commit every step of the set value at once.
@@ -70,49 +72,28 @@ ZelString designationOf(const ZelString& moduleText)
 
 const char* GuiTable::analogInputTypeName(std::int32_t ioType)
 {
-    static const std::map<std::int32_t, const char*> names{
-        {0, "ReResolver"},       {1, "ReEncoder"},         {2, "ReAnalogIn"},      {3, "Dec2AnalogIn"},
-        {5, "Dec2CounterIn"},    {8, "Dec2Encoder"},       {11, "Io2AnalogIn10Bit"}, {12, "Io2AnalogIn12Bit"},
-        {13, "Io2Encoder"},      {23, "Dec2LevAx"},        {28, "IoDccmAnalogIn"}, {30, "IoT2Counter"},
-        {31, "IoT2FreqInput"},   {34, "Dec3AnalogIn"},     {37, "Dec3Encoder"},    {38, "Dec3LevAx"},
-        {54, "PwmIoCAIn"},       {55, "PwmIoVAIn"},        {59, "MmiIoCAIn"},      {60, "MmiIoVAIn"},
-    };
-    return nameIn(names, ioType);
+    return tableNameIn(ChannelTypeName::kAnalogInput, ioType);
 }
 
 const char* GuiTable::digitalInputTypeName(std::int32_t ioType)
 {
-    static const std::map<std::int32_t, const char*> names{
-        {4, "Dec2DigitalIn"},       {14, "IoT2DigInLSS"},       {16, "IoT2DigitalIn"}, {26, "IoDccmDigitalInPNP"},
-        {27, "IoDccmDigitalInNPN"}, {35, "Dec3DigitalIn"},      {40, "PowIoDigIn"},    {50, "PwmIoPDigIn"},
-        {56, "PwmIoADigIn"},        {57, "MmiIoDigIn"},
-    };
-    return nameIn(names, ioType);
+    return tableNameIn(ChannelTypeName::kDigitalInput, ioType);
 }
 
 const char* GuiTable::analogOutputTypeName(std::int32_t ioType)
 {
-    static const std::map<std::int32_t, const char*> names{
-        {9, "DecT2Freq"},     {10, "DecT2PWM"},      {18, "Io2DigAnalog"}, {19, "Io2PWMDouble"},
-        {20, "Io2TPWMDouble"}, {21, "Io2PWMSingle"}, {22, "Io2TPWMSingle"}, {32, "Io2RegRef"},
-        {33, "Io2TRegRef"},   {42, "PowIoPPwm"},     {43, "PowIoTPwm"},    {44, "PowIoCPwm1"},
-        {45, "PowIoCPwm2"},   {46, "PowIoCPwm3"},    {47, "PowIoHPwm1"},   {48, "PowIoHPwm2"},
-        {49, "PowIoHPwm3"},   {52, "PwmIoTPwm"},     {53, "PwmIoCPwm"},    {61, "MmiIoTPwm"},
-        {62, "MmiIoCPwm"},
-    };
-    return nameIn(names, ioType);
+    return tableNameIn(ChannelTypeName::kAnalogOutput, ioType);
 }
 
 const char* GuiTable::digitalOutputTypeName(std::int32_t ioType)
 {
-    static const std::map<std::int32_t, const char*> names{
-        {6, "DecT2DigOut"},      {15, "IoT2DigOutS"},    {17, "IoT2DigOut"}, {29, "IoDccmDigitalOut"},
-        {36, "DecT3DigOut"},     {39, "DecT3AnalogOut"}, {58, "MmiDigOut"},
-    };
-    return nameIn(names, ioType);
+    return tableNameIn(ChannelTypeName::kDigitalOutput, ioType);
 }
 
-const char* GuiTable::serialTypeName(std::int32_t ioType) { return ioType == 24 ? "VoDecT2SComType" : "Unknown"; }
+const char* GuiTable::serialTypeName(std::int32_t ioType)
+{
+    return tableNameIn(ChannelTypeName::kSerial, ioType);
+}
 
 long GuiTable::buildIoTableMenu(Net& net, long menuId, const ZelString& group)
 {

@@ -1,27 +1,12 @@
 #include "HelvikBase/HvkRespMsgList.h"
 
+#include "HelvikBase/ChannelTypeNames.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
 namespace {
 
 const char kRespMsgListSource[] = "HelvikBase/Source/RespMsgList";
-
-const char* const kIoTypeNamesHvk[65] = {
-    "VoReResolver", "VoReEncoder", "VoReAnalogIn", "VoDecT2AnalogIn", "VoDecT2DigitalIn", "VoDecT2CounterIn",
-    "VoDecT2DigitalOut", "VoDecT2Timer", "VoDecT2Encoder", "VoDecT2Freq", "VoDecT2PWM", "VoIoT2AnalogIn10Bit",
-    "VoIoT2AnalogIn12Bit", "VoIoT2Encoder", "VoIoT2DigitalInLowSideSensor", "VoIoT2DigitalOutSinking",
-    "VoIoT2DigitalIn", "VoIoT2DigitalOut", "VoIoT2DigOutAsAnalog", "VoIoT2PWMDouble", "VoIoT2TruePWMDouble",
-    "VoIoT2PWMSingle", "VoIoT2TruePWMSingle", "VoDecT2LeverAxis", "VoDecT2SComType", "CustomIo",
-    "VoIoDccmDigitalInPNP", "VoIoDccmDigitalInNPN", "VoIoDccmAnalogIn", "VoIoDccmDigitalOut", "VoIoT2Counter",
-    "VoIoT2FreqInput", "VoIoT2RegRefPWMDouble", "VoIoT2RegRefTruePWMDouble", "VoDecT3AnalogIn", "VoDecT3DigitalIn",
-    "VoDecT3DigitalOut", "VoDecT3Encoder", "VoDecT3LeverAxis", "VoDecT3AnalogOut", "VoPowIoDigitalIn",
-    "VoPowIoDigitalOut", "VoPowIoPowerPWM", "VoPowIoTruePWM", "VoPowIoCurrentPWM_1", "VoPowIoCurrentPWM_2",
-    "VoPowIoCurrentPWM_3", "VoPowIoHBridge_1_4_A", "VoPowIoHBridge_2_7_A", "VoPowIoHBridge_4_0_A",
-    "VoPwmIoPWMAsDigitalIn", "VoPwmIoDigitalOut", "VoPwmIoTruePWM", "VoPwmIoCurrentPWM", "VoPwmIoCurrentAnalogIn",
-    "VoPwmIoVoltageAnalogIn", "VoPwmIoAnalogInAsDigitalIn", "VoMmiIoDigitalIn", "VoMmiIoDigitalOut",
-    "VoMmiIoCurrentAnalogIn", "VoMmiIoVoltageAnalogIn", "VoMmiIoTruePWM", "VoMmiIoCurrentPWM", "VoMmiIoCounter",
-    "VoMmiIoEncoder"};
 
 } // namespace
 
@@ -103,7 +88,8 @@ ZelString RespMsgList::getIoTypeName(std::int32_t ioType) const
         DebugInfo::reportAssertValue(kRespMsgListSource, __LINE__, ioType);
         return ZelString();
     }
-    return ZelString(kIoTypeNamesHvk[ioType]);
+    const ChannelTypeName* name = channelTypeNameOf(ioType);
+    return ZelString(name != nullptr ? name->name : "");
 }
 
 ZelString RespMsgList::getBoomName(const BitMask128& mask) const

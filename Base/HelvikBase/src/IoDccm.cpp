@@ -3,6 +3,9 @@
 #include <mutex>
 
 #include "Base/iomodules/DccmLayout.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/ToolInputs.h"
 #include "Hw/DDSCom.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
@@ -124,4 +127,28 @@ void IoDccm::setAnalogInput(std::int32_t index, std::int32_t value)
 {
     std::lock_guard<ZelMutex> guard(m_lock);
     m_analogIn.setValue(index, value);
+}
+
+bool IoDccm::takeAnalogInput(Net& net, const SimulatedAinItem& item)
+{
+    if (item.getIoType() != VoIoDccmAnalogIn) {
+        return false;
+    }
+    const std::int32_t position = toolinputs::positionIn(dccm::kAnalogChannels, item.getConnectorCode());
+    if (position >= 0) {
+        net.get<IoDccm>(item.getUnitNo()).setAnalogInput(position, item.getValue());
+    }
+    return true;
+}
+
+bool IoDccm::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value)
+{
+    if (item.getIoType() != VoIoDccmDigitalInPNP && item.getIoType() != VoIoDccmDigitalInNPN) {
+        return false;
+    }
+    const std::int32_t position = toolinputs::positionIn(dccm::kDigitalChannels, item.getConnectorCode());
+    if (position >= 0) {
+        net.get<IoDccm>(item.getUnitNo()).setDigitalInput(position, value ? 1 : 0);
+    }
+    return true;
 }

@@ -1,11 +1,15 @@
 #include "HelvikBase/IoT2.h"
 
+#include <initializer_list>
 #include <mutex>
 
 #include "Base/iomodules/IoT2Layout.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/ModuleIdentity.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/ToolInputs.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
@@ -16,8 +20,28 @@ namespace {
 const char kIoT2Source[] = "HelvikBase/Source/IoT2";
 constexpr std::int32_t kIoT2PostLine = 146;
 constexpr std::int32_t kIoT2AnalogLine = 201;
+constexpr std::int32_t kToolEncoderLine = 348;
 
 constexpr std::uint32_t kIoT2InformationPauseMs = 20;
+// One rule of diagnostic bit positions: the connector codes by position j,
+// the status byte of positions 0-3 (the next byte for 4-7) and the mask at
+// position 0, shifted by two bits a position within the byte.
+struct DiagnosticRule {
+    std::initializer_list<std::int32_t> codes;
+    std::int32_t firstByte;
+    std::uint8_t mask;
+};
+
+const DiagnosticRule kDiagnosticRules[] = {
+    {{128, 0, 129, 1, 3, 130, 4, 131}, 1, 3},
+    {{108, 110, 112, 114, 118, 8, 120, 10}, 1, 1},
+    {{109, 111, 113, 115, 119, 9, 121, 11}, 1, 2},
+    {{106, 6, 116, 122, 124}, 4, 1},
+    {{107, 7, 117, 123, 125}, 4, 2},
+    {{21, 29}, 3, 1},
+    {{22, 30}, 3, 2},
+};
+
 const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
 
 } // namespace
@@ -228,4 +252,56 @@ bool IoT2::isAnalogGroup12Bit(std::int32_t group) const
 {
     std::lock_guard<ZelMutex> guard(lock());
     return (group == 0 || group == 1) && m_analog[group].isTwelveBit();
+}
+
+bool IoT2::takeAnalogInput(Net& net, const SimulatedAinItem& item)
+{
+    const std::int32_t ioType = item.getIoType();
+    const std::int32_t code = item.getConnectorCode();
+    const std::int32_t value = item.getValue();
+    if (ioType == VoIoT2AnalogIn10Bit || ioType == VoIoT2AnalogIn12Bit) {
+        const std::int32_t position = iot2::groupPositionOf(code);
+        if (position >= 0) {
+            net.get<IoT2>(item.getUnitNo()).setAnalogInput(position, value);
+        }
+    } else if (ioType == VoIoT2Encoder) {
+        if (code == iot2::kEncoderChannels[0] || code == iot2::kEncoderChannels[1]) {
+            net.get<IoT2>(item.getUnitNo()).setEncoder(code == iot2::kEncoderChannels[0] ? 0 : 1, value);
+        } else {
+            DebugInfo::reportAssertValue(toolinputs::kSource, kToolEncoderLine, code);
+        }
+    } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
+        net.get<IoT2>(item.getUnitNo()).setEncoder(2, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool IoT2::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value)
+{
+    const std::int32_t ioType = item.getIoType();
+    if (ioType != VoIoT2DigitalInLowSideSensor && ioType != VoIoT2DigitalIn) {
+        return false;
+    }
+    const std::int32_t position = iot2::digitalInputOf(item.getConnectorCode());
+    if (position >= 0) {
+        net.get<IoT2>(item.getUnitNo()).setDigitalInput(position, value ? 1 : 0);
+    }
+    return true;
+}
+
+// First position j upward, at each j the rules in order.
+void IoT2::findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask)
+{
+    for (std::int32_t j = 0; j < 8; ++j) {
+        for (const DiagnosticRule& rule : kDiagnosticRules) {
+            if (j >= static_cast<std::int32_t>(rule.codes.size()) || rule.codes.begin()[j] != code) {
+                continue;
+            }
+            byteIndex = rule.firstByte + j / 4;
+            mask = static_cast<std::uint8_t>(rule.mask << (2 * (j % 4)));
+            return;
+        }
+    }
 }

@@ -1,13 +1,23 @@
 #include "HelvikBase/IoType.h"
 
 #include <initializer_list>
+#include <type_traits>
 
 #include "Base/iomodules/IoModuleTypes.h"
+#include "HelvikBase/Net.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
 
 const char kIoTypeSource[] = "HelvikBase/Source/SimulatedItem";
+
+// Whether a module type numbers channels above connector code 96 itself.
+template <class Module, class = void>
+struct HasChannelIndex : std::false_type {
+};
+template <class Module>
+struct HasChannelIndex<Module, std::void_t<decltype(&Module::channelIndexOf)>> : std::true_type {
+};
 
 bool ioTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
 {
@@ -17,7 +27,7 @@ bool ioTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
 // False after the assertion for CustomIo and beyond 0..64.
 bool isValueType(std::int32_t ioType, std::int32_t line)
 {
-    if (ioType == CustomIo || !ioTypeInRange(ioType, 0, VoMmiIoEncoder)) {
+    if (ioType == CustomIo || !ioTypeInRange(ioType, 0, IO_TYPE_NONE - 1)) {
         DebugInfo::reportAssertValue(kIoTypeSource, line, ioType);
         return false;
     }
@@ -128,16 +138,13 @@ std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType)
         }
         return -1;
     }
-    const bool dect3Analog = isIoTypeIn(ioType, {VoDecT3AnalogIn, VoDecT3LeverAxis});
-    const bool dect3Digital = isIoTypeIn(ioType, {VoDecT3DigitalIn, VoDecT3Encoder});
-    if (ioTypeInRange(channel, 161, 184) && dect3Analog) {
-        return channel - 161;
-    }
-    if (ioTypeInRange(channel, 185, 207) && dect3Digital) {
-        return channel - 185;
-    }
-    if (ioTypeInRange(channel, 173, 184) && dect3Digital) {
-        return channel - 150;
-    }
-    return -1;
+    std::int32_t index = -1;
+    Net::anyModuleType([channel, ioType, &index](auto* type) {
+        using Module = std::remove_pointer_t<decltype(type)>;
+        if constexpr (HasChannelIndex<Module>::value) {
+            index = Module::channelIndexOf(channel, ioType);
+        }
+        return index >= 0;
+    });
+    return index;
 }

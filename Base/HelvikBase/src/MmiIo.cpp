@@ -4,7 +4,10 @@
 #include <mutex>
 
 #include "Base/iomodules/MmiIoLayout.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/ToolInputs.h"
 
 namespace {
 
@@ -77,3 +80,34 @@ void MmiIo::setExtraAnalogValue(std::int32_t value)
     std::lock_guard<ZelMutex> guard(lock());
     m_analog[mmiio::kCounterGroup].setCounter(value);
 }
+
+bool MmiIo::takeAnalogInput(Net& net, const SimulatedAinItem& item)
+{
+    const std::int32_t ioType = item.getIoType();
+    if (ioType == VoMmiIoCurrentAnalogIn || ioType == VoMmiIoVoltageAnalogIn) {
+        const std::int32_t analog = toolinputs::positionIn(mmiio::kAinChannels, item.getConnectorCode());
+        if (analog >= 0) {
+            net.get<MmiIo>(item.getUnitNo()).setAnalogInput(analog, item.getValue());
+        }
+    } else if (ioType == VoMmiIoCounter || ioType == VoMmiIoEncoder) {
+        net.get<MmiIo>(item.getUnitNo()).setExtraAnalogValue(item.getValue());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool MmiIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value)
+{
+    if (item.getIoType() != VoMmiIoDigitalIn) {
+        return false;
+    }
+    for (int input = 0; input < mmiio::kDigitalInputs; ++input) {
+        if (mmiio::digitalInputChannel(input) == item.getConnectorCode()) {
+            net.get<MmiIo>(item.getUnitNo()).setDigitalInput(input, value ? 1 : 0);
+        }
+    }
+    return true;
+}
+
+void MmiIo::findDiagnosticBit(std::int32_t, std::int32_t&, std::uint8_t&) {}

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <type_traits>
+#include <utility>
 
 #include "HelvikBase/CustomIO.h"
 #include "HelvikBase/IoType.h"
@@ -26,6 +27,13 @@ const char kNetSource[] = "HelvikBase/Source/Net";
 constexpr std::int32_t kMissingLines[][2] = {
     {Resolver::kTypeCode, 200}, {DecoderT2::kTypeCode, 204}, {DecoderT3::kTypeCode, 208}, {IoT2::kTypeCode, 212},
     {IoDccm::kTypeCode, 216},   {PowIo::kTypeCode, 220},     {PwmIo::kTypeCode, 224},     {MmiIo::kTypeCode, 228}};
+
+constexpr std::pair<std::int32_t, NetUnits::List> kUnitLists[] = {
+    {Resolver::kTypeCode, &NetUnits::resolvers}, {DecoderT2::kTypeCode, &NetUnits::decoderT2s},
+    {IoT2::kTypeCode, &NetUnits::ioT2s},         {IO_MODULE_MU, &NetUnits::mus},
+    {IoDccm::kTypeCode, &NetUnits::ioDccms},     {DecoderT3::kTypeCode, &NetUnits::decoderT3s},
+    {IO_MODULE_MUT2, &NetUnits::muT2s},          {PowIo::kTypeCode, &NetUnits::powIos},
+    {PwmIo::kTypeCode, &NetUnits::pwmIos},       {MmiIo::kTypeCode, &NetUnits::mmiIos}};
 
 long unitCount(const ZelList<HwUnitNo>* list)
 {
@@ -57,6 +65,16 @@ void postToMap(const ZelMap<HwUnitNo, Module*>& map, const CanMail& mail)
 }
 
 } // namespace
+
+NetUnits::List NetUnits::listOf(std::int32_t typeCode)
+{
+    for (const auto& entry : kUnitLists) {
+        if (entry.first == typeCode) {
+            return entry.second;
+        }
+    }
+    return nullptr;
+}
 
 Net::Net(std::uint16_t netNumber) : Net(nullptr, netNumber, NetUnits()) {}
 

@@ -1,7 +1,10 @@
 #include "HelvikBase/PowIo.h"
 
 #include "Base/iomodules/PowIoLayout.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/ToolInputs.h"
 
 namespace {
 
@@ -46,5 +49,28 @@ void PowIo::publishOutputs(Outputs& outputs, int block)
     publishByMode(outputs, getModuleNumber(), m_out2, powio::kPwmChannels, PowIoOut2::kOutputs);
     if (m_out2.hasHBridge()) {
         outputs.setAnalogOutputAt(getModuleNumber(), powio::kHBridgeChannel, m_out2.hBridgeValue());
+    }
+}
+
+bool PowIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value)
+{
+    if (item.getIoType() != VoPowIoDigitalIn) {
+        return false;
+    }
+    const std::int32_t first = toolinputs::positionIn(powio::kPowerChannels, item.getConnectorCode());
+    const std::int32_t second = toolinputs::positionIn(powio::kPwmChannels, item.getConnectorCode());
+    if (first >= 0) {
+        net.get<PowIo>(item.getUnitNo()).setDigitalInput(first, value ? 1 : 0);
+    } else if (second >= 0) {
+        net.get<PowIo>(item.getUnitNo()).setDigitalInput(second + powio::kPowerOutputs, value ? 1 : 0);
+    }
+    return true;
+}
+
+void PowIo::findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask)
+{
+    if (code == 286 || code == 285) {
+        byteIndex = 4;
+        mask = 1;
     }
 }

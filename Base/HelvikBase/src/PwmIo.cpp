@@ -3,7 +3,10 @@
 #include <mutex>
 
 #include "Base/iomodules/PwmIoLayout.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/ToolInputs.h"
 
 namespace {
 
@@ -54,3 +57,33 @@ void PwmIo::setAnalogInput(std::int32_t channel, std::int32_t value)
         group.setValue(channel, value);
     }
 }
+
+bool PwmIo::takeAnalogInput(Net& net, const SimulatedAinItem& item)
+{
+    if (item.getIoType() != VoPwmIoCurrentAnalogIn && item.getIoType() != VoPwmIoVoltageAnalogIn) {
+        return false;
+    }
+    const std::int32_t position = toolinputs::positionIn(pwmio::kAinChannels, item.getConnectorCode());
+    if (position >= 0) {
+        net.get<PwmIo>(item.getUnitNo()).setAnalogInput(position, item.getValue());
+    }
+    return true;
+}
+
+bool PwmIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value)
+{
+    const std::int32_t ioType = item.getIoType();
+    if (ioType != VoPwmIoPWMAsDigitalIn && ioType != VoPwmIoAnalogInAsDigitalIn) {
+        return false;
+    }
+    const bool first = ioType == VoPwmIoPWMAsDigitalIn;
+    const std::int32_t code = item.getConnectorCode();
+    const std::int32_t position =
+        first ? toolinputs::positionIn(pwmio::kOutChannels, code) : toolinputs::positionIn(pwmio::kAinChannels, code);
+    if (position >= 0) {
+        net.get<PwmIo>(item.getUnitNo()).setDigitalInput(first ? position : position + pwmio::kOutputs, value ? 1 : 0);
+    }
+    return true;
+}
+
+void PwmIo::findDiagnosticBit(std::int32_t, std::int32_t&, std::uint8_t&) {}

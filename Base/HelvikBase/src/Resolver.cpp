@@ -3,6 +3,9 @@
 #include <mutex>
 
 #include "Base/iomodules/ResolverLayout.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/ToolInputs.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace {
@@ -83,4 +86,23 @@ void Resolver::setStatusByte(std::int32_t position, std::uint8_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
     m_status.setByte(position, value);
+}
+
+bool Resolver::takeAnalogInput(Net& net, const SimulatedAinItem& item)
+{
+    const std::int32_t code = item.getConnectorCode();
+    const std::int32_t channel = item.getChannelIndex();
+    const std::int32_t value = item.getValue();
+    if (toolinputs::inRange(code, resolver::kFirstResolverChannel,
+                            resolver::kFirstResolverChannel + resolver::kFrameResolvers - 1)) {
+        net.get<Resolver>(item.getUnitNo()).setResolverValue(channel, value);
+    } else if (code == resolver::kEncoderChannel) {
+        net.get<Resolver>(item.getUnitNo()).setResolverPair(value, item.getIoType() == VoReResolver);
+    } else if (toolinputs::inRange(code, resolver::kFirstAnalogChannel,
+                                   resolver::kFirstAnalogChannel + resolver::kAnalogInputs - 1)) {
+        net.get<Resolver>(item.getUnitNo()).setResolverInput(channel, value);
+    } else {
+        return false;
+    }
+    return true;
 }

@@ -1,59 +1,36 @@
 #include "HelvikBase/SimulatedOutputItem.h"
 
-#include <initializer_list>
+#include <type_traits>
 
 #include "HelvikBase/DbIdFactory.h"
+#include "HelvikBase/Net.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
 
-// One rule of diagnostic bit positions: the connector codes by position j,
-// the status byte of positions 0-3 (the next byte for 4-7) and the mask at
-// position 0, shifted by two bits a position within the byte.
-struct DiagnosticRule {
-    std::initializer_list<std::int32_t> codes;
-    std::int32_t firstByte;
-    std::uint8_t mask;
+// Whether the module type's outputs have diagnostic bits.
+template <class Module, class = void>
+struct HasDiagnosticBits : std::false_type {
+};
+template <class Module>
+struct HasDiagnosticBits<Module, std::void_t<decltype(&Module::findDiagnosticBit)>> : std::true_type {
 };
 
-const DiagnosticRule kIoT2Rules[] = {
-    {{128, 0, 129, 1, 3, 130, 4, 131}, 1, 3},
-    {{108, 110, 112, 114, 118, 8, 120, 10}, 1, 1},
-    {{109, 111, 113, 115, 119, 9, 121, 11}, 1, 2},
-    {{106, 6, 116, 122, 124}, 4, 1},
-    {{107, 7, 117, 123, 125}, 4, 2},
-    {{21, 29}, 3, 1},
-    {{22, 30}, 3, 2},
-};
-
-bool hasDiagnosticBits(std::int32_t moduleType)
+// Whether the outputs of the module type code have diagnostic bits; when
+// they have, the status byte and mask of the connector code.
+bool findDiagnosticBit(std::int32_t moduleType, std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask)
 {
-    return moduleType == IO_MODULE_IOT2 || moduleType == IO_MODULE_POWIO || moduleType == IO_MODULE_PWMIO ||
-           moduleType == IO_MODULE_MMIIO;
-}
-
-// First position j upward, at each j the rules in order.
-void findPosition(std::int32_t moduleType, std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask)
-{
-    if (moduleType == IO_MODULE_POWIO && (code == 286 || code == 285)) {
-        byteIndex = 4;
-        mask = 1;
-        return;
-    }
-    if (moduleType != IO_MODULE_IOT2) {
-        return;
-    }
-    for (std::int32_t j = 0; j < 8; ++j) {
-        for (const DiagnosticRule& rule : kIoT2Rules) {
-            if (j >= static_cast<std::int32_t>(rule.codes.size()) || rule.codes.begin()[j] != code) {
-                continue;
+    return Net::anyModuleType([&](auto* type) {
+        using Module = std::remove_pointer_t<decltype(type)>;
+        if constexpr (HasDiagnosticBits<Module>::value) {
+            if (Module::kTypeCode == moduleType) {
+                Module::findDiagnosticBit(code, byteIndex, mask);
+                return true;
             }
-            byteIndex = rule.firstByte + j / 4;
-            mask = static_cast<std::uint8_t>(rule.mask << (2 * (j % 4)));
-            return;
         }
-    }
+        return false;
+    });
 }
 
 } // namespace
@@ -64,12 +41,11 @@ SimulatedOutputItem::SimulatedOutputItem(const ItemDescriptor& descriptor)
       m_statusByteIndex(-1),
       m_statusMask(0),
       m_diagnostic(false),
-      m_hasDiagnostic(hasDiagnosticBits(getModuleInfo()->getModuleTypeOf(getModuleNumber()))),
+      m_hasDiagnostic(findDiagnosticBit(getModuleInfo()->getModuleTypeOf(getModuleNumber()), getConnectorCode(),
+                                        m_statusByteIndex, m_statusMask)),
       m_valueIdent(DataBaseIdent::own(DataBaseIdent::kNoId))
 {
     if (m_hasDiagnostic) {
-        findPosition(getModuleInfo()->getModuleTypeOf(getModuleNumber()), getConnectorCode(), m_statusByteIndex,
-                     m_statusMask);
         m_diagnosticIdent = createItem(DbIdFactory::instance()->nextId(), DB_KIND_BOOL, 0.0, 0.0, 1.0);
     }
     m_valueIdent = createItem(DbIdFactory::instance()->nextId(), valueTypeOf(descriptor.ioType),

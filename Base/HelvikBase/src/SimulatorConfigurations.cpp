@@ -2,26 +2,46 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "Base/config/SoftwareVersions.h"
 #include "Base/iotable/IoTypes.h"
 #include "HelvikBase/ModuleIdentity.h"
+#include "HelvikBase/Net.h"
 
 namespace {
 
 constexpr std::int32_t kSimulatorVersionFormat = 4;
 
-struct SimulatorModuleVersion {
-    int cfgId;
-    std::int32_t typeCode;
+// Whether a module type reports a configured software version.
+template <class Module, class = void>
+struct HasVersion : std::false_type {
+};
+template <class Module>
+struct HasVersion<Module, std::void_t<decltype(Module::kVersionConfigId)>> : std::true_type {
 };
 
-const SimulatorModuleVersion kSimulatorModuleVersions[] = {
-    {ResolverSW_Version::kCfgId, IO_MODULE_RESOLVER}, {DecT2SW_Version::kCfgId, IO_MODULE_DECT2},
-    {DecT3SW_Version::kCfgId, IO_MODULE_DECT3},       {MUSW_Version::kCfgId, IO_MODULE_MU},
-    {PowIoSW_Version::kCfgId, IO_MODULE_POWIO},       {PwmIoSW_Version::kCfgId, IO_MODULE_PWMIO},
-    {MmiIoSW_Version::kCfgId, IO_MODULE_MMIIO},
-};
+// The module type code whose modules report the version configuration of
+// the id: the operator units' (which the nets keep apart from their module
+// maps), else the net's module type that declares it; -1 for none.
+std::int32_t versionTypeCodeOf(int cfgId)
+{
+    if (cfgId == MUSW_Version::kCfgId) {
+        return IO_MODULE_MU;
+    }
+    std::int32_t typeCode = -1;
+    Net::anyModuleType([cfgId, &typeCode](auto* type) {
+        using Module = std::remove_pointer_t<decltype(type)>;
+        if constexpr (HasVersion<Module>::value) {
+            if (Module::kVersionConfigId == cfgId) {
+                typeCode = Module::kTypeCode;
+                return true;
+            }
+        }
+        return false;
+    });
+    return typeCode;
+}
 
 // The text SoftwareVersions makes of one version configuration. No database
 // handle: the first one would fix the simulator's database before its item
@@ -60,10 +80,9 @@ void installConfiguredVersions(BaseConfigurationSet& set)
 {
     ModuleIdentity::setSystemVersion(simulatorVersionText(set.systemVersion()));
     for (const auto& version : set.versions) {
-        for (const SimulatorModuleVersion& module : kSimulatorModuleVersions) {
-            if (version->getConfigurationId() == module.cfgId) {
-                ModuleIdentity::setModuleVersion(module.typeCode, simulatorVersionText(*version));
-            }
+        const std::int32_t typeCode = versionTypeCodeOf(version->getConfigurationId());
+        if (typeCode >= 0) {
+            ModuleIdentity::setModuleVersion(typeCode, simulatorVersionText(*version));
         }
     }
 }

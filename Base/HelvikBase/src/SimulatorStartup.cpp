@@ -7,6 +7,7 @@
 
 #include "Base/aid/BaseAidProcess.h"
 #include "Base/config/BaseConfigurationSet.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/keys/IKeyMap.h"
 #include "Base/oppanel/IOpPanelBuilder.h"
 #include "Base/oppanel/OpPanelMapT2.h"
@@ -145,62 +146,37 @@ void applyPanelModes(HelvikStartup& startup, SystemConfiguration& system, ISimul
     }
 }
 
-// The unit lists of one net, kept for its construction.
+// The unit lists of one net, kept for its construction: one for each module
+// type, in the order of IoModuleTypes.h.
 struct SimulatorNetLists {
-    ZelList<HwUnitNo> ioT2s, resolvers, decoderT2s, decoderT3s, powIos, pwmIos, mmiIos, ioDccms, mus, muT2s;
+    std::vector<ZelList<HwUnitNo>> lists = std::vector<ZelList<HwUnitNo>>(allIoModuleTypes().count);
 };
 
-// Where the units of each family go: their list and the net's field of
-// it. Operator units and DCCM units sit on the central net only.
-struct SimulatorNetFamily {
-    UnitFamily family;
-    ZelList<HwUnitNo> SimulatorNetLists::*list;
-    const ZelList<HwUnitNo>* NetUnits::*units;
-    bool centralOnly;
-};
-
-constexpr SimulatorNetFamily kSimulatorNetFamilies[] = {
-    {UnitFamily::IoT2, &SimulatorNetLists::ioT2s, &NetUnits::ioT2s, false},
-    {UnitFamily::Resolver, &SimulatorNetLists::resolvers, &NetUnits::resolvers, false},
-    {UnitFamily::DecT2, &SimulatorNetLists::decoderT2s, &NetUnits::decoderT2s, false},
-    {UnitFamily::DecT3, &SimulatorNetLists::decoderT3s, &NetUnits::decoderT3s, false},
-    {UnitFamily::PowIo, &SimulatorNetLists::powIos, &NetUnits::powIos, false},
-    {UnitFamily::PwmIo, &SimulatorNetLists::pwmIos, &NetUnits::pwmIos, false},
-    {UnitFamily::MmiIo, &SimulatorNetLists::mmiIos, &NetUnits::mmiIos, false},
-    {UnitFamily::Mu, &SimulatorNetLists::mus, &NetUnits::mus, true},
-    {UnitFamily::MuT2, &SimulatorNetLists::muT2s, &NetUnits::muT2s, true},
-    {UnitFamily::IoDccm, &SimulatorNetLists::ioDccms, &NetUnits::ioDccms, true},
-};
-
-// The units of a net (the central one or a boom's): each family's list
-// filled by get(family, list).
+// The units of a net (the central one or a boom's): each module type's
+// list filled by get(family, list), in the order of IoModuleTypes.h. A
+// type that SYSCONF.TXT places on no boom (no boom presence items) sits on
+// the central net only.
 template <class Get>
 NetUnits fillNetUnits(SimulatorNetLists& lists, bool central, Get get)
 {
     NetUnits units;
-    for (const SimulatorNetFamily& family : kSimulatorNetFamilies) {
-        if (central || !family.centralOnly) {
-            get(family.family, lists.*family.list);
-            units.*family.units = &(lists.*family.list);
+    std::size_t at = 0;
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        ZelList<HwUnitNo>& list = lists.lists[at++];
+        const NetUnits::List field = NetUnits::listOf(type->typeCode);
+        if (field != nullptr && (central || type->boom.exists())) {
+            get(unitFamilyOf(type->typeCode), list);
+            units.*field = &list;
         }
     }
     return units;
 }
 
-std::vector<std::int32_t> unitVector(const ZelList<HwUnitNo>& units)
-{
-    std::vector<std::int32_t> result;
-    for (HwUnitNo unit : units) {
-        result.push_back(static_cast<std::int32_t>(unit));
-    }
-    return result;
-}
-
-void enterNet(std::uint16_t slot, Net* net, const ZelList<HwUnitNo>& ioT2s)
+void enterNet(std::uint16_t slot, Net* net, const NetUnits& units)
 {
     Nets::instance()->setNet(slot, net);
     netMap()[slot] = net;
-    helvikbase::fbd::setUpFbdSdoObjects(slot, unitVector(ioT2s), helvikbase::fbd::EventDispatcherProxy::instance());
+    helvikbase::fbd::setUpNetFbdSdoObjects(slot, units, helvikbase::fbd::EventDispatcherProxy::instance());
 }
 
 void createCentralNet(ISimulatorUnits& units)
@@ -208,7 +184,7 @@ void createCentralNet(ISimulatorUnits& units)
     SimulatorNetLists lists;
     const NetUnits netUnits = fillNetUnits(
         lists, true, [&units](UnitFamily family, ZelList<HwUnitNo>& list) { units.getCentralUnits(family, list); });
-    enterNet(0, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), 0, netUnits), lists.ioT2s);
+    enterNet(0, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), 0, netUnits), netUnits);
 }
 
 void createBoomNet(HelvikStartup* startup, ISimulatorUnits& units, HwUnitNo boom)
@@ -225,7 +201,7 @@ void createBoomNet(HelvikStartup* startup, ISimulatorUnits& units, HwUnitNo boom
     const NetUnits netUnits = fillNetUnits(lists, false, [&units, boom](UnitFamily family, ZelList<HwUnitNo>& list) {
         units.getBoomUnits(family, boom, list);
     });
-    enterNet(slot, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), slot, netUnits), lists.ioT2s);
+    enterNet(slot, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), slot, netUnits), netUnits);
 }
 
 void createDisplayNets(HelvikStartup& startup, SystemConfiguration& system)

@@ -1,12 +1,8 @@
 #include "HelvikBase/TestProcess.h"
 
-#include "Base/iomodules/DccmLayout.h"
-#include "Base/iomodules/DecT2Layout.h"
-#include "Base/iomodules/IoT2Layout.h"
-#include "Base/iomodules/MmiIoLayout.h"
-#include "Base/iomodules/PowIoLayout.h"
-#include "Base/iomodules/PwmIoLayout.h"
-#include "Base/iomodules/ResolverLayout.h"
+#include <type_traits>
+#include <utility>
+
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/CustomIO.h"
@@ -16,7 +12,6 @@
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/PrintList.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -24,9 +19,6 @@
 
 namespace {
 
-const char kTestProcessSource[] = "HelvikBase/Source/TestProcess";
-constexpr std::int32_t kTestProcessEncoderLine = 348;
-constexpr std::int32_t kTestProcessDecT2Line = 407;
 constexpr std::uint32_t kTestProcessStack = 0x4000;
 constexpr std::int32_t kKindLong = 0;
 constexpr std::int32_t kKindBool = 2;
@@ -34,23 +26,55 @@ constexpr std::int32_t kKindDWord = 6;
 constexpr std::int32_t kKindDouble = 7;
 constexpr std::int32_t kNoId = -1;
 
+// Which hooks of ToolInputs.h a module type has, and whether it takes
+// status bytes.
+template <class Module, class = void>
+struct TakesAnalogInput : std::false_type {
+};
+template <class Module>
+struct TakesAnalogInput<Module, std::void_t<decltype(&Module::takeAnalogInput)>> : std::true_type {
+};
+template <class Module, class = void>
+struct TakesDigitalInput : std::false_type {
+};
+template <class Module>
+struct TakesDigitalInput<Module, std::void_t<decltype(&Module::takeDigitalInput)>> : std::true_type {
+};
+template <class Module, class = void>
+struct TakesSerialSend : std::false_type {
+};
+template <class Module>
+struct TakesSerialSend<Module, std::void_t<decltype(&Module::takeSerialSend)>> : std::true_type {
+};
+template <class Module, class = void>
+struct TakesStatusByte : std::false_type {
+};
+template <class Module>
+struct TakesStatusByte<Module, std::void_t<decltype(std::declval<Module&>().setStatusByte(0, std::uint8_t{0}))>>
+    : std::true_type {
+};
 
-
-
-template <std::size_t N>
-std::int32_t positionIn(const std::int32_t (&codes)[N], std::int32_t code)
+// The tool's value of the input item, when the module type is one of those
+// told by IoType (byConnector false) or by connector code (true) and takes
+// the item.
+template <class Module>
+bool takeAnalog(Module*, bool byConnector, Net& net, const SimulatedAinItem& item)
 {
-    for (std::size_t at = 0; at < N; ++at) {
-        if (codes[at] == code) {
-            return static_cast<std::int32_t>(at);
-        }
+    if constexpr (TakesAnalogInput<Module>::value) {
+        return Module::kInputsByConnector == byConnector && Module::takeAnalogInput(net, item);
+    } else {
+        return false;
     }
-    return -1;
 }
 
-bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
+template <class Module>
+bool takeDigital(Module*, bool byConnector, Net& net, const SimulatedDiginItem& item, bool value)
 {
-    return value >= low && value <= high;
+    if constexpr (TakesDigitalInput<Module>::value) {
+        return Module::kInputsByConnector == byConnector && Module::takeDigitalInput(net, item, value);
+    } else {
+        return false;
+    }
 }
 
 // An order for the input's override value (read by value), override or
@@ -71,12 +95,23 @@ bool takeInputSetting(SimulatedValueInput<T>& input, const DbParamOrder& order, 
     return true;
 }
 
-// The status byte at the position of the module, when there is one.
+// The status byte at the position of the module of the item's unit, when
+// the module type is the item's module's and takes status bytes.
 template <class Module>
-void setStatusByteOf(Module* module, std::int32_t position, std::uint8_t byte)
+bool setStatusByteOf(Module*, std::int32_t moduleType, const Net& net, HwUnitNo unit, std::int32_t position,
+                     std::uint8_t byte)
 {
-    if (module != nullptr) {
-        module->setStatusByte(position, byte);
+    if constexpr (TakesStatusByte<Module>::value) {
+        Module* module = nullptr;
+        if (moduleType != Module::kTypeCode) {
+            return false;
+        }
+        if (net.find(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        return true;
+    } else {
+        return false;
     }
 }
 
@@ -260,15 +295,14 @@ bool TestProcess::dispatchOnNet(Net& net, const DbParamOrder& order)
     }
     SimulatedSComItem* serial = nullptr;
     if (net.getSComItems().findByDbItem(id, serial)) {
-        if (id == serial->getSendIdent().id && serial->getIoType() == VoDecT2SComType) {
-            std::uint8_t bytes[8];
-            const std::uint8_t count = serial->getData(bytes, sizeof bytes);
-            const std::int32_t code = serial->getConnectorCode();
-            const std::int32_t port = code == 43 ? 1 : (code == 42 ? 2 : 0);
-            DecoderT2* decoder = nullptr;
-            if (port != 0 && net.findDecoderT2(serial->getUnitNo(), decoder)) {
-                decoder->setSerialInput(port, bytes, count);
-            }
+        if (id == serial->getSendIdent().id) {
+            Net::anyModuleType([&net, serial](auto* type) {
+                using Module = std::remove_pointer_t<decltype(type)>;
+                if constexpr (TakesSerialSend<Module>::value) {
+                    Module::takeSerialSend(net, *serial);
+                }
+                return false;
+            });
         }
         return true;
     }
@@ -277,117 +311,23 @@ bool TestProcess::dispatchOnNet(Net& net, const DbParamOrder& order)
 
 void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
 {
-    const std::int32_t ioType = item.getIoType();
-    const std::int32_t code = item.getConnectorCode();
-    const std::int32_t channel = item.getChannelIndex();
-    const HwUnitNo unit = item.getUnitNo();
-    const std::int32_t value = item.getValue();
-    if (ioType == VoIoT2AnalogIn10Bit || ioType == VoIoT2AnalogIn12Bit) {
-        const std::int32_t position = iot2::groupPositionOf(code);
-        if (position >= 0) {
-            net.getIoT2(unit).setAnalogInput(position, value);
-        }
-    } else if (ioType == VoIoT2Encoder) {
-        if (code == iot2::kEncoderChannels[0] || code == iot2::kEncoderChannels[1]) {
-            net.getIoT2(unit).setEncoder(code == iot2::kEncoderChannels[0] ? 0 : 1, value);
-        } else {
-            DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessEncoderLine, code);
-        }
-    } else if (ioType == VoIoDccmAnalogIn) {
-        const std::int32_t position = positionIn(dccm::kAnalogChannels, code);
-        if (position >= 0) {
-            net.getIoDccm(unit).setAnalogInput(position, value);
-        }
-    } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
-        net.getIoT2(unit).setEncoder(2, value);
-    } else if (ioType == VoPwmIoCurrentAnalogIn || ioType == VoPwmIoVoltageAnalogIn) {
-        const std::int32_t position = positionIn(pwmio::kAinChannels, code);
-        if (position >= 0) {
-            net.getPwmIo(unit).setAnalogInput(position, value);
-        }
-    } else if (ioType == VoMmiIoCurrentAnalogIn || ioType == VoMmiIoVoltageAnalogIn) {
-        const std::int32_t analog = positionIn(mmiio::kAinChannels, code);
-        if (analog >= 0) {
-            net.getMmiIo(unit).setAnalogInput(analog, value);
-        }
-    } else if (ioType == VoMmiIoCounter || ioType == VoMmiIoEncoder) {
-        net.getMmiIo(unit).setExtraAnalogValue(value);
-    } else if (code < 0) {
+    const auto byType = [&net, &item](auto* type) { return takeAnalog(type, false, net, item); };
+    const auto byConnector = [&net, &item](auto* type) { return takeAnalog(type, true, net, item); };
+    if (Net::anyModuleType(byType)) {
+        return;
+    }
+    if (item.getConnectorCode() < 0) {
         printText("Connector error, testprocess.cpp");
-    } else if (inRange(code, resolver::kFirstResolverChannel,
-                       resolver::kFirstResolverChannel + resolver::kFrameResolvers - 1)) {
-        net.getResolver(unit).setResolverValue(channel, value);
-    } else if (code == resolver::kEncoderChannel) {
-        net.getResolver(unit).setResolverPair(value, ioType == VoReResolver);
-    } else if (inRange(code, resolver::kFirstAnalogChannel,
-                       resolver::kFirstAnalogChannel + resolver::kAnalogInputs - 1)) {
-        net.getResolver(unit).setResolverInput(channel, value);
-    } else if (inRange(code, dect2::kFirstAnalogChannel,
-                       dect2::kFirstAnalogChannel + dect2::kAnalogGroups * dect2::kGroupInputs - 1)) {
-        net.getDecoderT2(unit).setAnalogInput(channel, value);
-    } else if (inRange(code, dect2::kFirstDigitalInChannel, dect2::kCounters[2].firstChannel)) {
-        if (ioType == VoDecT2Encoder) {
-            net.getDecoderT2(unit).setEncoder(channel, value);
-        } else if (ioType == VoDecT2CounterIn) {
-            net.getDecoderT2(unit).setCounter(channel, value);
-        } else {
-            DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessDecT2Line, ioType);
-        }
-    } else if (inRange(code, 161, 172)) {
-        net.getDecoderT3(unit).setAnalogInput(channel, value);
-    } else if (inRange(code, 173, 184)) {
-        if (ioType == VoDecT3AnalogIn || ioType == VoDecT3LeverAxis) {
-            net.getDecoderT3(unit).setAnalogInput(channel, value);
-        }
-    } else if (ioType == VoDecT3Encoder) {
-        net.getDecoderT3(unit).setEncoderByPin(channel, value);
-    } else {
+    } else if (!Net::anyModuleType(byConnector)) {
         printText("Connector error2, testprocess.cpp");
     }
 }
 
 void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
 {
-    const std::int32_t ioType = item.getIoType();
-    const std::int32_t code = item.getConnectorCode();
-    const HwUnitNo unit = item.getUnitNo();
-    if (ioType == VoIoT2DigitalInLowSideSensor || ioType == VoIoT2DigitalIn) {
-        const std::int32_t position = iot2::digitalInputOf(code);
-        if (position >= 0) {
-            net.getIoT2(unit).setDigitalInput(position, value ? 1 : 0);
-        }
-    } else if (ioType == VoIoDccmDigitalInPNP || ioType == VoIoDccmDigitalInNPN) {
-        const std::int32_t position = positionIn(dccm::kDigitalChannels, code);
-        if (position >= 0) {
-            net.getIoDccm(unit).setDigitalInput(position, value ? 1 : 0);
-        }
-    } else if (ioType == VoPowIoDigitalIn) {
-        const std::int32_t first = positionIn(powio::kPowerChannels, code);
-        const std::int32_t second = positionIn(powio::kPwmChannels, code);
-        if (first >= 0) {
-            net.getPowIo(unit).setDigitalInput(first, value ? 1 : 0);
-        } else if (second >= 0) {
-            net.getPowIo(unit).setDigitalInput(second + powio::kPowerOutputs, value ? 1 : 0);
-        }
-    } else if (ioType == VoPwmIoPWMAsDigitalIn || ioType == VoPwmIoAnalogInAsDigitalIn) {
-        const bool first = ioType == VoPwmIoPWMAsDigitalIn;
-        const std::int32_t position =
-            first ? positionIn(pwmio::kOutChannels, code) : positionIn(pwmio::kAinChannels, code);
-        if (position >= 0) {
-            net.getPwmIo(unit).setDigitalInput(first ? position : position + pwmio::kOutputs, value ? 1 : 0);
-        }
-    } else if (ioType == VoMmiIoDigitalIn) {
-        for (int input = 0; input < mmiio::kDigitalInputs; ++input) {
-            if (mmiio::digitalInputChannel(input) == code) {
-                net.getMmiIo(unit).setDigitalInput(input, value ? 1 : 0);
-            }
-        }
-    } else if (inRange(code, dect2::digitalInputChannel(0), dect2::digitalInputChannel(dect2::kPins - 1)) ||
-               inRange(code, dect2::digitalInputChannel(dect2::kPins), dect2::digitalInputChannel(dect2::kDigitalInputs - 1))) {
-        net.getDecoderT2(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
-    } else if (inRange(code, 173, 207)) {
-        net.getDecoderT3(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
-    } else {
+    const auto byType = [&](auto* type) { return takeDigital(type, false, net, item, value); };
+    const auto byConnector = [&](auto* type) { return takeDigital(type, true, net, item, value); };
+    if (!Net::anyModuleType(byType) && !Net::anyModuleType(byConnector)) {
         printText("Connector error2, testprocess.cpp");
     }
 }
@@ -423,15 +363,8 @@ void TestProcess::handleDiagnostic(SimulatedOutputItem& item, bool on)
 
 void TestProcess::sendStatusByte(Net& net, SimulatedOutputItem& item, std::uint8_t byte)
 {
-    const std::int32_t position = item.getStatusByteIndex();
-    const HwUnitNo unit = item.getUnitNo();
-    switch (getModuleInfo()->getModuleTypeOf(item.getModuleNumber())) {
-    case DecoderT2::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findDecoderT2, unit), position, byte); break;
-    case IoT2::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findIoT2, unit), position, byte); break;
-    case PowIo::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findPowIo, unit), position, byte); break;
-    case PwmIo::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findPwmIo, unit), position, byte); break;
-    case MmiIo::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findMmiIo, unit), position, byte); break;
-    case DecoderT3::kTypeCode: setStatusByteOf(moduleOf(net, &Net::findDecoderT3, unit), position, byte); break;
-    default: break;
-    }
+    const std::int32_t moduleType = getModuleInfo()->getModuleTypeOf(item.getModuleNumber());
+    Net::anyModuleType([&](auto* type) {
+        return setStatusByteOf(type, moduleType, net, item.getUnitNo(), item.getStatusByteIndex(), byte);
+    });
 }

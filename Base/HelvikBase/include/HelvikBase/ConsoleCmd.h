@@ -7,19 +7,23 @@
 //     setres net unit i v       resolver value i (Net::getResolver)
 //     setcio_enc net v          the value of the net's position encoder
 //     rs, resstat net unit p v  resolver status byte p
-//     is, iostat net unit p v   IoT2 status byte p
-//     iomodstat net unit p v    IoT2 module status byte p
+//     is, iostat net unit p v   status byte p
+//     iomodstat net unit p v    module status byte p
 //     is_pwm, is_pow, is_mmi (iostat_...), iomodstat_pwm, _pow, _mmi
-//                               the same of a PwmIo, PowIo, MmiIo
 //     connect_io, disconnect_io, connect_io_pwm, _pow, _mmi,
 //     disconnect_io_pwm, _pow, _mmi,
 //     connect_res, disconnect_res,
-//     connect_dec, disconnect_dec (a DecT2 of the unit, else its DecT3)
+//     connect_dec, disconnect_dec
+//                               of the module of the unit of the module type
+//                               whose console commands (kConsoleCommands,
+//                               ConsoleModuleCommands.h) hold the command's
+//                               code; of two types that hold it, the first
+//                               in the net's order whose module the net has
 //
-// Replies go through printText with the unit and the net: "I/O (IoT2) %i
-// connected to Net %i", "... not found on Net %i" for a module the net
-// lacks, and so on. Registered once at start-up; the handlers run on the
-// console commander's thread.
+// Replies go through printText with the type's name, the unit and the net:
+// "<name> %i connected to Net %i", "<name> %i not found on Net %i" for a
+// module the net lacks, and so on. Registered once at start-up; the
+// handlers run on the console commander's thread.
 #ifndef HELVIKBASE_CONSOLECMD_H
 #define HELVIKBASE_CONSOLECMD_H
 

@@ -29,9 +29,13 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/DecT2Layout.h"
+#include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
+#include "HelvikBase/oppanel/OpSimPanelType.h"
+#include "ZelGeneral/can/OpPanel.h"
 
 // What SimulatedDecoder needs to know of the DecT2.
 struct DecT2Decoder {
@@ -56,12 +60,54 @@ struct DecT2Decoder {
     static constexpr bool kHasSilentFlag = true;
 };
 
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
+class SimulatedSComItem;
+
 class DecoderT2 : public SimulatedDecoder<DecT2Decoder> {
 public:
     static constexpr std::int32_t kFirstSerialConnector = dect2::kSerialChannels[0];
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
 
     DecoderT2();
+    // The operator panel on decoders of the type (OpSimPanelType.h): panel
+    // type 1, "LED 1" .. "LED 25" on channels 67-91 and "LED_FEED" on 66
+    // (digital outputs, type 6).
+    static constexpr OpSimPanelType kOpPanel = {OpPanel::kDecT2Panel,
+                                                25,
+                                                67,
+                                                VoDecT2DigitalOut,
+                                                {{VoDecT2DigitalOut, 66, "LED_FEED", false}},
+                                                1,
+                                                true,
+                                                VoDecT2LeverAxis,
+                                                VoDecT2DigitalIn,
+                                                VoDecT2AnalogIn};
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = DecT2SW_Version::kCfgId;
+    // A tool's value of an input item (ToolInputs.h; kInputsByConnector of
+    // SimulatedDecoder).
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoDecT2AnalogIn, "VoDecT2AnalogIn", ChannelTypeName::kAnalogInput, "Dec2AnalogIn"},
+        {VoDecT2DigitalIn, "VoDecT2DigitalIn", ChannelTypeName::kDigitalInput, "Dec2DigitalIn"},
+        {VoDecT2CounterIn, "VoDecT2CounterIn", ChannelTypeName::kAnalogInput, "Dec2CounterIn"},
+        {VoDecT2DigitalOut, "VoDecT2DigitalOut", ChannelTypeName::kDigitalOutput, "DecT2DigOut"},
+        {VoDecT2Timer, "VoDecT2Timer", ChannelTypeName::kNoSection, nullptr},
+        {VoDecT2Encoder, "VoDecT2Encoder", ChannelTypeName::kAnalogInput, "Dec2Encoder"},
+        {VoDecT2Freq, "VoDecT2Freq", ChannelTypeName::kAnalogOutput, "DecT2Freq"},
+        {VoDecT2PWM, "VoDecT2PWM", ChannelTypeName::kAnalogOutput, "DecT2PWM"},
+        {VoDecT2LeverAxis, "VoDecT2LeverAxis", ChannelTypeName::kAnalogInput, "Dec2LevAx"},
+        {VoDecT2SComType, "VoDecT2SComType", ChannelTypeName::kSerial, "VoDecT2SComType"},
+    };
+    // A tool's send data of a serial item: up to 8 bytes to the port of its
+    // connector (1 for the first serial connector, 2 for the second) of the
+    // decoder of its unit, when the net has one.
+    static void takeSerialSend(Net& net, SimulatedSComItem& item);
 
     // The decoder's channels and both serial ports.
     void start(std::uint16_t net, std::int32_t unitIndex);

@@ -17,9 +17,13 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/DecT3Layout.h"
+#include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
+#include "HelvikBase/oppanel/OpSimPanelType.h"
+#include "ZelGeneral/can/OpPanel.h"
 
 // What SimulatedDecoder needs to know of the DecT3; its encoder is not
 // sent on request, and a stopped DecT3 is always silent.
@@ -45,9 +49,51 @@ struct DecT3Decoder {
     static constexpr bool kHasSilentFlag = false;
 };
 
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
+
 class DecoderT3 : public SimulatedDecoder<DecT3Decoder> {
 public:
     DecoderT3();
+    // The operator panel on decoders of the type (OpSimPanelType.h): panel
+    // type 3, "LED 1" .. "LED 56" on channels 224-279 (type 36),
+    // "LED_FEED_1", "LED_FEED_2" on 280, 281 and "FEED_DUTY_CYCLE_1",
+    // "FEED_DUTY_CYCLE_2" on 282, 283 (type 39).
+    static constexpr OpSimPanelType kOpPanel = {OpPanel::kDecT3Panel,
+                                                56,
+                                                224,
+                                                VoDecT3DigitalOut,
+                                                {{VoDecT3DigitalOut, 280, "LED_FEED_1", false},
+                                                 {VoDecT3DigitalOut, 281, "LED_FEED_2", false},
+                                                 {VoDecT3AnalogOut, 282, "FEED_DUTY_CYCLE_1", true},
+                                                 {VoDecT3AnalogOut, 283, "FEED_DUTY_CYCLE_2", true}},
+                                                4,
+                                                false,
+                                                VoDecT3LeverAxis,
+                                                VoDecT3DigitalIn,
+                                                VoDecT3AnalogIn};
+    // The index of the channel of a connector code above 96 within its
+    // group (IoType.h: channelIndexOf), -1 for another: analog and lever
+    // types 161-184 give 0-23, digital and encoder types 185-207 give 0-22
+    // and 173-184 give 23-34.
+    static std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType);
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = DecT3SW_Version::kCfgId;
+    // A tool's value of an input item (ToolInputs.h; kInputsByConnector of
+    // SimulatedDecoder).
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoDecT3AnalogIn, "VoDecT3AnalogIn", ChannelTypeName::kAnalogInput, "Dec3AnalogIn"},
+        {VoDecT3DigitalIn, "VoDecT3DigitalIn", ChannelTypeName::kDigitalInput, "Dec3DigitalIn"},
+        {VoDecT3DigitalOut, "VoDecT3DigitalOut", ChannelTypeName::kDigitalOutput, "DecT3DigOut"},
+        {VoDecT3Encoder, "VoDecT3Encoder", ChannelTypeName::kAnalogInput, "Dec3Encoder"},
+        {VoDecT3LeverAxis, "VoDecT3LeverAxis", ChannelTypeName::kAnalogInput, "Dec3LevAx"},
+        {VoDecT3AnalogOut, "VoDecT3AnalogOut", ChannelTypeName::kDigitalOutput, "DecT3AnalogOut"},
+    };
 
     // The pin is the input item's channel index: 20, 21 feed encoder value
     // 0; 1, 2 value 1; 6, 7 value 2; other pins nothing.

@@ -20,11 +20,15 @@
 #include <cstdint>
 
 #include "Base/iomodules/DccmLayout.h"
+#include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/IoDccmChannels.h"
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/task/Task.h"
 
 class IDDSCom;
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
 
 class IoDccm : public Task {
 public:
@@ -35,6 +39,18 @@ public:
     static constexpr std::uint32_t kIdleMs = 500;
 
     IoDccm();
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoIoDccmDigitalInPNP, "VoIoDccmDigitalInPNP", ChannelTypeName::kDigitalInput, "IoDccmDigitalInPNP"},
+        {VoIoDccmDigitalInNPN, "VoIoDccmDigitalInNPN", ChannelTypeName::kDigitalInput, "IoDccmDigitalInNPN"},
+        {VoIoDccmAnalogIn, "VoIoDccmAnalogIn", ChannelTypeName::kAnalogInput, "IoDccmAnalogIn"},
+        {VoIoDccmDigitalOut, "VoIoDccmDigitalOut", ChannelTypeName::kDigitalOutput, "IoDccmDigitalOut"},
+    };
 
     void start(std::uint16_t net, std::int32_t unitIndex);
     void run() override;

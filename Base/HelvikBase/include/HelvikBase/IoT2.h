@@ -36,12 +36,18 @@
 #include <cstdint>
 
 #include "Base/iomodules/IoT2Layout.h"
+#include "HelvikBase/ChannelTypeNames.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/IoT2Inputs.h"
 #include "HelvikBase/IoT2Outputs.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
+
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
 
 namespace zel::events {
 class IEventDispatcher;
@@ -55,6 +61,36 @@ public:
     static constexpr std::uint16_t kReplyLength = 7;
 
     explicit IoT2(zel::events::IEventDispatcher* dispatcher = nullptr);
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (IoT2)", 34, 38, 45, 49};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The type's outputs have diagnostic bits: the status byte and mask of
+    // the output of the connector code, left as they are for a connector
+    // without one.
+    static void findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoIoT2AnalogIn10Bit, "VoIoT2AnalogIn10Bit", ChannelTypeName::kAnalogInput, "Io2AnalogIn10Bit"},
+        {VoIoT2AnalogIn12Bit, "VoIoT2AnalogIn12Bit", ChannelTypeName::kAnalogInput, "Io2AnalogIn12Bit"},
+        {VoIoT2Encoder, "VoIoT2Encoder", ChannelTypeName::kAnalogInput, "Io2Encoder"},
+        {VoIoT2DigitalInLowSideSensor, "VoIoT2DigitalInLowSideSensor", ChannelTypeName::kDigitalInput, "IoT2DigInLSS"},
+        {VoIoT2DigitalOutSinking, "VoIoT2DigitalOutSinking", ChannelTypeName::kDigitalOutput, "IoT2DigOutS"},
+        {VoIoT2DigitalIn, "VoIoT2DigitalIn", ChannelTypeName::kDigitalInput, "IoT2DigitalIn"},
+        {VoIoT2DigitalOut, "VoIoT2DigitalOut", ChannelTypeName::kDigitalOutput, "IoT2DigOut"},
+        {VoIoT2DigOutAsAnalog, "VoIoT2DigOutAsAnalog", ChannelTypeName::kAnalogOutput, "Io2DigAnalog"},
+        {VoIoT2PWMDouble, "VoIoT2PWMDouble", ChannelTypeName::kAnalogOutput, "Io2PWMDouble"},
+        {VoIoT2TruePWMDouble, "VoIoT2TruePWMDouble", ChannelTypeName::kAnalogOutput, "Io2TPWMDouble"},
+        {VoIoT2PWMSingle, "VoIoT2PWMSingle", ChannelTypeName::kAnalogOutput, "Io2PWMSingle"},
+        {VoIoT2TruePWMSingle, "VoIoT2TruePWMSingle", ChannelTypeName::kAnalogOutput, "Io2TPWMSingle"},
+        {VoIoT2Counter, "VoIoT2Counter", ChannelTypeName::kAnalogInput, "IoT2Counter"},
+        {VoIoT2FreqInput, "VoIoT2FreqInput", ChannelTypeName::kAnalogInput, "IoT2FreqInput"},
+        {VoIoT2RegRefPWMDouble, "VoIoT2RegRefPWMDouble", ChannelTypeName::kAnalogOutput, "Io2RegRef"},
+        {VoIoT2RegRefTruePWMDouble, "VoIoT2RegRefTruePWMDouble", ChannelTypeName::kAnalogOutput, "Io2TRegRef"},
+    };
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

@@ -15,10 +15,17 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "HelvikBase/AnalogInputGroups.h"
+#include "HelvikBase/ChannelTypeNames.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/MmiIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
 
 class MmiIo : public SdoIoModule<MmiIoDigitalIn, MmiIoStatus> {
 public:
@@ -28,6 +35,31 @@ public:
     static constexpr std::int32_t kInitSize = 100;
 
     MmiIo();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = MmiIoSW_Version::kCfgId;
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (MmiIo)", 37, 41, 44, 48};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The type's outputs have diagnostic bits: the status byte and mask of
+    // the output of the connector code, left as they are for a connector
+    // without one (every connector of this type).
+    static void findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoMmiIoDigitalIn, "VoMmiIoDigitalIn", ChannelTypeName::kDigitalInput, "MmiIoDigIn"},
+        {VoMmiIoDigitalOut, "VoMmiIoDigitalOut", ChannelTypeName::kDigitalOutput, "MmiDigOut"},
+        {VoMmiIoCurrentAnalogIn, "VoMmiIoCurrentAnalogIn", ChannelTypeName::kAnalogInput, "MmiIoCAIn"},
+        {VoMmiIoVoltageAnalogIn, "VoMmiIoVoltageAnalogIn", ChannelTypeName::kAnalogInput, "MmiIoVAIn"},
+        {VoMmiIoTruePWM, "VoMmiIoTruePWM", ChannelTypeName::kAnalogOutput, "MmiIoTPwm"},
+        {VoMmiIoCurrentPWM, "VoMmiIoCurrentPWM", ChannelTypeName::kAnalogOutput, "MmiIoCPwm"},
+        {VoMmiIoCounter, "VoMmiIoCounter", ChannelTypeName::kNoSection, nullptr},
+        {VoMmiIoEncoder, "VoMmiIoEncoder", ChannelTypeName::kNoSection, nullptr},
+    };
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

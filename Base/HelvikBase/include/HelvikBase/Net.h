@@ -81,9 +81,25 @@ struct NetUnits {
     const ZelList<HwUnitNo>* powIos = nullptr;
     const ZelList<HwUnitNo>* pwmIos = nullptr;
     const ZelList<HwUnitNo>* mmiIos = nullptr;
+
+    // The field of the list of the module type code's units, or null for
+    // a type code without one.
+    typedef const ZelList<HwUnitNo>* NetUnits::*List;
+    static List listOf(std::int32_t typeCode);
 };
 
 class Net : public Task {
+    // The modules of one type by unit, and the object get answers for a
+    // unit without one (constructed with the Net, never started).
+    template <class Module>
+    struct Modules {
+        ZelMap<HwUnitNo, Module*> units;
+        Module fallback;
+    };
+    typedef std::tuple<Modules<IoT2>, Modules<Resolver>, Modules<DecoderT2>, Modules<DecoderT3>, Modules<PowIo>,
+                       Modules<PwmIo>, Modules<MmiIo>, Modules<IoDccm>>
+        ModuleMaps;
+
 public:
     static constexpr std::int32_t kPriority = 36;
     static constexpr std::uint32_t kStackSize = 16384;
@@ -108,6 +124,15 @@ public:
 
     // One variation step of every analog, then every digital input.
     void varyInputs();
+
+    // Calls visit with a null pointer of each module type, in the order of
+    // the type maps (the order of m_modules below), until one answers true;
+    // answers whether one did: Net::anyModuleType([](auto* type) { ... }).
+    template <class Visit>
+    static bool anyModuleType(Visit visit)
+    {
+        return anyTypeOf(static_cast<ModuleMaps*>(nullptr), visit);
+    }
 
     // The module of a unit: find answers false without it, get the type's
     // fallback after a failed check.
@@ -152,16 +177,11 @@ public:
 
 private:
     void createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
-    // Makes the module of each unit (make(unit)), enters it in the map,
-    // starts it and, for a bus module, enters it under its module's name
-    // (of the type code).
-    // The modules of one type by unit, and the object get answers for a
-    // unit without one (constructed with the Net, never started).
-    template <class Module>
-    struct Modules {
-        ZelMap<HwUnitNo, Module*> units;
-        Module fallback;
-    };
+    template <class... Module, class Visit>
+    static bool anyTypeOf(std::tuple<Modules<Module>...>*, Visit& visit)
+    {
+        return (visit(static_cast<Module*>(nullptr)) || ...);
+    }
 
     // Makes the module of each unit (make(unit)), enters it in the map,
     // starts it and, for a bus module, enters it under its module's name
@@ -182,9 +202,7 @@ private:
     void forward(const CanMail& mail, const ZelList<class CustomIO*>& customIOs);
 
     std::uint16_t m_netNumber;
-    std::tuple<Modules<IoT2>, Modules<Resolver>, Modules<DecoderT2>, Modules<DecoderT3>, Modules<PowIo>, Modules<PwmIo>,
-               Modules<MmiIo>, Modules<IoDccm>>
-        m_modules;
+    ModuleMaps m_modules;
     ZelMap<HwUnitNo, OperatorUnit*> m_mus;
     ZelMap<HwUnitNo, OperatorUnit*> m_muT2s;
     ZelMap<ZelString, IPeripherialModule*> m_moduleMap;

@@ -13,9 +13,15 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/PowIoLayout.h"
+#include "HelvikBase/ChannelTypeNames.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PowIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+
+class Net;
+class SimulatedDiginItem;
 
 class PowIo : public SdoIoModule<PowIoDigitalIn, PowIoStatus> {
 public:
@@ -25,6 +31,32 @@ public:
     static constexpr std::int32_t kInitSize = 50;
 
     PowIo();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = PowIoSW_Version::kCfgId;
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (PowIo)", 36, 40, 43, 47};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The type's outputs have diagnostic bits: the status byte and mask of
+    // the output of the connector code, left as they are for a connector
+    // without one.
+    static void findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoPowIoDigitalIn, "VoPowIoDigitalIn", ChannelTypeName::kDigitalInput, "PowIoDigIn"},
+        {VoPowIoDigitalOut, "VoPowIoDigitalOut", ChannelTypeName::kNoSection, nullptr},
+        {VoPowIoPowerPWM, "VoPowIoPowerPWM", ChannelTypeName::kAnalogOutput, "PowIoPPwm"},
+        {VoPowIoTruePWM, "VoPowIoTruePWM", ChannelTypeName::kAnalogOutput, "PowIoTPwm"},
+        {VoPowIoCurrentPWM_1, "VoPowIoCurrentPWM_1", ChannelTypeName::kAnalogOutput, "PowIoCPwm1"},
+        {VoPowIoCurrentPWM_2, "VoPowIoCurrentPWM_2", ChannelTypeName::kAnalogOutput, "PowIoCPwm2"},
+        {VoPowIoCurrentPWM_3, "VoPowIoCurrentPWM_3", ChannelTypeName::kAnalogOutput, "PowIoCPwm3"},
+        {VoPowIoHBridge_1_4_A, "VoPowIoHBridge_1_4_A", ChannelTypeName::kAnalogOutput, "PowIoHPwm1"},
+        {VoPowIoHBridge_2_7_A, "VoPowIoHBridge_2_7_A", ChannelTypeName::kAnalogOutput, "PowIoHPwm2"},
+        {VoPowIoHBridge_4_0_A, "VoPowIoHBridge_4_0_A", ChannelTypeName::kAnalogOutput, "PowIoHPwm3"},
+    };
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

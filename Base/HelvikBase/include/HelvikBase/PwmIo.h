@@ -13,10 +13,17 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/AnalogInputGroups.h"
+#include "HelvikBase/ChannelTypeNames.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PwmIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+
+class Net;
+class SimulatedAinItem;
+class SimulatedDiginItem;
 
 class PwmIo : public SdoIoModule<PwmIoDigitalIn, PwmIoStatus> {
 public:
@@ -26,6 +33,30 @@ public:
     static constexpr std::int32_t kInitSize = 100;
 
     PwmIo();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = PwmIoSW_Version::kCfgId;
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (PwmIo)", 35, 39, 42, 46};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = false;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
+    // The type's outputs have diagnostic bits: the status byte and mask of
+    // the output of the connector code, left as they are for a connector
+    // without one (every connector of this type).
+    static void findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoPwmIoPWMAsDigitalIn, "VoPwmIoPWMAsDigitalIn", ChannelTypeName::kDigitalInput, "PwmIoPDigIn"},
+        {VoPwmIoDigitalOut, "VoPwmIoDigitalOut", ChannelTypeName::kNoSection, nullptr},
+        {VoPwmIoTruePWM, "VoPwmIoTruePWM", ChannelTypeName::kAnalogOutput, "PwmIoTPwm"},
+        {VoPwmIoCurrentPWM, "VoPwmIoCurrentPWM", ChannelTypeName::kAnalogOutput, "PwmIoCPwm"},
+        {VoPwmIoCurrentAnalogIn, "VoPwmIoCurrentAnalogIn", ChannelTypeName::kAnalogInput, "PwmIoCAIn"},
+        {VoPwmIoVoltageAnalogIn, "VoPwmIoVoltageAnalogIn", ChannelTypeName::kAnalogInput, "PwmIoVAIn"},
+        {VoPwmIoAnalogInAsDigitalIn, "VoPwmIoAnalogInAsDigitalIn", ChannelTypeName::kDigitalInput, "PwmIoADigIn"},
+    };
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

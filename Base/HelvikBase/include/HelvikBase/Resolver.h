@@ -12,10 +12,16 @@
 
 #include <cstdint>
 
+#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/ResolverLayout.h"
+#include "HelvikBase/ChannelTypeNames.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/ResolverChannels.h"
 #include "HelvikBase/SyncSupervisedModule.h"
+
+class Net;
+class SimulatedAinItem;
 
 class Resolver : public SyncSupervisedModule {
 public:
@@ -24,6 +30,22 @@ public:
     static constexpr std::int32_t kSupervisionTime = 200;
 
     Resolver();
+    // The configured software version its module information reports
+    // (SimulatorConfigurations.h).
+    static constexpr int kVersionConfigId = ResolverSW_Version::kCfgId;
+    // The console commands on the type's modules (ConsoleModuleCommands.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"Resolver", ConsoleModuleCommands::kNone,
+                                                               ConsoleModuleCommands::kNone, 50, 51};
+
+    // A tool's value of an input item (ToolInputs.h).
+    static constexpr bool kInputsByConnector = true;
+    static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
+    // The names of the type's channel types (ChannelTypeNames.h).
+    static constexpr ChannelTypeName kChannelTypeNames[] = {
+        {VoReResolver, "VoReResolver", ChannelTypeName::kAnalogInput, "ReResolver"},
+        {VoReEncoder, "VoReEncoder", ChannelTypeName::kAnalogInput, "ReEncoder"},
+        {VoReAnalogIn, "VoReAnalogIn", ChannelTypeName::kAnalogInput, "ReAnalogIn"},
+    };
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 

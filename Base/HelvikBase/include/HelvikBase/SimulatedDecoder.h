@@ -36,6 +36,7 @@
 #include <cstdint>
 
 #include "HelvikBase/AnalogInputGroups.h"
+#include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
@@ -50,6 +51,11 @@ public:
     static constexpr std::int32_t kPriority = 41;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
     static constexpr std::uint8_t kRequestMessage = 8;
+    // Both decoder types' console commands (ConsoleModuleCommands.h) and
+    // input items, told by their connector codes (ToolInputs.h).
+    static constexpr ConsoleModuleCommands kConsoleCommands = {"Decoder", ConsoleModuleCommands::kNone,
+                                                               ConsoleModuleCommands::kNone, 52, 53};
+    static constexpr bool kInputsByConnector = true;
 
     // Creates the task under the description's name and starts the
     // channels.

@@ -1,9 +1,10 @@
 // The simulated outputs: values that App sends and the simulated modules
 // store. Each output keeps its value in a database item of the IoType's
-// type and range; the outputs of module families with diagnostic bits
-// (IoT2, PowIo, PwmIo, MmiIo) also keep the channel's diagnostic (fault) bit
-// in a bool item and know where it lies in the module's status frame
-// (status byte and mask; byte -1 and mask 0 when the connector has none).
+// type and range; the outputs of module types with diagnostic bits (those
+// that declare findDiagnosticBit beside their setters) also keep the
+// channel's diagnostic (fault) bit in a bool item and know where it lies in
+// the module's status frame (status byte and mask; byte -1 and mask 0 when
+// the connector has none).
 //
 // setValue (by the module simulators) always writes and tells the
 // observers, also when the value did not change. setDiagnostic writes the

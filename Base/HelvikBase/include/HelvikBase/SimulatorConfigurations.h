@@ -20,7 +20,9 @@ BaseConfigurationSet& simulatorConfigurations();
 // reply, and as firmware versions RESOLVER_SW_VERSION (module type 3),
 // DECT2_SW_VERSION (11), DECT3_SW_VERSION (21), MU_SW_VERSION (13, the
 // operator units' version items), POWIO_SW_VERSION (30), PWMIO_SW_VERSION
-// (31) and MMIIO_SW_VERSION (32). The start-up calls it once the
+// (31) and MMIIO_SW_VERSION (32): the version item that each simulated
+// module type declares (kVersionConfigId), and the operator units'. The
+// start-up calls it once the
 // configurations are loaded, before the nets and their modules are made.
 void installConfiguredVersions(BaseConfigurationSet& set);
 

@@ -14,17 +14,18 @@
 // A change of
 // - a control variable calls its setter of the order's kind;
 // - an input's override value, override or variation switch calls the
-//   input's setter; its value goes to the module of its family and unit by
-//   the connector code (IoT2 analog 23, 102-105, 25, 24, 26, 126, 127, 27,
-//   28 are channels 0-11; IoT2 digital 108 ... 30 channels 0-29; encoders
-//   19 and 18; resolver 31-41; DecT2 44-65 and 92-96; DecT3 161-207),
-//   connector codes the tables do not hold printing "Connector error,
-//   testprocess.cpp" or "Connector error2, testprocess.cpp" (no newline);
+//   input's setter; its value goes to the module type that takes the item
+//   (the hooks of ToolInputs.h, declared by each module type beside its
+//   setters, give the channel of each connector code): first the types
+//   that tell their items by IoType, then, for a connector code of 0 or
+//   more, those that tell them by connector code; an item no type takes
+//   prints "Connector error, testprocess.cpp" (a connector code below 0,
+//   analog inputs) or "Connector error2, testprocess.cpp" (no newline);
 // - an output's diagnostic item (bool) sets its diagnostic bit and sends
 //   the module the status byte with the bits of every faulted output that
 //   shares it;
-// - a serial channel's send item hands up to 8 bytes to the DecT2 of the
-//   channel (port 1 for connector 43, port 2 for 42).
+// - a serial channel's send item hands up to 8 bytes to the module type
+//   that takes serial data (takeSerialSend), for the port of the channel.
 #ifndef HELVIKBASE_TESTPROCESS_H
 #define HELVIKBASE_TESTPROCESS_H
 

@@ -4,6 +4,7 @@
 
 #include "Base/module/CurrentModule.h"
 #include "HelvikBase/DbIdFactory.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/fbd/HelvikCanOpenServerDictionary.h"
 #include "HelvikBase/fbd/SDODownLoadFBDObserver.h"
 #include "HelvikBase/fbd/SDOFBDVersionPreparator.h"
@@ -75,6 +76,17 @@ std::map<std::uint16_t, std::vector<SDOUpLoadFBDPreparator*>>& fbdUploadPreparat
 const std::vector<zel::can_open::CanOpenSDOServerTask*>& fbdSdoServerTasks()
 {
     return fbdSdoTasks();
+}
+
+void setUpNetFbdSdoObjects(std::uint16_t net, const NetUnits& units, zel::events::IEventDispatcher& dispatcher)
+{
+    std::vector<std::int32_t> unitIndexes;
+    if (units.ioT2s != nullptr) {
+        for (HwUnitNo unit : *units.ioT2s) {
+            unitIndexes.push_back(static_cast<std::int32_t>(unit));
+        }
+    }
+    setUpFbdSdoObjects(net, unitIndexes, dispatcher);
 }
 
 void setUpFbdSdoObjects(std::uint16_t net, const std::vector<std::int32_t>& units,

@@ -1,10 +1,12 @@
 #include "HelvikBase/oppanel/OpSim.h"
 
+#include <type_traits>
+
 #include "HelvikBase/DbIdFactory.h"
+#include "HelvikBase/Net.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/can/IOpPanel.h"
-#include "ZelGeneral/can/OpPanel.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 
 namespace {
@@ -30,15 +32,17 @@ OpSim::OpSim()
       m_selectedLeverId(DbIdFactory::instance()->nextId())
 {
     const IOpPanel opPanel;
-    const std::int32_t codes[][2] = {{OpPanel::kDecT2Panel, SimulatedOpPanel::kDecT2LedBase},
-                                     {OpPanel::kDecT3Panel, SimulatedOpPanel::kDecT3LedBase}};
-    for (const auto& code : codes) {
-        ZelList<std::int32_t> panels;
-        opPanel.panelsOfType(panels, code[0]);
-        for (std::int32_t panel : panels) {
-            m_panelCodes[panel] = code[1];
+    Net::anyModuleType([this, &opPanel](auto* type) {
+        using Module = std::remove_pointer_t<decltype(type)>;
+        if constexpr (HasOpPanel<Module>::value) {
+            ZelList<std::int32_t> panels;
+            opPanel.panelsOfType(panels, Module::kOpPanel.panelType);
+            for (std::int32_t panel : panels) {
+                m_panelCodes[panel] = Module::kOpPanel.firstLed;
+            }
         }
-    }
+        return false;
+    });
     DataBaseTable::instance()->addItem(DataBaseTableItem(m_selectedLeverId, "OP_PANEL_SELECTED_LEVER", DB_KIND_LONG,
                                                          kItemMemoryType, kItemStoragePlace, kSelectedLeverElements,
                                                          0, 0, 100, 0, nullptr, kItemAccess));

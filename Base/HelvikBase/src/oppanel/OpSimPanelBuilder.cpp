@@ -1,9 +1,12 @@
 #include "HelvikBase/oppanel/OpSimPanelBuilder.h"
 
+#include <type_traits>
+
 #include "Base/oppanel/BaseIoIdFactory.h"
 #include "Gui/GuiBitmapIds.h"
 #include "HelvikBase/IoType.h"
 #include "HelvikBase/ItemDescriptor.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/oppanel/OpSim.h"
 #include "ZelBasic/DebugInfo.h"
@@ -14,12 +17,6 @@ namespace {
 
 constexpr std::int32_t kPanels = 8;
 constexpr std::int32_t kLedsPerHeader = 15;
-constexpr std::int32_t kT2Leds = 25;
-constexpr std::int32_t kT2FirstLed = 67;
-constexpr std::int32_t kT2Feed = 66;
-constexpr std::int32_t kT3Leds = 56;
-constexpr std::int32_t kT3FirstLed = 224;
-constexpr std::int32_t kT3FirstFeed = 280;
 constexpr std::int32_t kSliderSpacing = 60;
 constexpr std::int32_t kNoResult = -2;
 
@@ -34,6 +31,23 @@ std::int32_t leftOf(const OneOpPanelLever& lever) { return lever.fourth; }
 std::int32_t topOf(const OneOpPanelLever& lever) { return lever.fifth; }
 
 const char* const kAxisLetters[] = {"X", "Y", "Z"};
+
+// The operator panel of the panel type, or null.
+const OpSimPanelType* opPanelTypeOf(std::int32_t panelType)
+{
+    const OpSimPanelType* found = nullptr;
+    Net::anyModuleType([panelType, &found](auto* type) {
+        using Module = std::remove_pointer_t<decltype(type)>;
+        if constexpr (HasOpPanel<Module>::value) {
+            if (Module::kOpPanel.panelType == panelType) {
+                found = &Module::kOpPanel;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
 
 } // namespace
 
@@ -102,18 +116,18 @@ void OpSimPanelBuilder::buildUnit(std::int32_t kind, std::int32_t panel, std::in
                                   const ZelList<OneOpPanelLever>& levers)
 {
     const std::int32_t module = OpPanelMap::moduleNumberOfUnit(unit);
-    Place place{kind, panel, m_map->panelType(panel), m_system->getModuleIndexOf(module),
-                m_system->getModuleName(module).c_str(), std::string()};
+    Place place{kind,
+                panel,
+                opPanelTypeOf(m_map->panelType(panel)),
+                m_system->getModuleIndexOf(module),
+                m_system->getModuleName(module).c_str(),
+                std::string()};
     header(place, "Levers on" + place.moduleName);
-    if (place.panelType == OpPanel::kDecT2Panel) {
-        addLedGroup(place, kT2Leds, kT2FirstLed, VoDecT2DigitalOut);
-        addT2Feed(place);
-    } else if (place.panelType == OpPanel::kDecT3Panel) {
-        addLedGroup(place, kT3Leds, kT3FirstLed, VoDecT3DigitalOut);
-        addT3Feed(place);
-    } else {
+    if (place.type == nullptr) {
         return;
     }
+    addLedGroup(place);
+    addFeeds(place);
     for (const OneOpPanelLever& lever : levers) {
         if (decoderIndexOf(lever) == place.moduleIndex) {
             buildLever(place, lever);
@@ -121,30 +135,31 @@ void OpSimPanelBuilder::buildUnit(std::int32_t kind, std::int32_t panel, std::in
     }
 }
 
-void OpSimPanelBuilder::addLedGroup(Place& place, std::int32_t leds, std::int32_t firstChannel, std::int32_t ioType)
+void OpSimPanelBuilder::addLedGroup(Place& place)
 {
+    const std::int32_t leds = place.type->leds;
     for (std::int32_t led = 1; led <= leds; ++led) {
         if ((led - 1) % kLedsPerHeader == 0) {
             const std::int32_t last = led + kLedsPerHeader - 1 < leds ? led + kLedsPerHeader - 1 : leds;
             header(place, "LED" + std::to_string(led) + " - " + std::to_string(last) + " on " + place.moduleName);
         }
-        add(place, false, false, ioType, m_ids->nextId(), firstChannel + led - 1, "LED " + std::to_string(led));
+        add(place, false, false, place.type->ledType, m_ids->nextId(), place.type->firstLed + led - 1,
+            "LED " + std::to_string(led));
     }
 }
 
-void OpSimPanelBuilder::addT2Feed(Place& place)
+void OpSimPanelBuilder::addFeeds(Place& place)
 {
-    header(place, "LED feed on " + place.moduleName);
-    add(place, false, false, VoDecT2DigitalOut, m_ids->nextId(), kT2Feed, "LED_FEED");
-}
-
-void OpSimPanelBuilder::addT3Feed(Place& place)
-{
-    add(place, false, false, VoDecT3DigitalOut, m_ids->nextId(), kT3FirstFeed, "LED_FEED_1");
-    add(place, false, false, VoDecT3DigitalOut, m_ids->nextId(), kT3FirstFeed + 1, "LED_FEED_2");
-    add(place, false, true, VoDecT3AnalogOut, m_ids->nextId(), kT3FirstFeed + 2, "FEED_DUTY_CYCLE_1");
-    add(place, false, true, VoDecT3AnalogOut, m_ids->nextId(), kT3FirstFeed + 3, "FEED_DUTY_CYCLE_2");
-    header(place, "LED feed on " + place.moduleName);
+    if (place.type->feedHeaderFirst) {
+        header(place, "LED feed on " + place.moduleName);
+    }
+    for (int at = 0; at < place.type->feedCount; ++at) {
+        const OpSimPanelFeed& feed = place.type->feeds[at];
+        add(place, false, feed.analog, feed.ioType, m_ids->nextId(), feed.channel, feed.name);
+    }
+    if (!place.type->feedHeaderFirst) {
+        header(place, "LED feed on " + place.moduleName);
+    }
 }
 
 void OpSimPanelBuilder::buildLever(const Place& place, const OneOpPanelLever& lever)
@@ -167,7 +182,6 @@ void OpSimPanelBuilder::buildLever(const Place& place, const OneOpPanelLever& le
 std::int32_t OpSimPanelBuilder::buildAxis(const Place& place, const OneOpPanelLever& lever, std::int32_t slot,
                                           const OneOpPanelLeverAxis& axis)
 {
-    const bool t3 = place.panelType == OpPanel::kDecT3Panel;
     const std::string base =
         "OP" + std::to_string(place.panel) + "_" + lever.name.c_str() + "_" + kAxisLetters[slot];
     const ZelString letter(kAxisLetters[slot]);
@@ -176,7 +190,7 @@ std::int32_t OpSimPanelBuilder::buildAxis(const Place& place, const OneOpPanelLe
         return kNoResult;
     }
     if (axis.number >= kPlain && axis.number <= kSlider) {
-        add(place, true, true, t3 ? VoDecT3LeverAxis : VoDecT2LeverAxis, signal, axis.first, base + "_SIG");
+        add(place, true, true, place.type->leverAxisType, signal, axis.first, base + "_SIG");
     }
     OpSim& opSim = *OpSim::instance();
     switch (axis.number) {
@@ -185,19 +199,19 @@ std::int32_t OpSimPanelBuilder::buildAxis(const Place& place, const OneOpPanelLe
         break;
     case kMiddlePosition: {
         const std::int32_t middle = m_ids->nextId();
-        add(place, true, false, t3 ? VoDecT3DigitalIn : VoDecT2DigitalIn, middle, axis.second, base + "_MP");
+        add(place, true, false, place.type->digitalInType, middle, axis.second, base + "_MP");
         opSim.addLeverAxis(place.panel, lever.name, letter, signal, middle, kNoResult, 0);
         break;
     }
     case kTwin: {
         const std::int32_t twin = m_ids->nextId();
-        add(place, true, true, t3 ? VoDecT3AnalogIn : VoDecT2AnalogIn, twin, axis.second, base + "_NEG");
+        add(place, true, true, place.type->analogInType, twin, axis.second, base + "_NEG");
         opSim.addLeverAxis(place.panel, lever.name, letter, signal, kNoResult, twin, 0);
         break;
     }
     case kSlider: {
         const std::int32_t negated = m_ids->nextId();
-        add(place, true, true, t3 ? VoDecT3AnalogIn : VoDecT2AnalogIn, negated, axis.second, base + "_NEG");
+        add(place, true, true, place.type->analogInType, negated, axis.second, base + "_NEG");
         opSim.addSlider(place.panel, lever.name, signal, negated, 0, leftOf(lever) + slot * kSliderSpacing,
                         topOf(lever));
         break;
@@ -212,8 +226,7 @@ void OpSimPanelBuilder::buildButton(const Place& place, const OneOpPanelLever& l
                                     std::int32_t channel)
 {
     const std::int32_t signal = m_ids->nextId();
-    const bool t3 = place.panelType == OpPanel::kDecT3Panel;
-    add(place, true, false, t3 ? VoDecT3DigitalIn : VoDecT2DigitalIn, signal, channel, "B" + std::to_string(slot));
+    add(place, true, false, place.type->digitalInType, signal, channel, "B" + std::to_string(slot));
     OpSim::instance()->addLeverButton(place.panel, lever.name, signal, BMP_OPSIM_LEVER_BUTTON, slot);
 }
 

@@ -51,7 +51,7 @@ TEST_F(SimulatedOpPanelTest, LeversAreMadeByNameInTheNextSlot)
     analogInput(VoDecT2LeverAxis, 408);
     digitalInput(VoDecT2DigitalIn, 430);
     helviktest::startDataBase();
-    SimulatedOpPanel panel(0, SimulatedOpPanel::kDecT2LedBase);
+    SimulatedOpPanel panel(0, DecoderT2::kOpPanel.firstLed);
     panel.resetLevers();  // nothing to reset
     panel.addLeverAxis("Drill", 0, 407, -2, -2, false);
     panel.addLeverAxis("Drill", 1, 408, -2, -2, false);
@@ -105,7 +105,7 @@ TEST_F(SimulatedOpPanelTest, SlidersAndTheirLocks)
     analogInput(VoDecT2AnalogIn, 21);
     analogInput(VoDecT2AnalogIn, 22);
     helviktest::startDataBase();
-    SimulatedOpPanel panel(0, SimulatedOpPanel::kDecT2LedBase);
+    SimulatedOpPanel panel(0, DecoderT2::kOpPanel.firstLed);
     panel.addSlider("Feed", 20, 21, false, 30, 40);
     panel.addSlider("Rotation", 22, -2, false, 90, 40);
     panel.addSliderLock(20, 99);
@@ -137,7 +137,7 @@ TEST_F(SimulatedOpPanelTest, DecoderKeysArePlacedByKeyMapAndPanelMap)
     SimulatedDigOutItem* led = helviktest::digitalOutput(VoDecT2DigitalOut, 700, 1, 67);
     helviktest::startDataBase();
     PanelKeyMap keyMap;
-    SimulatedOpPanel panel(0, SimulatedOpPanel::kDecT2LedBase);
+    SimulatedOpPanel panel(0, DecoderT2::kOpPanel.firstLed);
     panel.addDecoderKey(40, 5, 0, 4, keyMap);
     panel.addDecoderKey(41, 6, 0, 5, keyMap);
     panel.addDecoderKey(-1, 0, 1, 6, keyMap);
@@ -205,7 +205,7 @@ TEST_F(SimulatedOpPanelTest, APressedKeyIsInTheDecodersNextFrame)
     Net& net = bus.installUnitZero(&NetUnits::decoderT2s);
     helviktest::startDataBase();
     PanelKeyMap keyMap;
-    SimulatedOpPanel panel(0, SimulatedOpPanel::kDecT2LedBase);
+    SimulatedOpPanel panel(0, DecoderT2::kOpPanel.firstLed);
     panel.addDecoderKey(-1, 0, 0, 0, keyMap);  // position 1 of unit 160
     DecoderT2& decoder = net.getDecoderT2(0);
     EXPECT_EQ("758: 05", bus.next());
@@ -254,7 +254,7 @@ TEST_F(SimulatedOpPanelTest, OpSimMakesPanelsOnlyForThePanelsOfTheMap)
     ASSERT_EQ(1, opSim->getPanels().getCount());
     SimulatedOpPanel* panel = nullptr;
     ASSERT_TRUE(opSim->getPanel(1, panel));
-    EXPECT_EQ(SimulatedOpPanel::kDecT2LedBase, panel->getLedChannelBase());
+    EXPECT_EQ(DecoderT2::kOpPanel.firstLed, panel->getLedChannelBase());
     EXPECT_EQ(1, panel->getLeverCount());
 
     opSim->addLeverAxis(1, "Drill", "W", 407, -2, -2, 0);

@@ -29,6 +29,8 @@
 #include "HelvikBase/fbd/SDOUpLoadFBDPreparator.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
+struct NetUnits;
+
 namespace zel::can_open {
 class CanOpenSDOServerTask;
 } // namespace zel::can_open
@@ -41,6 +43,8 @@ constexpr std::int32_t kIoT2ModuleType = IO_MODULE_IOT2;
 // The dispatcher (the FBD dispatcher proxy) is not owned.
 void setUpFbdSdoObjects(std::uint16_t net, const std::vector<std::int32_t>& units,
                         zel::events::IEventDispatcher& dispatcher);
+// The same for the IoT2 units of a net's unit lists.
+void setUpNetFbdSdoObjects(std::uint16_t net, const NetUnits& units, zel::events::IEventDispatcher& dispatcher);
 
 // The IoT2 unit indexes that got FBD objects, by net.
 std::map<std::uint16_t, std::vector<std::int32_t>>& fbdSdoUnitsByNet();

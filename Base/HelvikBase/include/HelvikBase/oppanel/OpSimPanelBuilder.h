@@ -8,11 +8,8 @@
 // and the current group header ("Levers on<module>", "LED1 - 15 on
 // <module>", "LED feed on <module>").
 //
-//     DecT2 unit (panel type 1): "LED 1" .. "LED 25" on channels 67-91,
-//         "LED_FEED" on 66 (digital outputs, type 6)
-//     DecT3 unit (panel type 3): "LED 1" .. "LED 56" on channels 224-279
-//         (type 36), "LED_FEED_1", "LED_FEED_2" on 280, 281 and
-//         "FEED_DUTY_CYCLE_1", "FEED_DUTY_CYCLE_2" on 282, 283 (type 39)
+//     a decoder unit: the LEDs and feed outputs of the panel of its decoder
+//         type (kOpPanel, OpSimPanelType.h)
 //     lever axis a of lever L on panel p: "OP<p>_<L>_<X|Y|Z>" + "_SIG" (the
 //         main input), "_MP" (middle-position switch, kind 1) or "_NEG"
 //         (twin, kind 2; negated slider signal, kind 3)
@@ -28,6 +25,7 @@
 #include <string>
 
 #include "Base/oppanel/IOpPanelBuilder.h"
+#include "HelvikBase/oppanel/OpSimPanelType.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/can/OpPanel.h"
 
@@ -47,16 +45,15 @@ private:
     struct Place {
         std::int32_t kind;
         std::int32_t panel;
-        std::int32_t panelType;
+        const OpSimPanelType* type;
         std::int32_t moduleIndex;
         std::string moduleName;
         std::string group;
     };
 
     void buildUnit(std::int32_t kind, std::int32_t panel, std::int32_t unit, const ZelList<OneOpPanelLever>& levers);
-    void addLedGroup(Place& place, std::int32_t leds, std::int32_t firstChannel, std::int32_t ioType);
-    void addT2Feed(Place& place);
-    void addT3Feed(Place& place);
+    void addLedGroup(Place& place);
+    void addFeeds(Place& place);
     void buildLever(const Place& place, const OneOpPanelLever& lever);
     std::int32_t buildAxis(const Place& place, const OneOpPanelLever& lever, std::int32_t slot,
                            const OneOpPanelLeverAxis& axis);

@@ -90,11 +90,6 @@ struct SimulatedOpPanelLed {
 class SimulatedOpPanel {
 public:
     static constexpr std::int32_t kLevers = 10;
-    // The LED channel bases of the panels with DecT2 and with DecT3
-    // decoders.
-    static constexpr std::int32_t kDecT2LedBase = 67;
-    static constexpr std::int32_t kDecT3LedBase = 224;
-
     SimulatedOpPanel(std::int32_t panelNumber, std::int32_t ledChannelBase);
     ~SimulatedOpPanel();
     SimulatedOpPanel(const SimulatedOpPanel&) = delete;

@@ -418,7 +418,7 @@ TEST_F(RigIoTableTest, WithoutADecT2PanelNoDecoderKeyIsDefined)
     EXPECT_TRUE(checks.contains("RBOpSimSetup.cpp(Number of OPs: 0)"));
     SimulatedOpPanel* panel = nullptr;
     ASSERT_TRUE(OpSim::instance()->getPanel(0, panel));  // its lever axes
-    EXPECT_EQ(SimulatedOpPanel::kDecT3LedBase, panel->getLedChannelBase());
+    EXPECT_EQ(DecoderT3::kOpPanel.firstLed, panel->getLedChannelBase());
     EXPECT_EQ(0, panel->getKeys().count());
     EXPECT_FALSE(OpSim::instance()->getPanel(1, panel));
 }

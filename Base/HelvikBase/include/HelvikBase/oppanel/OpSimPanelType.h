@@ -1,0 +1,46 @@
+// The simulated operator panel on the decoders of one module type, which
+// the decoder type declares beside its setters as kOpPanel: the panel type
+// of the operator-panel map that has it, its LEDs (count, first channel,
+// which is the panel's LED channel base, and channel type), its feed
+// outputs and the channel types of its lever axes, lever switches and
+// analog lever inputs. OpSim makes the panels of the type, OpSimPanelBuilder
+// their signals.
+#ifndef HELVIKBASE_OPPANEL_OPSIMPANELTYPE_H
+#define HELVIKBASE_OPPANEL_OPSIMPANELTYPE_H
+
+#include <cstdint>
+#include <type_traits>
+
+struct OpSimPanelFeed {
+    std::int32_t ioType;
+    std::int32_t channel;
+    const char* name;
+    bool analog;
+};
+
+struct OpSimPanelType {
+    static constexpr int kMaxFeeds = 4;
+
+    std::int32_t panelType;
+    std::int32_t leds;
+    std::int32_t firstLed;
+    std::int32_t ledType;
+    // The feed outputs, and whether their group header ("LED feed on
+    // <module>") comes before them (else after them).
+    OpSimPanelFeed feeds[kMaxFeeds];
+    int feedCount;
+    bool feedHeaderFirst;
+    std::int32_t leverAxisType;
+    std::int32_t digitalInType;
+    std::int32_t analogInType;
+};
+
+// Whether a module type has a simulated operator panel.
+template <class Module, class = void>
+struct HasOpPanel : std::false_type {
+};
+template <class Module>
+struct HasOpPanel<Module, std::void_t<decltype(Module::kOpPanel)>> : std::true_type {
+};
+
+#endif
