@@ -1,7 +1,6 @@
 #include "MailBox.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -19,18 +18,6 @@ std::atomic<bool> g_limitWarning{false};
 void reportMailBoxError(std::int32_t line)
 {
     DebugInfo::reportAssert(checks::kMailbox, line);
-}
-
-bool initMonotonicCondition(pthread_cond_t& condition)
-{
-    pthread_condattr_t attr;
-    if (pthread_condattr_init(&attr) != 0) {
-        return false;
-    }
-    const bool ok = pthread_condattr_setclock(&attr, CLOCK_MONOTONIC) == 0 &&
-                    pthread_cond_init(&condition, &attr) == 0;
-    pthread_condattr_destroy(&attr);
-    return ok;
 }
 
 // Holds the box lock for one scope.
@@ -70,14 +57,7 @@ MailBox::MailBox(std::int32_t mailSize, std::int32_t slotCount, std::int32_t tab
         }
     }
     m_lockReady = pthread_mutex_init(&m_lock, nullptr) == 0;
-    if (m_lockReady && initMonotonicCondition(m_mailWaiting)) {
-        if (initMonotonicCondition(m_slotFree)) {
-            m_conditionsReady = true;
-        } else {
-            pthread_cond_destroy(&m_mailWaiting);
-        }
-    }
-    if (!m_conditionsReady) {
+    if (!m_lockReady) {
         reportMailBoxError(checks::kBoxSemaphore);
         return;
     }
@@ -86,10 +66,6 @@ MailBox::MailBox(std::int32_t mailSize, std::int32_t slotCount, std::int32_t tab
 
 MailBox::~MailBox()
 {
-    if (m_conditionsReady) {
-        pthread_cond_destroy(&m_slotFree);
-        pthread_cond_destroy(&m_mailWaiting);
-    }
     if (m_lockReady) {
         pthread_mutex_destroy(&m_lock);
     }
@@ -114,9 +90,9 @@ void MailBox::reportLimit(std::int32_t line, std::int32_t nameLine, std::int32_t
     DebugInfo::reportAssertFormatted(checks::kMailbox, ownerLine, "%s", m_owner.c_str());
 }
 
-bool MailBox::awaitLocked(bool forMail, std::uint32_t milliseconds, std::int32_t failedWait)
+bool MailBox::awaitLocked(bool forMail, std::uint32_t milliseconds)
 {
-    pthread_cond_t& condition = forMail ? m_mailWaiting : m_slotFree;
+    FutexCondition& condition = forMail ? m_mailWaiting : m_slotFree;
     const auto reached = [this, forMail] { return forMail ? m_count > 0 : m_count < m_slotCount; };
     if (reached()) {
         return true;
@@ -127,14 +103,8 @@ bool MailBox::awaitLocked(bool forMail, std::uint32_t milliseconds, std::int32_t
     const bool forever = milliseconds == OSH_INFINITE;
     const timespec deadline = forever ? timespec{} : monotonicDeadline(milliseconds);
     while (!reached()) {
-        const int rc = forever ? pthread_cond_wait(&condition, &m_lock)
-                               : pthread_cond_timedwait(&condition, &m_lock, &deadline);
-        if (rc == ETIMEDOUT) {
+        if (!condition.wait(m_lock, forever ? nullptr : &deadline)) {
             return reached();
-        }
-        if (rc != 0) {
-            reportMailBoxError(failedWait);
-            return false;
         }
     }
     return true;
@@ -151,7 +121,7 @@ bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
     bool exceeded = false;
     {
         Locked locked(m_lock);
-        if (!awaitLocked(false, milliseconds, checks::kSendWait)) {
+        if (!awaitLocked(false, milliseconds)) {
             return false;
         }
         const std::int32_t i = m_writeIndex;
@@ -177,7 +147,7 @@ bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
         }
         std::memcpy(p, message, static_cast<std::size_t>(m_mailSize));
     }
-    pthread_cond_signal(&m_mailWaiting);
+    m_mailWaiting.notifyOne();
     if (exceeded) {
         reportLimit(checks::kLimitExceeded, checks::kLimitExceededName, checks::kLimitExceededOwner,
                     "Mailbox limit exceeded");
@@ -194,7 +164,7 @@ bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
     bool below = false;
     {
         Locked locked(m_lock);
-        if (!awaitLocked(true, milliseconds, checks::kReceiveWait)) {
+        if (!awaitLocked(true, milliseconds)) {
             return false;
         }
         const std::int32_t i = m_readIndex;
@@ -207,9 +177,7 @@ bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
         }
         std::memcpy(buffer, m_slots[i], static_cast<std::size_t>(m_mailSize));
     }
-    if (pthread_cond_signal(&m_slotFree) != 0) {
-        reportMailBoxError(checks::kReceiveSignal);
-    }
+    m_slotFree.notifyOne();
     if (below) {
         reportLimit(checks::kBelowLimit, checks::kBelowLimitName, checks::kBelowLimitOwner,
                     "Mailbox is below limit");

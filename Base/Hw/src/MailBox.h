@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstddef>
 
+#include "FutexCondition.h"
 #include "ZelBasic/ZelString.h"
 
 namespace zel::os {
@@ -54,17 +55,15 @@ public:
 
 private:
     // With the lock held: waits until a mail is waiting (forMail) or a slot
-    // is free, at most the time-out; whether it came. A wait that fails is
-    // the mailbox's failed check under the line.
-    bool awaitLocked(bool forMail, std::uint32_t milliseconds, std::int32_t failedWait);
+    // is free, at most the time-out; whether it came.
+    bool awaitLocked(bool forMail, std::uint32_t milliseconds);
     void reportLimit(std::int32_t line, std::int32_t nameLine, std::int32_t ownerLine,
                      const char* text);
 
     pthread_mutex_t m_lock{};
-    pthread_cond_t m_mailWaiting{};
-    pthread_cond_t m_slotFree{};
+    FutexCondition m_mailWaiting;
+    FutexCondition m_slotFree;
     bool m_lockReady = false;
-    bool m_conditionsReady = false;
     std::int32_t m_writeIndex = 0;
     std::int32_t m_readIndex = 0;
     unsigned char** m_slots = nullptr;

@@ -2,8 +2,6 @@
 
 #include <sched.h>
 
-#include <cerrno>
-
 #include "Hw/os_shell_sync.h"
 
 namespace zel::os {
@@ -16,29 +14,14 @@ ManualResetEvent::~ManualResetEvent()
         sched_yield();
     }
     if (m_ready) {
-        pthread_cond_destroy(&m_cond);
         pthread_mutex_destroy(&m_mutex);
     }
 }
 
 bool ManualResetEvent::init()
 {
-    if (pthread_mutex_init(&m_mutex, nullptr) != 0) {
-        return false;
-    }
-    pthread_condattr_t attr;
-    bool ok = pthread_condattr_init(&attr) == 0;
-    if (ok) {
-        ok = pthread_condattr_setclock(&attr, CLOCK_MONOTONIC) == 0 &&
-             pthread_cond_init(&m_cond, &attr) == 0;
-        pthread_condattr_destroy(&attr);
-    }
-    if (!ok) {
-        pthread_mutex_destroy(&m_mutex);
-        return false;
-    }
-    m_ready = true;
-    return true;
+    m_ready = pthread_mutex_init(&m_mutex, nullptr) == 0;
+    return m_ready;
 }
 
 WaitResult ManualResetEvent::wait(std::uint32_t milliseconds)
@@ -56,15 +39,9 @@ WaitResult ManualResetEvent::wait(std::uint32_t milliseconds)
             result = WaitResult::TimedOut;
             break;
         }
-        const int rc = forever ? pthread_cond_wait(&m_cond, &m_mutex)
-                               : pthread_cond_timedwait(&m_cond, &m_mutex, &deadline);
-        if (rc == ETIMEDOUT) {
+        if (!m_cond.wait(m_mutex, forever ? nullptr : &deadline)) {
             result = (m_signalled || m_generation != generation) ? WaitResult::Obtained
                                                                   : WaitResult::TimedOut;
-            break;
-        }
-        if (rc != 0) {
-            result = WaitResult::Failed;
             break;
         }
     }
@@ -97,7 +74,9 @@ bool ManualResetEvent::signal(Change change)
         // comes later sees the change before it waits.
         const bool wake = m_waiting > 0;
         pthread_mutex_unlock(&m_mutex);
-        ok = !wake || pthread_cond_broadcast(&m_cond) == 0;
+        if (wake) {
+            m_cond.notifyAll();
+        }
     }
     m_signalling.fetch_sub(1, std::memory_order_release);
     return ok;

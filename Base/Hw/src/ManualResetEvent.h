@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "FutexCondition.h"
 #include "WaitResult.h"
 
 namespace zel::os {
@@ -43,7 +44,7 @@ private:
     bool signal(Change change);
 
     pthread_mutex_t m_mutex{};
-    pthread_cond_t m_cond{};
+    FutexCondition m_cond;
     std::uint64_t m_generation = 0;
     std::int32_t m_waiting = 0;
     bool m_signalled = false;

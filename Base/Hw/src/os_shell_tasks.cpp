@@ -1,5 +1,6 @@
 #include "Hw/os_shell_tasks.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -45,9 +46,21 @@ struct StartRecord {
     std::uint32_t threadId;
 };
 
+// The calling thread's id, asked of the kernel once per thread: the
+// threads compare it on every hand-over to learn whether they are already
+// on the thread they hand to, and each gettid is a system call. A forked
+// child goes on with the forking thread under a new id, so the cache of that
+// thread is cleared in the child.
+thread_local std::uint32_t t_threadId = 0;
+
+[[maybe_unused]] const int g_forgetThreadIdInChild = pthread_atfork(nullptr, nullptr, [] { t_threadId = 0; });
+
 std::uint32_t currentThreadId()
 {
-    return static_cast<std::uint32_t>(gettid());
+    if (t_threadId == 0) {
+        t_threadId = static_cast<std::uint32_t>(gettid());
+    }
+    return t_threadId;
 }
 
 // Best effort: a nice value the process may not take is left as it is, and

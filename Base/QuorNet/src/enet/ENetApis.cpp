@@ -64,9 +64,19 @@ ENetPeer* ENetHostApi::connect(ENetHost* host, const ENetAddress* address, std::
     return enet_host_connect(host, address, channelCount, data);
 }
 
+int ENetHostApi::checkEvents(ENetHost* host, ENetEvent* event)
+{
+    return enet_host_check_events(host, event);
+}
+
 int ENetHostApi::service(ENetHost* host, ENetEvent* event, std::uint32_t timeoutMs)
 {
     return enet_host_service(host, event, timeoutMs);
+}
+
+void ENetHostApi::flush(ENetHost* host)
+{
+    enet_host_flush(host);
 }
 
 void ENetHostApi::setIntercept(ENetHost* host, ENetDatagramIntercept intercept)

@@ -32,18 +32,23 @@ void ENetHostWake::signal()
     }
 }
 
-void ENetHostWake::wait(ENetHost* host, std::uint32_t timeoutMs)
+bool ENetHostWake::wait(ENetHost* host, std::uint32_t timeoutMs)
 {
     pollfd ready[2] = {{static_cast<int>(host->socket), POLLIN, 0}, {m_fd, POLLIN, 0}};
-    if (::poll(ready, 2, static_cast<int>(timeoutMs)) > 0 && (ready[1].revents & POLLIN) != 0) {
+    const int count = ::poll(ready, 2, static_cast<int>(timeoutMs));
+    if (count <= 0) {
+        return true;
+    }
+    if ((ready[1].revents & POLLIN) != 0) {
         // Taken before the flag is cleared, so the flag cannot stay set with
         // nothing to read. A signal between the two writes nothing; its
         // command was queued before it, and the worker runs the queue after
         // every wait, before it waits again.
-        std::uint64_t count = 0;
-        [[maybe_unused]] const ssize_t taken = ::read(m_fd, &count, sizeof count);
+        std::uint64_t taken = 0;
+        [[maybe_unused]] const ssize_t drained = ::read(m_fd, &taken, sizeof taken);
         m_signalled.store(false);
     }
+    return ready[0].revents != 0;
 }
 
 } // namespace zel::enet

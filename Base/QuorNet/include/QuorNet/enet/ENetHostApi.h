@@ -1,6 +1,7 @@
 // zel::enet::IENetHostApi: the ENet host operations that the transport uses.
 // ENetHostApi forwards each unchanged (enet_host_create, enet_host_destroy,
-// enet_host_connect, enet_host_service), sets the host's datagram
+// enet_host_connect, enet_host_check_events, enet_host_service,
+// enet_host_flush), sets the host's datagram
 // intercept and finds its half-closed peers; instance is the process-wide
 // object.
 #ifndef QUORNET_ENET_ENETHOSTAPI_H
@@ -23,9 +24,14 @@ public:
     // Null when the host has no free peer.
     virtual ENetPeer* connect(ENetHost* host, const ENetAddress* address, std::size_t channelCount,
                               std::uint32_t data) = 0;
+    // An event that ENet has already received, without touching the
+    // socket: 1 with one, 0 when none is pending, negative on failure.
+    virtual int checkEvents(ENetHost* host, ENetEvent* event) = 0;
     // 1 with an event, 0 when none came within the time-out, negative on
     // failure.
     virtual int service(ENetHost* host, ENetEvent* event, std::uint32_t timeoutMs) = 0;
+    // Sends what is queued, without receiving.
+    virtual void flush(ENetHost* host) = 0;
     // Null removes the intercept.
     virtual void setIntercept(ENetHost* host, ENetDatagramIntercept intercept) = 0;
     // Adds the peers that ENet holds in the acknowledgement of a disconnect
@@ -45,7 +51,9 @@ public:
     void destroy(ENetHost* host) override;
     ENetPeer* connect(ENetHost* host, const ENetAddress* address, std::size_t channelCount,
                       std::uint32_t data) override;
+    int checkEvents(ENetHost* host, ENetEvent* event) override;
     int service(ENetHost* host, ENetEvent* event, std::uint32_t timeoutMs) override;
+    void flush(ENetHost* host) override;
     void setIntercept(ENetHost* host, ENetDatagramIntercept intercept) override;
     void collectHalfClosed(ENetHost* host, std::vector<ENetPeer*>& peers) override;
 };

@@ -4,7 +4,10 @@
 //   wait (worker thread): returns when a datagram is ready on the host's
 //     socket, when signal was called since the last wait returned, or after
 //     the time-out, whichever comes first. It receives nothing: the caller
-//     then services the host without waiting.
+//     then services the host without waiting. False when only a signal
+//     ended it: the socket had nothing to read, so the caller need not
+//     read it; true otherwise (a datagram, or the time-out, after which
+//     ENet's own timers are due).
 // ENetHostWake polls an event descriptor beside the host's socket. Signals
 // given before a wait returns are folded into one, so a busy sender costs
 // one descriptor write per worker pass at most.
@@ -21,7 +24,7 @@ namespace zel::enet {
 class IENetHostWake {
 public:
     virtual void signal() = 0;
-    virtual void wait(ENetHost* host, std::uint32_t timeoutMs) = 0;
+    virtual bool wait(ENetHost* host, std::uint32_t timeoutMs) = 0;
     virtual ~IENetHostWake() = default;
 };
 
@@ -34,7 +37,7 @@ public:
     ENetHostWake& operator=(const ENetHostWake&) = delete;
 
     void signal() override;
-    void wait(ENetHost* host, std::uint32_t timeoutMs) override;
+    bool wait(ENetHost* host, std::uint32_t timeoutMs) override;
 
 private:
     int m_fd;

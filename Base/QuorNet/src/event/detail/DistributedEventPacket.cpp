@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <exception>
+#include <istream>
 #include <ostream>
-#include <sstream>
 #include <streambuf>
 
 #include <boost/archive/archive_exception.hpp>
@@ -48,6 +48,17 @@ protected:
 
 private:
     std::string& m_target;
+};
+
+// An input buffer over bytes it does not own; nothing is copied.
+class ReadingBuffer : public std::streambuf {
+public:
+    ReadingBuffer(const char* bytes, std::size_t size)
+    {
+        // The get area is only read: the buffer never puts anything back.
+        char* const begin = const_cast<char*>(bytes);
+        setg(begin, begin, begin + size);
+    }
 };
 
 std::uint32_t eventPayloadWord(const Packet& packet, std::uint32_t offset)
@@ -132,7 +143,8 @@ boost::intrusive_ptr<DistributedDispatchEvent> DistributedEventPacketParser::par
     }
 
     const char* archive = reinterpret_cast<const char*>(packet.getPayload()) + archiveStart;
-    std::istringstream stream(std::string(archive, payloadSize - static_cast<std::uint32_t>(archiveStart)));
+    ReadingBuffer buffer(archive, payloadSize - static_cast<std::uint32_t>(archiveStart));
+    std::istream stream(&buffer);
     boost::intrusive_ptr<DistributedDispatchEvent> event(new DistributedDispatchEvent());
     try {
         zel::serialization::BinaryInputArchive ar(stream, kEventPacketArchiveFlags);

@@ -52,7 +52,7 @@ private:
 class CountingWake : public zel::enet::IENetHostWake {
 public:
     void signal() override { ++signals; }
-    void wait(ENetHost*, std::uint32_t) override {}
+    bool wait(ENetHost*, std::uint32_t) override { return true; }
     std::atomic<int> signals{0};
 };
 

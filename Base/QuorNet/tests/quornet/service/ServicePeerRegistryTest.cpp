@@ -3,6 +3,8 @@
 // net listeners, refused addresses, and the routing of the ENet events.
 #include "QuorNet/quornet/service/detail/ServicePeerRegistry.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "QuorNet/quornet/service/detail/ChannelBuilder.h"
@@ -313,25 +315,54 @@ TEST_F(ServicePeerRegistryTest, TheENetEventProcessorRoutesEveryPendingEventWait
     EXPECT_EQ(listener.log.back(), "error -3");
 
     // With a wake the host is serviced without waiting and the pass waits
-    // on the wake instead, once, only when nothing was pending.
+    // on the wake instead, once, only when nothing was pending. The events
+    // after the first are drained from what ENet holds; the socket is read
+    // again only when the wait found it readable.
     class RecordingWake : public zel::enet::IENetHostWake {
     public:
         void signal() override {}
-        void wait(ENetHost*, std::uint32_t timeoutMs) override { waits.push_back(timeoutMs); }
+        bool wait(ENetHost*, std::uint32_t timeoutMs) override
+        {
+            waits.push_back(timeoutMs);
+            return readable;
+        }
         std::vector<std::uint32_t> waits;
+        bool readable = false;
     };
     auto wake = std::make_shared<RecordingWake>();
     config.spWake = wake;
     ENetEventProcessor woken(config);
-    hostApi.waits.clear();
+    hostApi.calls.clear();
     woken.process();
-    EXPECT_EQ(hostApi.waits, (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(hostApi.calls, (std::vector<std::string>{"service 0"}));
     EXPECT_EQ(wake->waits, (std::vector<std::uint32_t>{5}));
-    hostApi.waits.clear();
+    hostApi.calls.clear();
     hostApi.script.push_back({1, connect});
+    hostApi.script.push_back({1, disconnect});
     woken.process();
-    EXPECT_EQ(hostApi.waits, (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(hostApi.calls, (std::vector<std::string>{"flush", "check", "check", "check"}));
     EXPECT_EQ(wake->waits.size(), 1u);
+    hostApi.calls.clear();
+    wake->readable = true;
+    woken.process();
+    woken.process();
+    EXPECT_EQ(hostApi.calls, (std::vector<std::string>{"flush", "check", "service 0"}));
+    EXPECT_EQ(wake->waits.size(), 3u);
+    hostApi.calls.clear();
+    hostApi.script.push_back({-3, ENetEvent{}});
+    woken.process();
+    EXPECT_EQ(hostApi.calls, (std::vector<std::string>{"service 0"}));
+    EXPECT_EQ(listener.log.back(), "error -3");
+    // Passes for posted commands alone still read the socket now and then:
+    // ENet checks its own time-outs only when it is serviced.
+    wake->readable = false;
+    hostApi.calls.clear();
+    for (int pass = 0; pass < 17; ++pass) {
+        woken.process();
+    }
+    ASSERT_EQ(hostApi.calls.size(), 33u);
+    EXPECT_EQ(std::count(hostApi.calls.begin(), hostApi.calls.end(), "service 0"), 1);
+    EXPECT_EQ(hostApi.calls.back(), "service 0");
 
     config.spWake.reset();
     config.spTransmissionManager.reset();

@@ -70,17 +70,18 @@ public:
         connectPeers.pop_front();
         return peer;
     }
+    int checkEvents(ENetHost* /*host*/, ENetEvent* event) override
+    {
+        calls.push_back("check");
+        return next(event);
+    }
     int service(ENetHost* /*host*/, ENetEvent* event, std::uint32_t timeoutMs) override
     {
         waits.push_back(timeoutMs);
-        if (script.empty()) {
-            return 0;
-        }
-        const auto [result, scripted] = script.front();
-        script.pop_front();
-        *event = scripted;
-        return result;
+        calls.push_back("service " + std::to_string(timeoutMs));
+        return next(event);
     }
+    void flush(ENetHost* /*host*/) override { calls.push_back("flush"); }
     void setIntercept(ENetHost*, ENetDatagramIntercept) override {}
     void collectHalfClosed(ENetHost*, std::vector<ENetPeer*>& peers) override
     {
@@ -92,7 +93,21 @@ public:
     std::vector<std::size_t> channelCounts;
     std::deque<std::pair<int, ENetEvent>> script;
     std::vector<std::uint32_t> waits;
+    // Every check, service (with its time-out) and flush, in order.
+    std::vector<std::string> calls;
     std::vector<ENetPeer*> halfClosed;
+
+private:
+    int next(ENetEvent* event)
+    {
+        if (script.empty()) {
+            return 0;
+        }
+        const auto [result, scripted] = script.front();
+        script.pop_front();
+        *event = scripted;
+        return result;
+    }
 };
 
 // An ENet peer record with the address of 127.0.0.1:port.

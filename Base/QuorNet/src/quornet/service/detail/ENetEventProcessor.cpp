@@ -6,6 +6,16 @@
 
 namespace zel::quornet::service::detail {
 
+namespace {
+
+// A flush leaves ENet's time-outs and resends alone; only a service call
+// checks them. Passes that come one after the other for posted commands
+// read the socket at least this often, so a peer that stops answering is
+// still found out.
+constexpr std::uint32_t kPassesBetweenReads = 16;
+
+} // namespace
+
 class ENetEventProcessorImpl {
 public:
     explicit ENetEventProcessorImpl(const ENetEventProcessor::Config& config) : m_config(config)
@@ -21,43 +31,83 @@ public:
 
     void process()
     {
-        bool mayWait = m_config.spWake != nullptr;
-        std::uint32_t wait = mayWait ? 0 : m_config.serviceTimeoutMs;
+        if (m_config.spWake == nullptr) {
+            serviceUntilIdle();
+            return;
+        }
+        ENetHost* const host = m_config.spENetHost.get();
+        ENetEvent event{};
+        int result = 0;
+        if (m_readSocket || m_passesWithoutRead >= kPassesBetweenReads) {
+            m_passesWithoutRead = 0;
+            result = m_config.pHostApi->service(host, &event, 0);
+        } else {
+            ++m_passesWithoutRead;
+            // Nothing came since the socket was last read: send what the
+            // pass queued and take what ENet holds, without a read that
+            // would find the socket empty.
+            m_config.pHostApi->flush(host);
+            result = m_config.pHostApi->checkEvents(host, &event);
+        }
+        m_readSocket = false;
+        bool routed = false;
+        while (result > 0) {
+            route(event);
+            routed = true;
+            result = m_config.pHostApi->checkEvents(host, &event);
+        }
+        if (result < 0) {
+            m_config.spListeners->notifyServiceError(result);
+            return;
+        }
+        if (routed) {
+            // The worker loop runs what the listeners posted, then comes
+            // back here; the socket is read again once the wait finds it
+            // readable.
+            return;
+        }
+        m_readSocket = m_config.spWake->wait(host, m_config.serviceTimeoutMs);
+        dropHalfClosed();
+    }
+
+private:
+    // Without a wake: the first service call waits up to the time-out.
+    void serviceUntilIdle()
+    {
+        std::uint32_t wait = m_config.serviceTimeoutMs;
         for (;;) {
             ENetEvent event{};
             const int result = m_config.pHostApi->service(m_config.spENetHost.get(), &event, wait);
             if (result == 0) {
-                if (!mayWait) {
-                    dropHalfClosed();
-                    return;
-                }
-                mayWait = false;
-                m_config.spWake->wait(m_config.spENetHost.get(), m_config.serviceTimeoutMs);
-                continue;
+                dropHalfClosed();
+                return;
             }
             if (result < 0) {
                 m_config.spListeners->notifyServiceError(result);
                 return;
             }
             wait = 0;
-            mayWait = false;
-            switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT:
-                m_config.spPeerRegistry->onConnect(event.peer);
-                break;
-            case ENET_EVENT_TYPE_DISCONNECT:
-                disconnected(event.peer);
-                break;
-            case ENET_EVENT_TYPE_RECEIVE:
-                m_config.spPeerRegistry->onReceive(event);
-                break;
-            default:
-                break;
-            }
+            route(event);
         }
     }
 
-private:
+    void route(ENetEvent& event)
+    {
+        switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+            m_config.spPeerRegistry->onConnect(event.peer);
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            disconnected(event.peer);
+            break;
+        case ENET_EVENT_TYPE_RECEIVE:
+            m_config.spPeerRegistry->onReceive(event);
+            break;
+        default:
+            break;
+        }
+    }
+
     void disconnected(ENetPeer* peer)
     {
         m_config.spPeerRegistry->onDisconnect(peer);
@@ -75,6 +125,9 @@ private:
 
     ENetEventProcessor::Config m_config;
     std::vector<ENetPeer*> m_halfClosed;
+    // The socket may hold a datagram: read it in the next pass.
+    bool m_readSocket = true;
+    std::uint32_t m_passesWithoutRead = 0;
 };
 
 ENetEventProcessor::ENetEventProcessor(const Config& config)

@@ -3,17 +3,23 @@
 // also puts the packets handed to ENet on the wire) and routes every event
 // that arrived: connect to the registry's onConnect, disconnect to the
 // registry's onDisconnect and then the transmission manager's cancel,
-// receive to the registry's onReceive. With a wake (spWake), the host is
-// serviced without waiting; when nothing was pending, the pass waits on the
-// wake up to the service time-out (5 ms), for a datagram or a command posted
-// by another thread, and then drains what is pending. Without one, the first
-// service call itself waits up to the time-out. The calls that drain
-// further pending events do not wait, so a pass ends as soon as nothing more
-// is pending. A failed service call (negative result) is told to the net
-// listeners (serviceError) and ends the pass. A pass that ends with nothing
-// pending treats every half-closed ENet peer of the host (IENetHostApi) as
-// disconnected, as if ENet had said so, so that both sides see the
-// connection end and the peers can make it again.
+// receive to the registry's onReceive. Without a wake (spWake), the first
+// service call waits up to the service time-out (5 ms) and further service
+// calls drain what is pending without waiting, so a pass ends as soon as
+// nothing more is pending. With one, the host is serviced without waiting
+// and the events ENet already holds are drained (checkEvents) without
+// reading the socket again; when nothing was pending, the pass waits on the
+// wake up to the service time-out, for a datagram or a command posted by
+// another thread, and returns, so that the worker loop runs the commands
+// before the next pass. A pass reads the socket only when the last wait
+// found it readable or timed out, and after 16 passes without a read (ENet
+// checks its own time-outs only in a service call); otherwise it flushes
+// the host and drains what ENet holds: a pass for a posted command costs no
+// read that finds the socket empty. A failed service call (negative result) is told
+// to the net listeners (serviceError) and ends the pass. A pass that ends
+// with nothing pending treats every half-closed ENet peer of the host
+// (IENetHostApi) as disconnected, as if ENet had said so, so that both
+// sides see the connection end and the peers can make it again.
 #ifndef QUORNET_QUORNET_SERVICE_DETAIL_ENETEVENTPROCESSOR_H
 #define QUORNET_QUORNET_SERVICE_DETAIL_ENETEVENTPROCESSOR_H
 
