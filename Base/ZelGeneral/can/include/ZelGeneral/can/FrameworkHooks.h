@@ -10,8 +10,8 @@
 //   - ZelProcess's CAN conveniences (ZelProcess::installCanFunctions):
 //     subscribing through the CanToProcessMapper, sending with canSend.
 // The generated main of the test programs calls it when the program links
-// the CAN functions. The first call installs them, from any thread; later
-// calls change nothing.
+// the CAN functions. The first call installs them (calls side by side wait
+// for it); later calls change nothing.
 #ifndef ZELGENERAL_CAN_FRAMEWORKHOOKS_H
 #define ZELGENERAL_CAN_FRAMEWORKHOOKS_H
 
