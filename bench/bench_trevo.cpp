@@ -9,18 +9,27 @@
 // the first and the other process the second.
 //
 // The program starts a copy of itself as the other process
-// ("--trevo-peer echo|count <net> <core>"); both use a namespace of their
-// own.
+// ("--trevo-peer echo|count <net> <core> [<library>]"); both use a namespace
+// of their own.
+//
+// With --trevo-beside=<file> the program also loads another build's
+// libTrevo.so beside its own and runs the bus's two cases with both in the
+// same two processes, in blocks taken in turn: the medians of each and of
+// the blocks' ratios (this build's to the other's), which separate the two
+// builds more finely than runs of their own, whose rates move with the
+// machine's load from one run to the next.
 #include <trevo/Trevo.h>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <linux/futex.h>
 #include <mutex>
 #include <new>
@@ -49,6 +58,11 @@ constexpr std::uint32_t kAckEvery = 256;
 constexpr std::uint32_t kWindow = 768;  // below the receiver's queue of 1024
 constexpr int kRoundTrips = 20000;
 constexpr std::uint32_t kFramesPerRun = 1000 * kAckEvery;
+// The blocks of the cases beside another build: each build's rounds, and
+// the frames or round trips of a block.
+constexpr int kBesideRounds = 60;
+constexpr std::uint32_t kBesideFrames = 256 * kAckEvery;
+constexpr int kBesideRoundTrips = 2000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -115,9 +129,59 @@ private:
     int m_peerCore = -1;
 };
 
+// ---- the bus's entries ------------------------------------------------------------
+
+// The entries of a libTrevo.so: this build's own, or another build's loaded
+// beside it.
+struct TrevoEntries {
+    decltype(&TrevoConnect) connect;
+    decltype(&TrevoInit) init;
+    decltype(&TrevoSend) send;
+    decltype(&TrevoDisconnect) disconnect;
+    decltype(&TrevoGetDropCount) dropCount;
+};
+
+const TrevoEntries kOwnEntries{TrevoConnect, TrevoInit, TrevoSend, TrevoDisconnect, TrevoGetDropCount};
+
+template <typename Entry>
+bool resolve(void* library, const char* name, Entry& entry)
+{
+    entry = reinterpret_cast<Entry>(dlsym(library, name));
+    return entry != nullptr;
+}
+
+// The entries of the library file, loaded once; null, with a message, when
+// it cannot be loaded.
+const TrevoEntries* besideEntries(const std::string& file)
+{
+    static TrevoEntries s_entries{};
+    static bool s_loaded = false;
+    if (!s_loaded) {
+        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        s_loaded = library != nullptr && resolve(library, "TrevoConnect", s_entries.connect) &&
+            resolve(library, "TrevoInit", s_entries.init) && resolve(library, "TrevoSend", s_entries.send) &&
+            resolve(library, "TrevoDisconnect", s_entries.disconnect) &&
+            resolve(library, "TrevoGetDropCount", s_entries.dropCount);
+        if (!s_loaded) {
+            std::fprintf(stderr, "bench_trevo: %s is no libTrevo.so that loads: %s\n", file.c_str(),
+                         library == nullptr ? dlerror() : "an entry is missing");
+            return nullptr;
+        }
+    }
+    return &s_entries;
+}
+
+// The library file given with --trevo-beside; empty without.
+std::string& besideFile()
+{
+    static std::string s_file;
+    return s_file;
+}
+
 // ---- the other process ---------------------------------------------------
 
 struct PeerState {
+    const TrevoEntries* bus = &kOwnEntries;
     TrevoHandle handle = TREVO_FAILURE;
     bool echo = false;
     std::uint32_t received = 0;
@@ -132,63 +196,77 @@ void peerReceive(const TrevoFrame* frame, void* data)
     TrevoFrame answer = *frame;
     if (frame->id == kHello) {
         answer.id = kWelcome;
-        TrevoSend(peer->handle, &answer);
+        peer->bus->send(peer->handle, &answer);
     } else if (frame->id == kStop) {
         std::lock_guard<std::mutex> lock(peer->mutex);
         peer->stop = true;
         peer->stopped.notify_all();
     } else if (peer->echo) {
         answer.id = kPong;
-        TrevoSend(peer->handle, &answer);
+        peer->bus->send(peer->handle, &answer);
     } else if (++peer->received % kAckEvery == 0) {
-        std::uint32_t drops = TrevoGetDropCount(peer->handle);
+        std::uint32_t drops = peer->bus->dropCount(peer->handle);
         answer.id = kAck;
         answer.length = 8;
         std::memcpy(answer.data, &peer->received, 4);
         std::memcpy(answer.data + 4, &drops, 4);
-        TrevoSend(peer->handle, &answer);
+        peer->bus->send(peer->handle, &answer);
     }
 }
 
-int runPeer(const std::string& mode, const std::string& net, int core)
+// library: the file of the other build's libTrevo.so, or empty for this
+// build's own.
+int runPeer(const std::string& mode, const std::string& net, int core, const std::string& library)
 {
     if (!pinTo(core)) {
         return 1;
     }
     static PeerState peer;
+    if (!library.empty()) {
+        peer.bus = besideEntries(library);
+        if (peer.bus == nullptr) {
+            return 1;
+        }
+    }
     peer.echo = mode == "echo";
-    peer.handle = TrevoConnect(net.c_str());
+    peer.handle = peer.bus->connect(net.c_str());
     if (peer.handle == TREVO_FAILURE) {
         return 1;
     }
     int32_t ok = 0;
-    TrevoInit(peer.handle, 125, 255, 255, peerReceive, &peer, nullptr, &ok);
+    peer.bus->init(peer.handle, 125, 255, 255, peerReceive, &peer, nullptr, &ok);
     std::unique_lock<std::mutex> lock(peer.mutex);
     peer.stopped.wait_for(lock, std::chrono::seconds(300), [] { return peer.stop; });
     lock.unlock();
-    TrevoDisconnect(peer.handle);
+    peer.bus->disconnect(peer.handle);
     return 0;
 }
 
 // ---- this process's side of the bus ------------------------------------------
 
+// library: as for runPeer; bus: its entries.
 class BusPair {
 public:
-    BusPair(const char* mode, int peerCore)
+    BusPair(const char* mode, int peerCore, const TrevoEntries& bus = kOwnEntries, const std::string& library = {})
+        : m_bus(bus)
     {
         m_net = "bench" + std::to_string(++s_serial);
-        m_pid = spawnOwnProgram({"--trevo-peer", mode, m_net, std::to_string(peerCore)});
+        std::vector<std::string> words{"--trevo-peer", mode, m_net, std::to_string(peerCore)};
+        if (!library.empty()) {
+            words.push_back(library);
+        }
+        m_pid = spawnOwnProgram(words);
         if (m_pid == -1) {
             return;
         }
-        m_handle = TrevoConnect(m_net.c_str());
+        m_handle = m_bus.connect(m_net.c_str());
         int32_t ok = 0;
-        TrevoInit(m_handle, 125, 255, 255, receive, this, nullptr, &ok);
+        m_bus.init(m_handle, 125, 255, 255, receive, this, nullptr, &ok);
         // The peer may not be on the net yet: greet until it answers.
         TrevoFrame hello {kHello, 0, {}};
         auto deadline = Clock::now() + std::chrono::seconds(20);
         while (!m_welcomed.load() && Clock::now() < deadline) {
-            TrevoSend(m_handle, &hello);
+            m_bus.send(m_handle, &hello);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
@@ -196,8 +274,8 @@ public:
     ~BusPair()
     {
         TrevoFrame stop {kStop, 0, {}};
-        TrevoSend(m_handle, &stop);
-        TrevoDisconnect(m_handle);
+        m_bus.send(m_handle, &stop);
+        m_bus.disconnect(m_handle);
         reapChild(m_pid);
     }
 
@@ -211,26 +289,50 @@ public:
         samples.reserve(static_cast<std::size_t>(count));
         m_roundTripsLeft = count;
         m_pingSent = Clock::now();
-        TrevoSend(m_handle, &m_ping);
+        m_bus.send(m_handle, &m_ping);
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_done.wait_for(lock, std::chrono::seconds(60), [this] { return m_roundTripsLeft == 0; });
     }
 
     std::vector<std::int64_t> samples;
-    TrevoHandle handle() const { return m_handle; }
 
+    // Sends count more frames and waits for their acknowledgement; the
+    // sender waits for one, as the ring's does, when kWindow frames are
+    // unacknowledged. False when the acknowledgements stopped.
+    bool sendFrames(std::uint32_t count)
+    {
+        TrevoFrame frame{kData, 8, {}};
+        const std::uint32_t target = m_sent + count;
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (m_sent != target) {
+            const std::uint32_t acked = m_acked.load(std::memory_order_acquire);
+            if (m_sent - acked < kWindow) {
+                std::memcpy(frame.data, &m_sent, 4);
+                m_bus.send(m_handle, &frame);
+                ++m_sent;
+            } else if (!waitForAckBeyond(acked, deadline)) {
+                return false;
+            }
+        }
+        for (std::uint32_t acked = m_acked.load(); acked != target; acked = m_acked.load()) {
+            if (!waitForAckBeyond(acked, deadline)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::uint32_t peerDrops() const { return m_peerDrops.load(); }
+
+private:
     // Waits until the acknowledged count is no longer count; false when the
     // deadline passed first.
     bool waitForAckBeyond(std::uint32_t count, Clock::time_point deadline)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_acknowledged.wait_until(lock, deadline, [&] { return acked.load() != count; });
+        return m_acknowledged.wait_until(lock, deadline, [&] { return m_acked.load() != count; });
     }
 
-    std::atomic<std::uint32_t> acked {0};
-    std::atomic<std::uint32_t> peerDrops {0};
-
-private:
     static void receive(const TrevoFrame* frame, void* data)
     {
         auto* self = static_cast<BusPair*>(data);
@@ -244,21 +346,22 @@ private:
                 self->m_done.notify_all();
             } else {
                 self->m_pingSent = Clock::now();
-                TrevoSend(self->m_handle, &self->m_ping);
+                self->m_bus.send(self->m_handle, &self->m_ping);
             }
         } else if (frame->id == kAck) {
             std::uint32_t count = 0;
             std::uint32_t drops = 0;
             std::memcpy(&count, frame->data, 4);
             std::memcpy(&drops, frame->data + 4, 4);
-            self->peerDrops.store(drops);
+            self->m_peerDrops.store(drops);
             std::lock_guard<std::mutex> lock(self->m_mutex);
-            self->acked.store(count, std::memory_order_release);
+            self->m_acked.store(count, std::memory_order_release);
             self->m_acknowledged.notify_all();
         }
     }
 
     static int s_serial;
+    const TrevoEntries& m_bus;
     std::string m_net;
     pid_t m_pid = -1;
     TrevoHandle m_handle = TREVO_FAILURE;
@@ -269,6 +372,9 @@ private:
     std::condition_variable m_done;
     std::condition_variable m_acknowledged;
     int m_roundTripsLeft = 0;
+    std::uint32_t m_sent = 0;
+    std::atomic<std::uint32_t> m_acked{0};
+    std::atomic<std::uint32_t> m_peerDrops{0};
 };
 
 int BusPair::s_serial = 0;
@@ -620,8 +726,6 @@ void BM_RingThroughput(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
 }
 
-// The sender waits for an acknowledgement, as the ring's does, when kWindow
-// frames are unacknowledged.
 void BM_TrevoThroughput(benchmark::State& state)
 {
     Pinning pinning(static_cast<int>(state.range(0)));
@@ -634,31 +738,97 @@ void BM_TrevoThroughput(benchmark::State& state)
         state.SkipWithError("peer did not join");
         return;
     }
-    TrevoFrame frame {kData, 8, {}};
-    std::uint32_t sent = 0;
     for (auto _ : state) {
-        std::uint32_t target = sent + kFramesPerRun;
-        auto deadline = Clock::now() + std::chrono::seconds(30);
-        while (sent != target) {
-            const std::uint32_t acked = bus.acked.load(std::memory_order_acquire);
-            if (sent - acked < kWindow) {
-                std::memcpy(frame.data, &sent, 4);
-                TrevoSend(bus.handle(), &frame);
-                ++sent;
-            } else if (!bus.waitForAckBeyond(acked, deadline)) {
-                state.SkipWithError("acknowledgements stopped");
-                return;
-            }
-        }
-        for (std::uint32_t acked = bus.acked.load(); acked != target; acked = bus.acked.load()) {
-            if (!bus.waitForAckBeyond(acked, deadline)) {
-                state.SkipWithError("acknowledgements stopped");
-                return;
-            }
+        if (!bus.sendFrames(kFramesPerRun)) {
+            state.SkipWithError("acknowledgements stopped");
+            return;
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
-    state.counters["peer_drops"] = bus.peerDrops.load();
+    state.counters["peer_drops"] = bus.peerDrops();
+}
+
+// ---- this build beside another ----------------------------------------------------
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs kBesideRounds rounds of one block with this build's bus and one with
+// the other's, in turn which goes first; measure gives a block's figure, or
+// a negative one when the block failed. Sets the counters "this", "beside"
+// (the medians of the blocks' figures) and "ratio_median" and
+// "ratio_geomean" of this build's figure to the other's in each round.
+template <typename Measure>
+void runBeside(benchmark::State& state, const char* mode, Measure measure)
+{
+    Pinning pinning(static_cast<int>(state.range(0)));
+    if (!pinning.pinned()) {
+        state.SkipWithError("too few cores");
+        return;
+    }
+    const TrevoEntries* beside = besideEntries(besideFile());
+    if (beside == nullptr) {
+        state.SkipWithError("the other library did not load");
+        return;
+    }
+    BusPair own(mode, pinning.peerCore());
+    BusPair other(mode, pinning.peerCore(), *beside, besideFile());
+    if (!own.ready() || !other.ready()) {
+        state.SkipWithError("peer did not join");
+        return;
+    }
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        for (int round = 0; round < kBesideRounds; ++round) {
+            const bool ownFirst = round % 2 == 0;
+            const double first = measure(ownFirst ? own : other);
+            const double second = measure(ownFirst ? other : own);
+            if (first < 0 || second < 0) {
+                state.SkipWithError("a block failed");
+                return;
+            }
+            ours.push_back(ownFirst ? first : second);
+            theirs.push_back(ownFirst ? second : first);
+            ratios.push_back(ours.back() / theirs.back());
+        }
+    }
+    double logSum = 0;
+    for (double ratio : ratios) {
+        logSum += std::log(ratio);
+    }
+    state.counters["this"] = median(ours);
+    state.counters["beside"] = median(theirs);
+    state.counters["ratio_median"] = median(ratios);
+    state.counters["ratio_geomean"] = std::exp(logSum / static_cast<double>(ratios.size()));
+}
+
+// Frames per second (millions) of each block.
+void BM_TrevoThroughputBeside(benchmark::State& state)
+{
+    runBeside(state, "count", [](BusPair& bus) {
+        const auto start = Clock::now();
+        if (!bus.sendFrames(kBesideFrames)) {
+            return -1.0;
+        }
+        return kBesideFrames / std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    });
+}
+
+// The median round trip (µs) of each block.
+void BM_TrevoRoundTripBeside(benchmark::State& state)
+{
+    runBeside(state, "echo", [](BusPair& bus) {
+        if (!bus.pingPong(kBesideRoundTrips)) {
+            return -1.0;
+        }
+        std::sort(bus.samples.begin(), bus.samples.end());
+        return static_cast<double>(bus.samples[bus.samples.size() / 2]) / 1000.0;
+    });
 }
 
 BENCHMARK(BM_PipeRoundTrip)->ArgName("cores")->Arg(1)->Arg(2)->Iterations(1)->UseRealTime();
@@ -672,8 +842,31 @@ BENCHMARK(BM_TrevoThroughput)->ArgName("cores")->Arg(1)->Arg(2)->Iterations(5)->
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--trevo-peer") == 0) {
-        return runPeer(argv[2], argv[3], std::atoi(argv[4]));
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "--trevo-peer") == 0) {
+        return runPeer(argv[2], argv[3], std::atoi(argv[4]), argc == 6 ? argv[5] : "");
+    }
+    constexpr char kBeside[] = "--trevo-beside=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kBeside, sizeof kBeside - 1) == 0) {
+            besideFile() = argv[i] + sizeof kBeside - 1;
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    }
+    if (!besideFile().empty()) {
+        benchmark::RegisterBenchmark("BM_TrevoRoundTripBeside", BM_TrevoRoundTripBeside)
+            ->ArgName("cores")
+            ->Arg(1)
+            ->Arg(2)
+            ->Iterations(1)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("BM_TrevoThroughputBeside", BM_TrevoThroughputBeside)
+            ->ArgName("cores")
+            ->Arg(1)
+            ->Arg(2)
+            ->Iterations(1)
+            ->UseRealTime();
     }
     std::string space = "trevo-bench-" + std::to_string(getpid());
     setenv("TREVO_NAMESPACE", space.c_str(), 1);

@@ -40,7 +40,8 @@ void store(std::uint32_t& word, std::uint32_t value, int order = __ATOMIC_SEQ_CS
 }
 
 // The connection count and the entries' queues are written under the net
-// mutex and read without it (a receiver's spin looks at the others).
+// mutex; their readers load them once (clients(), queueOf()), and the stores
+// are atomic as those loads are.
 void storeRelaxed(std::int32_t& word, std::int32_t value)
 {
     __atomic_store_n(&word, value, __ATOMIC_RELAXED);
@@ -142,7 +143,7 @@ int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const 
     }
     for (int q = 0; q < TREVO_MAX_CONNECTIONS; ++q) {
         ReceiveQueue& queue = b.queues[q];
-        if (queue.used != 0) {
+        if (load(queue.used, __ATOMIC_RELAXED) != 0) {
             continue;
         }
         queue.pid = process.pid;
@@ -155,7 +156,7 @@ int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const 
         queue.lastCheckMs = 0;
         store(queue.sleeping, kAwake);
         store(queue.senderCore, 0);
-        queue.used = 1;
+        store(queue.used, 1, __ATOMIC_RELAXED);
         b.handles[count] = handle;
         b.threadIds[count] = threadId;
         storeRelaxed(b.queueOf[count], q);
@@ -181,7 +182,7 @@ bool NetBlock::removeAt(int entry, int queue)
     }
     ReceiveQueue& removed = b.queues[queue];
     __atomic_fetch_sub(&b.pending, pendingOf(removed), __ATOMIC_SEQ_CST);
-    removed.used = 0;
+    store(removed.used, 0, __ATOMIC_RELAXED);
     int last = count - 1;
     b.handles[entry] = b.handles[last];
     b.threadIds[entry] = b.threadIds[last];
@@ -275,7 +276,9 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, st
             continue;
         }
         queue.frames[head & kQueueMask] = frame;
-        store(queue.senderCore, core, __ATOMIC_RELAXED);
+        if (load(queue.senderCore, __ATOMIC_RELAXED) != core) {
+            store(queue.senderCore, core, __ATOMIC_RELAXED);
+        }
         store(queue.head, head + 1);
         ++added;
         // Only the first sender to find the receiver asleep wakes it: the
@@ -298,7 +301,7 @@ void NetBlock::repair()
     bool referenced[TREVO_MAX_CONNECTIONS] = {};
     for (int k = 0; k < count;) {
         int q = queueOf(k);
-        bool valid = q >= 0 && b.queues[q].used != 0 && !referenced[q];
+        bool valid = q >= 0 && load(b.queues[q].used, __ATOMIC_RELAXED) != 0 && !referenced[q];
         if (!valid) {
             int last = count - 1;
             b.handles[k] = b.handles[last];
@@ -315,7 +318,7 @@ void NetBlock::repair()
     std::int32_t pending = 0;
     for (int q = 0; q < TREVO_MAX_CONNECTIONS; ++q) {
         if (!referenced[q]) {
-            b.queues[q].used = 0;
+            store(b.queues[q].used, 0, __ATOMIC_RELAXED);
         } else {
             pending += pendingOf(b.queues[q]);
         }
@@ -364,14 +367,15 @@ bool NetBlock::hasFrames(int queueIndex) const
 
 NetBlock::Backlog NetBlock::awakeBacklog(int ownQueue) const
 {
+    // The queues in use, not the net's entries: their count lies on the
+    // cache line that every send writes, which a spinning receiver would
+    // otherwise take from the sender at each frame of a stream.
     Backlog backlog {0, 0};
-    const int count = clients();
-    for (int k = 0; k < count; ++k) {
-        const int q = queueOf(k);
-        if (q < 0 || q == ownQueue) {
+    for (int q = 0; q < TREVO_MAX_CONNECTIONS; ++q) {
+        const ReceiveQueue& queue = m_layout->queues[q];
+        if (q == ownQueue || load(queue.used, __ATOMIC_RELAXED) == 0) {
             continue;
         }
-        const ReceiveQueue& queue = m_layout->queues[q];
         if (load(queue.sleeping, __ATOMIC_RELAXED) == kAwake) {
             backlog.waiting += static_cast<std::uint32_t>(pendingOf(queue));
             backlog.taken += load(queue.tail, __ATOMIC_RELAXED);

@@ -19,7 +19,8 @@ namespace trevo {
 // One connection's queue: written by the senders under the net mutex, read
 // by the connection's receiver thread without it.
 struct ReceiveQueue {
-    // Written under the net mutex.
+    // Written under the net mutex; used is also read without it, by a
+    // spinning receiver that looks at the other queues.
     alignas(64) std::uint32_t used;
     std::int32_t pid;
     std::uint64_t startTime;
@@ -28,13 +29,14 @@ struct ReceiveQueue {
     std::uint32_t knownTail;    // the tail as the senders last read it
     std::uint32_t dropped;      // frames dropped while the queue was full
     std::uint32_t lastCheckMs;  // last liveness check of a full queue
-    std::uint32_t senderCore;   // core of the last sender that queued a frame, plus one (0: none yet)
     // Written by the receiver for every batch it takes.
     alignas(64) std::uint32_t tail;  // frames taken out, wrapping
-    // Written by the receiver when it goes to sleep and wakes, and by the
-    // sender that wakes it.
+    // Read by every send. Written by the receiver when it goes to sleep and
+    // wakes, by the sender that wakes it, and by a sender on another core
+    // than the last one's: a stream from one core leaves the line as it is.
     alignas(64) std::uint32_t sleeping;  // 0 awake, 1 about to sleep or asleep, 2 woken and not yet running
     std::uint32_t wakeWord;              // the word the receiver sleeps on
+    std::uint32_t senderCore;            // core of the last sender that queued a frame, plus one (0: none yet)
     alignas(64) TrevoFrame frames[TREVO_QUEUE_FRAMES];
 };
 

@@ -93,7 +93,7 @@ void DualFileHandler::init(const ZelString& baseName, const ZelString& title, lo
     // is begun anew.
     for (int checked = 0; checked < 2; ++checked) {
         if (!m_file.open(ZelText::TextRead)) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return;
         }
         if (static_cast<long>(m_file.getSize()) <= m_maximumSize) {
@@ -116,7 +116,7 @@ void DualFileHandler::write(const ZelString& text, bool noLineEnd)
         writeHeader();
     }
     if (!m_open) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_file.writeLine(text, !noLineEnd);

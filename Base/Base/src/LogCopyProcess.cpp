@@ -108,7 +108,7 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
     case -15:
     case -11:
         if (requested != 0 && requested != 1) {
-            ZEL_REPORT_ASSERT_VALUE(requested);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, requested);
             return LoadSaveReplyMail::kNoResult;
         }
         std::snprintf(name, sizeof name, requested == 0 ? "%02d%02d%02d_C.Can" : "%02d%02d%02d_L.Can", now.hour,
@@ -127,7 +127,7 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
         number = requested;
         break;
     default:
-        ZEL_REPORT_ASSERT_VALUE(kind);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, kind);
         return LoadSaveReplyMail::kNoResult;
     }
     owner.setProcessId(process);
@@ -198,7 +198,7 @@ void LogCopyProcess::processMails()
 void LogCopyProcess::handleMail(ZelMail& mail)
 {
     if (mail.getMsgId() != LoadSaveMail::kMessageId) {
-        ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
         return;
     }
     LoadSaveMail order;
@@ -221,7 +221,7 @@ void LogCopyProcess::handleMail(ZelMail& mail)
         return;
     }
     if (command != 3) {
-        ZEL_REPORT_ASSERT_VALUE(command);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, command);
     }
     reply.setResult(0);
     send(mail.getSender(), reply);

@@ -42,7 +42,7 @@ void MBoxInfoLogProcess::run()
 std::int32_t MBoxInfoLogProcess::writeLog(const ZelFileInfo& file)
 {
     if (file.getFileType() != FILE_TYPE_RAM) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return LoadSaveReplyMail::kNoResult;
     }
     ZelRamFile log(file.getName());
@@ -61,7 +61,7 @@ std::int32_t MBoxInfoLogProcess::writeLog(const ZelFileInfo& file)
 void MBoxInfoLogProcess::handleMail(ZelMail& mail)
 {
     if (mail.getMsgId() != LoadSaveMail::kMessageId) {
-        ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
         return;
     }
     LoadSaveMail order;
@@ -74,14 +74,14 @@ void MBoxInfoLogProcess::handleMail(ZelMail& mail)
         break;
     case 3:
         if (file.getFileType() != FILE_TYPE_RAM) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         } else {
             ZelRamFile log(file.getName());
             result = log.remove() ? 0 : LoadSaveReplyMail::kNoResult;
         }
         break;
     default:
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         break;
     }
     zel::logfileservice::answerLoadSave(*this, mail.getSender(), result);

@@ -83,7 +83,7 @@ void MailStorageReciever::storeMail(ZelMail& mail)
             completePair(copy);
             return;
         default:
-            ZEL_REPORT_ASSERT_VALUE(part);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, part);
             return;
         }
     }
@@ -98,7 +98,7 @@ void MailStorageReciever::storeMail(ZelMail& mail)
         completePair(copy);
         break;
     default:
-        ZEL_REPORT_ASSERT_VALUE(part);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, part);
         break;
     }
 }
@@ -110,7 +110,7 @@ void MailStorageReciever::completePair(const StorageMail& second)
         match = match->next;
     }
     if (match == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(second.getCarriedMessageId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, second.getCarriedMessageId());
         writeEntry(second);
     } else {
         StorageMail joined = match->value;

@@ -1,6 +1,7 @@
 #include "Base/VoIoT2StatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/IoT2Layout.h"
 
 using namespace modulestatus;
 
@@ -17,9 +18,13 @@ constexpr std::int32_t kGroupDLine = 225;
 } // namespace
 
 VoIoT2StatusInterpreter::VoIoT2StatusInterpreter()
-    : ReportWords(kIoT2Items), m_pinAExcluded(kPinChannels, false), m_pinBExcluded(kPinChannels, false),
-      m_groupCExcluded(kGroupCdChannels, false), m_groupDExcluded(kGroupCdChannels, false),
-      m_groupEExcluded(kGroupEfChannels, false), m_groupFExcluded(kGroupEfChannels, false)
+    : ReportWords(iot2::kStatusItems),
+      m_pinAExcluded(kPinChannels, false),
+      m_pinBExcluded(kPinChannels, false),
+      m_groupCExcluded(kGroupCdChannels, false),
+      m_groupDExcluded(kGroupCdChannels, false),
+      m_groupEExcluded(kGroupEfChannels, false),
+      m_groupFExcluded(kGroupEfChannels, false)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "Base/VoMmiIoStatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/MmiIoLayout.h"
 
 using namespace modulestatus;
 
@@ -14,7 +15,9 @@ constexpr std::int32_t kLastLine = 105;
 } // namespace
 
 VoMmiIoStatusInterpreter::VoMmiIoStatusInterpreter()
-    : ReportWords(kMmiIoItems), m_twoBitExcluded(kTwoBitChannels, false), m_oneBitExcluded(kOneBitChannels, false),
+    : ReportWords(mmiio::kStatusItems),
+      m_twoBitExcluded(kTwoBitChannels, false),
+      m_oneBitExcluded(kOneBitChannels, false),
       m_lastExcluded(kLastChannels, false)
 {
 }

@@ -1,6 +1,7 @@
 #include "Base/VoPowIoStatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/PowIoLayout.h"
 
 using namespace modulestatus;
 
@@ -8,11 +9,11 @@ namespace {
 
 constexpr std::int32_t kBit24Connector = 286;
 
-const StatusItem& kStatus = kPowIoItems[0];
-const StatusItem& kPowIoModuleStatusPart1 = kPowIoItems[1];
-const StatusItem& kPowIoModuleStatusPart2 = kPowIoItems[2];
-const StatusItem& kPowIoModuleInfoPart1 = kPowIoItems[3];
-const StatusItem& kPowIoModuleInfoPart2 = kPowIoItems[4];
+const StatusItem& kStatus = powio::kStatusItems[0];
+const StatusItem& kPowIoModuleStatusPart1 = powio::kStatusItems[1];
+const StatusItem& kPowIoModuleStatusPart2 = powio::kStatusItems[2];
+const StatusItem& kPowIoModuleInfoPart1 = powio::kStatusItems[3];
+const StatusItem& kPowIoModuleInfoPart2 = powio::kStatusItems[4];
 
 constexpr std::int32_t kFirstLine = 86;
 constexpr std::int32_t kSecondLine = 107;

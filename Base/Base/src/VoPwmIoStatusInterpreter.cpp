@@ -1,6 +1,7 @@
 #include "Base/VoPwmIoStatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/PwmIoLayout.h"
 
 using namespace modulestatus;
 
@@ -10,10 +11,7 @@ constexpr std::int32_t kPwmIoChannelLine = 65;
 
 } // namespace
 
-VoPwmIoStatusInterpreter::VoPwmIoStatusInterpreter()
-    : ReportWords(kPwmIoItems), m_excluded(kChannels, false)
-{
-}
+VoPwmIoStatusInterpreter::VoPwmIoStatusInterpreter() : ReportWords(pwmio::kStatusItems), m_excluded(kChannels, false) {}
 
 void VoPwmIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std::int32_t ownModule,
                                               const IChannelOptionsLookup& lookup)

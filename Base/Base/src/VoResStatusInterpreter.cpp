@@ -1,13 +1,14 @@
 #include "Base/VoResStatusInterpreter.h"
 
 #include "Base/ModuleStatusWords.h"
+#include "Base/iomodules/ResolverLayout.h"
 
 using namespace modulestatus;
 
 namespace {
 
-const StatusItem& kResStatusPart1 = kResolverItems[0];
-const StatusItem& kResStatusPart2 = kResolverItems[1];
+const StatusItem& kResStatusPart1 = resolver::kStatusItems[0];
+const StatusItem& kResStatusPart2 = resolver::kStatusItems[1];
 constexpr std::int32_t kResChannelLine = 49;
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "WindowInput.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -46,7 +47,8 @@ struct Popup {
 };
 
 struct InputState {
-    bool reporting = false;
+    // Switched by the program's thread, read by the window's.
+    std::atomic<bool> reporting{false};
     int swallowRelease = 0;  // a button whose press the popup took
     int buttonDown = 0;
     int mouseX = 0;

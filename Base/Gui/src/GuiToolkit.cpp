@@ -63,7 +63,7 @@ int itemValueType(const DataBaseIdent& item)
 int itemModuleType(const DataBaseIdent& item)
 {
     if (itemValueType(item) < 0) {
-        ZEL_REPORT_ASSERT_VALUE(item.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, item.id);
         return -1;
     }
     return ownModuleType();

@@ -1,15 +1,9 @@
 #include "Gui/StatusUnit.h"
 
-#include <memory>
-
-#include "Base/VoMmiIoStatusInterpreter.h"
-
 std::int32_t statusUnitId = 0;
 std::int32_t secondStatusUnitId = 0;
 
 namespace {
-
-VoMmiIoStatusInterpreter* g_mmiIoStatusInterpreter = nullptr;
 
 int lowUnitHalf(std::int32_t id)
 {
@@ -42,18 +36,4 @@ int getSecondStatusUnitNo()
 int getSecondStatusParentUnitNo()
 {
     return highUnitHalf(secondStatusUnitId);
-}
-
-void prepareMmiIoStatusInterpreter()
-{
-    if (g_mmiIoStatusInterpreter != nullptr) {
-        return;
-    }
-    // Kept until the program ends: the views of every menu use it.
-    g_mmiIoStatusInterpreter = std::make_unique<VoMmiIoStatusInterpreter>().release();
-}
-
-VoMmiIoStatusInterpreter* mmiIoStatusInterpreter()
-{
-    return g_mmiIoStatusInterpreter;
 }

@@ -2,12 +2,13 @@
 
 #include "Base/DecoderStatusWord.h"
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IoTypes.h"
 #include "Gui/ModuleStatusSubscriptions.h"
 
 VoDecT2StatusView::VoDecT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml)
-    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, StatusModuleKind::DecoderT2)
+    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, dect2::kType)
 {
     interpreter();
 }

@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IoTypes.h"
 #include "Gui/ModuleStatusSubscriptions.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 VoDecT3StatusView::VoDecT3StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml)
-    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, StatusModuleKind::DecoderT3)
+    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, dect3::kType)
 {
     words();
 }
@@ -23,8 +24,7 @@ VoDecT3StatusView::Words& VoDecT3StatusView::words()
 
 void VoDecT3StatusView::readFamily()
 {
-    const std::vector<DataBaseIdent> items =
-        statusItems(StatusModuleKind::DecoderT3, hasSecondNumber(), secondIndex(), unitIndex());
+    const std::vector<DataBaseIdent> items = statusItems(dect3::kType, hasSecondNumber(), secondIndex(), unitIndex());
     DataBaseAccess db;
     int error = 0;
     db.getDWord(items[0], words().part1, error);

@@ -1,12 +1,13 @@
 #include "Gui/VoIoT2StatusView.h"
 
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTypes.h"
 
-VoIoT2StatusView::VoIoT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
-                                     int y, int align, int font, bool inHtml, bool header)
-    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 5,
-                         StatusModuleKind::IoT2, {-77, -76, iounit::kFirstIoT2})
+VoIoT2StatusView::VoIoT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
+                                   int align, int font, bool inHtml, bool header)
+    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 5, iot2::kType,
+                         {-77, -76, iounit::kFirstIoT2})
 {
 }
 

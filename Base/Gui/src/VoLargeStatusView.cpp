@@ -10,9 +10,11 @@
 
 VoLargeStatusView::VoLargeStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header, int channelRow,
-                                     StatusModuleKind kind, const Request& request)
-    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, kind), m_header(header),
-      m_channelRow(channelRow), m_request(request)
+                                     const IoModuleType& type, const Request& request)
+    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, type),
+      m_header(header),
+      m_channelRow(channelRow),
+      m_request(request)
 {
 }
 

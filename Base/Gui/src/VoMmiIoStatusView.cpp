@@ -1,14 +1,36 @@
 #include "Gui/VoMmiIoStatusView.h"
 
+#include <memory>
+
 #include "Base/VoMmiIoStatusInterpreter.h"
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iotable/IoTypes.h"
-#include "Gui/StatusUnit.h"
+
+namespace {
+
+VoMmiIoStatusInterpreter* g_mmiIoStatusInterpreter = nullptr;
+
+} // namespace
+
+void prepareMmiIoStatusInterpreter()
+{
+    if (g_mmiIoStatusInterpreter != nullptr) {
+        return;
+    }
+    // Kept until the program ends: the views of every menu use it.
+    g_mmiIoStatusInterpreter = std::make_unique<VoMmiIoStatusInterpreter>().release();
+}
+
+VoMmiIoStatusInterpreter* mmiIoStatusInterpreter()
+{
+    return g_mmiIoStatusInterpreter;
+}
 
 VoMmiIoStatusView::VoMmiIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4,
-                        StatusModuleKind::MmiIo, {-80, -79, iounit::kFirstMmiIo})
+    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4, mmiio::kType,
+                        {-80, -79, iounit::kFirstMmiIo})
 {
     prepareMmiIoStatusInterpreter();
 }

@@ -1,12 +1,13 @@
 #include "Gui/VoPowIoStatusView.h"
 
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iomodules/PowIoLayout.h"
 #include "Base/iotable/IoTypes.h"
 
 VoPowIoStatusView::VoPowIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4,
-                         StatusModuleKind::PowIo, {-80, -79, iounit::kFirstPowIo})
+    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4, powio::kType,
+                         {-80, -79, iounit::kFirstPowIo})
 {
 }
 

@@ -1,12 +1,13 @@
 #include "Gui/VoPwmIoStatusView.h"
 
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iomodules/PwmIoLayout.h"
 #include "Base/iotable/IoTypes.h"
 
 VoPwmIoStatusView::VoPwmIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4,
-                         StatusModuleKind::PwmIo, {-80, -79, iounit::kFirstPwmIo})
+    : VoSharedStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4, pwmio::kType,
+                         {-80, -79, iounit::kFirstPwmIo})
 {
 }
 

@@ -4,6 +4,7 @@
 
 #include "Base/VoResStatusInterpreter.h"
 #include "Base/config/VersionConfiguration.h"
+#include "Base/iomodules/ResolverLayout.h"
 #include "Gui/ModuleStatusSubscriptions.h"
 
 namespace {
@@ -14,7 +15,7 @@ const char* const kResolverChannels[VoResStatusInterpreter::kChannels] = {"R6 ",
 
 VoResStatusView::VoResStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                                  int align, int font, bool inHtml)
-    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, StatusModuleKind::Resolver)
+    : VoModuleStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, resolver::kType)
 {
     interpreter();
 }

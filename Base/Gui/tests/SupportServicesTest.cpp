@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "Base/Mail/GuiPopupMail.h"
+#include "Base/iomodules/DecT3Layout.h"
+#include "Base/iomodules/IoT2Layout.h"
+#include "Base/iomodules/MmiIoLayout.h"
+#include "Base/iomodules/PowIoLayout.h"
+#include "Base/iomodules/PwmIoLayout.h"
+#include "Base/iomodules/ResolverLayout.h"
 #include "ControlBench.h"
 #include "Gui/GuiMailSenders.h"
 #include "Gui/GuiMails.h"
@@ -44,9 +50,9 @@ TEST(ModuleStringMapTest, LocationTexts)
     EXPECT_EQ(ModuleStringMap::instance().getTextId(5), -1);
 }
 
-TEST(ModuleStatusTest, StatusItemsOfTheKinds)
+TEST(ModuleStatusTest, StatusItemsOfTheTypes)
 {
-    const std::vector<DataBaseIdent> boom = statusItems(StatusModuleKind::IoT2, true, 2, 1);
+    const std::vector<DataBaseIdent> boom = statusItems(iot2::kType, true, 2, 1);
     const int expected[] = {-93, -94, -100, -101, -328, -329};
     ASSERT_EQ(boom.size(), 6u);
     for (std::size_t i = 0; i < boom.size(); ++i) {
@@ -54,15 +60,15 @@ TEST(ModuleStatusTest, StatusItemsOfTheKinds)
         EXPECT_EQ(boom[i].unit, 2);
         EXPECT_EQ(boom[i].index, 1);
     }
-    const std::vector<DataBaseIdent> plain = statusItems(StatusModuleKind::PowIo, false, 2, 0);
+    const std::vector<DataBaseIdent> plain = statusItems(powio::kType, false, 2, 0);
     ASSERT_EQ(plain.size(), 5u);
     EXPECT_EQ(plain[0].id, -65);
     EXPECT_EQ(plain[4].id, -109);
     EXPECT_EQ(plain[0].unit, 0);
-    EXPECT_EQ(statusItems(StatusModuleKind::Resolver, true, 0, 0)[0].id, -55);
-    EXPECT_EQ(statusItems(StatusModuleKind::DecoderT3, false, 0, 0).size(), 2u);
-    EXPECT_EQ(statusItems(StatusModuleKind::MmiIo, false, 0, 0)[5].id, -129);
-    EXPECT_EQ(statusItems(StatusModuleKind::PwmIo, true, 1, 0)[2].id, -115);
+    EXPECT_EQ(statusItems(resolver::kType, true, 0, 0)[0].id, -55);
+    EXPECT_EQ(statusItems(dect3::kType, false, 0, 0).size(), 2u);
+    EXPECT_EQ(statusItems(mmiio::kType, false, 0, 0)[5].id, -129);
+    EXPECT_EQ(statusItems(pwmio::kType, true, 1, 0)[2].id, -115);
 }
 
 // Each text mail flips the texts-changed item, whether its text is taken or

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ControlBench.h"
 #include "Base/globalization/IStringTable.h"
+#include "ControlBench.h"
 #include "Gui/BmpView.h"
 #include "Gui/EscapeButton.h"
 #include "Gui/GuiMails.h"
@@ -13,6 +13,7 @@
 #include "Gui/LanguageEdit.h"
 #include "Gui/ScreenKeyboard.h"
 #include "Gui/StatusUnit.h"
+#include "Gui/VoMmiIoStatusView.h"
 
 namespace {
 

@@ -40,14 +40,22 @@ void Timer::addTimer(TimerListener* listener, std::int32_t periodMs, bool contin
         periodMs = 10000;
     }
     timer->setPeriod(static_cast<std::uint32_t>(periodMs));
+    std::lock_guard<std::mutex> lock(m_mapsMutex);
     m_listeners.insert(timerId, listener);
     m_timers.insert(timerId, timer);
 }
 
-void Timer::start(std::int32_t timerId)
+std::shared_ptr<zel::thread::IZelTimer> Timer::timerOf(std::int32_t timerId)
 {
     std::shared_ptr<zel::thread::IZelTimer> timer;
-    if (m_timers.find(timerId, timer) && timer != nullptr) {
+    std::lock_guard<std::mutex> lock(m_mapsMutex);
+    m_timers.find(timerId, timer);
+    return timer;
+}
+
+void Timer::start(std::int32_t timerId)
+{
+    if (const std::shared_ptr<zel::thread::IZelTimer> timer = timerOf(timerId)) {
         timer->stop();
         timer->start();
     }
@@ -55,8 +63,8 @@ void Timer::start(std::int32_t timerId)
 
 void Timer::setPeriod(std::int32_t timerId, std::int32_t periodMs)
 {
-    std::shared_ptr<zel::thread::IZelTimer> timer;
-    if (!m_timers.find(timerId, timer) || timer == nullptr) {
+    const std::shared_ptr<zel::thread::IZelTimer> timer = timerOf(timerId);
+    if (timer == nullptr) {
         return;
     }
     if (periodMs <= 0) {
@@ -78,7 +86,11 @@ void Timer::run()
         tick.fromMail(mail);
         const std::int32_t timerId = static_cast<std::int32_t>(tick.getTimerId());
         TimerListener* listener = nullptr;
-        if (m_listeners.find(timerId, listener) && listener != nullptr) {
+        {
+            std::lock_guard<std::mutex> lock(m_mapsMutex);
+            m_listeners.find(timerId, listener);
+        }
+        if (listener != nullptr) {
             listener->onTimer(timerId);
         }
     }

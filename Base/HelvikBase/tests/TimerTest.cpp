@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "HelvikTestSupport.h"
@@ -110,6 +111,26 @@ TEST_F(TimerTest, UnknownTimersAndBadPeriods)
     timer.start(8);
     elapse(100);
     ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() == 1; }));
+}
+
+// The rig's models add their timers after the tasks have started: added
+// while the process looks up the listeners of the expiries that come in,
+// each new timer is called too.
+TEST_F(TimerTest, TimersAddedWhileExpiriesComeInAreCalledToo)
+{
+    timer.addTimer(&listener, 10, true, 5);
+    timer.start(5);
+    RecordingListener added;
+    for (std::int32_t id = 100; id < 140; ++id) {
+        timer.addTimer(&added, 10, false, id);
+        timer.start(id);
+        elapse(10);
+    }
+    ASSERT_TRUE(helviktest::eventually([&] { return added.ids().size() == 40; }));
+    std::vector<std::int32_t> ids = added.ids();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(100, ids.front());
+    EXPECT_EQ(139, ids.back());
 }
 
 TEST(TimerListenerTest, TimersAreNumberedFromOne)

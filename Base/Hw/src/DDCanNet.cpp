@@ -107,7 +107,7 @@ void DDCanNet::endProgram(int exitCode)
 std::int32_t DDCanNet::send(const DDCanFrame& frame)
 {
     if (frame.length > kMaxData) {
-        ZEL_REPORT_ASSERT_VALUE(frame.length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame.length);
         return 0;
     }
     const std::uint16_t handle = m_handle.load();
@@ -129,7 +129,7 @@ void DDCanNet::receive(DDCanFrame& frame)
 void DDCanNet::loopBack(const DDCanFrame& frame)
 {
     if (frame.length > kMaxData) {
-        ZEL_REPORT_ASSERT_VALUE(frame.length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame.length);
         return;
     }
     OSH_sendMail(m_mailbox, &frame);
@@ -158,7 +158,7 @@ void DDCanNet::onFrame(const TrevoFrame* frame, void* clientData)
         return;
     }
     if (frame->length > kMaxData) {
-        ZEL_REPORT_ASSERT_VALUE(frame->length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame->length);
         return;
     }
     DDCanFrame in{};

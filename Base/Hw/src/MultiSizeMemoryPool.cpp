@@ -41,7 +41,7 @@ void* MultiSizeMemoryPool::allocate(std::size_t size)
     MutexLock lock(m_lock.get());
     const int k = sizeClassOf(size);
     if (k >= m_classCount) {
-        ZEL_REPORT_ASSERT_VALUE(size > 0x7FFFFFFFu ? 0x7FFFFFFF : size);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, size > 0x7FFFFFFFu ? 0x7FFFFFFF : size);
         return nullptr;
     }
     std::deque<std::uint8_t*>& list = m_free[static_cast<std::size_t>(k)];

@@ -87,7 +87,8 @@ bool NvRamUpdater::flush(std::uint32_t timeoutMs)
         }
         OSH_sleep(kFlushPause);
     }
-    ZEL_REPORT_ASSERT_VALUE(static_cast<std::int32_t>(target - std::min(target, m_queue.takenCount())));
+    DebugInfo::reportAssertValue(__FILE__, __LINE__,
+                                 static_cast<std::int32_t>(target - std::min(target, m_queue.takenCount())));
     return false;
 }
 
@@ -97,7 +98,7 @@ void NvRamUpdater::carryOut(const NvRamUpdaterMail& order)
     const std::int32_t size = whole ? m_nvRam.getSize(order.nvRamArea) : m_nvRam.getElementSize(order.nvRamArea);
     void* buffer = m_pool->allocate(static_cast<std::size_t>(size > 0 ? size : 1));
     if (buffer == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(size);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, size);
         ++m_carriedOut;
         return;
     }

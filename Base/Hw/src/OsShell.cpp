@@ -444,7 +444,7 @@ int OsShell::OSH_slotToDisk(int slot)
     case 1:
         return 3;
     default:
-        ZEL_REPORT_ASSERT_VALUE(slot);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, slot);
         return 0;
     }
 }
@@ -457,7 +457,7 @@ int OsShell::OSH_diskToSlot(int disk)
     case 3:
         return 1;
     default:
-        ZEL_REPORT_ASSERT_VALUE(disk);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, disk);
         return -1;
     }
 }

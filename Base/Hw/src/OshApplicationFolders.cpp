@@ -73,12 +73,12 @@ void OSH_initDisks(const char* applicationName, bool createFolders)
     }
     char workingDirectory[OSH_MAX_DISK_PATH + 1];
     if (::getcwd(workingDirectory, sizeof workingDirectory) == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     const std::string base = std::string(workingDirectory) + "\\" + state.name;
     if (base.size() + std::strlen("\\Slot1\\") > static_cast<std::size_t>(OSH_MAX_DISK_PATH)) {
-        ZEL_REPORT_ASSERT_VALUE(base.size());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, base.size());
         return;
     }
     state.application = makeFolder(base);
@@ -86,7 +86,7 @@ void OSH_initDisks(const char* applicationName, bool createFolders)
     state.slot2 = makeFolder(base + "\\Slot2");
     if (HwModulePerformance::instance()->hasMoreThanOneDiskPart()) {
         if (base.size() + std::strlen("\\DataDisk\\") > static_cast<std::size_t>(OSH_MAX_DISK_PATH)) {
-            ZEL_REPORT_ASSERT_VALUE(base.size());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, base.size());
             return;
         }
         state.dataDisk = makeFolder(base + "\\DataDisk");

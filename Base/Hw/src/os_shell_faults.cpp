@@ -131,10 +131,10 @@ const char* OSH_getFaultText(int signalNumber, int code)
 void OSH_installExceptionTranslator()
 {
     if (!t_alternateStack.install()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     if (!g_handlersInstalled.exchange(true) && !installHandlers()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

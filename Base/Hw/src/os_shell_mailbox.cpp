@@ -32,7 +32,7 @@ OSH_Mailbox createBox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t s
         if (index >= OSH_MAX_MAILBOXES) {
             checks::reportShellCheck(fullTableLine);
         } else if (mailSize < 1 || slotCount < 1) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         } else {
             box = new (std::nothrow) MailBox(mailSize, slotCount, index, name);
             if (box != nullptr && !box->ready()) {
@@ -102,7 +102,7 @@ void OSH_deleteMailbox(OSH_Mailbox* handle)
         ++index;
     }
     if (index == count) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     for (std::int32_t i = index + 1; i < count; ++i) {
@@ -195,7 +195,7 @@ std::int32_t OSH_getMailboxInfo(char* buffer, std::int32_t bufferSize)
     ShellLock lock;
     const std::int32_t count = g_boxCount.load();
     if (buffer == nullptr || bufferSize < 1) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return count;
     }
     buffer[0] = '\0';
@@ -216,7 +216,7 @@ std::int32_t OSH_printMailboxInfo(ZelText* sink)
     ShellLock lock;
     const std::int32_t count = g_boxCount.load();
     if (sink == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return count;
     }
     for (std::int32_t i = 0; i < count; ++i) {

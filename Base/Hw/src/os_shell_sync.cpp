@@ -79,19 +79,19 @@ bool waitChecked(T* handle, std::int32_t line, Wait wait)
 void OSH_createCriticalSection(OSH_CriticalSection* handle)
 {
     if (handle == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     *handle = makeReady<RecursiveMutex>();
     if (*handle == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
 void OSH_deleteCriticalSection(OSH_CriticalSection* handle)
 {
     if (handle == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     delete *handle;
@@ -101,14 +101,14 @@ void OSH_deleteCriticalSection(OSH_CriticalSection* handle)
 void OSH_enterCriticalSection(OSH_CriticalSection handle)
 {
     if (handle == nullptr || !handle->lock()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
 void OSH_leaveCriticalSection(OSH_CriticalSection handle)
 {
     if (handle == nullptr || !handle->unlock()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

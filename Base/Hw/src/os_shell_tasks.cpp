@@ -277,7 +277,7 @@ int OSH_getBandNice(OSH_PriorityBand band)
 void OSH_setOwnPriority(std::int32_t priority)
 {
     if (!applyNice(currentThreadId(), OSH_getBandNice(OSH_getPriorityBand(priority)))) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
@@ -287,14 +287,14 @@ void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority)
         return;
     }
     if (!applyNice(taskEntry(taskIndex).threadId, OSH_getBandNice(OSH_getPriorityBand(priority)))) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
 void OSH_setTaskPriorityByName(const char* name, std::int32_t priority)
 {
     if (name == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     const std::int32_t next = nextFreeTaskIndex();
@@ -309,7 +309,7 @@ void OSH_getTaskStatistics(char* buffer, std::int32_t bufferSize)
 {
     static const char kHeader[] = "Name      MStack   TaskSw   CT%\n------------------------------\n";
     if (buffer == nullptr || bufferSize < static_cast<std::int32_t>(sizeof kHeader)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     std::memcpy(buffer, kHeader, sizeof kHeader);

@@ -6,19 +6,6 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace {
-
-std::vector<std::int32_t> decChannelRow(std::int32_t first, std::int32_t count, std::int32_t step)
-{
-    std::vector<std::int32_t> channels;
-    for (std::int32_t i = 0; i < count; ++i) {
-        channels.push_back(first + step * i);
-    }
-    return channels;
-}
-
-} // namespace
-
 VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t moduleNumber,
                                    const std::vector<std::int32_t>& channels, std::uint8_t messageType,
                                    zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
@@ -88,26 +75,4 @@ void VoDecEncoderBase::setStatus(bool received)
     for (std::int32_t i = 0; i < m_count; ++i) {
         m_items[i].setStatus(received);
     }
-}
-
-VoDecT3_Encoder::VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
-                                 const ProcessIdent& process, DataBaseAccess database)
-    : VoDecEncoderBase(VoDecT3Encoder, net, moduleNumber, {205, 186, 191}, 6, table, process, database)
-{
-}
-
-VoDecT2_Encoder::VoDecT2_Encoder(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
-                                 std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
-                                 const ProcessIdent& process, DataBaseAccess database)
-    : VoDecEncoderBase(VoDecT2Encoder, net, moduleNumber, decChannelRow(firstChannel, count, 2), messageType, table,
-                       process, database)
-{
-}
-
-VoDecT2CounterInBase::VoDecT2CounterInBase(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
-                                           std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
-                                           const ProcessIdent& process, DataBaseAccess database)
-    : VoDecEncoderBase(VoDecT2CounterIn, net, moduleNumber, decChannelRow(firstChannel, count, 1), messageType,
-                       table, process, database, "VoDecT2CounterIn", 75)
-{
 }

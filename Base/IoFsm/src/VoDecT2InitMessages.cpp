@@ -197,3 +197,8 @@ std::array<VoDecInitMessage, 8> VoDecT2InitMessages::inSendingOrder()
              {&m_sync, VoDecT2InitSync::kLength},
              {&m_sync2, VoDecT2InitSync2::kLength}}};
 }
+
+void DecT2Init::find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out)
+{
+    table.findDecT2Init(net, moduleNumber, out);
+}

@@ -1,6 +1,7 @@
 #include "IoFsm/VoDecT2Parts.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/DecT2Layout.h"
@@ -12,6 +13,15 @@
 #include "ZelBasic/PrintHooks.h"
 
 namespace {
+
+std::vector<std::int32_t> decChannelRow(std::int32_t first, std::int32_t count, std::int32_t step)
+{
+    std::vector<std::int32_t> channels;
+    for (std::int32_t i = 0; i < count; ++i) {
+        channels.push_back(first + step * i);
+    }
+    return channels;
+}
 
 constexpr VoDecDigitalFrame kDecT2DiginFrame{dect2::kDigitalInType, VoDecT2Digin::kLength,
                                              &dect2::digitalInputBit, "VoDecT2DigIn", 69, 0};
@@ -113,6 +123,22 @@ void VoDecT2PWMOut::setSupervision(bool on)
 }
 
 VoDecT2Status::VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoDecStatus({"VoDecT2Status", 40, 45}, {{4, modulestatus::kDecT2Items[0]}}, net, moduleNumber, database)
+    : VoDecStatus({"VoDecT2Status", 40, 45}, {{4, dect2::kStatusItems[0]}}, net, moduleNumber, database)
+{
+}
+
+VoDecT2_Encoder::VoDecT2_Encoder(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                                 std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
+                                 const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT2Encoder, net, moduleNumber, decChannelRow(firstChannel, count, 2), messageType, table,
+                       process, database)
+{
+}
+
+VoDecT2CounterInBase::VoDecT2CounterInBase(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                                           std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
+                                           const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT2CounterIn, net, moduleNumber, decChannelRow(firstChannel, count, 1), messageType, table,
+                       process, database, "VoDecT2CounterIn", 75)
 {
 }

@@ -122,3 +122,8 @@ std::array<VoDecInitMessage, 8> VoDecT3InitMessages::inSendingOrder()
              {&m_sync, VoDecT3InitSync::kLength},
              {&m_sync2, VoDecT3InitSync2::kLength}}};
 }
+
+void DecT3Init::find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out)
+{
+    table.findDecT3Init(net, moduleNumber, out);
+}

@@ -114,7 +114,13 @@ void VoDecT3LedFeedOut::setSupervision(bool on)
 }
 
 VoDecT3Status::VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoDecStatus({"VoDecT3Status", 42, 47}, {{3, modulestatus::kDecT3Items[0]}, {2, modulestatus::kDecT3Items[1]}},
-                  net, moduleNumber, database)
+    : VoDecStatus({"VoDecT3Status", 42, 47}, {{3, dect3::kStatusItems[0]}, {2, dect3::kStatusItems[1]}}, net,
+                  moduleNumber, database)
+{
+}
+
+VoDecT3_Encoder::VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                                 const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT3Encoder, net, moduleNumber, {205, 186, 191}, 6, table, process, database)
 {
 }

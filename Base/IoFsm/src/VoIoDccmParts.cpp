@@ -2,8 +2,8 @@
 
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
+#include "Base/iotable/IoDccmInitItem.h"
 #include "Base/iotable/IoTypes.h"
-#include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoFrameChecks.h"
 #include "IoFsm/VoItemArrays.h"
 #include "IoFsm/VoSignalParent.h"

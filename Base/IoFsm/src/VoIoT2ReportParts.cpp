@@ -1,5 +1,6 @@
 #include "IoFsm/VoIoT2ReportParts.h"
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "ZelBasic/ByteOrder.h"
 
@@ -10,8 +11,10 @@ const VoPartChecks kIoT2StatusChecks{"VoIoT2Status", 57, 52, VoIoT2Status::kLeng
 } // namespace
 
 VoIoT2Status::VoIoT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoStatusParts({modulestatus::kIoT2Items[0], modulestatus::kIoT2Items[1]}, net, moduleNumber, database),
-      m_triggerStates(0), m_firstStateItems{-1, -1, -1, -1}, m_secondStateItems{-1, -1, -1, -1}
+    : VoStatusParts({iot2::kStatusItems[0], iot2::kStatusItems[1]}, net, moduleNumber, database),
+      m_triggerStates(0),
+      m_firstStateItems{-1, -1, -1, -1},
+      m_secondStateItems{-1, -1, -1, -1}
 {
 }
 
@@ -47,13 +50,13 @@ void VoIoT2Status::setTriggerStateItems(std::int32_t trigger, std::int32_t first
 }
 
 VoIoT2ModuleStatus::VoIoT2ModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport({"VoIoT2ModuleStatus", 42, 47, 7, false, modulestatus::kIoT2Items[2], modulestatus::kIoT2Items[3]},
-                     net, moduleNumber, database)
+    : VoIoWordReport({"VoIoT2ModuleStatus", 42, 47, 7, false, iot2::kStatusItems[2], iot2::kStatusItems[3]}, net,
+                     moduleNumber, database)
 {
 }
 
 VoIoT2ModuleInfo::VoIoT2ModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport({"VoIoT2ModuleInfo", 46, 51, 7, false, modulestatus::kIoT2Items[4], modulestatus::kIoT2Items[5]},
-                     net, moduleNumber, database)
+    : VoIoWordReport({"VoIoT2ModuleInfo", 46, 51, 7, false, iot2::kStatusItems[4], iot2::kStatusItems[5]}, net,
+                     moduleNumber, database)
 {
 }

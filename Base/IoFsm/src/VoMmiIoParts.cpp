@@ -4,6 +4,7 @@
 
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoSignalParent.h"
 
@@ -157,7 +158,7 @@ void VoMmiIoEnc::setStatus(bool ok)
 }
 
 VoMmiIoStatus::VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoStatusWords({"VoMmiIoStatus", 50, 45, kLength}, true,
-                    {modulestatus::kMmiIoItems[0], modulestatus::kMmiIoItems[1]}, net, moduleNumber, database)
+    : VoStatusWords({"VoMmiIoStatus", 50, 45, kLength}, true, {mmiio::kStatusItems[0], mmiio::kStatusItems[1]}, net,
+                    moduleNumber, database)
 {
 }

@@ -6,6 +6,7 @@
 
 #include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iomodules/PowIoLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoSignalParent.h"
 #include "ZelBasic/ByteOrder.h"
@@ -145,8 +146,7 @@ VoPowIoDigin::VoPowIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
 
 VoPowIoStatus::VoPowIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_database(database),
-      m_ident(modulestatus::itemOnNet(modulestatus::kPowIoItems[0], net), DataBaseIdent::kOwnUnit,
-              voElement(moduleNumber))
+      m_ident(modulestatus::itemOnNet(powio::kStatusItems[0], net), DataBaseIdent::kOwnUnit, voElement(moduleNumber))
 {
     initExclusions(net == 1, voElement(moduleNumber),
                    voOwnModuleNumber());

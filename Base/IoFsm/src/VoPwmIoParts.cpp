@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Base/ModuleStatusItems.h"
+#include "Base/iomodules/PwmIoLayout.h"
 #include "Base/iotable/IIoTable.h"
 
 VoPwmIoOut::VoPwmIoOut(std::int32_t net, std::int32_t moduleNumber, bool master, int block,
@@ -45,7 +46,7 @@ VoPwmIoAin::VoPwmIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, z
 }
 
 VoPwmIoStatus::VoPwmIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoStatusWords({"VoPwmIoStatus", 50, 45, kLength}, false,
-                    {modulestatus::kPwmIoItems[0], modulestatus::kPwmIoItems[1]}, net, moduleNumber, database)
+    : VoStatusWords({"VoPwmIoStatus", 50, 45, kLength}, false, {pwmio::kStatusItems[0], pwmio::kStatusItems[1]}, net,
+                    moduleNumber, database)
 {
 }

@@ -16,7 +16,7 @@ constexpr std::int32_t kResHalfRange = 18000;
 } // namespace
 
 VoResStatus::VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoStatusParts({modulestatus::kResolverItems[0], modulestatus::kResolverItems[1]}, net, moduleNumber, database)
+    : VoStatusParts({resolver::kStatusItems[0], resolver::kStatusItems[1]}, net, moduleNumber, database)
 {
 }
 

@@ -5,7 +5,8 @@
 
 #include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iomodules/PwmIoLayout.h"
-#include "Base/iotable/ChannelInitItems.h"
+#include "Base/iotable/MmiIoInitItem.h"
+#include "Base/iotable/PwmIoInitItem.h"
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsmTest/ModuleRig.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Base/iotable/ModuleInitItems.h"
+#include "Base/iotable/DecT2InitItem.h"
 #include "IoFsm/VoDecT2InitMessages.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
 #include "IoFsmTest/ModuleRig.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Base/iotable/ModuleInitItems.h"
+#include "Base/iotable/IoT2InitItem.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
 #include "IoFsmTest/ModuleRig.h"

@@ -13,7 +13,7 @@ bool usableWidth(std::uint32_t width) { return width >= 1 && width <= 32; }
 std::uint32_t readField(const unsigned char* data, std::uint32_t index, std::uint32_t width)
 {
     if (!usableWidth(width) || data == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(width);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, width);
         return 0;
     }
     const std::uint64_t first = static_cast<std::uint64_t>(index) * width;
@@ -30,7 +30,7 @@ std::uint32_t readField(const unsigned char* data, std::uint32_t index, std::uin
 void writeField(std::uint32_t value, unsigned char* data, std::uint32_t index, std::uint32_t width)
 {
     if (!usableWidth(width) || data == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(width);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, width);
         return;
     }
     const std::uint64_t first = static_cast<std::uint64_t>(index) * width;

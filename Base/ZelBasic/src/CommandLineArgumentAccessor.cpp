@@ -101,7 +101,7 @@ std::uint16_t parseModuleNumber(const char* argumentText)
         return 0;
     }
     if (errno == ERANGE || number < 0 || number > 0xFFFF) {
-        ZEL_REPORT_ASSERT_FORMATTED("module number %.20s", start);
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "module number %.20s", start);
         return 0;
     }
     return static_cast<std::uint16_t>(number);

@@ -34,7 +34,7 @@ NonBlockingWriteManager::NonBlockingWriteManager(std::int32_t bufferCount, std::
       m_wrapLimit(m_bufferCount * (kCounterRange / (2 * m_bufferCount)) * 2)
 {
     if (counter < 0 || counter >= m_wrapLimit || (counter & 1) != 0) {
-        ZEL_REPORT_ASSERT_VALUE(counter);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, counter);
         counter = 0;
     }
     m_counter.store(counter);

@@ -8,7 +8,7 @@ PIRegulator::PIRegulator(double sampleTime, PIRegulatorParams* params, bool incr
     : m_params(params), m_sampleTime(sampleTime), m_incremental(incremental)
 {
     if (m_params == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         m_ownParams = std::make_unique<PIRegulatorParams>();
         m_params = m_ownParams.get();
     }
@@ -47,7 +47,7 @@ void PIRegulator::reset()
 double PIRegulator::update(double e)
 {
     if (std::isnan(e)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return m_lastOutput;
     }
     const double k = m_params->gain;

@@ -28,7 +28,7 @@ void setSingletonMutex(ZelMutexBase* mutex)
 {
     ZelMutexBase* previous = g_singletonMutex.exchange(mutex);
     if (previous != nullptr || mutex == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
@@ -50,7 +50,7 @@ void lockSingletonMutex()
 void unlockSingletonMutex()
 {
     if (t_lockedMutexes.empty()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     ZelMutexBase* mutex = t_lockedMutexes.back();

@@ -30,7 +30,7 @@ const Zel3DMatrix& Zel3DMatrix::defaultMatrix()
 double Zel3DMatrix::get(int row, int column) const
 {
     if (row < 0 || row > 3 || column < 0 || column > 3) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     return m_elements[row * 4 + column];

@@ -6,7 +6,7 @@ std::int32_t ZelByteStuffer::encode(const unsigned char* source, std::int32_t so
                                     unsigned char* destination, std::int32_t destinationSize)
 {
     if (sourceLength < 0 || (source == nullptr && sourceLength > 0) || destination == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return -1;
     }
     std::int64_t needed = 2;
@@ -52,7 +52,7 @@ std::int32_t ZelByteStuffer::decode(const unsigned char* frame, std::int32_t fra
             b = frame[i];
         }
         if (destination == nullptr || count >= destinationSize) {
-            ZEL_REPORT_ASSERT_VALUE(destinationSize);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, destinationSize);
             return -1;
         }
         destination[count++] = b;

@@ -19,7 +19,7 @@ bool isProperAncestor(const ZelState* candidate, const ZelState* state)
 void ZelFsm::changeState(ZelState* target)
 {
     if (target == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     const std::uint32_t transition = ++m_transitions;

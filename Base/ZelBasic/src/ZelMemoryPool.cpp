@@ -63,7 +63,7 @@ void ZelMemoryPool::free(ZelMemoryPoolHandle& handle)
     MutexLock lock(getPoolMutex());
     const std::int32_t k = handle.m_sizeClass;
     if (handle.m_block == nullptr || k < 0 || k >= kSizeClasses) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     ZelList<void*>*& list = m_freeLists[k];

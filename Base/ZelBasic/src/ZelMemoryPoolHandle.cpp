@@ -17,7 +17,7 @@ void* ZelMemoryPoolHandle::getBuffer() const
 long ZelMemoryPoolHandle::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (buffer == nullptr || size < kSerializedSize) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     std::int32_t sizeClass = m_sizeClass;
@@ -36,7 +36,7 @@ long ZelMemoryPoolHandle::serialize(unsigned char* buffer, long size, bool toBuf
         value = (value << 8) | address[i];
     }
     if (sizeClass < 0 || sizeClass > 31) {
-        ZEL_REPORT_ASSERT_VALUE(sizeClass);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, sizeClass);
         m_sizeClass = 0;
         m_block = nullptr;
         return kSerializedSize;

@@ -121,7 +121,7 @@ long ZelObject::serializeAsFloat(double* value, unsigned char* buffer, long size
 long ZelObject::serialize(bool* value, unsigned char* buffer, long size, bool toBuffer)
 {
     if (size < 1 || buffer == nullptr || value == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     if (toBuffer) {
@@ -145,13 +145,13 @@ long ZelObject::serialize(unsigned char* value, unsigned char* buffer, long size
 long ZelObject::serializeText(char* text, unsigned char* buffer, long size, bool toBuffer)
 {
     if (size < 1 || buffer == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     const char* from = toBuffer ? text : reinterpret_cast<const char*>(buffer);
     char* to = toBuffer ? reinterpret_cast<char*>(buffer) : text;
     if (to == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     if (from == nullptr) {

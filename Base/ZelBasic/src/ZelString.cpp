@@ -31,7 +31,7 @@ char* allocateBuffer(long bytes)
 {
     char* p = new (std::nothrow) char[static_cast<std::size_t>(bytes)];
     if (p == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     return p;
 }
@@ -206,7 +206,7 @@ void ZelString::assign(const ZelString& other)
 void ZelString::setLength(long n)
 {
     if (n < 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     if (m_capacity < n + 1) {
@@ -420,7 +420,7 @@ ZelString ZelString::right(long n) const
 void ZelString::erase(long pos, long count)
 {
     if (pos < 0 || count < 0 || m_text == nullptr || pos > m_length - count) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     std::memmove(m_text + pos, m_text + pos + count, static_cast<std::size_t>(m_length - pos - count) + 1);
@@ -534,7 +534,7 @@ char& ZelString::at(long i)
     if (m_text != nullptr && i >= 0 && i < m_length) {
         return m_text[i];
     }
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     t_badIndexChar = '\0';
     return t_badIndexChar;
 }
@@ -544,7 +544,7 @@ const char& ZelString::at(long i) const
     if (m_text != nullptr && i >= 0 && i < m_length) {
         return m_text[i];
     }
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return t_badIndexConstChar;
 }
 
@@ -588,12 +588,12 @@ void ZelString::toLower()
 long ZelString::formatV(const char* format, va_list args)
 {
     if (format == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return -1;
     }
     int count = std::vsnprintf(t_formatScratch, kFormatBufferSize, format, args);
     if (count < 0 || count >= kFormatBufferSize) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return -1;
     }
     if (m_capacity < count + 1) {
@@ -843,7 +843,7 @@ long ZelString::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (toBuffer) {
         if (size <= 0 || buffer == nullptr) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return 0;
         }
         if (m_text == nullptr) {
@@ -854,12 +854,12 @@ long ZelString::serialize(unsigned char* buffer, long size, bool toBuffer)
             std::memcpy(buffer, m_text, static_cast<std::size_t>(m_length) + 1);
             return static_cast<long>(m_length) + 1;
         }
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         buffer[0] = 0;
         return 1;
     }
     if (size <= 0 || buffer == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 1;
     }
     long n = 0;

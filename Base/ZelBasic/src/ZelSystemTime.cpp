@@ -38,7 +38,7 @@ std::int64_t ZelSystemTime::toTime() const
 {
     std::int64_t seconds = 0;
     if (!tryToTime(seconds)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     return seconds;

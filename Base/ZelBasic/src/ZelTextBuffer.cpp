@@ -21,7 +21,7 @@ ZelTextBuffer::ZelTextBuffer(ZelText* file, std::int32_t bufferSize)
         m_bufferSize = bufferSize;
         m_start = static_cast<char*>(getBuffer());
     } else {
-        ZEL_REPORT_ASSERT_VALUE(bufferSize);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, bufferSize);
     }
     m_position = m_start;
 }
@@ -42,7 +42,7 @@ void ZelTextBuffer::reset()
 void ZelTextBuffer::beginWrite()
 {
     if (m_readMode || m_writeMode) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     reset();
@@ -53,7 +53,7 @@ void ZelTextBuffer::beginWrite()
 void ZelTextBuffer::beginRead()
 {
     if (m_readMode || m_writeMode) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     reset();
@@ -95,7 +95,7 @@ bool ZelTextBuffer::writeHeld()
 void ZelTextBuffer::flush()
 {
     if (m_file == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     writeHeld();
@@ -105,7 +105,7 @@ int ZelTextBuffer::flushWithResult(int& error)
 {
     error = 0;
     if (m_file == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return error;
     }
     writeHeld();
@@ -119,7 +119,7 @@ int ZelTextBuffer::flushWithResult(int& error)
 std::int32_t ZelTextBuffer::fill()
 {
     if (m_held > 0 || m_file == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     m_position = m_start;
@@ -149,7 +149,7 @@ void ZelTextBuffer::putHeld(const char* in, std::int32_t count)
 std::int32_t ZelTextBuffer::read(void* data, std::int32_t length)
 {
     if (m_file == nullptr || m_writeMode) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     if (!m_readMode) {
@@ -182,7 +182,7 @@ std::int32_t ZelTextBuffer::read(void* data, std::int32_t length)
 std::int32_t ZelTextBuffer::write(const void* data, std::int32_t length)
 {
     if (m_file == nullptr || m_readMode) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     if (!m_writeMode) {

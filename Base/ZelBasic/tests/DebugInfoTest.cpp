@@ -417,13 +417,10 @@ TEST_F(DebugInfoTest, MutexInstalledWhileTheQueueIsLockedKeepsOthersOut)
     DebugInfo::resetForTesting();
 }
 
-TEST_F(DebugInfoTest, MacrosReportTheirSite)
+TEST_F(DebugInfoTest, AReportAtItsSitePrintsTheBareFileName)
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     EXPECT_NE(capture.text().find("ASSERT: DebugInfoTest.cpp, line: "), std::string::npos);
-    capture.clear();
-    EXPECT_FALSE(ZEL_CHECK(1 == 2));
-    EXPECT_TRUE(ZEL_CHECK(1 == 1));
     EXPECT_EQ(capture.assertCount(), 1);
 }
 

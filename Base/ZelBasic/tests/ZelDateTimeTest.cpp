@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "ZelBasicTest/ManualClocks.h"
-#include "ZelBasicTest/FailedChecks.h"
-#include "StringText.h"
 #include "ZelBasic/ZelDateProvider.h"
 #include "ZelBasic/ZelSystemTime.h"
+#include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ManualClocks.h"
+#include "ZelBasicTest/StringText.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "StringText.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/StringText.h"
 
 namespace {
 

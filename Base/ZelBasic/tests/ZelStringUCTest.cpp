@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "StringText.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/StringText.h"
 
 using texttest::StringText;
 

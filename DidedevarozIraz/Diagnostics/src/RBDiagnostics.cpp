@@ -130,7 +130,7 @@ bool RBDiagnostics::isGearAllowed()
 {
     const std::int32_t gear = m_pGear->getEngagedGear();
     if (gear <= 0) {
-        ZEL_REPORT_ASSERT_VALUE(gear);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, gear);
         return true;
     }
     if (!m_pConf->hasGearRestriction()) {
@@ -143,7 +143,7 @@ bool RBDiagnostics::isGearAllowed()
     if (code == 32 || code == 64 || code == 512) {
         return gear < 3;
     }
-    ZEL_REPORT_ASSERT_VALUE(code);
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, code);
     return true;
 }
 

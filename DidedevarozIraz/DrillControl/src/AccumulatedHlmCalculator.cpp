@@ -5,6 +5,12 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kAccumulatedHlmSource = "AccumulatedHlmCalculator";
+
+} // namespace
+
 namespace rb::drillControl {
 
 AccumulatedHlmCalculator::AccumulatedHlmCalculator(zel::events::IEventService* pEventService,
@@ -87,7 +93,7 @@ void AccumulatedHlmCalculator::add(double delta)
     } else if (m_reamingMode == 1) {
         addTo(m_reamingTotal, m_reamingTotalDp, delta);
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_reamingMode);
+        DebugInfo::reportAssertValue(kAccumulatedHlmSource, 92, static_cast<std::int32_t>(m_reamingMode));
     }
     addTo(m_total, m_totalDp, delta);
 }

@@ -7,6 +7,12 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
+namespace {
+
+constexpr const char* kAntiJamHandlerSource = "DidedevarozIraz/DrillControl/Source/AntiJamHandler";
+
+} // namespace
+
 namespace rb::drillControl {
 
 AntiJamHandler::Datapoints AntiJamHandler::ownUnitDatapoints(OwnUnitItems& items)
@@ -32,8 +38,9 @@ AntiJamHandler::AntiJamHandler(zel::events::IEventService* eventService, const Z
       m_dp(datapoints),
       m_backOffFlowPercent(backOffFlowPercent)
 {
-    zel::assert::assertNotNull(m_pEventService, "AntiJamHandler::m_pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_dp.torqueLimitRampDownReady, "m_dpTorqueLimitRampDownReady", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventService, "AntiJamHandler::m_pEventService", kAntiJamHandlerSource, 70);
+    zel::assert::assertNotNull(m_dp.torqueLimitRampDownReady, "m_dpTorqueLimitRampDownReady", kAntiJamHandlerSource,
+                               71);
     // The items that are there are followed, each change taken over.
     auto copy = [this](auto* point, auto& field) {
         if (point != nullptr) {

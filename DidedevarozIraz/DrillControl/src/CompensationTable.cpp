@@ -79,7 +79,7 @@ CompensationTable::CompensationTable(ICrossheadPos* pCrossheadPos, IDrillDirecti
     const ZelVector<double> upPos = readVector(*m_dpvPosDataUpwardsDrillingTable);
     const ZelVector<double> upComp = readVector(*m_dpvCompensationDataUpwardsDrillingTable);
     if (downPos.getSize() != downComp.getSize() || upPos.getSize() != upComp.getSize()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     m_downwardsCurve = buildCurve(downPos, downComp, true);
     m_upwardsCurve = buildCurve(upPos, upComp, false);

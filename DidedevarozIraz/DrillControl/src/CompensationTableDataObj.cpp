@@ -4,6 +4,13 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kCompensationTableDataObjSource =
+    "DidedevarozIraz/DrillControl/Source/CompensationTableFSM/CompensationTableDataObj";
+
+} // namespace
+
 namespace rb::drillControl::compensationTableFsm {
 
 CompensationTableDataObj::CompensationTableDataObj(
@@ -27,15 +34,17 @@ CompensationTableDataObj::CompensationTableDataObj(
       m_sequenceRunning(sequenceRunning)
 {
     using zel::assert::assertNotNull;
-    assertNotNull(m_pCompensationTable, "CompensationTableDataObj::m_pCompensationTable", __FILE__, __LINE__);
-    assertNotNull(m_pIEventReport, "CompensationTableDataObj::m_pIEventReport", __FILE__, __LINE__);
-    assertNotNull(m_pCrossheadPos, "CompensationTableDataObj::m_pCrossheadPos", __FILE__, __LINE__);
-    assertNotNull(m_pDrillDirection, "CompensationTableDataObj::m_pDrillDirection", __FILE__, __LINE__);
-    assertNotNull(m_pThrustCylinderCalculations, "CompensationTableDataObj::m_pThrustCylinderCalculations", __FILE__,
-                  __LINE__);
-    assertNotNull(m_pThrustCylinderSensors, "CompensationTableDataObj::m_pThrustCylinderSensors", __FILE__,
-                  __LINE__);
-    assertNotNull(m_pDebugLogger, "CompensationTableDataObj::m_pDebugLogger", __FILE__, __LINE__);
+    assertNotNull(m_pCompensationTable, "CompensationTableDataObj::m_pCompensationTable",
+                  kCompensationTableDataObjSource, 54);
+    assertNotNull(m_pIEventReport, "CompensationTableDataObj::m_pIEventReport", kCompensationTableDataObjSource, 55);
+    assertNotNull(m_pCrossheadPos, "CompensationTableDataObj::m_pCrossheadPos", kCompensationTableDataObjSource, 56);
+    assertNotNull(m_pDrillDirection, "CompensationTableDataObj::m_pDrillDirection", kCompensationTableDataObjSource,
+                  57);
+    assertNotNull(m_pThrustCylinderCalculations, "CompensationTableDataObj::m_pThrustCylinderCalculations",
+                  kCompensationTableDataObjSource, 58);
+    assertNotNull(m_pThrustCylinderSensors, "CompensationTableDataObj::m_pThrustCylinderSensors",
+                  kCompensationTableDataObjSource, 59);
+    assertNotNull(m_pDebugLogger, "CompensationTableDataObj::m_pDebugLogger", kCompensationTableDataObjSource, 60);
     m_meanPositions.setSize(kMaxMeans);
     m_meanCompensations.setSize(kMaxMeans);
     for (std::int32_t i = 0; i < kMaxMeans; ++i) {
@@ -162,7 +171,7 @@ void CompensationTableDataObj::sampleData()
 void CompensationTableDataObj::storeMean(double meanPosition, double mean)
 {
     if (m_storedCount >= kMaxMeans) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kCompensationTableDataObjSource, 200);
         return;
     }
     m_meanPositions[m_storedCount] = meanPosition;

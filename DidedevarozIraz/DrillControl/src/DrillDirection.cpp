@@ -35,7 +35,7 @@ bool DrillDirection::isDrillingDownwards() const
         return true;
     }
     if (m_reamingOn != 1) {
-        ZEL_REPORT_ASSERT_VALUE(m_reamingOn);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_reamingOn);
     }
     return false;
 }
@@ -51,7 +51,7 @@ bool DrillDirection::isDrillingUpwardsStrict() const
     if (m_reamingOn == 0 || m_reamingOn == 1) {
         return m_reamingOn == 1;
     }
-    ZEL_REPORT_ASSERT_VALUE(m_reamingOn);
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, m_reamingOn);
     return false;
 }
 
@@ -63,7 +63,7 @@ bool DrillDirection::isHoleLengthIncreasing() const
     if (m_reamingOn == 0 || m_reamingOn == 1) {
         return m_reamingOn == 0;
     }
-    ZEL_REPORT_ASSERT_VALUE(m_reamingOn);
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, m_reamingOn);
     return false;
 }
 

@@ -116,7 +116,7 @@ void HoleLengthMeasurement::measure(double p, bool upwards)
 void HoleLengthMeasurement::addToHoleLength(double delta)
 {
     if (delta < 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         m_dpHoleLengthM->set(static_cast<float>(m_holeLength));
         return;
     }

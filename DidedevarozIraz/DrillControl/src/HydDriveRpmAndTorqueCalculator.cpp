@@ -5,6 +5,12 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kHydDriveCalculatorSource = "HydDriveRpmAndTorqueCalculator";
+
+} // namespace
+
 namespace rb::drillControl::rpmAndTorqueCalc::drives {
 
 HydDriveRpmAndTorqueCalculator::HydDriveRpmAndTorqueCalculator(IHydMotorSpecificTorque* specificTorque,
@@ -68,10 +74,10 @@ double HydDriveRpmAndTorqueCalculator::efficiencyOf(long gear) const
                      : m_pDriveMotorEfficiency->getHigherGearEfficiency();
 }
 
-bool HydDriveRpmAndTorqueCalculator::canConvert(double value, long gear) const
+bool HydDriveRpmAndTorqueCalculator::canConvert(double value, long gear, std::int32_t reportLine) const
 {
     if (value < 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kHydDriveCalculatorSource, reportLine);
         return false;
     }
     return m_pGearControl->isRatioValid() && m_pHydMotorSpecificTorque->isValid() && gear >= 1 && gear <= 3;
@@ -80,7 +86,7 @@ bool HydDriveRpmAndTorqueCalculator::canConvert(double value, long gear) const
 double HydDriveRpmAndTorqueCalculator::calculateRpm(double gearRatio)
 {
     if (!(gearRatio > 0.0)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kHydDriveCalculatorSource, 65);
         return 0.0;
     }
     if (m_useDualPulseSensor) {
@@ -97,7 +103,7 @@ double HydDriveRpmAndTorqueCalculator::calculateTorque(double gearRatio)
 
 double HydDriveRpmAndTorqueCalculator::pressureToTorque(double pressure, long gear)
 {
-    if (!canConvert(pressure, gear)) {
+    if (!canConvert(pressure, gear, 93)) {
         return 0.0;
     }
     return efficiencyOf(gear) * pressure * m_pHydMotorSpecificTorque->getSpecificTorque(gear) *
@@ -106,7 +112,7 @@ double HydDriveRpmAndTorqueCalculator::pressureToTorque(double pressure, long ge
 
 double HydDriveRpmAndTorqueCalculator::torqueToPressure(double torque, long gear)
 {
-    if (!canConvert(torque, gear)) {
+    if (!canConvert(torque, gear, 121)) {
         return 0.0;
     }
     const double divisor =
@@ -121,7 +127,7 @@ double HydDriveRpmAndTorqueCalculator::torqueToPressureInCurrentGear(double torq
     const double specific =
         m_pGearControl->isGearEngaged() ? m_pHydMotorSpecificTorque->getCurrentSpecificTorque() : 0.0;
     if (specific == 0.0 || !m_pGearControl->isRatioValid() || ratio == 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kHydDriveCalculatorSource, 155);
         return 0.0;
     }
     return torque / (ratio * specific);

@@ -3,6 +3,12 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kHydMotorSpecificTorqueSource = "HydMotorSpecificTorque";
+
+} // namespace
+
 namespace rb::drillControl {
 
 HydMotorSpecificTorque::HydMotorSpecificTorque(bool threeGears, bool motor2AloneInGear2,
@@ -32,7 +38,7 @@ double HydMotorSpecificTorque::getSpecificTorque(long gear) const
     case 3:
         return m_s1;
     default:
-        ZEL_REPORT_ASSERT_VALUE(gear);
+        DebugInfo::reportAssertValue(kHydMotorSpecificTorqueSource, 84, static_cast<std::int32_t>(gear));
         return 0.0;
     }
 }

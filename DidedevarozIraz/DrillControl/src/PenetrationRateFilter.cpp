@@ -46,7 +46,7 @@ void PenetrationRateLongTermFilter::buildMean()
 {
     const std::int32_t minutes = m_meanTime.get();
     if (minutes > kMaxMeanMinutes) {
-        ZEL_REPORT_ASSERT_VALUE(minutes);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, minutes);
     } else if (minutes > 0) {
         const std::int32_t n = minutes * 60;
         const std::vector<double> taps(static_cast<std::size_t>(n), 1.0 / n);

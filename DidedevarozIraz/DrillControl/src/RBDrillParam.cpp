@@ -6,6 +6,12 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
+namespace {
+
+constexpr const char* kRBDrillParamSource = "RBDrillParam";
+
+} // namespace
+
 RBDrillParam::RBDrillParam(bool useDrillStringCheck, bool useRampDownTimes, bool useJogAutoTraverse,
                            bool useAutoDrilling, bool useRemoteControl, bool useAutoTraverse,
                            rb::drillControl::IAntiJamHandler* antiJamHandler)
@@ -155,7 +161,7 @@ void RBDrillParam::onDbChange(const DbParamOrder& order)
 double RBDrillParam::getTorqueLimitStopRampTime() const
 {
     if (m_useRampDownTimes) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kRBDrillParamSource, 292);
     }
     return m_torqueLimitStopRampTime;
 }
@@ -163,7 +169,7 @@ double RBDrillParam::getTorqueLimitStopRampTime() const
 double RBDrillParam::getFlowRampDownTime() const
 {
     if (!m_useRampDownTimes) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kRBDrillParamSource, 304);
     }
     return m_flowRampDownTime;
 }
@@ -171,7 +177,7 @@ double RBDrillParam::getFlowRampDownTime() const
 double RBDrillParam::getPressureRampDownTime() const
 {
     if (!m_useRampDownTimes) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kRBDrillParamSource, 316);
     }
     return m_pressureRampDownTime;
 }

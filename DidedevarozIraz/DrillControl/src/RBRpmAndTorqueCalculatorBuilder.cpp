@@ -46,7 +46,7 @@ RBRpmAndTorqueCalculatorBuilder::RBRpmAndTorqueCalculatorBuilder(
         m_pHyd = m_dummy.get();
     } else {
         throw zel::exception::IllegalStateException(
-            __FILE__, __LINE__, "no rotation speed and torque calculation for drive type " + std::to_string(driveType));
+            __FILE__, 88, "no rotation speed and torque calculation for drive type " + std::to_string(driveType));
     }
     m_calculator = std::make_unique<RpmAndTorqueCalculator>(
         eventService, drive, pDriveMotorEfficiency, gearControl, torqueLoss,

@@ -4,6 +4,12 @@
 
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kVFDriveCalculatorSource = "VFDriveRpmAndTorqueCalculator";
+
+} // namespace
+
 namespace rb::drillControl::rpmAndTorqueCalc::drives {
 
 VFDriveRpmAndTorqueCalculator::VFDriveRpmAndTorqueCalculator(zel::datapoint::LongDatapoint& rawRpm,
@@ -17,7 +23,7 @@ VFDriveRpmAndTorqueCalculator::VFDriveRpmAndTorqueCalculator(zel::datapoint::Lon
 double VFDriveRpmAndTorqueCalculator::calculateRpm(double gearRatio)
 {
     if (!(gearRatio > 0.0)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kVFDriveCalculatorSource, 42);
         return 0.0;
     }
     return static_cast<double>(m_rawRpm.get()) / gearRatio;

@@ -121,6 +121,7 @@ TEST_F(RpmAndTorqueTest, HydraulicDriveEachCycle)
         EXPECT_FLOAT_EQ(c.rpm, item(DBI_DRI_STRING_RPM)) << c.name;
         EXPECT_NEAR(c.torque, item(DBI_DRI_ACTUAL_TORQUE), 0.05) << c.name;
         EXPECT_DOUBLE_EQ(c.actualRpm, builder->getRpmAndTorqueCalculator()->getRpm()) << c.name;
+        EXPECT_EQ(c.asserts, checks.count("HydDriveRpmAndTorqueCalculator@65")) << c.name;
         EXPECT_EQ(c.asserts, checks.count()) << c.name;
     }
     EXPECT_EQ(1, loss.lastGear);
@@ -164,7 +165,8 @@ TEST_F(RpmAndTorqueTest, PressureAndTorqueConversions)
     EXPECT_EQ(0u, checks.count()) << "other gears answer 0 without a report";
     EXPECT_EQ(0.0, hyd.pressureToTorque(-1, 1));
     EXPECT_EQ(0.0, hyd.torqueToPressure(-1, 1));
-    EXPECT_EQ(2u, checks.count());
+    EXPECT_EQ((std::vector<std::string>{"HydDriveRpmAndTorqueCalculator@93", "HydDriveRpmAndTorqueCalculator@121"}),
+              checks.texts());
 
     gears.gear = 1;
     EXPECT_DOUBLE_EQ(6000.0 / (4.0 * 150.0), hyd.torqueToPressureInCurrentGear(6000));
@@ -172,6 +174,7 @@ TEST_F(RpmAndTorqueTest, PressureAndTorqueConversions)
     EXPECT_EQ(0.0, hyd.pressureToTorque(100, 1));
     EXPECT_EQ(0.0, hyd.torqueToPressureInCurrentGear(6000));
     EXPECT_EQ(3u, checks.count());
+    EXPECT_TRUE(checks.hasExactly("HydDriveRpmAndTorqueCalculator", 155));
 
     pressures(120, 20);
     EXPECT_DOUBLE_EQ(100 * 0.92, hyd.getEffectivePressure());
@@ -213,7 +216,7 @@ TEST_F(RpmAndTorqueTest, SpecificTorquePerGear)
         EXPECT_EQ(c.gear2, s.getCurrentSpecificTorque());
     }
     EXPECT_EQ(0.0, specific.getSpecificTorque(0));
-    EXPECT_EQ(1u, checks.count("HydMotorSpecificTorque.cpp"));
+    EXPECT_EQ(std::vector<std::string>{"HydMotorSpecificTorque(0)@84"}, checks.texts());
 }
 
 TEST_F(RpmAndTorqueTest, ConverterDrive)
@@ -230,7 +233,7 @@ TEST_F(RpmAndTorqueTest, ConverterDrive)
     gears.ratio = 0.0;
     builder->getRpmAndTorqueCalculator()->calculate();
     EXPECT_EQ(0.0F, item(DBI_DRI_ACTUAL_TORQUE));
-    EXPECT_EQ(1u, checks.count("VFDriveRpmAndTorqueCalculator.cpp"));
+    EXPECT_EQ(std::vector<std::string>{"VFDriveRpmAndTorqueCalculator@42"}, checks.texts());
 
     EXPECT_THROW(build(2), zel::exception::IllegalStateException);
 }

@@ -12,6 +12,7 @@ namespace rb::gearbox {
 
 namespace {
 
+constexpr const char* kGearControlSource = "GearControl";
 // The gear engaged for a pair of gearbox states (mechanical, hydraulic).
 struct GearRow {
     long mech;
@@ -82,10 +83,10 @@ void GearControl::init(IConfiguration* conf, IEventReport* eventReport, IKeyLed*
     m_pEventReport = eventReport;
     m_pKeyLed = keyLed;
     m_pEventService = eventService;
-    zel::assert::assertNotNull(m_pConf, "GearControl::m_pConf", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventReport, "GearControl::m_pEventReport", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pKeyLed, "GearControl::m_pKeyLed", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "GearControl::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pConf, "GearControl::m_pConf", kGearControlSource, 82);
+    zel::assert::assertNotNull(m_pEventReport, "GearControl::m_pEventReport", kGearControlSource, 83);
+    zel::assert::assertNotNull(m_pKeyLed, "GearControl::m_pKeyLed", kGearControlSource, 84);
+    zel::assert::assertNotNull(m_pEventService, "GearControl::m_pEventService", kGearControlSource, 85);
     zel::assert::assertNotNull(forwardPressure, "GearControl::m_pForwardPressure", __FILE__, __LINE__);
     zel::assert::assertNotNull(reversePressure, "GearControl::m_pReversePressure", __FILE__, __LINE__);
     zel::assert::assertNotNull(gearText, "GearControl::m_pGearText", __FILE__, __LINE__);
@@ -146,7 +147,7 @@ void GearControl::update()
     long gear = 0;
     bool fault = false;
     if (!evaluate(gear, fault)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kGearControlSource, 194);
         return;
     }
     if (fault) {
@@ -167,7 +168,7 @@ long GearControl::getCurrentGear() const
     long gear = 0;
     bool fault = false;
     if (!evaluate(gear, fault)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kGearControlSource, 323);
         return 0;
     }
     return gear;
@@ -212,7 +213,7 @@ void GearControl::selectGear2()
 void GearControl::selectGear3()
 {
     if (!m_pConf->hasThreeGears()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kGearControlSource, 251);
         return;
     }
     if (!isShiftAllowed()) {
@@ -266,7 +267,7 @@ double GearControl::getCurrentGearRatio() const
 double GearControl::getGearRatio(long gear) const
 {
     if (gear < 1 || gear > 3) {
-        ZEL_REPORT_ASSERT_VALUE(gear);
+        DebugInfo::reportAssertValue(kGearControlSource, 363, static_cast<std::int32_t>(gear));
         return 0.0;
     }
     const double planet = m_planetPresent ? m_planetGearbox->getRatio() : 1.0;
@@ -348,7 +349,7 @@ void GearControl::showGear2()
 void GearControl::showGear3()
 {
     if (!m_pConf->hasThreeGears()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kGearControlSource, 458);
         return;
     }
     writeIndication(false, false, true, true, false, kTextHighestGear, 3);
@@ -370,7 +371,7 @@ void GearControl::startShift(long gear)
 {
     const long keys[] = {m_ledKey1, m_ledKey2, m_ledKey3};
     if (gear < 1 || gear > 3) {
-        ZEL_REPORT_ASSERT_VALUE(gear);
+        DebugInfo::reportAssertValue(kGearControlSource, 521, static_cast<std::int32_t>(gear));
     } else {
         for (long i = 1; i <= 3; ++i) {
             if (i == gear) {

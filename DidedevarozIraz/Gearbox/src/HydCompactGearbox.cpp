@@ -4,11 +4,10 @@ namespace rb::gearbox {
 
 HydCompactGearbox::HydCompactGearbox(zel::datapoint::BoolDatapoint& shiftOutput,
                                      zel::datapoint::LongDatapoint& gearMemory,
-                                     zel::events::IEventService* eventService,
-                                     zel::time::ITimerService* timerService)
+                                     zel::events::IEventService* eventService, zel::time::ITimerService* timerService)
     : HydGearboxBase(gearMemory, timerService, EvTimerExpired::prototype()),
       m_shiftOutput(shiftOutput),
-      m_timer(*this, "HydCompactGearbox", eventService, timerService)
+      m_timer(*this, "HydCompactGearbox", 36, eventService, timerService)
 {
     restoreGear();
 }

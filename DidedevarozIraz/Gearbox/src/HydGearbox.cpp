@@ -8,7 +8,7 @@ HydGearbox::HydGearbox(zel::datapoint::BoolDatapoint& gear1Output, zel::datapoin
     : HydGearboxBase(gearMemory, timerService, EvTimerExpired::prototype()),
       m_gear1Output(gear1Output),
       m_gear2Output(gear2Output),
-      m_timer(*this, "HydGearbox", eventService, timerService)
+      m_timer(*this, "HydGearbox", 38, eventService, timerService)
 {
     restoreGear();
 }

@@ -11,9 +11,10 @@ namespace rb::gearbox {
 
 namespace {
 
-void assertService(const void* service, const char* owner, const char* member)
+// The owner names the gearbox's own source, on whose line the check stands.
+void assertService(const void* service, const char* owner, const char* member, std::int32_t line)
 {
-    zel::assert::assertNotNull(service, (std::string(owner) + "::" + member).c_str(), __FILE__, __LINE__);
+    zel::assert::assertNotNull(service, (std::string(owner) + "::" + member).c_str(), owner, line);
 }
 
 } // namespace
@@ -31,10 +32,10 @@ MechGearboxBase::MechGearboxBase(const char* owner, zel::datapoint::BoolDatapoin
       m_ratio1Dp(ratio1),
       m_ratio2Dp(ratio2)
 {
-    assertService(eventService, owner, "m_pEventService");
-    assertService(m_pTimerService, owner, "m_pTimerService");
-    assertService(m_pAuxValve, owner, "m_pAuxValve");
-    assertService(m_pEventReport, owner, "m_pEventReport");
+    assertService(eventService, owner, "m_pEventService", 40);
+    assertService(m_pTimerService, owner, "m_pTimerService", 41);
+    assertService(m_pAuxValve, owner, "m_pAuxValve", 42);
+    assertService(m_pEventReport, owner, "m_pEventReport", 43);
 }
 
 void MechGearboxBase::subscribeItems()

@@ -357,7 +357,7 @@ TEST_F(GearControlTest, GearThreeOfATwoGearConfigurationOnlyAsserts)
     build("hp");
     auxSystem(false);
     control.selectGear3();
-    EXPECT_EQ(1u, checks.count("GearControl.cpp"));
+    EXPECT_EQ(std::vector<std::string>{"GearControl@251"}, checks.texts());
     EXPECT_TRUE(report.reports().empty());
     EXPECT_TRUE(hyd.calls.empty());
     EXPECT_TRUE(leds.calls.empty());
@@ -382,7 +382,7 @@ TEST_F(GearControlTest, Ratios)
     EXPECT_DOUBLE_EQ(135.0, control.getGearRatio(3));
     EXPECT_EQ(0.0, control.getGearRatio(0));
     EXPECT_EQ(0.0, control.getGearRatio(4));
-    EXPECT_EQ(2u, checks.count("GearControl.cpp"));
+    EXPECT_EQ((std::vector<std::string>{"GearControl(0)@363", "GearControl(4)@363"}), checks.texts());
 
     GearControl planetOnly(1, 2, 3);
     planetOnly.setPlanetGearbox(&planet);
@@ -408,6 +408,6 @@ TEST_F(GearControlTest, NoGearboxAssertsAndShowsNothing)
     build("p");
     control.update();
     EXPECT_EQ(0, control.getCurrentGear());
-    EXPECT_EQ(2u, checks.count("GearControl.cpp"));
+    EXPECT_EQ((std::vector<std::string>{"GearControl@194", "GearControl@323"}), checks.texts());
     EXPECT_TRUE(leds.calls.empty());
 }

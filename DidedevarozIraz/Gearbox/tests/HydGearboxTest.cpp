@@ -60,10 +60,20 @@ TEST_F(HydGearboxTest, TheGearMemoryGivesTheStartState)
         EXPECT_EQ(c.state, compact->getState()) << c.memory;
         EXPECT_EQ(c.compact, out1()) << c.memory;
     }
-    EXPECT_THROW(HydGearbox(server.boolPoint(1), server.boolPoint(2), server.longPoint(3), &events, nullptr),
-                 zel::assert::AssertNotNullFailure);
-    EXPECT_THROW(HydCompactGearbox(server.boolPoint(1), server.longPoint(3), nullptr, &timers),
-                 zel::assert::AssertNotNullFailure);
+    try {
+        HydGearbox(server.boolPoint(1), server.boolPoint(2), server.longPoint(3), &events, nullptr);
+        ADD_FAILURE() << "a null timer service is refused";
+    } catch (const zel::assert::AssertNotNullFailure& failure) {
+        EXPECT_STREQ("HydGearbox", failure.getFile());
+        EXPECT_EQ(39, failure.getLine());
+    }
+    try {
+        HydCompactGearbox(server.boolPoint(1), server.longPoint(3), nullptr, &timers);
+        ADD_FAILURE() << "a null event service is refused";
+    } catch (const zel::assert::AssertNotNullFailure& failure) {
+        EXPECT_STREQ("HydCompactGearbox", failure.getFile());
+        EXPECT_EQ(36, failure.getLine());
+    }
 }
 
 TEST_F(HydGearboxTest, AShiftIsDoneAfterTheShiftTime)

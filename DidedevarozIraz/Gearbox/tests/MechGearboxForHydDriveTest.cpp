@@ -34,10 +34,14 @@ protected:
 
 TEST_F(MechGearboxForHydDriveTest, NullServicesAreRefused)
 {
-    EXPECT_THROW(MechGearboxForHydDrive(server.longPoint(1), server.boolPoint(2), server.boolPoint(3),
-                                        server.floatPoint(4), server.floatPoint(5), &events, &timers, nullptr,
-                                        &report),
-                 zel::assert::AssertNotNullFailure);
+    try {
+        MechGearboxForHydDrive(server.longPoint(1), server.boolPoint(2), server.boolPoint(3), server.floatPoint(4),
+                               server.floatPoint(5), &events, &timers, nullptr, &report);
+        ADD_FAILURE() << "a null auxiliary valve is refused";
+    } catch (const zel::assert::AssertNotNullFailure& failure) {
+        EXPECT_STREQ("MechGearboxForHydDrive", failure.getFile());
+        EXPECT_EQ(42, failure.getLine());
+    }
 }
 
 TEST_F(MechGearboxForHydDriveTest, AShiftEndsWhenTheSensorReportsTheGear)

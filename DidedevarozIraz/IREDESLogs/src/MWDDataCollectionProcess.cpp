@@ -77,7 +77,7 @@ void MWDDataCollectionProcess::handleMails()
             break;
         }
         default:
-            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
             break;
         }
     }

@@ -130,7 +130,7 @@ void MWDDataCollectionActions::subSample()
             m_lastSubSamplePosition = h;
         }
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_sampleChoice);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_sampleChoice);
     }
 }
 
@@ -159,7 +159,7 @@ bool MWDDataCollectionActions::sampleDue()
         }
         return false;
     }
-    ZEL_REPORT_ASSERT_VALUE(m_sampleChoice);
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, m_sampleChoice);
     return false;
 }
 

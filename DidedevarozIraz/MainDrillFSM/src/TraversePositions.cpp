@@ -36,7 +36,7 @@ bool TraversePositions::isAtAnyPosition(float value)
 int TraversePositions::addPosition(zel::datapoint::FloatDatapoint* datapoint, bool crosshead)
 {
     if (datapoint == nullptr || m_count >= m_capacity) {
-        ZEL_REPORT_ASSERT_VALUE(m_count);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_count);
         return -1;
     }
     TraversePosition& entry = m_positions[m_count];

@@ -110,7 +110,7 @@ TEST_F(RBLeverTest, AConnectionErrorOfItsUnitMakesItInvalidAndCentred)
 
     FailedChecks checks;
     RBLever outside(9);
-    EXPECT_EQ(1u, checks.count("LeverData.cpp"));
+    EXPECT_EQ(std::vector<std::string>{"LeverData@38"}, checks.texts()) << "a unit above 3 is clamped";
 }
 
 TEST_F(RBLeverTest, LeverStatusFollowsThePlaceHoldingTheLevers)

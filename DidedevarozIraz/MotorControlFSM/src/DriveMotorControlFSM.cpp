@@ -108,7 +108,7 @@ void DriveMotorControlFSM::setDriveContactor(bool on)
     if (m_driveType == 0 || m_driveType == 1) {
         writeContactor(on);
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_driveType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_driveType);
     }
     sendStatus(on ? kMotorRunning : (m_errorFlag ? kMotorError : kMotorOff));
 }

@@ -89,7 +89,7 @@ void LubeMotorControlFSM::setLubeOutputs(bool on)
         m_db.setBool(ownItem(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4), on);
         sendStatus(on ? kMotorRunning : kMotorOff);
     } else {
-        ZEL_REPORT_ASSERT_VALUE(on ? 1 : 0);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, on ? 1 : 0);
     }
     if (m_errorFlag) {
         sendStatus(kMotorError);

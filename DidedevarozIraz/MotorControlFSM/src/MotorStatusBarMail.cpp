@@ -37,7 +37,7 @@ std::int32_t MotorStatusBarMail::symbolCode(std::int32_t status)
     case kMotorError:
         return 6;
     default:
-        ZEL_REPORT_ASSERT_VALUE(status);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, status);
         return 6;
     }
 }
@@ -45,7 +45,7 @@ std::int32_t MotorStatusBarMail::symbolCode(std::int32_t status)
 void MotorStatusBarMail::send(std::int32_t motor, std::int32_t status)
 {
     if (motor < kLube || motor > kDrive || (motor == kLube && !m_lubeEnabled)) {
-        ZEL_REPORT_ASSERT_VALUE(motor);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, motor);
         return;
     }
     if (status == m_lastStatus[motor]) {

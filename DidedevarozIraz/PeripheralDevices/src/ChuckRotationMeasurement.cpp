@@ -10,6 +10,8 @@ namespace rb {
 
 namespace {
 
+constexpr const char* kChuckRotationSource = "ChuckRotationMeasurement";
+
 bool isCount(double value)
 {
     return std::isfinite(value) && value >= -2147483648.0 && value <= 2147483647.0;
@@ -55,11 +57,11 @@ double ChuckRotationMeasurement::revolutions(std::int32_t pulses) const
 // Counting down or up, the wrap of the counter past either end is the
 // wrapping 32-bit difference: a wrap downwards gives c - r - 2^32, one
 // upwards c - r + 2^32, both as small signed differences.
-double ChuckRotationMeasurement::revolutionsSinceReference() const
+double ChuckRotationMeasurement::revolutionsSinceReference(std::int32_t reportLine) const
 {
     std::int32_t pulses = 0;
     if (!pulsesSinceReference(pulses)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kChuckRotationSource, reportLine);
         return 0.0;
     }
     return revolutions(pulses);

@@ -5,6 +5,7 @@
 
 namespace {
 
+constexpr const char* kCrossheadPosSource = "CrossheadPos";
 constexpr int kCrossheadRunning = 14;
 constexpr int kCrossheadInitializing = 1;
 constexpr int kConditionNone = 0;
@@ -41,14 +42,14 @@ double CrossheadPos::getPosition() const
     if (m_useLaser) {
         return m_laserValue.get();
     }
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(kCrossheadPosSource, 44);
     return 0.0;
 }
 
 void CrossheadPos::reportCondition(int condition, int line, const char* text) const
 {
     if (condition != m_reportedCondition && condition != kConditionNone) {
-        DebugInfo::reportAssertFormatted(__FILE__, line, "%s", text);
+        DebugInfo::reportAssertFormatted(kCrossheadPosSource, line, "%s", text);
     }
     m_reportedCondition = condition;
 }
@@ -62,18 +63,18 @@ bool CrossheadPos::isOk() const
         if (state > 13) {
             ok = state == kCrossheadRunning;
             condition = m_systemUpAndRunning && !ok ? kConditionNotRunning : kConditionNone;
-            reportCondition(condition, __LINE__, "Length sensor not running.");
+            reportCondition(condition, 81, "Length sensor not running.");
         } else {
             condition = m_systemUpAndRunning && state == kCrossheadInitializing ? kConditionInitializing
                                                                                 : kConditionNone;
-            reportCondition(condition, __LINE__, "Length sensor is initializing.");
+            reportCondition(condition, 69, "Length sensor is initializing.");
         }
         return ok;
     }
     if (m_useLaser) {
         return m_laserRaw.get() > 195;
     }
-    reportCondition(kConditionNoSensor, __LINE__,
+    reportCondition(kConditionNoSensor, 96,
                     "CrossheadPos::isOk() - Requesting status information, but no length sensor available.");
     return false;
 }

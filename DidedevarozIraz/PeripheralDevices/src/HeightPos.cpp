@@ -5,6 +5,13 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
+namespace {
+
+constexpr const char* kHeightPosSource = "HeightPos";
+constexpr const char* kHeightPosStorerSource = "HeightPosStorer";
+
+} // namespace
+
 HeightPos::HeightPos(const ICrossheadPos* lengthSensor, bool useDirectionItem,
                      zel::datapoint::LongDatapoint& direction)
     : m_pLenghtSensor(lengthSensor),
@@ -13,7 +20,7 @@ HeightPos::HeightPos(const ICrossheadPos* lengthSensor, bool useDirectionItem,
       m_direction(direction),
       m_withChuckSensor(false)
 {
-    zel::assert::assertNotNull(m_pLenghtSensor, "HeightPos::m_pLenghtSensor", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pLenghtSensor, "HeightPos::m_pLenghtSensor", kHeightPosSource, 32);
     followDirection();
 }
 
@@ -25,8 +32,8 @@ HeightPos::HeightPos(const ICrossheadPos* lengthSensor, const IChuckSensor* chuc
       m_direction(direction),
       m_withChuckSensor(true)
 {
-    zel::assert::assertNotNull(m_pLenghtSensor, "HeightPos::m_pLenghtSensor", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pChuckSensor, "HeightPos::m_pChuckSensor", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pLenghtSensor, "HeightPos::m_pLenghtSensor", kHeightPosSource, 54);
+    zel::assert::assertNotNull(m_pChuckSensor, "HeightPos::m_pChuckSensor", kHeightPosSource, 55);
     followDirection();
 }
 
@@ -68,20 +75,20 @@ double HeightPos::getHeight() const
 
 bool DummyHeightPos::isOk() const
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(kHeightPosSource, 143);
     return false;
 }
 
 double DummyHeightPos::getHeight() const
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(kHeightPosSource, 149);
     return 0.0;
 }
 
 HeightPosStorer::HeightPosStorer(const IHeightPos* heightPos, zel::datapoint::FloatDatapoint& height)
     : m_pHeightPos(heightPos), m_height(height)
 {
-    zel::assert::assertNotNull(m_pHeightPos, "HeightPosStorer::m_pHeightPos", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pHeightPos, "HeightPosStorer::m_pHeightPos", kHeightPosStorerSource, 23);
 }
 
 void HeightPosStorer::store()

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr const char* kLengthSensorControlSource = "DidedevarozIraz/PeripheralDevices/Source/LengthSensorControl";
 constexpr std::int32_t kWaitForBase = 0;
 constexpr std::int32_t kConfigure = 1;
 constexpr std::int32_t kWaitForSdoReply = 2;
@@ -51,7 +52,7 @@ LengthSensorControl::LengthSensorControl(rb::IEventReport* eventReport, std::int
       m_unitId(makeUnitId(node, net == 1 ? currentModuleNumber() : kWholeUnit)),
       m_stopWatch(ticks)
 {
-    zel::assert::assertNotNull(m_pEventReport, "LengthSensorControl::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventReport, "LengthSensorControl::m_pEventReport", kLengthSensorControlSource, 86);
     m_unitStatus.setAliveTimeout(m_unitId, kTimeoutMs);
     m_db.setLong(key(m_items.state), m_state);
 }
@@ -145,7 +146,7 @@ void LengthSensorControl::step()
         }
         break;
     default:
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kLengthSensorControlSource, 428);
         break;
     }
 }

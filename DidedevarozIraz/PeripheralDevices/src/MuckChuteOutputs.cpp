@@ -8,6 +8,12 @@
 
 namespace {
 
+constexpr const char* kMuckChuteOutputsSource = "MuckChuteOutputs";
+
+} // namespace
+
+namespace {
+
 const std::int32_t kMuckChuteOutputItems[] = {DBI_OUT_R_MUCK_SHUTE_UP, DBI_OUT_R_MUCK_SHUTE_DOWN,
                                               DBI_OUT_R_STINGER_UP_MUCK_OPEN, DBI_OUT_R_STINGER_DOWN_MUCK_CLOSE};
 
@@ -16,7 +22,7 @@ const std::int32_t kMuckChuteOutputItems[] = {DBI_OUT_R_MUCK_SHUTE_UP, DBI_OUT_R
 MuckChuteOutputs::MuckChuteOutputs(IAuxValve* auxValve, zel::events::IEventService* eventService)
     : m_pAuxValve(auxValve)
 {
-    zel::assert::assertNotNull(eventService, "AuxValve::pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "AuxValve::pEventService", kMuckChuteOutputsSource, 16);
     zel::assert::assertNotNull(m_pAuxValve, "MuckChuteOutputs::m_pAuxValve", __FILE__, __LINE__);
     m_eventEntry.enter(eventService, this);
 }

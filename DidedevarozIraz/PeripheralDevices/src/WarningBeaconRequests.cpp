@@ -5,7 +5,7 @@
 bool WarningBeaconRequests::isValid(std::int32_t requester)
 {
     if (requester < 0 || requester >= kRequesters) {
-        ZEL_REPORT_ASSERT_VALUE(requester);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, requester);
         return false;
     }
     return true;

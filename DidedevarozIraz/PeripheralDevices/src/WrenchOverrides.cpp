@@ -4,16 +4,23 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
+namespace {
+
+constexpr const char* kWrenchOverridesSource = "WrenchOverrides";
+
+} // namespace
+
 WrenchOverrides::WrenchOverrides(zel::events::IEventService* eventService, rb::IEventReport* eventReport,
                                  zel::datapoint::BoolDatapoint* overrideItem, long eventId)
     : m_pEventReport(eventReport),
       m_dpOverrideWrenchSensorsUntilNextMakeOrBreak(overrideItem),
       m_eventId(static_cast<std::int32_t>(eventId))
 {
-    zel::assert::assertNotNull(eventService, "WrenchOverrides::pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventReport, "WrenchOverrides::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "WrenchOverrides::pEventService", kWrenchOverridesSource, 15);
+    zel::assert::assertNotNull(m_pEventReport, "WrenchOverrides::m_pEventReport", kWrenchOverridesSource, 16);
     zel::assert::assertNotNull(m_dpOverrideWrenchSensorsUntilNextMakeOrBreak,
-                               "WrenchOverrides::m_dpOverrideWrenchSensorsUntilNextMakeOrBreak", __FILE__, __LINE__);
+                               "WrenchOverrides::m_dpOverrideWrenchSensorsUntilNextMakeOrBreak", kWrenchOverridesSource,
+                               17);
     m_eventEntry.enter(eventService, this);
     m_followed.follow(*m_dpOverrideWrenchSensorsUntilNextMakeOrBreak);
 }

@@ -57,13 +57,13 @@ TEST_F(CrossheadTest, LengthSensorPositionAndItsReportsOncePerCondition)
     for (int cycle = 0; cycle < 100; ++cycle) {
         EXPECT_FALSE(crosshead->isOk());
     }
-    EXPECT_EQ(1u, checks.count("CrossheadPos.cpp(Length sensor is initializing.)"));
+    EXPECT_EQ(1u, checks.count("CrossheadPos(Length sensor is initializing.)"));
     server.longPoint(DBI_LENGTH_SENS_STATE).set(14);
     EXPECT_TRUE(crosshead->isOk());
     server.longPoint(DBI_LENGTH_SENS_STATE).set(15);
     EXPECT_FALSE(crosshead->isOk());
     EXPECT_FALSE(crosshead->isOk());
-    EXPECT_EQ(1u, checks.count("CrossheadPos.cpp(Length sensor not running.)"));
+    EXPECT_EQ(1u, checks.count("CrossheadPos(Length sensor not running.)"));
     server.longPoint(DBI_LENGTH_SENS_STATE).set(14);
     EXPECT_TRUE(crosshead->isOk());
     server.longPoint(DBI_LENGTH_SENS_STATE).set(15);
@@ -85,7 +85,37 @@ TEST_F(CrossheadTest, LaserAndNoSensor)
     EXPECT_FALSE(none->hasSensor());
     EXPECT_FALSE(none->isOk());
     EXPECT_EQ(0.0, none->getPosition());
-    EXPECT_EQ(2u, checks.count("CrossheadPos.cpp"));
+    EXPECT_EQ(2u, checks.count("CrossheadPos"));
+}
+
+TEST_F(CrossheadTest, EachFailedCheckCarriesItsTextAndLine)
+{
+    const struct {
+        bool length;
+        bool laser;
+        std::int32_t state;
+        bool askPosition;
+        const char* report;
+    } cases[] = {
+        {true, false, 1, false, "CrossheadPos(Length sensor is initializing.)@69"},
+        {true, false, 15, false, "CrossheadPos(Length sensor not running.)@81"},
+        {false, false, 0, false,
+         "CrossheadPos(CrossheadPos::isOk() - Requesting status information, but no length sensor available.)@96"},
+        {false, false, 0, true, "CrossheadPos@44"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        auto crosshead = make(c.length, c.laser);
+        server.longPoint(DBI_LENGTH_SENS_STATE).set(c.state);
+        upAndRunning();
+        checks.clear();
+        if (c.askPosition) {
+            EXPECT_EQ(0.0, crosshead->getPosition());
+        } else {
+            EXPECT_FALSE(crosshead->isOk());
+        }
+        EXPECT_EQ(std::vector<std::string>{c.report}, checks.texts());
+    }
 }
 
 TEST_F(CrossheadTest, HeightWithAndWithoutTheChuckSensor)
@@ -115,5 +145,6 @@ TEST_F(CrossheadTest, HeightWithAndWithoutTheChuckSensor)
 
     HeightPosFactory dummy(false, false, false, nullptr, nullptr, server);
     EXPECT_FALSE(dummy.getHeightPos()->isOk());
-    EXPECT_EQ(1u, checks.count("HeightPos.cpp"));
+    EXPECT_EQ(0.0, dummy.getHeightPos()->getHeight());
+    EXPECT_EQ((std::vector<std::string>{"HeightPos@143", "HeightPos@149"}), checks.texts());
 }

@@ -1,5 +1,5 @@
-// The length sensor order mail on its wire: one byte, orders 1 and 2 and
-// the orders the receiver refuses.
+// The length sensor order mail on its wire: one byte, orders 1 and 2, and
+// any other order a failed check on writing and again on reading.
 #include "PeripheralDevices/LengthSensorOrderMail.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@ TEST(LengthSensorOrderMailTest, OrderTravelsAsOneByte)
     const struct {
         std::int32_t order;
         std::uint8_t wire;
-        std::size_t failedChecks;
+        bool known;
     } cases[] = {
-        {1, 1, 0}, {2, 2, 0}, {0, 0, 0}, {7, 7, 0}, {255, 255, 0}, {257, 0, 1}, {-1, 0, 1},
+        {1, 1, true}, {2, 2, true}, {0, 0, false}, {7, 7, false}, {255, 255, false}, {257, 0, false}, {-1, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
@@ -28,11 +28,14 @@ TEST(LengthSensorOrderMailTest, OrderTravelsAsOneByte)
         EXPECT_EQ(28, mail.getMsgId());
         EXPECT_EQ(1, mail.getCursor());
         EXPECT_EQ(c.wire, mail.payload()[0]);
-        EXPECT_EQ(c.failedChecks, checks.count());
+        EXPECT_EQ(c.known ? 0U : 1U, checks.count("LengthSensorOrderMail(" + std::to_string(c.order) + ")@62"));
+        EXPECT_EQ(c.known ? 0U : 1U, checks.count());
 
         LengthSensorOrderMail received;
         received.fromMail(mail);
         EXPECT_EQ(c.wire, received.getOrder());
+        EXPECT_EQ(c.known ? 0U : 1U, checks.count("LengthSensorOrderMail(" + std::to_string(c.wire) + ")@47"));
+        EXPECT_EQ(c.known ? 0U : 2U, checks.count());
     }
 }
 

@@ -135,5 +135,7 @@ TEST(ChuckRotationMeasurementTest, RevolutionsAndDegreesAcrossBothWraps)
     gears.ratio = 2.0;
     pulses.count = 1e12;
     EXPECT_EQ(0.0, rotation.getRevolutionsCountingDown());
-    EXPECT_EQ(1u, checks.count("ChuckRotationMeasurement.cpp"));
+    EXPECT_EQ(0.0, rotation.getRevolutionsCountingUp());
+    EXPECT_EQ((std::vector<std::string>{"ChuckRotationMeasurement@120", "ChuckRotationMeasurement@160"}),
+              checks.texts());
 }

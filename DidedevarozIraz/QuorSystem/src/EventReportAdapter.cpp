@@ -19,7 +19,7 @@ void EventReportAdapter::report(std::int32_t eventId, const ProcessIdent& source
     item.id = eventId == 0 ? 1 : 0;
     zel::eventreport::EventMap::instance()->lookup(eventId, item);
     if (item.id != eventId) {
-        ZEL_REPORT_ASSERT_VALUE(eventId);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, eventId);
         return;
     }
     zel::eventreport::reportEvent(eventId, source);

@@ -20,7 +20,7 @@ void LogOrderMail::write(ZelMail& mail) const
     if (knownOrder(m_order)) {
         mail.putLong(m_value);
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_order);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_order);
     }
 }
 
@@ -30,7 +30,7 @@ void LogOrderMail::read(ZelMail& mail)
     if (knownOrder(m_order)) {
         m_value = mail.getLong();
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_order);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_order);
     }
 }
 

@@ -53,7 +53,7 @@ void LogProcess::handleMails()
             order.fromMail(mail);
             handleLogOrder(order);
         } else {
-            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
         }
     }
 }
@@ -65,7 +65,7 @@ void LogProcess::handleLogOrder(const LogOrderMail& order)
     }
     const std::int32_t code = order.getOrder();
     if (code < LogOrderMail::kThrustPumpTime || code > LogOrderMail::kIdleTime) {
-        ZEL_REPORT_ASSERT_VALUE(code);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, code);
         return;
     }
     if ((code == LogOrderMail::kThrustPumpTime && !m_counters->hasThrustPumpCounter()) ||

@@ -22,7 +22,7 @@ void MailToEventTransformerProcess::handleMails()
         if (mail.getMsgId() == kStartStopLoggingHoleMailId && mail.getPayloadSize() >= 1) {
             publishHoleEvent(mail);
         } else {
-            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
         }
     }
 }

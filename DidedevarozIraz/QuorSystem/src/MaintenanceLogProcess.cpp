@@ -65,7 +65,7 @@ void MaintenanceLogProcess::handleMails()
             break;
         }
         default:
-            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
             break;
         }
     }
@@ -80,12 +80,12 @@ std::int32_t MaintenanceLogProcess::serveLoadSave(const LoadSaveMail& order)
         return 0;
     }
     if (command != 1 && command != 3) {
-        ZEL_REPORT_ASSERT_VALUE(command);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, command);
         return LoadSaveReplyMail::kNoResult;
     }
     const ZelString& name = target.getName();
     if (target.getFileType() != FILE_TYPE_RAM || !isPlainName(name)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return LoadSaveReplyMail::kNoResult;
     }
     ZelRamFile file(name);
@@ -93,7 +93,7 @@ std::int32_t MaintenanceLogProcess::serveLoadSave(const LoadSaveMail& order)
         return m_log->copyTo(file) ? 1 : LoadSaveReplyMail::kNoResult;
     }
     if (sameName(name, MaintenanceLog::kFirstFileName) || sameName(name, MaintenanceLog::kSecondFileName)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return LoadSaveReplyMail::kNoResult;
     }
     return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;

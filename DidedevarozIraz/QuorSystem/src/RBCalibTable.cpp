@@ -2,13 +2,21 @@
 
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+// The table was first written beside the flow actuation calculation, whose
+// source and line its failed check names.
+constexpr const char* kCalibTableSource = "DidedevarozIraz/DrillControl/Source/DrillFeedControl/DFCFlowActuationCalc";
+
+} // namespace
+
 RBCalibTable::RBCalibTable(int pointCount)
     : m_pointCount(pointCount > 0 ? pointCount : 0),
       m_x(static_cast<std::size_t>(m_pointCount), 1.0),
       m_y(static_cast<std::size_t>(m_pointCount), 1.0)
 {
     if (pointCount < 2) {
-        ZEL_REPORT_ASSERT_VALUE(pointCount);
+        DebugInfo::reportAssertValue(kCalibTableSource, 29, pointCount);
     }
 }
 

@@ -15,8 +15,8 @@ StatusBarIndex::StatusBarIndex(bool kind1Present, bool kind8Present, bool kind9P
 std::int32_t StatusBarIndex::getIndex(std::int32_t kind) const
 {
     if (kind < 0 || kind >= kKinds || m_positions[kind] < 0) {
-        ZEL_REPORT_ASSERT();
-        ZEL_REPORT_ASSERT_VALUE(kind);
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, kind);
         return -1;
     }
     return m_positions[kind];

@@ -57,7 +57,8 @@ TEST(RBCalibTableTest, TooFewPointsAreReportedAndLookUpNothing)
     for (const int points : {1, 0, -3}) {
         FailedChecks checks;
         RBCalibTable table(points);
-        EXPECT_EQ(1u, checks.count("RBCalibTable")) << points;
+        EXPECT_EQ(std::vector<std::string>{"DFCFlowActuationCalc(" + std::to_string(points) + ")@29"}, checks.texts())
+            << points;
         table.setX(2.0, 0);
         EXPECT_DOUBLE_EQ(0.0, table.lookupY(2.0));
         EXPECT_DOUBLE_EQ(0.0, table.lookupX(1.0));

@@ -12,6 +12,7 @@ namespace ruDedu::tools {
 
 namespace {
 
+constexpr const char* kDebugLoggerSource = "DidedevarozIraz/Tools/Source/DebugLogger";
 constexpr std::int32_t kDebugLoggerNone = 0;
 constexpr std::int32_t kDebugLoggerConsole = 1;
 constexpr std::int32_t kDebugLoggerDeveloperLog = 2;
@@ -23,7 +24,7 @@ DebugLogger::DebugLogger(std::int32_t destination) : m_dpLogDestination(nullptr)
 DebugLogger::DebugLogger(zel::datapoint::LongDatapoint* dpLogDestination)
     : m_dpLogDestination(dpLogDestination), m_destination(kDebugLoggerNone)
 {
-    zel::assert::assertNotNull(m_dpLogDestination, "DebugLogger::m_dpLogDestination", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_dpLogDestination, "DebugLogger::m_dpLogDestination", kDebugLoggerSource, 34);
     m_followed.follow(*m_dpLogDestination);
 }
 
@@ -50,7 +51,7 @@ void DebugLogger::trace(int line, const Position* at, const char* format, va_lis
     }
     char text[kMaxTraceLength + 1];
     std::vsnprintf(text, sizeof text, format, args);
-    if (toDeveloperLog(__FILE__, line)) {
+    if (toDeveloperLog(kDebugLoggerSource, line)) {
         writeDeveloperLogKind2(ZelString(text), 0);
     }
     if (at != nullptr) {
@@ -64,7 +65,7 @@ void DebugLogger::print(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    trace(__LINE__, nullptr, format, args);
+    trace(71, nullptr, format, args);
     va_end(args);
 }
 
@@ -73,7 +74,7 @@ void DebugLogger::printXY(int x, int y, const char* format, ...)
     const Position at{x, y};
     va_list args;
     va_start(args, format);
-    trace(__LINE__, &at, format, args);
+    trace(103, &at, format, args);
     va_end(args);
 }
 

@@ -2,6 +2,12 @@
 
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kLinearApproximationCurveSource = "DidedevarozIraz/Tools/Source/LinearApproximationCurve";
+
+} // namespace
+
 LinearApproximationCurve::LinearApproximationCurve(std::int32_t xCount, std::int32_t yCount,
                                                    std::int32_t belowMode, std::int32_t aboveMode)
     : m_x(xCount > 0 ? xCount : 0, 0.0),
@@ -11,7 +17,7 @@ LinearApproximationCurve::LinearApproximationCurve(std::int32_t xCount, std::int
       m_pointCount(xCount),
       m_lastIndex(xCount - 1)
 {
-    checkSizes(__LINE__);
+    checkSizes(34);
 }
 
 LinearApproximationCurve::LinearApproximationCurve(const ZelVector<double>& x, const ZelVector<double>& y,
@@ -23,20 +29,20 @@ LinearApproximationCurve::LinearApproximationCurve(const ZelVector<double>& x, c
       m_pointCount(static_cast<std::int32_t>(x.getSize())),
       m_lastIndex(static_cast<std::int32_t>(x.getSize()) - 1)
 {
-    checkSizes(__LINE__);
+    checkSizes(51);
 }
 
 void LinearApproximationCurve::checkSizes(int line) const
 {
     if (m_y.getSize() != m_pointCount || m_pointCount < 3) {
-        DebugInfo::reportAssert(__FILE__, line);
+        DebugInfo::reportAssert(kLinearApproximationCurveSource, line);
     }
 }
 
 void LinearApproximationCurve::setY(const ZelVector<double>& values)
 {
     if (values.getSize() != m_pointCount) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kLinearApproximationCurveSource, 89);
         return;
     }
     m_y = values;
@@ -45,7 +51,7 @@ void LinearApproximationCurve::setY(const ZelVector<double>& values)
 void LinearApproximationCurve::setX(const ZelVector<double>& values)
 {
     if (values.getSize() != m_pointCount) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kLinearApproximationCurveSource, 103);
         return;
     }
     m_x = values;
@@ -69,7 +75,7 @@ double LinearApproximationCurve::getY(double x) const
     // A curve whose values do not match its point count answers nothing
     // rather than reading past its vectors.
     if (m_pointCount < 1 || m_x.getSize() != m_pointCount || m_y.getSize() != m_pointCount) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     if (x < m_x[0]) {
@@ -77,7 +83,7 @@ double LinearApproximationCurve::getY(double x) const
             return m_y[0];
         }
         if (m_belowMode != kZeroOutside) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(kLinearApproximationCurveSource, 124);
         }
         return 0.0;
     }
@@ -86,7 +92,7 @@ double LinearApproximationCurve::getY(double x) const
             return m_y[m_lastIndex];
         }
         if (m_aboveMode != kZeroOutside) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(kLinearApproximationCurveSource, 142);
         }
         return 0.0;
     }
@@ -96,12 +102,12 @@ double LinearApproximationCurve::getY(double x) const
         if (x0 <= x && x <= x1) {
             const double width = x1 - x0;
             if (width == 0.0) {
-                ZEL_REPORT_ASSERT();
+                DebugInfo::reportAssert(kLinearApproximationCurveSource, 174);
                 return 0.0;
             }
             return m_y[i] + (m_y[i + 1] - m_y[i]) * ((x - x0) / width);
         }
     }
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(kLinearApproximationCurveSource, 164);
     return 0.0;
 }

@@ -69,7 +69,7 @@ TEST(DebugLoggerTest, AnUnknownFixedDestinationIsReportedAndStillPrinted)
     logger.print("one");
     logger.printXY(1, 1, "two");
     EXPECT_EQ((std::vector<Entry>{{Kind::Console, "one", 0}, {Kind::ConsoleAt, "two", 1}}), output.entries());
-    EXPECT_EQ(2u, checks.count("DebugLogger.cpp(5)"));
+    EXPECT_EQ((std::vector<std::string>{"DebugLogger(5)@71", "DebugLogger(5)@103"}), checks.texts());
 }
 
 TEST(DebugLoggerTest, ALongTraceIsCutTo299Characters)

@@ -28,19 +28,22 @@ TEST(LinearApproximationCurveTest, InterpolatesAndAnswersOutsideByItsModes)
         std::int32_t above;
         double x;
         double y;
-        std::size_t checks;
+        std::int32_t checkLine; // 0: no failed check
     };
     const Case cases[] = {
-        {0, 0, 5, 50, 0},    {0, 0, 10, 100, 0}, {0, 0, 15, 250, 0}, {0, 0, 0, 0, 0},
-        {0, 0, 20, 400, 0},  {1, 0, -1, 0, 0},   {0, 0, -1, 0, 0},   {0, 0, 25, 400, 0},
-        {0, 1, 25, 0, 0},    {7, 0, -1, 0, 1},   {0, 7, 25, 0, 1},   {0, 0, std::nan(""), 0, 1},
+        {0, 0, 5, 50, 0},   {0, 0, 10, 100, 0}, {0, 0, 15, 250, 0}, {0, 0, 0, 0, 0},
+        {0, 0, 20, 400, 0}, {1, 0, -1, 0, 0},   {0, 0, -1, 0, 0},   {0, 0, 25, 400, 0},
+        {0, 1, 25, 0, 0},   {7, 0, -1, 0, 124}, {0, 7, 25, 0, 142}, {0, 0, std::nan(""), 0, 164},
     };
     for (const Case& c : cases) {
         LinearApproximationCurve curve(values({0, 10, 20}), values({0, 100, 400}), c.below, c.above);
         ASSERT_TRUE(curve.isValid());
         FailedChecks checks;
         EXPECT_DOUBLE_EQ(c.y, curve.getY(c.x)) << c.x << " " << c.below << " " << c.above;
-        EXPECT_EQ(c.checks, checks.count()) << c.x;
+        const std::vector<std::string> expected = c.checkLine == 0
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{"LinearApproximationCurve@" + std::to_string(c.checkLine)};
+        EXPECT_EQ(expected, checks.texts()) << c.x;
     }
 }
 
@@ -53,7 +56,7 @@ TEST(LinearApproximationCurveTest, InvalidFormsAreReportedAndBuiltAllTheSame)
     EXPECT_DOUBLE_EQ(50.0, two.getY(5));
 
     LinearApproximationCurve sized(3, 2, 0, 0);
-    EXPECT_EQ(2u, checks.count());
+    EXPECT_EQ((std::vector<std::string>{"LinearApproximationCurve@51", "LinearApproximationCurve@34"}), checks.texts());
     EXPECT_FALSE(sized.isValid());
 
     LinearApproximationCurve curve(3, 3, 0, 0);
@@ -63,7 +66,8 @@ TEST(LinearApproximationCurveTest, InvalidFormsAreReportedAndBuiltAllTheSame)
     checks.clear();
     curve.setX(values({0, 10}));
     curve.setY(values({1, 2, 3, 4}));
-    EXPECT_EQ(2u, checks.count());
+    EXPECT_EQ((std::vector<std::string>{"LinearApproximationCurve@103", "LinearApproximationCurve@89"}),
+              checks.texts());
     EXPECT_DOUBLE_EQ(250.0, curve.getY(15));
 
     curve.setX(values({0, 10, 10}));

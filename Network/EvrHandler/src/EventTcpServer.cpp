@@ -84,7 +84,7 @@ void EventTcpServer::onMail(ZelMail& mail)
     EvrMessage report(kRequestMail);
     report.fromMail(mail);
     if (mail.getSender().getProcessId() != m_handlerId || report.getRequestType() != kEventReport) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     ++m_pushCounter;

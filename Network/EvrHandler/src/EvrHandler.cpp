@@ -18,7 +18,7 @@ std::uint8_t typeLetterOf(std::int32_t type)
 {
     static const char kLetters[] = "lfbstwxy";
     if (type < 0 || type > 7) {
-        ZEL_REPORT_ASSERT_VALUE(type);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
         return EvrDbRespMsg::kNoType;
     }
     return static_cast<std::uint8_t>(kLetters[type]);
@@ -79,7 +79,9 @@ void EvrHandler::onRequest(const EvrMessage& request)
     case kEventDescription: eventDescription(request); break;
     case kEventRaise: eventRaise(request); break;
     case kRemoteKey: remoteKey(request); break;
-    default: ZEL_REPORT_ASSERT_VALUE(request.getRequestType()); break;
+    default:
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, request.getRequestType());
+        break;
     }
 }
 
@@ -213,7 +215,7 @@ void EvrHandler::parameterRead(const EvrMessage& request)
     DataBaseIdent key = DataBaseIdent::own(-1);
     const DataBaseTableItem* item = findElement(request, key);
     if (item == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(request.getItemId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, request.getItemId());
         m_output.toOtaServer(reply);
         return;
     }
@@ -246,7 +248,7 @@ void EvrHandler::parameterRead(const EvrMessage& request)
     default: break;
     }
     if (!ok) {
-        ZEL_REPORT_ASSERT_VALUE(item->id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, item->id);
     }
     m_output.toOtaServer(reply);
 }
@@ -273,7 +275,7 @@ void EvrHandler::itemDescription(const EvrMessage& request)
     }
     EvrDbRespMsg reply(kItemDescriptionReplyMail);
     if (item == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         reply.itemId = request.isItemByPosition() ? -1 : request.getItemId();
         reply.itemName = "Error";
         reply.textB = "DbId not found";
@@ -323,7 +325,7 @@ void EvrHandler::eventDescription(const EvrMessage& request)
             event = it->second;
             found = true;
         } else {
-            ZEL_REPORT_ASSERT_VALUE(request.getEventId());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, request.getEventId());
         }
     }
     EvrEventRespMsg reply(kEventDescriptionReplyMail);

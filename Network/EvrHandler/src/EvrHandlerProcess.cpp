@@ -44,7 +44,7 @@ void EvrHandlerProcess::onMail(ZelMail& mail)
     }
     case kRequestMail: {
         if (sender != m_otaServerId) {
-            ZEL_REPORT_ASSERT_VALUE(sender);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, sender);
             return;
         }
         EvrMessage request(kRequestMail);
@@ -62,7 +62,7 @@ void EvrHandlerProcess::onMail(ZelMail& mail)
             } else if (type == kCmdClientLost) {
                 printText("No Client attached on cmd. channel");
             } else {
-                ZEL_REPORT_ASSERT_VALUE(type);
+                DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
             }
         } else if (sender == m_eventServerId) {
             if (type == kEventClientAttached) {
@@ -70,10 +70,10 @@ void EvrHandlerProcess::onMail(ZelMail& mail)
             } else if (type == kEventClientLost) {
                 m_handler.onEventClientLost();
             } else {
-                ZEL_REPORT_ASSERT_VALUE(type);
+                DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
             }
         } else {
-            ZEL_REPORT_ASSERT_VALUE(sender);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, sender);
             printText("Got an known mail from unknown sender");
         }
         return;

@@ -96,7 +96,7 @@ void EvrMessage::write(ZelMail& mail) const
 {
     const bool known = m_requestType >= kMachineIdentity && m_requestType <= kRemoteKey;
     if (!known) {
-        ZEL_REPORT_ASSERT_VALUE(m_requestType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_requestType);
         mail.putShort(0);
         return;
     }
@@ -118,7 +118,9 @@ void EvrMessage::write(ZelMail& mail) const
         case 5: mail.putWord(getWordValue()); break;
         case 6: mail.putDWord(getDWordValue()); break;
         case 7: mail.putDouble(getDoubleValue()); break;
-        default: ZEL_REPORT_ASSERT_VALUE(m_valueType); break;
+        default:
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
+            break;
         }
         break;
     case kParameterRead:
@@ -155,7 +157,7 @@ void EvrMessage::write(ZelMail& mail) const
 void EvrMessage::read(ZelMail& mail)
 {
     if (!setRequestType(mail.getShort())) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         m_valueType = -1;
         return;
     }
@@ -176,7 +178,9 @@ void EvrMessage::read(ZelMail& mail)
         case 5: setWordValue(mail.getWord()); break;
         case 6: setDWordValue(mail.getDWord()); break;
         case 7: setDoubleValue(mail.getDouble()); break;
-        default: ZEL_REPORT_ASSERT_VALUE(m_valueType); break;
+        default:
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
+            break;
         }
         break;
     }

@@ -239,7 +239,7 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
     if (m_checkChecksum) {
         const FrameChecksum checksum = checkFrameChecksum(line);
         if (checksum == FrameChecksum::kWrong) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             printText("Check Sum Error");
         }
         if (checksum != FrameChecksum::kGood) {
@@ -251,7 +251,7 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
     }
     const std::vector<std::string> tokens = frameTokens(line);
     if (tokens.size() < 2) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return request;
     }
     if (!parseFrameHeader(tokens[0], m_sequence, m_requestCode)) {
@@ -259,7 +259,7 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
     }
     const std::size_t expected = fieldCountOta(m_requestCode);
     if (expected == 0) {
-        ZEL_REPORT_ASSERT_VALUE(m_requestCode);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_requestCode);
         return request;
     }
     const std::size_t count = tokens.size() - 1;
@@ -268,7 +268,7 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
             request.kind = OtaRequest::kNothing;
             return request;
         }
-        ZEL_REPORT_ASSERT_VALUE(m_requestCode);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_requestCode);
         return request;
     }
     EvrMessage& message = request.message;
@@ -282,7 +282,7 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
         }
         message.setQualifier(number);
         if (!readHexOta(tokens[4], number) || !message.setValueType(valueTypeOfLetterOta(number))) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return request;
         }
         if (!readValueOta(tokens[5], message)) {
@@ -319,7 +319,7 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
     case 0x14: {
         const std::int32_t code = keyCode(tokens[1]);
         if (code < 0) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return request;
         }
         message.setRequestType(kRemoteKey);

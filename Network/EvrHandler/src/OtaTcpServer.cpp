@@ -85,7 +85,7 @@ void OtaTcpServer::serveRequest(const std::string& line, bool overlong)
     switch (request.kind) {
     case OtaRequest::kRefused:
         if (m_parser.getRequestCode() == 0) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
         sendFrame(negativeAcknowledgement(m_parser.getSequence()));
         break;
@@ -118,7 +118,7 @@ void OtaTcpServer::onMail(ZelMail& mail)
 {
     const std::int32_t id = mail.getMsgId();
     if (id == 4000) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         m_serverState = 1;
         return;
     }

@@ -30,7 +30,7 @@ struct BufferParts : RecordParts<BufferParts> {
     {
         const long needed = toBuffer ? text.getLength() + 1 : 1;
         if (size - used < needed) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return;
         }
         used += text.serialize(buffer + used, size - used, toBuffer);

@@ -83,7 +83,7 @@ IREDESDefines::IREDESDefines(zel::time::ILocalClock* clock)
 int IREDESDefines::checked(int version)
 {
     if (version < 0 || version >= kVersionCount) {
-        ZEL_REPORT_ASSERT_VALUE(version);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, version);
         return 0;
     }
     return version;
@@ -95,7 +95,7 @@ void IREDESDefines::setVersion(int version)
     m_version = version;
     m_mutex.unlock();
     if (version < 0 || version >= kVersionCount) {
-        ZEL_REPORT_ASSERT_VALUE(version);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, version);
     }
 }
 

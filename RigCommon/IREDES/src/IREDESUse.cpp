@@ -8,7 +8,7 @@ template <std::size_t N>
 bool UseFlags<N>::get(std::size_t k) const
 {
     if (k < 1 || k > N) {
-        ZEL_REPORT_ASSERT_VALUE(static_cast<long>(k));
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<long>(k));
         return false;
     }
     return m_flags[k - 1];
@@ -18,7 +18,7 @@ template <std::size_t N>
 void UseFlags<N>::set(std::size_t k, bool value)
 {
     if (k < 1 || k > N) {
-        ZEL_REPORT_ASSERT_VALUE(static_cast<long>(k));
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<long>(k));
         return;
     }
     m_flags[k - 1] = value;
@@ -31,7 +31,7 @@ long UseFlags<N>::serialize(unsigned char* buffer, long size, long used, bool to
     for (std::size_t i = 0; i < count && i < N; ++i) {
         const long at = used + added;
         if (size - at <= 0) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             continue;
         }
         added += ZelObject::serialize(&m_flags[i], buffer + at, size - at, toBuffer);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "IREDES/IREDESDefines.h"
-#include "IREDESTestSupport.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 

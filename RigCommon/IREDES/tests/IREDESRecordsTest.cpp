@@ -9,12 +9,12 @@
 
 #include "IREDES/IREDESData.h"
 #include "IREDES/IREDESUse.h"
-#include "IREDESTestSupport.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/StringText.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 using namespace iredes;
-using iredestest::MemoryText;
+using texttest::StringText;
 
 namespace {
 
@@ -186,12 +186,12 @@ TEST(IredesUseTest, DrillBitsHaveAStreamFormOfThreeBytes)
 {
     USEDrillBits bits;
     bits.flags.set(2, true);
-    MemoryText stream;
+    StringText stream;
     EXPECT_EQ(3, bits.serialize(stream, true));
     EXPECT_EQ(std::string("\0\1\0", 3), stream.output);
 
     USEDrillBits read;
-    MemoryText input(std::string("\5\0\1", 3));
+    StringText input(std::string("\5\0\1", 3));
     EXPECT_EQ(3, read.serialize(input, false));
     EXPECT_TRUE(read.flags.get(1));
     EXPECT_FALSE(read.flags.get(2));
@@ -240,10 +240,10 @@ TEST(IredesDataTest, EquipmentInfoWritesTheFlaggedTextsInBothForms)
     info.machineType = "Kalder machine";
     EXPECT_EQ(23u, bytesOf(info).size());
 
-    MemoryText stream;
+    StringText stream;
     EXPECT_EQ(29, info.serialize(stream, true));
     DATAEquipmentInfo read(&use);
-    MemoryText input(stream.output);
+    StringText input(stream.output);
     EXPECT_EQ(29, read.serialize(input, false));
     EXPECT_EQ(ZelString("Ostrand"), read.manufacturer);
     EXPECT_EQ(ZelString("Kalder machine"), read.machineType);
@@ -270,7 +270,7 @@ TEST(IredesDataTest, PartsThatDoNotFitAreSkippedAndADryStreamGivesNothing)
 
     // From a dry stream each part answers as its own stream form: a text
     // its length field (4) and empty, the date-time and the word nothing.
-    MemoryText empty;
+    StringText empty;
     DATAGenHead read(&use);
     read.m_versionText = "gone";
     const ZelDateTime stamped = read.m_dateTime;
@@ -305,6 +305,6 @@ TEST(IredesDataTest, TrailerCarriesDateTimeAndWord)
     EXPECT_EQ(trailer.m_dateTime, read.m_dateTime);
 
     use.flags.set(1, false);
-    MemoryText stream;
+    StringText stream;
     EXPECT_EQ(4, trailer.serialize(stream, true));
 }

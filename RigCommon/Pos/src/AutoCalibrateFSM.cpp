@@ -643,7 +643,7 @@ void AutoCalibrateFSM::fineTuneEntry()
     if (j >= 0 && j < fractions.getSize()) {
         factor = fractions[j];
     } else {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     m_fineTuneReference = maxVelocityOf(m_cylinderA) * factor;
     m_rampTimer.startWithTimeout(kFineTuneRampInMs, true);
@@ -727,7 +727,7 @@ void AutoCalibrateFSM::saveCalibration()
         const long j = m_extraIndex + 1;
         const ZelVector<std::int32_t>& ids = currentIdsOf(m_direction);
         if (j < 0 || j >= ids.getSize()) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return;
         }
         for (int i = 0; i < partners(); ++i) {

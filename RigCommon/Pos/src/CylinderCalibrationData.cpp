@@ -31,7 +31,7 @@ bool CylinderCalibrationData::setStartCurrent(int direction, int current)
 std::int32_t CylinderCalibrationData::getCurrent(int direction, double velocity) const
 {
     if (direction == 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     const std::int32_t start = getStartCurrent(direction);

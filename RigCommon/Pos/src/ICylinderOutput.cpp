@@ -26,7 +26,7 @@ bool ICylinderOutput::handleOrder(const DbParamOrder& order)
 
 void ICylinderOutput::stopOutputs()
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
 }
 
 void ICylinderOutput::writeOutputs(const ZelVector<long>& currents)

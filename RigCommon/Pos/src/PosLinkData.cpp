@@ -32,11 +32,11 @@ void PosLinkData::readRegulatorFactors()
     bool ok = false;
     m_regulatorParams.gain = db.getFloat(DataBaseIdent(m_factorIds->propFact, -3, m_linkNumber), ok);
     if (!ok) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     const double factor = db.getFloat(DataBaseIdent(m_factorIds->intFact, -3, m_linkNumber), ok);
     if (!ok) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     takeIntegrationFactor(factor);
 }

@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr const char* kLeverDataSource = "RigCommon/RigCommon/Source/LeverData";
 constexpr double kLeverPercent = 0.01;
 constexpr double kLeverNeutral = 1e-15;
 
@@ -39,10 +40,10 @@ LeverData::LeverData(std::int32_t leverKind, std::int32_t unit)
       m_errorItem(noLeverItem())
 {
     if (m_unit < 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kLeverDataSource, 32);
         m_unit = 0;
     } else if (m_unit > 3) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kLeverDataSource, 38);
         m_unit = 3;
     }
     if (leverKind >= 0 && leverKind <= 2) {

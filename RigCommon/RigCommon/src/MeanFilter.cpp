@@ -2,11 +2,17 @@
 
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kMeanFilterSource = "RigCommon/RigCommon/Source/MeanFilter";
+
+} // namespace
+
 MeanFilter::MeanFilter(std::int32_t length)
     : m_length(length), m_buffer(length > 0 ? length : 0, 0.0), m_position(0), m_full(false), m_sum(0.0)
 {
     if (length <= 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kMeanFilterSource, 23);
     }
     reset();
 }
@@ -23,7 +29,7 @@ void MeanFilter::add(double x)
 {
     if (m_length <= 0) {
         // No slot to keep the sample in.
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_sum = m_sum + x - m_buffer[m_position];

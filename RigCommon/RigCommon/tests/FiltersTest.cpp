@@ -41,7 +41,7 @@ TEST(MeanFilterTest, ALengthOfZeroIsReportedAndStoresNothing)
 {
     FailedChecks checks;
     MeanFilter mean(0);
-    EXPECT_EQ(1u, checks.count("MeanFilter.cpp"));
+    EXPECT_EQ(std::vector<std::string>{"MeanFilter@23"}, checks.texts());
     mean.add(5);
     EXPECT_DOUBLE_EQ(0.0, mean.mean());
     MeanFilter negative(-3);

@@ -89,7 +89,7 @@ TEST_F(LeverDataTest, AUnitOutsideZeroToThreeIsReportedAndClamped)
     FailedChecks checks;
     LeverData high(0, 5);
     LeverData low(0, -1);
-    EXPECT_EQ(2u, checks.count("LeverData.cpp"));
+    EXPECT_EQ((std::vector<std::string>{"LeverData@38", "LeverData@32"}), checks.texts());
     EXPECT_EQ(3, high.getUnit());
     EXPECT_EQ(0, low.getUnit());
     EXPECT_TRUE(high.read());

@@ -12,7 +12,7 @@ constexpr double kButterworthSqrt2Times4 = 5.656854249492381;
 std::uint32_t checkedLowPassOrder(std::uint32_t order)
 {
     if (!(order <= 2u)) {
-        throw zel::assert::AssertLessEqualFailure<std::uint32_t>(__FILE__, __LINE__, "order", order, 2u);
+        throw zel::assert::AssertLessEqualFailure<std::uint32_t>(__FILE__, 26, "order", order, 2u);
     }
     return order;
 }
@@ -29,8 +29,7 @@ void ButterworthLowPass::setCutoff(const double& wc)
 {
     const double value = wc;
     if (0.0 > value || value > 1.0) {
-        throw zel::assert::AssertWithinIntervalFailure<double>(__FILE__, __LINE__, "wc", value, 0.0, 1.0, false,
-                                                               false);
+        throw zel::assert::AssertWithinIntervalFailure<double>(__FILE__, 140, "wc", value, 0.0, 1.0, false, false);
     }
     m_wc = value;
     if (order() == 1u) {

@@ -6,6 +6,10 @@ namespace rigc::signal {
 
 namespace {
 
+// The coefficient constructor reports its length check under the header's
+// name, where that constructor was first written.
+constexpr const char* kFirFilterHeader = "FirFilter.h";
+
 std::uint32_t checkedFirLength(std::uint32_t length, const char* file, int line)
 {
     if (!(length > 0u)) {
@@ -17,13 +21,19 @@ std::uint32_t checkedFirLength(std::uint32_t length, const char* file, int line)
 } // namespace
 
 FirFilter::FirFilter(std::uint32_t length)
-    : m_length(checkedFirLength(length, __FILE__, __LINE__)), m_b(m_length, 0.0), m_z(m_length + 2u, 0.0), m_y(0.0)
+    : m_length(checkedFirLength(length, __FILE__, 29)),
+      m_b(m_length, 0.0),
+      m_z(m_length + 2u, 0.0),
+      m_y(0.0)
 {
     m_b[0] = 1.0;
 }
 
 FirFilter::FirFilter(const std::vector<double>& b, std::uint32_t length)
-    : m_length(checkedFirLength(length, __FILE__, __LINE__)), m_b(m_length, 0.0), m_z(m_length + 2u, 0.0), m_y(0.0)
+    : m_length(checkedFirLength(length, kFirFilterHeader, 26)),
+      m_b(m_length, 0.0),
+      m_z(m_length + 2u, 0.0),
+      m_y(0.0)
 {
     if (b.size() < m_length) {
         throw zel::assert::AssertLessEqualFailure<std::uint32_t>(__FILE__, __LINE__, "length", m_length,

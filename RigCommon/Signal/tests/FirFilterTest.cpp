@@ -59,7 +59,14 @@ TEST(FirFilterTest, RefusesLengthZeroAndShortCoefficients)
     } catch (const zel::assert::AssertGreaterFailure<std::uint32_t>& failure) {
         EXPECT_EQ("length", failure.getVariableName());
         EXPECT_EQ(0u, failure.getValue());
+        EXPECT_EQ(29, failure.getLine());
     }
-    EXPECT_THROW(FirFilter({1.0}, 0), zel::assert::AssertGreaterFailure<std::uint32_t>);
+    try {
+        FirFilter filter({1.0}, 0);
+        FAIL();
+    } catch (const zel::assert::AssertGreaterFailure<std::uint32_t>& failure) {
+        EXPECT_STREQ("FirFilter.h", failure.getFile());
+        EXPECT_EQ(26, failure.getLine());
+    }
     EXPECT_THROW(FirFilter({1.0, 2.0}, 3), zel::assert::AssertLessEqualFailure<std::uint32_t>);
 }

@@ -51,7 +51,7 @@ void AnalogSignalChangeLogger::onParameterOrder(const DbParamOrder& order)
     } else if (m_valueType == 1) {
         *target = order.getFloat();
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_valueType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
     }
 }
 
@@ -63,7 +63,7 @@ bool AnalogSignalChangeLogger::readValue(double& value)
     } else if (m_valueType == 1) {
         value = m_database.getFloat(m_valueElement, ok);
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_valueType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
         value = 3.4028235e38;
     }
     return ok;
@@ -76,7 +76,7 @@ void AnalogSignalChangeLogger::logInitialValue()
     m_lastLogged = value;
     logFloat(value);
     if (!ok) {
-        ZEL_REPORT_ASSERT_VALUE(m_valueElement.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueElement.id);
     }
 }
 
@@ -87,7 +87,7 @@ void AnalogSignalChangeLogger::sample()
     }
     double value = 0.0;
     if (!readValue(value)) {
-        ZEL_REPORT_ASSERT_VALUE(m_valueElement.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueElement.id);
         return;
     }
     const bool holds = m_mode == kIgnore || (m_mode == kAbove && value > m_threshold) ||

@@ -40,7 +40,7 @@ void AnalogSignalPeriodicSampleLogger::takeSample()
         }
     }
     if (!ok) {
-        ZEL_REPORT_ASSERT_VALUE(m_valueElement.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueElement.id);
     }
 }
 

@@ -34,10 +34,10 @@ void DigitalSignalChangeLogger::logInitialValue()
     } else if (m_valueType == 2) {
         value = m_database.getBool(m_valueElement, ok) ? 1 : 0;
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_valueType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
     }
     if (!ok) {
-        ZEL_REPORT_ASSERT_VALUE(m_valueElement.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueElement.id);
         value = 2147483647;
     }
     m_lastValue = value;
@@ -55,7 +55,7 @@ void DigitalSignalChangeLogger::onParameterOrder(const DbParamOrder& order)
     } else if (m_valueType == 2) {
         value = order.getBool() ? 1 : 0;
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_valueType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
     }
     if (value != m_lastValue) {
         logLong(value);

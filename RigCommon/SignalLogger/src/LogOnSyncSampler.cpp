@@ -29,15 +29,15 @@ std::size_t LogOnSyncSampler::getSignalCount() const
 void LogOnSyncSampler::addSyncSignal(const ZelString& alias, const DataBaseIdent& valueElement, std::int32_t every)
 {
     if (m_signalCount > kLastSignalId) {
-        ZEL_REPORT_ASSERT_FORMATTED("To many LogOnSync signals");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "To many LogOnSync signals");
         return;
     }
     if (every > kLongestPeriod) {
-        ZEL_REPORT_ASSERT_FORMATTED("Can't add sync signal, too long 'period'!");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Can't add sync signal, too long 'period'!");
         return;
     }
     if (every < 1) {
-        ZEL_REPORT_ASSERT_VALUE(every);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, every);
         return;
     }
     std::int32_t type = -1;
@@ -61,7 +61,7 @@ void LogOnSyncSampler::loadConfig()
 {
     SignalLoggerConfigManagerTxt reader(m_osShell, m_table);
     if (!reader.ramConfigFileExists()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     reader.setSyncTarget(this);
@@ -121,13 +121,13 @@ void LogOnSyncSampler::postRun()
             }
             default:
                 // Texts have no sample value: 0 is sent.
-                ZEL_REPORT_ASSERT_VALUE(item.itemType);
+                DebugInfo::reportAssertValue(__FILE__, __LINE__, item.itemType);
                 sample.setLong(0);
                 ok = true;
                 break;
             }
             if (!ok) {
-                ZEL_REPORT_ASSERT_VALUE(item.valueElement.id);
+                DebugInfo::reportAssertValue(__FILE__, __LINE__, item.valueElement.id);
             }
             m_sender.sendSample(sample);
         }

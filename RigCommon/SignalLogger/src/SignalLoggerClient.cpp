@@ -115,7 +115,7 @@ void SignalLoggerClient::addLogger(ISignalLogger* logger)
     }
     std::unique_ptr<ISignalLogger> owned(logger);
     if (m_loggers.size() >= kMaxLoggers) {
-        ZEL_REPORT_ASSERT_VALUE(m_loggers.size());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_loggers.size());
         return;
     }
     m_loggers.push_back(std::move(owned));

@@ -170,9 +170,9 @@ bool SignalLoggerConfigManagerTxt::fetchConfigFile(const ZelFileInfo& source)
         if (copied == 0) {
             return true;
         }
-        ZEL_REPORT_ASSERT_VALUE(copied);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, copied);
     } else if (listed != 3 && listed != 6) {
-        ZEL_REPORT_ASSERT_VALUE(listed);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, listed);
     }
     deleteRamConfigFile();
     return false;
@@ -185,25 +185,25 @@ bool SignalLoggerConfigManagerTxt::verifyChecksum()
     }
     ZelString content;
     if (!createSignalLogFile(ramConfigFile(), m_osShell)->readAll(content)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     const std::string text(content.c_str(), static_cast<std::size_t>(content.getLength()));
     const std::size_t at = text.find("checksum");
     if (at == std::string::npos) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     const std::uint32_t expected =
         at + 9 <= text.size() ? static_cast<std::uint32_t>(std::strtoul(text.c_str() + at + 9, nullptr, 16)) : 0u;
     if (expected == 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     Crc32 crc(kChecksumPolynomial);
     crc.update(text.data(), static_cast<unsigned>(at));
     if (crc.getCrc() != expected) {
-        ZEL_REPORT_ASSERT_FORMATTED("SIGLOGCFG.TXT checksum is wrong");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SIGLOGCFG.TXT checksum is wrong");
         return false;
     }
     return true;
@@ -270,7 +270,7 @@ void SignalLoggerConfigManagerTxt::parseConfigFile(bool syncPass)
 {
     std::shared_ptr<ZelFile> file = createSignalLogFile(ramConfigFile(), m_osShell);
     if (!file->isReadable()) {
-        ZEL_REPORT_ASSERT_FORMATTED("SIGLOG configuration file not found on ram disk");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SIGLOG configuration file not found on ram disk");
         return;
     }
     if (!verifyChecksum()) {
@@ -283,8 +283,8 @@ void SignalLoggerConfigManagerTxt::parseConfigFile(bool syncPass)
     ZelString line;
     while (file->readLine(line, false)) {
         if (static_cast<std::size_t>(line.getLength()) > kMaxLineLength) {
-            ZEL_REPORT_ASSERT_FORMATTED("Line longer than %d characters in SIGLOGCFG.TXT",
-                                        static_cast<int>(kMaxLineLength));
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Line longer than %d characters in SIGLOGCFG.TXT",
+                                             static_cast<int>(kMaxLineLength));
             continue;
         }
         parseLine(std::string(line.c_str()), syncPass);
@@ -304,14 +304,14 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::size_t next = 0;
     if (tokens[0] == "HwModule") {
         if (tokens.size() < 2) {
-            ZEL_REPORT_ASSERT_FORMATTED("Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
             return;
         }
         if (tokens[1] != std::to_string(currentModuleNumber())) {
             return;
         }
         if (tokens.size() < 3) {
-            ZEL_REPORT_ASSERT_FORMATTED("Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
             return;
         }
         next = 2;
@@ -323,7 +323,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     const bool loggerKind = kind == "DigitalSignalChangeLogger" || kind == "AnalogSignalPeriodicSampleLogger" ||
                             kind == "AnalogSignalChangeLogger";
     if (!loggerKind && kind != "LogOnSyncSignal") {
-        ZEL_REPORT_ASSERT_FORMATTED("Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
         return;
     }
     if (loggerKind == syncPass) {
@@ -333,12 +333,12 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::map<std::string, std::string> attributes;
     for (std::size_t i = next; i < tokens.size(); i += 2) {
         if (i + 1 >= tokens.size()) {
-            ZEL_REPORT_ASSERT_FORMATTED("Error: found attribute without value");
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Error: found attribute without value");
             return;
         }
         const std::string key = upperConfig(tokens[i]);
         if (attributes.count(key) == 0 && attributes.size() >= 10) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             continue;
         }
         attributes[key] = tokens[i + 1];
@@ -371,19 +371,20 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::int32_t valueId = -1;
     std::int32_t valueIndex = 0;
     if (!value("ALIAS", alias)) {
-        ZEL_REPORT_ASSERT_FORMATTED("No alias attribute specified");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "No alias attribute specified");
         return;
     }
     if (!value("VALUEDBID", valueName)) {
-        ZEL_REPORT_ASSERT_FORMATTED("No valueDbId attribute specified");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "No valueDbId attribute specified");
         return;
     }
     if (!findItem(valueName, valueId)) {
-        ZEL_REPORT_ASSERT_FORMATTED("Unable to lookup valueDbId attribute in the DataBaseTable");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__,
+                                         "Unable to lookup valueDbId attribute in the DataBaseTable");
         return;
     }
     if (!index("VALUEDBINDEX", valueIndex)) {
-        ZEL_REPORT_ASSERT_FORMATTED("Invalid valueDbIdex attribute specified");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Invalid valueDbIdex attribute specified");
         return;
     }
     const DataBaseIdent element(valueId, -3, valueIndex);
@@ -391,7 +392,8 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     // A logger made goes to the client (or is dropped without one).
     const auto adopt = [&](ISignalLogger* logger, const char* what) {
         if (logger == nullptr) {
-            ZEL_REPORT_ASSERT_FORMATTED("Not allowed to create a %s for %s", what, alias.c_str());
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Not allowed to create a %s for %s", what,
+                                             alias.c_str());
         } else if (m_client != nullptr) {
             m_client->addLogger(logger);
         } else {
@@ -407,7 +409,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
         std::string text;
         long period = 0;
         if (!value("PERIOD", text) || !readIntegerConfig(text, period) || period <= 0) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return;
         }
         adopt(createAnalogSignalPeriodicSampleLogger(aliasText, element, static_cast<std::int32_t>(period)),
@@ -436,12 +438,12 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
             } else if (upper.find("BELOW") != std::string::npos) {
                 mode = AnalogSignalChangeLogger::kBelow;
             } else if (upper.find("IGNORE") == std::string::npos) {
-                ZEL_REPORT_ASSERT();
+                DebugInfo::reportAssert(__FILE__, __LINE__);
                 return;
             }
         }
         if (!fixedResolution && resolutionElement.id == -1) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return;
         }
         ISignalLogger* logger = createAnalogSignalChangeLogger(aliasText, element, mode, thresholdElement, resolutionElement);
@@ -455,7 +457,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::string text;
     long every = 1;
     if (value("EVERY", text) && (!readIntegerConfig(text, every) || every < 1)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     if (m_syncTarget != nullptr) {

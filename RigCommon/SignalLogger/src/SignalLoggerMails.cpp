@@ -20,7 +20,7 @@ void SignalLoggerDataMail::setFloat(double value)
 std::int32_t SignalLoggerDataMail::getLong() const
 {
     if (m_valueType != 0) {
-        ZEL_REPORT_ASSERT_VALUE(m_valueType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
         return 0;
     }
     return m_long;
@@ -29,7 +29,7 @@ std::int32_t SignalLoggerDataMail::getLong() const
 double SignalLoggerDataMail::getFloat() const
 {
     if (m_valueType != 1) {
-        ZEL_REPORT_ASSERT_VALUE(m_valueType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
         return 0.0;
     }
     return m_double;
@@ -44,7 +44,7 @@ void SignalLoggerDataMail::write(ZelMail& mail) const
     } else if (m_valueType == 1) {
         mail.putFloat(static_cast<float>(m_double));
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_valueType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
     }
 }
 
@@ -57,7 +57,7 @@ void SignalLoggerDataMail::read(ZelMail& mail)
     } else if (m_valueType == 1) {
         m_double = mail.getFloat();
     } else {
-        ZEL_REPORT_ASSERT_VALUE(m_valueType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType);
     }
 }
 

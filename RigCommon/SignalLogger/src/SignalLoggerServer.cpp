@@ -82,7 +82,7 @@ void SignalLoggerServer::moveToCustom(const std::string& name)
     if (custom->copyFrom(*temp, true)) {
         temp->remove();
     } else {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
@@ -120,7 +120,7 @@ void SignalLoggerServer::registerSignal(std::int32_t number, const ZelString& al
     const std::int32_t signalId = number % 256;
     const std::int32_t moduleNumber = static_cast<std::int32_t>(std::lround((number - signalId) / 256.0));
     if (m_signals.count(signalId) == 0 && m_signals.size() >= kMaxSignals) {
-        ZEL_REPORT_ASSERT_VALUE(signalId);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, signalId);
         return;
     }
     m_signals[signalId] = SignalInfo{moduleNumber, alias};
@@ -170,7 +170,7 @@ void SignalLoggerServer::onMail(ZelMail& mail)
     } else if (sample.getValueType() == 1) {
         std::snprintf(value, sizeof(value), "%.3f", sample.getFloat());
     } else {
-        ZEL_REPORT_ASSERT_VALUE(sample.getValueType());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, sample.getValueType());
         return;
     }
     appendSample(sample.getSignalId(), mail.getSender().getModuleIndex(), value);
@@ -268,7 +268,7 @@ void SignalLoggerServer::writeGathered()
     m_buffer.clear();
     const std::uint32_t before = append ? file->getSize() : 0;
     if (!file->open(append ? ZelText::TextAppend : ZelText::TextWrite)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_fileStarted = true;
@@ -307,7 +307,7 @@ void SignalLoggerServer::prepareSignalLogFolders(const ZelFileInfo& configFile)
         }
         const ZelFileInfo folder(FILE_TYPE_DISK, DISK_SLOT1, ZelString("SIGNALLOGS"), FORMAT_STANDARD, false, m_osShell);
         if (!disk.isDirectory(folder) && !disk.createDirectory(folder, true)) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
         return;
     }

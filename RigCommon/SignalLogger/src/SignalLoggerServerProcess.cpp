@@ -82,7 +82,7 @@ void SignalLoggerServerProcess::onLoadOrder(ZelMail& mail)
     ZelFileInfo file(m_osShell);
     file.readFromMail(mail);
     if (!m_client) {
-        ZEL_REPORT_ASSERT_FORMATTED("Only tested for local mode so far");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Only tested for local mode so far");
         return;
     }
     std::int32_t result = 4;
@@ -92,7 +92,7 @@ void SignalLoggerServerProcess::onLoadOrder(ZelMail& mail)
         m_firstReload = false;
         result = m_client->loadFrom(file);
     } else {
-        ZEL_REPORT_ASSERT_VALUE(kind);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, kind);
     }
     LoadSaveReplyMail reply;
     reply.setResult(result);

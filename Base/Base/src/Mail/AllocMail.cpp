@@ -16,7 +16,7 @@ void AllocMail::setOperator(std::int32_t number)
     } else {
         m_operatorGroup = 0;
         m_operatorIndex = -1;
-        ZEL_REPORT_ASSERT_VALUE(number);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, number);
     }
 }
 

@@ -15,7 +15,7 @@ GuiPopupMail::GuiPopupMail() : Message(kMessageId), m_words{0, 0, 0, -1, -1, 0, 
 std::int32_t GuiPopupMail::getWord(std::int32_t number) const
 {
     if (number < 1 || number > kWords) {
-        ZEL_REPORT_ASSERT_VALUE(number);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, number);
         return 0;
     }
     return m_words[number - 1];
@@ -24,7 +24,7 @@ std::int32_t GuiPopupMail::getWord(std::int32_t number) const
 void GuiPopupMail::setWord(std::int32_t number, std::int32_t value)
 {
     if (number < 1 || number > kWords) {
-        ZEL_REPORT_ASSERT_VALUE(number);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, number);
         return;
     }
     m_words[number - 1] = value;
@@ -75,7 +75,7 @@ void sendGuiPopupChoice(std::int32_t a, std::int32_t b, std::int32_t c, std::int
     if (mode == 1) {
         kind = 215;
     } else if (mode != 0) {
-        ZEL_REPORT_ASSERT_VALUE(mode);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, mode);
     }
     popup.setWord(1, kind);
     popup.setWord(3, a);

@@ -87,7 +87,7 @@ void AssertLogCommon::expireRecent()
         m_recentAsserts.removeAt(tail);
     }
     if (m_recentAsserts.count() > kRecentLimit) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         while (m_recentAsserts.count() > kRecentKeep) {
             ZelList<AssertLogItem>::Node* tail = m_recentAsserts.getTail();
             m_recentAsserts.removeAt(tail);

@@ -56,7 +56,7 @@ void AssertLogProcess::processMails()
             serveSave(mail);
             break;
         default:
-            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
             break;
         }
     }

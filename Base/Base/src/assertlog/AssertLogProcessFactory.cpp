@@ -54,7 +54,7 @@ IAssertLog* AssertLogProcessFactory::createAssertLog()
     IAssertLog* log = nullptr;
     switch (m_storageType) {
     case kNoStorage:
-        ZEL_REPORT_ASSERT_FORMATTED("Not supported");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Not supported");
         break;
     case kSqlStorage:
         try {
@@ -65,7 +65,7 @@ IAssertLog* AssertLogProcessFactory::createAssertLog()
             log = new AssertLogSql(new sql::AssertLogDbTable(db, formatter), writer, m_capacity);
         } catch (const zel::datastorage::PrepareSQLStatementException& e) {
             if (!g_assertLogPrepareReported.exchange(true)) {
-                ZEL_REPORT_ASSERT();
+                DebugInfo::reportAssert(__FILE__, __LINE__);
             }
             printHook("AssertLogProcessFactory::createAssertLogProcess: %s\n", e.what());
         }

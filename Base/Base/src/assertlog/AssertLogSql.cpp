@@ -21,7 +21,7 @@ void AssertLogSql::trimLog()
     try {
         m_count = m_pAssertLogDbTable->count();
     } catch (const zel::datastorage::DatabaseException&) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

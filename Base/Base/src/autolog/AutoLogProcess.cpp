@@ -65,7 +65,7 @@ void AutoLogProcess::processMails()
             receiver.storeMail(mail);
             break;
         default:
-            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
             break;
         }
     }

@@ -69,7 +69,7 @@ void CANLogProcess::onLoadSave(ZelMail& mail)
     switch (order.getCommand()) {
     case 1:
         if (!ramFile) {
-            ZEL_REPORT_ASSERT_VALUE(target.getFileType());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, target.getFileType());
         } else if (knownNet) {
             ZelRamFile file(target.getName());
             result = m_loggers[net]->writeTo(file) ? 1 : 4;
@@ -77,7 +77,7 @@ void CANLogProcess::onLoadSave(ZelMail& mail)
         break;
     case 3:
         if (!ramFile) {
-            ZEL_REPORT_ASSERT_VALUE(target.getFileType());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, target.getFileType());
         } else {
             ZelRamFile file(target.getName());
             result = file.remove() ? 0 : 4;
@@ -89,7 +89,9 @@ void CANLogProcess::onLoadSave(ZelMail& mail)
             result = 0;
         }
         break;
-    default: ZEL_REPORT_ASSERT_VALUE(order.getCommand()); break;
+    default:
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, order.getCommand());
+        break;
     }
     zel::logfileservice::answerLoadSave(*this, mail.getSender(), result);
 }

@@ -52,7 +52,7 @@ bool CanLogFactory::create(zel::events::IEventService& actorEvents, IMailServer&
 {
     const std::int32_t module = getModuleInfo()->getModuleNumber();
     if (module != controlunit::kCciModule && !OSH_isInitialised()) {
-        ZEL_REPORT_ASSERT_FORMATTED("%s", "Can't create CAN log Process");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Can't create CAN log Process");
         return false;
     }
     const DiskPath disk = module == controlunit::kCciModule ? DISK_APPLICATION : DISK_DATA;

@@ -122,12 +122,12 @@ void DataBase::createRecords(bool reset)
     m_items.reserve(m_pTable->getItemCount());
     for (const DataBaseTableItem& row : m_pTable->getItems()) {
         if (row.id == DataBaseIdent::kNoId) {
-            ZEL_REPORT_ASSERT_VALUE(row.id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
             return;
         }
         const bool known = m_items.findValue(row.id) != nullptr;
         if (known) {
-            ZEL_REPORT_ASSERT_VALUE(row.id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
         }
         auto record = std::make_unique<DbTableItem>();
         record->accessControl = row.accessControl;
@@ -144,12 +144,12 @@ void DataBase::createRecords(bool reset)
             record->mirrored = (row.configFlags & kMirroredFlag) != 0;
         } else if (isModuleLocalPlace(row.storagePlace)) {
             if (row.storagePlace != m_ownType) {
-                ZEL_REPORT_ASSERT_VALUE(row.id);
+                DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
                 continue;
             }
             record->single = true;
         } else {
-            ZEL_REPORT_ASSERT_VALUE(row.id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
             continue;
         }
         if (record->single) {
@@ -179,7 +179,7 @@ void DataBase::addInstance(DbTableItem& record, const DataBaseTableItem& row, Hw
                                                  &m_services.mailServer());
     const HwUnitNo slot = record.single ? 0 : unit;
     if (!record.single && record.instances.findValue(slot) == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(unit);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
         return;
     }
     record.instances.insert(slot, instance.get());
@@ -222,7 +222,7 @@ DbItemImpl* DataBase::getInstance(DbTableItem& record, HwUnitNo unit)
         return instance != nullptr ? *instance : nullptr;
     }
     if (!isKnownUnit(unit)) {
-        ZEL_REPORT_ASSERT_VALUE(unit);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
         return nullptr;
     }
     if (!m_active[unit]) {
@@ -269,7 +269,7 @@ void DataBase::disconnectModule(std::int32_t moduleNumber)
     // Only boom modules own the units; the index of a display or the CCI
     // names no unit and must not disconnect the boom of that index.
     if (moduleInfo().getModuleTypeOf(moduleNumber) != controlunit::kBoomType) {
-        ZEL_REPORT_ASSERT_VALUE(moduleNumber);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, moduleNumber);
         return;
     }
     const std::int32_t unit = moduleInfo().getModuleIndexOf(moduleNumber);
@@ -298,7 +298,7 @@ void DataBase::setModuleConnected(HwUnitNo unit, bool connected)
             continue;
         }
         if (!isKnownUnit(unit)) {
-            ZEL_REPORT_ASSERT_VALUE(unit);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
             continue;
         }
         if (!m_active[unit]) {
@@ -321,18 +321,18 @@ bool DataBase::getVariable(DataBaseVariable& out, std::int32_t id, std::int32_t 
 {
     DbTableItem* const* found = m_items.findValue(id);
     if (found == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("Db id %d not exist", static_cast<int>(id));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d not exist", static_cast<int>(id));
         return false;
     }
     DbTableItem& record = **found;
     if (record.type != kind) {
-        ZEL_REPORT_ASSERT_FORMATTED("Db id %d wrong type", static_cast<int>(id));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d wrong type", static_cast<int>(id));
         return false;
     }
     const HwUnitNo own = unit == DataBaseIdent::kOwnUnit ? m_ownIndex : unit;
     DbItemImpl* instance = getInstance(record, own);
     if (instance == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("Db id %d item error", static_cast<int>(id));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d item error", static_cast<int>(id));
         return false;
     }
     out.set(record.numberOfItems, instance, &m_mutex);
@@ -360,7 +360,7 @@ void DataBase::withSubscribable(const DataBaseIdent& key, Action action)
     }
     MutexLock lock(m_mutex);
     if (!indexValid(*record, key.index) || record->type == DB_KIND_NONE) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         return;
     }
     DbItemImpl* instance = getInstance(*record, unitOf(key));
@@ -422,7 +422,7 @@ std::int32_t DataBase::getStoragePlace(const DataBaseIdent& key)
         return -1;
     }
     if (record->type == DB_KIND_NONE) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         return -1;
     }
     return record->storagePlace;
@@ -435,7 +435,7 @@ std::uint32_t DataBase::getTimeSinceChange(const DataBaseIdent& key)
         return 0;
     }
     if (!indexValid(*record, key.index)) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         return 0;
     }
     MutexLock lock(m_mutex);

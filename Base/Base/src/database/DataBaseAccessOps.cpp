@@ -34,11 +34,11 @@ int DataBase::checkAccess(const DataBaseIdent& key, std::int32_t kind, Extent ex
         return DB_READ_BAD_SIZE;
     }
     if (record->type != kind) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         return DB_READ_WRONG_KIND;
     }
     if (!(write ? mayWrite(*record) : mayRead(*record))) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         return DB_READ_NO_ACCESS;
     }
     return DB_READ_DONE;
@@ -96,7 +96,7 @@ bool DataBase::readElement(T& out, const DataBaseIdent& key, int& error)
     const bool reported =
         text ? error != DB_READ_UNKNOWN_ID : error != DB_READ_TIMEOUT && error != DB_READ_NO_INSTANCE;
     if (error != DB_READ_DONE && reported) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
     }
     return error == DB_READ_DONE;
 }
@@ -108,7 +108,7 @@ void DataBase::writeElement(const T& value, const DataBaseIdent& key)
     DbTableItem* record = nullptr;
     if (checkAccess(key, ValueKind<T>::kind, text ? Extent::text : Extent::element, 0, true, record) !=
         DB_READ_DONE) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         return;
     }
     // To every unit's instance of a mirrored record (propagating from the
@@ -126,11 +126,11 @@ bool DataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, int& erro
     DbItemImpl* instance = nullptr;
     error = instanceToRead(key, ValueKind<T>::kind, Extent::vector, out.getSize(), instance);
     if (error == DB_READ_NO_INSTANCE) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
     }
     if (error != DB_READ_DONE) {
         error = DB_READ_BAD_SIZE;
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         return false;
     }
     error = readWithRetries(*instance, [&](DbItemImpl& item) { return ValueKind<T>::getVector(item, out); });
@@ -144,13 +144,13 @@ void DataBase::writeVector(const ZelVector<T>& values, const DataBaseIdent& key,
     DbItemImpl* instance = nullptr;
     if (checkAccess(key, ValueKind<T>::kind, Extent::vector, values.getSize(), true, record) == DB_READ_DONE) {
         if (record->mirrored) {
-            ZEL_REPORT_ASSERT_VALUE(key.id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         } else {
             instance = getInstance(*record, unitOf(key));
         }
     }
     if (instance == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
         return;
     }
     ZelVector<T> copy(values);

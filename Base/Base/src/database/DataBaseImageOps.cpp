@@ -204,7 +204,7 @@ void DataBase::rebroadcastMirrored()
                 }
             });
             if (!known) {
-                ZEL_REPORT_ASSERT_VALUE(id);
+                DebugInfo::reportAssertValue(__FILE__, __LINE__, id);
                 return;
             }
             m_services.osShell().OSH_sleep(1);

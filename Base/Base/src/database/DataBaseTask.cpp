@@ -45,7 +45,7 @@ void DataBase::beginRun()
     if (listed) {
         m_waitingModules.removeAt(position);
     } else if (!isSimulator(m_ownNumber)) {
-        ZEL_REPORT_ASSERT_VALUE(m_ownNumber);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_ownNumber);
     }
     if (m_ownNumber != kMasterModule) {
         if (m_waitingModules.isEmpty() || isSimulator(m_ownNumber)) {
@@ -71,8 +71,8 @@ bool DataBase::awaitModules()
         }
         logMessage(message);
         if (message.type != DbMessage::DATABASE_UP) {
-            ZEL_REPORT_ASSERT_VALUE(message.type);
-            ZEL_REPORT_ASSERT_VALUE(message.id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, message.type);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, message.id);
             continue;
         }
         ZelList<std::int32_t>::Position position;
@@ -115,7 +115,7 @@ bool DataBase::serveNext()
 bool DataBase::decode(const CanMail& mail, DbMessage& message)
 {
     if (mail.length < 1 || mail.length > CanMail::kMaxData) {
-        ZEL_REPORT_ASSERT_VALUE(mail.length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.length);
         return false;
     }
     unsigned char bytes[CanMail::kMaxData] = {};

@@ -15,7 +15,7 @@ SystemUnitLayout::SystemUnitLayout(const UnitStatusClient& unitStatus)
 void SystemUnitLayout::setBoom(HwUnitNo unit, std::int32_t value)
 {
     if (unit < 0 || unit >= kBooms) {
-        ZEL_REPORT_ASSERT_VALUE(unit);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
         return;
     }
     m_booms[unit] = value;
@@ -24,7 +24,7 @@ void SystemUnitLayout::setBoom(HwUnitNo unit, std::int32_t value)
 void SystemUnitLayout::setDisplay(std::int32_t display, std::int32_t value)
 {
     if (display < 0 || display >= kDisplays) {
-        ZEL_REPORT_ASSERT_VALUE(display);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, display);
         return;
     }
     m_displays[display] = value;
@@ -55,7 +55,7 @@ std::int32_t SystemUnitLayout::getActiveBoomUnits(ZelList<HwUnitNo>& units) cons
 bool SystemUnitLayout::isBoomActive(HwUnitNo unit) const
 {
     if (unit < 0 || unit >= kBooms) {
-        ZEL_REPORT_ASSERT_VALUE(unit);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
         return false;
     }
     return m_booms[unit] > 0;

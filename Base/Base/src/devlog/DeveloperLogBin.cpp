@@ -38,7 +38,7 @@ void DeveloperLogBin::storeEntry(void* block)
     DeveloperLogItem* item = static_cast<DeveloperLogItem*>(block);
     const long log = item != nullptr ? item->number : -1;
     if (item == nullptr || !isValidLog(log)) {
-        ZEL_REPORT_ASSERT_VALUE(log);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, log);
     } else {
         unsigned char record[kRecordSize] = {};
         DeveloperLogItemSerializer(item).serialize(record, kRecordSize, true);

@@ -51,7 +51,7 @@ std::int32_t DeveloperLogProcess::serveLoadSave(IDeveloperLog& log, const LoadSa
         order,
         [&](ZelRamFile& file) {
             if (!known) {
-                ZEL_REPORT_ASSERT_FORMATTED("Wrong file number:%d", static_cast<int>(number));
+                DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Wrong file number:%d", static_cast<int>(number));
                 return false;
             }
             return log.writeLogToFile(number, &file);

@@ -67,7 +67,7 @@ IDeveloperLog* DeveloperLogProcessFactory::createDeveloperLog(const ZelVector<lo
         } catch (const zel::datastorage::PrepareSQLStatementException& e) {
             printHook("DeveloperLogProcessFactory::createDeveloperLog: %s\n", e.what());
             if (!g_devLogPrepareReported.exchange(true)) {
-                ZEL_REPORT_ASSERT();
+                DebugInfo::reportAssert(__FILE__, __LINE__);
             }
         }
     }

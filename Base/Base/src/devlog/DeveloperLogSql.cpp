@@ -48,7 +48,7 @@ void DeveloperLogSql::trimLog(long logNumber)
     try {
         rows = table->count();
     } catch (const zel::datastorage::DatabaseException&) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     m_entryCounts[logNumber] = rows;
 }
@@ -58,7 +58,7 @@ void DeveloperLogSql::storeEntry(void* block)
     const DeveloperLogItem* item = static_cast<const DeveloperLogItem*>(block);
     const long log = item != nullptr ? item->number : -1;
     if (item == nullptr || !isValidLog(log)) {
-        ZEL_REPORT_ASSERT_VALUE(log);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, log);
     } else if (m_developerLogDbTable[log] != nullptr) {
         if (m_entryCounts[log] >= m_capacities[log]) {
             trimLog(log);

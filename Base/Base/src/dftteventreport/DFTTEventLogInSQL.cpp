@@ -69,7 +69,7 @@ void DFTTEventLogInSQL::clear()
 {
     m_table.deleteRecord(0);
     if (count() > 0) {
-        ZEL_REPORT_ASSERT_FORMATTED("EventLog database corrupt");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EventLog database corrupt");
     }
     m_table.clearRecords();
 }

@@ -79,7 +79,9 @@ void DFTTEventLogProcess::onMail(ZelMail& mail)
         m_handler.logReportMail(report.getEventId(), report.getState(), boomNo);
         break;
     }
-    default: ZEL_REPORT_ASSERT_VALUE(mail.getMsgId()); break;
+    default:
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+        break;
     }
 }
 
@@ -145,7 +147,7 @@ void DFTTEventLogProcess::exportLog(const ProcessIdent& requester)
             return;
         }
     } catch (const std::exception& error) {
-        ZEL_REPORT_ASSERT_FORMATTED("DFTTEventLogProcess::exportLog: %s", error.what());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "DFTTEventLogProcess::exportLog: %s", error.what());
         return;
     }
     send(requester, DFTTEndOfLogMail());
@@ -172,7 +174,7 @@ void DFTTEventLogProcess::sendLatestEntry()
 {
     DFTTEventEntry entry;
     if (!m_handler.getLatestEntry(entry)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     DFTTLogEntryMail entryMail;

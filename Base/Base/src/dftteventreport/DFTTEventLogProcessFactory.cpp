@@ -28,7 +28,7 @@ DFTTEventLogProcessFactory::Log DFTTEventLogProcessFactory::makeLog(const char* 
 void DFTTEventLogProcessFactory::createDFTTEventLogProcess(const modulemonitor::IMonitoredUnits& units)
 {
     if (m_handler || m_storageType != 1) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_systemLog = makeLog("Base-DFTTSystemEventReport.db", "No system database", DFTTEventEntry::kSystemLog);

@@ -22,7 +22,7 @@ const EventMapItem& inSlot(const ZelMap<std::int32_t, EventMapItem>& items, long
 void setEventMapCapacity(std::int32_t capacity)
 {
     if (Singleton<EventMap>::peekInstance() != nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(capacity);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, capacity);
         return;
     }
     g_capacity.store(capacity);
@@ -85,7 +85,7 @@ void EventMap::lookup(std::int32_t id, EventMapItem& item)
         return;
     }
     m_text.format("Unknown event id: %d", static_cast<int>(id));
-    ZEL_REPORT_ASSERT_VALUE(id);
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, id);
 }
 
 void EventMap::addItem(const EventMapItem& item) { m_items.insert(item.id, item); }

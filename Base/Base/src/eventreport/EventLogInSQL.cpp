@@ -113,7 +113,7 @@ void EventLogInSQL::clear()
     m_firstEntryId = 0;
     m_nextEntryId = 0;
     if (m_table.select("") > 0) {
-        ZEL_REPORT_ASSERT_FORMATTED("EventLog database corrupt");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EventLog database corrupt");
     }
     m_table.clearRecords();
 }

@@ -33,7 +33,7 @@ void LogRequestMail::getPacing(std::int32_t& pause, std::int32_t& interval) cons
     if (m_type != 7) {
         pause = 0;
         interval = 0;
-        ZEL_REPORT_ASSERT_VALUE(m_type);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_type);
         return;
     }
     pause = m_fromId;

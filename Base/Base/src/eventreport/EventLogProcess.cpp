@@ -43,7 +43,9 @@ void EventLogProcess::onMail(ZelMail& mail)
     case LogRequestMail::kMessageId: onRequest(mail); break;
     case ReportMail::kMessageId: onReport(mail); break;
     case LoadSaveMail::kMessageId: clearLog(mail); break;
-    default: ZEL_REPORT_ASSERT_VALUE(mail.getMsgId()); break;
+    default:
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+        break;
     }
 }
 
@@ -151,7 +153,7 @@ void EventLogProcess::exportLog(const ProcessIdent& requester)
             return;
         }
     } catch (const std::exception& error) {
-        ZEL_REPORT_ASSERT_FORMATTED("EventLogProcess::exportLog: %s", error.what());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EventLogProcess::exportLog: %s", error.what());
         return;
     }
     send(requester, EndOfLogMail());

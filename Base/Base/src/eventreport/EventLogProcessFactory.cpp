@@ -66,7 +66,7 @@ std::unique_ptr<IEventLog> EventLogProcessFactory::createSqlStore(zel::datastora
         return std::make_unique<OwningEventLogInSQL>(std::move(owned), std::move(table), m_capacity);
     } catch (const zel::datastorage::PrepareSQLStatementException& error) {
         if (!g_eventLogFactoryReported.exchange(true)) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
         printHook("EventLogProcessFactory::createEventLogProcess: %s\n", error.what());
         return nullptr;

@@ -55,7 +55,7 @@ void EventStatus::setFromItem(std::int32_t eventId, std::int32_t boomNo)
         break;
     }
     default:
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         break;
     }
 }

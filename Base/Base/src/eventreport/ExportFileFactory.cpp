@@ -11,7 +11,7 @@ IExportFileFactory::~IExportFileFactory() = default;
 std::shared_ptr<ZelFile> LocalExportFileFactory::create(const ZelFileInfo& file, std::int32_t location)
 {
     if (location != currentModuleNumber()) {
-        ZEL_REPORT_ASSERT_VALUE(location);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, location);
         return nullptr;
     }
     return ZelFileFactory().create(file);

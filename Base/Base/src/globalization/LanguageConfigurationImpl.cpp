@@ -37,7 +37,7 @@ std::int32_t LanguageConfigurationImpl::getLanguageIndex(const ZelString& key) c
 bool LanguageConfigurationImpl::checkIndex(std::int32_t index) const
 {
     if (index < 0 || index >= getLanguageCount()) {
-        ZEL_REPORT_ASSERT_VALUE(index);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, index);
         return false;
     }
     return true;

@@ -94,7 +94,7 @@ std::int32_t StringTable::symbolicId(const std::string& name)
         return found->second;
     }
     if (static_cast<std::int32_t>(m_names.size()) >= kCapacity) {
-        ZEL_REPORT_ASSERT_VALUE(kCapacity);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, kCapacity);
         return 0;
     }
     const std::int32_t id = m_nextSymbolicId--;

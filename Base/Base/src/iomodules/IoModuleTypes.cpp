@@ -12,6 +12,7 @@
 
 namespace {
 
+// The order of module creation and of a boom's module numbers.
 const IoModuleType* const kAllTypes[] = {&iot2::kType,  &resolver::kType, &dect2::kType,
                                           &dect3::kType, &powio::kType,    &pwmio::kType,
                                           &mmiio::kType, &mu::kType,       &mu::kT2Type,
@@ -35,6 +36,16 @@ const IoModuleType* ioModuleTypeOfChannel(std::int32_t ioType)
 {
     for (const IoModuleType* type : kAllTypes) {
         if (type->hasChannelType(ioType)) {
+            return type;
+        }
+    }
+    return nullptr;
+}
+
+const IoModuleType* ioModuleTypeOfModule(std::int32_t moduleNumber)
+{
+    for (const IoModuleType* type : kAllTypes) {
+        if (moduleNumber >= type->firstModuleNumber && moduleNumber < type->firstModuleNumber + type->units) {
             return type;
         }
     }

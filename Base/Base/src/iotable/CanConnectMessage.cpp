@@ -11,11 +11,11 @@ CanConnectMessage::~CanConnectMessage() = default;
 bool CanConnectMessage::set(bool connect, const CanMailHeader& header)
 {
     if (header.net > 0xFF) {
-        ZEL_REPORT_ASSERT_VALUE(header.net);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, header.net);
         return false;
     }
     if (header.functionCode > 0xFF) {
-        ZEL_REPORT_ASSERT_VALUE(header.functionCode);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, header.functionCode);
         return false;
     }
     m_connect = connect;

@@ -4,17 +4,14 @@
 
 namespace zel::io {
 
-namespace {
-
-void checkChannel(std::uint32_t channel, std::uint32_t limit, const char* file, std::int32_t line)
+void checkInitChannel(std::uint32_t channel, std::uint32_t limit, const char* file, std::int32_t line)
 {
     if (channel >= limit) {
         throw zel::assert::AssertLessFailure<unsigned int>(file, line, "Wrong channel", channel, limit);
     }
 }
 
-// Mode 3 the entry or 140, the wide modes the entry or 480, else 0.
-std::int32_t channelValue(std::int32_t entry, std::int32_t mode, std::int32_t lastWideMode)
+std::int32_t initChannelValue(std::int32_t entry, std::int32_t mode, std::int32_t lastWideMode)
 {
     if (mode == 3) {
         return entry < 0 ? 140 : entry;
@@ -25,58 +22,12 @@ std::int32_t channelValue(std::int32_t entry, std::int32_t mode, std::int32_t la
     return 0;
 }
 
-std::int32_t channelParam(std::int32_t entry, std::int32_t param, std::int32_t mode, std::int32_t lastWideMode)
+std::int32_t initChannelParam(std::int32_t entry, std::int32_t param, std::int32_t mode, std::int32_t lastWideMode)
 {
     if (mode >= 3 && mode <= lastWideMode) {
         return entry < 0 ? 10 : param;
     }
     return 0;
-}
-
-} // namespace
-
-PowIoInitItem::PowIoInitItem() : PowIoInitItem(0, 0) {}
-
-PowIoInitItem::PowIoInitItem(std::int32_t net, std::int32_t module)
-    : m_lNet(net),
-      m_lModule(module),
-      m_lModeA(2),
-      m_lModeB(2),
-      m_outputValues(8, -1),
-      m_groupValues(4, -1),
-      m_groupParams(4, -1),
-      m_lTime1(500),
-      m_lTime2(500),
-      m_lTime3(1000),
-      m_lTime4(1000),
-      m_lOption1(0),
-      m_lOption2(1),
-      m_lOption3(0),
-      m_lOption4(1),
-      m_lOption5(0)
-{
-}
-
-std::int32_t PowIoInitItem::getOutputValue(std::uint32_t channel, std::int32_t mode) const
-{
-    checkChannel(channel, 8, __FILE__, __LINE__);
-    if (mode != 3) {
-        return 0;
-    }
-    const std::int32_t entry = m_outputValues[channel];
-    return entry < 0 ? 100 : entry;
-}
-
-std::int32_t PowIoInitItem::getChannelValue(std::uint32_t channel, std::int32_t mode) const
-{
-    checkChannel(channel, 4, __FILE__, __LINE__);
-    return channelValue(m_groupValues[channel], mode, 6);
-}
-
-std::int32_t PowIoInitItem::getChannelParam(std::uint32_t channel, std::int32_t mode) const
-{
-    checkChannel(channel, 4, __FILE__, __LINE__);
-    return channelParam(m_groupValues[channel], m_groupParams[channel], mode, 6);
 }
 
 ChannelGroupInitItem::ChannelGroupInitItem(std::int32_t net, std::int32_t module, long channels)
@@ -104,25 +55,14 @@ ChannelGroupInitItem::ChannelGroupInitItem(std::int32_t net, std::int32_t module
 
 std::int32_t ChannelGroupInitItem::getChannelValue(std::uint32_t channel, std::int32_t mode) const
 {
-    checkChannel(channel, static_cast<std::uint32_t>(m_channelValues.getSize()), __FILE__, __LINE__);
-    return channelValue(m_channelValues[channel], mode, 4);
+    checkInitChannel(channel, static_cast<std::uint32_t>(m_channelValues.getSize()), __FILE__, __LINE__);
+    return initChannelValue(m_channelValues[channel], mode, 4);
 }
 
 std::int32_t ChannelGroupInitItem::getChannelParam(std::uint32_t channel, std::int32_t mode) const
 {
-    checkChannel(channel, static_cast<std::uint32_t>(m_channelValues.getSize()), __FILE__, __LINE__);
-    return channelParam(m_channelValues[channel], m_channelParams[channel], mode, 4);
-}
-
-PwmIoInitItem::PwmIoInitItem() : PwmIoInitItem(0, 0) {}
-
-PwmIoInitItem::PwmIoInitItem(std::int32_t net, std::int32_t module) : ChannelGroupInitItem(net, module, 16) {}
-
-MmiIoInitItem::MmiIoInitItem() : MmiIoInitItem(0, 0) {}
-
-MmiIoInitItem::MmiIoInitItem(std::int32_t net, std::int32_t module)
-    : ChannelGroupInitItem(net, module, 4), m_bInitFlag(false)
-{
+    checkInitChannel(channel, static_cast<std::uint32_t>(m_channelValues.getSize()), __FILE__, __LINE__);
+    return initChannelParam(m_channelValues[channel], m_channelParams[channel], mode, 4);
 }
 
 } // namespace zel::io

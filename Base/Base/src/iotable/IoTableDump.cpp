@@ -36,11 +36,11 @@ bool isDigitalDumpType(std::int32_t type)
 // lever axes have none, and none is reported.
 std::int32_t dumpModuleType(std::int32_t type)
 {
-    if (type == VoDecT2LeverAxis || type == VoDecT3LeverAxis || type == VoDecT2SComType) {
+    const IoModuleType* family = ioModuleTypeOfChannel(type);
+    if (family == nullptr || family->leverAxes.holds(type) || family->serialChannels.holds(type)) {
         return -1;
     }
-    const IoModuleType* family = ioModuleTypeOfChannel(type);
-    return family != nullptr ? family->typeCode : -1;
+    return family->typeCode;
 }
 
 void writeRow(ZelText& out, const char* format, const char* a, const char* b, const char* c, const char* d,

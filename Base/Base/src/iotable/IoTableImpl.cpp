@@ -97,7 +97,7 @@ IoSignalParent& IoTableImpl::setParentUnit(std::int32_t unit, IoSignalParent& pa
     if ((unit >= 0 && unit < 7) || unit == -1) {
         parent.unit = unit;
     } else {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     return parent;
 }
@@ -205,7 +205,7 @@ void IoTableImpl::addSerialChannel(std::int32_t tableId, std::int32_t portNumber
             factory->createPort(port);
             serialPort = factory->getPort(port);
         } else {
-            ZEL_REPORT_ASSERT_VALUE(portNumber);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, portNumber);
         }
     }
     m_serialChannels.addTail(SComTableItem(tableId, port, baudRate, stopBits, format, timeoutMs, serialPort));
@@ -214,7 +214,7 @@ void IoTableImpl::addSerialChannel(std::int32_t tableId, std::int32_t portNumber
 void IoTableImpl::addTrigger(const IoTriggerItem& item)
 {
     if (item.m_lTrigger < 0 || item.m_lTrigger >= IoTriggerItem::kTriggers) {
-        ZEL_REPORT_ASSERT_VALUE(item.m_lTrigger);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, item.m_lTrigger);
         return;
     }
     m_triggers.addTail(item);
@@ -229,7 +229,7 @@ void IoTableImpl::setUnitConfiguration(BitMask128 configs, std::int32_t unit)
 void IoTableImpl::setMachineType(BitMask128 machineType)
 {
     if (machineType.isZero()) {
-        ZEL_REPORT_ASSERT_FORMATTED("%s", "Zero is not a legal machine type");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Zero is not a legal machine type");
         return;
     }
     m_machineType = machineType;

@@ -79,9 +79,9 @@ bool IoTableImpl::findPoint(IoType type, std::int32_t connector, std::int32_t& t
         if (first == nullptr) {
             first = point;
         } else if (parent.net == 1) {
-            ZEL_REPORT_ASSERT_VALUE(first->m_lTableId);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, first->m_lTableId);
         } else if (point->m_lTableId == 0) {
-            ZEL_REPORT_ASSERT_FORMATTED("%s", "Multiple table ID matches");
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Multiple table ID matches");
         }
     }
     if (first == nullptr) {
@@ -171,12 +171,12 @@ bool IoTableImpl::findLink(IoPointLink* IoTableItem::*link, const ZelMap<std::in
     }
     std::int32_t ownChannel = 0;
     if (!ownMap.find(connector, ownChannel)) {
-        ZEL_REPORT_ASSERT_VALUE(connector);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, connector);
         return false;
     }
     std::int32_t linkChannel = 0;
     if (!linkMap.find(found->key, linkChannel)) {
-        ZEL_REPORT_ASSERT_VALUE(found->key);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, found->key);
         return false;
     }
     info.ownChannel = ownChannel;
@@ -336,12 +336,12 @@ bool IoTableImpl::itemOfTableId(std::int32_t tableId, std::int32_t& itemId) cons
 
 std::int32_t IoTableImpl::getModuleTypeOfChannel(IoType type)
 {
-    // The decoder's serial-communication channel has no module of its own.
-    const IoModuleType* family = type == VoDecT2SComType ? nullptr : ioModuleTypeOfChannel(type);
-    if (family != nullptr) {
+    // A serial-communication channel has no module of its own.
+    const IoModuleType* family = ioModuleTypeOfChannel(type);
+    if (family != nullptr && !family->serialChannels.holds(type)) {
         return family->typeCode;
     }
-    ZEL_REPORT_ASSERT_VALUE(type);
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
     return -1;
 }
 

@@ -18,7 +18,7 @@ std::int32_t serveRamLogOrder(const LoadSaveMail& order, const std::function<boo
     }
     const ZelFileInfo& target = order.getTargetFileInfo();
     if (target.getFileType() != FILE_TYPE_RAM) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return LoadSaveReplyMail::kNoResult;
     }
     ZelRamFile file(target.getName());

@@ -288,7 +288,8 @@ void ACLHandler::setCodes(const std::vector<ZelString>& codes)
             m_codes[i + 1] = codes[i];
         }
     } else {
-        ZEL_REPORT_ASSERT_FORMATTED("Wrong number of codes submitted. (%d)", static_cast<int>(codes.size()));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Wrong number of codes submitted. (%d)",
+                                         static_cast<int>(codes.size()));
     }
 }
 

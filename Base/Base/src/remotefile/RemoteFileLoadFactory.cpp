@@ -65,7 +65,7 @@ bool RemoteFileLoadFactory::chooseNetwork(long int node)
     }
     const bool network = isConnectedPeer(node);
     if (m_cached == kCacheSize) {
-        ZEL_REPORT_ASSERT_VALUE(node);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, node);
         return network;
     }
     m_cache[m_cached++] = CachedNode{node, network};

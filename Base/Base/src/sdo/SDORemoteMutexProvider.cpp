@@ -23,7 +23,7 @@ ZelMutexBase* SDORemoteMutexProvider::getMutex(std::uint16_t net, std::int32_t m
         return found;
     }
     if (m_nodeMutexes.getCount() >= kNodeCapacity) {
-        ZEL_REPORT_ASSERT_VALUE(module);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, module);
         return &m_localMutex;
     }
     m_owned.emplace_back(new GlobalResource(kFirstResource - module));

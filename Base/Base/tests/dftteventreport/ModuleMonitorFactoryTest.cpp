@@ -3,6 +3,10 @@
 
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorIoT2.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorMmiIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPowIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPwmIo.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "dftteventreport/DFTTTestSupport.h"
 

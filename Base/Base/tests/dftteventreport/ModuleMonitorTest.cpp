@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorIoT2.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorMmiIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPowIo.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"

@@ -13,8 +13,6 @@
 
 #include <cstdint>
 
-class VoMmiIoStatusInterpreter;
-
 // The unit on show; 0 at start.
 extern std::int32_t statusUnitId;
 // A second unit, stored only by the application status view (element 1 of
@@ -27,13 +25,5 @@ int getStatusUnitNo();
 int getStatusParentUnitNo();
 int getSecondStatusUnitNo();
 int getSecondStatusParentUnitNo();
-
-// The one MMI I/O status interpreter all MMI I/O status views share: the
-// first call makes it, later calls find it; it lives until the program ends.
-// When making it fails nothing is kept and the failure goes to the caller,
-// so the next call tries again.
-void prepareMmiIoStatusInterpreter();
-// Null until the first prepare.
-VoMmiIoStatusInterpreter* mmiIoStatusInterpreter();
 
 #endif

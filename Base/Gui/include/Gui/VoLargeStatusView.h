@@ -28,8 +28,8 @@ public:
         int firstUnit;
     };
 
-    VoLargeStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
-                      int align, int font, bool inHtml, bool header, int channelRow, StatusModuleKind kind,
+    VoLargeStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y, int align,
+                      int font, bool inHtml, bool header, int channelRow, const IoModuleType& type,
                       const Request& request);
 
     void onUpdateRequest(int id) override;

@@ -20,6 +20,16 @@
 
 #include "Gui/VoLargeStatusView.h"
 
+class VoMmiIoStatusInterpreter;
+
+// The one MMI I/O status interpreter all MMI I/O status views share: the
+// first call makes it, later calls find it; it lives until the program ends.
+// When making it fails nothing is kept and the failure goes to the caller,
+// so the next call tries again.
+void prepareMmiIoStatusInterpreter();
+// Null until the first prepare.
+VoMmiIoStatusInterpreter* mmiIoStatusInterpreter();
+
 class VoMmiIoStatusView : public VoLargeStatusView {
 public:
     VoMmiIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,

@@ -1,6 +1,6 @@
 // VoModuleStatusView: what the status views of the I/O modules with status
-// items of their own kind (ModuleStatusSubscriptions.h) share: showing
-// subscribes the kind's status items of the selected unit, hiding cancels
+// items of their own type (ModuleStatusSubscriptions.h) share: showing
+// subscribes the type's status items of the selected unit, hiding cancels
 // the subscription. The views whose interpreter takes exclusions subscribe
 // only while the unit answers and prepare the interpreter for the unit
 // (subscribeWith); they read it only while the unit answers (readWith).
@@ -12,8 +12,8 @@
 
 class VoModuleStatusView : public VoBaseStatusView {
 protected:
-    VoModuleStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
-                       int align, int font, bool inHtml, StatusModuleKind kind);
+    VoModuleStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y, int align,
+                       int font, bool inHtml, const IoModuleType& type);
 
     void subscribeFamily() override;
     void unsubscribeFamily() override;
@@ -35,7 +35,7 @@ protected:
     }
 
 private:
-    StatusModuleKind m_kind;
+    const IoModuleType* m_type;
 };
 
 #endif

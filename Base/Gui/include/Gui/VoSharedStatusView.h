@@ -18,10 +18,10 @@ public:
     }
 
 protected:
-    VoSharedStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
-                       int align, int font, bool inHtml, bool header, int channelRow, StatusModuleKind kind,
+    VoSharedStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y, int align,
+                       int font, bool inHtml, bool header, int channelRow, const IoModuleType& type,
                        const Request& request)
-        : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, channelRow, kind,
+        : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, channelRow, type,
                             request)
     {
         interpreter();

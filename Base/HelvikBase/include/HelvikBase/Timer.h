@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "HelvikBase/TimerListener.h"
 #include "ZelBasic/ZelMap.h"
@@ -51,7 +52,11 @@ public:
 private:
     Timer();
 
+    // The timer under the id, or none.
+    std::shared_ptr<zel::thread::IZelTimer> timerOf(std::int32_t timerId);
+
     zel::thread::IZelTimerFactory& m_factory;
+    std::mutex m_mapsMutex;
     ZelMap<std::int32_t, std::shared_ptr<zel::thread::IZelTimer>> m_timers;
     ZelMap<std::int32_t, TimerListener*> m_listeners;
 

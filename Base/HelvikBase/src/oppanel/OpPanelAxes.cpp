@@ -20,7 +20,7 @@ bool rebind(std::int32_t signal, Item*& bound, Observer* axis, bool observe, Fin
     }
     Item* found = nullptr;
     if (!find(signal, found)) {
-        ZEL_REPORT_ASSERT_VALUE(signal);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, signal);
         return false;
     }
     if (observe && bound != nullptr) {
@@ -89,7 +89,7 @@ void OpPanelLeverAxis::setMiddlePositionSignal(std::int32_t signal)
         m_middle.on = maxValueOf(analog->getIoType());
         m_middle.off = minValueOf(analog->getIoType());
     } else {
-        ZEL_REPORT_ASSERT_VALUE(signal);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, signal);
     }
 }
 
@@ -145,7 +145,7 @@ void OpPanelLeverAxis::set(double x)
 double OpPanelLeverAxis::get()
 {
     if (m_main == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     const std::int32_t v = m_main->getValue();
@@ -275,7 +275,7 @@ void OpPanelSliderAxis::set(double x)
 double OpPanelSliderAxis::get()
 {
     if (m_main == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     const std::int32_t lo = lowEnd();

@@ -53,12 +53,12 @@ void OpPanelLever::addDigitalAxis(std::int32_t index, std::int32_t positiveSigna
 void OpPanelLever::setButton(std::int32_t index, std::int32_t signal, std::int32_t bitmapId)
 {
     if (index < 0 || index >= kButtons) {
-        ZEL_REPORT_ASSERT_VALUE(index);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, index);
         return;
     }
     SimulatedDiginItem* input = nullptr;
     if (signal != kNoPanelSignal && !findDigitalInput(signal, input)) {
-        ZEL_REPORT_ASSERT_VALUE(signal);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, signal);
     }
     delete m_buttons[index];
     m_buttons[index] = new DigInButton(input, bitmapId, 0, 0);

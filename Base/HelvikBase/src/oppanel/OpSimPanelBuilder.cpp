@@ -41,13 +41,13 @@ OpSimPanelBuilder::OpSimPanelBuilder(const OpPanelMap* map, BaseIoIdFactory* ids
     : m_map(map), m_ids(ids), m_system(system)
 {
     if (m_map == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("pOpPanelMap");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "pOpPanelMap");
     }
     if (m_ids == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("pBaseIoIdFactory");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "pBaseIoIdFactory");
     }
     if (m_system == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("pSystem");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "pSystem");
     }
 }
 

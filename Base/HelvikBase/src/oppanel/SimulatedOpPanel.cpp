@@ -65,7 +65,7 @@ OpPanelLever* SimulatedOpPanel::leverNamed(const ZelString& name)
         return m_levers[slot];
     }
     if (m_leverCount >= kLevers) {
-        ZEL_REPORT_ASSERT_FORMATTED("%s", name.c_str());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", name.c_str());
         return nullptr;
     }
     slot = m_leverCount++;
@@ -103,7 +103,7 @@ void SimulatedOpPanel::addDecoderKey(std::int32_t keyNumber, std::int32_t bitmap
 {
     std::int32_t position = 0;
     if (!keyMap.searchPanelKeyCode(keyNumber, position, m_panelNumber)) {
-        ZEL_REPORT_ASSERT_VALUE(keyNumber);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, keyNumber);
         return;
     }
     const IOpPanel panels;
@@ -123,12 +123,12 @@ SimulatedDigOutItem* SimulatedOpPanel::findKeyLed(std::int32_t moduleNumber, std
 {
     Net* central = nullptr;
     if (!Nets::instance()->getNet(Nets::kCentralNet, central)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return nullptr;
     }
     SimulatedDigOutItem* led = nullptr;
     if (!central->getOutputs().findDigitalOutputAt(moduleNumber, m_ledChannelBase + ledNumber, led)) {
-        ZEL_REPORT_ASSERT_VALUE(m_ledChannelBase + ledNumber);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_ledChannelBase + ledNumber);
         return nullptr;
     }
     return led;
@@ -163,7 +163,7 @@ void SimulatedOpPanel::setLeverPosition(const ZelString& lever, std::int32_t lef
 {
     long slot = 0;
     if (!m_leverIndex.find(lever, slot)) {
-        ZEL_REPORT_ASSERT_FORMATTED("%s", lever.c_str());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", lever.c_str());
         return;
     }
     m_levers[slot]->setPosition(left, top);
@@ -196,6 +196,6 @@ bool SimulatedOpPanel::axisIndexFromName(const ZelString& name, std::int32_t& in
             return true;
         }
     }
-    ZEL_REPORT_ASSERT_FORMATTED("Unknown axis");
+    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unknown axis");
     return false;
 }

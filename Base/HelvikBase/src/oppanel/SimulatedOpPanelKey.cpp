@@ -10,7 +10,7 @@
 void DigInButton::setPressed(bool pressed)
 {
     if (m_input == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_input->setValue(m_inverted ? !pressed : pressed);
@@ -22,7 +22,7 @@ DecoderKey::DecoderKey(std::int32_t netNumber, std::int32_t moduleNumber, std::i
 {
     Net* net = nullptr;
     if (!Nets::instance()->getNet(netNumber, net)) {
-        ZEL_REPORT_ASSERT_FORMATTED("Net %i missing", static_cast<int>(netNumber));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Net %i missing", static_cast<int>(netNumber));
         return;
     }
     const std::int32_t type = getModuleType(moduleNumber);
@@ -33,20 +33,20 @@ DecoderKey::DecoderKey(std::int32_t netNumber, std::int32_t moduleNumber, std::i
     } else if (type == IO_MODULE_DECT3) {
         found = net->findDecoderT3(static_cast<HwUnitNo>(index), m_decoderT3);
     } else {
-        ZEL_REPORT_ASSERT_FORMATTED("Wrong Decoder type %i on net %i", static_cast<int>(type),
-                                    static_cast<int>(netNumber));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Wrong Decoder type %i on net %i", static_cast<int>(type),
+                                         static_cast<int>(netNumber));
         return;
     }
     if (!found) {
-        ZEL_REPORT_ASSERT_FORMATTED("Decoder %i missing on net %i", static_cast<int>(index),
-                                    static_cast<int>(netNumber));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Decoder %i missing on net %i", static_cast<int>(index),
+                                         static_cast<int>(netNumber));
     }
 }
 
 void DecoderKey::setPressed(bool pressed)
 {
     if (m_decoderT2 == nullptr && m_decoderT3 == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(m_keyNumber);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_keyNumber);
         return;
     }
     if (m_decoderT2 != nullptr) {

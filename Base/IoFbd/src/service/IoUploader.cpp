@@ -91,7 +91,7 @@ void IoUploader::uploadMessages()
         } catch (const ParseException& e) {
             // A block need not end on a message boundary (a full block of
             // 30000 bytes never does): the whole messages before are kept.
-            ZEL_REPORT_ASSERT_FORMATTED("%s", e.what());
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", e.what());
             return;
         }
         if (!message) {

@@ -23,9 +23,9 @@ class InitDoneFlag;
 typedef std::unique_ptr<IOBase> (*IoModuleCreator)(IIoModuleOwner& owner, std::int32_t net,
                                                    std::int32_t moduleNumber, bool master);
 
-// The class of a module type code (12 IoT2 and 3 resolver, which this
-// library registers with VoIoT2 and VoResolver; 11 DecT2, 21 DecT3, 30
-// power, 31 PWM, 32 MMI I/O); before IoInit.
+// The class of a module type code (its description's typeCode,
+// Base/iomodules/IoModuleTypes.h), in place of the one this library
+// registers for every I/O module type and the two MU kinds; before IoInit.
 void setIoModuleCreator(std::int32_t typeCode, IoModuleCreator creator);
 
 // The PC interval is taken. A second call is a failed check ("IoInit").

@@ -58,30 +58,4 @@ private:
     std::int32_t m_line;
 };
 
-// The three encoders of a decoder T3 (channels 205, 186 and 191; message
-// type 6).
-class VoDecT3_Encoder : public VoDecEncoderBase {
-public:
-    VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
-                    const ProcessIdent& process, DataBaseAccess database);
-};
-
-// An encoder group of a decoder T2 (signal type 8): the channels first,
-// first + 2 and first + 4, as many as the count.
-class VoDecT2_Encoder : public VoDecEncoderBase {
-public:
-    VoDecT2_Encoder(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::int32_t count,
-                    std::uint8_t messageType, zel::io::IIoTable& table, const ProcessIdent& process,
-                    DataBaseAccess database);
-};
-
-// A counter group of a decoder T2 (signal type 5): consecutive channels
-// from the first, as many as the count.
-class VoDecT2CounterInBase : public VoDecEncoderBase {
-public:
-    VoDecT2CounterInBase(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
-                         std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
-                         const ProcessIdent& process, DataBaseAccess database);
-};
-
 #endif

@@ -1,9 +1,9 @@
-// What the initialisation messages of the decoders T2 and T3 share
-// (VoDecT2InitMessages.h, VoDecT3InitMessages.h): the packing checks, the
-// channel parents, the module's record, the messages of the record's
-// parameters (VoDecInitParameters over a form of the message), and the
-// three messages of the same content, written once over the decoder's
-// description (DecT2Init, DecT3Init):
+// What the initialisation messages of the decoders T2 and T3 share (each
+// decoder type's Vo<Type>InitMessages.h): the packing checks, the channel
+// parents, the module's record, the messages of the record's parameters
+// (VoDecInitParameters over a form of the message), and the three messages
+// of the same content, written once over the decoder's description (its
+// <Type>Init beside its messages):
 //
 //     VoDecInitAin<D>   00, one bit a used analog channel from byte 1 on
 //                       (an analog input or a lever axis bound)
@@ -22,15 +22,11 @@
 #include <functional>
 #include <type_traits>
 
-#include "Base/iomodules/DecT2Layout.h"
-#include "Base/iomodules/DecT3Layout.h"
+#include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
-#include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/PDOBase.h"
-
-namespace zel::io {
-class IIoTable;
-} // namespace zel::io
+#include "IoFsm/VoFrameChecks.h"
 
 // A message of a decoder's initialisation and the room it is packed into.
 struct VoDecInitMessage {
@@ -99,23 +95,6 @@ struct DecInitLayout {
     int firstPeriodByte;
 };
 
-// The decoders: their record, how the table finds it, their layout.
-struct DecT2Init {
-    using Record = DecT2InitItem;
-    static constexpr DecInitLayout kLayout{"VoDecT2Init", dect2::kAnalogGroups * dect2::kGroupInputs,
-        dect2::kFirstAnalogChannel, VoDecT2AnalogIn, VoDecT2LeverAxis, 3, 58, {77, 98}, {456, 473}, {554, 571},
-        dect2::kAnalogEnablesMessage, dect2::kPeriodsMessage, dect2::kSyncMessage, dect2::kFirstPeriodByte};
-    static void find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out);
-};
-
-struct DecT3Init {
-    using Record = DecT3InitItem;
-    static constexpr DecInitLayout kLayout{"VoDecT3Init", 24, dect3::kFirstAnalogChannel, VoDecT3AnalogIn,
-        VoDecT3LeverAxis, 4, 56, {75, 95}, {304, 321}, {392, 409}, dect3::kAnalogEnablesMessage,
-        dect3::kPeriodsMessage, dect3::kSyncMessage, dect3::kFirstPeriodByte};
-    static void find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out);
-};
-
 // The analog enables, from the bindings of the units of getConfiguredUnitIndexes
 // (nets 0 and 1 only; another is a failed check and leaves every channel
 // unused).
@@ -132,8 +111,39 @@ private:
     bool m_used[kChannels];
 };
 
-extern template class VoDecInitAin<DecT2Init>;
-extern template class VoDecInitAin<DecT3Init>;
+template <class Decoder>
+VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
+    : m_used{}
+{
+    const DecInitLayout& layout = Decoder::kLayout;
+    decinit::forEachParent(table, net, moduleNumber, master, layout.source, layout.ainNetLine,
+                           [&](const IoSignalParent& parent) {
+                               for (int j = 0; j < kChannels; ++j) {
+                                   const std::int32_t channel = layout.firstAnalogChannel + j;
+                                   m_used[j] = m_used[j] || table.hasPoint(layout.analogIn, channel, parent) ||
+                                       table.hasPoint(layout.leverAxis, channel, parent);
+                               }
+                           });
+}
+
+template <class Decoder>
+long VoDecInitAin<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    const DecInitCheckLines lines = Decoder::kLayout.ainLines;
+    if (!voFillsFrame({Decoder::kLayout.source, lines.read, lines.room, kLength}, buffer, length, toBuffer)) {
+        return 0;
+    }
+    buffer[0] = Decoder::kLayout.analogEnablesMessage;
+    for (long i = 1; i < kLength; ++i) {
+        buffer[i] = 0;
+    }
+    for (int j = 0; j < kChannels; ++j) {
+        if (m_used[j]) {
+            setFrameBit(buffer, kFirstAnalogEnableBit + j);
+        }
+    }
+    return kLength;
+}
 
 // The form of a message of a record's parameters: the message type and
 // length, the failed-check lines, and the record's fields packed as low

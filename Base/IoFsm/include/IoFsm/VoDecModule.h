@@ -1,6 +1,6 @@
 // VoDecModule: what the decoder T2 and T3 module objects share, written
-// once over the decoder's description (DecT2Module in VoDecT2.h,
-// DecT3Module in VoDecT3.h). It holds the parts both have:
+// once over the decoder's description (each decoder type's <Type>Module in
+// its Vo<Type>.h). It holds the parts both have:
 //
 //     the analog groups    one Ain part per group, the first channel of
 //                          group g at firstAnalogChannel + groupInputs g

@@ -24,13 +24,33 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
-#include "Base/iotable/ModuleInitItems.h"
+#include "Base/iotable/DecT2InitItem.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
 
 namespace zel::io {
 class IIoTable;
 } // namespace zel::io
+
+// The decoder T2: its record, how the table finds it, its layout.
+struct DecT2Init {
+    using Record = DecT2InitItem;
+    static constexpr DecInitLayout kLayout{"VoDecT2Init",
+                                           dect2::kAnalogGroups* dect2::kGroupInputs,
+                                           dect2::kFirstAnalogChannel,
+                                           VoDecT2AnalogIn,
+                                           VoDecT2LeverAxis,
+                                           3,
+                                           58,
+                                           {77, 98},
+                                           {456, 473},
+                                           {554, 571},
+                                           dect2::kAnalogEnablesMessage,
+                                           dect2::kPeriodsMessage,
+                                           dect2::kSyncMessage,
+                                           dect2::kFirstPeriodByte};
+    static void find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out);
+};
 
 using VoDecT2InitAin = VoDecInitAin<DecT2Init>;
 using VoDecT2InitSend = VoDecInitSend<DecT2Init>;

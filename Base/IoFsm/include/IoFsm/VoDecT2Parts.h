@@ -12,8 +12,9 @@
 //     VoDecT2Status  TPDO 4: the status word (bytes 0..3) into its item
 //                    (VoDecStatus.h)
 //
-// The counter and encoder groups are in VoDecEncoderBase.h. Inputs and
-// outputs are bound as those of the decoder T3 (VoDecT3Parts.h).
+// The counter and encoder groups (VoDecT2_Encoder, VoDecT2CounterInBase)
+// are encoder parts (VoDecEncoderBase.h). Inputs and outputs are bound as
+// those of the decoder T3 (VoDecT3Parts.h).
 #ifndef IOFSM_VODECT2PARTS_H
 #define IOFSM_VODECT2PARTS_H
 
@@ -24,6 +25,7 @@
 #include "Base/iomodules/DecT2Layout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecAinGroup.h"
+#include "IoFsm/VoDecEncoderBase.h"
 #include "IoFsm/VoDecItemGroups.h"
 #include "IoFsm/VoDecStatus.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -90,6 +92,24 @@ private:
 class VoDecT2Status : public VoDecStatus {
 public:
     VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+};
+
+// An encoder group of a decoder T2 (signal type 8): the channels first,
+// first + 2 and first + 4, as many as the count.
+class VoDecT2_Encoder : public VoDecEncoderBase {
+public:
+    VoDecT2_Encoder(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::int32_t count,
+                    std::uint8_t messageType, zel::io::IIoTable& table, const ProcessIdent& process,
+                    DataBaseAccess database);
+};
+
+// A counter group of a decoder T2 (signal type 5): consecutive channels
+// from the first, as many as the count.
+class VoDecT2CounterInBase : public VoDecEncoderBase {
+public:
+    VoDecT2CounterInBase(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::int32_t count,
+                         std::uint8_t messageType, zel::io::IIoTable& table, const ProcessIdent& process,
+                         DataBaseAccess database);
 };
 
 #endif

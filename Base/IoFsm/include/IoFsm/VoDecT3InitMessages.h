@@ -29,13 +29,33 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT3Layout.h"
-#include "Base/iotable/ModuleInitItems.h"
+#include "Base/iotable/DecT3InitItem.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecInitMessages.h"
 
 namespace zel::io {
 class IIoTable;
 } // namespace zel::io
+
+// The decoder T3: its record, how the table finds it, its layout.
+struct DecT3Init {
+    using Record = DecT3InitItem;
+    static constexpr DecInitLayout kLayout{"VoDecT3Init",
+                                           24,
+                                           dect3::kFirstAnalogChannel,
+                                           VoDecT3AnalogIn,
+                                           VoDecT3LeverAxis,
+                                           4,
+                                           56,
+                                           {75, 95},
+                                           {304, 321},
+                                           {392, 409},
+                                           dect3::kAnalogEnablesMessage,
+                                           dect3::kPeriodsMessage,
+                                           dect3::kSyncMessage,
+                                           dect3::kFirstPeriodByte};
+    static void find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out);
+};
 
 using VoDecT3InitAin = VoDecInitAin<DecT3Init>;
 using VoDecT3InitSend = VoDecInitSend<DecT3Init>;

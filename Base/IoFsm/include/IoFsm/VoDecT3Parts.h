@@ -26,6 +26,7 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecAinGroup.h"
+#include "IoFsm/VoDecEncoderBase.h"
 #include "IoFsm/VoDecItemGroups.h"
 #include "IoFsm/VoDecStatus.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -87,6 +88,14 @@ private:
 class VoDecT3Status : public VoDecStatus {
 public:
     VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+};
+
+// The three encoders of a decoder T3 (channels 205, 186 and 191; message
+// type 6).
+class VoDecT3_Encoder : public VoDecEncoderBase {
+public:
+    VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                    DataBaseAccess database);
 };
 
 #endif

@@ -23,7 +23,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/MmiIoLayout.h"
-#include "Base/iotable/ChannelInitItems.h"
+#include "Base/iotable/MmiIoInitItem.h"
 #include "IoFsm/PDOBase.h"
 
 namespace zel::io {

@@ -126,8 +126,8 @@ struct VoMmiIoReports {
     using Status = VoMmiIoStatus;
     static constexpr std::uint16_t kPollFunction = mmiio::kPollFunction;
     static constexpr VoReportForms kForms = {
-        {"VoMmiIoModuleStatus", 42, 47, 6, true, modulestatus::kMmiIoItems[2], modulestatus::kMmiIoItems[3]},
-        {"VoMmiIoModuleInfo", 48, 53, 7, true, modulestatus::kMmiIoItems[4], modulestatus::kMmiIoItems[5]},
+        {"VoMmiIoModuleStatus", 42, 47, 6, true, mmiio::kStatusItems[2], mmiio::kStatusItems[3]},
+        {"VoMmiIoModuleInfo", 48, 53, 7, true, mmiio::kStatusItems[4], mmiio::kStatusItems[5]},
         "VoMmiIoPollModuleStatus",
         "VoMmiIoPollModuleInfo"};
 };

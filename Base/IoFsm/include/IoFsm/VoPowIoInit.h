@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/PowIoLayout.h"
-#include "Base/iotable/ChannelInitItems.h"
+#include "Base/iotable/PowIoInitItem.h"
 #include "IoFsm/PDOBase.h"
 
 namespace zel::io {

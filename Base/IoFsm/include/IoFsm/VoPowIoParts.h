@@ -86,8 +86,8 @@ struct VoPowIoReports {
     using Status = VoPowIoStatus;
     static constexpr std::uint16_t kPollFunction = powio::kPollFunction;
     static constexpr VoReportForms kForms = {
-        {"VoPowIoModuleStatus", 42, 47, 7, true, modulestatus::kPowIoItems[1], modulestatus::kPowIoItems[2]},
-        {"VoPowIoModuleInfo", 48, 53, 7, true, modulestatus::kPowIoItems[3], modulestatus::kPowIoItems[4]},
+        {"VoPowIoModuleStatus", 42, 47, 7, true, powio::kStatusItems[1], powio::kStatusItems[2]},
+        {"VoPowIoModuleInfo", 48, 53, 7, true, powio::kStatusItems[3], powio::kStatusItems[4]},
         "VoPowIoPollModuleStatus",
         "VoPowIoPollModuleInfo"};
 };

@@ -22,7 +22,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/PwmIoLayout.h"
-#include "Base/iotable/ChannelInitItems.h"
+#include "Base/iotable/PwmIoInitItem.h"
 #include "IoFsm/PDOBase.h"
 
 namespace zel::io {

@@ -73,8 +73,8 @@ struct VoPwmIoReports {
     using Status = VoPwmIoStatus;
     static constexpr std::uint16_t kPollFunction = pwmio::kPollFunction;
     static constexpr VoReportForms kForms = {
-        {"VoPwmIoModuleStatus", 42, 47, 7, true, modulestatus::kPwmIoItems[2], modulestatus::kPwmIoItems[3]},
-        {"VoPwmIoModuleInfo", 48, 53, 7, true, modulestatus::kPwmIoItems[4], modulestatus::kPwmIoItems[5]},
+        {"VoPwmIoModuleStatus", 42, 47, 7, true, pwmio::kStatusItems[2], pwmio::kStatusItems[3]},
+        {"VoPwmIoModuleInfo", 48, 53, 7, true, pwmio::kStatusItems[4], pwmio::kStatusItems[5]},
         "VoPwmIoPollModuleStatus",
         "VoPwmIoPollModuleInfo"};
 };

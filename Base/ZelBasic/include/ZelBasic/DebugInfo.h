@@ -7,9 +7,11 @@
 // (the last 190, file text cut to 199 characters) and handed over oldest
 // first by setAssertSender. The caller goes on with a harmless result.
 //
-// Typical use:
-//     if (index < 0) { ZEL_REPORT_ASSERT(); return false; }
-//     ZEL_REPORT_ASSERT();  // the same
+// Every failed check is reported through these functions, with the file and
+// line of the check (__FILE__, __LINE__) or, where the report names a fixed
+// source, that source's name and line:
+//     if (index < 0) { DebugInfo::reportAssert(__FILE__, __LINE__); return false; }
+//     DebugInfo::reportAssertValue(kSource, 157, index);
 #ifndef ZELBASIC_DEBUGINFO_H
 #define ZELBASIC_DEBUGINFO_H
 
@@ -110,15 +112,5 @@ private:
     struct Impl;
     Impl* m_impl;
 };
-
-// Shortcuts for the most common forms.
-#define ZEL_REPORT_ASSERT() ::DebugInfo::reportAssert(__FILE__, __LINE__)
-#define ZEL_REPORT_ASSERT_VALUE(value) \
-    ::DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(value))
-#define ZEL_REPORT_ASSERT_FORMATTED(...) ::DebugInfo::reportAssertFormatted(__FILE__, __LINE__, __VA_ARGS__)
-// Reports a failed check when the condition is false; evaluates to the
-// condition.
-#define ZEL_CHECK(cond) \
-    ((cond) ? true : (::DebugInfo::reportAssert(__FILE__, __LINE__), false))
 
 #endif

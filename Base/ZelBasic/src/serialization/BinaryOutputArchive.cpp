@@ -62,7 +62,7 @@ BinaryOutputArchive::~BinaryOutputArchive()
 {
     // The last bytes reach the stream here; a failure can only be reported.
     if (m_buffer.pubsync() != 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

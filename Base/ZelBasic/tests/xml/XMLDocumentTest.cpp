@@ -7,12 +7,12 @@
 
 #include "ZelBasicTest/FailedChecks.h"
 
-#include "StringText.h"
-#include "ZelBasicTest/OperatorDocument.h"
-#include "ZelBasicTest/TempFolder.h"
 #include "ZelBasic/ZelCStdFile.h"
 #include "ZelBasic/xml/XMLMultipleElement.h"
 #include "ZelBasic/xml/XMLSpecializedElement.h"
+#include "ZelBasicTest/OperatorDocument.h"
+#include "ZelBasicTest/StringText.h"
+#include "ZelBasicTest/TempFolder.h"
 
 using texttest::StringText;
 

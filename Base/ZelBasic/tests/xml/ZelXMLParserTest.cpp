@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "StringText.h"
+#include "ZelBasicTest/StringText.h"
 
 using texttest::StringText;
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 ChildProgram::ChildProgram(const std::string& path, const std::vector<std::string>& arguments,
@@ -97,6 +98,25 @@ std::string ChildProgram::output() const
 void ChildProgram::signal(int number)
 {
     ::kill(m_pid, number);
+}
+
+std::string ChildProgram::threadStacks() const
+{
+    static const char* const kGdb = "/usr/bin/gdb";
+    if (m_pid <= 0 || ::access(kGdb, X_OK) != 0) {
+        return std::string();
+    }
+    const std::string command = std::string(kGdb) + " -batch -nx -p " + std::to_string(m_pid) +
+        " -ex 'thread apply all bt 16' 2>&1 | grep -E '^(Thread|#)'";
+    std::string stacks;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            stacks.append(buffer, got);
+        }
+        ::pclose(pipe);
+    }
+    return stacks;
 }
 
 int ChildProgram::waitForExit(std::chrono::milliseconds limit)

@@ -13,7 +13,7 @@ namespace {
 void setThrustLeverPercent(IDrillDataSupplier& supplier, void (IDrillDataSupplier::*set)(double), double percent)
 {
     if (!(percent >= 0.0 && percent <= 100.0)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     (supplier.*set)(percent);
@@ -129,7 +129,7 @@ void AutoDrillingFsmData::onDatapointChanged(zel::datapoint::Datapoint& datapoin
 double AutoDrillingFsmData::element(const ModePair& vector) const
 {
     if (m_reamingOn != 0 && m_reamingOn != 1) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     }
     return vector[static_cast<std::size_t>(m_reamingOn)];

@@ -59,7 +59,7 @@ void StateSupport::stopDrillFeed(AutoDrillingFsmData& data)
 void StateSupport::startDrillFeedTowardsRock(AutoDrillingFsmData& data)
 {
     if (data.isFeedOn()) {
-        ZEL_REPORT_ASSERT_FORMATTED("Cannot startDrillFeedTowardsRock. Feed already on");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Cannot startDrillFeedTowardsRock. Feed already on");
         return;
     }
     data.sendDrillCommand(rb::drillfsm::DrillCmd_AutoStartDrillFeedTowardsRock);
@@ -68,7 +68,7 @@ void StateSupport::startDrillFeedTowardsRock(AutoDrillingFsmData& data)
 void StateSupport::startDrillFeedAwayFromRock(AutoDrillingFsmData& data)
 {
     if (data.isFeedOn()) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     data.sendDrillCommand(rb::drillfsm::DrillCmd_AutoStartDrillFeedAwayFromRock);

@@ -4,6 +4,12 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
+namespace {
+
+constexpr const char* kTemporaryTriggerSource = "DidedevarozIraz/AutoDrilling/Source/TemporaryAutoDrillingTrigger";
+
+} // namespace
+
 namespace rb::autoDrilling {
 
 TemporaryAutoDrillingTrigger::TemporaryAutoDrillingTrigger(rb::IAutoPermissionHandler* permissionHandler,
@@ -16,10 +22,10 @@ TemporaryAutoDrillingTrigger::TemporaryAutoDrillingTrigger(rb::IAutoPermissionHa
       m_dpStartTrigger(startTrigger), m_dpQuitTrigger(quitTrigger), m_pTraceLogger(traceLogger),
       m_followed(this)
 {
-    zel::assert::assertNotNull(m_pAutoPermissionHandler, "TemporaryAutoTrigger::m_pAutoPermissionHandler", __FILE__,
-                               __LINE__);
-    zel::assert::assertNotNull(m_pEventService, "TemporaryAutoTrigger::m_pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventReport, "TemporaryAutoTrigger::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pAutoPermissionHandler, "TemporaryAutoTrigger::m_pAutoPermissionHandler",
+                               kTemporaryTriggerSource, 35);
+    zel::assert::assertNotNull(m_pEventService, "TemporaryAutoTrigger::m_pEventService", kTemporaryTriggerSource, 36);
+    zel::assert::assertNotNull(m_pEventReport, "TemporaryAutoTrigger::m_pEventReport", kTemporaryTriggerSource, 37);
     m_eventEntry.enter(m_pEventService, this);
     m_followed.follow(*m_dpStartTrigger);
     m_followed.follow(*m_dpQuitTrigger);

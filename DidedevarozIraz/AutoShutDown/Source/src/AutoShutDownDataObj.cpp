@@ -5,6 +5,12 @@
 
 namespace rb::autoShutDown {
 
+namespace {
+
+constexpr const char* kAutoShutDownDataObjSource = "DidedevarozIraz/AutoShutDown/Source/AutoShutDownDataObj";
+
+} // namespace
+
 AutoShutDownDataObj::AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol,
                                          const AutoShutDownItems& items, const AutoShutDownServices& services)
     : AbstractFsmContext(fsm),
@@ -14,16 +20,23 @@ AutoShutDownDataObj::AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatu
       m_followed(this)
 {
     zel::assert::assertNotNull(m_pAutoShutDownStatusSymbol, "AutoShutDownDataObj::m_pAutoShutDownStatusSymbol",
-                               __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_services.eventService, "AutoShutDownDataObj::m_pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_services.timerService, "AutoShutDownDataObj::m_pTimerService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_services.crossheadPos, "AutoShutDownDataObj::m_pCrossheadPos", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_services.eventReport, "AutoShutDownDataObj::m_pIEventReport", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_services.drillDirection, "AutoShutDownDataObj::m_pDrillDirection", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_services.motorResources, "AutoShutDownDataObj::m_pMotorResources", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_services.drillDataSupplier, "AutoShutDownDataObj::m_pDrillDataSupplier", __FILE__,
-                               __LINE__);
-    zel::assert::assertNotNull(m_services.debugLogger, "AutoShutDownDataObj::m_pDebugLogger", __FILE__, __LINE__);
+                               kAutoShutDownDataObjSource, 95);
+    zel::assert::assertNotNull(m_services.eventService, "AutoShutDownDataObj::m_pEventService",
+                               kAutoShutDownDataObjSource, 96);
+    zel::assert::assertNotNull(m_services.timerService, "AutoShutDownDataObj::m_pTimerService",
+                               kAutoShutDownDataObjSource, 97);
+    zel::assert::assertNotNull(m_services.crossheadPos, "AutoShutDownDataObj::m_pCrossheadPos",
+                               kAutoShutDownDataObjSource, 98);
+    zel::assert::assertNotNull(m_services.eventReport, "AutoShutDownDataObj::m_pIEventReport",
+                               kAutoShutDownDataObjSource, 99);
+    zel::assert::assertNotNull(m_services.drillDirection, "AutoShutDownDataObj::m_pDrillDirection",
+                               kAutoShutDownDataObjSource, 100);
+    zel::assert::assertNotNull(m_services.motorResources, "AutoShutDownDataObj::m_pMotorResources",
+                               kAutoShutDownDataObjSource, 101);
+    zel::assert::assertNotNull(m_services.drillDataSupplier, "AutoShutDownDataObj::m_pDrillDataSupplier",
+                               kAutoShutDownDataObjSource, 102);
+    zel::assert::assertNotNull(m_services.debugLogger, "AutoShutDownDataObj::m_pDebugLogger",
+                               kAutoShutDownDataObjSource, 103);
 
     const AutoShutDownItems& i = m_items;
     m_followed.follow(*i.autoShutDownActive, [this]() {

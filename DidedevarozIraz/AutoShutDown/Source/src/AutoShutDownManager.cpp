@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr const char* kAutoShutDownManagerSource = "DidedevarozIraz/AutoShutDown/Source/AutoShutDownManager";
 zel::datapoint::DbDatapointConfig shutDownItem(std::int32_t itemId)
 {
     return zel::datapoint::DbDatapointConfig(DataBaseIdent::own(itemId));
@@ -24,7 +25,7 @@ AutoShutDownManager::AutoShutDownManager(
     ProcessIdent secondTarget, std::int32_t symbolId, bool sendToSecondTarget,
     const SystemConfiguration* systemConfiguration)
 {
-    zel::assert::assertNotNull(pConf, "AutoShutDownManager::pConf", __FILE__, __LINE__);
+    zel::assert::assertNotNull(pConf, "AutoShutDownManager::pConf", kAutoShutDownManagerSource, 50);
     zel::assert::assertNotNull(datapointServer, "AutoShutDownManager::datapointServer", __FILE__, __LINE__);
     m_pStatusSymbol = std::make_unique<rb::autoShutDown::AutoShutDownStatusSymbol>(
         statusBarPosition, firstTarget, secondTarget, symbolId, mailService, sendToSecondTarget, systemConfiguration);

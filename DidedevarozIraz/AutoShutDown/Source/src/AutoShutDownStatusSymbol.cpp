@@ -9,6 +9,7 @@ namespace rb::autoShutDown {
 
 namespace {
 
+constexpr const char* kStatusSymbolSource = "DidedevarozIraz/AutoShutDown/Source/AutoShutDownStatusSymbol";
 constexpr std::int32_t kShutDownDisplayProcess = -4;
 constexpr std::int32_t kSecondDisplay = 1;
 
@@ -22,7 +23,7 @@ AutoShutDownStatusSymbol::AutoShutDownStatusSymbol(std::int32_t position, const 
       m_pMailService(mailService), m_sendToSecondTarget(sendToSecondTarget),
       m_pSystemConfiguration(systemConfiguration)
 {
-    zel::assert::assertNotNull(m_pMailService, "AutoShutDownStatusSymbol::m_pMailService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pMailService, "AutoShutDownStatusSymbol::m_pMailService", kStatusSymbolSource, 43);
 }
 
 void AutoShutDownStatusSymbol::showStatus(std::int32_t status)
@@ -46,7 +47,7 @@ void AutoShutDownStatusSymbol::showStatus(std::int32_t status)
         mail.setValue(m_symbolId);
         break;
     default:
-        ZEL_REPORT_ASSERT_VALUE(status);
+        DebugInfo::reportAssertValue(kStatusSymbolSource, 78, status);
         break;
     }
     mail.setSymbol(m_position);

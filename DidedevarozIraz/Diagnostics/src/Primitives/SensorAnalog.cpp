@@ -62,7 +62,7 @@ bool SensorAnalog::isCableBroken()
 {
     SensorWindow window{};
     if (m_sensorType < 0 || !SensorWindow::forType(static_cast<std::uint32_t>(m_sensorType), false, window)) {
-        ZEL_REPORT_ASSERT_FORMATTED("SensorAnalog::isCableBroken() unknown sensor type");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SensorAnalog::isCableBroken() unknown sensor type");
         return true;
     }
     return window.isBroken(m_dpRaw->get());

@@ -17,7 +17,7 @@ bool SensorCableBreak::isCableBroken()
 {
     SensorWindow window{};
     if (!SensorWindow::forType(m_sensorType, true, window)) {
-        ZEL_REPORT_ASSERT_FORMATTED("SensorAnalog::isCableBroken() unknown sensor type");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SensorAnalog::isCableBroken() unknown sensor type");
         return false;
     }
     return window.isBroken(m_dpRaw->get());

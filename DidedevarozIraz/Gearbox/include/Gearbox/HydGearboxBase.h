@@ -61,19 +61,19 @@ private:
 
 // A hydraulic gearbox's shift timer on the gearbox's event service: its
 // own timer event Timer ends the shift. It registers with the service when
-// built (owner names the gearbox in the failed checks of null services) and
-// leaves it when destroyed.
+// built (owner names the gearbox and its source in the failed checks of
+// null services, the event service's on firstLine, the timer service's on
+// the line after it) and leaves it when destroyed.
 template <class Timer>
 class HydShiftTimer : public zel::events::EventHandler<boost::mpl::vector<Timer>> {
 public:
-    HydShiftTimer(HydGearboxBase& gearbox, const char* owner, zel::events::IEventService* eventService,
-                  zel::time::ITimerService* timerService)
+    HydShiftTimer(HydGearboxBase& gearbox, const char* owner, std::int32_t firstLine,
+                  zel::events::IEventService* eventService, zel::time::ITimerService* timerService)
         : m_gearbox(gearbox)
     {
-        zel::assert::assertNotNull(eventService, (std::string(owner) + "::m_pEventService").c_str(), __FILE__,
-                                   __LINE__);
-        zel::assert::assertNotNull(timerService, (std::string(owner) + "::m_pTimerService").c_str(), __FILE__,
-                                   __LINE__);
+        zel::assert::assertNotNull(eventService, (std::string(owner) + "::m_pEventService").c_str(), owner, firstLine);
+        zel::assert::assertNotNull(timerService, (std::string(owner) + "::m_pTimerService").c_str(), owner,
+                                   firstLine + 1);
         m_eventEntry.enter(eventService, this);
     }
     HydShiftTimer(const HydShiftTimer&) = delete;

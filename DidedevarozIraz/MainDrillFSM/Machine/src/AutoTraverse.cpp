@@ -27,7 +27,7 @@ constexpr float kRampMargin = 0.1f;
 float traverseSampleTime(int cycleTimeMs)
 {
     if (cycleTimeMs <= 0) {
-        ZEL_REPORT_ASSERT_VALUE(cycleTimeMs);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, cycleTimeMs);
         return 1.0f;
     }
     return static_cast<float>(cycleTimeMs) / 1000.0f;

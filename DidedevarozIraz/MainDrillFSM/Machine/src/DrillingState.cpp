@@ -52,7 +52,7 @@ bool DrillingState::checkRememberedSubState()
 {
     const ZelState* child = getActiveChild();
     if (child != nullptr && child->getParent() != this) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         setActiveChild(nullptr);
         return false;
     }
@@ -62,7 +62,7 @@ bool DrillingState::checkRememberedSubState()
 bool DrillingState::chooseSubState(DrillingState* child)
 {
     if (child == nullptr || child->getParent() != this) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     setActiveChild(child);

@@ -22,15 +22,16 @@ public:
     void reset() override;
     double getDegreesCountingDown() const override { return getRevolutionsCountingDown() * 360.0; }
     double getDegreesCountingUp() const override { return getRevolutionsCountingUp() * 360.0; }
-    double getRevolutionsCountingDown() const override { return revolutionsSinceReference(); }
-    double getRevolutionsCountingUp() const override { return revolutionsSinceReference(); }
+    double getRevolutionsCountingDown() const override { return revolutionsSinceReference(120); }
+    double getRevolutionsCountingUp() const override { return revolutionsSinceReference(160); }
 
 private:
     // Pulses counted since the reference; false when the count is no
     // 32-bit value.
     bool pulsesSinceReference(std::int32_t& pulses) const;
     double revolutions(std::int32_t pulses) const;
-    double revolutionsSinceReference() const;
+    // A count that is no 32-bit value gives 0 and a failed check on reportLine.
+    double revolutionsSinceReference(std::int32_t reportLine) const;
 
     IDualPulseRpmSensorHandler* m_pPulses;
     gearbox::IGearControl* m_pGearControl;

@@ -9,8 +9,8 @@ bool DroppingMailSender::send(const ProcessIdent& receiver, const Message& messa
         return true;
     }
     if (m_dropped == 0) {
-        ZEL_REPORT_ASSERT_FORMATTED("mail to process %d dropped",
-                                    static_cast<int>(receiver.getProcessId()));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "mail to process %d dropped",
+                                         static_cast<int>(receiver.getProcessId()));
     }
     ++m_dropped;
     return false;

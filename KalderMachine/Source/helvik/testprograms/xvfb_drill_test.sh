@@ -28,15 +28,9 @@ app=$2
 helvik=$3
 work=$4
 
-ports=(4590 4591 4592 4490 4491)
-
 own_network "$0" "$@"
 
-build=$(cd "$(dirname "$app")/.." && pwd)
-if [ "$(cd "$(dirname "$helvik")" && pwd)" != "$build/bin" ]; then
-    echo "FAIL: App and Helvik are not in one bin folder" >&2
-    exit 1
-fi
+build=$(rig_build_folder "$app" "$helvik")
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"

@@ -11,7 +11,20 @@ fail() {
         echo "--- $log:" >&2
         tail -c 3000 "$log" >&2 || true
     done
+    show_rig_threads >&2
     exit 1
+}
+
+# show_rig_threads: the call stacks of the threads of App and Helvik in the
+# run's process group (run_group), as gdb prints them, where gdb is there:
+# what a failure shows of a program that hangs.
+show_rig_threads() {
+    [ -n "${run_group:-}" ] && [ -x /usr/bin/gdb ] || return 0
+    local pid
+    for pid in $(pgrep -g "$run_group" -x 'App|Helvik' || true); do
+        echo "--- threads of $(tr '\0' ' ' < "/proc/$pid/cmdline" 2> /dev/null) (process $pid):"
+        /usr/bin/gdb -batch -nx -p "$pid" -ex 'thread apply all bt 16' 2>&1 | grep -E '^(Thread|#)' || true
+    done
 }
 
 # take_test_ports: the script takes a block of sixteen ports of its own by
@@ -174,16 +187,28 @@ own_network() {
     done
 }
 
+# rig_build_folder <app> <helvik>: the build folder of both programs, which
+# must stand in one bin folder (the libraries beside them); fails otherwise.
+rig_build_folder() {
+    local build
+    build=$(cd "$(dirname "$1")/.." && pwd)
+    [ "$(cd "$(dirname "$2")" && pwd)" = "$build/bin" ] || fail "App and Helvik are not in one bin folder"
+    echo "$build"
+}
+
+# The rig's fixed ports: Helvik's 4590 to 4592, App's 4490 and 4491.
+rig_ports=(4590 4591 4592 4490 4491)
+
 # rig_ports_free: outside a namespace of its own, waits up to 2 minutes for
-# the rig's fixed ports (the array ports) to be free, which another run may
-# hold; fails when one stays taken.
+# the rig's fixed ports to be free, which another run may hold; fails when
+# one stays taken.
 port_taken() { (exec 9<> "/dev/tcp/127.0.0.1/$1") 2> /dev/null; }
 rig_ports_free() {
     [ -z "${KALDER_TEST_OWN_NET:-}" ] || return 0
     local taken= port
     for _ in $(seq 1 120); do
         taken=
-        for port in "${ports[@]}"; do
+        for port in "${rig_ports[@]}"; do
             if port_taken "$port"; then taken=$port; fi
         done
         [ -z "$taken" ] && return 0

@@ -35,15 +35,9 @@ helvik=$3
 trevo_peer=$4
 work=$5
 
-ports=(4590 4591 4592 4490 4491)
-
 own_network "$0" "$@"
 
-build=$(cd "$(dirname "$app")/.." && pwd)
-if [ "$(cd "$(dirname "$helvik")" && pwd)" != "$build/bin" ]; then
-    echo "FAIL: App and Helvik are not in one bin folder" >&2
-    exit 1
-fi
+build=$(rig_build_folder "$app" "$helvik")
 rm -rf "$work"
 mkdir -p "$work/bus"
 cd "$work"
@@ -72,7 +66,7 @@ last_console_line() { console_lines "$1" | cut -d: -f1 | sort -n | tail -1; }
 group_members() {
     local stat pid rest pgrp
     for stat in /proc/[0-9]*/stat; do
-        read -r pid rest < "$stat" 2> /dev/null || continue
+        { read -r pid rest < "$stat"; } 2> /dev/null || continue
         rest=${rest#*) }
         read -r _ _ pgrp _ <<< "$rest"
         if [ "$pgrp" = "$1" ]; then

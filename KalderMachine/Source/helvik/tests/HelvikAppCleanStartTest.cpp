@@ -118,6 +118,7 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
     ChildProgram app(KALDER_APP_PROGRAM, {"0", appTestPortArgument(), appEvrBindArgument()},
                      appFolder.path, environment);
+    const ShowProgramsOnFailure show({&opSim, &helvik, &app});
     expectHelvikOrder(app, {"Server mode at port=4491", "System started"});
     TcpLine events(kAppEventPort, testLoopbackAddress());
     ASSERT_TRUE(events.isConnected());

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,35 @@ inline RigEnvironment rigEnvironmentOf(const HelvikTestFolder& folder)
     environment.push_back({"PELLAN_NAMESPACE", environment.front().second});
     return environment;
 }
+
+// Shows, when the test has failed, what each of the programs that still run
+// is doing: the end of its console and its threads' call stacks. A start
+// that hangs then names where.
+class ShowProgramsOnFailure {
+public:
+    explicit ShowProgramsOnFailure(std::vector<const ChildProgram*> programs) : m_programs(std::move(programs)) {}
+    ~ShowProgramsOnFailure()
+    {
+        if (!::testing::Test::HasFailure()) {
+            return;
+        }
+        for (const ChildProgram* program : m_programs) {
+            const std::string stacks = program->threadStacks();
+            if (stacks.empty()) {
+                continue;
+            }
+            const std::string output = program->output();
+            std::printf("--- process %d, the end of its console:\n%s\n--- its threads:\n%s\n",
+                        static_cast<int>(program->pid()),
+                        output.substr(output.size() > 3000 ? output.size() - 3000 : 0).c_str(), stacks.c_str());
+        }
+    }
+    ShowProgramsOnFailure(const ShowProgramsOnFailure&) = delete;
+    ShowProgramsOnFailure& operator=(const ShowProgramsOnFailure&) = delete;
+
+private:
+    std::vector<const ChildProgram*> m_programs;
+};
 
 // Moves the calling thread (and the programs it starts from now on) into a
 // network namespace of its own with its loopback up, so that the fixed ports

@@ -18,10 +18,11 @@ public:
     void print(ZelText& file) override;
     bool read() override;
 
-    void setLoadFailed() { item(LOAD_FAILED).value = 1; }
-    bool isLoadFailed() const { return getItem(LOAD_FAILED).value != 0; }
-    void setModuleFailed() { item(MODULE_FAILED).value = 1; }
-    bool isModuleFailed() const { return getItem(MODULE_FAILED).value != 0; }
+    // Set by the start-up's task or by its frame while the start-up polls.
+    void setLoadFailed() { item(LOAD_FAILED).store(1); }
+    bool isLoadFailed() const { return getItem(LOAD_FAILED).load() != 0; }
+    void setModuleFailed() { item(MODULE_FAILED).store(1); }
+    bool isModuleFailed() const { return getItem(MODULE_FAILED).load() != 0; }
 };
 
 #endif

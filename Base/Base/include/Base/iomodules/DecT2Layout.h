@@ -35,6 +35,8 @@
 
 namespace dect2 {
 
+// The database items of its status words (status).
+constexpr modulestatus::StatusItem kStatusItems[1] = {{-59, -60}};
 constexpr IoModuleType kType = {IO_MODULE_DECT2,
                                 "DecT2",
                                 iounit::kFirstDecT2,
@@ -45,7 +47,10 @@ constexpr IoModuleType kType = {IO_MODULE_DECT2,
                                 {VoDecT2AnalogIn, VoDecT2CounterIn, VoDecT2Encoder, VoDecT2LeverAxis},
                                 {VoDecT2DigitalIn},
                                 {VoDecT2DigitalOut},
-                                {VoDecT2Freq, VoDecT2PWM}};
+                                {VoDecT2Freq, VoDecT2PWM},
+                                modulestatus::listOf(kStatusItems),
+                                {VoDecT2LeverAxis},
+                                {VoDecT2SComType}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;

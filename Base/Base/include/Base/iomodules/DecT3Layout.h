@@ -36,6 +36,8 @@
 
 namespace dect3 {
 
+// The database items of its status words (status 1, 2).
+constexpr modulestatus::StatusItem kStatusItems[2] = {{-61, -62}, {-63, -64}};
 constexpr IoModuleType kType = {IO_MODULE_DECT3,
                                 "DecT3",
                                 iounit::kFirstDecT3,
@@ -46,7 +48,9 @@ constexpr IoModuleType kType = {IO_MODULE_DECT3,
                                 {VoDecT3AnalogIn, VoDecT3Encoder, VoDecT3LeverAxis},
                                 {VoDecT3DigitalIn},
                                 {VoDecT3DigitalOut},
-                                {VoDecT3AnalogOut}};
+                                {VoDecT3AnalogOut},
+                                modulestatus::listOf(kStatusItems),
+                                {VoDecT3LeverAxis}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;

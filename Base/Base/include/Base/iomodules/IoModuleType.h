@@ -1,7 +1,7 @@
 // IoModuleType: the description of one I/O module type that the whole
-// system reads. Each type's layout header (IoT2Layout.h, PwmIoLayout.h, …)
-// holds its description beside its frames as kType; IoModuleTypes.h lists
-// them all. From it:
+// system reads. Each type's layout header (<Type>Layout.h) holds its
+// description beside its frames as kType; IoModuleTypes.h lists them all.
+// From it:
 //
 //   - the I/O table finds the module type and the module number of a point
 //     by its channel type (channelTypes, moduleNumberOf);
@@ -13,7 +13,11 @@
 //   - Helvik's start-up asks the same lists for the simulated modules, and
 //     its tables of simulated inputs and outputs find the module type of a
 //     channel by its kind of signal (analogInputs, digitalInputs,
-//     digitalOutputs, analogOutputs).
+//     digitalOutputs, analogOutputs);
+//   - the module objects, the status interpreters and the status views
+//     find the database items of its status words (statusItems);
+//   - the module monitors of the DFTT report find the type of a unit
+//     number (ioModuleTypeOfModule).
 //
 // A module type's units are its positions 0..units-1 on a net; position p
 // is module (CAN node) number firstModuleNumber + p.
@@ -23,6 +27,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Base/ModuleStatusItems.h"
 #include "Base/iomodules/IoModuleCodes.h"
 
 // A set of channel types (0..64).
@@ -72,7 +77,7 @@ constexpr IoPresenceItems kNoPresenceItems = {IoPresenceItems::kNoPresence, 0, n
 
 struct IoModuleType {
     IoModuleTypeCode typeCode;
-    // The type's name in texts ("IoT2", "PwmIo", …).
+    // The type's name in texts.
     const char* name;
     std::int32_t firstModuleNumber;
     std::int32_t units;
@@ -84,6 +89,13 @@ struct IoModuleType {
     IoChannelSet digitalInputs;
     IoChannelSet digitalOutputs;
     IoChannelSet analogOutputs;
+    // The database items of its status words, in the order of the module's
+    // words.
+    modulestatus::StatusItemList statusItems = {};
+    // Its lever axis channel types and its serial-communication channel
+    // types (which have no module of their own in the I/O table).
+    IoChannelSet leverAxes = {};
+    IoChannelSet serialChannels = {};
 
     // firstModuleNumber + unit for a unit of the type, else -1.
     constexpr std::int32_t moduleNumberOf(std::int32_t unit) const

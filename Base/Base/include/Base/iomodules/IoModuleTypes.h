@@ -1,8 +1,7 @@
-// Every I/O module type's description (IoModuleType.h), in the order App
-// creates their module objects and the system configuration lists a boom's
-// module numbers: IoT2, resolver, DecT2, DecT3, power, PWM and MMI I/O,
-// the two operator unit kinds, then the DCCM (which SYSCONF.TXT does not
-// list).
+// Every I/O module type's description (IoModuleType.h), in the order of
+// the list in IoModuleTypes.cpp: the order in which App creates their
+// module objects and the system configuration lists a boom's module
+// numbers (the serial I/O unit, which SYSCONF.TXT does not list, last).
 #ifndef BASE_IOMODULES_IOMODULETYPES_H
 #define BASE_IOMODULES_IOMODULETYPES_H
 
@@ -26,5 +25,9 @@ const IoModuleType* ioModuleTypeOf(std::int32_t typeCode);
 // The type whose channel types hold the channel type; null for custom I/O
 // and values outside 0..64.
 const IoModuleType* ioModuleTypeOfChannel(std::int32_t ioType);
+// The first type in the list whose module numbers (firstModuleNumber and
+// its units) hold the module number; null for none. The serial I/O unit's
+// numbers 0..3 are those of the booms as well.
+const IoModuleType* ioModuleTypeOfModule(std::int32_t moduleNumber);
 
 #endif

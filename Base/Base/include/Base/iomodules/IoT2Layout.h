@@ -38,6 +38,10 @@
 
 namespace iot2 {
 
+// The database items of its status words (status 1, 2, module status 1, 2,
+// module information 1, 2).
+constexpr modulestatus::StatusItem kStatusItems[6] = {{-91, -93},  {-92, -94},   {-98, -100},
+                                                      {-99, -101}, {-326, -328}, {-327, -329}};
 constexpr IoModuleType kType = {
     IO_MODULE_IOT2,
     "IoT2",
@@ -50,7 +54,8 @@ constexpr IoModuleType kType = {
     {VoIoT2DigitalInLowSideSensor, VoIoT2DigitalIn},
     {VoIoT2DigitalOutSinking, VoIoT2DigitalOut},
     {VoIoT2DigOutAsAnalog, VoIoT2PWMDouble, VoIoT2TruePWMDouble, VoIoT2PWMSingle, VoIoT2TruePWMSingle,
-     VoIoT2RegRefPWMDouble, VoIoT2RegRefTruePWMDouble}};
+     VoIoT2RegRefPWMDouble, VoIoT2RegRefTruePWMDouble},
+    modulestatus::listOf(kStatusItems)};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;

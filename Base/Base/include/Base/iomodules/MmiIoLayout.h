@@ -46,6 +46,10 @@
 
 namespace mmiio {
 
+// The database items of its status words (status 1, 2, module status 1, 2,
+// module information 1, 2).
+constexpr modulestatus::StatusItem kStatusItems[6] = {{-71, -72},   {-73, -74},   {-123, -125},
+                                                      {-124, -126}, {-128, -130}, {-129, -131}};
 constexpr IoModuleType kType = {IO_MODULE_MMIIO,
                                 "MmiIo",
                                 iounit::kFirstMmiIo,
@@ -56,7 +60,8 @@ constexpr IoModuleType kType = {IO_MODULE_MMIIO,
                                 {VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, VoMmiIoCounter, VoMmiIoEncoder},
                                 {VoMmiIoDigitalIn},
                                 {VoMmiIoDigitalOut},
-                                {VoMmiIoTruePWM, VoMmiIoCurrentPWM}};
+                                {VoMmiIoTruePWM, VoMmiIoCurrentPWM},
+                                modulestatus::listOf(kStatusItems)};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDioChannelCount = 22;
 constexpr int kEdioChannelCount = 2;

@@ -44,6 +44,10 @@
 
 namespace powio {
 
+// The database items of its status words (status, module status 1, 2, module
+// information 1, 2).
+constexpr modulestatus::StatusItem kStatusItems[5] = {
+    {-65, -66}, {-103, -105}, {-104, -106}, {-108, -110}, {-109, -111}};
 constexpr IoModuleType kType = {IO_MODULE_POWIO,
                                 "PowIo",
                                 iounit::kFirstPowIo,
@@ -55,8 +59,8 @@ constexpr IoModuleType kType = {IO_MODULE_POWIO,
                                 {VoPowIoDigitalIn},
                                 {VoPowIoDigitalOut},
                                 {VoPowIoPowerPWM, VoPowIoTruePWM, VoPowIoCurrentPWM_1, VoPowIoCurrentPWM_2,
-                                 VoPowIoCurrentPWM_3, VoPowIoHBridge_1_4_A, VoPowIoHBridge_2_7_A,
-                                 VoPowIoHBridge_4_0_A}};
+                                 VoPowIoCurrentPWM_3, VoPowIoHBridge_1_4_A, VoPowIoHBridge_2_7_A, VoPowIoHBridge_4_0_A},
+                                modulestatus::listOf(kStatusItems)};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kPowerOutputs = 8;
 constexpr int kPwmOutputs = 4;

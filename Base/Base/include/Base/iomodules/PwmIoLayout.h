@@ -40,6 +40,10 @@
 
 namespace pwmio {
 
+// The database items of its status words (status 1, 2, module status 1, 2,
+// module information 1, 2).
+constexpr modulestatus::StatusItem kStatusItems[6] = {{-67, -68},   {-69, -70},   {-113, -115},
+                                                      {-114, -116}, {-118, -120}, {-119, -121}};
 constexpr IoModuleType kType = {IO_MODULE_PWMIO,
                                 "PwmIo",
                                 iounit::kFirstPwmIo,
@@ -50,7 +54,8 @@ constexpr IoModuleType kType = {IO_MODULE_PWMIO,
                                 {VoPwmIoCurrentAnalogIn, VoPwmIoVoltageAnalogIn},
                                 {VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn},
                                 {VoPwmIoDigitalOut},
-                                {VoPwmIoTruePWM, VoPwmIoCurrentPWM}};
+                                {VoPwmIoTruePWM, VoPwmIoCurrentPWM},
+                                modulestatus::listOf(kStatusItems)};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;

@@ -29,6 +29,8 @@
 
 namespace resolver {
 
+// The database items of its status words (status 1, 2).
+constexpr modulestatus::StatusItem kStatusItems[2] = {{-57, -55}, {-58, -56}};
 constexpr IoModuleType kType = {IO_MODULE_RESOLVER,
                                 "Resolver",
                                 iounit::kFirstResolver,
@@ -39,7 +41,8 @@ constexpr IoModuleType kType = {IO_MODULE_RESOLVER,
                                 {VoReResolver, VoReEncoder, VoReAnalogIn},
                                 {},
                                 {},
-                                {}};
+                                {},
+                                modulestatus::listOf(kStatusItems)};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;

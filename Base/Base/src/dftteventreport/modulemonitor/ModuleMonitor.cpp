@@ -7,16 +7,6 @@ namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 
-const std::vector<std::int32_t> kMmiConnectors = {315, 312, 339, 336, 298, 293, 323, 335, 334, 327,
-                                                  331, 319, 307, 311, 299, 303, 302, 306, 328, 326,
-                                                  320, 324, 316, 310, 300, 308, 292, 304};
-const std::vector<std::int32_t> kPwmConnectors = {285, 287, 286, 291, 299, 284, 307, 292,
-                                                  319, 300, 327, 312, 320, 335, 328, 336};
-const std::vector<std::int32_t> kPowConnectors = {290, 301, 295, 296, 307, 313, 308, 302, 287, 289, 284, 292};
-const std::vector<std::int32_t> kIoConnectors = {21,  22,  29,  30,  106, 107, 6,   7,   116, 117,
-                                                 122, 123, 124, 125, 108, 109, 110, 111, 112, 113,
-                                                 114, 115, 118, 119, 8,   9,   120, 121, 10,  11};
-
 // A flag or channel alarm: high mode, limit 0.5, no delay, no hysteresis.
 AlarmControl bitAlarm(long alarmId, ZelStopWatch::TickSource ticks)
 {
@@ -181,35 +171,6 @@ void ChannelModuleMonitor::reset()
     for (auto& entry : m_channelAlarms) {
         entry.second.reset();
     }
-}
-
-ModuleMonitorMmiIo::ModuleMonitorMmiIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                                       const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                                       ZelStopWatch::TickSource ticks)
-    : ChannelModuleMonitor(db, std::move(status), settings, handler, false, true, true, kMmiConnectors, ticks)
-{
-    printHook("ModuleMonitorMmiIo::ModuleMonitorMmiIo");
-}
-
-ModuleMonitorPwmIo::ModuleMonitorPwmIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                                       const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                                       ZelStopWatch::TickSource ticks)
-    : ChannelModuleMonitor(db, std::move(status), settings, handler, false, true, true, kPwmConnectors, ticks)
-{
-}
-
-ModuleMonitorPowIo::ModuleMonitorPowIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                                       const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                                       ZelStopWatch::TickSource ticks)
-    : ChannelModuleMonitor(db, std::move(status), settings, handler, false, false, true, kPowConnectors, ticks)
-{
-}
-
-ModuleMonitorIo::ModuleMonitorIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                                 const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                                 ZelStopWatch::TickSource ticks)
-    : ChannelModuleMonitor(db, std::move(status), settings, handler, true, true, true, kIoConnectors, ticks)
-{
 }
 
 } // namespace zel::dftteventreport::modulemonitor

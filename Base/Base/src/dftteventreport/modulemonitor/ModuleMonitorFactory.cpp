@@ -1,6 +1,10 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
 
-#include "Base/iotable/IoTypes.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorIoT2.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorMmiIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPowIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPwmIo.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace zel::dftteventreport::modulemonitor {
@@ -8,9 +12,6 @@ namespace zel::dftteventreport::modulemonitor {
 namespace {
 
 constexpr std::int32_t kUnknownUnitLine = 181;
-
-// The MU and MU T2 units, 90 to 92.
-constexpr std::int32_t kMuUnits = 3;
 
 bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
 {
@@ -37,32 +38,32 @@ std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t u
                                                                    std::int32_t parentUnitNo) const
 {
     const auto args = [&](auto make) { return make(unitNo, parentUnitNo, local, m_unitStatus, m_statusDb); };
-    if (iounit::isUnitOfKind(unitNo, iounit::kFirstResolver, iounit::kResolverUnits)) {
+    const IoModuleType* type = ioModuleTypeOfModule(unitNo);
+    switch (type != nullptr ? type->typeCode : -1) {
+    case IO_MODULE_RESOLVER:
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusRes>), m_settings, m_handler,
                                                    true);
-    }
-    if (iounit::isUnitOfKind(unitNo, iounit::kFirstMu, kMuUnits)) {
+    case IO_MODULE_MU:
+    case IO_MODULE_MUT2:
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusMu>), m_settings, m_handler,
                                                    true);
-    }
-    if (iounit::isUnitOfKind(unitNo, iounit::kFirstDecT2) || iounit::isUnitOfKind(unitNo, iounit::kFirstDecT3)) {
+    case IO_MODULE_DECT2:
+    case IO_MODULE_DECT3:
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusDec>), m_settings, m_handler,
                                                    true);
-    }
-    if (iounit::isUnitOfKind(unitNo, iounit::kFirstIoT2)) {
+    case IO_MODULE_IOT2:
         return std::make_unique<ModuleMonitorIo>(m_db, args(makeStatus<ModuleStatusIo>), m_settings, m_handler);
-    }
-    if (iounit::isUnitOfKind(unitNo, iounit::kFirstPowIo)) {
+    case IO_MODULE_POWIO:
         return std::make_unique<ModuleMonitorPowIo>(m_db, args(makeStatus<ModuleStatusPowIo>), m_settings,
                                                     m_handler);
-    }
-    if (iounit::isUnitOfKind(unitNo, iounit::kFirstPwmIo)) {
+    case IO_MODULE_PWMIO:
         return std::make_unique<ModuleMonitorPwmIo>(m_db, args(makeStatus<ModuleStatusPwmIo>), m_settings,
                                                     m_handler);
-    }
-    if (iounit::isUnitOfKind(unitNo, iounit::kFirstMmiIo)) {
+    case IO_MODULE_MMIIO:
         return std::make_unique<ModuleMonitorMmiIo>(m_db, args(makeStatus<ModuleStatusMmiIo>), m_settings,
                                                     m_handler);
+    default:
+        break;
     }
     if (!(within(unitNo, 0, 4) || unitNo == 7 || within(unitNo, 10, 13))) {
         DebugInfo::reportAssertValue(__FILE__, kUnknownUnitLine, unitNo);

@@ -9,31 +9,9 @@ namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 
-// The channel (from 1) of the connector in the table; 0 when not there.
-template <std::size_t N>
-long channelOf(const std::int32_t (&connectors)[N], long connectorId)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (connectors[i] == connectorId) {
-            return static_cast<long>(i) + 1;
-        }
-    }
-    return 0;
-}
-
 std::int32_t indexOf(long unitNo)
 {
     return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(static_cast<std::int32_t>(unitNo));
-}
-
-double byte0(std::uint32_t word)
-{
-    return static_cast<double>(word & 0xFFU);
-}
-
-double byte1(std::uint32_t word)
-{
-    return static_cast<double>((word >> 8) & 0xFFU);
 }
 
 } // namespace
@@ -73,99 +51,6 @@ long ModuleStatusBase::getNmtState()
     default:
         return 4;
     }
-}
-
-double ModuleStatusMmiIo::getSupplyVoltage()
-{
-    const double voltage = ModuleStatusPart2Flags::getSupplyVoltage();
-    printHook("ModuleStatusMmiIo::getSupplyVoltage=%f", voltage);
-    return voltage;
-}
-
-bool ModuleStatusMmiIo::hasChannelFault(long connectorId)
-{
-    using I = VoMmiIoStatusInterpreter;
-    auto& status = words();
-    if (const long channel = channelOf(I::kTwoBitConnectors, connectorId)) {
-        return status.getTwoBitState(channel) != 0;
-    }
-    if (const long channel = channelOf(I::kOneBitConnectors, connectorId)) {
-        return status.getChannelBit(channel) != 0;
-    }
-    if (const long channel = channelOf(I::kLastConnectors, connectorId)) {
-        return status.getLastChannelBit(channel) != 0;
-    }
-    return false;
-}
-
-bool ModuleStatusPwmIo::hasChannelFault(long connectorId)
-{
-    auto& status = words();
-    const long channel = channelOf(VoPwmIoStatusInterpreter::kConnectors, connectorId);
-    return channel != 0 && status.getTwoBitState(channel) != 0;
-}
-
-double ModuleStatusPowIo::getSupplyVoltage()
-{
-    return byte0(words().m_moduleStatusPart1) / 10.0;
-}
-
-bool ModuleStatusPowIo::isStatusFlagB()
-{
-    return words().isBit29Set();
-}
-
-bool ModuleStatusPowIo::hasChannelFault(long connectorId)
-{
-    using I = VoPowIoStatusInterpreter;
-    auto& status = words();
-    if (const long channel = channelOf(I::kFirstConnectors, connectorId)) {
-        return status.getTwoBitState(channel) != 0;
-    }
-    if (const long channel = channelOf(I::kSecondConnectors, connectorId)) {
-        return status.getSecondGroupState(channel) != 0;
-    }
-    return false;
-}
-
-double ModuleStatusIo::getSupplyVoltage()
-{
-    return byte1(words().m_moduleStatusPart1) * 0.5;
-}
-
-bool ModuleStatusIo::isStatusFlagA()
-{
-    return words().isPart1Bit21Set();
-}
-
-bool ModuleStatusIo::isStatusFlagB()
-{
-    return words().isPart1Bit20Set();
-}
-
-bool ModuleStatusIo::hasChannelFault(long connectorId)
-{
-    using I = VoIoT2StatusInterpreter;
-    auto& status = words();
-    if (const long channel = channelOf(I::kPinAConnectors, connectorId)) {
-        return status.getPinABit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kPinBConnectors, connectorId)) {
-        return status.getPinBBit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kGroupCConnectors, connectorId)) {
-        return status.getGroupCBit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kGroupDConnectors, connectorId)) {
-        return status.getGroupDBit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kGroupEConnectors, connectorId)) {
-        return status.getGroupEBit(channel, false) != 0;
-    }
-    if (const long channel = channelOf(I::kGroupFConnectors, connectorId)) {
-        return status.getGroupFBit(channel, false) != 0;
-    }
-    return false;
 }
 
 double ModuleStatusDec::getSupplyVoltage()

@@ -20,7 +20,7 @@ InstalledProcessIdent& canLogProgramTarget()
 void CANLogStore::install(const ProcessIdent& canLogProcess)
 {
     if (!canLogProgramTarget().install(canLogProcess)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

@@ -25,7 +25,7 @@ CanLogActor::CanLogActor(zel::events::IEventService& eventService, const Process
 void CanLogActor::handle(const CanLogDumpEvent&)
 {
     if (!m_mailServer.trySend(m_canLogProcess, m_order.toMail(m_mail))) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

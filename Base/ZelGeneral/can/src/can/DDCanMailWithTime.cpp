@@ -21,7 +21,7 @@ static_assert(kTimedDataAt + sizeof(DDCanFrame::data) == DDCanMailWithTime::kSer
 long DDCanMailWithTime::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (buffer == nullptr || size < kSerializedSize) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     zel::bytes::transfer32(buffer + kTimeAt, m_time, toBuffer);

@@ -79,7 +79,7 @@ void DataProxyBase::queueOrder(std::int32_t kind, const void* data, std::int32_t
     DataProxyOrder order;
     order.kind = kind;
     if (length < 0 || length > DataProxyOrder::kDataBytes) {
-        ZEL_REPORT_ASSERT_VALUE(length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, length);
         length = std::clamp(length, 0, DataProxyOrder::kDataBytes);
     }
     order.length = length;
@@ -107,7 +107,7 @@ void DataProxyBase::countChange()
         const std::int32_t value = database.getLong(m_statusItem, ok);
         database.setLong(m_statusItem, value + 1);
     } else {
-        ZEL_REPORT_ASSERT_VALUE(type);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
     }
 }
 

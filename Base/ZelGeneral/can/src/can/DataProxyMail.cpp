@@ -14,7 +14,7 @@ void DataProxyMail::write(ZelMail& mail) const
     mail.putLong(order.kind);
     std::int32_t length = order.length;
     if (length < 0 || length > kMaxDataBytes) {
-        ZEL_REPORT_ASSERT_VALUE(length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, length);
         length = length < 0 ? 0 : kMaxDataBytes;
     }
     mail.putLong(length);
@@ -33,7 +33,7 @@ void DataProxyMail::read(ZelMail& mail)
     order.kind = mail.getLong();
     std::int32_t length = mail.getLong();
     if (length < 0 || length > kMaxDataBytes) {
-        ZEL_REPORT_ASSERT_VALUE(length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, length);
         length = 0;
     }
     order.length = length;

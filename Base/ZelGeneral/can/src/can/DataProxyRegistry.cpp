@@ -17,7 +17,7 @@ void DataProxyMap::add(std::int32_t id, DataProxyBase* proxy)
 {
     std::lock_guard<ZelMutex> guard(m_mutex);
     if (!m_proxies.emplace(id, proxy).second) {
-        ZEL_REPORT_ASSERT_VALUE(id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, id);
     }
 }
 
@@ -35,7 +35,7 @@ DataProxyBase* DataProxyMap::find(std::int32_t id) const
     std::lock_guard<ZelMutex> guard(m_mutex);
     auto found = m_proxies.find(id);
     if (found == m_proxies.end()) {
-        ZEL_REPORT_ASSERT_VALUE(id);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, id);
         return nullptr;
     }
     return found->second;

@@ -8,7 +8,7 @@
 void sendNmtCommand(std::uint16_t net, std::int32_t module, std::uint8_t command)
 {
     if (net > 1) {
-        ZEL_REPORT_ASSERT_VALUE(net);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, net);
         return;
     }
     CanMail mail(CanMailHeader(net, canopen::kNmtFunction, true, CanMailHeader::kNoModule));

@@ -7,7 +7,7 @@ namespace zel::network {
 EthernetInterfaceStatistics::EthernetInterfaceStatistics(IDDEthernetInterface* driver) : m_driver(driver)
 {
     if (m_driver == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("EthernetInterfaceStatistics::m_pDeviceDriver");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EthernetInterfaceStatistics::m_pDeviceDriver");
     }
 }
 
@@ -21,7 +21,7 @@ EthernetInterface::EthernetInterface(std::unique_ptr<IDDEthernetInterface> drive
       m_statistics(std::make_unique<EthernetInterfaceStatistics>(this->driver()))
 {
     if (this->driver() == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("EthernetInterface::m_pDeviceDriver");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EthernetInterface::m_pDeviceDriver");
     }
 }
 

@@ -9,8 +9,8 @@ MACAddress::MACAddress() : m_text(), m_bytes(kLength, 0) {}
 MACAddress::MACAddress(const ZelVector<std::uint8_t>& bytes) : m_text(), m_bytes(kLength, 0)
 {
     if (bytes.getSize() != kLength) {
-        ZEL_REPORT_ASSERT_FORMATTED("Invalid lenght of MAC Address: %i",
-                                    static_cast<int>(bytes.getSize()));
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Invalid lenght of MAC Address: %i",
+                                         static_cast<int>(bytes.getSize()));
         return;
     }
     m_bytes = bytes;

@@ -7,7 +7,7 @@ namespace zel::network {
 WLANInterface::WLANInterface(std::unique_ptr<IDDWLANInterface> driver) : DriverNetworkInterface(std::move(driver))
 {
     if (this->driver() == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("WLANInterface::m_pDeviceDriver");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "WLANInterface::m_pDeviceDriver");
     }
 }
 

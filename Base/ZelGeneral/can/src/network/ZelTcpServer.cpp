@@ -27,12 +27,12 @@ ZelTcpServer::ZelTcpServer(std::int32_t port, const char* address)
 {
     m_listener.setReuseAddress();
     if (!m_listener.bind(port, address)) {
-        ZEL_REPORT_ASSERT_VALUE(m_listener.getLastError());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_listener.getLastError());
         m_listener.close();
         return;
     }
     if (!m_listener.listen()) {
-        ZEL_REPORT_ASSERT_VALUE(m_listener.getLastError());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_listener.getLastError());
         m_listener.close();
     }
 }

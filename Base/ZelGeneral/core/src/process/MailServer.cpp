@@ -53,8 +53,8 @@ bool MailServer::lookup(const ProcessIdent& ident, OSH_Mailbox& mailbox) const
         mailbox = remote;
         return true;
     }
-    ZEL_REPORT_ASSERT_VALUE(ident.getProcessId());
-    ZEL_REPORT_ASSERT_VALUE(ident.getModuleIndex());
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getModuleIndex());
     mailbox = nullptr;
     return false;
 }
@@ -63,7 +63,7 @@ OSH_Mailbox MailServer::prepare(const ProcessIdent& ident, ZelMail& mail) const
 {
     OSH_Mailbox box = nullptr;
     if (!lookup(ident, box) || box == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(ident.getProcessId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
         return nullptr;
     }
     mail.setReceiver(ident.getProcessId(), ident.getInstance(), ident.getModuleIndex());
@@ -116,7 +116,7 @@ void MailServer::send(const ProcessIdent& ident, ZelMail& mail)
 {
     OSH_Mailbox box = prepare(ident, mail);
     if (box != nullptr && !OSH_sendMailTimeout(box, mail.data(), kSendTimeout)) {
-        ZEL_REPORT_ASSERT_VALUE(ident.getProcessId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
     }
 }
 
@@ -131,12 +131,12 @@ void MailServer::registerProcess(ProcessIdent ident, OSH_Mailbox mailbox)
     OSH_Mailbox registered = nullptr;
     if (lookup(ident, registered)) {
         printHook("Process:%s is already registered\n", m_processMap.getProcessName(ident).c_str());
-        ZEL_REPORT_ASSERT_VALUE(ident.getProcessId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
     }
     std::int32_t index = m_handedOut.load();
     do {
         if (index >= kCapacity) {
-            ZEL_REPORT_ASSERT_VALUE(ident.getProcessId());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
             return;
         }
     } while (!m_handedOut.compare_exchange_weak(index, index + 1));
@@ -150,6 +150,6 @@ void MailServer::registerProcess(ProcessIdent ident, OSH_Mailbox mailbox)
 void MailServer::setRemoteMailbox(OSH_Mailbox mailbox)
 {
     if (m_remoteMailbox.exchange(mailbox) != nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }

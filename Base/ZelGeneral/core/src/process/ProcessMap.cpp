@@ -65,7 +65,7 @@ ProcessIdent ProcessMap::getProcessIdent(std::int32_t logicalNumber, std::int32_
 std::int32_t ProcessMap::getProcessId(std::int32_t logicalNumber, std::int32_t moduleType) const
 {
     if (logicalNumber == -1) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return -3;
     }
     const std::lock_guard<std::mutex> lock(m_lock);
@@ -81,7 +81,7 @@ std::int32_t ProcessMap::getProcessId(std::int32_t logicalNumber, std::int32_t m
 std::int32_t ProcessMap::getLogicalNumber(std::int32_t processId) const
 {
     if (processId == -3) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return -1;
     }
     const std::lock_guard<std::mutex> lock(m_lock);
@@ -161,6 +161,6 @@ void ProcessMap::add(const ProcessMapEntry& entry)
     // Reported outside the lock: a failed check may send a mail, which
     // looks its receiver up here.
     if (!added) {
-        ZEL_REPORT_ASSERT_VALUE(entry.getProcessId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, entry.getProcessId());
     }
 }

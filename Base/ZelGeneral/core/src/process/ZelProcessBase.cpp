@@ -239,6 +239,6 @@ void ZelProcessBase::sendToSubscribers(const ProcessIdent& excluded, const Messa
         pauses.OSH_sleep(kRetryPause);
     }
     for (const ProcessIdent& ident : pending) {
-        ZEL_REPORT_ASSERT_VALUE(ident.getProcessId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
     }
 }

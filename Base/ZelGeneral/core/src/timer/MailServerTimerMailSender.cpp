@@ -22,8 +22,8 @@ void MailServerTimerMailSender::sendTimerMail(const ProcessIdent& receiver, std:
     if (m_mailServer.trySend(receiver, message.toMail(mail))) {
         return;
     }
-    ZEL_REPORT_ASSERT_FORMATTED("Timer %ld of process %ld: expiry lost", static_cast<long>(timerId),
-                                static_cast<long>(receiver.getProcessId()));
+    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Timer %ld of process %ld: expiry lost",
+                                     static_cast<long>(timerId), static_cast<long>(receiver.getProcessId()));
     LostTimerExpiries::instance().record(receiver, timerId);
 }
 

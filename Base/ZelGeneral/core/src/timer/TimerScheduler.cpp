@@ -38,7 +38,7 @@ TimerScheduler::~TimerScheduler() = default;
 bool TimerScheduler::post(const TimerSchedulerInfo& request)
 {
     if (m_mailbox == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     OSH_sendMail(m_mailbox, &request);

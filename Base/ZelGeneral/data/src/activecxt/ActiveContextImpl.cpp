@@ -46,7 +46,8 @@ void ActiveContextImpl::stopLoop()
 
 void ActiveContextImpl::leaveToOwnThread()
 {
-    ZEL_REPORT_ASSERT_FORMATTED("%s", "Active context destroyed on its own thread; left to its loop.");
+    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s",
+                                     "Active context destroyed on its own thread; left to its loop.");
     m_stopping.store(true);
 }
 

@@ -42,7 +42,8 @@ ActiveSyncContextImpl::~ActiveSyncContextImpl()
 
 void ActiveSyncContextImpl::leaveToOwnThread()
 {
-    ZEL_REPORT_ASSERT_FORMATTED("%s", "Active sync context destroyed on its own thread; left to its sync thread.");
+    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s",
+                                     "Active sync context destroyed on its own thread; left to its sync thread.");
     m_thread->cancel();
 }
 

@@ -117,9 +117,9 @@ bool survive(const ZelString& name, Step step)
         step();
         return true;
     } catch (const std::exception& e) {
-        ZEL_REPORT_ASSERT_FORMATTED("Active context %s: %s", name.c_str(), e.what());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Active context %s: %s", name.c_str(), e.what());
     } catch (...) {
-        ZEL_REPORT_ASSERT_FORMATTED("Active context %s: unknown exception", name.c_str());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Active context %s: unknown exception", name.c_str());
     }
     return false;
 }

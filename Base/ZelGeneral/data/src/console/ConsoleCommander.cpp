@@ -97,7 +97,7 @@ ConsoleCommander::~ConsoleCommander() = default;
 void ConsoleCommander::registerCommand(ConsoleCommander* handler, std::uint32_t commandNumber, const char* name)
 {
     if (handler == nullptr || name == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     std::string upper(name);
@@ -203,7 +203,7 @@ std::int32_t ConsoleCommander::getCommandNumber()
 std::int32_t ConsoleCommander::getNumber(int index)
 {
     if (index < 0 || index >= ConsoleCommandArguments::kFields) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     return commandLineState().arguments.numbers[index];
@@ -212,7 +212,7 @@ std::int32_t ConsoleCommander::getNumber(int index)
 const std::string& ConsoleCommander::getString(int index)
 {
     if (index < 0 || index >= ConsoleCommandArguments::kFields) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         static const std::string kEmpty;
         return kEmpty;
     }

@@ -44,7 +44,7 @@ bool ConsoleLineEditor::handleKey(std::int32_t code, IConsoleCommandDisplay& dis
     }
     if (code >= 32 && code <= 126) {
         if (m_input.size() >= kMaxInput) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             return false;
         }
         const char c = static_cast<char>(code);

@@ -371,9 +371,9 @@ bool Configuration::decode(const std::uint8_t data[kFrameBytes])
         const std::int64_t value = static_cast<std::int64_t>(field) + item.minimum;
         if (value > item.maximum) {
             DebugInfo::reportAssertFormatted(kSource, __LINE__, "%s", item.name.c_str());
-            item.value = item.maximum;
+            item.store(item.maximum);
         } else {
-            item.value = static_cast<std::int32_t>(value);
+            item.store(static_cast<std::int32_t>(value));
         }
     }
     return true;

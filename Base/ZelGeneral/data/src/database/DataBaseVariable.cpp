@@ -22,7 +22,7 @@ bool DataBaseVariable::addOtherInstance(IDbItem* item)
             return true;
         }
     }
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return false;
 }
 

@@ -251,7 +251,7 @@ void DbItemImpl::answerSubscription(std::int32_t index)
 void DbItemImpl::receive(const DbMessage& message, bool addressed, bool broadcast)
 {
     if (message.type < DbMessage::WRITE || message.type > DbMessage::ALWAYS) {
-        ZEL_REPORT_ASSERT_VALUE(message.type);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, message.type);
         return;
     }
     std::int32_t index = message.index & 0xFF;

@@ -25,26 +25,26 @@ long DbMessage::serialize(unsigned char* bytes, long byteCount, bool store)
         bytes[2] = static_cast<unsigned char>(id);
         bytes[3] = static_cast<unsigned char>(index);
         if (!validType(type)) {
-            ZEL_REPORT_ASSERT_VALUE(type);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
             return 4;
         }
         if (type == READ_REQUEST) {
             return 4;
         }
         if (length < 0 || length > kMaxData) {
-            ZEL_REPORT_ASSERT_VALUE(length);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, length);
             return 4;
         }
         std::memcpy(bytes + 4, data, static_cast<std::size_t>(length));
         return 4 + length;
     }
     if (byteCount < 1) {
-        ZEL_REPORT_ASSERT_VALUE(byteCount);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, byteCount);
         return byteCount;
     }
     const std::int32_t frameType = bytes[0] >> 4;
     if (!validType(frameType)) {
-        ZEL_REPORT_ASSERT_VALUE(frameType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, frameType);
         return byteCount;
     }
     if (isStartUp(frameType)) {
@@ -53,7 +53,7 @@ long DbMessage::serialize(unsigned char* bytes, long byteCount, bool store)
         return 1;
     }
     if (byteCount < 4 || byteCount > 4 + kMaxData) {
-        ZEL_REPORT_ASSERT_VALUE(byteCount);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, byteCount);
         return byteCount;
     }
     type = frameType;

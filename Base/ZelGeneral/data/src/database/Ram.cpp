@@ -113,13 +113,13 @@ std::int32_t Ram::allocate(std::int32_t elementSize, std::int32_t elementCount, 
 {
     const std::int64_t size = static_cast<std::int64_t>(elementSize) * elementCount;
     if (elementSize < 0 || elementCount < 0 || size > std::numeric_limits<std::int32_t>::max()) {
-        ZEL_REPORT_ASSERT_VALUE(elementCount);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, elementCount);
         return -1;
     }
     const std::int32_t index = atomicIncrement(&m_count) - 1;
     if (index >= kCapacity) {
         atomicDecrement(&m_count);
-        ZEL_REPORT_ASSERT_VALUE(index);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, index);
         return -1;
     }
     RamItemTable& entry = m_pItems[index];

@@ -159,15 +159,15 @@ bool StandAloneDataBase::getVariable(DataBaseVariable& out, std::int32_t id, std
 {
     DbTableItemSA* entry = m_items.findValue(id);
     if (entry == nullptr) {
-        ZEL_REPORT_ASSERT_FORMATTED("Db id %d does not exist", id);
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d does not exist", id);
         return false;
     }
     if (entry->type != kind) {
-        ZEL_REPORT_ASSERT_FORMATTED("Db id %d wrong type", id);
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d wrong type", id);
         return false;
     }
     if (!entry->item) {
-        ZEL_REPORT_ASSERT_FORMATTED("Db id %d item error", id);
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d item error", id);
         return false;
     }
     out.set(entry->numberOfItems, entry->item.get(), &m_mutex);

@@ -18,7 +18,7 @@ DataBaseVariable<T>::DataBaseVariable(ZelDataBase* dataBase, const ::DataBaseVar
 template <class T>
 void DataBaseVariable<T>::reportReadOnly() const
 {
-    ZEL_REPORT_ASSERT_FORMATTED("%s is read only", getItem()->getName());
+    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s is read only", getItem()->getName());
 }
 
 template <class T>

@@ -138,13 +138,13 @@ bool ZelDataBaseImage::exportTo(ZelText& out)
         const DataBaseValue& value = m_values.getValueAt(i);
         ZelString name;
         if (!m_pDbTable->getName(key.id, name)) {
-            ZEL_REPORT_ASSERT_VALUE(key.id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
             continue;
         }
         ZelString text;
         if (!valueText(value, text)) {
-            ZEL_REPORT_ASSERT_FORMATTED("%ld, kind %ld", static_cast<long>(key.id),
-                                        static_cast<long>(value.type));
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%ld, kind %ld", static_cast<long>(key.id),
+                                             static_cast<long>(value.type));
             continue;
         }
         ZelString line;
@@ -191,7 +191,7 @@ bool ZelDataBaseImage::importFrom(ZelText& in)
         m_pDbTable->getItemType(id, kind);
         DataBaseValue value;
         if (!readValue(valueToken, kind, value)) {
-            ZEL_REPORT_ASSERT_FORMATTED("%s", valueToken.c_str());
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", valueToken.c_str());
             continue;
         }
         DataBaseValue* entry = m_values.findValue(Key{id, unit, index});

@@ -8,8 +8,8 @@ namespace zel::datapoint::detail {
 
 void reportSubscribersLeft(std::int32_t count, const DatapointConfig& config)
 {
-    ZEL_REPORT_ASSERT_FORMATTED("There are %ld subscribers still subscribed to %s",
-                                static_cast<long>(count), config.getName().c_str());
+    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "There are %ld subscribers still subscribed to %s",
+                                     static_cast<long>(count), config.getName().c_str());
 }
 
 void throwVectorSubscription()

@@ -27,7 +27,7 @@ DbDatapointServer::~DbDatapointServer()
         try {
             m_pMailService->removeMailHandler(this);
         } catch (...) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
     }
 }
@@ -73,7 +73,7 @@ void DbDatapointServer::handle(const DbParamOrderMailEvent& event)
     try {
         zel::database::withValueType(order.getType(), notify);
     } catch (const DatapointException& e) {
-        ZEL_REPORT_ASSERT_FORMATTED("%s", e.what());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", e.what());
     }
 }
 

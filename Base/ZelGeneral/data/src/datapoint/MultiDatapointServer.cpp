@@ -18,7 +18,7 @@ MultiDatapointServer::~MultiDatapointServer() = default;
 void MultiDatapointServer::addServer(IDatapointServer* server)
 {
     if (server == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     PolicyLock lock(m_lock);

@@ -22,17 +22,17 @@ void TableRecovery::printWithPrefix(const std::string& prefix, const DatabaseExc
 
 void TableRecovery::reportCorrupt() const
 {
-    ZEL_REPORT_ASSERT_FORMATTED("%s database corrupt", m_logWord.c_str());
+    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s database corrupt", m_logWord.c_str());
 }
 
 void TableRecovery::reportFatal() const
 {
-    ZEL_REPORT_ASSERT_FORMATTED("%s database fatal error", m_logWord.c_str());
+    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s database fatal error", m_logWord.c_str());
 }
 
 void TableRecovery::reportFailure() const
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
 }
 
 } // namespace zel::datastorage

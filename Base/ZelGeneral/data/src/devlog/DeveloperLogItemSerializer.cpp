@@ -15,7 +15,7 @@ namespace {
 long writeText(const char* field, long fieldSize, unsigned char* buffer, long room)
 {
     if (room < 1) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     long length = 0;
@@ -34,7 +34,7 @@ long writeText(const char* field, long fieldSize, unsigned char* buffer, long ro
 long readText(char* field, long fieldSize, const unsigned char* buffer, long room)
 {
     if (room < 1) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     long length = 0;
@@ -58,7 +58,7 @@ long fieldText(char* field, long fieldSize, unsigned char* buffer, long room, bo
 long DeveloperLogItemSerializer::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (m_item == nullptr || buffer == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     long used = ZelObject::serialize(&m_item->number, buffer, size, toBuffer);

@@ -70,7 +70,7 @@ void IDeveloperLogStore::store(const ZelString& text, std::int32_t number)
     }
     DeveloperLogItem* item = new (handle.getBuffer()) DeveloperLogItem();
     if (text.getLength() >= DeveloperLogItem::kMaxTextLength) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     copyText(item->text, sizeof item->text, text);
     item->number = number;
@@ -81,7 +81,7 @@ void IDeveloperLogStore::store(const ZelString& text, std::int32_t number)
     ZelMail mail;
     zel::mail::ZelMemoryPoolHandleMail(handle).toMail(mail);
     if (!m_mailServer.sendTimeout(receiver, mail, kSendTimeoutMs)) {
-        ZEL_REPORT_ASSERT_VALUE(receiver.getProcessId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, receiver.getProcessId());
         pool.free(handle);
     }
 }
@@ -89,7 +89,7 @@ void IDeveloperLogStore::store(const ZelString& text, std::int32_t number)
 void installDeveloperLogStore(const ProcessIdent& developerLogProcess)
 {
     if (!devLogProgramTarget().install(developerLogProcess)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     setDeveloperLogStore(Singleton<IDeveloperLogStore>::getInstance());

@@ -26,8 +26,8 @@ long HwModuleList::serialize(unsigned char* buffer, long size, bool toBuffer)
         return 0;
     }
     if (count < 0 || count > (size - used) / kValueSize) {
-        ZEL_REPORT_ASSERT_FORMATTED("HwModuleList: %ld ids announced, room for %ld",
-                                    static_cast<long>(count), (size - used) / kValueSize);
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "HwModuleList: %ld ids announced, room for %ld",
+                                         static_cast<long>(count), (size - used) / kValueSize);
         count = count < 0 ? 0 : static_cast<std::int32_t>((size - used) / kValueSize);
     }
     for (std::int32_t i = 0; i < count; ++i) {

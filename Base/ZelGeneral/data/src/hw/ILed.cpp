@@ -28,7 +28,7 @@ public:
         OSH_createNamedMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(std::int32_t)), kMailboxSlots, "LedMbx",
                                nullptr);
         if (OSH_createTask("LedProcess", &LedTask::entry, kLedPriority, kLedStackSize, this) == 0) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             m_stopped.signal();
         }
     }
@@ -71,7 +71,7 @@ void create()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_task != nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     g_task = new LedTask();
@@ -81,7 +81,7 @@ void setRunning()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_task == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     g_task->send(LedBlinker::kMailRunning);
@@ -91,7 +91,7 @@ void stop()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_task == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     g_task->send(LedBlinker::kMailStop);

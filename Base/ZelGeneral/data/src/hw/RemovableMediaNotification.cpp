@@ -27,7 +27,7 @@ RemovableMediaNotification::RemovableMediaNotification()
     OSH_createNamedMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(Notification)), kSlots,
                            "RemDriveNotifyMbx", nullptr);
     if (OSH_createTask("RemDriveNotifyTask", &RemovableMediaNotification::entry, kMediaPriority, kMediaStackSize, this) == 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
@@ -47,7 +47,7 @@ void RemovableMediaNotification::post(std::int32_t drive, bool inserted)
 {
     const Notification notification{drive, inserted ? 1 : 0};
     if (!OSH_trySendMail(m_mailbox, &notification)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

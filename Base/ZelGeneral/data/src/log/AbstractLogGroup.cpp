@@ -17,7 +17,7 @@ AbstractLogGroup::~AbstractLogGroup()
     try {
         stop();
     } catch (...) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     for (ISampler* sampler : m_samplers) {
         delete sampler;
@@ -40,7 +40,7 @@ void AbstractLogGroup::start()
                     try {
                         m_samplers[started]->stop();
                     } catch (...) {
-                        ZEL_REPORT_ASSERT();
+                        DebugInfo::reportAssert(__FILE__, __LINE__);
                     }
                 }
                 throw;

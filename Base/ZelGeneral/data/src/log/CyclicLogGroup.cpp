@@ -28,7 +28,7 @@ CyclicLogGroup::~CyclicLogGroup()
             m_pTimerService->removeTimeHandler(this);
             m_pTimerService->cancelTimer(m_timeEvent);
         } catch (...) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
     }
 }

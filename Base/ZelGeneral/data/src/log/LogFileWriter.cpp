@@ -49,7 +49,7 @@ void LogFileWriter::WriterTask::publish(zel::events::Event* event)
     try {
         m_pEventService->dispatch(held);
     } catch (...) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
@@ -69,7 +69,7 @@ LogFileWriter::~LogFileWriter()
     try {
         m_pEventService->removeEventHandler(this);
     } catch (...) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

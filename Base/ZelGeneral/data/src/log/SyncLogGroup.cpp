@@ -20,7 +20,7 @@ SyncLogGroup::~SyncLogGroup()
         try {
             m_pEventService->removeEventHandler(this);
         } catch (...) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
     }
 }

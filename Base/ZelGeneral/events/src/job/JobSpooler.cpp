@@ -192,7 +192,7 @@ public:
         try {
             m_eventService->removeEventHandler(this);
         } catch (...) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
         m_pending.clear();
         // A running job is still in use by its thread, and a finished one's
@@ -246,7 +246,7 @@ public:
         }
         std::shared_ptr<zel::thread::IWorkerThread> worker = checkOut();
         if (!worker) {
-            ZEL_REPORT_ASSERT_FORMATTED("%s", "Could not allocate thread.");
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Could not allocate thread.");
             return;
         }
         if (isContextThread()) {
@@ -386,7 +386,7 @@ private:
             try {
                 pool->checkIn(back);
             } catch (const std::exception&) {
-                ZEL_REPORT_ASSERT();
+                DebugInfo::reportAssert(__FILE__, __LINE__);
             }
         });
     }

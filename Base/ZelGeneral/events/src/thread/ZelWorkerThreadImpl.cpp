@@ -120,7 +120,7 @@ void ZelWorkerThreadImpl::run()
             setBusy(false);
             complete(runnable, dispatcher);
         } else if (!isStopping()) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
             setBusy(false);
         }
         if (isStopping()) {
@@ -136,9 +136,9 @@ void ZelWorkerThreadImpl::runJob(IRunnable* runnable)
     try {
         runnable->run();
     } catch (const std::exception& exception) {
-        ZEL_REPORT_ASSERT_FORMATTED("Job of %s threw: %s", m_name.c_str(), exception.what());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Job of %s threw: %s", m_name.c_str(), exception.what());
     } catch (...) {
-        ZEL_REPORT_ASSERT_FORMATTED("Job of %s threw an unknown exception", m_name.c_str());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Job of %s threw an unknown exception", m_name.c_str());
     }
 }
 
@@ -151,9 +151,10 @@ void ZelWorkerThreadImpl::complete(IRunnable* runnable, zel::events::IEventDispa
         const boost::intrusive_ptr<zel::events::Event> event(new zel::events::CompletionEvent(2, 0, runnable));
         dispatcher->dispatch(event);
     } catch (const std::exception& exception) {
-        ZEL_REPORT_ASSERT_FORMATTED("Completion of %s failed: %s", m_name.c_str(), exception.what());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Completion of %s failed: %s", m_name.c_str(),
+                                         exception.what());
     } catch (...) {
-        ZEL_REPORT_ASSERT_FORMATTED("Completion of %s failed", m_name.c_str());
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Completion of %s failed", m_name.c_str());
     }
 }
 

@@ -62,7 +62,7 @@ bool CanFileHandler::sendName(std::int32_t node, std::uint16_t channel, std::uin
     try {
         copy.serializeText(text, true);
     } catch (const std::exception&) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     std::vector<unsigned char> bytes(text.c_str(), text.c_str() + text.getLength() + 1);
     return m_download.segmentedDownload(kNet, node, channel, subIndex, bytes.data(),

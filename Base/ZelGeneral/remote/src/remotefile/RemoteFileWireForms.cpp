@@ -57,7 +57,7 @@ ZelSystemTime fromSeconds(std::int32_t seconds)
         return time;
     }
     if (seconds == kNoSeconds) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return time;
     }
     time.setTime(seconds);

@@ -21,7 +21,7 @@ std::uint32_t SingletonLocalDiskFileIDFactory::getNextId()
         }
         if (m_counter.compare_exchange_weak(current, next)) {
             if (wrapped) {
-                ZEL_REPORT_ASSERT();
+                DebugInfo::reportAssert(__FILE__, __LINE__);
             }
             return next;
         }

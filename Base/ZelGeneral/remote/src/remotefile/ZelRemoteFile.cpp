@@ -38,13 +38,13 @@ ZelRemoteFile::~ZelRemoteFile()
 bool ZelRemoteFile::open(int mode)
 {
     if (m_handle != 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     m_heldLines.clear();
     const bool reading = zel::file::isReadMode(mode);
     if (!reading && !zel::file::isWriteMode(mode)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     const unsigned remoteMode = static_cast<unsigned>(mode);
@@ -134,7 +134,7 @@ bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
     // Room for one character, the kept line feed and the terminating zero.
     const std::int32_t limit = size - (keepNewline ? 2 : 1);
     if (buffer == nullptr || limit < 1) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     if (!m_heldLines.gatherLine(*m_buffer)) {
@@ -155,7 +155,7 @@ bool ZelRemoteFile::writeText(const char* text, std::int32_t length, bool newlin
         return false;
     }
     if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     }
     if (m_buffer->write(text, length) != length) {

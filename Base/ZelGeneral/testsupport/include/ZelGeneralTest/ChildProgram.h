@@ -42,6 +42,10 @@ public:
 
     pid_t pid() const { return m_pid; }
     void signal(int number);
+    // The call stacks of the running program's threads, as gdb prints them
+    // (empty without gdb or once the program has ended): what a failed test
+    // shows of a program that hangs.
+    std::string threadStacks() const;
     // The exit status, or -1 when it did not end in time or ended by a
     // signal.
     int waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(60));

@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr const char* kHydDriveCommandSource = "DidedevarozIraz/Drives/Source/HydDrive/HydDriveCommand";
 constexpr double kDriveCommandPressureMargin = 15.0;
 
 std::int32_t driveCommandOutput(double value)
@@ -43,10 +44,10 @@ HydDriveCommand::HydDriveCommand(bool useGear1RatioItem, bool useGear2RatioItem,
       // would give 0 below 1 s and switch the integral off.
       m_regulator(cycleTimeMs / 1000.0, m_regulatorData, 0)
 {
-    zel::assert::assertNotNull(m_pGearControl, "HydDriveCommand::m_pGearControl", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pGearControl, "HydDriveCommand::m_pGearControl", kHydDriveCommandSource, 99);
     zel::assert::assertNotNull(m_pPressureValveCharacteristic, "HydDriveCommand::m_pPressureValveCharacteristic",
-                               __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDebugLogger, "HydDriveCommand::m_pDebugLogger", __FILE__, __LINE__);
+                               kHydDriveCommandSource, 100);
+    zel::assert::assertNotNull(m_pDebugLogger, "HydDriveCommand::m_pDebugLogger", kHydDriveCommandSource, 101);
     zel::assert::assertNotNull(m_pHyd, "HydDriveCommand::m_pHyd", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pChuckRotation, "HydDriveCommand::m_pChuckRotation", __FILE__, __LINE__);
     m_regulator.setLimits(1.0, -1.0);
@@ -184,7 +185,8 @@ double HydDriveCommand::displacement() const
     case 3:
         return m_motor1Displacement;
     default:
-        ZEL_REPORT_ASSERT_VALUE(m_pGearControl->getCurrentGear());
+        DebugInfo::reportAssertValue(kHydDriveCommandSource, 901,
+                                     static_cast<std::int32_t>(m_pGearControl->getCurrentGear()));
         return 0.0;
     }
 }
@@ -217,7 +219,7 @@ void HydDriveCommand::applyRpm(double rpm)
         return;
     }
     if (m_maxFlow == 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kHydDriveCommandSource, 391);
         writeFlow(0);
         return;
     }
@@ -269,10 +271,11 @@ void HydDriveCommand::setTorque(double torque)
     applyTorque(torque);
 }
 
-bool HydDriveCommand::startRamp(Ramp& ramp, double reference, bool up, double rampTime, double target) const
+bool HydDriveCommand::startRamp(Ramp& ramp, double reference, bool up, double rampTime, double target,
+                                std::int32_t reportLine) const
 {
     if (rampTime == 0.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kHydDriveCommandSource, reportLine);
         return false;
     }
     const double difference = up ? target - reference : reference - target;
@@ -303,26 +306,26 @@ bool HydDriveCommand::Ramp::next(double& reference, bool passesTarget)
 
 void HydDriveCommand::startRpmRampUp(double rampTime, double target)
 {
-    if (startRamp(m_rpmRamp, m_rpmReference, true, rampTime, target)) {
+    if (startRamp(m_rpmRamp, m_rpmReference, true, rampTime, target, 300)) {
         setRampActive(true);
     }
 }
 
 void HydDriveCommand::startRpmRampDown(double rampTime, double target)
 {
-    if (startRamp(m_rpmRamp, m_rpmReference, false, rampTime, target)) {
+    if (startRamp(m_rpmRamp, m_rpmReference, false, rampTime, target, 336)) {
         setRampActive(true);
     }
 }
 
 void HydDriveCommand::startTorqueRampUp(double rampTime, double target)
 {
-    startRamp(m_torqueRamp, m_torqueReference, true, rampTime, target);
+    startRamp(m_torqueRamp, m_torqueReference, true, rampTime, target, 496);
 }
 
 void HydDriveCommand::startTorqueRampDown(double rampTime, double target)
 {
-    startRamp(m_torqueRamp, m_torqueReference, false, rampTime, target);
+    startRamp(m_torqueRamp, m_torqueReference, false, rampTime, target, 471);
 }
 
 void HydDriveCommand::rampTorque(double rampTime, double target)
@@ -346,7 +349,7 @@ void HydDriveCommand::rampRpm(double rampTime, double target)
 void HydDriveCommand::setFlowPercent(double percent)
 {
     if (percent < -100.0 || percent > 100.0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kHydDriveCommandSource, 771);
         writeFlow(0);
         return;
     }

@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr const char* kPressureValveCalibrateSource = "PressureValveCalibrate";
 constexpr std::size_t kCalibrateSampleCapacity = 1500;
 
 ZelVector<double> calibrateVectorOf(const std::vector<double>& values)
@@ -47,7 +48,8 @@ PressureValveCalibrate::PressureValveCalibrate(
       m_handler(*this),
       m_followed(this)
 {
-    zel::assert::assertNotNull(m_pEventReport, "PressureValveCalibrate::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventReport, "PressureValveCalibrate::m_pEventReport", kPressureValveCalibrateSource,
+                               80);
     zel::assert::assertNotNull(eventService, "PressureValveCalibrate::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTorqueSource, "PressureValveCalibrate::m_pTorqueSource", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pPressureSource, "PressureValveCalibrate::m_pPressureSource", __FILE__, __LINE__);

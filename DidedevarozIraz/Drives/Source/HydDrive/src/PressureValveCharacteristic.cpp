@@ -4,6 +4,12 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
 
+namespace {
+
+constexpr const char* kPressureValveCharacteristicSource = "PressureValveCharacteristic";
+
+} // namespace
+
 PressureValveCharacteristic::PressureValveCharacteristic(IPressureValveCharacteristic* linear,
                                                          IPressureValvePressureCurrentTable* table,
                                                          IPressureValveCharacteristic* calibrate,
@@ -20,8 +26,10 @@ PressureValveCharacteristic::PressureValveCharacteristic(IPressureValveCharacter
       m_pEventReport(eventReport),
       m_followed(this)
 {
-    zel::assert::assertNotNull(m_pStartupTimer, "PressureValveCharacteristic::m_pStartupTimer", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventReport, "PressureValveCharacteristic::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pStartupTimer, "PressureValveCharacteristic::m_pStartupTimer",
+                               kPressureValveCharacteristicSource, 42);
+    zel::assert::assertNotNull(m_pEventReport, "PressureValveCharacteristic::m_pEventReport",
+                               kPressureValveCharacteristicSource, 43);
     zel::assert::assertNotNull(m_pLinear, "PressureValveCharacteristic::m_pLinear", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTable, "PressureValveCharacteristic::m_pTable", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCalibrate, "PressureValveCharacteristic::m_pCalibrate", __FILE__, __LINE__);

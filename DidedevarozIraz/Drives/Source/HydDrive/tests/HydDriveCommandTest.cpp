@@ -108,7 +108,7 @@ TEST_F(HydDriveCommandTest, SpeedToFlowOutput)
     drive.setRpm(5.0);
     EXPECT_EQ(5.0F, item(DBI_DRIVE_RPM));
     EXPECT_EQ(0, flow());
-    EXPECT_EQ(0u, checks.count("HydDriveCommand.cpp"));
+    EXPECT_EQ(0u, checks.count("HydDriveCommand"));
 }
 
 TEST_F(HydDriveCommandTest, TorqueToPressureOutputAndFlowPercent)
@@ -120,14 +120,33 @@ TEST_F(HydDriveCommandTest, TorqueToPressureOutputAndFlowPercent)
     EXPECT_EQ(750, flow());
     drive.setFlowPercent(120);
     EXPECT_EQ(0, flow());
-    EXPECT_EQ(1u, checks.count("HydDriveCommand.cpp"));
+    EXPECT_EQ(std::vector<std::string>{"HydDriveCommand@771"}, checks.texts());
+}
+
+TEST_F(HydDriveCommandTest, ARampTimeOfZeroIsReportedOnTheLineOfItsRamp)
+{
+    using Start = void (HydDriveCommand::*)(double, double);
+    const struct {
+        Start start;
+        const char* report;
+    } cases[] = {
+        {&HydDriveCommand::startRpmRampUp, "HydDriveCommand@300"},
+        {&HydDriveCommand::startRpmRampDown, "HydDriveCommand@336"},
+        {&HydDriveCommand::startTorqueRampUp, "HydDriveCommand@496"},
+        {&HydDriveCommand::startTorqueRampDown, "HydDriveCommand@471"},
+    };
+    for (const auto& c : cases) {
+        checks.clear();
+        (drive.*c.start)(0.0, 10.0);
+        EXPECT_EQ(std::vector<std::string>{c.report}, checks.texts());
+    }
 }
 
 TEST_F(HydDriveCommandTest, Ramps)
 {
     gears.ratio = 0.1;
     drive.startRpmRampUp(0.0, 10.0);
-    EXPECT_EQ(1u, checks.count("HydDriveCommand.cpp"));
+    EXPECT_EQ(1u, checks.count("HydDriveCommand@300"));
     drive.execute();
     EXPECT_EQ(0.0, drive.getRpmReference());
 

@@ -58,7 +58,7 @@ void defineDecoderKeys()
     KeyMap keyMap(noHandling);
     ZelList<std::int32_t> panels;
     if (IOpPanel().panelsOfType(panels, OpPanel::kDecT2Panel) == 0) {
-        ZEL_REPORT_ASSERT_FORMATTED("Number of OPs: 0");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Number of OPs: 0");
     }
     for (const RigDecoderKey& key : kRigDecoderKeys) {
         OpSim::instance()->addDecoderKeyToPanels(panels, key.key, key.label, key.row, key.column, keyMap);

@@ -52,18 +52,18 @@ public:
     std::uint32_t order() const { return m_order; }
     // The coefficients; index at or above order + 1 throws
     // AssertIndexWithinBoundsFailure<std::uint32_t>.
-    double b(std::uint32_t i) const { return m_b[checkedIndex(i, m_b.size(), __LINE__)]; }
-    double a(std::uint32_t i) const { return m_a[checkedIndex(i, m_a.size(), __LINE__)]; }
+    double b(std::uint32_t i) const { return m_b[checkedIndex(i, m_b.size(), 69)]; }
+    double a(std::uint32_t i) const { return m_a[checkedIndex(i, m_a.size(), 48)]; }
 
 protected:
-    void setA(std::uint32_t i, const double& value) { m_a[checkedIndex(i, m_a.size(), __LINE__)] = value; }
-    void setB(std::uint32_t i, const double& value) { m_b[checkedIndex(i, m_b.size(), __LINE__)] = value; }
+    void setA(std::uint32_t i, const double& value) { m_a[checkedIndex(i, m_a.size(), 48)] = value; }
+    void setB(std::uint32_t i, const double& value) { m_b[checkedIndex(i, m_b.size(), 62)] = value; }
 
 private:
     static std::uint32_t checkedOrder(std::uint32_t order)
     {
         if (!(order > 0u)) {
-            throw zel::assert::AssertGreaterFailure<std::uint32_t>(__FILE__, __LINE__, "order", order, 0u);
+            throw zel::assert::AssertGreaterFailure<std::uint32_t>(__FILE__, 27, "order", order, 0u);
         }
         return order;
     }

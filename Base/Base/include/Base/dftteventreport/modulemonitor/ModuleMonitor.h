@@ -12,10 +12,8 @@
 // again at the next check.
 //
 //   ModuleMonitorBase   resolver, main unit, decoder: supply supervision
-//   ModuleMonitorMmiIo  flags A and B, 28 channels, no supply supervision
-//   ModuleMonitorPwmIo  flags A and B, 16 channels, no supply supervision
-//   ModuleMonitorPowIo  flag B, 12 channels, no supply supervision
-//   ModuleMonitorIo     flags A and B, 30 pins, supply supervision
+// The monitors of the IoT2, power, PWM and MMI I/O modules, channel
+// monitors, are in their own ModuleMonitor<Type>.h.
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITOR_H
 #define BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITOR_H
 
@@ -90,35 +88,6 @@ private:
     std::unique_ptr<AlarmControl> m_flagBAlarm;
     std::unique_ptr<AlarmControl> m_flagAAlarm;
     std::map<std::int32_t, AlarmControl> m_channelAlarms;
-};
-
-class ModuleMonitorMmiIo : public ChannelModuleMonitor {
-public:
-    // Prints "ModuleMonitorMmiIo::ModuleMonitorMmiIo".
-    ModuleMonitorMmiIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                       const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                       ZelStopWatch::TickSource ticks = nullptr);
-};
-
-class ModuleMonitorPwmIo : public ChannelModuleMonitor {
-public:
-    ModuleMonitorPwmIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                       const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                       ZelStopWatch::TickSource ticks = nullptr);
-};
-
-class ModuleMonitorPowIo : public ChannelModuleMonitor {
-public:
-    ModuleMonitorPowIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                       const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                       ZelStopWatch::TickSource ticks = nullptr);
-};
-
-class ModuleMonitorIo : public ChannelModuleMonitor {
-public:
-    ModuleMonitorIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
-                    const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
-                    ZelStopWatch::TickSource ticks = nullptr);
 };
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -5,31 +5,47 @@
 // without channel exclusions, so every channel bit counts).
 //
 //   class              units               supply voltage           flag A    flag B    channels
-//   ModuleStatusMmiIo  240-247             module status 1 byte 0/10  part 2 b4 part 2 b5  28
-//   ModuleStatusPwmIo  230-237             module status 1 byte 0/10  part 2 b4 part 2 b5  16
-//   ModuleStatusPowIo  220-227             module status 1 byte 0/10  -         bit 29     12
-//   ModuleStatusIo     170-177             module status 1 byte 1*0.5 part 1 b21 part 1 b20 30
 //   ModuleStatusDec    160-167, 190-197    byte 1 * 0.2               -         -          -
 //   ModuleStatusMu     90-92               status byte 1 * 0.2        -         -          -
 //   ModuleStatusRes    30-33               part 2 byte 0 (volts)      -         -          -
-// Every overridden operation reads the words again first. A connector in
-// none of a module's tables has no fault.
+// The statuses of the IoT2, power, PWM and MMI I/O modules are in their
+// own ModuleMonitor<Type>.h. Every overridden operation reads the words again
+// first. A connector in none of a module's tables has no fault.
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULESTATUS_H
 #define BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULESTATUS_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Base/DecoderStatusWord.h"
 #include "Base/MainUnitStatus.h"
-#include "Base/VoIoT2StatusInterpreter.h"
-#include "Base/VoMmiIoStatusInterpreter.h"
-#include "Base/VoPowIoStatusInterpreter.h"
-#include "Base/VoPwmIoStatusInterpreter.h"
 #include "Base/VoResStatusInterpreter.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace zel::dftteventreport::modulemonitor {
+
+// The channel (from 1) of the connector in the table; 0 when not there.
+template <std::size_t N>
+long channelOf(const std::int32_t (&connectors)[N], long connectorId)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (connectors[i] == connectorId) {
+            return static_cast<long>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+// Byte 0 and byte 1 of a status word.
+inline double byte0(std::uint32_t word)
+{
+    return static_cast<double>(word & 0xFFU);
+}
+inline double byte1(std::uint32_t word)
+{
+    return static_cast<double>((word >> 8) & 0xFFU);
+}
 
 class IModuleStatus {
 public:
@@ -109,37 +125,6 @@ public:
     }
     bool isStatusFlagA() override { return this->words().isPart2Bit4Set(); }
     bool isStatusFlagB() override { return this->words().isPart2Bit5Set(); }
-};
-
-class ModuleStatusMmiIo : public ModuleStatusPart2Flags<VoMmiIoStatusInterpreter> {
-public:
-    using ModuleStatusPart2Flags::ModuleStatusPart2Flags;
-    // Also prints "ModuleStatusMmiIo::getSupplyVoltage=%f".
-    double getSupplyVoltage() override;
-    bool hasChannelFault(long connectorId) override;
-};
-
-class ModuleStatusPwmIo : public ModuleStatusPart2Flags<VoPwmIoStatusInterpreter> {
-public:
-    using ModuleStatusPart2Flags::ModuleStatusPart2Flags;
-    bool hasChannelFault(long connectorId) override;
-};
-
-class ModuleStatusPowIo : public ModuleStatusOf<VoPowIoStatusInterpreter> {
-public:
-    using ModuleStatusOf::ModuleStatusOf;
-    double getSupplyVoltage() override;
-    bool isStatusFlagB() override;
-    bool hasChannelFault(long connectorId) override;
-};
-
-class ModuleStatusIo : public ModuleStatusOf<VoIoT2StatusInterpreter> {
-public:
-    using ModuleStatusOf::ModuleStatusOf;
-    double getSupplyVoltage() override;
-    bool isStatusFlagA() override;
-    bool isStatusFlagB() override;
-    bool hasChannelFault(long connectorId) override;
 };
 
 class ModuleStatusDec : public ModuleStatusOf<DecoderStatusWord> {

@@ -4,7 +4,7 @@
 // kept for good and every later one is refused.
 //
 //     if (!target.install(process.getProcessIdent())) {
-//         ZEL_REPORT_ASSERT();              // installed twice
+//         DebugInfo::reportAssert(__FILE__, __LINE__); // installed twice
 //     }
 //     ProcessIdent receiver;
 //     if (target.get(receiver)) { ... }

@@ -15,12 +15,17 @@ struct ConfigItem {
     ZelString name;
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
-    // What the accessors of the configuration read.
+    // What the accessors of the configuration read. A configuration frame
+    // may set it while another thread polls it (the start-up's verdict):
+    // such writes and reads go through store and load.
     std::int32_t value = 0;
     // The first number of the item's line in the file.
     std::int32_t fileValue = 0;
     // The value as accepted when the file was read.
     std::int32_t loadedValue = 0;
+
+    void store(std::int32_t newValue) { __atomic_store_n(&value, newValue, __ATOMIC_RELAXED); }
+    std::int32_t load() const { return __atomic_load_n(&value, __ATOMIC_RELAXED); }
 };
 
 #endif

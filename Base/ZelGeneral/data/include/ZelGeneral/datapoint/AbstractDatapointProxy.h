@@ -98,7 +98,7 @@ protected:
         try {
             this->getRealSubject()->unsubscribe(&m_internal);
         } catch (...) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
     }
 

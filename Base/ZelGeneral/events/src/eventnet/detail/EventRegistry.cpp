@@ -121,7 +121,7 @@ public:
                 createEventSubscriptionInfo(subscription, registryNotOwned<IEventDispatcher>(&m_nullDispatcher)))));
         } catch (const RtcException& e) {
             if (m_service->isOwnThread()) {
-                ZEL_REPORT_ASSERT_FORMATTED("%s", e.what());
+                DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", e.what());
             }
         }
     }

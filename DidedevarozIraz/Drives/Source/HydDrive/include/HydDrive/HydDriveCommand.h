@@ -104,8 +104,9 @@ private:
     void setRampActive(bool active);
     void parametersChanged();
     // Starts the ramp from reference up or down to target over rampTime
-    // seconds; false with a failed check for a ramp time of 0.
-    bool startRamp(Ramp& ramp, double reference, bool up, double rampTime, double target) const;
+    // seconds; false with a failed check on reportLine for a ramp time of 0.
+    bool startRamp(Ramp& ramp, double reference, bool up, double rampTime, double target,
+                   std::int32_t reportLine) const;
 
     bool m_useGear1RatioItem;
     bool m_useGear2RatioItem;

@@ -76,7 +76,7 @@ void AuxValveKalderMachine::subscribeItems(const ProcessIdent& process)
 void AuxValveKalderMachine::onDbParamOrder(const DbParamOrder& order)
 {
     if (!m_initialised) {
-        ZEL_REPORT_ASSERT_FORMATTED("AuxValve not initialized !");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "AuxValve not initialized !");
     }
     const std::int32_t id = order.getDataBaseIdent().id;
     if (id == DBI_PIPELOADER_FORCED_OUTPUT) {

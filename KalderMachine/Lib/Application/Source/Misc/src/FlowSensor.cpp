@@ -56,7 +56,7 @@ std::size_t FlowSensor::boundedLength(std::int32_t length)
 {
     if (length < 1 || length > kMaxAverageLength) {
         // Tools may set the item up to 2^31 - 1; the buffer is kept small.
-        ZEL_REPORT_ASSERT_VALUE(length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, length);
         return length < 1 ? 1U : static_cast<std::size_t>(kMaxAverageLength);
     }
     return static_cast<std::size_t>(length);

@@ -33,7 +33,7 @@ void KMAuxValveLoadValveAdapter::request(std::int32_t user)
 {
     const std::int32_t mapped = loadValveUser(user);
     if (mapped < 0) {
-        ZEL_REPORT_ASSERT_VALUE(user);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, user);
         return;
     }
     m_pLoadValve->request(mapped);
@@ -43,7 +43,7 @@ void KMAuxValveLoadValveAdapter::release(std::int32_t user)
 {
     const std::int32_t mapped = loadValveUser(user);
     if (mapped < 0) {
-        ZEL_REPORT_ASSERT_VALUE(user);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, user);
         return;
     }
     m_pLoadValve->release(mapped);
@@ -51,7 +51,7 @@ void KMAuxValveLoadValveAdapter::release(std::int32_t user)
 
 void KMAuxValveLoadValveAdapter::releaseAll()
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
 }
 
 } // namespace kalder::misc

@@ -44,31 +44,31 @@ bool SwitchPair::changed(zel::datapoint::Datapoint& datapoint)
 
 PipeloaderMotionCommand CraneRadioInput::getSwingCommand()
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return {};
 }
 
 PipeloaderMotionCommand CraneRadioInput::getZoomCommand()
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return {};
 }
 
 int CraneRadioInput::getClampCommand()
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return 0;
 }
 
 int CraneRadioInput::getPlungeCommand()
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return 0;
 }
 
 int CraneRadioInput::getGripperCommand()
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return 0;
 }
 

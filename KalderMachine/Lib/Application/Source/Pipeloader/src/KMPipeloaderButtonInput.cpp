@@ -2,24 +2,30 @@
 
 #include "ZelBasic/DebugInfo.h"
 
+namespace {
+
+constexpr const char* kButtonInputSource = "KMPipeloaderButtonInput";
+
+} // namespace
+
 bool KMPipeloaderButtonInput::isUsable(int line) const
 {
     if (!m_enabled) {
-        DebugInfo::reportAssert(__FILE__, line);
+        DebugInfo::reportAssert(kButtonInputSource, line);
     }
     return m_enabled;
 }
 
 void KMPipeloaderButtonInput::setFirstButton(bool pressed)
 {
-    if (isUsable(__LINE__)) {
+    if (isUsable(40)) {
         m_firstButton = pressed;
     }
 }
 
 void KMPipeloaderButtonInput::setSecondButton(bool pressed)
 {
-    if (isUsable(__LINE__)) {
+    if (isUsable(53)) {
         m_secondButton = pressed;
     }
 }

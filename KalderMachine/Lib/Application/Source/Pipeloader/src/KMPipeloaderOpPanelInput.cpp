@@ -85,7 +85,7 @@ int KMPipeloaderOpPanelInput::getClampCommand()
 int KMPipeloaderOpPanelInput::getPlungeCommand()
 {
     if (!m_plungeMechanism) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     if (!anyButton()) {
@@ -100,7 +100,7 @@ int KMPipeloaderOpPanelInput::getPlungeCommand()
 int KMPipeloaderOpPanelInput::getGripperCommand()
 {
     if (!m_plungeMechanism) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0;
     }
     if (!m_secondFunction) {

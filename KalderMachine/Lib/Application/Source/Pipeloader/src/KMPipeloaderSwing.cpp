@@ -35,7 +35,7 @@ bool KMPipeloaderSwing::drive(std::int32_t direction, std::int32_t speed)
     debugLogger().printXY(1, 4, toDrillCenter ? "swingIn        " : "swingOut        ");
     const std::int32_t current = directionCurrent(!toDrillCenter, std::abs(speed));
     if (current < 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     bool negative = false;
     if (m_placement == 0 || m_placement == 3) {
@@ -43,7 +43,7 @@ bool KMPipeloaderSwing::drive(std::int32_t direction, std::int32_t speed)
     } else if (m_placement == 1 || m_placement == 2) {
         negative = !toDrillCenter;
     } else {
-        ZEL_REPORT_ASSERT_FORMATTED("Unknown pipeloader placement");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unknown pipeloader placement");
         return stop();
     }
     output().set(negative ? -current : current);

@@ -28,7 +28,7 @@ bool KMPipeloaderZoom::drive(std::int32_t direction, std::int32_t speed)
     debugLogger().printXY(1, 2, extend ? "zoom - Extend      " : "zoom - Retract       ");
     const std::int32_t current = directionCurrent(!extend, speed);
     if (current < 0) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
     output().set(extend ? -current : current);
     return true;

@@ -52,7 +52,7 @@ void PipeloaderArmSensors::onDatapointChanged(zel::datapoint::Datapoint& datapoi
             m_pGain->set(static_cast<float>(-gain));
         }
     } else {
-        ZEL_REPORT_ASSERT_FORMATTED("Unknown pipeloader placement");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unknown pipeloader placement");
     }
 }
 

@@ -56,7 +56,7 @@ bool PipeloaderValveAxis::update(const PipeloaderMotionCommand& command)
         return false;
     }
     if (command.speed < -100 || command.speed > 100) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return stop();
     }
     const std::int32_t direction = command.direction;
@@ -64,7 +64,7 @@ bool PipeloaderValveAxis::update(const PipeloaderMotionCommand& command)
         return stop();
     }
     if (direction != PipeloaderMotionCommand::kFirst && direction != PipeloaderMotionCommand::kSecond) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return stop();
     }
     if (m_emergencyMode) {

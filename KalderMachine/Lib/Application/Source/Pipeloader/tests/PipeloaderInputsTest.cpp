@@ -292,3 +292,13 @@ TEST_F(PipeloaderInputsTest, TheSenderPublishesOnChangesOnly)
     rig.cycle(2);
     EXPECT_EQ((std::vector<bool>{false, false, true}), received->seen());
 }
+
+TEST(KMPipeloaderButtonInputTest, AKeyOfAMissingPlungeMechanismIsAFailedCheckOnTheLineOfItsSetter)
+{
+    KMPipeloaderButtonInput input(false);
+    FailedChecks checks;
+    input.setFirstButton(true);
+    input.setSecondButton(true);
+    EXPECT_EQ((std::vector<std::string>{"KMPipeloaderButtonInput@40", "KMPipeloaderButtonInput@53"}), checks.texts());
+    EXPECT_FALSE(input.isFirstButton());
+}

@@ -187,7 +187,7 @@ double StingerGroupHandler::getGroupPressure(int kind)
     case 8:
         return statistics().maximum;
     case 0:
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     default:
         return 0.0;
@@ -230,7 +230,7 @@ bool StingerGroupHandler::isPressureReached(IStingerPressurized* stinger, int ki
     case 9:
         return pressure > m_reachedFactor * m_lastRequestedPressure;
     case 0:
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return false;
     default:
         return false;

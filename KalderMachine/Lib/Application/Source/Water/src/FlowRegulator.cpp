@@ -9,7 +9,7 @@ namespace kalder::water {
 FlowRegulator::FlowRegulator(double sampleTimeMs) : m_sampleTime(sampleTimeMs / 1000.0)
 {
     if (!(m_sampleTime > 0.0)) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 

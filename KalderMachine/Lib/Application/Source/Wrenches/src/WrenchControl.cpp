@@ -233,18 +233,18 @@ void WrenchControl::stop()
 
 bool WrenchControl::unsupportedQuery()
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return false;
 }
 
 void WrenchControl::unsupportedCommandA(int)
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
 }
 
 void WrenchControl::unsupportedCommandB(int)
 {
-    ZEL_REPORT_ASSERT();
+    DebugInfo::reportAssert(__FILE__, __LINE__);
 }
 
 void WrenchControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -30,7 +30,7 @@ std::int64_t KMConf::getIoVariantMask(long moduleIndex) const
         return 0;
     }
     if (moduleIndex < -1 || moduleIndex > 2) {
-        ZEL_REPORT_ASSERT_VALUE(moduleIndex);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, moduleIndex);
         return 0;
     }
     return m_options->getIoVariantMask(moduleIndex);

@@ -32,7 +32,7 @@ long KMConf1::getDieselEngineType() const
 {
     const std::int32_t type = value(DIESEL_ENGINE_TYPE);
     if (type < 0 || type > 2) {
-        ZEL_REPORT_ASSERT_VALUE(type);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
         return 0;
     }
     return type;
@@ -45,7 +45,8 @@ long KMConf1::systemType(Option option, std::atomic<bool>& reported) const
         return type;
     }
     if (!reported.exchange(true)) {
-        ZEL_REPORT_ASSERT_FORMATTED("%s %d is not supported", getItem(option).name.c_str(), type);
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s %d is not supported", getItem(option).name.c_str(),
+                                         type);
     }
     return 0;
 }
@@ -66,7 +67,7 @@ std::int64_t KMConf1::getIoVariantMask(long moduleIndex) const
         return 0;
     }
     if (moduleIndex < -1 || moduleIndex > 2) {
-        ZEL_REPORT_ASSERT_VALUE(moduleIndex);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, moduleIndex);
         return 0;
     }
     return kKMConf1VariantMask;

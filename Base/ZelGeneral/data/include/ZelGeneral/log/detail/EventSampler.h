@@ -52,7 +52,7 @@ public:
         try {
             stop();
         } catch (...) {
-            ZEL_REPORT_ASSERT();
+            DebugInfo::reportAssert(__FILE__, __LINE__);
         }
     }
 

@@ -63,7 +63,7 @@ public:
         if (m_queue.isFull()) {
             LEventPtr dropped;
             m_queue.pop(dropped);
-            ZEL_REPORT_ASSERT_FORMATTED("Event queue overflow");
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Event queue overflow");
         }
         m_queue.push(event);
         if (!m_processing) {
@@ -104,10 +104,10 @@ private:
         try {
             return (static_cast<M*>(this)->*state)(event);
         } catch (const std::exception& e) {
-            ZEL_REPORT_ASSERT_FORMATTED("State function failed: %s", e.what());
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "State function failed: %s", e.what());
             throw;
         } catch (...) {
-            ZEL_REPORT_ASSERT_FORMATTED("State function failed");
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "State function failed");
             throw;
         }
     }

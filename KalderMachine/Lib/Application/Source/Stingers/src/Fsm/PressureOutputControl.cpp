@@ -98,7 +98,7 @@ double PressureOutputControl::selectGroupPressure(int kind, IStingerGroupHandler
         return pressure;
     }
     case 0:
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return 0.0;
     default:
         return 0.0;

@@ -11,16 +11,19 @@ using namespace fsmsupport;
 
 namespace {
 
+constexpr const char* kStingerStatesSource = "PwmStingerManagerFsmStates";
+
 // The state's own cyclic action, the first internal transition; any other
-// is a failed check, and the caller skips the step that needs it.
+// is a failed check on the state's line, and the caller skips the step that
+// needs it.
 template <class Action>
-Action* ownStingerAction(zel::fsm::IState& state)
+Action* ownStingerAction(zel::fsm::IState& state, std::int32_t reportLine)
 {
     Action* action = state.getInternalTransitionCount() == 0
                          ? nullptr
                          : dynamic_cast<Action*>(state.getInternalTransition(0));
     if (action == nullptr) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert(kStingerStatesSource, reportLine);
     }
     return action;
 }
@@ -136,7 +139,7 @@ void SStingerStart::onExit(const zel::events::Event&)
 void SBaseOutDown::entered()
 {
     data().getBaseActiveGroup()->requestOutputPressure(1);
-    if (SBaseOutDownAction* action = ownStingerAction<SBaseOutDownAction>(*this)) {
+    if (SBaseOutDownAction* action = ownStingerAction<SBaseOutDownAction>(*this, 209)) {
         action->m_rockContactLostArmed = false;
     }
 }
@@ -193,7 +196,7 @@ void SAbort::onExit(const zel::events::Event&)
 {
     data().setStateId(number());
     clearAbortReports(data());
-    if (SAbortAction* action = ownStingerAction<SAbortAction>(*this)) {
+    if (SAbortAction* action = ownStingerAction<SAbortAction>(*this, 601)) {
         action->m_baseLeverNeutralSeen = false;
         action->m_topLeverNeutralSeen = false;
     }
@@ -203,7 +206,7 @@ void SMovePassiveStingers::entered()
 {
     const StingerInputState top = data().getTopInput();
     const StingerInputState base = data().getBaseInput();
-    if (SMovePassiveStingersAction* action = ownStingerAction<SMovePassiveStingersAction>(*this)) {
+    if (SMovePassiveStingersAction* action = ownStingerAction<SMovePassiveStingersAction>(*this, 1385)) {
         action->m_topInputAtEntry = top;
         action->m_baseInputAtEntry = base;
     }

@@ -1,5 +1,9 @@
-#ifndef ZELBASIC_TESTS_STRINGTEXT_H
-#define ZELBASIC_TESTS_STRINGTEXT_H
+// A ZelText over a std::string: reads from input, writes to output. Lines
+// are written with CR LF, like the text files. readLine into a ZelString
+// delivers at most pieceSize - 1 characters at a time, as the file classes
+// do with their line buffers.
+#ifndef ZELBASICTEST_STRINGTEXT_H
+#define ZELBASICTEST_STRINGTEXT_H
 
 #include <algorithm>
 #include <cstring>
@@ -8,16 +12,13 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
 
-// A ZelText over a std::string: reads from input, writes to output. Lines
-// are written with CR LF, like the text files. readLine into a ZelString
-// delivers at most pieceSize - 1 characters at a time, as the file classes
-// do with their line buffers.
 namespace texttest {
 
 class StringText : public ZelText {
 public:
     explicit StringText(std::string text = std::string(), std::size_t pieceSize = 300)
-        : input(std::move(text)), m_pieceSize(pieceSize)
+        : input(std::move(text)),
+          m_pieceSize(pieceSize)
     {
     }
 
