@@ -1,1 +1,2 @@
 set(deps ZelGeneral)
+set(framework_main ON)

@@ -248,5 +248,3 @@ BENCHMARK(BM_ContextThroughput)->Iterations(2000)->UseRealTime();
 BENCHMARK(BM_StdThreadThroughput)->Iterations(2000)->UseRealTime();
 BENCHMARK(BM_ContextLatency)->Iterations(50000)->UseRealTime();
 BENCHMARK(BM_StdThreadLatency)->Iterations(50000)->UseRealTime();
-
-BENCHMARK_MAIN();

@@ -87,5 +87,3 @@ void BM_ItemAccessBaseline(benchmark::State& state)
 BENCHMARK(BM_ItemAccessBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

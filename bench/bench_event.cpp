@@ -161,5 +161,3 @@ BENCHMARK(nearestAncestorDispatchMixed)->Name("EventHandler/mixed");
 BENCHMARK(typeIndexMapDispatchMixed)->Name("TypeIndexMap/mixed");
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,1 +1,2 @@
 set(deps Base SQLite::SQLite3)
+set(framework_main ON)

@@ -93,4 +93,3 @@ void BM_RawSqliteInsert(benchmark::State& state)
 
 BENCHMARK(BM_EventLogInSQLAdd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteInsert)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

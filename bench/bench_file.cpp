@@ -94,5 +94,3 @@ BENCHMARK(BM_ZelFileWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseReal
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -154,5 +154,3 @@ void BM_HandWrittenSwitch(benchmark::State& state)
 BENCHMARK(BM_HandWrittenSwitch);
 
 } // namespace
-
-BENCHMARK_MAIN();

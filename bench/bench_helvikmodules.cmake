@@ -1,2 +1,3 @@
 set(deps HelvikBase)
 add_dependencies(${name} Trevo)
+set(framework_main ON)

@@ -218,5 +218,3 @@ void BM_SyncCycle(benchmark::State& state)
 BENCHMARK(BM_SyncCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 } // namespace
-
-BENCHMARK_MAIN();

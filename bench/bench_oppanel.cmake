@@ -1,1 +1,2 @@
 set(deps HelvikRig GfxTestSupport)
+set(framework_main ON)

@@ -94,4 +94,3 @@ void BM_MemsetAndMemcpy(benchmark::State& state)
 
 BENCHMARK(BM_OpPanelFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemsetAndMemcpy)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

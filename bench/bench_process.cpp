@@ -161,5 +161,3 @@ BENCHMARK(BM_MailServerRoundTrip)->Iterations(200000)->UseRealTime();
 BENCHMARK(BM_BareMailboxRoundTrip)->Iterations(200000)->UseRealTime();
 BENCHMARK(BM_TimerProcess10ms)->Iterations(300)->UseRealTime();
 BENCHMARK(BM_ClockNanosleep10ms)->Iterations(300)->UseRealTime();
-
-BENCHMARK_MAIN();

@@ -37,6 +37,7 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/Event.h"
@@ -877,6 +878,7 @@ BENCHMARK(BM_EventThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     if (enet_initialize() != 0) {
         std::fputs("ENet did not initialise\n", stderr);
         return 1;

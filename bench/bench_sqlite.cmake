@@ -1,1 +1,2 @@
 set(deps ZelGeneral SQLite::SQLite3)
+set(framework_main ON)

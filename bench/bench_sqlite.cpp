@@ -88,4 +88,3 @@ void BM_RawInsert(benchmark::State& state)
 
 BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WrapperInsert)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -60,7 +60,13 @@ endfunction()
 # of several suites, it runs each suite, and each case of the suites named
 # after ONE_PER_CASE (of all suites with ALL_PER_CASE), in a child process
 # and a temporary working folder of its own, as CTest runs them. The main is
-# written into the build folder with the suites per case.
+# written into the build folder with the suites per case. It first installs
+# the framework's hooks of the libraries the program links, as App's main
+# does: installFrameworkHooks when it links the CAN functions,
+# installDataHooks and a database link to no bus (the data library's test
+# support) when it links the data library without them. A program sees a
+# library's headers exactly when it links the library, so the main asks for
+# the headers.
 function(kalder_test_main target)
   cmake_parse_arguments(ARG "ALL_PER_CASE" "" "ONE_PER_CASE" ${ARGN})
   if(ARG_ALL_PER_CASE)
@@ -74,8 +80,24 @@ function(kalder_test_main target)
 // The main of @target@ (kalder_test_main in cmake/GTestSuites.cmake).
 #include "TestMain/TestMain.h"
 
+#if __has_include("ZelGeneral/can/FrameworkHooks.h")
+#include "ZelGeneral/can/FrameworkHooks.h"
+static void installLinkedHooks() { installFrameworkHooks(); }
+#elif __has_include("ZelGeneral/database/DataHooks.h")
+#include "ZelGeneral/database/DataHooks.h"
+#include "database/DbCanLinkWithoutBus.h"
+static void installLinkedHooks()
+{
+    installDataHooks();
+    dbtest::installDbCanLinkWithoutBus();
+}
+#else
+static void installLinkedHooks() {}
+#endif
+
 int main(int argc, char** argv)
 {
+    installLinkedHooks();
     return runTestProgram(argc, argv, "@per_case@");
 }
 ]=])

@@ -69,3 +69,16 @@ void quietReports()
 }
 
 }  // namespace fuzz
+
+// A target that links the CAN functions (and so sees their headers) runs the
+// framework as App does: its hooks are installed before the first input.
+// libFuzzer calls this at its start, and so does the replay's main.
+#if __has_include("ZelGeneral/can/FrameworkHooks.h")
+#include "ZelGeneral/can/FrameworkHooks.h"
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    installFrameworkHooks();
+    return 0;
+}
+#endif

@@ -1,7 +1,9 @@
 // What the fuzz targets share: a scratch folder of their own for readers
 // that take a file name, the silencing of the failed-check and print
-// output that malformed input produces by the thousand, and the split of
-// an input whose first byte picks the form of the rest.
+// output that malformed input produces by the thousand, the split of an
+// input whose first byte picks the form of the rest, and, in a target that
+// links the CAN functions, the framework's hooks installed at its start
+// (LLVMFuzzerInitialize).
 #ifndef KALDER_FUZZ_FUZZSUPPORT_H
 #define KALDER_FUZZ_FUZZSUPPORT_H
 

@@ -16,12 +16,14 @@
 
 #include "Base/eventreport/EventLogInNVRam.h"
 #include "Hw/NvRam.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 
 using zel::eventreport::EventEntry;
 using zel::eventreport::EventLogInNVRam;
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     int arg = 1;
     const bool clear = argc > arg && std::string(argv[arg]) == "clear";
     arg += clear ? 1 : 0;

@@ -55,6 +55,7 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/IEventHandler.h"
@@ -254,6 +255,7 @@ void runCommand(const std::string& command, std::istringstream& in, zel::activec
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     printHook = &printLine;
     OSH_setQuiet(true);
     OSH_init("LogServicePeer", true);

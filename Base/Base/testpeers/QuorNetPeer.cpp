@@ -33,6 +33,7 @@
 #include "QuorNet/quornet/service/detail/QuorNetServiceBuilder.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ AddressPtr parseEndPoint(const std::string& text)
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     CommandLineArgumentAccessor::store(argc, argv);
     printHook = &printBareLine;
     if (argc < 2) {

@@ -85,6 +85,7 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
@@ -305,6 +306,7 @@ void refusing(Call call)
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     CommandLineArgumentAccessor::store(argc, argv);
     printHook = &printBareLine;
     if (argc < 2) {

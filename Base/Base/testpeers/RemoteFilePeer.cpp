@@ -60,6 +60,7 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelSystemTime.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
@@ -274,6 +275,7 @@ void runCommand(const std::string& command, std::istringstream& in)
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     printHook = &printLine;
     std::vector<std::int32_t> modules;
     for (int i = 2; i < argc; ++i) {

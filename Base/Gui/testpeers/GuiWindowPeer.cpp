@@ -26,6 +26,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
 namespace {
@@ -44,6 +45,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     CommandLineArgumentAccessor::store(argc, argv);
     OSH_setQuiet(true);
     OSH_init("GuiPeer", true);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Hw/os_shell_tasks.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "can/PostOfficeNode.h"
 
 namespace {
@@ -35,6 +36,7 @@ void echo(postoffice::Node& node)
 
 int main()
 {
+    installFrameworkHooks();
     OSH_setQuiet(true);
     OSH_init("PostOfficePeer", false);
     postoffice::Node* node = new postoffice::Node(1);

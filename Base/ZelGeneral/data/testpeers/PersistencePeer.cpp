@@ -21,8 +21,10 @@
 #include <string>
 
 #include "Hw/NvRam.h"
+#include "ZelGeneral/database/DataHooks.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentData.h"
+#include "database/DbCanLinkWithoutBus.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: persistence_peer <version text> <serial> <A|B>\n");
         return 2;
     }
+    installDataHooks();
+    dbtest::installDbCanLinkWithoutBus();
     NvRam* nvRam = NvRam::instance();
     PersistentData::allocateItems(*nvRam);
     PersistentData::init(ZelString(argv[1]));

@@ -3,9 +3,11 @@
 #include "KMApp/KMAppCommandLine.h"
 #include "KMApp/KMAppInit.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     kmAppCheckCommandLine(argc, argv);
     CommandLineArgumentAccessor::store(argc, argv);
     kmAppCheckOptionsFile();

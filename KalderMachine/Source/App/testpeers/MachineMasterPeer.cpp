@@ -14,22 +14,24 @@
 #include "Base/config/VersionConfiguration.h"
 #include "Base/starter/SystemStarterProcess.h"
 #include "Hw/OshApplicationFolders.h"
-#include "KMConfiguration/KMConf.h"
 #include "Hw/PrintList.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "KMConfiguration/KMConf.h"
 #include "ZelGeneral/can/AliveReceiverTask.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/can/HeartBeatProducer.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/Configuration.h"
 
 int main()
 {
+    installFrameworkHooks();
     OSH_blockTerminationSignals();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     OSH_initDisks("Disp1", false);

@@ -22,18 +22,19 @@
 
 #include "Base/BaseModuleInfo.h"
 #include "Base/iotable/IoTypes.h"
+#include "Hw/OshApplicationFolders.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
-#include "Hw/OshApplicationFolders.h"
 #include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/DbMessage.h"
 
@@ -133,6 +134,7 @@ void runPeer(OSH_Mailbox box, std::int32_t ownNode, std::int32_t ioT2Module)
 
 int main()
 {
+    installFrameworkHooks();
     OSH_blockTerminationSignals();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     OSH_initDisks("App1", false);

@@ -8,6 +8,7 @@
 #include "HelvikBase/ItemDescriptor.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
+#include "ZelGeneral/can/FrameworkHooks.h"
 #include "helvik/HelvikEntry.h"
 #include "helvik/HelvikRigSteps.h"
 
@@ -63,6 +64,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    installFrameworkHooks();
     FixtureRig rig;
     runHelvik(argc, argv, rig);
 }

@@ -1,19 +1,28 @@
 #include "ZelGeneral/exception/IExceptionHandler.h"
 
+#include <atomic>
+
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
 
 namespace zel::exception {
 
 namespace {
 
-// Set by static initialisers, before any thread body runs.
-IExceptionHandler* g_defaultExceptionHandler = nullptr;
+// Installed at start-up, before the first thread body runs.
+std::atomic<IExceptionHandler*> g_defaultExceptionHandler{nullptr};
 
 } // namespace
 
-IExceptionHandler* defaultExceptionHandler() { return g_defaultExceptionHandler; }
+IExceptionHandler* defaultExceptionHandler()
+{
+    return g_defaultExceptionHandler.load();
+}
 
-void installDefaultExceptionHandler(IExceptionHandler* handler) { g_defaultExceptionHandler = handler; }
+void installDefaultExceptionHandler(IExceptionHandler* handler)
+{
+    g_defaultExceptionHandler.store(handler);
+}
 
 void runThreadBody(bool catchExceptions, IExceptionHandler*& handler, const ThreadInfo& thread,
                    const std::function<void()>& work)
@@ -26,6 +35,9 @@ void runThreadBody(bool catchExceptions, IExceptionHandler*& handler, const Thre
         try {
             work();
         } catch (...) {
+            if (catchExceptions) {
+                DebugInfo::reportAssertFormatted("IExceptionHandler", __LINE__, "%s", "No exception handler installed");
+            }
             CrashDumpMarker::write();
             throw;
         }

@@ -4,8 +4,13 @@
 
 namespace {
 
-// Filled by static initialisers, before any process runs.
+// Installed at start-up, before the first process runs.
 ZelProcess::CanFunctions g_zelProcessCanFunctions{nullptr, nullptr};
+
+void reportNoCanFunctions(int line)
+{
+    DebugInfo::reportAssertFormatted("ZelProcess", line, "%s", "No CAN functions installed");
+}
 
 } // namespace
 
@@ -14,7 +19,7 @@ void ZelProcess::installCanFunctions(const CanFunctions& functions) { g_zelProce
 void ZelProcess::registerCanReceiver(const CanMailHeader& header)
 {
     if (g_zelProcessCanFunctions.subscribe == nullptr) {
-        DebugInfo::reportAssert("ZelProcess", __LINE__);
+        reportNoCanFunctions(__LINE__);
         return;
     }
     g_zelProcessCanFunctions.subscribe(getProcessIdent().getProcessId(), header);
@@ -23,7 +28,7 @@ void ZelProcess::registerCanReceiver(const CanMailHeader& header)
 void ZelProcess::sendCanMail(const CanMail& mail)
 {
     if (g_zelProcessCanFunctions.send == nullptr) {
-        DebugInfo::reportAssert("ZelProcess", __LINE__);
+        reportNoCanFunctions(__LINE__);
         return;
     }
     g_zelProcessCanFunctions.send(mail);

@@ -184,7 +184,7 @@ void Configuration::sendFrame(const CanMail& mail)
         access = dbCanLink().bus;
     }
     if (access == nullptr) {
-        DebugInfo::reportAssert("Configuration", __LINE__);
+        reportNoDbCanLink("Configuration", __LINE__);
         return;
     }
     access->canSend(mail);

@@ -1,8 +1,10 @@
 #include "ZelGeneral/database/DbCanLink.h"
 
+#include "ZelBasic/DebugInfo.h"
+
 namespace {
 
-// Set by static initialisers, before any database is made.
+// Installed at start-up, before the first database is made.
 DbCanLink g_dbCanLink{nullptr, nullptr};
 
 } // namespace
@@ -10,3 +12,8 @@ DbCanLink g_dbCanLink{nullptr, nullptr};
 void installDbCanLink(const DbCanLink& link) { g_dbCanLink = link; }
 
 const DbCanLink& dbCanLink() { return g_dbCanLink; }
+
+void reportNoDbCanLink(const char* file, int line)
+{
+    DebugInfo::reportAssertFormatted(file, line, "%s", "No CAN link installed");
+}

@@ -48,14 +48,6 @@ DefaultExceptionHandler& DefaultExceptionHandler::instance()
     return *handler;
 }
 
-namespace {
-
-// The default of every thread body in a program that links the handler.
-[[maybe_unused]] const bool kDefaultExceptionHandlerInstalled =
-    (installDefaultExceptionHandler(&DefaultExceptionHandler::instance()), true);
-
-} // namespace
-
 void DefaultExceptionHandler::reportDeadThread(const ThreadInfo& thread)
 {
     CrashDumpMarker::write();

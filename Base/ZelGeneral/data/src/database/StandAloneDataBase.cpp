@@ -33,7 +33,7 @@ std::shared_ptr<zel::can::ICanService> makeStandAloneCanService()
 {
     const DbCanLink& link = dbCanLink();
     if (link.makeService == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        reportNoDbCanLink(__FILE__, __LINE__);
         return nullptr;
     }
     return link.makeService("StandAlongDataBase");

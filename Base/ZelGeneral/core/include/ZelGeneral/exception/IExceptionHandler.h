@@ -21,17 +21,17 @@ protected:
 };
 
 // The handler of the thread bodies whose owner gave none: the program's
-// DefaultExceptionHandler, which installs itself when the program starts.
-// Null while none is installed.
+// DefaultExceptionHandler, installed at start-up before the first thread
+// (installDataHooks of the data library). Null while none is installed.
 IExceptionHandler* defaultExceptionHandler();
 void installDefaultExceptionHandler(IExceptionHandler* handler);
 
 // The work of a thread body, after the fault hook of the crash-dump marker
 // is installed. With catchExceptions an exception that escapes the work goes
 // to the handler (the default one when null, which then stays the
-// thread's), with the thread's information; without a handler, and without
-// catchExceptions, the crash-dump marker is written and the exception goes
-// on.
+// thread's), with the thread's information; without a handler (a failed
+// check "No exception handler installed"), and without catchExceptions, the
+// crash-dump marker is written and the exception goes on.
 void runThreadBody(bool catchExceptions, IExceptionHandler*& handler, const ThreadInfo& thread,
                    const std::function<void()>& work);
 

@@ -38,8 +38,10 @@ public:
     // Sends the frame on its net (canSend, not locally).
     void sendCanMail(const CanMail& mail);
 
-    // The two conveniences' work, lent by the CAN functions, which install
-    // it when the program starts. Without it each call is a failed check.
+    // The two conveniences' work, lent by the CAN functions: the program
+    // installs it at start-up, before its first process
+    // (installFrameworkHooks of the CAN functions). Without it each call is
+    // a failed check "No CAN functions installed".
     struct CanFunctions {
         void (*subscribe)(std::int32_t processId, const CanMailHeader& header);
         void (*send)(const CanMail& mail);

@@ -1,8 +1,10 @@
-// DbCanLink: what the database takes from the CAN functions, which install
-// it when the program starts: the bus access of the configurations' frames
-// (where none was set with Configuration::setCanAccess) and the maker of a
-// stand-alone database's CAN service. Empty while none is installed; the
-// database then reports a failed check where it would have used it.
+// DbCanLink: what the database takes from the CAN functions, which the
+// program installs at start-up, before its first database
+// (installFrameworkHooks of the CAN functions): the bus access of the
+// configurations' frames (where none was set with
+// Configuration::setCanAccess) and the maker of a stand-alone database's CAN
+// service. Empty while none is installed; the database then reports a
+// failed check "No CAN link installed" where it would have used it.
 #ifndef ZELGENERAL_DATABASE_DBCANLINK_H
 #define ZELGENERAL_DATABASE_DBCANLINK_H
 
@@ -21,5 +23,6 @@ struct DbCanLink {
 
 void installDbCanLink(const DbCanLink& link);
 const DbCanLink& dbCanLink();
+void reportNoDbCanLink(const char* file, int line);
 
 #endif

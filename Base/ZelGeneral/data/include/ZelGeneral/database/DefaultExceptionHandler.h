@@ -1,6 +1,7 @@
 // DefaultExceptionHandler: the exception handler of every thread body whose
-// owner gave none: it installs itself as the defaultExceptionHandler when
-// the program starts. For a thread that died with catching on it
+// owner gave none, once the program installed it as the
+// defaultExceptionHandler (installDataHooks). For a thread that died with
+// catching on it
 //   1. writes the crash-dump marker,
 //   2. sends a DisableOutputMail (500 ms) to the output owner, when one is
 //      named,

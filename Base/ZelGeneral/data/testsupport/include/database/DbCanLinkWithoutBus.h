@@ -1,6 +1,10 @@
-// The data tests (and the persistence peer) run without the CAN functions:
-// they install a database link to no bus, which takes every frame and sends
-// none, as the CAN functions do on a net that was never opened.
+// The database's link for programs of the data library without the CAN
+// functions (the data tests, the persistence peer): a link to no bus, which
+// takes every frame and sends none, as the CAN functions do on a net that
+// was never opened. Installed at start-up, before the first database.
+#ifndef ZELGENERAL_TESTS_DATABASE_DBCANLINKWITHOUTBUS_H
+#define ZELGENERAL_TESTS_DATABASE_DBCANLINKWITHOUTBUS_H
+
 #include <cstdint>
 #include <memory>
 
@@ -9,7 +13,7 @@
 #include "ZelGeneral/can/ICanService.h"
 #include "ZelGeneral/database/DbCanLink.h"
 
-namespace {
+namespace dbtest {
 
 class NoBusAccess : public ICanAccess {
 public:
@@ -29,14 +33,17 @@ public:
     bool is29Bit(std::uint16_t) override { return false; }
 };
 
-ICanAccess* noBusAccess()
+inline std::shared_ptr<zel::can::ICanService> makeNoBusService(const char*)
 {
-    static NoBusAccess access;
-    return &access;
+    return std::make_shared<NoBusService>();
 }
 
-std::shared_ptr<zel::can::ICanService> makeNoBusService(const char*) { return std::make_shared<NoBusService>(); }
+inline void installDbCanLinkWithoutBus()
+{
+    static NoBusAccess access;
+    installDbCanLink({&access, &makeNoBusService});
+}
 
-[[maybe_unused]] const bool kNoBusDbCanLinkInstalled = (installDbCanLink({noBusAccess(), &makeNoBusService}), true);
+} // namespace dbtest
 
-} // namespace
+#endif
