@@ -145,8 +145,9 @@ inline ItemDescriptor netZeroItem(std::int32_t ioType, std::int32_t channelCode,
 }
 
 // Waits until the condition holds, at most the time; for work that other
-// threads do (never for time-driven logic).
-inline bool eventually(const std::function<bool()>& condition, int milliseconds = 5000)
+// threads do (never for time-driven logic). The bound only ends a failing
+// wait: a loaded machine may hold the other threads back for seconds.
+inline bool eventually(const std::function<bool()>& condition, int milliseconds = 20000)
 {
     return proctest::waitFor(condition, static_cast<std::uint32_t>(milliseconds));
 }

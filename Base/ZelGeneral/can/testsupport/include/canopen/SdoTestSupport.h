@@ -139,7 +139,9 @@ inline void resume(std::int32_t taskIndex)
 
 // Waits, at most waitMs, for what another task does after the last frame
 // (a server removes its staging file once the client's final answer came).
-inline bool eventually(const std::function<bool()>& condition, std::uint32_t waitMs = 3000)
+// The bound only ends a failing wait: a loaded machine may hold the other
+// tasks back for seconds.
+inline bool eventually(const std::function<bool()>& condition, std::uint32_t waitMs = 20000)
 {
     return proctest::waitFor(condition, waitMs);
 }
