@@ -218,16 +218,7 @@ public:
         m_helvikFolder.addRigConfiguration("Helvik");
         addAppConfiguration(m_appFolder);
     }
-    ~RigRun()
-    {
-        std::vector<const ChildProgram*> started;
-        for (const ChildProgram* program : {m_opSim.get(), m_helvik.get(), m_app.get()}) {
-            if (program != nullptr) {
-                started.push_back(program);
-            }
-        }
-        const ShowProgramsOnFailure show(std::move(started));
-    }
+    ~RigRun() { const ShowProgramsOnFailure show({m_opSim.get(), m_helvik.get(), m_app.get()}); }
     RigRun(const RigRun&) = delete;
     RigRun& operator=(const RigRun&) = delete;
 

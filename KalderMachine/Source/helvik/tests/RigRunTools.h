@@ -47,7 +47,7 @@ inline RigEnvironment rigEnvironmentOf(const HelvikTestFolder& folder)
 
 // Shows, when the test has failed, what each of the programs that still run
 // is doing: the end of its console and its threads' call stacks. A start
-// that hangs then names where.
+// that hangs then names where. Programs not started (null) are passed over.
 class ShowProgramsOnFailure {
 public:
     explicit ShowProgramsOnFailure(std::vector<const ChildProgram*> programs) : m_programs(std::move(programs)) {}
@@ -57,7 +57,7 @@ public:
             return;
         }
         for (const ChildProgram* program : m_programs) {
-            const std::string stacks = program->threadStacks();
+            const std::string stacks = program != nullptr ? program->threadStacks() : std::string();
             if (stacks.empty()) {
                 continue;
             }
