@@ -49,23 +49,12 @@ rig_ports_free
 
 run_group=
 cleanup() {
-    if [ -n "$run_group" ]; then
-        kill -TERM -- "-$run_group" 2> /dev/null || true
-        sleep 1
-        kill -KILL -- "-$run_group" 2> /dev/null || true
-    fi
+    end_run_group
     remove_test_spaces
 }
 trap cleanup EXIT
 
-# The README's command, in a process group of its own, its console on a
-# line that stays open.
-mkfifo console
-(KALDER_BUILD=$build KALDER_NO_BUILD=1 KALDER_RUN_DIR=$work/run \
-    exec setsid bash -c 'echo $$ > run.pid; exec "$0"/scripts/run' "$top" < console > run.log 2>&1) &
-exec 4> console
-wait_for '.' run.pid
-run_group=$(cat run.pid)
+start_run "$build" "$work/run" run.log
 
 wait_for "System started" run.log
 # The parameter set written, up to the service set-up's last line.
@@ -76,28 +65,11 @@ wait_for "^DBI_IGNORE_STINGERS_AT_DRILLING 0 0 = 1$" run/app/parameters.log
 exec 7<> /dev/tcp/127.0.0.1/4490
 
 # The simulator's outputs through the request protocol.
-exec 6<> /dev/tcp/127.0.0.1/4590
-hvk_ask() {  # request, reply start
-    printf '%s\r\n' "$1" >&6
-    local line deadline=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 20 line <&6; do
-        line=${line%$'\r'}
-        case $line in "$2"*) printf '%s\n' "$line"; return 0 ;; esac
-    done
-    return 1
-}
-list=$(hvk_ask '$0131:*ABCD' '$01B1:') || fail "no signal list"
-signal() {  # item name: "net,node,B1M,name"
-    awk -v item="\"$1\"" '{
-        sub(/^[^,]*,/, ""); sub(/\*[0-9A-Fa-f]*$/, "")
-        n = split($0, f, ",")
-        for (e = 0; e + 11 <= n; e += 11) if (f[e + 10] == item) { print f[e + 3] "," f[e + 4] ",B1M," f[e + 2]; exit }
-    }' <<< "$list"
-}
+open_requests
 output() {  # item name: its value
     local place
     place=$(signal "$1")
-    hvk_ask "\$0137:$place*ABCD" '$01B7:' | grep -o ",${place##*,},[^\"]*\"[^\"]*\"" | head -1 | sed 's/.*"\(.*\)"/\1/'
+    value_of "$place" "$(hvk_ask "\$0137:$place*ABCD" '$01B7:')"
 }
 flow_and_feed() { [ "$(output DRIVE_OIL_FLOW)" != 0.000000e+000 ] && [ "$(output THRUST_CYL_FEED_DOWN)" = 1.000000e+000 ]; }
 all_off() {

@@ -1,6 +1,7 @@
 # Sourced by Helvik's tests under a real X server: reporting, waiting, the
-# windows, the screenshots, the test's own ports, the Trevo test peer and
-# the operator panels' key frames. The test sets first:
+# windows, the screenshots, the test's own ports, the Trevo test peer, the
+# operator panels' key frames, the README's run and Helvik's request
+# protocol. The test sets first:
 #   fail_logs   the logs whose ends a failure shows (an array)
 #   wait_tries  how often wait_for looks, 50 ms apart, unless told
 
@@ -195,6 +196,58 @@ rig_build_folder() {
     [ "$(cd "$(dirname "$2")" && pwd)" = "$build/bin" ] || fail "App and Helvik are not in one bin folder"
     echo "$build"
 }
+
+# start_run <build folder> <run folder> <console log>: the README's command
+# (scripts/run of the repository's root, top) with the programs already
+# built, in a process group of its own (run_group), its console on a line
+# that stays open (descriptor 4).
+start_run() {
+    rm -f console run.pid
+    mkfifo console
+    (KALDER_BUILD=$1 KALDER_NO_BUILD=1 KALDER_RUN_DIR=$2 \
+        exec setsid bash -c 'echo $$ > run.pid; exec "$0"/scripts/run' "$top" < console > "$3" 2>&1) &
+    exec 4> console
+    wait_for '.' run.pid
+    run_group=$(cat run.pid)
+}
+# end_run_group: the run's process group, where one runs, asked to end and
+# killed a second later; for the test's cleanup.
+end_run_group() {
+    if [ -n "${run_group:-}" ]; then
+        kill -TERM -- "-$run_group" 2> /dev/null || true
+        sleep 1
+        kill -KILL -- "-$run_group" 2> /dev/null || true
+    fi
+}
+
+# open_requests: Helvik's request protocol (4590) opened as descriptor 6,
+# its signal list read into list.
+open_requests() {
+    exec 6<> /dev/tcp/127.0.0.1/4590
+    list=$(hvk_ask '$0131:*ABCD' '$01B1:') || fail "no signal list"
+}
+# hvk_ask <request> <reply start>: the first reply line that starts so.
+hvk_ask() {
+    printf '%s\r\n' "$1" >&6
+    local line deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 20 line <&6; do
+        line=${line%$'\r'}
+        case $line in "$2"*) printf '%s\n' "$line"; return 0 ;; esac
+    done
+    return 1
+}
+# signal <item name>: "net,node,B1M,name" of the item's signal in the list
+# (entries of 11 fields after the first: type, name, net, node, ...,
+# "item name", module text).
+signal() {
+    awk -v item="\"$1\"" '{
+        sub(/^[^,]*,/, ""); sub(/\*[0-9A-Fa-f]*$/, "")
+        n = split($0, f, ",")
+        for (e = 0; e + 11 <= n; e += 11) if (f[e + 10] == item) { print f[e + 3] "," f[e + 4] ",B1M," f[e + 2]; exit }
+    }' <<< "$list"
+}
+# value_of <signal> <B7 reply>: the quoted value of the signal.
+value_of() { grep -o ",${1##*,},[^\"]*\"[^\"]*\"" <<< "$2" | head -1 | sed 's/.*"\(.*\)"/\1/'; }
 
 # The rig's fixed ports: Helvik's 4590 to 4592, App's 4490 and 4491.
 rig_ports=(4590 4591 4592 4490 4491)

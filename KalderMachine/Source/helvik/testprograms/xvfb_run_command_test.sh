@@ -86,28 +86,15 @@ rig_ports_free
 
 run_group=
 cleanup() {
-    if [ -n "$run_group" ]; then
-        kill -TERM -- "-$run_group" 2> /dev/null || true
-        sleep 1
-        kill -KILL -- "-$run_group" 2> /dev/null || true
-    fi
+    end_run_group
     [ -z "${bus_peer_pid:-}" ] || kill -TERM "$bus_peer_pid" 2> /dev/null || true
     remove_test_spaces
 }
 trap cleanup EXIT
 
-# start_run <run folder> <console log>: the README's command, in a process
-# group of its own, its console on a line that stays open; the build folder
-# given relative to the working folder, as a user in the repository would.
-start_run() {
-    rm -f console run.pid
-    mkfifo console
-    (KALDER_BUILD=$(realpath --relative-to=. "$build") KALDER_NO_BUILD=1 KALDER_RUN_DIR=$1 \
-        exec setsid bash -c 'echo $$ > run.pid; exec "$0"/scripts/run' "$top" < console > "$2" 2>&1) &
-    exec 4> console
-    wait_for '.' run.pid
-    run_group=$(cat run.pid)
-}
+# The README's command is given the build folder relative to the working
+# folder, as a user in the repository would.
+relative_build=$(realpath --relative-to=. "$build")
 # interrupt_run: Ctrl-C, SIGINT to the script's process group; everything
 # in it ends.
 interrupt_run() {
@@ -116,7 +103,7 @@ interrupt_run() {
     run_group=
     exec 4>&-
 }
-start_run run run.log
+start_run "$relative_build" run run.log
 
 wait_for "I'm the net master" run/helvik/Helvik.log 1200
 
@@ -202,28 +189,7 @@ IFS= read -r -t 10 status <&5 || fail "no status reply on 4591"
 [ "${status%$'\r'}" = '$01B0:READY*0000' ] || fail "status reply: $status"
 exec 5>&-
 
-exec 6<> /dev/tcp/127.0.0.1/4590
-# hvk_ask <request> <reply start>: the first reply line that starts so.
-hvk_ask() {
-    printf '%s\r\n' "$1" >&6
-    local line deadline=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 20 line <&6; do
-        line=${line%$'\r'}
-        case $line in "$2"*) printf '%s\n' "$line"; return 0 ;; esac
-    done
-    return 1
-}
-list=$(hvk_ask '$0131:*ABCD' '$01B1:') || fail "no signal list"
-# signal <item name>: "net,node,B1M,name" of the item's signal in the list
-# (entries of 11 fields after the first: type, name, net, node, ...,
-# "item name", module text).
-signal() {
-    awk -v item="\"$1\"" '{
-        sub(/^[^,]*,/, ""); sub(/\*[0-9A-Fa-f]*$/, "")
-        n = split($0, f, ",")
-        for (e = 0; e + 11 <= n; e += 11) if (f[e + 10] == item) { print f[e + 3] "," f[e + 4] ",B1M," f[e + 2]; exit }
-    }' <<< "$list"
-}
+open_requests
 stop=$(signal EMERGENCY_STOP)
 horn=$(signal HORN)
 [ -n "$stop" ] && [ -n "$horn" ] || fail "the list lacks the emergency stop or the horn: ${list:0:2000}"
@@ -232,8 +198,6 @@ for item in EMERGENCY_STOP HORN THRUST_CYL_FEED_DOWN DRIVE_OIL_FLOW; do
     name=$(signal "$item" | cut -d, -f4)
     [ -n "$name" ] && grep -q ",$name," <<< "$values" || fail "the values lack $item"
 done
-# value_of <signal> <B7 reply>: the quoted value of the signal.
-value_of() { grep -o ",${1##*,},[^\"]*\"[^\"]*\"" <<< "$2" | head -1 | sed 's/.*"\(.*\)"/\1/'; }
 
 # App's request channel, read with ota_value and wait_for_ota; a write has
 # no reply, so ota_set <item> <type> <value> <read back> writes until the
@@ -348,7 +312,7 @@ exec 3>&-
 # Ctrl-C while App runs ends all three, on a bus of their own.
 export TREVO_NAMESPACE="kalderrun$$again"
 export PELLAN_NAMESPACE="kalderrun$$again"
-start_run "$work/again" again.log
+start_run "$relative_build" "$work/again" again.log
 wait_for "System started" again.log 1200
 interrupt_run
 for log in again.log again/helvik/Helvik.log again/opsim/OpSim.log; do
