@@ -18,15 +18,10 @@
 #define KMEVENTS_KMBUTTONEVENTS_H
 
 #include "KMEvents/SharedEvent.h"
-#include "ZelGeneral/event/Event.h"
 
 namespace km {
 
-class KMInternalKeyEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMInternalKeyEvents, zel::events::Event)
-    KMInternalKeyEvents() : Event(2, 0) {}
-    KMInternalKeyEvents(const KMInternalKeyEvents& other) = default;
-};
+KM_PLAIN_EVENT(KMInternalKeyEvents);
 
 #define KM_PRESSED_BUTTON_EVENT(Name)                                                                     \
     class Name : public KMInternalKeyEvents {                                                             \
@@ -62,11 +57,7 @@ KM_SHARED_EVENT(EvAirPressureRegulatorDecreaseButtonReleased, km::KMInternalKeyE
 
 } // namespace kalder::misc
 
-class WiperEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(WiperEvents, zel::events::Event)
-    WiperEvents() : Event(2, 0) {}
-    WiperEvents(const WiperEvents& other) = default;
-};
+KM_PLAIN_EVENT(WiperEvents);
 
 KM_SHARED_EVENT(EvWiperButtonPressed, WiperEvents);
 KM_SHARED_EVENT(EvWiperButtonReleased, WiperEvents);

@@ -9,15 +9,10 @@
 #define KMEVENTS_KMEXTERNALMISCEVENTS_H
 
 #include "KMEvents/SharedEvent.h"
-#include "ZelGeneral/event/Event.h"
 
 namespace kalder::misc {
 
-class KMExternalMiscEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMExternalMiscEvents, zel::events::Event)
-    KMExternalMiscEvents() : Event(2, 0) {}
-    KMExternalMiscEvents(const KMExternalMiscEvents& other) = default;
-};
+KM_PLAIN_EVENT(KMExternalMiscEvents);
 
 KM_SHARED_EVENT(EvResetQuorIdleTimer, KMExternalMiscEvents);
 KM_SHARED_EVENT(EvShutdownQuorSystem, KMExternalMiscEvents);

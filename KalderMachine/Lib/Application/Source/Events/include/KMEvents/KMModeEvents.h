@@ -19,15 +19,10 @@
 #define KMEVENTS_KMMODEEVENTS_H
 
 #include "KMEvents/SharedEvent.h"
-#include "ZelGeneral/event/Event.h"
 
 namespace km {
 
-class KMModeEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMModeEvents, zel::events::Event)
-    KMModeEvents() : Event(2, 0) {}
-    KMModeEvents(const KMModeEvents& other) = default;
-};
+KM_PLAIN_EVENT(KMModeEvents);
 
 KM_SHARED_EVENT(EvKMModeIdle, KMModeEvents);
 KM_SHARED_EVENT(EvKMModeSetup, KMModeEvents);
@@ -38,11 +33,7 @@ KM_SHARED_EVENT(EvKMModeDieselIdle, KMModeEvents);
 
 namespace allockey {
 
-class KMAllocKeyFsmEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMAllocKeyFsmEvents, zel::events::Event)
-    KMAllocKeyFsmEvents() : Event(2, 0) {}
-    KMAllocKeyFsmEvents(const KMAllocKeyFsmEvents& other) = default;
-};
+KM_PLAIN_EVENT(KMAllocKeyFsmEvents);
 
 KM_SHARED_EVENT(EvExecute, KMAllocKeyFsmEvents);
 KM_SHARED_EVENT(EvTrigModeIdle, KMAllocKeyFsmEvents);

@@ -8,16 +8,30 @@
 // zel::time::TimeEvent of priority 2 and id 0:
 //
 //     KM_SHARED_TIME_EVENT(EvPumpLowPressureTimeOut);
+//
+// KM_PLAIN_EVENT(Name): a data-free event of priority 2 and id 0 that is
+// made anew each time; cloning one copies it. The root of each of the
+// machine's event families is one:
+//
+//     KM_PLAIN_EVENT(KMModeEvents);
 #ifndef KMEVENTS_SHAREDEVENT_H
 #define KMEVENTS_SHAREDEVENT_H
 
 #include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/SingleInheritanceChain.h"
 
 #define KM_SHARED_EVENT(Name, Family)                                                                     \
     class Name : public Family {                                                                          \
         IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, Family)                                           \
         Name() = default;                                                                                 \
+    }
+
+#define KM_PLAIN_EVENT(Name)                                                                                           \
+    class Name : public zel::events::Event {                                                                           \
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(Name, zel::events::Event)                                                   \
+        Name() : Event(2, 0) {}                                                                                        \
+        Name(const Name& other) = default;                                                                             \
     }
 
 #define KM_SHARED_TIME_EVENT(Name)                                                                        \

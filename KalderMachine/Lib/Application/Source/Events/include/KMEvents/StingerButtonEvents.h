@@ -10,20 +10,13 @@
 #ifndef KMEVENTS_STINGERBUTTONEVENTS_H
 #define KMEVENTS_STINGERBUTTONEVENTS_H
 
-#include "ZelGeneral/event/Event.h"
+#include "KMEvents/SharedEvent.h"
 
 namespace kalder::stinger {
 
-class PwmStingerManagerFsmEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PwmStingerManagerFsmEvents, zel::events::Event)
-    PwmStingerManagerFsmEvents() : Event(2, 0) {}
-    PwmStingerManagerFsmEvents(const PwmStingerManagerFsmEvents& other) = default;
-};
+KM_PLAIN_EVENT(PwmStingerManagerFsmEvents);
 
-class EvStingerAutoButtonPressed : public PwmStingerManagerFsmEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStingerAutoButtonPressed, PwmStingerManagerFsmEvents)
-    EvStingerAutoButtonPressed() = default;
-};
+KM_SHARED_EVENT(EvStingerAutoButtonPressed, PwmStingerManagerFsmEvents);
 
 } // namespace kalder::stinger
 

@@ -20,28 +20,16 @@
 #define MISC_COMPRESSOREVENTS_H
 
 #include "KMEvents/SharedEvent.h"
-#include "ZelGeneral/event/Event.h"
 
 namespace kalder {
 
-class PropelFsmEvent : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PropelFsmEvent, zel::events::Event)
-    PropelFsmEvent() : Event(2, 0) {}
-    PropelFsmEvent(const PropelFsmEvent& other) = default;
-};
+KM_PLAIN_EVENT(PropelFsmEvent);
 
-class EvDoCyclicUpdate : public PropelFsmEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvDoCyclicUpdate, PropelFsmEvent)
-    EvDoCyclicUpdate() = default;
-};
+KM_SHARED_EVENT(EvDoCyclicUpdate, PropelFsmEvent);
 
 namespace misc {
 
-class CompressorFsmEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(CompressorFsmEvents, zel::events::Event)
-    CompressorFsmEvents() : Event(2, 0) {}
-    CompressorFsmEvents(const CompressorFsmEvents& other) = default;
-};
+KM_PLAIN_EVENT(CompressorFsmEvents);
 
 KM_SHARED_EVENT(EvStartCommandCompressor, CompressorFsmEvents);
 KM_SHARED_EVENT(EvCompressorDeactivateOff, CompressorFsmEvents);

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "KMEvents/SharedEvent.h"
 #include "Operator/KeyMail.h"
 #include "ZelGeneral/event/Event.h"
 
@@ -42,19 +43,10 @@ KM_KEY_CARRYING_EVENT(KMKeyEvent);
 
 #undef KM_KEY_CARRYING_EVENT
 
-#define KM_PLAIN_KEY_EVENT(Name)                                                                          \
-    class Name : public zel::events::Event {                                                              \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(Name, zel::events::Event)                                      \
-        Name() : Event(2, 0) {}                                                                           \
-        Name(const Name& other) = default;                                                                \
-    }
-
-KM_PLAIN_KEY_EVENT(KMModeSetupKeyEvent);
-KM_PLAIN_KEY_EVENT(KMModeDrillingKeyEvent);
-KM_PLAIN_KEY_EVENT(KMAllocKeyEvent);
-KM_PLAIN_KEY_EVENT(KMDeallocKeyEvent);
-
-#undef KM_PLAIN_KEY_EVENT
+KM_PLAIN_EVENT(KMModeSetupKeyEvent);
+KM_PLAIN_EVENT(KMModeDrillingKeyEvent);
+KM_PLAIN_EVENT(KMAllocKeyEvent);
+KM_PLAIN_EVENT(KMDeallocKeyEvent);
 
 } // namespace km
 

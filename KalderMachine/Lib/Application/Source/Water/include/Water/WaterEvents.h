@@ -30,15 +30,10 @@
 #define WATER_WATEREVENTS_H
 
 #include "KMEvents/SharedEvent.h"
-#include "ZelGeneral/event/Event.h"
 
 namespace kalder::water {
 
-class KMWaterEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMWaterEvents, zel::events::Event)
-    KMWaterEvents() : Event(2, 0) {}
-    KMWaterEvents(const KMWaterEvents& other) = default;
-};
+KM_PLAIN_EVENT(KMWaterEvents);
 
 KM_SHARED_EVENT(EvExecute, KMWaterEvents);
 KM_SHARED_EVENT(EvExecuteLevel_2, KMWaterEvents);
