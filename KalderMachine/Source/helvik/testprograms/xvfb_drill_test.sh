@@ -30,17 +30,12 @@ work=$4
 
 own_network "$0" "$@"
 
-build=$(rig_build_folder "$app" "$helvik")
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
+enter_run_work "$app" "$helvik" "$work"
 
 space="kalderdrill$$"
 test_space "$space"
 export TREVO_NAMESPACE=$space
 export PELLAN_NAMESPACE=$space
-export ASAN_OPTIONS=detect_leaks=0
-export SDL_RENDER_DRIVER=software
 
 fail_logs=(run.log run/app/parameters.log run/opsim/OpSim.log run/helvik/Helvik.log)
 wait_tries=2400

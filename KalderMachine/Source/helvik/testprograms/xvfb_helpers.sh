@@ -197,6 +197,20 @@ rig_build_folder() {
     echo "$build"
 }
 
+# enter_run_work <app> <helvik> <work folder> [<folder in it>]: the set-up
+# of a test of scripts/run: build is the programs' build folder
+# (rig_build_folder), the work folder is made anew (with the folder in it)
+# and entered, and the programs run without the leak report and with SDL's
+# software renderer.
+enter_run_work() {
+    build=$(rig_build_folder "$1" "$2")
+    rm -rf "$3"
+    mkdir -p "$3/${4:-}"
+    cd "$3"
+    export ASAN_OPTIONS=detect_leaks=0
+    export SDL_RENDER_DRIVER=software
+}
+
 # start_run <build folder> <run folder> <console log>: the README's command
 # (scripts/run of the repository's root, top) with the programs already
 # built, in a process group of its own (run_group), its console on a line

@@ -37,17 +37,12 @@ work=$5
 
 own_network "$0" "$@"
 
-build=$(rig_build_folder "$app" "$helvik")
-rm -rf "$work"
-mkdir -p "$work/bus"
-cd "$work"
+enter_run_work "$app" "$helvik" "$work" bus
 
 export TREVO_NAMESPACE="kalderrun$$"
 export PELLAN_NAMESPACE="kalderrun$$"
 test_space "$TREVO_NAMESPACE"
 test_space "$TREVO_NAMESPACE"again
-export ASAN_OPTIONS=detect_leaks=0
-export SDL_RENDER_DRIVER=software
 
 fail_logs=(run.log run/opsim/OpSim.log run/helvik/Helvik.log bus/out again.log)
 wait_tries=600
