@@ -110,7 +110,7 @@ std::int32_t valueTypeOf(std::int32_t ioType)
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit)
 {
     const IoModuleType* family = ioModuleTypeOfChannel(ioType);
-    if (family == nullptr || family->typeCode == IO_MODULE_IODCCM) {
+    if (family == nullptr || !family->ownModuleNumbers) {
         return -1;
     }
     return family->moduleNumberOf(unit);
