@@ -22,6 +22,27 @@ namespace {
 
 constexpr long kCounterEvery = 10;
 const char kNetSource[] = "HelvikBase/Source/Net";
+
+// Whether the places of the types in the order of making are 0..n-1, each
+// once.
+template <class... Types>
+constexpr bool isOrderOfMaking(std::tuple<Types...>*)
+{
+    constexpr int places[] = {Types::kMadeAt...};
+    for (int place = 0; place < static_cast<int>(sizeof...(Types)); ++place) {
+        int count = 0;
+        for (int at : places) {
+            count += at == place ? 1 : 0;
+        }
+        if (count != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(isOrderOfMaking(static_cast<NetModuleTypes*>(nullptr)),
+              "each type of NetModuleTypes needs a place of its own in the order of making");
+
 long unitCount(const ZelList<HwUnitNo>* list)
 {
     return list != nullptr ? list->count() : 0;
@@ -167,12 +188,11 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
         m_encoder->start(m_netNumber, CustomIoEncoder::kModuleNumber);
     }
     eachNetModuleType([this, &units](auto* type) {
-        using Module = typename std::remove_pointer_t<decltype(type)>::Module;
-        const UnitList* list = units.*std::remove_pointer_t<decltype(type)>::kUnits;
-        if constexpr (HasSerialChannels<Module>::value) {
-            if (list != nullptr) {
+        using Type = std::remove_pointer_t<decltype(type)>;
+        if constexpr (HasSerialChannels<typename Type::Module>::value) {
+            if (const UnitList* list = units.*Type::kUnits) {
                 for (HwUnitNo unit : *list) {
-                    addSerialItems<Module>(unit);
+                    addSerialItems<typename Type::Module>(unit);
                 }
             }
         }

@@ -21,7 +21,8 @@ std::int32_t centreValueOf(std::int32_t ioType);
 // 2 (bool) or 0 (long).
 std::int32_t valueTypeOf(std::int32_t ioType);
 
-// The module number of the family's unit; -1 when none.
+// The module number of the unit of the channel type's module type; -1 when
+// none.
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit);
 // The index of the channel within its module group; -1 when none.
 std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType);

@@ -1,6 +1,6 @@
 // SystemConfigurationUnits: what the simulator core asks of the system
 // configuration (SimulatorUnits.h), answered by the SYSCONF.TXT of the
-// program: the active booms and the active units of each module family on
+// program: the active booms and the active units of each module type on
 // the central net and on each boom. The start-up installs it:
 //
 //     static SystemConfigurationUnits units(*configurations->system);
