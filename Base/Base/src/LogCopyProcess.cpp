@@ -153,16 +153,7 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
 
 std::int32_t LogCopyProcess::processIdForModule()
 {
-    switch (currentModuleType()) {
-    case controlunit::kBoomType:
-        return kBoomProcessId;
-    case controlunit::kDisplayType:
-        return kDisplayProcessId;
-    case controlunit::kCciType:
-        return kCciProcessId;
-    default:
-        return -2;
-    }
+    return valueForModuleType(currentModuleType(), {kBoomProcessId, kDisplayProcessId, kCciProcessId}, -2);
 }
 
 LogCopyProcess::LogCopyProcess(zel::hw::IOsShell* osShell, TickSource ticks)

@@ -13,16 +13,7 @@
 
 std::int32_t MBoxInfoLogProcess::processIdForModule()
 {
-    switch (currentModuleType()) {
-    case 0:
-        return -62;
-    case 1:
-        return -64;
-    case 6:
-        return -63;
-    default:
-        return -2;
-    }
+    return valueForModuleType(currentModuleType(), {-62, -64, -63}, -2);
 }
 
 MBoxInfoLogProcess::MBoxInfoLogProcess()

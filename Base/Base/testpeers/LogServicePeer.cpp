@@ -42,25 +42,17 @@
 #include "Base/devlog/DeveloperLogFileService.h"
 #include "Base/devlog/DeveloperLogProcessFactory.h"
 #include "Base/logfileservice/ExportLogFilesCmd.h"
-#include "Base/process/BaseProcessMap.h"
-#include "Base/quornet/service/ServiceRegistryStartup.h"
-#include "Base/startup/BaseInit.h"
 #include "Hw/OshApplicationFolders.h"
-#include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
-#include "PeerLines.h"
+#include "NetworkedPeer.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/console/SystemLog.h"
-#include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/IEventHandler.h"
-#include "ZelGeneral/event/IEventRegistry.h"
-#include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/event/detail/SerializableMultiEventSubscription.h"
 #include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -77,23 +69,7 @@ using zel::logfileservice::service::detail::ExportLogFilesReply;
 
 constexpr std::int32_t kClientProcess = 3950;
 
-using peerlines::printLine;
 using peerlines::say;
-
-// The start-up steps of the database start that the file services need.
-class PeerInit : public BaseInit {
-public:
-    PeerInit(int argc, char** argv) : BaseInit(0, nullptr, argc, argv) {}
-    void startServiceSteps()
-    {
-        startLogServices();
-        startEventRegistry();
-        startNetwork();
-        zel::service::startServiceRegistry();
-        startRemoteFiles();
-        zel::events::SystemEventRegistry::instance()->getLocalDispatcher();
-    }
-};
 
 // An export order, handed to the client on its context's thread, where its
 // message service sends.
@@ -256,24 +232,7 @@ void runCommand(const std::string& command, std::istringstream& in, zel::activec
 int main(int argc, char** argv)
 {
     installFrameworkHooks();
-    printHook = &printLine;
-    OSH_setQuiet(true);
-    OSH_init("LogServicePeer", true);
-    // The locks of the memory pool, the failed checks and the singletons, as
-    // a program's start-up installs them.
-    installProcessMutexes();
-    static PeerInit* init = new PeerInit(argc, argv);
-    static BaseProcessMap processes;
-    StartupSettings::instance()->network().setProperty("Enabled", true);
-    for (int i = 2; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word.rfind("-modules=", 0) == 0) {
-            for (std::int32_t module : peerlines::moduleList(word.substr(9))) {
-                init->mainHwModules().addTail(module);
-            }
-        }
-    }
-    init->startServiceSteps();
+    peerlines::startNetworkedPeer(argc, argv, "LogServicePeer", true);
     ProcessMap::instance()->add(ProcessMapEntry(
         kClientProcess, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "LogServiceClient"));
     static zel::activecxt::ActiveContext clientContext("LogServicePeer client", ProcessIdent(kClientProcess), 20,

@@ -2,8 +2,9 @@
 // output: say writes one line whole, whichever thread calls it; printLine
 // is the program's print hook, each print as a line "print <text>", and
 // printBareLine the hook of the peers whose prints stand as lines of their
-// own. And the module numbers of a command line's list, and the command
-// loop of the peers, with the ready line of those that serve a node's disk.
+// own. And the start of a peer's program, its command line (the module
+// number, the module list), and the command loop of the peers, with the
+// ready line of those that serve a node's disk.
 #ifndef BASE_TESTPEERS_PEERLINES_H
 #define BASE_TESTPEERS_PEERLINES_H
 
@@ -19,7 +20,11 @@
 #include <vector>
 
 #include "Hw/OshApplicationFolders.h"
+#include "Hw/ZelMutex.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
 
 namespace peerlines {
 
@@ -33,6 +38,31 @@ inline std::vector<std::int32_t> moduleList(const std::string& text)
         modules.push_back(std::atoi(item.c_str()));
     }
     return modules;
+}
+
+// The module numbers of the command line's "-modules=<m>,<m>..." (the last
+// one given); none without it.
+inline std::vector<std::int32_t> modulesOption(int argc, char** argv)
+{
+    std::vector<std::int32_t> modules;
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.rfind("-modules=", 0) == 0) {
+            modules = moduleList(word.substr(9));
+        }
+    }
+    return modules;
+}
+
+// Whether a word after the module number is the flag.
+inline bool hasFlag(int argc, char** argv, const std::string& flag)
+{
+    for (int i = 2; i < argc; ++i) {
+        if (argv[i] == flag) {
+            return true;
+        }
+    }
+    return false;
 }
 
 inline void say(const std::string& line)
@@ -68,6 +98,32 @@ inline int printBareLine(const char* format, ...)
     const int length = sayPrinted("", format, args);
     va_end(args);
     return length;
+}
+
+// The command line of a peer started as "<program> <module> <options>...":
+// kept for the program options (the port and the others), and its module
+// number; false after saying the usage when the module number is missing.
+inline bool takeCommandLine(int argc, char** argv, const char* usage, std::int32_t& module)
+{
+    CommandLineArgumentAccessor::store(argc, argv);
+    if (argc < 2) {
+        say(usage);
+        return false;
+    }
+    module = std::atoi(argv[1]);
+    return true;
+}
+
+// The start of a peer's program after its framework hooks, as a program's
+// start-up makes it: the print hook, the quiet OS shell under the name (with
+// its folders when createFolders), then the locks of the memory pool, the
+// failed checks and the singletons.
+inline void startProgram(const char* name, bool createFolders, PrintHookFunction print)
+{
+    printHook = print;
+    OSH_setQuiet(true);
+    OSH_init(name, createFolders);
+    installProcessMutexes();
 }
 
 // Takes the command lines until "exit" or the end of input: each line's

@@ -26,13 +26,9 @@
 
 #include "Base/init/ProgramOptions.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
-#include "Hw/ZelMutex.h"
-#include "Hw/os_shell_tasks.h"
 #include "PeerLines.h"
 #include "QuorNet/enet/ENetGlobalApi.h"
 #include "QuorNet/quornet/service/detail/QuorNetServiceBuilder.h"
-#include "ZelBasic/CommandLineArgumentAccessor.h"
-#include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/FrameworkHooks.h"
 
 namespace {
@@ -141,18 +137,11 @@ AddressPtr parseEndPoint(const std::string& text)
 int main(int argc, char** argv)
 {
     installFrameworkHooks();
-    CommandLineArgumentAccessor::store(argc, argv);
-    printHook = &printBareLine;
-    if (argc < 2) {
-        say("usage: quornet_peer <module> -port=<base port>");
+    std::int32_t module = 0;
+    if (!peerlines::takeCommandLine(argc, argv, "usage: quornet_peer <module> -port=<base port>", module)) {
         return 2;
     }
-    const std::int32_t module = std::atoi(argv[1]);
-    OSH_setQuiet(true);
-    OSH_init("QuorNetPeer", false);
-    // The locks of the memory pool, the failed checks and the singletons, as
-    // a program's start-up installs them.
-    installProcessMutexes();
+    peerlines::startProgram("QuorNetPeer", false, &printBareLine);
     zel::enet::ENetGlobalApi::instance()->initialize();
     AddressResolverBase& resolver = getSystemAddressResolver();
     const EndPointIp4 local = getLocalEndPoint(module);

@@ -69,7 +69,6 @@
 #include "Base/quornet/service/ServiceRegistryStartup.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Base/startup/NetworkRepublishFilters.h"
-#include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
 #include "PeerLines.h"
 #include "QuorNet/event/UnregisteredClassEvent.h"
@@ -79,10 +78,8 @@
 #include "QuorNet/quornet/service/Packet.h"
 #include "QuorNetTest/NetTestEvents.h"
 #include "ZelBasic/AssertSenderBase.h"
-#include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/can/FrameworkHooks.h"
@@ -307,28 +304,14 @@ void refusing(Call call)
 int main(int argc, char** argv)
 {
     installFrameworkHooks();
-    CommandLineArgumentAccessor::store(argc, argv);
-    printHook = &printBareLine;
-    if (argc < 2) {
-        say("usage: quornode_peer <module> -port=<base port> [-modules=<m>,<m>...] [-disabled]");
+    std::int32_t module = 0;
+    if (!peerlines::takeCommandLine(
+            argc, argv, "usage: quornode_peer <module> -port=<base port> [-modules=<m>,<m>...] [-disabled]", module)) {
         return 2;
     }
-    const std::int32_t module = std::atoi(argv[1]);
-    std::vector<std::int32_t> modules;
-    bool enabled = true;
-    for (int i = 2; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word.rfind("-modules=", 0) == 0) {
-            modules = moduleList(word.substr(9));
-        } else if (word == "-disabled") {
-            enabled = false;
-        }
-    }
-    OSH_setQuiet(true);
-    OSH_init("QuorNodePeer", true);
-    // The locks of the memory pool, the failed checks and the singletons, as
-    // a program's start-up installs them.
-    installProcessMutexes();
+    const std::vector<std::int32_t> modules = peerlines::modulesOption(argc, argv);
+    const bool enabled = !peerlines::hasFlag(argc, argv, "-disabled");
+    peerlines::startProgram("QuorNodePeer", true, &printBareLine);
     // Never destroyed: the peer's tasks ask it to the end of the program.
     static PeerModuleInfo* const moduleInfo = new PeerModuleInfo(module, modules);
     ModuleInfoProvider::instance()->setModuleInfo(moduleInfo);

@@ -49,21 +49,14 @@
 #include <vector>
 
 #include "Base/logfileservice/LogExportCopy.h"
-#include "Base/process/BaseProcessMap.h"
-#include "Base/startup/BaseInit.h"
 #include "Hw/OshApplicationFolders.h"
-#include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
-#include "PeerLines.h"
+#include "NetworkedPeer.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/can/FrameworkHooks.h"
-#include "ZelGeneral/database/StartupSettings.h"
-#include "ZelGeneral/event/IEventRegistry.h"
-#include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/RemoteFileFactory.h"
 #include "ZelGeneral/remotefile/RemoteFileHandlerProvider.h"
@@ -75,22 +68,7 @@ namespace {
 using zel::remotefile::RemoteFileHandlerProvider;
 
 using peerlines::moduleList;
-using peerlines::printLine;
 using peerlines::say;
-
-// The start-up steps of the database start that the remote files need.
-class PeerInit : public BaseInit {
-public:
-    PeerInit(int argc, char** argv) : BaseInit(0, nullptr, argc, argv) {}
-    void startRemoteFileSteps()
-    {
-        startLogServices();
-        startEventRegistry();
-        startNetwork();
-        startRemoteFiles();
-        zel::events::SystemEventRegistry::instance()->getLocalDispatcher();
-    }
-};
 
 ZelFileInfo dataFile(const std::string& name)
 {
@@ -276,26 +254,7 @@ void runCommand(const std::string& command, std::istringstream& in)
 int main(int argc, char** argv)
 {
     installFrameworkHooks();
-    printHook = &printLine;
-    std::vector<std::int32_t> modules;
-    for (int i = 2; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word.rfind("-modules=", 0) == 0) {
-            modules = moduleList(word.substr(9));
-        }
-    }
-    OSH_setQuiet(true);
-    OSH_init("RemoteFilePeer", true);
-    // The locks of the memory pool, the failed checks and the singletons, as
-    // a program's start-up installs them.
-    installProcessMutexes();
-    static PeerInit* init = new PeerInit(argc, argv);
-    static BaseProcessMap processes;
-    StartupSettings::instance()->network().setProperty("Enabled", true);
-    for (std::int32_t module : modules) {
-        init->mainHwModules().addTail(module);
-    }
-    init->startRemoteFileSteps();
+    peerlines::startNetworkedPeer(argc, argv, "RemoteFilePeer", false);
     OSH_start();
     peerlines::serveCommands([&](const std::string& command, std::istringstream& in) { runCommand(command, in); });
     std::fflush(stdout);

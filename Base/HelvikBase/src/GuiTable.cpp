@@ -147,10 +147,10 @@ void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
     entries.push_back({kModulesMenu, ZelString("Modules")});
     entries.push_back({kConsoleMenu, ZelString("Console")});
     std::vector<std::pair<long, std::int32_t>> muViews;
-    for (UnitFamily family : {UnitFamily::Mu, UnitFamily::MuT2}) {
-        const long first = family == UnitFamily::Mu ? kFirstMuView : kFirstMuT2View;
+    for (IoModuleTypeCode type : {IO_MODULE_MU, IO_MODULE_MUT2}) {
+        const long first = type == IO_MODULE_MU ? kFirstMuView : kFirstMuT2View;
         ZelList<HwUnitNo> units;
-        SimulatorUnits::get().getCentralUnits(family, units);
+        SimulatorUnits::get().getCentralUnits(type, units);
         for (HwUnitNo unit : units) {
             entries.push_back({first + unit, numbered("MU", unit + 1)});
             muViews.emplace_back(first + unit, unit);

@@ -8,19 +8,22 @@ namespace {
 
 const char kInputsSource[] = "HelvikBase/Source/Inputs";
 constexpr std::int32_t kAnalogCentralLine = 91;
-constexpr std::int32_t kAnalogResolverNetLine = 110;
-constexpr std::int32_t kAnalogDccmOnBoomLine = 151;
+constexpr std::int32_t kAnalogOwnNetLine = 110;
+constexpr std::int32_t kAnalogCentralOnlyOnBoomLine = 151;
 constexpr std::int32_t kAnalogBoomLine = 155;
 constexpr std::int32_t kDigitalCentralLine = 230;
-constexpr std::int32_t kDigitalResolverNetLine = 242;
-constexpr std::int32_t kDigitalDccmOnBoomLine = 282;
+constexpr std::int32_t kDigitalOwnNetLine = 242;
+constexpr std::int32_t kDigitalCentralOnlyOnBoomLine = 282;
 constexpr std::int32_t kDigitalBoomLine = 286;
 
+// The lines of the failed checks of an input whose type the net does not
+// take: on the central net, on a net of a type's own (of another type), a
+// type of the central net only on a boom net, and on a boom net.
 struct Lines {
     bool centralWithValue;
     std::int32_t central;
-    std::int32_t resolverNet;
-    std::int32_t dccmOnBoom;
+    std::int32_t ownNet;
+    std::int32_t centralOnlyOnBoom;
     std::int32_t boom;
 };
 
@@ -29,14 +32,15 @@ struct Lines {
 bool inputAccepts(const SimulatedItem& item, const IoModuleType* type, const Lines& lines)
 {
     const std::int32_t net = item.getNet();
-    if (net == Nets::kResolverNet) {
-        if (type == nullptr || type->typeCode != IO_MODULE_RESOLVER) {
-            DebugInfo::reportAssert(kInputsSource, lines.resolverNet);
+    const IoModuleType* owner = unitcheck::ownerOfNet(net);
+    if (owner != nullptr) {
+        if (type == nullptr || type->typeCode != owner->typeCode) {
+            DebugInfo::reportAssert(kInputsSource, lines.ownNet);
             return false;
         }
     } else if (unitcheck::isBoomNet(net)) {
-        if (type != nullptr && type->typeCode == IO_MODULE_IODCCM) {
-            DebugInfo::reportAssert(kInputsSource, lines.dccmOnBoom);
+        if (type != nullptr && type->centralNetOnly()) {
+            DebugInfo::reportAssert(kInputsSource, lines.centralOnlyOnBoom);
             return false;
         }
         if (type == nullptr) {
@@ -86,7 +90,7 @@ void Inputs::addAnalogInput(SimulatedAinItem* item)
     if (item != nullptr &&
         inputAccepts(
             *item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::analogInputs),
-            Lines{false, kAnalogCentralLine, kAnalogResolverNetLine, kAnalogDccmOnBoomLine, kAnalogBoomLine})) {
+            Lines{false, kAnalogCentralLine, kAnalogOwnNetLine, kAnalogCentralOnlyOnBoomLine, kAnalogBoomLine})) {
         m_analog.add(item);
     }
 }
@@ -96,7 +100,7 @@ void Inputs::addDigitalInput(SimulatedDiginItem* item)
     if (item != nullptr &&
         inputAccepts(
             *item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::digitalInputs),
-            Lines{true, kDigitalCentralLine, kDigitalResolverNetLine, kDigitalDccmOnBoomLine, kDigitalBoomLine})) {
+            Lines{true, kDigitalCentralLine, kDigitalOwnNetLine, kDigitalCentralOnlyOnBoomLine, kDigitalBoomLine})) {
         m_digital.add(item);
     }
 }

@@ -109,11 +109,11 @@ std::int32_t valueTypeOf(std::int32_t ioType)
 
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit)
 {
-    const IoModuleType* family = ioModuleTypeOfChannel(ioType);
-    if (family == nullptr || family->typeCode == IO_MODULE_IODCCM) {
+    const IoModuleType* type = ioModuleTypeOfChannel(ioType);
+    if (type == nullptr || !type->ownModuleNumbers) {
         return -1;
     }
-    return family->moduleNumberOf(unit);
+    return type->moduleNumberOf(unit);
 }
 
 std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType)

@@ -1,39 +1,47 @@
 #include "HelvikBase/Net.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
-#include <utility>
 
 #include "HelvikBase/CustomIO.h"
-#include "HelvikBase/IoType.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
-#include "ZelGeneral/can/CanOpenCodes.h"
-#include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailHeader.h"
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 
 namespace {
 
 constexpr long kCounterEvery = 10;
 const char kNetSource[] = "HelvikBase/Source/Net";
-// The line of the failed check of a missing unit, per module type code.
-constexpr std::int32_t kMissingLines[][2] = {
-    {Resolver::kTypeCode, 200}, {DecoderT2::kTypeCode, 204}, {DecoderT3::kTypeCode, 208}, {IoT2::kTypeCode, 212},
-    {IoDccm::kTypeCode, 216},   {PowIo::kTypeCode, 220},     {PwmIo::kTypeCode, 224},     {MmiIo::kTypeCode, 228}};
 
-constexpr std::pair<std::int32_t, NetUnits::List> kUnitLists[] = {
-    {Resolver::kTypeCode, &NetUnits::resolvers}, {DecoderT2::kTypeCode, &NetUnits::decoderT2s},
-    {IoT2::kTypeCode, &NetUnits::ioT2s},         {IO_MODULE_MU, &NetUnits::mus},
-    {IoDccm::kTypeCode, &NetUnits::ioDccms},     {DecoderT3::kTypeCode, &NetUnits::decoderT3s},
-    {IO_MODULE_MUT2, &NetUnits::muT2s},          {PowIo::kTypeCode, &NetUnits::powIos},
-    {PwmIo::kTypeCode, &NetUnits::pwmIos},       {MmiIo::kTypeCode, &NetUnits::mmiIos}};
+// Whether the places of the types in the order of making are 0..n-1, each
+// once.
+template <class... Types>
+constexpr bool isOrderOfMaking(std::tuple<Types...>*)
+{
+    constexpr int places[] = {Types::kMadeAt...};
+    for (int place = 0; place < static_cast<int>(sizeof...(Types)); ++place) {
+        int count = 0;
+        for (int at : places) {
+            count += at == place ? 1 : 0;
+        }
+        if (count != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(isOrderOfMaking(static_cast<NetModuleTypes*>(nullptr)),
+              "each type of NetModuleTypes needs a place of its own in the order of making");
 
 long unitCount(const ZelList<HwUnitNo>* list)
 {
@@ -56,6 +64,15 @@ OperatorUnit* newOperatorUnit(HwUnitNo unit, std::int32_t typeCode)
     }
 }
 
+// Whether a module type has serial channels (kSerialChannelType and
+// kSerialConnectors).
+template <class Module, class = void>
+struct HasSerialChannels : std::false_type {
+};
+template <class Module>
+struct HasSerialChannels<Module, std::void_t<decltype(Module::kSerialChannelType)>> : std::true_type {
+};
+
 template <class Module>
 void postToMap(const ZelMap<HwUnitNo, Module*>& map, const CanMail& mail)
 {
@@ -68,12 +85,20 @@ void postToMap(const ZelMap<HwUnitNo, Module*>& map, const CanMail& mail)
 
 NetUnits::List NetUnits::listOf(std::int32_t typeCode)
 {
-    for (const auto& entry : kUnitLists) {
-        if (entry.first == typeCode) {
-            return entry.second;
-        }
+    if (typeCode == OperatorUnit::kTypeCode) {
+        return &NetUnits::mus;
     }
-    return nullptr;
+    if (typeCode == OperatorUnit::kT2TypeCode) {
+        return &NetUnits::muT2s;
+    }
+    List list = nullptr;
+    eachNetModuleType([typeCode, &list](auto* type) {
+        using Type = std::remove_pointer_t<decltype(type)>;
+        if (Type::Module::kTypeCode == typeCode) {
+            list = Type::kUnits;
+        }
+    });
+    return list;
 }
 
 Net::Net(std::uint16_t netNumber) : Net(nullptr, netNumber, NetUnits()) {}
@@ -122,19 +147,38 @@ void Net::createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make
     }
 }
 
+template <class Type>
+void Net::createModulesOf(zel::events::IEventDispatcher* dispatcher, const NetUnits& units)
+{
+    using Module = typename Type::Module;
+    createList(units.*Type::kUnits, std::get<Modules<Module>>(m_modules).units, [dispatcher](HwUnitNo) {
+        if constexpr (std::is_constructible_v<Module, zel::events::IEventDispatcher*>) {
+            return new Module(dispatcher);
+        } else {
+            static_cast<void>(dispatcher);
+            return new Module();
+        }
+    });
+}
+
 void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units)
 {
-    m_moduleMap.reserve(unitCount(units.resolvers) + unitCount(units.decoderT2s) + unitCount(units.ioT2s) +
-                        unitCount(units.decoderT3s) + unitCount(units.powIos) + unitCount(units.pwmIos) +
-                        unitCount(units.mmiIos) + unitCount(units.mus) + unitCount(units.muT2s));
-    createModulesOf<IoT2>(units.ioT2s, [dispatcher](HwUnitNo) { return new IoT2(dispatcher); });
-    createModulesOf<PowIo>(units.powIos, [](HwUnitNo) { return new PowIo(); });
-    createModulesOf<PwmIo>(units.pwmIos, [](HwUnitNo) { return new PwmIo(); });
-    createModulesOf<MmiIo>(units.mmiIos, [](HwUnitNo) { return new MmiIo(); });
-    createModulesOf<IoDccm>(units.ioDccms, [](HwUnitNo) { return new IoDccm(); });
-    createModulesOf<Resolver>(units.resolvers, [](HwUnitNo) { return new Resolver(); });
-    createModulesOf<DecoderT2>(units.decoderT2s, [](HwUnitNo) { return new DecoderT2(); });
-    createModulesOf<DecoderT3>(units.decoderT3s, [](HwUnitNo) { return new DecoderT3(); });
+    long names = unitCount(units.mus) + unitCount(units.muT2s);
+    eachNetModuleType([&units, &names](auto* type) {
+        using Type = std::remove_pointer_t<decltype(type)>;
+        if constexpr (std::is_base_of_v<IPeripherialModule, typename Type::Module>) {
+            names += unitCount(units.*Type::kUnits);
+        }
+    });
+    m_moduleMap.reserve(names);
+    for (int rank = 0; rank < static_cast<int>(std::tuple_size_v<NetModuleTypes>); ++rank) {
+        eachNetModuleType([this, dispatcher, &units, rank](auto* type) {
+            using Type = std::remove_pointer_t<decltype(type)>;
+            if (Type::kMadeAt == rank) {
+                createModulesOf<Type>(dispatcher, units);
+            }
+        });
+    }
     createList(units.mus, m_mus, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kTypeCode); });
     createList(
         units.muT2s, m_muT2s, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kT2TypeCode); },
@@ -143,24 +187,31 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
         m_encoder = new CustomIoEncoder();
         m_encoder->start(m_netNumber, CustomIoEncoder::kModuleNumber);
     }
-    if (units.decoderT2s != nullptr) {
-        for (HwUnitNo unit : *units.decoderT2s) {
-            addSerialItems(unit);
+    eachNetModuleType([this, &units](auto* type) {
+        using Type = std::remove_pointer_t<decltype(type)>;
+        if constexpr (HasSerialChannels<typename Type::Module>::value) {
+            if (const UnitList* list = units.*Type::kUnits) {
+                for (HwUnitNo unit : *list) {
+                    addSerialItems<typename Type::Module>(unit);
+                }
+            }
         }
-    }
+    });
 }
 
+template <class Module>
 void Net::addSerialItems(HwUnitNo unit)
 {
-    const std::int32_t moduleNumber = getModuleInfo()->getModuleNumberOf(DecoderT2::kTypeCode, unit);
+    const std::int32_t moduleNumber = getModuleInfo()->getModuleNumberOf(Module::kTypeCode, unit);
     static const char* const kNetSerialTags[] = {"+", "*"};
-    const std::int32_t connectors[] = {DecoderT2::kFirstSerialConnector, DecoderT2::kSecondSerialConnector};
-    for (int port = 0; port < 2; ++port) {
+    static_assert(sizeof Module::kSerialConnectors / sizeof Module::kSerialConnectors[0] ==
+                  sizeof kNetSerialTags / sizeof kNetSerialTags[0]);
+    for (std::size_t port = 0; port < sizeof kNetSerialTags / sizeof kNetSerialTags[0]; ++port) {
         ItemDescriptor descriptor;
-        descriptor.ioType = VoDecT2SComType;
+        descriptor.ioType = Module::kSerialChannelType;
         descriptor.net = m_netNumber;
         descriptor.unit = unit;
-        descriptor.channelCode = connectors[port];
+        descriptor.channelCode = Module::kSerialConnectors[port];
         descriptor.tag = kNetSerialTags[port];
         descriptor.signalName = "SCOM";
         const ZelString moduleText = getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber));
@@ -175,13 +226,9 @@ void Net::enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo 
     m_moduleMap[getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber))] = module;
 }
 
-void Net::reportMissing(std::int32_t typeCode, HwUnitNo unit)
+void Net::reportMissingLine(std::int32_t line, HwUnitNo unit)
 {
-    for (const auto& line : kMissingLines) {
-        if (line[0] == typeCode) {
-            DebugInfo::reportAssertValue(kNetSource, line[1], unit);
-        }
-    }
+    DebugInfo::reportAssertValue(kNetSource, line, unit);
 }
 
 bool Net::findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const
@@ -194,15 +241,20 @@ bool Net::findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) co
 
 void Net::postToModules(const CanMail& mail)
 {
-    postToMap(std::get<Modules<IoT2>>(m_modules).units, mail);
-    postToMap(std::get<Modules<Resolver>>(m_modules).units, mail);
-    postToMap(std::get<Modules<DecoderT2>>(m_modules).units, mail);
-    postToMap(std::get<Modules<DecoderT3>>(m_modules).units, mail);
+    const auto postFrames = [this, &mail](NetFrames frames) {
+        eachNetModuleType([this, &mail, frames](auto* type) {
+            using Type = std::remove_pointer_t<decltype(type)>;
+            if constexpr (Type::kFrames != NetFrames::kNone) {
+                if (Type::kFrames == frames) {
+                    postToMap(std::get<Modules<typename Type::Module>>(m_modules).units, mail);
+                }
+            }
+        });
+    };
+    postFrames(NetFrames::kBeforeOperatorUnits);
     postToMap(m_mus, mail);
     postToMap(m_muT2s, mail);
-    postToMap(std::get<Modules<PowIo>>(m_modules).units, mail);
-    postToMap(std::get<Modules<PwmIo>>(m_modules).units, mail);
-    postToMap(std::get<Modules<MmiIo>>(m_modules).units, mail);
+    postFrames(NetFrames::kAfterOperatorUnits);
 }
 
 void Net::run()

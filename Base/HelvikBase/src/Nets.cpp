@@ -83,9 +83,9 @@ void Nets::addModuleName(const ZelString& name)
             net->getInputs().addModuleName(name);
         }
     }
-    Net* resolverNet = nullptr;
-    if (getNet(kResolverNet, resolverNet)) {
-        resolverNet->getInputs().addModuleName(name);
+    Net* cciNet = nullptr;
+    if (getNet(kCciNet, cciNet)) {
+        cciNet->getInputs().addModuleName(name);
     }
     m_moduleNames.addTail(name);
 }
@@ -97,8 +97,7 @@ void Nets::place(const ItemDescriptor& descriptor, Add add)
     if ((descriptor.machineTypeMask & conf.getMachineType()).isZero()) {
         return;
     }
-    if ((descriptor.net == kCentralNet || descriptor.net == kResolverNet) &&
-        meetsOptions(descriptor.boomOptionMask, 0)) {
+    if ((descriptor.net == kCentralNet || descriptor.net == kCciNet) && meetsOptions(descriptor.boomOptionMask, 0)) {
         if (Net* net = netOf(descriptor.net)) {
             Item* item = new Item(descriptor);
             m_items.push_back(item);

@@ -14,10 +14,11 @@ constexpr long kAnalogConnectors = 50;
 // Whether the item of the module type (null: of none) may be registered.
 bool outputAccepts(const SimulatedItem& item, const IoModuleType* type)
 {
-    if (type == nullptr || item.getNet() == Nets::kResolverNet) {
+    if (type == nullptr || (type->centralNetOnly() && item.getNet() != Nets::kCentralNet)) {
         return false;
     }
-    if (type->typeCode == IO_MODULE_IODCCM && item.getNet() != Nets::kCentralNet) {
+    const IoModuleType* owner = unitcheck::ownerOfNet(item.getNet());
+    if (owner != nullptr && owner->typeCode != type->typeCode) {
         return false;
     }
     return unitcheck::fits(item, *type);

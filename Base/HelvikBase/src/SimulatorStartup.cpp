@@ -153,9 +153,8 @@ struct SimulatorNetLists {
 };
 
 // The units of a net (the central one or a boom's): each module type's
-// list filled by get(family, list), in the order of IoModuleTypes.h. A
-// type that SYSCONF.TXT places on no boom (no boom presence items) sits on
-// the central net only.
+// list filled by get(type code, list), in the order of IoModuleTypes.h; a
+// type of the central net only (centralNetOnly) on the central net alone.
 template <class Get>
 NetUnits fillNetUnits(SimulatorNetLists& lists, bool central, Get get)
 {
@@ -164,8 +163,8 @@ NetUnits fillNetUnits(SimulatorNetLists& lists, bool central, Get get)
     for (const IoModuleType* type : allIoModuleTypes()) {
         ZelList<HwUnitNo>& list = lists.lists[at++];
         const NetUnits::List field = NetUnits::listOf(type->typeCode);
-        if (field != nullptr && (central || type->boom.exists())) {
-            get(unitFamilyOf(type->typeCode), list);
+        if (field != nullptr && (central || !type->centralNetOnly())) {
+            get(type->typeCode, list);
             units.*field = &list;
         }
     }
@@ -183,7 +182,7 @@ void createCentralNet(ISimulatorUnits& units)
 {
     SimulatorNetLists lists;
     const NetUnits netUnits = fillNetUnits(
-        lists, true, [&units](UnitFamily family, ZelList<HwUnitNo>& list) { units.getCentralUnits(family, list); });
+        lists, true, [&units](IoModuleTypeCode type, ZelList<HwUnitNo>& list) { units.getCentralUnits(type, list); });
     enterNet(0, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), 0, netUnits), netUnits);
 }
 
@@ -198,9 +197,10 @@ void createBoomNet(HelvikStartup* startup, ISimulatorUnits& units, HwUnitNo boom
         canInit(name.c_str(), slot, "", netParameters(mode));
     }
     SimulatorNetLists lists;
-    const NetUnits netUnits = fillNetUnits(lists, false, [&units, boom](UnitFamily family, ZelList<HwUnitNo>& list) {
-        units.getBoomUnits(family, boom, list);
-    });
+    const NetUnits netUnits =
+        fillNetUnits(lists, false, [&units, boom](IoModuleTypeCode type, ZelList<HwUnitNo>& list) {
+            units.getBoomUnits(type, boom, list);
+        });
     enterNet(slot, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), slot, netUnits), netUnits);
 }
 

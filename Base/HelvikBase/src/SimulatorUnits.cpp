@@ -7,12 +7,12 @@ namespace {
 class NoUnits : public ISimulatorUnits {
 public:
     std::int32_t getActiveBoomUnits(ZelList<HwUnitNo>& booms) const override { return clear(booms); }
-    std::int32_t getCentralUnits(UnitFamily, ZelList<HwUnitNo>& units) const override { return clear(units); }
-    std::int32_t getBoomUnits(UnitFamily, HwUnitNo, ZelList<HwUnitNo>& units) const override
+    std::int32_t getCentralUnits(IoModuleTypeCode, ZelList<HwUnitNo>& units) const override { return clear(units); }
+    std::int32_t getBoomUnits(IoModuleTypeCode, HwUnitNo, ZelList<HwUnitNo>& units) const override
     {
         return clear(units);
     }
-    std::int32_t getResolverNetUnits(ZelList<HwUnitNo>& units) const override { return clear(units); }
+    std::int32_t getOwnNetUnits(IoModuleTypeCode, ZelList<HwUnitNo>& units) const override { return clear(units); }
     void setModulePresent(std::int32_t, std::int32_t, bool) override {}
 
 private:

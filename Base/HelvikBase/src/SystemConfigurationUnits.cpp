@@ -19,23 +19,24 @@ std::int32_t SystemConfigurationUnits::getActiveBoomUnits(ZelList<HwUnitNo>& boo
     return m_configuration.getActiveBoomUnits(booms);
 }
 
-std::int32_t SystemConfigurationUnits::getCentralUnits(UnitFamily family, ZelList<HwUnitNo>& units) const
+std::int32_t SystemConfigurationUnits::getCentralUnits(IoModuleTypeCode type, ZelList<HwUnitNo>& units) const
 {
     units.clear();
     ZelList<std::int32_t> positions;
-    m_configuration.getActiveCentralModules(typeCodeOf(family), positions);
+    m_configuration.getActiveCentralModules(type, positions);
     return copyUnitPositions(positions, units);
 }
 
-std::int32_t SystemConfigurationUnits::getBoomUnits(UnitFamily family, HwUnitNo boom, ZelList<HwUnitNo>& units) const
+std::int32_t SystemConfigurationUnits::getBoomUnits(IoModuleTypeCode type, HwUnitNo boom,
+                                                    ZelList<HwUnitNo>& units) const
 {
     units.clear();
     ZelList<std::int32_t> positions;
-    m_configuration.getActiveBoomModules(typeCodeOf(family), static_cast<std::int32_t>(boom), positions);
+    m_configuration.getActiveBoomModules(type, static_cast<std::int32_t>(boom), positions);
     return copyUnitPositions(positions, units);
 }
 
-std::int32_t SystemConfigurationUnits::getResolverNetUnits(ZelList<HwUnitNo>& units) const
+std::int32_t SystemConfigurationUnits::getOwnNetUnits(IoModuleTypeCode, ZelList<HwUnitNo>& units) const
 {
     units.clear();
     return 0;

@@ -1,10 +1,12 @@
 // The module lists of a full rig (central net, boom net, resolver net)
 // build without failed checks: every module in its type map and the name
 // map, the DecT2 serial channels in the serial table, the fallbacks for
-// units a net lacks.
+// units a net lacks, each type's with the line of its failed check.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "HelvikBase/HelvikModuleInfo.h"
 #include "HelvikBase/Net.h"
@@ -84,6 +86,26 @@ TEST(RigConfigurationTest, TheRigsModuleListsBuildWithoutFailedChecks)
     EXPECT_EQ(92, mu->getModuleNumber());
     EXPECT_FALSE(net0->findMu(OperatorUnit::kTypeCode, 1, mu));
     EXPECT_EQ(2u, checks.count());
+}
+
+TEST(RigConfigurationTest, EachTypesFallbackNamesTheTypesLine)
+{
+    helviktest::Shell shell;
+    UnitNumber unit{0};
+    HelvikModuleInfo info{unit, ""};
+    auto* net = new Net(nullptr, 1, NetUnits());
+    helviktest::Checks checks;
+    net->getResolver(3);
+    net->getDecoderT2(3);
+    net->getDecoderT3(3);
+    net->getIoT2(3);
+    net->getIoDccm(3);
+    net->getPowIo(3);
+    net->getPwmIo(3);
+    net->getMmiIo(3);
+    EXPECT_EQ((std::vector<std::string>{"Net(3)@200", "Net(3)@204", "Net(3)@208", "Net(3)@212", "Net(3)@216",
+                                        "Net(3)@220", "Net(3)@224", "Net(3)@228"}),
+              checks.texts());
 }
 
 } // namespace

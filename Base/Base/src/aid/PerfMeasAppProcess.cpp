@@ -1,9 +1,9 @@
 #include "Base/aid/PerfMeasAppProcess.h"
 
 #include "Base/Mail/CmdButtonMail.h"
+#include "Base/module/CurrentModule.h"
 #include "Hw/os_shell_system.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -12,14 +12,8 @@ namespace {
 
 std::int32_t perfMeasProcessId()
 {
-    switch (ModuleInfoProvider::instance()->getModuleInfo()->getModuleType()) {
-    case 0:
-        return -28;
-    case 6:
-        return -65;
-    default:
-        return -2;
-    }
+    // No process on a display.
+    return valueForModuleType(currentModuleType(), {-28, -2, -65}, -2);
 }
 
 void perfWritePerfItem(std::int32_t id, std::int32_t value)

@@ -37,14 +37,8 @@ AssertLogCommon::AssertLogCommon(TickSource ticks) : m_ticks(ticks != nullptr ? 
 
 std::int32_t AssertLogCommon::announcedEventId()
 {
-    switch (currentModuleType()) {
-    case 0:
-        return -99956;
-    case 1:
-        return -99958;
-    default:
-        return -99949;
-    }
+    // A CCI announces as any other module.
+    return valueForModuleType(currentModuleType(), {-99956, -99958, -99949}, -99949);
 }
 
 AssertLogItem AssertLogCommon::makeItem(ZelMail& mail)

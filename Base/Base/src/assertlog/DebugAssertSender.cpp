@@ -24,16 +24,7 @@ public:
 
 std::int32_t DebugAssertSender::processIdForModule()
 {
-    switch (currentModuleType()) {
-    case 0:
-        return -34;
-    case 1:
-        return -35;
-    case 6:
-        return -52;
-    default:
-        return -2;
-    }
+    return valueForModuleType(currentModuleType(), {-34, -35, -52}, -2);
 }
 
 DebugAssertSender::DebugAssertSender() : DebugAssertSender(ProcessIdent(processIdForModule()), *MailServer::instance())

@@ -13,14 +13,8 @@ namespace zel::autolog {
 
 std::int32_t AutoLogProcess::processIdForModule()
 {
-    switch (currentModuleType()) {
-    case 0:
-        return -30;
-    case 1:
-        return -31;
-    default:
-        return -2;
-    }
+    // No process on a CCI.
+    return valueForModuleType(currentModuleType(), {-30, -31, -2}, -2);
 }
 
 AutoLogProcess::AutoLogProcess(IMailDataExtract* extract, MailStorageReciever::TickSource ticks,

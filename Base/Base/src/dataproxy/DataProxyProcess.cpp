@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "Base/config/SystemConfiguration.h"
+#include "Base/module/CurrentModule.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -35,16 +36,9 @@ const zel::IModuleInfo& dataProxyModuleInfo() { return *ModuleInfoProvider::inst
 
 std::int32_t dataProxyProcessId()
 {
-    switch (dataProxyModuleInfo().getModuleType()) {
-    case 0:
-        return DataProxyProcess::kBoomProcess;
-    case 1:
-        return DataProxyProcess::kDisplayProcess;
-    case 6:
-        return DataProxyProcess::kCciProcess;
-    default:
-        return -2;
-    }
+    return valueForModuleType(
+        dataProxyModuleInfo().getModuleType(),
+        {DataProxyProcess::kBoomProcess, DataProxyProcess::kDisplayProcess, DataProxyProcess::kCciProcess}, -2);
 }
 
 bool isExcluded(const HwModuleList& excluded, std::int32_t module)

@@ -43,16 +43,8 @@ ProcessIdent* g_dbProcessIdent = nullptr;
 
 std::int32_t dbProcessId()
 {
-    switch (currentModuleType()) {
-    case controlunit::kDisplayType:
-        return DbProcess::kDisplayProcessId;
-    case controlunit::kBoomType:
-        return DbProcess::kBoomProcessId;
-    case controlunit::kCciType:
-        return DbProcess::kCciProcessId;
-    default:
-        return -2;
-    }
+    return valueForModuleType(currentModuleType(),
+                              {DbProcess::kBoomProcessId, DbProcess::kDisplayProcessId, DbProcess::kCciProcessId}, -2);
 }
 
 ZelList<HwUnitNo> dbProcessConfiguredUnits()

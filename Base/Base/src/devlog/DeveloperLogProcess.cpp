@@ -17,16 +17,7 @@ namespace zel::devlog {
 
 std::int32_t DeveloperLogProcess::processIdForModule()
 {
-    switch (currentModuleType()) {
-    case 0:
-        return -32;
-    case 1:
-        return -33;
-    case 6:
-        return -51;
-    default:
-        return -2;
-    }
+    return valueForModuleType(currentModuleType(), {-32, -33, -51}, -2);
 }
 
 DeveloperLogProcess::DeveloperLogProcess(IDeveloperLog* log)

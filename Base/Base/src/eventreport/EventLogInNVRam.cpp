@@ -10,9 +10,11 @@ namespace zel::eventreport {
 EventLogInNVRam::EventLogInNVRam(std::int32_t capacity) : EventLogInNVRam(*NvVariables::instance(), capacity) {}
 
 EventLogInNVRam::EventLogInNVRam(NvVariables& registry, std::int32_t capacity)
-    : m_nvStorage(registry, kNvVariableId, std::max(capacity, 0)),
-      m_ring(static_cast<std::size_t>(std::max(capacity, 0)), EventLogStorage{}), m_head(0), m_tail(0), m_count(0),
-      m_nextEntryId(0), m_capacity(std::max(capacity, 0))
+    : CountedEventLog(capacity),
+      m_nvStorage(registry, kNvVariableId, m_capacity),
+      m_ring(static_cast<std::size_t>(m_capacity), EventLogStorage{}),
+      m_head(0),
+      m_tail(0)
 {
     recover();
 }
@@ -80,8 +82,7 @@ void EventLogInNVRam::add(EventEntry entry)
     }
     EventLogStorage& slot = m_ring[static_cast<std::size_t>(m_head)];
     slot.setUsed(true);
-    entry.m_entryId = m_nextEntryId;
-    m_nextEntryId = followingEntryId(m_nextEntryId);
+    entry.m_entryId = takeEntryId();
     slot.store(entry);
     if (m_nvStorage.isBound()) {
         m_nvStorage.write(slot, m_head);

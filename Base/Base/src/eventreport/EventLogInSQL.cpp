@@ -12,8 +12,10 @@ namespace zel::eventreport {
 IEventLog::~IEventLog() = default;
 
 EventLogInSQL::EventLogInSQL(sql::EventLogDbTable& table, std::int32_t capacity)
-    : m_cache(static_cast<std::size_t>(std::max(capacity, 0))), m_table(table), m_count(0),
-      m_capacity(std::max(capacity, 0)), m_nextEntryId(0), m_firstEntryId(0)
+    : CountedEventLog(capacity),
+      m_cache(static_cast<std::size_t>(m_capacity)),
+      m_table(table),
+      m_firstEntryId(0)
 {
     reload();
 }
@@ -56,8 +58,7 @@ void EventLogInSQL::add(EventEntry entry)
     if (m_count >= m_capacity) {
         reload();
     }
-    entry.m_entryId = m_nextEntryId;
-    m_nextEntryId = followingEntryId(m_nextEntryId);
+    entry.m_entryId = takeEntryId();
     sql::EventLogDbRecord record;
     record.m_entryId = entry.m_entryId;
     record.m_boomNo = entry.m_boomNo;

@@ -18,6 +18,20 @@ std::int32_t currentModuleType()
     return info().getModuleType();
 }
 
+std::int32_t valueForModuleType(std::int32_t moduleType, const ModuleTypeValues& values, std::int32_t other)
+{
+    switch (moduleType) {
+    case controlunit::kBoomType:
+        return values.boom;
+    case controlunit::kDisplayType:
+        return values.display;
+    case controlunit::kCciType:
+        return values.cci;
+    default:
+        return other;
+    }
+}
+
 std::int32_t getModuleNumber(std::int32_t moduleType, std::int32_t index)
 {
     return info().getModuleNumberOf(moduleType, index);

@@ -101,16 +101,7 @@ ZelString text8(const ZelStringUC& text)
 
 std::int32_t NetworkControlProcess::processIdOf(std::int32_t moduleType)
 {
-    switch (moduleType) {
-    case controlunit::kBoomType:
-        return -100;
-    case controlunit::kDisplayType:
-        return -101;
-    case controlunit::kCciType:
-        return -102;
-    default:
-        return -2;
-    }
+    return valueForModuleType(moduleType, {-100, -101, -102}, -2);
 }
 
 std::uint32_t NetworkControlProcess::defaultAddressOf(std::int32_t moduleNumber)

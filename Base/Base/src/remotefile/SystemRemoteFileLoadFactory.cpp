@@ -12,30 +12,14 @@ namespace rir::remotefile {
 
 namespace {
 
-// The network provider of the process, asked at each use.
-class SystemNetworkFiles : public zel::remotefile::IRemoteFileHandlerProvider {
+// The process's provider of one kind, asked at each use: the network's
+// (RemoteFileHandlerProvider) or the CAN bus's (CanFileHandlerProvider, made
+// at its first use).
+template <class Provider>
+class SystemFiles : public zel::remotefile::IRemoteFileHandlerProvider {
 public:
-    zel::remotefile::IRemoteFile* getRemoteFile() override
-    {
-        return zel::remotefile::RemoteFileHandlerProvider::instance()->getRemoteFile();
-    }
-    zel::remotefile::IMultiCopyRemoteFiles* getMultiCopy() override
-    {
-        return zel::remotefile::RemoteFileHandlerProvider::instance()->getMultiCopy();
-    }
-};
-
-// The CAN provider of the process, made at its first use.
-class SystemCanFiles : public zel::remotefile::IRemoteFileHandlerProvider {
-public:
-    zel::remotefile::IRemoteFile* getRemoteFile() override
-    {
-        return zel::remotefile::CanFileHandlerProvider::instance()->getRemoteFile();
-    }
-    zel::remotefile::IMultiCopyRemoteFiles* getMultiCopy() override
-    {
-        return zel::remotefile::CanFileHandlerProvider::instance()->getMultiCopy();
-    }
+    zel::remotefile::IRemoteFile* getRemoteFile() override { return Provider::instance()->getRemoteFile(); }
+    zel::remotefile::IMultiCopyRemoteFiles* getMultiCopy() override { return Provider::instance()->getMultiCopy(); }
 };
 
 } // namespace
@@ -46,8 +30,8 @@ RemoteFileLoadFactory* installSystemRemoteFileLoadFactory()
     std::lock_guard<std::mutex> lock(made);
     static RemoteFileLoadFactory* factory = nullptr;
     if (factory == nullptr) {
-        static SystemNetworkFiles network;
-        static SystemCanFiles can;
+        static SystemFiles<zel::remotefile::RemoteFileHandlerProvider> network;
+        static SystemFiles<zel::remotefile::CanFileHandlerProvider> can;
         factory = new RemoteFileLoadFactory(network, can, zel::quornet::service::getSystemAddressResolver(),
                                             *zel::quornet::peer::SystemPeerManager::instance());
         RemoteFileLoadFactory::install(factory);

@@ -56,4 +56,14 @@ TEST(CurrentModuleTest, QueriesForwardToTheInstalledModuleInformation)
     ModuleInfoProvider::instance()->setModuleInfo(nullptr);
 }
 
+TEST(CurrentModuleTest, EachModuleTypeHasItsOwnValueAndAnyOtherTheOther)
+{
+    const ModuleTypeValues values{-30, -31, -32};
+    EXPECT_EQ(valueForModuleType(0, values, -2), -30);
+    EXPECT_EQ(valueForModuleType(1, values, -2), -31);
+    EXPECT_EQ(valueForModuleType(6, values, -2), -32);
+    EXPECT_EQ(valueForModuleType(7, values, -2), -2) << "the simulator units";
+    EXPECT_EQ(valueForModuleType(-1, values, -2), -2);
+}
+
 } // namespace

@@ -69,6 +69,11 @@ class DecoderT2 : public SimulatedDecoder<DecT2Decoder> {
 public:
     static constexpr std::int32_t kFirstSerialConnector = dect2::kSerialChannels[0];
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
+    // Its serial channels, which the net enters in its serial table for
+    // each unit (Net.h): their channel type and the connectors of ports 1
+    // and 2.
+    static constexpr IoType kSerialChannelType = VoDecT2SComType;
+    static constexpr std::int32_t kSerialConnectors[] = {kFirstSerialConnector, kSecondSerialConnector};
 
     DecoderT2();
     // The operator panel on decoders of the type (OpSimPanelType.h): panel

@@ -1,5 +1,5 @@
 // The SDO side of the modules that App configures with one init record
-// (PowIo at object 0x2201, PwmIo 0x2202, MmiIo 0x2203, sub-index 0):
+// (at the object its layout names as kInitObject, sub-index 0):
 //
 // - TextBufferActor: the object's byte buffer of a fixed size. A block
 //   download writes into it from its start (what does not fit is dropped);

@@ -4,12 +4,13 @@
 // the net's variation steps.
 //
 // An input is registered only when its unit is configured for its module
-// family on the item's net (central net: the central units; boom net n:
-// the units of boom n - 1 while that boom is active; resolver net: its
-// resolver units, analog inputs only) and its module number has the
-// family's module type (IoDccm inputs, which have none, -1). Otherwise it is
-// silently left out. An IoType that the call does not know is a failed
-// check (source "HelvikBase/Source/Inputs").
+// type on the item's net (central net: the central units; boom net n: the
+// units of boom n - 1 while that boom is active; a net of a type's own, the
+// resolver net: the type's units there, the type's inputs only) and its
+// module number has the module type (-1 for a type without its own module
+// numbers in its description). Otherwise it is silently left out. An IoType
+// that the call does not know, or of a type of the central net only on a
+// boom net, is a failed check (source "HelvikBase/Source/Inputs").
 //
 // Capacities: 32 modules of 50 connectors, 200 items by each id and by
 // signal number. Filled during start-up, only read afterwards; no lock.

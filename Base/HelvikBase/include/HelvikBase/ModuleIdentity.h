@@ -1,8 +1,8 @@
 // ModuleIdentity: the numbers by which a simulated module identifies
 // itself in its module information reply:
 //
-// - article number: 60000 + the module type of its module number (an IoT2,
-//   type 12, reports 60012);
+// - article number: 60000 + the module type of its module number (a module
+//   of type 12 reports 60012);
 // - serial number on net n: 101 + 100 * n + the module's index within its
 //   type (the first DecoderT2 of the central net reports 101, the second
 //   102; on net 1 they report 201 and 202);

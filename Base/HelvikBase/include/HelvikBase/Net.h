@@ -15,26 +15,26 @@
 // The task of a net opened with 29-bit identifiers only sleeps.
 //
 // The Net makes, enters and starts the simulated modules of the unit lists
-// it is given (IoT2, PowIo, PwmIo, MmiIo, IoDccm, resolvers, DecT2, DecT3,
-// the operator units of type 13, then of type 22, in this order; each list
-// may be null), then the position encoder when the encoder flag is set.
-// Module by module it enters the module under its unit in the map of its
-// type, and (all but the serial unit) under its name in the module
-// information in the name map; a second module of one name replaces the
-// first there. An operator unit is an MU, SdeMu, SafeMu or MU3 as the MU
-// type table gives the kind (0 to 3) of its unit. Each DecT2 gets two
-// serial items (connectors 43 and 42) in the serial table. Every NMT and
-// SYNC frame goes to the modules type by type (IoT2, resolvers, decoders
-// T2, T3, operator units of type 13 and 22, PowIo, PwmIo, MmiIo), each in
-// ascending unit order, without waiting (a module whose mailbox is full
-// misses the frame), then to the custom I/Os and the encoder; the serial
-// unit gets none.
+// it is given (each list may be null): those of the simulated module types
+// (NetModuleTypes below) in the order the list gives them, then the
+// operator units of type 13, then of type 22, then the position encoder
+// when the encoder flag is set. Module by module it enters the module under
+// its unit in the map of its type, and (a bus module, IPeripherialModule)
+// under its name in the module information in the name map; a second
+// module of one name replaces the first there. An operator unit is an MU,
+// SdeMu, SafeMu or MU3 as the MU type table gives the kind (0 to 3) of its
+// unit. The units of a type with serial channels (kSerialChannelType) get
+// one serial item per channel in the serial table. Every NMT and SYNC frame
+// goes to the modules type by type, as the list places each type before or
+// after the operator units of type 13 and 22, each in ascending unit order,
+// without waiting (a module whose mailbox is full misses the frame), then
+// to the custom I/Os and the encoder.
 //
 // get (getIoT2 and its siblings) answers the module of a unit, or for a
 // unit the net lacks the type's fallback object (constructed with the Net,
-// never started) after a failed check (source "HelvikBase/Source/Net", a
-// line per type); find (findIoT2 and its siblings) answers false without a
-// report.
+// never started) after a failed check (source "HelvikBase/Source/Net", the
+// type's line in the list); find (findIoT2 and its siblings) answers false
+// without a report.
 //
 // The CAN net of the number must be open before the task runs. A Net holds
 // its tables from construction on and lives to the end of the program.
@@ -43,6 +43,7 @@
 
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 
 #include "HelvikBase/CustomIOs.h"
 #include "HelvikBase/CustomIoEncoder.h"
@@ -88,6 +89,45 @@ struct NetUnits {
     static List listOf(std::int32_t typeCode);
 };
 
+// Where a net's NMT and SYNC frames reach the modules of a type: before the
+// operator units, after them, or not at all.
+enum class NetFrames { kBeforeOperatorUnits, kAfterOperatorUnits, kNone };
+
+// One simulated bus module type of a net: its class, its unit list in
+// NetUnits, its place in the order in which the net makes the types'
+// modules (0 first), the line of get's failed check for a unit the net
+// lacks, and where the net's NMT and SYNC frames reach it.
+template <class Type, const ZelList<HwUnitNo>* NetUnits::*UnitList, int MadeAt, std::int32_t MissingLine,
+          NetFrames Frames>
+struct NetModuleType {
+    typedef Type Module;
+    static constexpr const ZelList<HwUnitNo>* NetUnits::*kUnits = UnitList;
+    static constexpr int kMadeAt = MadeAt;
+    static constexpr std::int32_t kMissingLine = MissingLine;
+    static constexpr NetFrames kFrames = Frames;
+};
+
+// The simulated bus module types of a net, in the order of the net's type
+// maps (Net::anyModuleType) and of its frames: the one list that the type
+// maps, the unit lists, the making of the modules and the look-ups read.
+typedef std::tuple<NetModuleType<IoT2, &NetUnits::ioT2s, 0, 212, NetFrames::kBeforeOperatorUnits>,
+                   NetModuleType<Resolver, &NetUnits::resolvers, 5, 200, NetFrames::kBeforeOperatorUnits>,
+                   NetModuleType<DecoderT2, &NetUnits::decoderT2s, 6, 204, NetFrames::kBeforeOperatorUnits>,
+                   NetModuleType<DecoderT3, &NetUnits::decoderT3s, 7, 208, NetFrames::kBeforeOperatorUnits>,
+                   NetModuleType<PowIo, &NetUnits::powIos, 1, 220, NetFrames::kAfterOperatorUnits>,
+                   NetModuleType<PwmIo, &NetUnits::pwmIos, 2, 224, NetFrames::kAfterOperatorUnits>,
+                   NetModuleType<MmiIo, &NetUnits::mmiIos, 3, 228, NetFrames::kAfterOperatorUnits>,
+                   NetModuleType<IoDccm, &NetUnits::ioDccms, 4, 216, NetFrames::kNone>>
+    NetModuleTypes;
+
+// Calls visit with a pointer to each entry of NetModuleTypes, in its order:
+// eachNetModuleType([](auto* type) { using Type = std::remove_pointer_t<decltype(type)>; ... }).
+template <class Visit>
+void eachNetModuleType(Visit visit)
+{
+    std::apply([&visit](auto... types) { (visit(&types), ...); }, NetModuleTypes());
+}
+
 class Net : public Task {
     // The modules of one type by unit, and the object get answers for a
     // unit without one (constructed with the Net, never started).
@@ -96,9 +136,13 @@ class Net : public Task {
         ZelMap<HwUnitNo, Module*> units;
         Module fallback;
     };
-    typedef std::tuple<Modules<IoT2>, Modules<Resolver>, Modules<DecoderT2>, Modules<DecoderT3>, Modules<PowIo>,
-                       Modules<PwmIo>, Modules<MmiIo>, Modules<IoDccm>>
-        ModuleMaps;
+    template <class List>
+    struct MapsOf;
+    template <class... Types>
+    struct MapsOf<std::tuple<Types...>> {
+        typedef std::tuple<Modules<typename Types::Module>...> Maps;
+    };
+    typedef MapsOf<NetModuleTypes>::Maps ModuleMaps;
 
 public:
     static constexpr std::int32_t kPriority = 36;
@@ -109,7 +153,8 @@ public:
     typedef ZelList<HwUnitNo> UnitList;
 
     // Creates the held task and its mailbox of the same name, then the
-    // modules of the lists. The dispatcher goes to every IoT2.
+    // modules of the lists. The dispatcher goes to the modules of every type
+    // constructed with one.
     Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const NetUnits& units);
     // A net without modules.
     explicit Net(std::uint16_t netNumber);
@@ -131,7 +176,7 @@ public:
     template <class Visit>
     static bool anyModuleType(Visit visit)
     {
-        return anyTypeOf(static_cast<ModuleMaps*>(nullptr), visit);
+        return anyTypeOf(static_cast<NetModuleTypes*>(nullptr), visit);
     }
 
     // The module of a unit: find answers false without it, get the type's
@@ -149,7 +194,7 @@ public:
         if (modules.units.find(unit, module)) {
             return *module;
         }
-        reportMissing(Module::kTypeCode, unit);
+        reportMissing<Module>(unit);
         return modules.fallback;
     }
     // The same under each type's name.
@@ -177,25 +222,32 @@ public:
 
 private:
     void createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
-    template <class... Module, class Visit>
-    static bool anyTypeOf(std::tuple<Modules<Module>...>*, Visit& visit)
+    template <class... Types, class Visit>
+    static bool anyTypeOf(std::tuple<Types...>*, Visit& visit)
     {
-        return (visit(static_cast<Module*>(nullptr)) || ...);
+        return (visit(static_cast<typename Types::Module*>(nullptr)) || ...);
     }
-
     // Makes the module of each unit (make(unit)), enters it in the map,
     // starts it and, for a bus module, enters it under its module's name
     // (of the type code).
     template <class Module, class Make>
     void createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make,
                     std::int32_t typeCode = Module::kTypeCode);
-    template <class Module, class Make>
-    void createModulesOf(const UnitList* units, Make make)
+    template <class Type>
+    void createModulesOf(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
+    // The failed check of get for a unit of the type the net lacks.
+    template <class Module>
+    static void reportMissing(HwUnitNo unit)
     {
-        createList(units, std::get<Modules<Module>>(m_modules).units, make);
+        eachNetModuleType([unit](auto* type) {
+            using Type = std::remove_pointer_t<decltype(type)>;
+            if constexpr (std::is_same_v<typename Type::Module, Module>) {
+                reportMissingLine(Type::kMissingLine, unit);
+            }
+        });
     }
-    // The failed check of get for a unit of the type code the net lacks.
-    static void reportMissing(std::int32_t typeCode, HwUnitNo unit);
+    static void reportMissingLine(std::int32_t line, HwUnitNo unit);
+    template <class Module>
     void addSerialItems(HwUnitNo unit);
     void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
     void postToModules(const CanMail& mail);

@@ -33,11 +33,10 @@ class Nets {
 public:
     static constexpr std::int32_t kSlots = 9;
     // The slots: 0 the central net, 1 to 4 the nets of booms 1 to 4, 5 the
-    // CCI's net, on which the resolver units sit, and from kFirstDisplayNet
-    // the nets of displays 1 to 3.
+    // CCI's net, which the resolvers have as their own net (kOwnNet), and
+    // from kFirstDisplayNet the nets of displays 1 to 3.
     static constexpr std::int32_t kCentralNet = 0;
     static constexpr std::int32_t kCciNet = 5;
-    static constexpr std::int32_t kResolverNet = kCciNet;
     static constexpr std::int32_t kFirstDisplayNet = 6;
 
     // Created on first use under the singleton lock, never destroyed.
@@ -48,7 +47,7 @@ public:
     bool setNet(std::int32_t slot, Net* net);
 
     // Adds the name to the module names of the central net, of the net of
-    // each active boom and of the resolver net (when there is one), then to
+    // each active boom and of the CCI's net (when there is one), then to
     // the registry's own list.
     void addModuleName(const ZelString& name);
     ZelList<ZelString> getModuleNames() const { return m_moduleNames; }

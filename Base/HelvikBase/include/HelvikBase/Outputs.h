@@ -3,9 +3,11 @@
 // they received), by the id of their value or diagnostic item, by signal
 // number and by module text.
 //
-// Registration follows the unit check of Inputs. Digital outputs of the
-// IoDccm serial unit (IoType 29) are registered, as its inputs are, under
-// module number -1 for the central IoDccm units. IoType 0 as a digital
+// Registration follows the unit check of Inputs: the outputs of a type of
+// the central net only are taken there alone, on a net of a type's own
+// only that type's, and those of a type without its own module numbers
+// (ownModuleNumbers of its description) under module number -1, as its
+// inputs are. IoType 0 as a digital
 // output is the failed check "Invalid digital output type" (source
 // "HelvikBase/Source/Outputs"); other unknown IoTypes are ignored.
 //

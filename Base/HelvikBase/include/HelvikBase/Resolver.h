@@ -30,6 +30,9 @@ public:
     static constexpr std::int32_t kSupervisionTime = 200;
 
     Resolver();
+    // Its own net, on which only resolvers sit (the CCI's net, Nets.h); the
+    // system configuration lists their units there apart (SimulatorUnits.h).
+    static constexpr std::int32_t kOwnNet = 5;
     // The configured software version its module information reports
     // (SimulatorConfigurations.h).
     static constexpr int kVersionConfigId = ResolverSW_Version::kCfgId;

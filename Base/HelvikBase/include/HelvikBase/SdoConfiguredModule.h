@@ -1,8 +1,8 @@
 // SdoConfiguredModule: the common run of the modules that App configures
-// with an init record by SDO (PowIo, PwmIo, MmiIo). The mailbox takes
-// requests (fc 10) from the module's creation, and the output frames of the
-// type after the first NMT frame; from then on it answers SYNC in every state
-// (the type's input frames, then the heartbeat). Requests, data[0]: 0 the
+// with an init record by SDO (the module classes derived from it). The
+// mailbox takes requests (fc 10) from the module's creation, and the output
+// frames of the type after the first NMT frame; from then on it answers
+// SYNC in every state (the type's input frames, then the heartbeat). Requests, data[0]: 0 the
 // status frame after 20 ms (request mode), 1 the module status frame, 2
 // the module information after 20 ms. Each output frame restarts the
 // 500 ms watchdog of its block and goes to the block, which the module

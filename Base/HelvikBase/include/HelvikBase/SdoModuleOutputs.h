@@ -1,5 +1,5 @@
 // The outputs of one output frame of a module that an init record sets
-// up (PwmIo, MmiIo): raw values and a mode per output. An output is
+// up: raw values and a mode per output. An output is
 // published as digital (mode 2: on when its value is not 0) or as analog
 // (modes 3 and 4: the raw value); asking for the other kind is a failed
 // check answering 0.

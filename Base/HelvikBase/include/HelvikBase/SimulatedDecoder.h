@@ -1,6 +1,6 @@
 // SimulatedDecoder: what the simulated decoders T2 and T3 share, written
-// once over the decoder's description (DecT2Decoder in DecoderT2.h,
-// DecT3Decoder in DecoderT3.h). It holds the channels both have - the
+// once over the decoder's description (the struct beside each decoder's
+// class in its header). It holds the channels both have - the
 // heartbeat, the digital inputs, the analog groups, the pin values (the
 // T2's counters and encoders, the T3's encoder), the keyboard and the
 // status - and runs what both do with them:

@@ -1,5 +1,5 @@
-// SimulatedSComItem: the serial-communication channel of a DecT2 decoder
-// (IoType VoDecT2SComType). It keeps the data to send (written by a tool)
+// SimulatedSComItem: a serial-communication channel of a simulated module
+// (of its type's kSerialChannelType). It keeps the data to send (written by a tool)
 // and the data received (stored by the decoder simulator), each in a
 // database item of 8 longs: element 0 the length, elements 1 to 7 one byte
 // each, with ids from DbIdFactory (send first).

@@ -16,13 +16,11 @@ BaseConfigurationSet& simulatorConfigurations();
 
 // Hands the configured software versions to the simulated modules
 // (ModuleIdentity), each as the text that SoftwareVersions makes of it:
-// SYSTEM_SW_VERSION as the system version of the IoT2 modules' information
-// reply, and as firmware versions RESOLVER_SW_VERSION (module type 3),
-// DECT2_SW_VERSION (11), DECT3_SW_VERSION (21), MU_SW_VERSION (13, the
-// operator units' version items), POWIO_SW_VERSION (30), PWMIO_SW_VERSION
-// (31) and MMIIO_SW_VERSION (32): the version item that each simulated
-// module type declares (kVersionConfigId), and the operator units'. The
-// start-up calls it once the
+// SYSTEM_SW_VERSION as the system version (which the information reply of
+// a module without a firmware version of its own carries), and as the
+// firmware version of each simulated module type the version item it
+// declares (kVersionConfigId), MU_SW_VERSION that of the operator units
+// (module type 13, their version items). The start-up calls it once the
 // configurations are loaded, before the nets and their modules are made.
 void installConfiguredVersions(BaseConfigurationSet& set);
 

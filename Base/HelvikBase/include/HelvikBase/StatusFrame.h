@@ -1,8 +1,8 @@
 // StatusFrame: the status frame of a simulated I/O module (data[0] 0): its
-// bytes as set, sent by its transmission. The MMI, PWM, power I/O and IoT2
-// modules time it by one record (the period byte, and the mode as the
-// module's layout reads it: configure); the decoders by their periods and
-// modes messages (takeTiming, for a frame made without a record layout).
+// bytes as set, sent by its transmission. A module whose init record times
+// it gives that record (the period byte, and the mode as the module's
+// layout reads it: configure); the decoders their periods and modes
+// messages (takeTiming, for a frame made without a record layout).
 #ifndef HELVIKBASE_STATUSFRAME_H
 #define HELVIKBASE_STATUSFRAME_H
 

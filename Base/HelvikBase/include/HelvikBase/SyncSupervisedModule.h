@@ -1,6 +1,6 @@
 // SyncSupervisedModule: the run shared by the simulated modules that App
-// drives by SYNC with an optional supervision time (the IoT2, the
-// decoders, the resolver and the operator units).
+// drives by SYNC with an optional supervision time (the module classes
+// derived from it).
 //
 // The task takes the module's command frames (fc 10, registered with its
 // creation), reads the process-wide SYNC supervision switch once, then

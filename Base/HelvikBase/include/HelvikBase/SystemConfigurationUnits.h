@@ -1,13 +1,13 @@
 // SystemConfigurationUnits: what the simulator core asks of the system
 // configuration (SimulatorUnits.h), answered by the SYSCONF.TXT of the
-// program: the active booms and the active units of each module family on
+// program: the active booms and the active units of each module type on
 // the central net and on each boom. The start-up installs it:
 //
 //     static SystemConfigurationUnits units(*configurations->system);
 //     SimulatorUnits::install(&units);
 //
-// The resolver net's units and the IoDccm units are none: the system
-// configuration lists no module of either on a net. A module marked absent
+// The units of a type's own net and those of a type without presence items
+// are none: the system configuration lists no module of either on a net. A module marked absent
 // is removed from the configuration (forced, since the net master of this
 // program may have settled it already); marking a module present changes
 // nothing.
@@ -23,9 +23,9 @@ public:
     explicit SystemConfigurationUnits(SystemConfiguration& configuration) : m_configuration(configuration) {}
 
     std::int32_t getActiveBoomUnits(ZelList<HwUnitNo>& booms) const override;
-    std::int32_t getCentralUnits(UnitFamily family, ZelList<HwUnitNo>& units) const override;
-    std::int32_t getBoomUnits(UnitFamily family, HwUnitNo boom, ZelList<HwUnitNo>& units) const override;
-    std::int32_t getResolverNetUnits(ZelList<HwUnitNo>& units) const override;
+    std::int32_t getCentralUnits(IoModuleTypeCode type, ZelList<HwUnitNo>& units) const override;
+    std::int32_t getBoomUnits(IoModuleTypeCode type, HwUnitNo boom, ZelList<HwUnitNo>& units) const override;
+    std::int32_t getOwnNetUnits(IoModuleTypeCode type, ZelList<HwUnitNo>& units) const override;
     void setModulePresent(std::int32_t moduleNumber, std::int32_t boom, bool present) override;
 
 private:

@@ -30,6 +30,20 @@
 #include "file/FileTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
+// The module type codes by the names the tests give their families.
+namespace UnitFamily {
+constexpr IoModuleTypeCode Resolver = IO_MODULE_RESOLVER;
+constexpr IoModuleTypeCode DecT2 = IO_MODULE_DECT2;
+constexpr IoModuleTypeCode IoT2 = IO_MODULE_IOT2;
+constexpr IoModuleTypeCode DecT3 = IO_MODULE_DECT3;
+constexpr IoModuleTypeCode PowIo = IO_MODULE_POWIO;
+constexpr IoModuleTypeCode PwmIo = IO_MODULE_PWMIO;
+constexpr IoModuleTypeCode MmiIo = IO_MODULE_MMIIO;
+constexpr IoModuleTypeCode IoDccm = IO_MODULE_IODCCM;
+constexpr IoModuleTypeCode Mu = IO_MODULE_MU;
+constexpr IoModuleTypeCode MuT2 = IO_MODULE_MUT2;
+} // namespace UnitFamily
+
 namespace helviktest {
 
 inline void ensureShell()
@@ -77,9 +91,9 @@ private:
 // file layer's tests have them.
 using ::TestDisks;
 
-// The system configuration's answers: active booms, units per family on
-// the central net (boom -1) and on each boom, the resolver net's units;
-// installed while it lives. Marks of absent modules are recorded.
+// The system configuration's answers: active booms, units per type on the
+// central net (boom -1) and on each boom, the resolvers' units on their own
+// net; installed while it lives. Marks of absent modules are recorded.
 class TestUnits : public ISimulatorUnits {
 public:
     TestUnits() { SimulatorUnits::install(this); }
@@ -88,23 +102,26 @@ public:
     TestUnits& operator=(const TestUnits&) = delete;
 
     void setActiveBooms(std::vector<HwUnitNo> booms) { m_booms = std::move(booms); }
-    void setUnits(UnitFamily family, std::int32_t boom, std::vector<HwUnitNo> units)
+    void setUnits(IoModuleTypeCode type, std::int32_t boom, std::vector<HwUnitNo> units)
     {
-        m_units[{family, boom}] = std::move(units);
+        m_units[{type, boom}] = std::move(units);
     }
     void setResolverNetUnits(std::vector<HwUnitNo> units) { m_resolverNet = std::move(units); }
 
     std::int32_t getActiveBoomUnits(ZelList<HwUnitNo>& booms) const override { return fill(booms, m_booms); }
-    std::int32_t getCentralUnits(UnitFamily family, ZelList<HwUnitNo>& units) const override
+    std::int32_t getCentralUnits(IoModuleTypeCode type, ZelList<HwUnitNo>& units) const override
     {
-        return getBoomUnits(family, -1, units);
+        return getBoomUnits(type, -1, units);
     }
-    std::int32_t getBoomUnits(UnitFamily family, HwUnitNo boom, ZelList<HwUnitNo>& units) const override
+    std::int32_t getBoomUnits(IoModuleTypeCode type, HwUnitNo boom, ZelList<HwUnitNo>& units) const override
     {
-        const auto found = m_units.find({family, boom});
+        const auto found = m_units.find({type, boom});
         return fill(units, found != m_units.end() ? found->second : std::vector<HwUnitNo>());
     }
-    std::int32_t getResolverNetUnits(ZelList<HwUnitNo>& units) const override { return fill(units, m_resolverNet); }
+    std::int32_t getOwnNetUnits(IoModuleTypeCode type, ZelList<HwUnitNo>& units) const override
+    {
+        return fill(units, type == IO_MODULE_RESOLVER ? m_resolverNet : std::vector<HwUnitNo>());
+    }
     void setModulePresent(std::int32_t moduleNumber, std::int32_t boom, bool present) override
     {
         m_marks.add({moduleNumber, boom, present});
@@ -123,7 +140,7 @@ private:
     }
 
     std::vector<HwUnitNo> m_booms;
-    std::map<std::pair<UnitFamily, std::int32_t>, std::vector<HwUnitNo>> m_units;
+    std::map<std::pair<IoModuleTypeCode, std::int32_t>, std::vector<HwUnitNo>> m_units;
     std::vector<HwUnitNo> m_resolverNet;
     Recorded<std::tuple<std::int32_t, std::int32_t, bool>> m_marks;
 };

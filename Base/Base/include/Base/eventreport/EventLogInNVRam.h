@@ -15,13 +15,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "Base/eventreport/CountedEventLog.h"
 #include "Base/eventreport/EventLogStorage.h"
-#include "Base/eventreport/IEventLog.h"
 #include "ZelGeneral/database/NvVariables.h"
 
 namespace zel::eventreport {
 
-class EventLogInNVRam : public IEventLog {
+class EventLogInNVRam : public CountedEventLog {
 public:
     static constexpr std::int32_t kNvVariableId = -3;
 
@@ -32,7 +32,6 @@ public:
 
     void add(EventEntry entry) override;
     bool getEntry(EventEntry& entry, std::int32_t index) override;
-    std::int32_t getCapacity() override { return m_capacity; }
     // Type 3 with a from-id inside the ring counts at most the entries
     // after it (before it, backwards); a from-id at or before the oldest
     // starts at the oldest and counts at most the entries held.
@@ -43,8 +42,6 @@ public:
 
     std::int32_t getHead() const { return m_head; }
     std::int32_t getTail() const { return m_tail; }
-    std::int32_t getCount() const { return m_count; }
-    std::int32_t getNextEntryId() const { return m_nextEntryId; }
 
 private:
     void recover();
@@ -56,9 +53,6 @@ private:
     std::vector<EventLogStorage> m_ring;
     std::int32_t m_head;
     std::int32_t m_tail;
-    std::int32_t m_count;
-    std::int32_t m_nextEntryId;
-    std::int32_t m_capacity;
 };
 
 } // namespace zel::eventreport

@@ -10,27 +10,23 @@
 #include <cstdint>
 #include <vector>
 
-#include "Base/eventreport/IEventLog.h"
+#include "Base/eventreport/CountedEventLog.h"
 #include "Base/eventreport/sql/EventLogDbTable.h"
 
 namespace zel::eventreport {
 
-class EventLogInSQL : public IEventLog {
+class EventLogInSQL : public CountedEventLog {
 public:
     // The table is not owned; the cache is loaded from it.
     EventLogInSQL(sql::EventLogDbTable& table, std::int32_t capacity);
 
     void add(EventEntry entry) override;
     bool getEntry(EventEntry& entry, std::int32_t index) override;
-    std::int32_t getCapacity() override { return m_capacity; }
     bool getRange(std::int32_t type, std::int32_t& count, std::int32_t fromId, std::int32_t& start,
                   bool& reverse) override;
     // Deletes every row; rows still found afterwards report
     // "EventLog database corrupt".
     void clear() override;
-
-    std::int32_t getCount() const { return m_count; }
-    std::int32_t getNextEntryId() const { return m_nextEntryId; }
 
 private:
     void reload();
@@ -38,9 +34,6 @@ private:
 
     std::vector<EventEntry> m_cache;
     sql::EventLogDbTable& m_table;
-    std::int32_t m_count;
-    std::int32_t m_capacity;
-    std::int32_t m_nextEntryId;
     std::int32_t m_firstEntryId;
 };
 

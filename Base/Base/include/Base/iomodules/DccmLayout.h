@@ -36,7 +36,11 @@ constexpr IoModuleType kType = {IO_MODULE_IODCCM,
                                 {VoIoDccmAnalogIn},
                                 {VoIoDccmDigitalInPNP, VoIoDccmDigitalInNPN},
                                 {VoIoDccmDigitalOut},
-                                {}};
+                                {},
+                                {},
+                                {},
+                                {},
+                                false};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDigitalInputs = 18;
 constexpr int kAnalogInputs = 6;

@@ -13,7 +13,8 @@
 //   - Helvik's start-up asks the same lists for the simulated modules, and
 //     its tables of simulated inputs and outputs find the module type of a
 //     channel by its kind of signal (analogInputs, digitalInputs,
-//     digitalOutputs, analogOutputs);
+//     digitalOutputs, analogOutputs) and the nets and module numbers of
+//     its points (centralNetOnly, ownModuleNumbers);
 //   - the module objects, the status interpreters and the status views
 //     find the database items of its status words (statusItems);
 //   - the module monitors of the DFTT report find the type of a unit
@@ -96,7 +97,14 @@ struct IoModuleType {
     // types (which have no module of their own in the I/O table).
     IoChannelSet leverAxes = {};
     IoChannelSet serialChannels = {};
+    // Whether the module information gives its modules' numbers this type:
+    // not so for the serial I/O unit, whose numbers 0..3 are the booms' as
+    // well (the simulator's points of it carry module number -1).
+    bool ownModuleNumbers = true;
 
+    // A type that SYSCONF.TXT places on no boom (no boom presence items)
+    // sits on the central net only.
+    constexpr bool centralNetOnly() const { return !boom.exists(); }
     // firstModuleNumber + unit for a unit of the type, else -1.
     constexpr std::int32_t moduleNumberOf(std::int32_t unit) const
     {

@@ -15,6 +15,15 @@
 // The own module type: 0 application unit on a boom, 1 display, 6 CCI,
 // 7 the simulator units.
 std::int32_t currentModuleType();
+// The values of a process or an event that differ by the type of the module
+// it runs on: the boom unit's (type 0), the display's (1) and the CCI's (6).
+struct ModuleTypeValues {
+    std::int32_t boom;
+    std::int32_t display;
+    std::int32_t cci;
+};
+// The value of the module type; other for any other type.
+std::int32_t valueForModuleType(std::int32_t moduleType, const ModuleTypeValues& values, std::int32_t other);
 // The module number of (type, index), -1 when the pair is unknown.
 std::int32_t getModuleNumber(std::int32_t moduleType, std::int32_t index);
 // Type and index within the type of a module number, -1 when unknown.
