@@ -17,7 +17,9 @@
 //   - the module objects, the status interpreters and the status views
 //     find the database items of its status words (statusItems);
 //   - the module monitors of the DFTT report find the type of a unit
-//     number (ioModuleTypeOfModule).
+//     number (ioModuleTypeOfModule);
+//   - the base configuration set creates its software version
+//     configuration (softwareVersion).
 //
 // A module type's units are its positions 0..units-1 on a net; position p
 // is module (CAN node) number firstModuleNumber + p.
@@ -75,6 +77,19 @@ struct IoPresenceItems {
 
 constexpr IoPresenceItems kNoPresenceItems = {IoPresenceItems::kNoPresence, 0, nullptr};
 
+// The software version configuration of a module type: its SYSCONF.TXT key,
+// its configuration id and its place among the base set's version
+// configurations (BaseConfigurationSet.h). The places are fixed: they are
+// the order of the configuration list, of the rewritten SYSCONF.TXT and of
+// the CAN transfer. A type without one has a null key.
+struct IoVersionItem {
+    const char* key;
+    std::int32_t configurationId;
+    std::int32_t place;
+
+    constexpr bool exists() const { return key != nullptr; }
+};
+
 struct IoModuleType {
     IoModuleTypeCode typeCode;
     // The type's name in texts.
@@ -96,6 +111,8 @@ struct IoModuleType {
     // types (which have no module of their own in the I/O table).
     IoChannelSet leverAxes = {};
     IoChannelSet serialChannels = {};
+    // Its software version configuration.
+    IoVersionItem softwareVersion = {nullptr, 0, 0};
 
     // firstModuleNumber + unit for a unit of the type, else -1.
     constexpr std::int32_t moduleNumberOf(std::int32_t unit) const
