@@ -113,6 +113,9 @@ struct IoModuleType {
     IoChannelSet serialChannels = {};
     // Its software version configuration.
     IoVersionItem softwareVersion = {nullptr, 0, 0};
+    // Its analog input channel types whose points carry an analog mode and
+    // its parameter (the I/O table's getAnalogMode, getModeParameter).
+    IoChannelSet modedAnalogInputs = {};
 
     // firstModuleNumber + unit for a unit of the type, else -1.
     constexpr std::int32_t moduleNumberOf(std::int32_t unit) const

@@ -65,7 +65,8 @@ constexpr IoModuleType kType = {
     modulestatus::listOf(kStatusItems),
     {},
     {},
-    IoT2SW_Version::kItem};
+    IoT2SW_Version::kItem,
+    {VoIoT2AnalogIn10Bit, VoIoT2AnalogIn12Bit}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;
