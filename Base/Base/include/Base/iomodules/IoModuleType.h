@@ -4,7 +4,8 @@
 // From it:
 //
 //   - the I/O table finds the module type and the module number of a point
-//     by its channel type (channelTypes, moduleNumberOf);
+//     by its channel type (channelTypes, moduleNumberOf) and the points
+//     with an analog mode (modedAnalogInputs);
 //   - the system configuration finds where SYSCONF.TXT keeps the type's
 //     central and boom positions (central, boom) and lists them with one
 //     operation for every type;
