@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "Base/login/ACLHandler.h"
 #include "Gui/AlphaNumericScreenKeyboardMenu.h"
@@ -585,20 +586,24 @@ void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int
     }
 }
 
+template <class View>
+void BaseGuiTable::buildModuleStatusPage()
+{
+    std::vector<std::pair<int, int>> rows;
+    for (const StatusPageRow& row : View::kPageRows) {
+        rows.emplace_back(row.row, row.label);
+    }
+    if constexpr (std::is_base_of_v<VoLargeStatusView, View>) {
+        buildStatusPage<View, true>(View::kPageId, rows);
+    } else {
+        buildStatusPage<View>(View::kPageId, rows);
+    }
+}
+
 void BaseGuiTable::buildStatusPages()
 {
-    buildStatusPage<VoResStatusView>(
-        -9, {{1, -250}, {2, -251}, {3, -253}, {4, -254}, {5, -261}, {6, -262}, {7, -264}, {8, -263}});
-    buildStatusPage<VoIoT2StatusView, true>(-25, {{1, -250},
-                                                  {2, -251},
-                                                  {9, -274},
-                                                  {10, -273},
-                                                  {3, -253},
-                                                  {4, -254},
-                                                  {6, -270},
-                                                  {7, -271},
-                                                  {8, -272},
-                                                  {5, -258}});
+    buildModuleStatusPage<VoResStatusView>();
+    buildModuleStatusPage<VoIoT2StatusView>();
     const int node = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
     if (MuTypeTable::instance().getMuType(node) == VoSafeMuType) {
         buildStatusPage<VoSafeMuStatusView>(-32,
@@ -632,20 +637,9 @@ void BaseGuiTable::buildStatusPages()
     }
     appRows.emplace_back(4, kNoLabel);
     buildStatusPage<VoAppStatusView>(-12, appRows);
-    buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
-    buildStatusPage<VoDecT3StatusView>(-34, {{1, -250}, {2, -251}, {4, -254}, {5, -272}});
-    buildStatusPage<VoPowIoStatusView, true>(
-        -46, {{1, -250}, {2, -251}, {8, -274}, {9, -273}, {3, -254}, {5, -290}, {6, -271}, {7, -272}, {4, -258}});
-    buildStatusPage<VoPwmIoStatusView, true>(-47, {{1, -250},
-                                                   {2, -251},
-                                                   {9, -274},
-                                                   {10, -273},
-                                                   {3, -254},
-                                                   {5, -290},
-                                                   {6, -271},
-                                                   {7, -270},
-                                                   {8, -272},
-                                                   {4, -258}});
-    buildStatusPage<VoMmiIoStatusView, true>(
-        -48, {{1, -250}, {2, -251}, {8, -274}, {9, -273}, {3, -254}, {5, -290}, {6, -271}, {7, -272}, {4, -258}});
+    buildModuleStatusPage<VoDecT2StatusView>();
+    buildModuleStatusPage<VoDecT3StatusView>();
+    buildModuleStatusPage<VoPowIoStatusView>();
+    buildModuleStatusPage<VoPwmIoStatusView>();
+    buildModuleStatusPage<VoMmiIoStatusView>();
 }

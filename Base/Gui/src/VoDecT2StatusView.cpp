@@ -1,7 +1,6 @@
 #include "Gui/VoDecT2StatusView.h"
 
 #include "Base/DecoderStatusWord.h"
-#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IoTypes.h"
 #include "Gui/ModuleStatusSubscriptions.h"

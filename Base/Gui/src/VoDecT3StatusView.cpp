@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IoTypes.h"
 #include "Gui/ModuleStatusSubscriptions.h"

@@ -1,6 +1,5 @@
 #include "Gui/VoIoT2StatusView.h"
 
-#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTypes.h"
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "Base/VoMmiIoStatusInterpreter.h"
-#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iotable/IoTypes.h"
 

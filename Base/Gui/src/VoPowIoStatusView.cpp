@@ -1,6 +1,5 @@
 #include "Gui/VoPowIoStatusView.h"
 
-#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/PowIoLayout.h"
 #include "Base/iotable/IoTypes.h"
 

@@ -1,6 +1,5 @@
 #include "Gui/VoPwmIoStatusView.h"
 
-#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/PwmIoLayout.h"
 #include "Base/iotable/IoTypes.h"
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "Base/VoResStatusInterpreter.h"
-#include "Base/config/VersionConfiguration.h"
 #include "Base/iomodules/ResolverLayout.h"
 #include "Gui/ModuleStatusSubscriptions.h"
 

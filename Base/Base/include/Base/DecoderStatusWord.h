@@ -15,7 +15,7 @@ public:
     void update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db = DataBaseAccess());
 
     std::uint32_t getByte1() const { return (m_word >> 8) & 0xFFU; }
-    // Byte 1 times 0.5 (the supply voltage of the IoT2 module status).
+    // Byte 1 times 0.5 (a supply voltage held in half volts).
     double getByte1Half() const { return getByte1() * 0.5; }
     bool isBit0Or1Set() const { return (m_word & 3U) != 0; }
 

@@ -22,8 +22,9 @@ namespace modulestatus {
 void readWord(DataBaseAccess& db, const StatusItem& item, bool local, std::int32_t parentIndex, std::int32_t ownIndex,
               std::uint32_t& word);
 
-// The six report words of the IoT2, MMI and PWM I/O modules: status,
-// module status and module information, two parts each. The owner either
+// The six report words of an I/O module whose status interpreter derives
+// from it: status, module status and module information, two parts each
+// (the type's description lists their items). The owner either
 // writes the received words into the members (the I/O module's status
 // message) or refreshes them from their database items with update.
 class ReportWords {

@@ -242,12 +242,14 @@ bool IoTableImpl::getChannelOptions(IoType type, std::int32_t connector, BitMask
     return false;
 }
 
-const IoTableItem* IoTableImpl::firstIoT2AnalogIn(std::int32_t connector, const IoSignalParent& parent)
+const IoTableItem* IoTableImpl::firstModedAnalogIn(std::int32_t connector, const IoSignalParent& parent)
 {
     checkUnit(parent.unit, kNoParent, __FILE__, __LINE__);
     for (const IoTableItem* point : m_points) {
-        if (isCandidate(*point, VoIoT2AnalogIn10Bit, connector, parent) ||
-            isCandidate(*point, VoIoT2AnalogIn12Bit, connector, parent)) {
+        const std::int32_t channelType = point->m_lChannelType;
+        const IoModuleType* type = ioModuleTypeOfChannel(channelType);
+        if (type != nullptr && type->modedAnalogInputs.holds(channelType) &&
+            isCandidate(*point, static_cast<IoType>(channelType), connector, parent)) {
             return point;
         }
     }
@@ -256,14 +258,14 @@ const IoTableItem* IoTableImpl::firstIoT2AnalogIn(std::int32_t connector, const 
 
 std::int32_t IoTableImpl::getAnalogMode(std::int32_t connector, const IoSignalParent& parent)
 {
-    const IoTableItem* point = firstIoT2AnalogIn(connector, parent);
+    const IoTableItem* point = firstModedAnalogIn(connector, parent);
     return point != nullptr ? point->m_lAnalogMode : 0;
 }
 
 std::int32_t IoTableImpl::getModeParameter(std::int32_t analogMode, std::int32_t connector,
                                            const IoSignalParent& parent)
 {
-    const IoTableItem* point = firstIoT2AnalogIn(connector, parent);
+    const IoTableItem* point = firstModedAnalogIn(connector, parent);
     return point != nullptr && point->m_lAnalogMode == analogMode ? point->m_lModeParameter : 0;
 }
 

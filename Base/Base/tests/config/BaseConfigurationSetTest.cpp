@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/config/BaseConfigurationSet.h"
+#include "Base/iomodules/IoModuleTypes.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
 
@@ -102,6 +103,24 @@ TEST_F(BaseConfigurationSetTest, IdsKeysRangesAndDefaults)
     EXPECT_STREQ(set->baseVersion->getItem(0).name.c_str(), "SYS_VERSION");
     EXPECT_EQ(set->baseVersion->getVersion().buildNumber, 259);
     EXPECT_STREQ(set->systemVersion().getKey(), "SYSTEM_SW_VERSION");
+}
+
+TEST_F(BaseConfigurationSetTest, EachModuleTypesVersionTakesThePlaceItsDescriptionGives)
+{
+    auto set = buildBaseConfigurations(&options);
+    int described = 0;
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        const IoVersionItem& item = type->softwareVersion;
+        if (!item.exists()) {
+            continue;
+        }
+        ++described;
+        ASSERT_LT(static_cast<std::size_t>(item.place), set->versions.size()) << type->name;
+        VersionConfiguration& version = *set->versions[static_cast<std::size_t>(item.place)];
+        EXPECT_EQ(version.getConfigurationId(), item.configurationId) << type->name;
+        EXPECT_STREQ(version.getKey(), item.key) << type->name;
+    }
+    EXPECT_EQ(described, 7);
 }
 
 TEST_F(BaseConfigurationSetTest, EncodeThenDecodeGivesTheSameValuesInEffect)

@@ -7,11 +7,9 @@
 //     -17 -18 -14 -27 -28 progress screens, -26 notice, -15 disk format;
 //     -29 -30 screen keyboards; -31 information, -35 -36 numeric entry; -8
 //     service; -10001 system page; -33 -10005 -10007 -10006 network
-//     settings; module status pages -9 resolver, -25 IoT2, -32 MU (SafeMu
-//     when this node's MU type is 2), -12 control node, -24
-//     decoder T2, -34
-//     decoder T3,
-//     -46 power I/O, -47 PWM I/O, -48 MMI I/O.
+//     settings; module status pages: each I/O module status view's page
+//     (its kPageId), -32 MU (SafeMu when this node's MU type is 2), -12
+//     control node.
 //
 // The access codes of levels OP to DEV are a setting of the display, read
 // when the tree is built from "ACCESSCODES.TXT" on the application disk:
@@ -74,6 +72,9 @@ private:
     // its rows further right on a small screen.
     template <class View, bool... HeaderFlag>
     void buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows, bool muPage = false);
+    // The status page of a module status view: its kPageId and kPageRows.
+    template <class View>
+    void buildModuleStatusPage();
 
     ZelProcessBase* m_process = nullptr;
     bool m_levelsInstalled = false;

@@ -18,6 +18,10 @@ public:
     VoDecT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                       int align, int font, bool inHtml);
 
+    // Its status page: the menu id and the rows.
+    static constexpr long kPageId = -24;
+    static constexpr StatusPageRow kPageRows[] = {{1, -250}, {2, -251}, {4, -254}};
+
     // The word all decoder T2 views share: made by the first view, kept
     // until the program ends.
     static DecoderStatusWord& interpreter();

@@ -20,6 +20,10 @@ public:
     VoDecT3StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                       int align, int font, bool inHtml);
 
+    // Its status page: the menu id and the rows.
+    static constexpr long kPageId = -34;
+    static constexpr StatusPageRow kPageRows[] = {{1, -250}, {2, -251}, {4, -254}, {5, -272}};
+
     // The two words all decoder T3 views share, as last read.
     struct Words {
         std::uint32_t part1 = 0;

@@ -27,6 +27,11 @@ public:
     VoIoT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                      int align, int font, bool inHtml, bool header);
 
+    // Its status page: the menu id and the rows.
+    static constexpr long kPageId = -25;
+    static constexpr StatusPageRow kPageRows[] = {{1, -250}, {2, -251}, {9, -274}, {10, -273}, {3, -253},
+                                                  {4, -254}, {6, -270}, {7, -271}, {8, -272},  {5, -258}};
+
 protected:
     bool rowText(int row, ZelStringUC& text) override;
 };

@@ -1,10 +1,10 @@
-// VoLargeStatusView: what the status views of the MMI I/O, PWM I/O, power
-// I/O and IoT2 modules share beyond their subscription
-// (VoModuleStatusView.h): the header flag, the flagged value rows, the
-// channel row drawn eight names to a line, and the status request that the
-// header view writes on every display tick: 1 into the family's request
-// item (one for a unit on a boom, one for a central unit), element unit
-// number - the family's first unit number.
+// VoLargeStatusView: what the status views of the I/O modules with channel
+// diagnostics share beyond their subscription (VoModuleStatusView.h): the
+// header flag, the flagged value rows, the channel row drawn eight names
+// to a line, and the status request that the header view writes on every
+// display tick: 1 into the family's request item (one for a unit on a
+// boom, one for a central unit), element unit number - the family's first
+// unit number.
 //
 // Rows 0-2 are the common rows; without data every later row shows "-".
 // A flagged row shows text -265 and the value text while its flag is set,

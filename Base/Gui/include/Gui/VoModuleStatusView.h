@@ -10,6 +10,12 @@
 #include "Gui/ModuleStatusSubscriptions.h"
 #include "Gui/VoBaseStatusView.h"
 
+// A row of a module's status page: the view's row and its label's text id.
+struct StatusPageRow {
+    int row;
+    int label;
+};
+
 class VoModuleStatusView : public VoBaseStatusView {
 protected:
     VoModuleStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y, int align,

@@ -27,6 +27,11 @@ public:
     VoPowIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                       int align, int font, bool inHtml, bool header);
 
+    // Its status page: the menu id and the rows.
+    static constexpr long kPageId = -46;
+    static constexpr StatusPageRow kPageRows[] = {{1, -250}, {2, -251}, {8, -274}, {9, -273}, {3, -254},
+                                                  {5, -290}, {6, -271}, {7, -272}, {4, -258}};
+
 protected:
     bool rowText(int row, ZelStringUC& text) override;
 };

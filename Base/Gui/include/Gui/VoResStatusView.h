@@ -22,6 +22,11 @@ public:
     VoResStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y, int align,
                     int font, bool inHtml);
 
+    // Its status page: the menu id and the rows.
+    static constexpr long kPageId = -9;
+    static constexpr StatusPageRow kPageRows[] = {{1, -250}, {2, -251}, {3, -253}, {4, -254},
+                                                  {5, -261}, {6, -262}, {7, -264}, {8, -263}};
+
     // The interpreter all resolver views share: made by the first view,
     // kept until the program ends.
     static VoResStatusInterpreter& interpreter();

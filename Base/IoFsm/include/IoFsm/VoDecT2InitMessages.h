@@ -1,7 +1,6 @@
 // The initialisation messages of a decoder T2 module, sent before its first
 // cycle as receive PDO 4 (function code 10) with the message type in byte
-// 0; built like the decoder T3 ones (VoDecT3InitMessages.h), failed checks
-// under "VoDecT2Init".
+// 0, failed checks under "VoDecT2Init".
 //
 //     VoDecT2InitAin    00, analog channels 44..51 (byte 1), 52, 53 (byte 2)
 //     VoDecT2InitDin    01, four-bit modes of channels 54..65 (0 none,

@@ -14,7 +14,7 @@
 //
 // The counter and encoder groups (VoDecT2_Encoder, VoDecT2CounterInBase)
 // are encoder parts (VoDecEncoderBase.h). Inputs and outputs are bound as
-// those of the decoder T3 (VoDecT3Parts.h).
+// every decoder's (VoDecItemGroups.h).
 #ifndef IOFSM_VODECT2PARTS_H
 #define IOFSM_VODECT2PARTS_H
 

@@ -6,8 +6,7 @@
 //               the sample jumps by more than half the 16-bit range
 //     neither   the sample as an unsigned 16-bit number
 //
-// The encoders of the decoders, the IoT2, MMI I/O and resolver modules
-// count alike.
+// The encoder channels of every module type that has them count alike.
 #ifndef IOFSM_VOENCODERCOUNT_H
 #define IOFSM_VOENCODERCOUNT_H
 

@@ -1,12 +1,11 @@
-// What the PDO parts of the MMI, PWM and power I/O modules share: the
-// frame checks (VoFrameChecks.h), the binding of a part's
-// channels on the I/O table, the input groups (their items take the
-// update, parameter changes and read status together), the digital input
-// frame (input i in frame bit i) and the output channels (an analog and a
-// digital item each). The word reports and the polls serve the IoT2
-// module too, the input groups the IoT2, DCCM and resolver input parts
-// (the split 10-bit analog inputs the DCCM and resolver ones),
-// the status parts (VoStatusParts) the IoT2 and resolver status.
+// What the PDO parts of the I/O module types share: the frame checks
+// (VoFrameChecks.h), the binding of a part's channels on the I/O table,
+// the input groups (their items take the update, parameter changes and
+// read status together; the split 10-bit analog inputs for the frames that
+// carry them), the digital input frame (input i in frame bit i), the
+// output channels (an analog and a digital item each), the word reports,
+// the polls and the status parts (VoStatusParts). Each type's parts header
+// (Vo<Type>Parts.h) builds on those it needs.
 #ifndef IOFSM_VOIOMODULEPARTS_H
 #define IOFSM_VOIOMODULEPARTS_H
 

@@ -19,12 +19,12 @@ class IIoTable;
 } // namespace zel::io
 
 // The unit indexes whose signals a module of (net, master) carries, by the
-// modules' two rules. Configured (the IoT2 module and the decoders'
-// initialisation messages): on net 1 the own application module's index,
-// on net 0 with the master flag every boom unit the system configuration
-// lists. Active outputs (the decoders and the power, PWM and MMI I/O
-// outputs): on net 1 the own index, on net 0 with the master flag the
-// active boom units from the own index up to 7. Otherwise none.
+// modules' two rules. Configured (for the modules' initialisation
+// messages): on net 1 the own application module's index, on net 0 with
+// the master flag every boom unit the system configuration lists. Active
+// outputs (for the modules' output parts): on net 1 the own index, on net
+// 0 with the master flag the active boom units from the own index up to 7.
+// Otherwise none.
 std::vector<std::int32_t> getConfiguredUnitIndexes(std::int32_t net, bool master);
 std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master);
 

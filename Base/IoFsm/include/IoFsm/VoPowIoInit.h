@@ -1,7 +1,7 @@
 // VoPowIoInit: the configuration message of a power I/O module, laid out
 // as Base/iomodules/PowIoLayout.h says and block-downloaded to its SDO
-// object. The channel modes are collected as those of the PWM I/O module
-// (VoPwmIoInit.h):
+// object. The channel modes are collected as every configured I/O
+// module's (VoIoModuleInit.h):
 //
 //     POUT 1..8  42 PowerPWM -> 3, 40 digital in -> 1, 41 digital out -> 2
 //     PWM 1..4   43 TruePWM -> 3, 40 -> 1, 41 -> 2, 44..46 CurrentPWM -> 4..6

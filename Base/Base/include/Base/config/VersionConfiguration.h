@@ -11,8 +11,10 @@
 //   format 4  a free text (StringConfiguration): five text frames, then one
 //             frame of data length 0.
 //
-// The 18 kinds (key, configuration id) follow, in the order in which the
-// base set creates them.
+// The kinds that are not an I/O module type's (key, configuration id)
+// follow, in the order in which the base set creates them; an I/O module
+// type's key, id and place in that order are in its description
+// (IoModuleType::softwareVersion, Base/iomodules/<Type>Layout.h).
 #ifndef BASE_CONFIG_VERSIONCONFIGURATION_H
 #define BASE_CONFIG_VERSIONCONFIGURATION_H
 
@@ -66,15 +68,8 @@ KALDER_VERSION_CONFIGURATION(DisplaySW_Version, "DISP_SW_VERSION", 174)
 KALDER_VERSION_CONFIGURATION(AppSW_Version, "APP_SW_VERSION", 175)
 KALDER_VERSION_CONFIGURATION(CciSW_Version, "CCI_SW_VERSION", 182)
 KALDER_VERSION_CONFIGURATION(IOSW_Version, "IO_SW_VERSION", 176)
-KALDER_VERSION_CONFIGURATION(IoT2SW_Version, "IOT2_SW_VERSION", 186)
-KALDER_VERSION_CONFIGURATION(ResolverSW_Version, "RESOLVER_SW_VERSION", 177)
 KALDER_VERSION_CONFIGURATION(DecoderSW_Version, "DECODER_SW_VERSION", 178)
-KALDER_VERSION_CONFIGURATION(DecT2SW_Version, "DECT2_SW_VERSION", 185)
-KALDER_VERSION_CONFIGURATION(DecT3SW_Version, "DECT3_SW_VERSION", 191)
 KALDER_VERSION_CONFIGURATION(Conf_Version, "CONF_VERSION", 194)
-KALDER_VERSION_CONFIGURATION(PowIoSW_Version, "POWIO_SW_VERSION", 198)
-KALDER_VERSION_CONFIGURATION(PwmIoSW_Version, "PWMIO_SW_VERSION", 199)
-KALDER_VERSION_CONFIGURATION(MmiIoSW_Version, "MMIIO_SW_VERSION", 200)
 
 #undef KALDER_VERSION_CONFIGURATION
 

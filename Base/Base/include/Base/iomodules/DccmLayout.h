@@ -40,6 +40,8 @@ constexpr IoModuleType kType = {IO_MODULE_IODCCM,
                                 {},
                                 {},
                                 {},
+                                {},
+                                {},
                                 false};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDigitalInputs = 18;

@@ -33,6 +33,13 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
 
+// The type's software version configuration (its description's
+// softwareVersion).
+struct DecT2SW_Version {
+    static constexpr IoVersionItem kItem = {"DECT2_SW_VERSION", 185, 12};
+    static constexpr int kCfgId = kItem.configurationId;
+};
+
 namespace dect2 {
 
 // The database items of its status words (status).
@@ -50,7 +57,8 @@ constexpr IoModuleType kType = {IO_MODULE_DECT2,
                                 {VoDecT2Freq, VoDecT2PWM},
                                 modulestatus::listOf(kStatusItems),
                                 {VoDecT2LeverAxis},
-                                {VoDecT2SComType}};
+                                {VoDecT2SComType},
+                                DecT2SW_Version::kItem};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;

@@ -34,6 +34,13 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
 
+// The type's software version configuration (its description's
+// softwareVersion).
+struct DecT3SW_Version {
+    static constexpr IoVersionItem kItem = {"DECT3_SW_VERSION", 191, 13};
+    static constexpr int kCfgId = kItem.configurationId;
+};
+
 namespace dect3 {
 
 // The database items of its status words (status 1, 2).
@@ -50,7 +57,9 @@ constexpr IoModuleType kType = {IO_MODULE_DECT3,
                                 {VoDecT3DigitalOut},
                                 {VoDecT3AnalogOut},
                                 modulestatus::listOf(kStatusItems),
-                                {VoDecT3LeverAxis}};
+                                {VoDecT3LeverAxis},
+                                {},
+                                DecT3SW_Version::kItem};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;

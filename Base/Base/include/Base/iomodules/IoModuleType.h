@@ -4,7 +4,8 @@
 // From it:
 //
 //   - the I/O table finds the module type and the module number of a point
-//     by its channel type (channelTypes, moduleNumberOf);
+//     by its channel type (channelTypes, moduleNumberOf) and the points
+//     with an analog mode (modedAnalogInputs);
 //   - the system configuration finds where SYSCONF.TXT keeps the type's
 //     central and boom positions (central, boom) and lists them with one
 //     operation for every type;
@@ -18,7 +19,9 @@
 //   - the module objects, the status interpreters and the status views
 //     find the database items of its status words (statusItems);
 //   - the module monitors of the DFTT report find the type of a unit
-//     number (ioModuleTypeOfModule).
+//     number (ioModuleTypeOfModule);
+//   - the base configuration set creates its software version
+//     configuration (softwareVersion).
 //
 // A module type's units are its positions 0..units-1 on a net; position p
 // is module (CAN node) number firstModuleNumber + p.
@@ -76,6 +79,19 @@ struct IoPresenceItems {
 
 constexpr IoPresenceItems kNoPresenceItems = {IoPresenceItems::kNoPresence, 0, nullptr};
 
+// The software version configuration of a module type: its SYSCONF.TXT key,
+// its configuration id and its place among the base set's version
+// configurations (BaseConfigurationSet.h). The places are fixed: they are
+// the order of the configuration list, of the rewritten SYSCONF.TXT and of
+// the CAN transfer. A type without one has a null key.
+struct IoVersionItem {
+    const char* key;
+    std::int32_t configurationId;
+    std::int32_t place;
+
+    constexpr bool exists() const { return key != nullptr; }
+};
+
 struct IoModuleType {
     IoModuleTypeCode typeCode;
     // The type's name in texts.
@@ -97,6 +113,11 @@ struct IoModuleType {
     // types (which have no module of their own in the I/O table).
     IoChannelSet leverAxes = {};
     IoChannelSet serialChannels = {};
+    // Its software version configuration.
+    IoVersionItem softwareVersion = {nullptr, 0, 0};
+    // Its analog input channel types whose points carry an analog mode and
+    // its parameter (the I/O table's getAnalogMode, getModeParameter).
+    IoChannelSet modedAnalogInputs = {};
     // Whether the module information gives its modules' numbers this type:
     // not so for the serial I/O unit, whose numbers 0..3 are the booms' as
     // well (the simulator's points of it carry module number -1).

@@ -36,6 +36,13 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
 
+// The type's software version configuration (its description's
+// softwareVersion).
+struct IoT2SW_Version {
+    static constexpr IoVersionItem kItem = {"IOT2_SW_VERSION", 186, 9};
+    static constexpr int kCfgId = kItem.configurationId;
+};
+
 namespace iot2 {
 
 // The database items of its status words (status 1, 2, module status 1, 2,
@@ -55,7 +62,11 @@ constexpr IoModuleType kType = {
     {VoIoT2DigitalOutSinking, VoIoT2DigitalOut},
     {VoIoT2DigOutAsAnalog, VoIoT2PWMDouble, VoIoT2TruePWMDouble, VoIoT2PWMSingle, VoIoT2TruePWMSingle,
      VoIoT2RegRefPWMDouble, VoIoT2RegRefTruePWMDouble},
-    modulestatus::listOf(kStatusItems)};
+    modulestatus::listOf(kStatusItems),
+    {},
+    {},
+    IoT2SW_Version::kItem,
+    {VoIoT2AnalogIn10Bit, VoIoT2AnalogIn12Bit}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;

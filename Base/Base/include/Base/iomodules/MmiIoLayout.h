@@ -44,6 +44,13 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
 
+// The type's software version configuration (its description's
+// softwareVersion).
+struct MmiIoSW_Version {
+    static constexpr IoVersionItem kItem = {"MMIIO_SW_VERSION", 200, 17};
+    static constexpr int kCfgId = kItem.configurationId;
+};
+
 namespace mmiio {
 
 // The database items of its status words (status 1, 2, module status 1, 2,
@@ -61,7 +68,10 @@ constexpr IoModuleType kType = {IO_MODULE_MMIIO,
                                 {VoMmiIoDigitalIn},
                                 {VoMmiIoDigitalOut},
                                 {VoMmiIoTruePWM, VoMmiIoCurrentPWM},
-                                modulestatus::listOf(kStatusItems)};
+                                modulestatus::listOf(kStatusItems),
+                                {},
+                                {},
+                                MmiIoSW_Version::kItem};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDioChannelCount = 22;
 constexpr int kEdioChannelCount = 2;

@@ -42,6 +42,13 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
 
+// The type's software version configuration (its description's
+// softwareVersion).
+struct PowIoSW_Version {
+    static constexpr IoVersionItem kItem = {"POWIO_SW_VERSION", 198, 15};
+    static constexpr int kCfgId = kItem.configurationId;
+};
+
 namespace powio {
 
 // The database items of its status words (status, module status 1, 2, module
@@ -60,7 +67,10 @@ constexpr IoModuleType kType = {IO_MODULE_POWIO,
                                 {VoPowIoDigitalOut},
                                 {VoPowIoPowerPWM, VoPowIoTruePWM, VoPowIoCurrentPWM_1, VoPowIoCurrentPWM_2,
                                  VoPowIoCurrentPWM_3, VoPowIoHBridge_1_4_A, VoPowIoHBridge_2_7_A, VoPowIoHBridge_4_0_A},
-                                modulestatus::listOf(kStatusItems)};
+                                modulestatus::listOf(kStatusItems),
+                                {},
+                                {},
+                                PowIoSW_Version::kItem};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kPowerOutputs = 8;
 constexpr int kPwmOutputs = 4;

@@ -38,6 +38,13 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
 
+// The type's software version configuration (its description's
+// softwareVersion).
+struct PwmIoSW_Version {
+    static constexpr IoVersionItem kItem = {"PWMIO_SW_VERSION", 199, 16};
+    static constexpr int kCfgId = kItem.configurationId;
+};
+
 namespace pwmio {
 
 // The database items of its status words (status 1, 2, module status 1, 2,
@@ -55,7 +62,10 @@ constexpr IoModuleType kType = {IO_MODULE_PWMIO,
                                 {VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn},
                                 {VoPwmIoDigitalOut},
                                 {VoPwmIoTruePWM, VoPwmIoCurrentPWM},
-                                modulestatus::listOf(kStatusItems)};
+                                modulestatus::listOf(kStatusItems),
+                                {},
+                                {},
+                                PwmIoSW_Version::kItem};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;

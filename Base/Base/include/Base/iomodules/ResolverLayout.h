@@ -27,6 +27,13 @@
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
 
+// The type's software version configuration (its description's
+// softwareVersion).
+struct ResolverSW_Version {
+    static constexpr IoVersionItem kItem = {"RESOLVER_SW_VERSION", 177, 10};
+    static constexpr int kCfgId = kItem.configurationId;
+};
+
 namespace resolver {
 
 // The database items of its status words (status 1, 2).
@@ -42,7 +49,10 @@ constexpr IoModuleType kType = {IO_MODULE_RESOLVER,
                                 {},
                                 {},
                                 {},
-                                modulestatus::listOf(kStatusItems)};
+                                modulestatus::listOf(kStatusItems),
+                                {},
+                                {},
+                                ResolverSW_Version::kItem};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;

@@ -258,7 +258,8 @@ public:
     // The channel type of the first point on a connector and module
     // instance; 65 when none.
     virtual IoType getChannelTypeAt(std::int32_t connector, std::int32_t moduleInstance) = 0;
-    // The mode parameter and analog mode of an IoT2 analog input (0 when
+    // The mode parameter and analog mode of an analog input with an analog
+    // mode (its module type's description lists its channel type; 0 when
     // none).
     virtual std::int32_t getModeParameter(std::int32_t analogMode, std::int32_t connector,
                                           const IoSignalParent& parent) = 0;

@@ -169,9 +169,10 @@ private:
     // A point at the channel that exists on the parent's unit.
     bool isCandidate(const IoTableItem& point, IoType type, std::int32_t connector,
                      const IoSignalParent& parent);
-    // The first point of an IoT2 analog input (10 or 12 bit) at the connector
-    // on the parent's unit, or null.
-    const IoTableItem* firstIoT2AnalogIn(std::int32_t connector, const IoSignalParent& parent);
+    // The first point of an analog input with an analog mode (its module
+    // type's description lists its channel type) at the connector on the
+    // parent's unit, or null.
+    const IoTableItem* firstModedAnalogIn(std::int32_t connector, const IoSignalParent& parent);
     bool findLink(IoPointLink* IoTableItem::*link, const ZelMap<std::int32_t, std::int32_t>& ownMap,
                   const ZelMap<std::int32_t, std::int32_t>& linkMap, IoType type, std::int32_t connector,
                   std::int32_t& value, IoLinkInfo& info, const IoSignalParent& parent);

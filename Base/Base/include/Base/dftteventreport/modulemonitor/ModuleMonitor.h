@@ -12,7 +12,7 @@
 // again at the next check.
 //
 //   ModuleMonitorBase   resolver, main unit, decoder: supply supervision
-// The monitors of the IoT2, power, PWM and MMI I/O modules, channel
+// The monitors of the I/O modules with channel diagnostics, channel
 // monitors, are in their own ModuleMonitor<Type>.h.
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITOR_H
 #define BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITOR_H

@@ -8,7 +8,7 @@
 //   ModuleStatusDec    160-167, 190-197    byte 1 * 0.2               -         -          -
 //   ModuleStatusMu     90-92               status byte 1 * 0.2        -         -          -
 //   ModuleStatusRes    30-33               part 2 byte 0 (volts)      -         -          -
-// The statuses of the IoT2, power, PWM and MMI I/O modules are in their
+// The statuses of the I/O modules with channel diagnostics are in their
 // own ModuleMonitor<Type>.h. Every overridden operation reads the words again
 // first. A connector in none of a module's tables has no fault.
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULESTATUS_H
