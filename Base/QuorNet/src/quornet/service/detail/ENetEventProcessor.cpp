@@ -66,8 +66,11 @@ public:
             // readable.
             return;
         }
-        m_readSocket = m_config.spWake->wait(host, m_config.serviceTimeoutMs);
+        // Before the wait, not after it: the look over every peer of the host
+        // finds only what this pass's service or flush left, and after the
+        // wait it would stand between a datagram or a command and its pass.
         dropHalfClosed();
+        m_readSocket = m_config.spWake->wait(host, m_config.serviceTimeoutMs);
     }
 
 private:
