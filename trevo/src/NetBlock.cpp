@@ -245,9 +245,6 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, st
     if (count < 0) {
         return false;
     }
-    b.id = frame.id;
-    b.length = frame.length;
-    std::memcpy(b.data, frame.data, frame.length);
     bool complete = true;
     std::int32_t added = 0;
     for (int k = 0; k < count;) {
@@ -290,6 +287,12 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, st
         }
         ++k;
     }
+    // The frame in flight and the pending count after the queues: their
+    // line is the one that the last sender wrote, and its way here does not
+    // hold up the receivers.
+    b.id = frame.id;
+    b.length = frame.length;
+    std::memcpy(b.data, frame.data, frame.length);
     __atomic_fetch_add(&b.pending, added, __ATOMIC_SEQ_CST);
     return complete;
 }
