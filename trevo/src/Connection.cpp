@@ -215,6 +215,12 @@ void Connection::receive()
     std::uint32_t inits = 0;
     TrevoReceiveCallback receive = nullptr;
     void* clientData = nullptr;
+    // The frames of the last batch leave the pending count at the next look
+    // at the queue, after their callbacks: the count lies on the line that
+    // every send writes, which would otherwise lie on each frame's way to
+    // its callback. A stopped receiver leaves them to the removal of its
+    // connection, which counts them off with the rest of its queue.
+    std::uint32_t taken = 0;
     while (true) {
         // m_taking before m_stopping, as stopReceiver() sets them the other
         // way round: one of the two sees the other's.
@@ -223,10 +229,13 @@ void Connection::receive()
             m_taking.store(false);
             break;
         }
+        if (taken != 0) {
+            m_block->countTaken(m_queue, taken);
+        }
         const std::uint32_t ticket = m_block->wakeTicket(m_queue);
-        const std::size_t count = m_block->take(m_queue, frames, kBatch);
+        const std::size_t count = m_block->take(m_queue, frames, kBatch, taken);
         m_taking.store(false, std::memory_order_release);
-        if (count == 0) {
+        if (taken == 0) {
             if (!dense || !peerOnAnotherCore(*m_block, m_queue) || !spinFor(*m_block, m_queue, m_stopping)) {
                 const auto asleep = std::chrono::steady_clock::now();
                 m_block->sleep(m_queue, ticket, kReceiverSleep);
