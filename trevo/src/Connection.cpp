@@ -121,6 +121,7 @@ void Connection::init(TrevoReceiveCallback receive, void* clientData, TrevoError
     m_byteA = byteA;
     m_byteB = byteB;
     m_started = true;
+    m_inits.fetch_add(1, std::memory_order_release);
     m_changed.notify_all();
 }
 
@@ -169,10 +170,14 @@ void Connection::reportError()
 void Connection::stopReceiver()
 {
     {
-        std::lock_guard<std::mutex> queueLock(m_queueMutex);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_changed.notify_all();
+    }
+    // A take is a few copies: the receiver that is in one ends it at once
+    // unless it has lost its core.
+    while (m_taking.load()) {
+        std::this_thread::yield();
     }
     if (m_queue >= 0) {
         m_block->wake(m_queue);
@@ -207,18 +212,30 @@ void Connection::receive()
     }
     TrevoFrame frames[kBatch];
     bool dense = true;
+    std::uint32_t inits = 0;
+    TrevoReceiveCallback receive = nullptr;
+    void* clientData = nullptr;
+    // The frames of the last batch leave the pending count at the next look
+    // at the queue, after their callbacks: the count lies on the line that
+    // every send writes, which would otherwise lie on each frame's way to
+    // its callback. A stopped receiver leaves them to the removal of its
+    // connection, which counts them off with the rest of its queue.
+    std::uint32_t taken = 0;
     while (true) {
-        std::size_t count;
-        std::uint32_t ticket;
-        {
-            std::lock_guard<std::mutex> queueLock(m_queueMutex);
-            if (m_stopping) {
-                break;
-            }
-            ticket = m_block->wakeTicket(m_queue);
-            count = m_block->take(m_queue, frames, kBatch);
+        // m_taking before m_stopping, as stopReceiver() sets them the other
+        // way round: one of the two sees the other's.
+        m_taking.store(true);
+        if (m_stopping) {
+            m_taking.store(false);
+            break;
         }
-        if (count == 0) {
+        if (taken != 0) {
+            m_block->countTaken(m_queue, taken);
+        }
+        const std::uint32_t ticket = m_block->wakeTicket(m_queue);
+        const std::size_t count = m_block->take(m_queue, frames, kBatch, taken);
+        m_taking.store(false, std::memory_order_release);
+        if (taken == 0) {
             if (!dense || !peerOnAnotherCore(*m_block, m_queue) || !spinFor(*m_block, m_queue, m_stopping)) {
                 const auto asleep = std::chrono::steady_clock::now();
                 m_block->sleep(m_queue, ticket, kReceiverSleep);
@@ -227,10 +244,9 @@ void Connection::receive()
             continue;
         }
         framesTaken(m_slot);
-        TrevoReceiveCallback receive;
-        void* clientData;
-        {
+        if (m_inits.load(std::memory_order_acquire) != inits) {
             std::lock_guard<std::mutex> lock(m_mutex);
+            inits = m_inits.load(std::memory_order_relaxed);
             receive = m_receive;
             clientData = m_clientData;
         }

@@ -66,10 +66,15 @@ private:
     TrevoErrorCallback m_error = nullptr;
     std::uint8_t m_byteA = 0;
     std::uint8_t m_byteB = 0;
+    // Counts the init() calls, so that the receiver reads the callbacks
+    // again under the mutex only when they changed.
+    std::atomic<std::uint32_t> m_inits{0};
     std::atomic<bool> m_stopping {false};
-    // Held while the receiver touches its queue, so that stopReceiver() can
-    // be sure it touches it no more.
-    std::mutex m_queueMutex;
+    // Set while the receiver takes frames from its queue: stopReceiver(),
+    // once it has set m_stopping, waits until it is clear, so that the queue
+    // is touched no more when it returns. Cheaper than a mutex at every
+    // batch: a single barrier.
+    std::atomic<bool> m_taking{false};
 };
 
 }  // namespace trevo

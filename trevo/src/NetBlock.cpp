@@ -12,7 +12,7 @@ namespace trevo {
 namespace {
 
 constexpr std::uint32_t kBlockMagic = 0x54524E42;  // "BNRT"
-constexpr std::uint32_t kBlockVersion = 1;
+constexpr std::uint32_t kBlockVersion = 2;
 constexpr std::uint32_t kQueueMask = TREVO_QUEUE_FRAMES - 1;
 constexpr std::chrono::milliseconds kNetLockLimit {2000};
 // A full queue's process is checked at most this often.
@@ -52,12 +52,18 @@ std::uint32_t queued(const ReceiveQueue& queue)
     return load(queue.head, __ATOMIC_RELAXED) - load(queue.tail, __ATOMIC_ACQUIRE);
 }
 
-// The frames a queue holds for the pending count. A queue never holds more
-// than its size; more means that its head or tail was overwritten, and is
-// counted as a full queue.
+// A queue never holds more than its size; more means that its head or tail
+// was overwritten, and is counted as a full queue.
+std::int32_t bounded(std::uint32_t frames)
+{
+    return static_cast<std::int32_t>(std::min<std::uint32_t>(frames, TREVO_QUEUE_FRAMES));
+}
+
+// The frames of a queue in the pending count: those queued and those taken
+// that its receiver has not yet counted off.
 std::int32_t pendingOf(const ReceiveQueue& queue)
 {
-    return static_cast<std::int32_t>(std::min<std::uint32_t>(queued(queue), TREVO_QUEUE_FRAMES));
+    return bounded(load(queue.head, __ATOMIC_RELAXED) - load(queue.counted, __ATOMIC_ACQUIRE));
 }
 
 }  // namespace
@@ -152,6 +158,7 @@ int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const 
         store(queue.head, 0);
         queue.knownTail = 0;
         store(queue.tail, 0);
+        store(queue.counted, 0);
         store(queue.dropped, 0);
         queue.lastCheckMs = 0;
         store(queue.sleeping, kAwake);
@@ -245,9 +252,6 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, st
     if (count < 0) {
         return false;
     }
-    b.id = frame.id;
-    b.length = frame.length;
-    std::memcpy(b.data, frame.data, frame.length);
     bool complete = true;
     std::int32_t added = 0;
     for (int k = 0; k < count;) {
@@ -290,6 +294,12 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, st
         }
         ++k;
     }
+    // The frame in flight and the pending count after the queues: their
+    // line is the one that the last sender wrote, and its way here does not
+    // hold up the receivers.
+    b.id = frame.id;
+    b.length = frame.length;
+    std::memcpy(b.data, frame.data, frame.length);
     __atomic_fetch_add(&b.pending, added, __ATOMIC_SEQ_CST);
     return complete;
 }
@@ -335,7 +345,7 @@ void NetBlock::abandon(int queueIndex, const ProcessIdentity& owner)
                                 __ATOMIC_SEQ_CST);
 }
 
-std::size_t NetBlock::take(int queueIndex, TrevoFrame* out, std::size_t max)
+std::size_t NetBlock::take(int queueIndex, TrevoFrame* out, std::size_t max, std::uint32_t& taken)
 {
     ReceiveQueue& queue = m_layout->queues[queueIndex];
     std::uint32_t tail = load(queue.tail, __ATOMIC_RELAXED);
@@ -351,12 +361,21 @@ std::size_t NetBlock::take(int queueIndex, TrevoFrame* out, std::size_t max)
     }
     if (count > 0) {
         store(queue.tail, tail + static_cast<std::uint32_t>(count), __ATOMIC_RELEASE);
-        __atomic_fetch_sub(&m_layout->pending, static_cast<std::int32_t>(count), __ATOMIC_SEQ_CST);
     }
     if (kept < count) {
         __atomic_fetch_add(&queue.dropped, static_cast<std::uint32_t>(count - kept), __ATOMIC_RELAXED);
     }
+    taken = static_cast<std::uint32_t>(count);
     return kept;
+}
+
+void NetBlock::countTaken(int queueIndex, std::uint32_t count)
+{
+    // The queue's share first: a removal of the connection in between
+    // counts off the rest of the queue, and the count here these frames.
+    ReceiveQueue& queue = m_layout->queues[queueIndex];
+    store(queue.counted, load(queue.counted, __ATOMIC_RELAXED) + count, __ATOMIC_RELEASE);
+    __atomic_fetch_sub(&m_layout->pending, static_cast<std::int32_t>(count), __ATOMIC_SEQ_CST);
 }
 
 bool NetBlock::hasFrames(int queueIndex) const
@@ -377,7 +396,7 @@ NetBlock::Backlog NetBlock::awakeBacklog(int ownQueue) const
             continue;
         }
         if (load(queue.sleeping, __ATOMIC_RELAXED) == kAwake) {
-            backlog.waiting += static_cast<std::uint32_t>(pendingOf(queue));
+            backlog.waiting += static_cast<std::uint32_t>(bounded(queued(queue)));
             backlog.taken += load(queue.tail, __ATOMIC_RELAXED);
         }
     }

@@ -74,9 +74,12 @@ public:
     void abandon(int queue, const ProcessIdentity& owner);
 
     // Receiver side, without the mutex:
-    // Takes up to max frames; a frame longer than the data area is dropped
-    // and counted with the drops. The number of frames put into out.
-    std::size_t take(int queue, TrevoFrame* out, std::size_t max);
+    // Takes up to max frames, the number of them into taken; a frame longer
+    // than the data area is dropped and counted with the drops. The number
+    // of frames put into out. They stay in the pending count until
+    // countTaken() counts them off.
+    std::size_t take(int queue, TrevoFrame* out, std::size_t max, std::uint32_t& taken);
+    void countTaken(int queue, std::uint32_t count);
     bool hasFrames(int queue) const;
     // The frames that the net's other receivers that are awake (neither
     // asleep nor woken and not yet running) have still to take, and the

@@ -1,11 +1,12 @@
 // Layout of the shared frame block "SharedFile%d" of one net.
 //
 // The first 184 bytes are the block every process of the bus knows: the last
-// frame sent, the number of connections, the number of queued frames that
-// receivers have still to take, and the dense arrays of the connections'
-// handles and receiver thread ids. Behind them lie the net mutex, and one
-// receive queue per connection at a fixed place (the dense arrays move, the
-// queues never do: a receiver sleeps on its queue's word).
+// frame sent, the number of connections, the number of frames that receivers
+// have still to take or whose callbacks have not yet returned, and the dense
+// arrays of the connections' handles and receiver thread ids. Behind them lie
+// the net mutex, and one receive queue per connection at a fixed place (the
+// dense arrays move, the queues never do: a receiver sleeps on its queue's
+// word).
 #pragma once
 
 #include <trevo/Trevo.h>
@@ -37,6 +38,9 @@ struct ReceiveQueue {
     alignas(64) std::uint32_t sleeping;  // 0 awake, 1 about to sleep or asleep, 2 woken and not yet running
     std::uint32_t wakeWord;              // the word the receiver sleeps on
     std::uint32_t senderCore;            // core of the last sender that queued a frame, plus one (0: none yet)
+    // Written by the receiver after each batch's callbacks; read by the
+    // removal and the repair only.
+    alignas(64) std::uint32_t counted; // frames taken out and counted off the pending count, wrapping
     alignas(64) TrevoFrame frames[TREVO_QUEUE_FRAMES];
 };
 

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::uint32_t kLibraryVersion = 0x00010000;  // 1.0
-constexpr std::uint32_t kLayoutVersion = 1;
+constexpr std::uint32_t kLayoutVersion = 2;
 
 }  // namespace
 

@@ -52,7 +52,7 @@ TEST_F(QueueTest, DisconnectWithFramesPendingCorrectsThePendingCount)
     EXPECT_EQ(a.send(ha, 0x1, "01"), "sent 0");
     EXPECT_EQ(slow.waitFor("rx "), rxLine(hs, 0x1, "01"));
     EXPECT_EQ(a.ask("burst " + std::to_string(ha) + " 2 10", "sent"), "sent 0");
-    EXPECT_EQ(pending(slot), 10);
+    EXPECT_EQ(pending(slot), 11) << "the frame in the held callback counts until the callback returns";
 
     // The callback is still held: disconnect waits a bounded time for it and
     // takes the connection and its frames off the net.
