@@ -4,6 +4,7 @@
 // or the same thread without a window when running
 // headless. Injected input joins the window's own input on this thread.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -89,6 +90,24 @@ bool headlessRequested()
         }
     }
     return false;
+}
+
+// SDL asks for the session bus as it starts. Where neither the environment
+// nor the user's runtime folder names one, libdbus would launch one: it
+// forks this process to run dbus-launch and waits for the child's answer.
+// The child has only the forking thread and may need a lock that another
+// thread held at the fork (the sanitizers' allocator takes one at the
+// child's first allocation); it then never ends, and the window thread
+// waits for it for ever. The program needs no session bus: there it asks
+// for none.
+void withoutSessionBusLaunch()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr ||
+        (runtime != nullptr && ::access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)) {
+        return;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
 // The screen with the popup over it: the image the window shows.
@@ -430,6 +449,7 @@ void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProc
     popupOpen();
     // The window's class on X11, which SDL takes from the environment.
     setenv("SDL_VIDEO_X11_WMCLASS", "GuiAppWnd", 0);
+    withoutSessionBusLaunch();
     WindowThread& w = windowThread();
     if (w.thread.joinable()) {
         w.thread.join();  // the thread of a window that was closed

@@ -11,10 +11,55 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// The environment of this process with the entries given set (a later
+// entry of a name replaces an earlier one), as "name=value" lines.
+std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::vector<std::string> lines;
+    const auto setLine = [&lines](const std::string& name, const std::string& line) {
+        for (std::string& present : lines) {
+            if (present.compare(0, name.size() + 1, name + "=") == 0) {
+                present = line;
+                return;
+            }
+        }
+        lines.push_back(line);
+    };
+    for (char** line = environ; *line != nullptr; ++line) {
+        lines.emplace_back(*line);
+    }
+    for (const auto& entry : entries) {
+        setLine(entry.first, entry.first + "=" + entry.second);
+    }
+    return lines;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
 ChildProgram::ChildProgram(const std::string& path, const std::vector<std::string>& arguments,
                            const std::string& folder,
                            const std::vector<std::pair<std::string, std::string>>& environment)
 {
+    // Everything the child needs is made before the fork: the child has only
+    // this thread, and an allocation there may wait for ever on a lock that
+    // another thread (an output reader) held at the fork.
+    std::vector<std::string> argumentTexts{path};
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = pointersTo(argumentTexts);
+    std::vector<std::string> environmentTexts = environmentWith(environment);
+    std::vector<char*> envp = pointersTo(environmentTexts);
     int input[2];
     int output[2];
     if (::pipe(input) != 0 || ::pipe(output) != 0) {
@@ -30,16 +75,7 @@ ChildProgram::ChildProgram(const std::string& path, const std::vector<std::strin
         if (::chdir(folder.c_str()) != 0) {
             ::_exit(126);
         }
-        for (const auto& entry : environment) {
-            ::setenv(entry.first.c_str(), entry.second.c_str(), 1);
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(path.c_str()));
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execv(path.c_str(), argv.data());
+        ::execve(path.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(input[0]);
