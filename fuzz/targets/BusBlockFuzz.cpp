@@ -111,7 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TrevoFrame out[16];
     for (int q = 0; q < 4; ++q) {
         block.hasFrames(q);
-        block.take(q, out, 16);
+        std::uint32_t taken = 0;
+        block.take(q, out, 16, taken);
+        block.countTaken(q, taken);
         block.dropped(q);
     }
     return 0;
