@@ -26,6 +26,7 @@
 #include "BenchChild.h"
 #include "BenchLatency.h"
 #include "Hw/os_shell_tasks.h"
+#include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "QuorNet/quornet/service/IChannel.h"
 #include "QuorNet/quornet/service/INetListener.h"
 #include "QuorNet/quornet/service/IServicePeer.h"
@@ -34,13 +35,16 @@
 #include "QuorNet/quornet/service/detail/QuorNetServiceBuilder.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PerformanceCounter.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/can/FrameworkHooks.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/NullEventSubscriptionFilter.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
@@ -52,6 +56,7 @@
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 
 #include <benchmark/benchmark.h>
@@ -784,6 +789,27 @@ void BM_EventThroughput(benchmark::State& state)
         [&pair](std::uint32_t number) { pair.events()->publish(new BenchEvData(number)); });
 }
 
+// The packer's and the unpacker's work for one event, without the network and
+// the threads: a data event with the metadata of a published one (the node's
+// id and the time stamp) and its envelope's Qos, packed into its packet and
+// parsed back. CPU per event.
+void BM_EventPacket(benchmark::State& state)
+{
+    boost::intrusive_ptr<zel::events::Event> event(new BenchEvData(7));
+    event->setDomain(zel::events::globalDomain());
+    event->getMetaData().set<zel::events::NetGuidEntry>(zel::events::NetGuidKey, boost::uuids::uuid{});
+    event->getMetaData().set<zel::events::TimeStampEntry>(zel::events::TimeStampKey,
+                                                          zel::time::PerformanceCounter::instance().now());
+    zel::events::detail::DistributedDispatchEvent envelope(event, ModuleAddress::create(2), 0);
+    envelope.getMetaData().set<zel::events::QosEntry>(zel::events::QosKey, zel::events::Qos(3, 1));
+    zel::events::detail::DistributedEventPacketBuilder builder(1024);
+    const zel::events::detail::DistributedEventPacketParser parser;
+    for (auto _ : state) {
+        const PacketPtr packet = builder.create(envelope);
+        benchmark::DoNotOptimize(parser.parse(*packet));
+    }
+}
+
 // ---- benchmarks -------------------------------------------------------------------
 
 void BM_EnetRoundTrip(benchmark::State& state)
@@ -873,6 +899,7 @@ BENCHMARK(BM_EnetThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMil
 BENCHMARK(BM_ServiceThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EventRoundTrip)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EventThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventPacket)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,7 +4,11 @@
 #include <cstring>
 #include <ios>
 #include <limits>
+#include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
@@ -42,6 +46,44 @@ void checkSize(std::uint8_t actual, std::uint8_t expected, const char* what)
     if (actual != expected) {
         throwArchiveError(archive_exception::incompatible_native_format, what);
     }
+}
+
+// Boost answers the two questions below by searching registries ordered by
+// the classes' names, a string comparison at every step; each thread keeps
+// what it found. Classes and their relations are only ever added, so an
+// answer found stays true.
+
+// The exported class of the key, null when none is exported under it.
+const boost::serialization::extended_type_info* exportedClass(const char* key)
+{
+    thread_local std::unordered_map<std::string, const boost::serialization::extended_type_info*> found;
+    const auto known = found.find(key);
+    if (known != found.end()) {
+        return known->second;
+    }
+    const boost::serialization::extended_type_info* eti = boost::serialization::extended_type_info::find(key);
+    if (eti != nullptr) {
+        found.emplace(key, eti);
+    }
+    return eti;
+}
+
+// Whether the object of class derived, at object, is also one of class base.
+bool isOfClass(const boost::serialization::extended_type_info& derived,
+               const boost::serialization::extended_type_info& base, void* object)
+{
+    using Pair =
+        std::pair<const boost::serialization::extended_type_info*, const boost::serialization::extended_type_info*>;
+    thread_local std::vector<Pair> related;
+    const Pair pair(&derived, &base);
+    if (std::find(related.begin(), related.end(), pair) != related.end()) {
+        return true;
+    }
+    if (boost::serialization::void_upcast(derived, base, object) == nullptr) {
+        return false;
+    }
+    related.push_back(pair);
+    return true;
 }
 
 } // namespace
@@ -270,7 +312,7 @@ void BinaryInputArchive::checkPointerClass(void* object, const boost::archive::d
         m_pointerFrames.size() == 1 ? m_pointerBase : nullptr,
     };
     for (const boost::serialization::extended_type_info* base : bases) {
-        if (base != nullptr && boost::serialization::void_upcast(bis.get_eti(), *base, object) == nullptr) {
+        if (base != nullptr && !isOfClass(bis.get_eti(), *base, object)) {
             throwArchiveError(archive_exception::unregistered_cast, bis.get_debug_info());
         }
     }
@@ -426,8 +468,7 @@ void BinaryInputArchive::vload(boost::archive::class_name_type& t)
     if (m_pointerFrames.empty() || m_classes.empty() || m_classes.back() != nullptr) {
         throwClassOutOfSequence();
     }
-    const boost::serialization::extended_type_info* eti =
-        length == 0 ? nullptr : boost::serialization::extended_type_info::find(name);
+    const boost::serialization::extended_type_info* eti = length == 0 ? nullptr : exportedClass(name);
     if (eti == nullptr) {
         throwArchiveError(archive_exception::unregistered_class, name);
     }

@@ -1,7 +1,8 @@
 #include "ZelBasic/util/AnyMap.h"
 
+#include <istream>
 #include <memory>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
+#include "ZelBasic/serialization/ByteStreamBuffers.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::util::AnyMap)
 
@@ -77,14 +79,16 @@ void AnyMap::save(zel::serialization::IOutputArchive& ar, const unsigned int /*v
 {
     const unsigned int count = m_count;
     ar << count;
-    std::ostringstream entryStream;
+    std::string entryBytes;
+    zel::serialization::AppendingStringBuffer entryBuffer(entryBytes);
+    std::ostream entryStream(&entryBuffer);
     for (const detail::AnyPairBase* entry = m_head.get(); entry != nullptr; entry = entry->getNext()) {
-        entryStream.str(std::string());
+        entryBytes.clear();
         {
             zel::serialization::BinaryOutputArchive entryArchive(entryStream, kEntryArchiveFlags);
             static_cast<zel::serialization::IOutputArchive&>(entryArchive) << entry;
         }
-        ar << entryStream.str();
+        ar << entryBytes;
     }
 }
 
@@ -94,9 +98,11 @@ void AnyMap::load(zel::serialization::IInputArchive& ar, const unsigned int /*ve
     unsigned int count = 0;
     ar >> count;
     std::string entryBytes;
+    zel::serialization::ReadingBuffer entryBuffer;
+    std::istream entryStream(&entryBuffer);
     for (unsigned int i = 0; i < count; ++i) {
         ar >> entryBytes;
-        std::istringstream entryStream(entryBytes);
+        entryBuffer.assign(entryBytes.data(), entryBytes.size());
         std::unique_ptr<zel::serialization::BinaryInputArchive> entryArchive;
         try {
             entryArchive = std::make_unique<zel::serialization::BinaryInputArchive>(entryStream, kEntryArchiveFlags);

@@ -4,7 +4,6 @@
 #include <exception>
 #include <istream>
 #include <ostream>
-#include <streambuf>
 
 #include <boost/archive/archive_exception.hpp>
 
@@ -13,6 +12,7 @@
 #include "ZelBasic/StdExceptionWrapper.h"
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
+#include "ZelBasic/serialization/ByteStreamBuffers.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 
 namespace zel::events::detail {
@@ -20,46 +20,14 @@ namespace zel::events::detail {
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 
+using zel::serialization::AppendingStringBuffer;
+using zel::serialization::ReadingBuffer;
+
 namespace {
 
 // No archive header, no code conversion.
 constexpr unsigned int kEventPacketArchiveFlags = 3;
 constexpr std::uint32_t kEventPacketHeaderSize = 12;
-
-// An output buffer that appends to a string it does not own.
-class AppendingStringBuffer : public std::streambuf {
-public:
-    explicit AppendingStringBuffer(std::string& target) : m_target(target) {}
-
-protected:
-    int_type overflow(int_type c) override
-    {
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            m_target.push_back(traits_type::to_char_type(c));
-        }
-        return traits_type::not_eof(c);
-    }
-
-    std::streamsize xsputn(const char* s, std::streamsize n) override
-    {
-        m_target.append(s, static_cast<std::size_t>(n));
-        return n;
-    }
-
-private:
-    std::string& m_target;
-};
-
-// An input buffer over bytes it does not own; nothing is copied.
-class ReadingBuffer : public std::streambuf {
-public:
-    ReadingBuffer(const char* bytes, std::size_t size)
-    {
-        // The get area is only read: the buffer never puts anything back.
-        char* const begin = const_cast<char*>(bytes);
-        setg(begin, begin, begin + size);
-    }
-};
 
 std::uint32_t eventPayloadWord(const Packet& packet, std::uint32_t offset)
 {
