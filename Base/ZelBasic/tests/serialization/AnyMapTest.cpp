@@ -189,6 +189,17 @@ TEST(AnyMap, UnreadableEntriesAreSkippedAndTheRestLoads)
     EXPECT_EQ(9, map.get<IntEntry>(SecondKey));
 }
 
+TEST(AnyMap, AnEntryCutShortDoesNotSpoilTheEntryAfterIt)
+{
+    const std::string truncated = intEntryArchive(0, 5).substr(0, 50);
+    const std::string good = intEntryArchive(1, 9);
+    const std::string data = bytes({2, 0, 0, 0}) + lengthOf(truncated) + truncated + lengthOf(good) + good;
+
+    const AnyMap map = loaded(data);
+    EXPECT_EQ(1u, map.getCount());
+    EXPECT_EQ(9, map.get<IntEntry>(SecondKey));
+}
+
 TEST(AnyMap, ShortOuterArchiveIsAnErrorOfTheWholeLoad)
 {
     const std::string entry = intEntryArchive(0, 1);
