@@ -582,104 +582,124 @@ private:
 
 // ---- benchmarks -------------------------------------------------------------------
 
-// Each benchmark's argument is the number of cores (1 or 2).
-void BM_PipeRoundTrip(benchmark::State& state)
+// Runs body(peerCore) with this thread pinned for the benchmark's cores (its
+// first argument, 1 or 2); skips the benchmark when there are too few.
+template <typename Body>
+void runPinned(benchmark::State& state, Body body)
 {
     Pinning pinning(static_cast<int>(state.range(0)));
     if (!pinning.pinned()) {
         state.SkipWithError("too few cores");
         return;
     }
-    PipePair pipes(pinning.peerCore());
-    char record[sizeof(TrevoFrame)] = {'E'};
+    body(pinning.peerCore());
+}
+
+// Runs body(pair) on the pair that make(peerCore) starts, pinned as by
+// runPinned; skips the benchmark with notReady when the pair does not come up.
+template <typename Make, typename Body>
+void runOnPair(benchmark::State& state, const char* notReady, Make make, Body body)
+{
+    runPinned(state, [&](int peerCore) {
+        auto pair = make(peerCore);
+        if (!pair.ready()) {
+            state.SkipWithError(notReady);
+            return;
+        }
+        body(pair);
+    });
+}
+
+// Runs block() once an iteration, each worth items; false (the benchmark
+// skipped with broke) when a block failed.
+template <typename Block>
+bool runBlocks(benchmark::State& state, std::int64_t items, const char* broke, Block block)
+{
+    for (auto _ : state) {
+        if (!block()) {
+            state.SkipWithError(broke);
+            return false;
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * items);
+    return true;
+}
+
+// Times kRoundTrips calls of roundTrip() an iteration and reports their
+// percentiles; a roundTrip() that returns false skips the benchmark with broke.
+template <typename RoundTrip>
+void timeRoundTrips(benchmark::State& state, const char* broke, RoundTrip roundTrip)
+{
     std::vector<std::int64_t> samples;
     samples.reserve(kRoundTrips);
-    for (auto _ : state) {
+    const bool ran = runBlocks(state, kRoundTrips, broke, [&] {
         for (int i = 0; i < kRoundTrips; ++i) {
             auto start = Clock::now();
-            if (!pipes.exchange(record, true)) {
-                state.SkipWithError("pipe broke");
-                return;
+            if (!roundTrip()) {
+                return false;
             }
             samples.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
         }
+        return true;
+    });
+    if (ran) {
+        reportPercentiles(state, samples);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRoundTrips);
-    reportPercentiles(state, samples);
+}
+
+// Each benchmark's argument is the number of cores (1 or 2).
+void BM_PipeRoundTrip(benchmark::State& state)
+{
+    runPinned(state, [&](int peerCore) {
+        PipePair pipes(peerCore);
+        char record[sizeof(TrevoFrame)] = {'E'};
+        timeRoundTrips(state, "pipe broke", [&] { return pipes.exchange(record, true); });
+    });
 }
 
 // The second argument: 1 for the ring whose receivers spin, 0 for the one
 // whose receivers sleep at once.
 void BM_RingRoundTrip(benchmark::State& state)
 {
-    Pinning pinning(static_cast<int>(state.range(0)));
-    if (!pinning.pinned()) {
-        state.SkipWithError("too few cores");
-        return;
-    }
-    RingPair ring(state.range(1) != 0, pinning.peerCore());
-    if (!ring.ready()) {
-        state.SkipWithError("no ring");
-        return;
-    }
-    TrevoFrame frame {kPing, 8, {1, 2, 3, 4, 5, 6, 7, 8}};
-    std::vector<std::int64_t> samples;
-    samples.reserve(kRoundTrips);
-    for (auto _ : state) {
-        for (int i = 0; i < kRoundTrips; ++i) {
-            auto start = Clock::now();
+    auto makeRing = [&](int peerCore) { return RingPair(state.range(1) != 0, peerCore); };
+    runOnPair(state, "no ring", makeRing, [&](RingPair& ring) {
+        TrevoFrame frame{kPing, 8, {1, 2, 3, 4, 5, 6, 7, 8}};
+        timeRoundTrips(state, "ring broke", [&] {
             frame.id = kPing;
             ring.send(frame);
             ring.take(frame);
-            samples.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
-        }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRoundTrips);
-    reportPercentiles(state, samples);
+            return true;
+        });
+    });
 }
 
 // The round trips run between the two receive callbacks: each pong sends the
 // next ping, as the pipe's reader answers at once.
 void BM_TrevoRoundTrip(benchmark::State& state)
 {
-    Pinning pinning(static_cast<int>(state.range(0)));
-    if (!pinning.pinned()) {
-        state.SkipWithError("too few cores");
-        return;
-    }
-    BusPair bus("echo", pinning.peerCore());
-    if (!bus.ready()) {
-        state.SkipWithError("peer did not join");
-        return;
-    }
-    for (auto _ : state) {
-        if (!bus.pingPong(kRoundTrips)) {
-            state.SkipWithError("pong lost");
-            return;
+    auto makeBus = [](int peerCore) { return BusPair("echo", peerCore); };
+    runOnPair(state, "peer did not join", makeBus, [&](BusPair& bus) {
+        if (runBlocks(state, kRoundTrips, "pong lost", [&] { return bus.pingPong(kRoundTrips); })) {
+            reportPercentiles(state, bus.samples);
         }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRoundTrips);
-    reportPercentiles(state, bus.samples);
+    });
 }
 
 void BM_PipeThroughput(benchmark::State& state)
 {
-    Pinning pinning(static_cast<int>(state.range(0)));
-    if (!pinning.pinned()) {
-        state.SkipWithError("too few cores");
-        return;
-    }
-    PipePair pipes(pinning.peerCore());
-    char record[sizeof(TrevoFrame)] = {'C'};
-    for (auto _ : state) {
-        for (std::uint32_t i = 0; i < kFramesPerRun; ++i) {
-            pipes.exchange(record, false);
+    runPinned(state, [&](int peerCore) {
+        PipePair pipes(peerCore);
+        char record[sizeof(TrevoFrame)] = {'C'};
+        for (auto _ : state) {
+            for (std::uint32_t i = 0; i < kFramesPerRun; ++i) {
+                pipes.exchange(record, false);
+            }
+            for (std::uint32_t i = 0; i < kFramesPerRun / kAckEvery; ++i) {
+                pipes.readAnswer(record);
+            }
         }
-        for (std::uint32_t i = 0; i < kFramesPerRun / kAckEvery; ++i) {
-            pipes.readAnswer(record);
-        }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
+        state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
+    });
 }
 
 // Arguments as for BM_RingRoundTrip. The sender takes the acknowledgements
@@ -687,65 +707,47 @@ void BM_PipeThroughput(benchmark::State& state)
 // kWindow frames are unacknowledged.
 void BM_RingThroughput(benchmark::State& state)
 {
-    Pinning pinning(static_cast<int>(state.range(0)));
-    if (!pinning.pinned()) {
-        state.SkipWithError("too few cores");
-        return;
-    }
-    RingPair ring(state.range(1) != 0, pinning.peerCore());
-    if (!ring.ready()) {
-        state.SkipWithError("no ring");
-        return;
-    }
-    TrevoFrame frame {kData, 8, {}};
-    TrevoFrame ack {};
-    std::uint32_t sent = 0;
-    std::uint32_t acked = 0;
-    auto takeAck = [&] { std::memcpy(&acked, ack.data, 4); };
-    for (auto _ : state) {
-        const std::uint32_t target = sent + kFramesPerRun;
-        while (sent != target) {
-            if (sent - acked < kWindow) {
-                frame.id = kData;
-                std::memcpy(frame.data, &sent, 4);
-                ring.send(frame);
-                ++sent;
-                if (ring.tryTake(ack)) {
+    auto makeRing = [&](int peerCore) { return RingPair(state.range(1) != 0, peerCore); };
+    runOnPair(state, "no ring", makeRing, [&](RingPair& ring) {
+        TrevoFrame frame{kData, 8, {}};
+        TrevoFrame ack{};
+        std::uint32_t sent = 0;
+        std::uint32_t acked = 0;
+        auto takeAck = [&] { std::memcpy(&acked, ack.data, 4); };
+        for (auto _ : state) {
+            const std::uint32_t target = sent + kFramesPerRun;
+            while (sent != target) {
+                if (sent - acked < kWindow) {
+                    frame.id = kData;
+                    std::memcpy(frame.data, &sent, 4);
+                    ring.send(frame);
+                    ++sent;
+                    if (ring.tryTake(ack)) {
+                        takeAck();
+                    }
+                } else {
+                    ring.take(ack);
                     takeAck();
                 }
-            } else {
+            }
+            while (acked != target) {
                 ring.take(ack);
                 takeAck();
             }
         }
-        while (acked != target) {
-            ring.take(ack);
-            takeAck();
-        }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
+        state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
+    });
 }
 
 void BM_TrevoThroughput(benchmark::State& state)
 {
-    Pinning pinning(static_cast<int>(state.range(0)));
-    if (!pinning.pinned()) {
-        state.SkipWithError("too few cores");
-        return;
-    }
-    BusPair bus("count", pinning.peerCore());
-    if (!bus.ready()) {
-        state.SkipWithError("peer did not join");
-        return;
-    }
-    for (auto _ : state) {
-        if (!bus.sendFrames(kFramesPerRun)) {
-            state.SkipWithError("acknowledgements stopped");
-            return;
+    auto makeBus = [](int peerCore) { return BusPair("count", peerCore); };
+    runOnPair(state, "peer did not join", makeBus, [&](BusPair& bus) {
+        if (runBlocks(state, kFramesPerRun, "acknowledgements stopped",
+                      [&] { return bus.sendFrames(kFramesPerRun); })) {
+            state.counters["peer_drops"] = bus.peerDrops();
         }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kFramesPerRun);
-    state.counters["peer_drops"] = bus.peerDrops();
+    });
 }
 
 // ---- this build beside another ----------------------------------------------------
@@ -764,47 +766,44 @@ double median(std::vector<double> values)
 template <typename Measure>
 void runBeside(benchmark::State& state, const char* mode, Measure measure)
 {
-    Pinning pinning(static_cast<int>(state.range(0)));
-    if (!pinning.pinned()) {
-        state.SkipWithError("too few cores");
-        return;
-    }
-    const TrevoEntries* beside = besideEntries(besideFile());
-    if (beside == nullptr) {
-        state.SkipWithError("the other library did not load");
-        return;
-    }
-    BusPair own(mode, pinning.peerCore());
-    BusPair other(mode, pinning.peerCore(), *beside, besideFile());
-    if (!own.ready() || !other.ready()) {
-        state.SkipWithError("peer did not join");
-        return;
-    }
-    std::vector<double> ours;
-    std::vector<double> theirs;
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        for (int round = 0; round < kBesideRounds; ++round) {
-            const bool ownFirst = round % 2 == 0;
-            const double first = measure(ownFirst ? own : other);
-            const double second = measure(ownFirst ? other : own);
-            if (first < 0 || second < 0) {
-                state.SkipWithError("a block failed");
-                return;
-            }
-            ours.push_back(ownFirst ? first : second);
-            theirs.push_back(ownFirst ? second : first);
-            ratios.push_back(ours.back() / theirs.back());
+    runPinned(state, [&](int peerCore) {
+        const TrevoEntries* beside = besideEntries(besideFile());
+        if (beside == nullptr) {
+            state.SkipWithError("the other library did not load");
+            return;
         }
-    }
-    double logSum = 0;
-    for (double ratio : ratios) {
-        logSum += std::log(ratio);
-    }
-    state.counters["this"] = median(ours);
-    state.counters["beside"] = median(theirs);
-    state.counters["ratio_median"] = median(ratios);
-    state.counters["ratio_geomean"] = std::exp(logSum / static_cast<double>(ratios.size()));
+        BusPair own(mode, peerCore);
+        BusPair other(mode, peerCore, *beside, besideFile());
+        if (!own.ready() || !other.ready()) {
+            state.SkipWithError("peer did not join");
+            return;
+        }
+        std::vector<double> ours;
+        std::vector<double> theirs;
+        std::vector<double> ratios;
+        for (auto _ : state) {
+            for (int round = 0; round < kBesideRounds; ++round) {
+                const bool ownFirst = round % 2 == 0;
+                const double first = measure(ownFirst ? own : other);
+                const double second = measure(ownFirst ? other : own);
+                if (first < 0 || second < 0) {
+                    state.SkipWithError("a block failed");
+                    return;
+                }
+                ours.push_back(ownFirst ? first : second);
+                theirs.push_back(ownFirst ? second : first);
+                ratios.push_back(ours.back() / theirs.back());
+            }
+        }
+        double logSum = 0;
+        for (double ratio : ratios) {
+            logSum += std::log(ratio);
+        }
+        state.counters["this"] = median(ours);
+        state.counters["beside"] = median(theirs);
+        state.counters["ratio_median"] = median(ratios);
+        state.counters["ratio_geomean"] = std::exp(logSum / static_cast<double>(ratios.size()));
+    });
 }
 
 // Frames per second (millions) of each block.
