@@ -92,10 +92,10 @@ public:
 };
 
 // The baseline: a thread that takes events off a locked queue and hands
-// each to the handler.
+// each to the counting handler.
 class StdDrain {
 public:
-    explicit StdDrain(zel::events::IEventHandler& handler) : m_handler(handler), m_thread([this] { drain(); }) {}
+    StdDrain() : m_thread([this] { drain(); }) {}
     ~StdDrain()
     {
         {
@@ -115,6 +115,8 @@ public:
         m_notEmpty.notify_one();
     }
 
+    CountingHandler handler;
+
 private:
     void drain()
     {
@@ -127,13 +129,12 @@ private:
             boost::intrusive_ptr<zel::events::Event> event = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
-            m_handler.handle(*event);
+            handler.handle(*event);
             event.reset();
             lock.lock();
         }
     }
 
-    zel::events::IEventHandler& m_handler;
     std::mutex m_mutex;
     std::condition_variable m_notEmpty;
     std::deque<boost::intrusive_ptr<zel::events::Event>> m_queue;
@@ -181,9 +182,13 @@ private:
     std::unique_ptr<zel::activecxt::ActiveContext> m_context;
 };
 
+// The target (BenchContext or StdDrain) and its handler are made for the
+// one run.
 template <class Target>
-void throughput(benchmark::State& state, Target& target, CountingHandler& handler)
+void throughput(benchmark::State& state)
 {
+    Target target;
+    CountingHandler& handler = target.handler;
     std::int64_t posted = 0;
     for (auto _ : state) {
         for (int i = 0; i < kBurst; ++i) {
@@ -199,8 +204,10 @@ void throughput(benchmark::State& state, Target& target, CountingHandler& handle
 }
 
 template <class Target>
-void latency(benchmark::State& state, Target& target, CountingHandler& handler)
+void latency(benchmark::State& state)
 {
+    Target target;
+    CountingHandler& handler = target.handler;
     std::vector<std::int64_t> samples;
     samples.reserve(static_cast<std::size_t>(state.max_iterations));
     std::int64_t posted = 0;
@@ -218,28 +225,22 @@ void latency(benchmark::State& state, Target& target, CountingHandler& handler)
 
 void BM_ContextThroughput(benchmark::State& state)
 {
-    BenchContext context;
-    throughput(state, context, context.handler);
+    throughput<BenchContext>(state);
 }
 
 void BM_StdThreadThroughput(benchmark::State& state)
 {
-    CountingHandler handler;
-    StdDrain drain(handler);
-    throughput(state, drain, handler);
+    throughput<StdDrain>(state);
 }
 
 void BM_ContextLatency(benchmark::State& state)
 {
-    BenchContext context;
-    latency(state, context, context.handler);
+    latency<BenchContext>(state);
 }
 
 void BM_StdThreadLatency(benchmark::State& state)
 {
-    CountingHandler handler;
-    StdDrain drain(handler);
-    latency(state, drain, handler);
+    latency<StdDrain>(state);
 }
 
 } // namespace

@@ -105,18 +105,22 @@ void startProducer(Run<StdQueue>& run)
     std::thread(produce<StdQueue>, &run).detach();
 }
 
-template <class Queue>
-void throughput(benchmark::State& state)
+// Starts the producer for the benchmark's iterations (with acknowledge, one
+// mail in flight at a time) and receives every mail, each handed to
+// take(run, record).
+template <class Queue, class Take>
+void receiveAll(benchmark::State& state, bool acknowledge, Take take)
 {
     ensureShell("BenchMailbox");
     Run<Queue> run;
     OSH_createSemaphore(&run.done, 0);
     run.count = static_cast<std::int64_t>(state.max_iterations);
+    run.acknowledge = acknowledge;
     startProducer(run);
     Record r{};
     for (auto _ : state) {
         run.data.receive(r);
-        benchmark::DoNotOptimize(r.stamp);
+        take(run, r);
     }
     OSH_waitSemaphore(run.done);
     OSH_deleteSemaphore(run.done);
@@ -124,26 +128,21 @@ void throughput(benchmark::State& state)
 }
 
 template <class Queue>
+void throughput(benchmark::State& state)
+{
+    receiveAll<Queue>(state, false, [](Run<Queue>&, const Record& r) { benchmark::DoNotOptimize(r.stamp); });
+}
+
+template <class Queue>
 void latency(benchmark::State& state)
 {
-    ensureShell("BenchMailbox");
-    Run<Queue> run;
-    OSH_createSemaphore(&run.done, 0);
-    run.count = static_cast<std::int64_t>(state.max_iterations);
-    run.acknowledge = true;
     std::vector<std::int64_t> samples;
-    samples.reserve(static_cast<std::size_t>(run.count));
-    startProducer(run);
-    Record r{};
-    for (auto _ : state) {
-        run.data.receive(r);
+    samples.reserve(static_cast<std::size_t>(state.max_iterations));
+    receiveAll<Queue>(state, true, [&](Run<Queue>& run, const Record& r) {
         samples.push_back(nowNs() - r.stamp);
         run.acks.send(r);
-    }
-    OSH_waitSemaphore(run.done);
-    OSH_deleteSemaphore(run.done);
+    });
     reportPercentiles(state, samples, LatencyUnit::Nanoseconds);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
 void BM_MailboxThroughput(benchmark::State& state)
