@@ -93,7 +93,7 @@ TEST_F(LogServiceFormsTest, TheAssertLogHandlerStoresAssertsAndAnswersOrders)
     EXPECT_TRUE(mails.handle(zel::assertlog::AssertLogLoadSaveEvent(2, serviceFormOrder(peer, 2, "a.txt", 0))));
     EXPECT_EQ(4, logtest::loadSaveAnswer(peer));
     EXPECT_EQ(1u, checks.count());
-    EXPECT_EQ(1u, checks.count("AssertLogMailHandler.cpp@")) << "command 2 is reported where the order is served";
+    EXPECT_EQ(1u, checks.count("LogMailHandler.h@")) << "command 2 is reported where the order is served";
 }
 
 TEST_F(LogServiceFormsTest, TheAutoLogStartsItsLogAndExportsIt)

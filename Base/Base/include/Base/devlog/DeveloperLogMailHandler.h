@@ -2,37 +2,27 @@
 // log's host, a mail handler on the "DeveloperLog" context: an entry mail
 // event (-29) is stored, a load/save order (-12) is served and answered as
 // the process form does (DeveloperLogProcess.h), in the name of the
-// context.
+// context (LogMailHandler.h).
 #ifndef BASE_DEVLOG_DEVELOPERLOGMAILHANDLER_H
 #define BASE_DEVLOG_DEVELOPERLOGMAILHANDLER_H
 
-#include <boost/mpl/vector.hpp>
-
-#include "Base/devlog/IDeveloperLog.h"
-#include "ZelGeneral/database/LoadSaveMail.h"
-#include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/ZelMailEvent.h"
+#include "Base/devlog/DeveloperLogProcess.h"
+#include "Base/logfileservice/LogMailHandler.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 
 namespace zel::devlog {
 
-typedef zel::mail::ZelMailEvent<LoadSaveMail, LoadSaveMail::kMessageId> DevLogLoadSaveEvent;
+typedef zel::logfileservice::LoadSaveEvent DevLogLoadSaveEvent;
 typedef zel::mail::ZelMailEvent<zel::mail::ZelMemoryPoolHandleMail, zel::mail::ZelMemoryPoolHandleMail::kMessageId>
     DevLogEntryEvent;
 
 class DeveloperLogMailHandler
-    : public zel::events::EventHandler<boost::mpl::vector<DevLogLoadSaveEvent, DevLogEntryEvent>> {
+    : public zel::logfileservice::LogMailHandler<IDeveloperLog, DeveloperLogProcess, DevLogEntryEvent> {
 public:
-    // The log is not owned (null: AssertNotNullFailure); answers go out in
-    // the name of the context's ident.
     DeveloperLogMailHandler(IDeveloperLog* log, const ProcessIdent& context);
 
-    void handle(const DevLogLoadSaveEvent& event) override;
+    using LogMailHandler::handle;
     void handle(const DevLogEntryEvent& event) override;
-
-private:
-    IDeveloperLog* m_pDeveloperLog;
-    ProcessIdent m_context;
 };
 
 } // namespace zel::devlog
