@@ -79,14 +79,8 @@ ZelSystemTime utcTime(std::time_t seconds)
 {
     std::tm parts{};
     gmtime_r(&seconds, &parts);
-    ZelSystemTime time;
-    time.year = static_cast<std::uint16_t>(parts.tm_year + 1900);
-    time.month = static_cast<std::uint16_t>(parts.tm_mon + 1);
-    time.day = static_cast<std::uint16_t>(parts.tm_mday);
-    time.hour = static_cast<std::uint16_t>(parts.tm_hour);
-    time.minute = static_cast<std::uint16_t>(parts.tm_min);
-    time.second = static_cast<std::uint16_t>(parts.tm_sec);
-    return time;
+    return ZelSystemTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
+                         parts.tm_sec);
 }
 
 long long utcSeconds(const ZelSystemTime& time)

@@ -92,12 +92,7 @@ bool fileCmdParseConsoleTime(const std::string& text, ZelSystemTime& time)
     if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
         return false;
     }
-    time.year = static_cast<std::uint16_t>(year);
-    time.month = static_cast<std::uint16_t>(month);
-    time.day = static_cast<std::uint16_t>(day);
-    time.hour = static_cast<std::uint16_t>(hour);
-    time.minute = static_cast<std::uint16_t>(minute);
-    time.second = static_cast<std::uint16_t>(second);
+    time = ZelSystemTime(year, month, day, hour, minute, second);
     return year > 0;
 }
 

@@ -40,17 +40,8 @@ struct DumpSetUp {
 };
 
 struct DumpFixture {
-    DumpFixture()
-    {
-        clock.time.year = 2024;
-        clock.time.month = 3;
-        clock.time.day = 1;
-        clock.time.hour = 14;
-        clock.time.minute = 25;
-        clock.time.second = 30;
-    }
     DumpSetUp setUp;
-    ManualLocalClock clock;
+    ManualLocalClock clock{2024, 3, 1, 14, 25, 30};
     DbProcess process{nullptr, nullptr, &clock};
     Requester requester;
 
