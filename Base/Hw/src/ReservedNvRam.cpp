@@ -76,6 +76,7 @@ void ReservedNvRamImple::throwUnlessArea(std::int32_t area, std::int32_t line) c
 bool ReservedNvRamImple::transfer(std::int32_t area, std::int32_t element, bool whole, void* destination,
                                   const void* source)
 {
+    MutexLock lock(m_mutex.get());
     if (!validArea(area)) {
         DebugInfo::reportAssertValue(kReservedNvRamSource, __LINE__, area);
         return false;
@@ -91,30 +92,6 @@ bool ReservedNvRamImple::transfer(std::int32_t area, std::int32_t element, bool 
         m_device->write(0, offset, source, length);
     }
     return true;
-}
-
-bool ReservedNvRamImple::read(std::int32_t area, void* destination)
-{
-    MutexLock lock(m_mutex.get());
-    return transfer(area, 0, true, destination, nullptr);
-}
-
-bool ReservedNvRamImple::write(std::int32_t area, const void* source)
-{
-    MutexLock lock(m_mutex.get());
-    return transfer(area, 0, true, nullptr, source);
-}
-
-bool ReservedNvRamImple::readElement(std::int32_t area, void* destination, std::int32_t element)
-{
-    MutexLock lock(m_mutex.get());
-    return transfer(area, element, false, destination, nullptr);
-}
-
-bool ReservedNvRamImple::writeElement(std::int32_t area, const void* source, std::int32_t element)
-{
-    MutexLock lock(m_mutex.get());
-    return transfer(area, element, false, nullptr, source);
 }
 
 bool ReservedNvRamImple::matches(std::int32_t area, std::int32_t elementSize, std::int32_t elementCount)
@@ -160,12 +137,12 @@ ReservedNvRam::ReservedNvRam(ReservedNvRamImple* imple)
 
 bool ReservedNvRam::read(std::int32_t area, void* destination)
 {
-    return m_imple->read(area, destination);
+    return m_imple->transfer(area, 0, true, destination, nullptr);
 }
 
 bool ReservedNvRam::write(std::int32_t area, const void* source)
 {
-    return m_imple->write(area, source);
+    return m_imple->transfer(area, 0, true, nullptr, source);
 }
 
 std::int32_t ReservedNvRam::allocate(std::int32_t elementSize, std::int32_t elementCount, const void* initialData)
@@ -190,12 +167,12 @@ std::int32_t ReservedNvRam::getElementSize(std::int32_t area)
 
 bool ReservedNvRam::readElement(std::int32_t area, void* destination, std::int32_t element)
 {
-    return m_imple->readElement(area, destination, element);
+    return m_imple->transfer(area, element, false, destination, nullptr);
 }
 
 bool ReservedNvRam::writeElement(std::int32_t area, const void* source, std::int32_t element)
 {
-    return m_imple->writeElement(area, source, element);
+    return m_imple->transfer(area, element, false, nullptr, source);
 }
 
 void ReservedNvRam::flush()

@@ -124,7 +124,7 @@ TEST_F(ReservedNvRamTest, WithoutDeviceNothingIsAllocated)
     EXPECT_TRUE(asserts.hasFile("ReservedNvRam(Reserved NVRAM not supported)"));
     EXPECT_EQ(none.allocate(1, 1, nullptr), -1);
     char byte = 0;
-    EXPECT_FALSE(none.read(0, &byte));
+    EXPECT_FALSE(ReservedNvRam(&none).read(0, &byte));
     none.flush();
     none.clear();
 }

@@ -38,11 +38,5 @@ ZelString& ZelDateTimeProvider::getFileDateTimeString(ZelString& out) const
 void ZelDateTimeProvider::getSystemTime(ZelSystemTime& out) const
 {
     const ZelSystemTime t = now();
-    out = ZelSystemTime();
-    out.year = t.year;
-    out.month = t.month;
-    out.day = t.day;
-    out.hour = t.hour;
-    out.minute = t.minute;
-    out.second = t.second;
+    out = ZelSystemTime(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }

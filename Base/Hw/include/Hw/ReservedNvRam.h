@@ -19,40 +19,40 @@
 
 namespace zel::memory {
 
-// The areas of one reserved device. Every operation runs under the mutex.
-// Bad area or element indexes are failed checks (false); the size queries
-// throw AssertLessFailure<long> for an area that does not exist.
-class ReservedNvRamImple : public NvRamBase {
+// The areas of one reserved device, which every facade reaches. Every
+// operation runs under the mutex. Bad area or element indexes are failed
+// checks (false); the size queries throw AssertLessFailure<long> for an area
+// that does not exist.
+class ReservedNvRamImple {
 public:
     static constexpr std::int32_t MAX_AREAS = 500;
 
     // Over the device (not owned); without one "Reserved NVRAM not
     // supported" is reported and every allocation fails.
     ReservedNvRamImple(FlushingMemoryDevice* device, std::unique_ptr<ZelMutexBase> mutex);
+    ReservedNvRamImple(const ReservedNvRamImple&) = delete;
+    ReservedNvRamImple& operator=(const ReservedNvRamImple&) = delete;
 
     static ReservedNvRamImple* instance();
 
-    bool read(std::int32_t area, void* destination) override;
-    bool write(std::int32_t area, const void* source) override;
     // With 500 areas, or fewer bytes left than the area needs: failed check,
     // -1.
-    std::int32_t allocate(std::int32_t elementSize, std::int32_t elementCount, const void* initialData) override;
-    bool matches(std::int32_t area, std::int32_t elementSize, std::int32_t elementCount) override;
-    std::int32_t getSize(std::int32_t area) override;
-    std::int32_t getElementSize(std::int32_t area) override;
-    bool readElement(std::int32_t area, void* destination, std::int32_t element) override;
-    bool writeElement(std::int32_t area, const void* source, std::int32_t element) override;
-    void flush() override;
+    std::int32_t allocate(std::int32_t elementSize, std::int32_t elementCount, const void* initialData);
+    bool matches(std::int32_t area, std::int32_t elementSize, std::int32_t elementCount);
+    std::int32_t getSize(std::int32_t area);
+    std::int32_t getElementSize(std::int32_t area);
+    // The whole area (or the element when whole is false) into destination,
+    // or from source when destination is null; false after a failed check.
+    bool transfer(std::int32_t area, std::int32_t element, bool whole, void* destination, const void* source);
+    void flush();
     // Zeroes the whole device; the areas stay allocated.
-    void clear() override;
+    void clear();
 
     std::int32_t getAreaCount() const { return m_areaCount; }
 
 private:
     bool validArea(std::int32_t area) const;
     void throwUnlessArea(std::int32_t area, std::int32_t line) const;
-    // Copies between the caller and the device; false after a failed check.
-    bool transfer(std::int32_t area, std::int32_t element, bool whole, void* destination, const void* source);
 
     FlushingMemoryDevice* m_device;
     std::unique_ptr<ZelMutexBase> m_mutex;

@@ -56,13 +56,7 @@ public:
     }
     void set(int year, int month, int day, int hour, int minute, int second)
     {
-        time = ZelSystemTime();
-        time.year = static_cast<std::uint16_t>(year);
-        time.month = static_cast<std::uint16_t>(month);
-        time.day = static_cast<std::uint16_t>(day);
-        time.hour = static_cast<std::uint16_t>(hour);
-        time.minute = static_cast<std::uint16_t>(minute);
-        time.second = static_cast<std::uint16_t>(second);
+        time = ZelSystemTime(year, month, day, hour, minute, second);
     }
     // The local time of the seconds since 1970, with its day of the week.
     void setSeconds(std::int64_t secondsSince1970)

@@ -7,7 +7,6 @@
 #include "ZelBasic/Crc16.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanService.h"
-#include "ZelGeneral/can/GlobalCanServiceFactory.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
 #include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -15,9 +14,9 @@
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/file/FileSelector.h"
 #include "canopen/SdoBlockTransfer.h"
-#include "canopen/SdoClientSession.h"
 #include "canopen/SdoFileSupport.h"
 #include "canopen/SdoItemValue.h"
+#include "canopen/SdoLink.h"
 
 namespace zel::can_open {
 
@@ -58,11 +57,8 @@ bool isBlockInitiateAnswer(const CanMail& answer, std::uint16_t index, std::uint
 
 CanOpenSDOClientDownload::CanOpenSDOClientDownload(ISDOMutexProvider& mutexProvider, ZelDataBase* database,
                                                    zel::hw::IOsShell* osShell)
-    : m_mutexProvider(mutexProvider),
-      m_database(database),
-      m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance()),
-      m_transferMutex("CanOpenSDOClientDownload"),
-      m_service(zel::can::GlobalCanServiceFactory::instance()->create("CanOpenSDOClientDownload"))
+    : SdoClientEngine(kCanOpenSDOClientDownloadSource, mutexProvider, database,
+                      osShell != nullptr ? osShell : zel::hw::OsShell::instance(), nullptr)
 {
 }
 
@@ -101,18 +97,18 @@ bool CanOpenSDOClientDownload::expeditedDownload(std::uint16_t net, std::int32_t
                                                  std::uint8_t subIndex, const unsigned char* bytes,
                                                  std::int32_t count)
 {
-    if (module == -1 || bytes == nullptr || count < 1 || count > 4) {
+    if (bytes == nullptr || count < 1 || count > 4) {
         return false;
     }
-    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
-    SdoLink& link = session.link();
-    unsigned char field[4] = {};
-    std::memcpy(field, bytes, static_cast<std::size_t>(count));
-    CanMail answer;
-    return link.requestObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
-                              zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count),
-                              CanOpenSdoTimeouts::clientDownload.get(), answer) &&
-           sdo::isAnswer(answer, index, subIndex, kClientDownloadInitiateAnswer);
+    return inSession(net, module, [&](SdoLink& link) {
+        unsigned char field[4] = {};
+        std::memcpy(field, bytes, static_cast<std::size_t>(count));
+        CanMail answer;
+        return link.requestObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
+                                  zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count),
+                                  CanOpenSdoTimeouts::clientDownload.get(), answer) &&
+            sdo::isAnswer(answer, index, subIndex, kClientDownloadInitiateAnswer);
+    });
 }
 
 bool CanOpenSDOClientDownload::segmentedDownloadItem(const DbParamOrder& order,
@@ -137,27 +133,24 @@ bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t
         DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, __LINE__, count);
         return false;
     }
-    if (module == -1) {
-        return false;
-    }
-    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
-    SdoLink& link = session.link();
-    const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
-    CanMail answer;
-    if (!link.requestObject(kClientDownloadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count),
-                            CanMail::kMaxData, timeout, answer) ||
-        !sdo::isAnswer(answer, index, subIndex, kClientDownloadInitiateAnswer)) {
-        return false;
-    }
-    std::uint8_t toggle = 0;
-    for (std::int32_t offset = 0; offset < count; offset += sdo::kSegmentBytes) {
-        link.sendSegment(toggle, bytes, offset, count);
-        if (!link.receive(answer, timeout) || answer.data[0] != (toggle | kClientDownloadSegmentAnswer)) {
+    return inSession(net, module, [&](SdoLink& link) {
+        const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
+        CanMail answer;
+        if (!link.requestObject(kClientDownloadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count),
+                                CanMail::kMaxData, timeout, answer) ||
+            !sdo::isAnswer(answer, index, subIndex, kClientDownloadInitiateAnswer)) {
             return false;
         }
-        toggle ^= kClientDownloadToggle;
-    }
-    return true;
+        std::uint8_t toggle = 0;
+        for (std::int32_t offset = 0; offset < count; offset += sdo::kSegmentBytes) {
+            link.sendSegment(toggle, bytes, offset, count);
+            if (!link.receive(answer, timeout) || answer.data[0] != (toggle | kClientDownloadSegmentAnswer)) {
+                return false;
+            }
+            toggle ^= kClientDownloadToggle;
+        }
+        return true;
+    });
 }
 
 bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const CanOpenClientDictionaryItem& entry)
@@ -195,38 +188,37 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
 {
     const std::uint16_t index = entry.getIndex();
     const std::uint8_t subIndex = entry.getSubIndex();
-    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, entry.getNet(), module);
-    SdoLink& link = session.link();
-    FileSelector selector;
-    ZelFile& source = selector.select(file);
-    for (std::int32_t attempt = 1;; ++attempt) {
-        if (!source.open(ZelText::BinaryRead)) {
-            return false;
-        }
-        const std::uint32_t size = source.getSize();
-        DbLinearScaling scaling(nullptr, m_database);
-        IDbLinearScaling* progress = progressScaling(entry, size, scaling);
-        link.drain();
-        CanMail answer;
-        if (link.requestObject(SdoBlockSender::initiateCommand(entry.isSizeIndicated(), entry.isUseCrc()),
-                               index, subIndex, entry.isSizeIndicated() ? size : 0, CanMail::kMaxData, timeout,
-                               answer)) {
-            bool result = false;
-            if (isBlockInitiateAnswer(answer, index, subIndex)) {
-                Crc16 crc;
-                result = runBlocks(link, answer, source, progress, crc, timeout);
+    return inSession(entry.getNet(), module, [&](SdoLink& link) {
+        FileSelector selector;
+        ZelFile& source = selector.select(file);
+        for (std::int32_t attempt = 1;; ++attempt) {
+            if (!source.open(ZelText::BinaryRead)) {
+                return false;
             }
+            const std::uint32_t size = source.getSize();
+            DbLinearScaling scaling(nullptr, m_database);
+            IDbLinearScaling* progress = progressScaling(entry, size, scaling);
+            link.drain();
+            CanMail answer;
+            if (link.requestObject(SdoBlockSender::initiateCommand(entry.isSizeIndicated(), entry.isUseCrc()), index,
+                                   subIndex, entry.isSizeIndicated() ? size : 0, CanMail::kMaxData, timeout, answer)) {
+                bool result = false;
+                if (isBlockInitiateAnswer(answer, index, subIndex)) {
+                    Crc16 crc;
+                    result = runBlocks(link, answer, source, progress, crc, timeout);
+                }
+                source.close();
+                return result;
+            }
+            DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kFileTimeoutLine, "Timeout");
+            link.sendAbort(index, subIndex, sdo::kAbortTimeout);
+            m_osShell->OSH_sleep(CanOpenSdoTimeouts::blockRetryPause.get());
             source.close();
-            return result;
+            if (attempt >= kFileAttempts) {
+                return false;
+            }
         }
-        DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kFileTimeoutLine, "Timeout");
-        link.sendAbort(index, subIndex, sdo::kAbortTimeout);
-        m_osShell->OSH_sleep(CanOpenSdoTimeouts::blockRetryPause.get());
-        source.close();
-        if (attempt >= kFileAttempts) {
-            return false;
-        }
-    }
+    });
 }
 
 bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t module, std::uint16_t index,
@@ -240,23 +232,20 @@ bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t mod
                                              std::uint8_t subIndex, ZelText& source, IDbLinearScaling* progress,
                                              const std::uint32_t* size, bool crcWanted, Crc16& crc)
 {
-    if (module == -1) {
-        return false;
-    }
-    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
-    SdoLink& link = session.link();
-    const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
-    CanMail answer;
-    if (!link.requestObject(SdoBlockSender::initiateCommand(size != nullptr, crcWanted), index, subIndex,
-                            size != nullptr ? *size : 0, CanMail::kMaxData, timeout, answer)) {
-        DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kBlockTimeoutLine, "Timeout");
-        link.sendAbort(index, subIndex, sdo::kAbortTimeout);
-        return false;
-    }
-    if (!isBlockInitiateAnswer(answer, index, subIndex)) {
-        return false;
-    }
-    return runBlocks(link, answer, source, progress, crc, timeout);
+    return inSession(net, module, [&](SdoLink& link) {
+        const std::uint32_t timeout = CanOpenSdoTimeouts::clientDownload.get();
+        CanMail answer;
+        if (!link.requestObject(SdoBlockSender::initiateCommand(size != nullptr, crcWanted), index, subIndex,
+                                size != nullptr ? *size : 0, CanMail::kMaxData, timeout, answer)) {
+            DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kBlockTimeoutLine, "Timeout");
+            link.sendAbort(index, subIndex, sdo::kAbortTimeout);
+            return false;
+        }
+        if (!isBlockInitiateAnswer(answer, index, subIndex)) {
+            return false;
+        }
+        return runBlocks(link, answer, source, progress, crc, timeout);
+    });
 }
 
 bool CanOpenSDOClientDownload::runBlocks(SdoLink& link, const CanMail& initiateAnswer, ZelText& source,

@@ -7,7 +7,6 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/Crc16.h"
 #include "ZelGeneral/can/CanService.h"
-#include "ZelGeneral/can/GlobalCanServiceFactory.h"
 #include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
 #include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -15,8 +14,8 @@
 #include "ZelGeneral/file/FileSelector.h"
 #include "canopen/CanOpenItemKey.h"
 #include "canopen/SdoBlockTransfer.h"
-#include "canopen/SdoClientSession.h"
 #include "canopen/SdoFileSupport.h"
+#include "canopen/SdoLink.h"
 
 namespace zel::can_open {
 
@@ -45,12 +44,7 @@ constexpr std::uint8_t kClientUploadEndAnswer = 0xA1;
 CanOpenSDOClientUpload::CanOpenSDOClientUpload(ISDOMutexProvider& mutexProvider, ZelDataBase* database,
                                                zel::hw::IOsShell* osShell,
                                                std::shared_ptr<zel::can::ICanService> service)
-    : m_mutexProvider(mutexProvider),
-      m_database(database),
-      m_osShell(osShell),
-      m_transferMutex("CanOpenSDOClientUpload"),
-      m_service(service != nullptr ? std::move(service)
-                                   : zel::can::GlobalCanServiceFactory::instance()->create("CanOpenSDOClientUpload"))
+    : SdoClientEngine(kCanOpenSDOClientUploadSource, mutexProvider, database, osShell, std::move(service))
 {
 }
 
@@ -66,24 +60,24 @@ bool CanOpenSDOClientUpload::expeditedUpload(std::uint16_t net, std::int32_t mod
                                              std::uint8_t subIndex, unsigned char* buffer, std::int32_t& count)
 {
     count = 0;
-    if (module == -1 || buffer == nullptr) {
+    if (buffer == nullptr) {
         return false;
     }
-    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
-    SdoLink& link = session.link();
-    CanMail answer;
-    if (!link.requestObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength,
-                            CanOpenSdoTimeouts::clientUpload.get(), answer) ||
-        !sdo::isAnswer(answer, index, subIndex, kExpeditedAnswer, kExpeditedMask)) {
-        return false;
-    }
-    const std::int32_t bytes = sdo::lengthOf(answer) - 4;
-    if (bytes < 1) {
-        return false;
-    }
-    std::memcpy(buffer, answer.data + 4, static_cast<std::size_t>(bytes));
-    count = bytes;
-    return true;
+    return inSession(net, module, [&](SdoLink& link) {
+        CanMail answer;
+        if (!link.requestObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength,
+                                CanOpenSdoTimeouts::clientUpload.get(), answer) ||
+            !sdo::isAnswer(answer, index, subIndex, kExpeditedAnswer, kExpeditedMask)) {
+            return false;
+        }
+        const std::int32_t bytes = sdo::lengthOf(answer) - 4;
+        if (bytes < 1) {
+            return false;
+        }
+        std::memcpy(buffer, answer.data + 4, static_cast<std::size_t>(bytes));
+        count = bytes;
+        return true;
+    });
 }
 
 bool CanOpenSDOClientUpload::segmentedUploadItem(const CanOpenClientDictionaryItem& entry, unsigned char* buffer,
@@ -99,42 +93,43 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
                                              std::int32_t& size)
 {
     size = 0;
-    if (module == -1 || buffer == nullptr || room < 1) {
+    if (buffer == nullptr || room < 1) {
         return false;
     }
-    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
-    SdoLink& link = session.link();
-    const std::uint32_t timeout = CanOpenSdoTimeouts::clientUpload.get();
-    CanMail answer;
-    if (!link.requestObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength, timeout, answer) ||
-        !sdo::isAnswer(answer, index, subIndex, kSegmentedAnswer)) {
-        return false;
-    }
-    const std::uint32_t announced = zel::bytes::load32(answer.data + 4);
-    if (announced < 1) {
-        return false;
-    }
-    if (!link.fits(announced, room, index, subIndex, kCanOpenSDOClientUploadSource, __LINE__)) {
-        return false;
-    }
-    std::uint8_t toggle = 0;
-    std::int32_t received = 0;
-    for (;;) {
-        link.data()[0] = static_cast<std::uint8_t>(kClientUploadSegmentRequest | toggle);
-        link.send(1);
-        if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadToggleMask) != toggle) {
+    return inSession(net, module, [&](SdoLink& link) {
+        const std::uint32_t timeout = CanOpenSdoTimeouts::clientUpload.get();
+        CanMail answer;
+        if (!link.requestObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength, timeout,
+                                answer) ||
+            !sdo::isAnswer(answer, index, subIndex, kSegmentedAnswer)) {
             return false;
         }
-        if (!link.takeSegment(answer, buffer, room, received, index, subIndex, kCanOpenSDOClientUploadSource,
-                              __LINE__)) {
+        const std::uint32_t announced = zel::bytes::load32(answer.data + 4);
+        if (announced < 1) {
             return false;
         }
-        toggle ^= kClientUploadToggle;
-        if (sdo::isLastSegment(answer)) {
-            size = received;
-            return true;
+        if (!link.fits(announced, room, index, subIndex, kCanOpenSDOClientUploadSource, __LINE__)) {
+            return false;
         }
-    }
+        std::uint8_t toggle = 0;
+        std::int32_t received = 0;
+        for (;;) {
+            link.data()[0] = static_cast<std::uint8_t>(kClientUploadSegmentRequest | toggle);
+            link.send(1);
+            if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadToggleMask) != toggle) {
+                return false;
+            }
+            if (!link.takeSegment(answer, buffer, room, received, index, subIndex, kCanOpenSDOClientUploadSource,
+                                  __LINE__)) {
+                return false;
+            }
+            toggle ^= kClientUploadToggle;
+            if (sdo::isLastSegment(answer)) {
+                size = received;
+                return true;
+            }
+        }
+    });
 }
 
 bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry)
@@ -200,36 +195,35 @@ bool CanOpenSDOClientUpload::receiveBlocks(std::uint16_t net, std::int32_t modul
                                            std::uint32_t& size, bool crcWanted, Crc16& crc, std::uint32_t timeout)
 {
     size = 0;
-    if (module == -1) {
-        return false;
-    }
-    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
-    SdoLink& link = session.link();
-    const auto initiate = static_cast<std::uint8_t>(kClientUploadBlockInitiate | (crcWanted ? kClientUploadCrcBit : 0));
-    CanMail answer;
-    if (!link.requestObject(initiate, index, subIndex, sdo::kReceiveBlockSize, CanMail::kMaxData, timeout, answer) ||
-        !sdo::isAnswer(answer, index, subIndex, kClientUploadBlockInitiateAnswer, kClientUploadCommandMask)) {
-        return false;
-    }
-    const bool crcInUse = crcWanted && (answer.data[0] & kClientUploadCrcBit) != 0;
-    link.sendCommand(kClientUploadStart);
-    if (progress != nullptr) {
-        progress->write(0.0);
-    }
-    SdoBlockReceiver receiver(link, crc, progress, nullptr, 0);
-    if (!receiver.receive(target, timeout)) {
-        return false;
-    }
-    size = receiver.getTotal();
-    if (crcInUse && receiver.getSenderCrc() != crc.getCrc()) {
-        link.sendAbort(index, subIndex, sdo::kAbortCrc);
-        return false;
-    }
-    link.sendCommand(kClientUploadEndAnswer);
-    if (progress != nullptr) {
-        progress->write(static_cast<double>(size));
-    }
-    return true;
+    return inSession(net, module, [&](SdoLink& link) {
+        const auto initiate =
+            static_cast<std::uint8_t>(kClientUploadBlockInitiate | (crcWanted ? kClientUploadCrcBit : 0));
+        CanMail answer;
+        if (!link.requestObject(initiate, index, subIndex, sdo::kReceiveBlockSize, CanMail::kMaxData, timeout,
+                                answer) ||
+            !sdo::isAnswer(answer, index, subIndex, kClientUploadBlockInitiateAnswer, kClientUploadCommandMask)) {
+            return false;
+        }
+        const bool crcInUse = crcWanted && (answer.data[0] & kClientUploadCrcBit) != 0;
+        link.sendCommand(kClientUploadStart);
+        if (progress != nullptr) {
+            progress->write(0.0);
+        }
+        SdoBlockReceiver receiver(link, crc, progress, nullptr, 0);
+        if (!receiver.receive(target, timeout)) {
+            return false;
+        }
+        size = receiver.getTotal();
+        if (crcInUse && receiver.getSenderCrc() != crc.getCrc()) {
+            link.sendAbort(index, subIndex, sdo::kAbortCrc);
+            return false;
+        }
+        link.sendCommand(kClientUploadEndAnswer);
+        if (progress != nullptr) {
+            progress->write(static_cast<double>(size));
+        }
+        return true;
+    });
 }
 
 } // namespace zel::can_open

@@ -7,6 +7,7 @@
 #include "Hw/file_shell.h"
 #include "ZelBasic/Duration.h"
 #include "ZelBasic/FileInaccessibleException.h"
+#include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/datapoint/Datapoint.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
@@ -62,15 +63,10 @@ void ColumnTextFileWriter::nameRunFile()
     m_template.getExtension(extension);
     ZelString dotted(".");
     dotted += extension;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    m_dateTime.getDateTime(year, month, day, hour, minute, second);
+    ZelSystemTime now;
+    m_dateTime.getSystemTime(now);
     ZelString stamped;
-    stamped.format("%02d%02d%02d%02d%s", day, hour, minute, second, dotted.c_str());
+    stamped.format("%02d%02d%02d%02d%s", now.day, now.hour, now.minute, now.second, dotted.c_str());
     name.replace(dotted, stamped);
     m_runFile = ZelFileInfo(m_template.getFileType(), m_template.getDisk(), name, m_template.getFormat(),
                             FSH_isUpperCaseNames(), m_template.getOsShell());

@@ -29,17 +29,16 @@
 #define ZELGENERAL_CANOPEN_CANOPENSDOCLIENTDOWNLOAD_H
 
 #include <cstdint>
-#include <memory>
 
-#include "Hw/ZelMutex.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
+#include "ZelGeneral/canopen/SdoClientEngine.h"
 #include "ZelGeneral/canopen/SdoFwd.h"
 
 class ZelFileInfo;
 
 namespace zel::can_open {
 
-class CanOpenSDOClientDownload : public ICanOpenSDOClientDownload {
+class CanOpenSDOClientDownload : public ICanOpenSDOClientDownload, private SdoClientEngine {
 public:
     // None is owned. A null database takes the program's; a null OS shell
     // the process-wide one (it makes the pauses and names the disk folders
@@ -72,12 +71,6 @@ private:
                    Crc16& crc, std::uint32_t timeout);
     bool sendFile(const CanOpenClientDictionaryItem& entry, std::int32_t module, const ZelFileInfo& file,
                   std::uint32_t timeout);
-
-    ISDOMutexProvider& m_mutexProvider;
-    ZelDataBase* m_database;
-    zel::hw::IOsShell* m_osShell;
-    ZelMutex m_transferMutex;
-    std::shared_ptr<zel::can::CanService> m_service;
 };
 
 } // namespace zel::can_open

@@ -30,13 +30,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "Hw/ZelMutex.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
+#include "ZelGeneral/canopen/SdoClientEngine.h"
 #include "ZelGeneral/canopen/SdoFwd.h"
 
 namespace zel::can_open {
 
-class CanOpenSDOClientUpload : public ICanOpenSDOClientUpload {
+class CanOpenSDOClientUpload : public ICanOpenSDOClientUpload, private SdoClientEngine {
 public:
     // None is owned but the CAN service, which is shared. A null database
     // takes the program's; the OS shell (null: the process-wide one) names
@@ -64,14 +64,8 @@ public:
 
 private:
     bool receiveBlocks(std::uint16_t net, std::int32_t module, std::uint16_t index, std::uint8_t subIndex,
-                       ZelText& target, IDbLinearScaling* progress, std::uint32_t& size, bool crcWanted,
-                       Crc16& crc, std::uint32_t timeout);
-
-    ISDOMutexProvider& m_mutexProvider;
-    ZelDataBase* m_database;
-    zel::hw::IOsShell* m_osShell;
-    ZelMutex m_transferMutex;
-    std::shared_ptr<zel::can::ICanService> m_service;
+                       ZelText& target, IDbLinearScaling* progress, std::uint32_t& size, bool crcWanted, Crc16& crc,
+                       std::uint32_t timeout);
 };
 
 } // namespace zel::can_open
