@@ -59,8 +59,6 @@ struct StreamParts : RecordParts<StreamParts> {
 
 } // namespace
 
-DATAEquipmentInfo::DATAEquipmentInfo(USEEquipmentInfo* use) : m_pUse(use) {}
-
 ZelString* DATAEquipmentInfo::text(std::size_t k)
 {
     ZelString* texts[kTextCount] = {&equipmentText1, &softwareVersion, &equipmentText3, &equipmentText4,
@@ -69,13 +67,10 @@ ZelString* DATAEquipmentInfo::text(std::size_t k)
 }
 
 template <class Parts>
-long DATAEquipmentInfo::serializeParts(Parts& parts)
+long DATAEquipmentInfo::serializeParts(Parts& parts, const USEEquipmentInfo& use)
 {
-    if (m_pUse == nullptr) {
-        return 0;
-    }
     for (std::size_t k = 1; k <= kTextCount; ++k) {
-        parts.addIf(m_pUse->flags.get(k), *text(k));
+        parts.addIf(use.flags.get(k), *text(k));
     }
     return parts.used;
 }
@@ -87,16 +82,11 @@ void DATAEquipmentInfo::reset()
     }
 }
 
-DATAProjectInfo::DATAProjectInfo(USEProjectInfo* use) : m_pUse(use) {}
-
 template <class Parts>
-long DATAProjectInfo::serializeParts(Parts& parts)
+long DATAProjectInfo::serializeParts(Parts& parts, const USEProjectInfo& use)
 {
-    if (m_pUse == nullptr) {
-        return 0;
-    }
-    parts.addIf(m_pUse->flags.get(1), projectText1);
-    parts.addIf(m_pUse->flags.get(2), projectText2);
+    parts.addIf(use.flags.get(1), projectText1);
+    parts.addIf(use.flags.get(2), projectText2);
     return parts.used;
 }
 
@@ -107,9 +97,9 @@ void DATAProjectInfo::reset()
 }
 
 DATAGenHead::DATAGenHead(USEGenHead* use, zel::time::ILocalClock* clock)
-    : m_equipmentInfo(use != nullptr ? &use->equipmentInfo : nullptr),
+    : DATARecord(use),
+      m_equipmentInfo(use != nullptr ? &use->equipmentInfo : nullptr),
       m_projectInfo(use != nullptr ? &use->projectInfo : nullptr),
-      m_pUse(use),
       m_pClock(clock)
 {
     reset();
@@ -132,49 +122,48 @@ void DATAGenHead::reset()
 }
 
 template <class Parts>
-long DATAGenHead::serializeParts(Parts& parts)
+long DATAGenHead::serializeParts(Parts& parts, const USEGenHead& use)
 {
-    if (m_pUse == nullptr) {
-        return 0;
-    }
     parts.add(m_versionText);
-    parts.addIf(m_pUse->flags.get(2), m_secondVersionText);
-    parts.addIf(m_pUse->flags.get(1), m_dateTime);
-    parts.addIf(m_pUse->flags.get(3), m_equipmentInfo);
-    parts.addIf(m_pUse->flags.get(4), m_projectInfo);
+    parts.addIf(use.flags.get(2), m_secondVersionText);
+    parts.addIf(use.flags.get(1), m_dateTime);
+    parts.addIf(use.flags.get(3), m_equipmentInfo);
+    parts.addIf(use.flags.get(4), m_projectInfo);
     return parts.used;
 }
-
-DATAGenTrailer::DATAGenTrailer(USEGenTrailer* use) : m_pUse(use) {}
 
 template <class Parts>
-long DATAGenTrailer::serializeParts(Parts& parts)
+long DATAGenTrailer::serializeParts(Parts& parts, const USEGenTrailer& use)
 {
-    if (m_pUse == nullptr) {
-        return 0;
-    }
-    parts.addIf(m_pUse->flags.get(1), m_dateTime);
-    parts.addIf(m_pUse->flags.get(2), m_trailerWord);
+    parts.addIf(use.flags.get(1), m_dateTime);
+    parts.addIf(use.flags.get(2), m_trailerWord);
     return parts.used;
 }
 
-template <class Record>
-long DATARecord<Record>::serialize(unsigned char* buffer, long size, bool toBuffer)
+template <class Record, class Use>
+template <class Parts>
+long DATARecord<Record, Use>::serializeUsed(Parts& parts)
+{
+    return m_pUse != nullptr ? static_cast<Record*>(this)->serializeParts(parts, *m_pUse) : 0;
+}
+
+template <class Record, class Use>
+long DATARecord<Record, Use>::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     BufferParts parts(buffer, size, toBuffer);
-    return static_cast<Record*>(this)->serializeParts(parts);
+    return serializeUsed(parts);
 }
 
-template <class Record>
-long DATARecord<Record>::serialize(ZelText& stream, bool store)
+template <class Record, class Use>
+long DATARecord<Record, Use>::serialize(ZelText& stream, bool store)
 {
     StreamParts parts(stream, store);
-    return static_cast<Record*>(this)->serializeParts(parts);
+    return serializeUsed(parts);
 }
 
-template class DATARecord<DATAEquipmentInfo>;
-template class DATARecord<DATAProjectInfo>;
-template class DATARecord<DATAGenHead>;
-template class DATARecord<DATAGenTrailer>;
+template class DATARecord<DATAEquipmentInfo, USEEquipmentInfo>;
+template class DATARecord<DATAProjectInfo, USEProjectInfo>;
+template class DATARecord<DATAGenHead, USEGenHead>;
+template class DATARecord<DATAGenTrailer, USEGenTrailer>;
 
 } // namespace iredes

@@ -32,6 +32,16 @@ IRigSpecificMoveImplementations::IRigSpecificMoveImplementations(ZelProcessBase*
 
 IRigSpecificMoveImplementations::~IRigSpecificMoveImplementations() = default;
 
+void IRigSpecificMoveImplementations::deleteComponents()
+{
+    delete m_rigPosFunctions;
+    delete m_positionData;
+    delete m_cylinderOutput;
+    delete m_geometry;
+    delete m_cylinderDataHandler;
+    delete m_linkDataHandler;
+}
+
 int IRigSpecificMoveImplementations::handleMail(ZelMail& mail)
 {
     if (mail.getMsgId() != LinkMail::kMessageId) {

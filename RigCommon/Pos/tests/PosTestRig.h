@@ -204,15 +204,7 @@ public:
         m_rigPosFunctions = functions = new ScriptedRigPosFunctions(getLinks(), getCylinders(), 50, position, this, &Ticks::ticks);
         functions->lever = ZelVector<double>(count, 0.0);
     }
-    ~TestMoveImplementations() override
-    {
-        delete m_rigPosFunctions;
-        delete m_positionData;
-        delete m_cylinderOutput;
-        delete m_geometry;
-        delete m_cylinderDataHandler;
-        delete m_linkDataHandler;
-    }
+    ~TestMoveImplementations() override { deleteComponents(); }
     TestLink& link(int i) { return static_cast<TestLink&>(*getLinks()[i]); }
 
     RecordingOutput* output;

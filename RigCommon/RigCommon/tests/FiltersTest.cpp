@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "RigCommon/ExponentialFilter.h"
@@ -61,15 +62,31 @@ DbParamOrder floatOrder(std::int32_t id, float value)
     return order;
 }
 
-} // namespace
+// A filter on DBI_OLS_OIL_LEVEL_FILTER_CONST, built for its owner once the
+// factor item holds the starting value.
+class ExponentialFilterTest : public ::testing::Test {
+protected:
+    ExponentialFilter& filterFrom(double start, std::int32_t process)
+    {
+        db.setFloat(factor, start);
+        owner = std::make_unique<rigc::test::RecordingMailSink>(process);
+        m_filter = std::make_unique<ExponentialFilter>(owner->ident(), factor);
+        return *m_filter;
+    }
 
-TEST(ExponentialFilterTest, SmoothsWithTheFactorItemAndFollowsItsOrders)
-{
     DataBaseAccess& db = rigc::test::TestDatabase::access();
     const DataBaseIdent factor = DataBaseIdent::own(DBI_OLS_OIL_LEVEL_FILTER_CONST);
-    db.setFloat(factor, 0.25);
-    rigc::test::RecordingMailSink owner(64);
-    ExponentialFilter filter(owner.ident(), factor);
+    std::unique_ptr<rigc::test::RecordingMailSink> owner;
+
+private:
+    std::unique_ptr<ExponentialFilter> m_filter;
+};
+
+} // namespace
+
+TEST_F(ExponentialFilterTest, SmoothsWithTheFactorItemAndFollowsItsOrders)
+{
+    ExponentialFilter& filter = filterFrom(0.25, 64);
     EXPECT_DOUBLE_EQ(0.25, filter.getFactor());
     EXPECT_DOUBLE_EQ(1.0, filter.update(4));
     EXPECT_DOUBLE_EQ(1.75, filter.update(4));
@@ -82,16 +99,12 @@ TEST(ExponentialFilterTest, SmoothsWithTheFactorItemAndFollowsItsOrders)
     EXPECT_DOUBLE_EQ(8.0, filter.update(-3));
 }
 
-TEST(ExponentialFilterTest, ItsProcessReceivesTheFactorItemsChanges)
+TEST_F(ExponentialFilterTest, ItsProcessReceivesTheFactorItemsChanges)
 {
-    DataBaseAccess& db = rigc::test::TestDatabase::access();
-    const DataBaseIdent factor = DataBaseIdent::own(DBI_OLS_OIL_LEVEL_FILTER_CONST);
-    db.setFloat(factor, 1.0);
-    rigc::test::RecordingMailSink owner(63);
-    ExponentialFilter filter(owner.ident(), factor);
-    owner.take();
+    ExponentialFilter& filter = filterFrom(1.0, 63);
+    owner->take();
     db.setFloat(factor, 0.5);
-    const std::vector<ZelMail> mails = owner.take();
+    const std::vector<ZelMail> mails = owner->take();
     ASSERT_EQ(1u, mails.size());
     ASSERT_EQ(DbParamOrder::kMessageId, mails[0].getMsgId());
     ZelMail mail = mails[0];

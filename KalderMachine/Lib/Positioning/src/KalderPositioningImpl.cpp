@@ -33,12 +33,7 @@ KalderPositioningImpl::KalderPositioningImpl(ZelProcessBase* process, std::int32
 
 KalderPositioningImpl::~KalderPositioningImpl()
 {
-    delete m_rigPosFunctions;
-    delete m_positionData;
-    delete m_cylinderOutput;
-    delete m_geometry;
-    delete m_cylinderDataHandler;
-    delete m_linkDataHandler;
+    deleteComponents();
 }
 
 bool KalderPositioningImpl::handleOrder(const DbParamOrder& order)

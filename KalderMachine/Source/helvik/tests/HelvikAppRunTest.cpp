@@ -338,6 +338,12 @@ public:
         EXPECT_NE(std::string::npos, m_app->output().find("Emergency stop in IOFSM", ended));
     }
     void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
+    // App first, then Helvik.
+    void end()
+    {
+        endApp();
+        endHelvik();
+    }
     // The simulator's control variables that the run script gives a new
     // run folder, on Helvik's disk 2; read when Helvik starts.
     void addRigControlVariables() const
@@ -533,8 +539,7 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
         EXPECT_EQ(expected, value) << state;
     }
 
-    rig.endApp();
-    rig.endHelvik();
+    rig.end();
 }
 
 // The panels' decoders come from the operator-panel instance beside the
@@ -559,8 +564,7 @@ TEST(HelvikAppRunTest, TheOperatorPanelInstanceServesThePanelDecodersToApp)
         EXPECT_EQ("000001ff", waitForOtaValue(otaLine, "DBI_LEV_R__Y", element, "000001ff")) << element;
     }
 
-    rig.endApp();
-    rig.endHelvik();
+    rig.end();
     rig.endOpSim();
 }
 
@@ -581,8 +585,7 @@ TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndKeepsItRunning)
     EXPECT_EQ("0000000e", otaValue(otaLine, "DBI_LENGTH_SENS_STATE", 0));
     EXPECT_EQ(std::string::npos, rig.app().output().find("Length sensor is initializing."));
 
-    rig.endApp();
-    rig.endHelvik();
+    rig.end();
 }
 
 // The swing yoke's absolute encoder B377 on the boom net: App configures it
@@ -602,8 +605,7 @@ TEST(HelvikAppRunTest, AppStartsTheSwingYokeEncoderAndPresetsIt)
     EXPECT_EQ("00", waitForOtaValue(otaLine, "DBI_ABS_SWING_YOKE_ANGLE_ENC_CALIBRATION", 0, "00"));
     EXPECT_EQ("01", otaValue(otaLine, "DBI_INP_OK_SWING_YOKE_ANGLE", 0));
 
-    rig.endApp();
-    rig.endHelvik();
+    rig.end();
 }
 
 // Each element of a two-element item written through the OTA server reads
@@ -627,8 +629,7 @@ TEST(HelvikAppRunTest, EachElementOfAnItemIsWrittenAndReadBackThroughTheOtaServe
     EXPECT_EQ("$0191:01,ffffffff,00,ff,*", otaLine.readBetween("$0191:01,", "*", seconds(10)));
     EXPECT_EQ("2.5000e+002", otaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 0));
 
-    rig.endApp();
-    rig.endHelvik();
+    rig.end();
 }
 
 // The bailing-flow set point (an NV item, 345 = 0x159) as App's OTA server
@@ -669,15 +670,13 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
         EXPECT_NE(std::string::npos, bailingFlowThroughOta(otaLine).find(written));
         rig.closeLines();
     }
-    rig.endApp();
-    rig.endHelvik();
+    rig.end();
 
     ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kOtaLine));
     TcpLine& otaLine = rig.otaLine();
     const std::string kept = waitForBailingFlowThroughOta(otaLine, written);
     EXPECT_NE(std::string::npos, kept.find(written)) << kept << "\n" << rig.app().output().substr(0, 20000);
-    rig.endApp();
-    rig.endHelvik();
+    rig.end();
 }
 
 // The net master killed while App runs under its alive supervision: App

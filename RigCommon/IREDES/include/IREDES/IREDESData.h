@@ -41,20 +41,32 @@ public:
     virtual void reset() = 0;
 };
 
-// A record whose byte and stream forms are the same parts in the same
-// order: Record::serializeParts adds them to either form.
-template <class Record>
+// A record governed by a use record, whose byte and stream forms are the
+// same parts in the same order: Record::serializeParts adds the parts its
+// use record names to either form.
+template <class Record, class Use>
 class DATARecord : public DATAObject {
 public:
+    explicit DATARecord(Use* use) : m_pUse(use) {}
+
     long serialize(unsigned char* buffer, long size, bool toBuffer) override;
     long serialize(ZelText& stream, bool store) override;
+
+    Use* getUse() const { return m_pUse; }
+
+private:
+    // Without a use record, nothing (0).
+    template <class Parts>
+    long serializeUsed(Parts& parts);
+
+    Use* m_pUse;
 };
 
-class DATAEquipmentInfo : public DATARecord<DATAEquipmentInfo> {
+class DATAEquipmentInfo : public DATARecord<DATAEquipmentInfo, USEEquipmentInfo> {
 public:
     static constexpr std::size_t kTextCount = 7;
 
-    explicit DATAEquipmentInfo(USEEquipmentInfo* use);
+    using DATARecord::DATARecord;
 
     void reset() override;
 
@@ -70,15 +82,13 @@ private:
     friend class DATARecord;
     // The used parts, in the order of both forms.
     template <class Parts>
-    long serializeParts(Parts& parts);
+    long serializeParts(Parts& parts, const USEEquipmentInfo& use);
     ZelString* text(std::size_t k);
-
-    USEEquipmentInfo* m_pUse;
 };
 
-class DATAProjectInfo : public DATARecord<DATAProjectInfo> {
+class DATAProjectInfo : public DATARecord<DATAProjectInfo, USEProjectInfo> {
 public:
-    explicit DATAProjectInfo(USEProjectInfo* use);
+    using DATARecord::DATARecord;
 
     void reset() override;
 
@@ -89,11 +99,10 @@ private:
     friend class DATARecord;
     // The used parts, in the order of both forms.
     template <class Parts>
-    long serializeParts(Parts& parts);
-    USEProjectInfo* m_pUse;
+    long serializeParts(Parts& parts, const USEProjectInfo& use);
 };
 
-class DATAGenHead : public DATARecord<DATAGenHead> {
+class DATAGenHead : public DATARecord<DATAGenHead, USEGenHead> {
 public:
     // The equipment and project info are governed by the use records
     // nested in the given one. The date-time is the local time now (of the
@@ -106,8 +115,6 @@ public:
     // The date-time becomes the local time now.
     void stampNow();
 
-    USEGenHead* getUse() const { return m_pUse; }
-
     ZelString m_versionText;
     ZelString m_secondVersionText;
     ZelDateTime m_dateTime;
@@ -118,14 +125,13 @@ private:
     friend class DATARecord;
     // The used parts, in the order of both forms.
     template <class Parts>
-    long serializeParts(Parts& parts);
-    USEGenHead* m_pUse;
+    long serializeParts(Parts& parts, const USEGenHead& use);
     zel::time::ILocalClock* m_pClock;
 };
 
-class DATAGenTrailer : public DATARecord<DATAGenTrailer> {
+class DATAGenTrailer : public DATARecord<DATAGenTrailer, USEGenTrailer> {
 public:
-    explicit DATAGenTrailer(USEGenTrailer* use);
+    using DATARecord::DATARecord;
 
     // The word becomes 0; the date-time stays.
     void reset() override { m_trailerWord = 0; }
@@ -137,8 +143,7 @@ private:
     friend class DATARecord;
     // The used parts, in the order of both forms.
     template <class Parts>
-    long serializeParts(Parts& parts);
-    USEGenTrailer* m_pUse;
+    long serializeParts(Parts& parts, const USEGenTrailer& use);
 };
 
 } // namespace iredes

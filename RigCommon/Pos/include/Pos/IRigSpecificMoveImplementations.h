@@ -1,6 +1,7 @@
 // IRigSpecificMoveImplementations: the owner of one machine's positioning
 // components and the parameter record they share. The machine's subclass
-// creates the components (all null here) and keeps them for its life.
+// creates the components (all null here), keeps them for its life and ends
+// them with deleteComponents in its destructor.
 //
 // Order routing: the link factor items go to the link handler, the current
 // items and DBI_MOVE_SELECTED_CYLINDER to the cylinder handler; any other
@@ -62,6 +63,11 @@ public:
     double getCycleTimeMs() const { return m_cycleTimeMs; }
 
 protected:
+    // Deletes the components the subclass made, in the reverse of their
+    // building order: the rig position functions, the position data, the
+    // cylinder output, the geometry, the cylinder and the link handlers.
+    void deleteComponents();
+
     ICylinderDataHandler* m_cylinderDataHandler = nullptr;
     ILinkDataHandler* m_linkDataHandler = nullptr;
     IGeometryTransformations* m_geometry = nullptr;

@@ -38,7 +38,7 @@ foreach(line where IN ZIP_LISTS lines places)
   kalder_table_check("${where}" "^-?[0-9]+(\\.[0-9]+)?$" "is not a number"
     "scale" "${scale}" "offset" "${offset}")
   kalder_table_expect("${where}" "${marker}" "^[01]$" "the marker is not 0 or 1: ${marker}")
-  string(APPEND rows "    {${id}, ${message}, ${start}, ${bytes}, ${bits}, ${position}, ${scale}, ${offset}, ${marker}},\n")
+  string(APPEND rows "    {${id}, {${scale}, ${offset}, ${start}, ${bytes}, ${bits}, ${position}, ${marker}, ${message}}},\n")
 endforeach()
 
 kalder_write_row_table("${OUTPUT}" "J1939Parameters.csv" "HelvikRig/J1939ParameterInfo.h" J1939ParameterRow kJ1939ParameterRows getJ1939ParameterRows "${rows}")

@@ -65,16 +65,7 @@ J1939ParameterTables::J1939ParameterTables()
     const J1939ParameterRow* rows = getJ1939ParameterRows(count);
     for (std::size_t i = 0; i < count; ++i) {
         const J1939ParameterRow& row = rows[i];
-        DTCParameterInfo info;
-        info.scale = row.scale;
-        info.offset = row.offset;
-        info.startByte = row.startByte;
-        info.byteLength = row.byteLength;
-        info.bitLength = row.bitLength;
-        info.bitPosition = row.bitPosition;
-        info.marker = row.marker;
-        info.message = row.message;
-        m_maps[static_cast<std::size_t>(row.message)].insert(row.id, info);
+        m_maps[static_cast<std::size_t>(row.info.message)].insert(row.id, row.info);
     }
 }
 

@@ -30,6 +30,13 @@ void AuxValveSolenoidPair::off(Solenoid solenoid)
     m_on[solenoid] = false;
 }
 
+void AuxValveSolenoidPair::auxStopped(Solenoid firstOff)
+{
+    m_auxStarted = false;
+    off(firstOff);
+    off(firstOff == kFirst ? kSecond : kFirst);
+}
+
 void AuxValveSolenoidPair::drive(Solenoid solenoid, bool on)
 {
     if (m_emergencyStop) {

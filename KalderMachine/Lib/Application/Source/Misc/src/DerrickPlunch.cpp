@@ -68,9 +68,7 @@ void DerrickPlunch::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
 
 void DerrickPlunch::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
 {
-    m_solenoids.setAuxStarted(false);
-    m_solenoids.off(AuxValveSolenoidPair::kFirst);
-    m_solenoids.off(AuxValveSolenoidPair::kSecond);
+    m_solenoids.auxStopped(AuxValveSolenoidPair::kFirst);
 }
 
 void DerrickPlunch::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -33,9 +33,7 @@ void DerrickTiltSupport::handle(const rb::motorcontrol::EvAuxilarySystemStarted&
 
 void DerrickTiltSupport::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
 {
-    m_solenoids.setAuxStarted(false);
-    m_solenoids.off(AuxValveSolenoidPair::kSecond);
-    m_solenoids.off(AuxValveSolenoidPair::kFirst);
+    m_solenoids.auxStopped(AuxValveSolenoidPair::kSecond);
     m_pAuxValve->release(kAuxValveUser);
 }
 

@@ -35,16 +35,10 @@ struct DTCParameterInfo {
     std::int32_t message = -1;
 };
 
+// One generated row: the parameter id and its entry.
 struct J1939ParameterRow {
     std::uint16_t id;
-    std::int32_t message;
-    std::int32_t startByte;
-    std::int32_t byteLength;
-    std::uint8_t bitLength;
-    std::uint8_t bitPosition;
-    double scale;
-    double offset;
-    std::uint8_t marker;
+    DTCParameterInfo info;
 };
 
 // The generated rows.

@@ -33,6 +33,9 @@ public:
     // The output off at once, the valve left as it is.
     void off(Solenoid solenoid);
     void setAuxStarted(bool started) { m_auxStarted = started; }
+    // The auxiliary system stopped: both outputs off at once, the one given
+    // first, the valve left as it is.
+    void auxStopped(Solenoid firstOff);
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
