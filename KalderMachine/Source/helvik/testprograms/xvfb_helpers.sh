@@ -102,8 +102,8 @@ remove_test_spaces() {
 # not ended. Only such a process is signalled by its id: the id of one
 # that has ended is free once the shell has collected it, and may be
 # another program's by then (a whole-suite run goes through the machine's
-# process ids within a minute or two).
-running() { jobs -rp | grep -x -- "$1" > /dev/null; }
+# process ids within minutes).
+running() { grep -qx -- "$1" <<< "$(jobs -rp)"; }
 ended() { ! running "$1"; }
 
 # stop_processes <pid>...: each of the script's programs that still runs
