@@ -33,10 +33,16 @@ mkfifo peer.in
 ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$peer" < peer.in > peer.log 2>&1 &
 peer_pid=$!
 exec 3> peer.in
+# The peer is this shell's only job. Once it has ended and the shell has
+# collected it, its process id is free and may be another program's: the
+# kill goes only to a peer that still runs.
 cleanup() {
     echo quit >&3 2>/dev/null || true
     exec 3>&- || true
-    for _ in $(seq 1 100); do kill -0 "$peer_pid" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 1 100); do
+        [ -n "$(jobs -rp)" ] || return 0
+        sleep 0.05
+    done
     kill "$peer_pid" 2>/dev/null || true
 }
 trap cleanup EXIT

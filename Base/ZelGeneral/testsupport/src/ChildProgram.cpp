@@ -133,7 +133,11 @@ std::string ChildProgram::output() const
 
 void ChildProgram::signal(int number)
 {
-    ::kill(m_pid, number);
+    // Once collected (or never started) the program has no process id of
+    // its own: -1 would signal every process there is.
+    if (m_pid > 0) {
+        ::kill(m_pid, number);
+    }
 }
 
 std::string ChildProgram::threadStacks() const
@@ -157,6 +161,11 @@ std::string ChildProgram::threadStacks() const
 
 int ChildProgram::waitForExit(std::chrono::milliseconds limit)
 {
+    // A program already collected is not waited for again: -1 would
+    // collect another child of this process.
+    if (m_pid <= 0) {
+        return -1;
+    }
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;

@@ -139,8 +139,7 @@ exec 6>&- 7>&-
 
 # Ctrl-C ends all three.
 kill -INT -- "-$run_group"
-ended_group() { ! kill -0 -- "-$run_group" 2> /dev/null; }
-retry 400 0.05 ended_group || fail "the run goes on after Ctrl-C"
+retry 400 0.05 group_gone "$run_group" || fail "the run goes on after Ctrl-C"
 run_group=
 for log in run.log run/helvik/Helvik.log run/opsim/OpSim.log; do
     grep -qa "Program ended by signal" "$log" || fail "no orderly end in $log"

@@ -98,20 +98,27 @@ remove_test_spaces() {
     done
 }
 
-# stop_processes <pid>...: each asked to end (SIGTERM), killed after 5 s.
-ended() { ! kill -0 "$1" 2>/dev/null; }
+# running <pid>: the process is a background job of this shell that has
+# not ended. Only such a process is signalled by its id: the id of one
+# that has ended is free once the shell has collected it, and may be
+# another program's by then (a whole-suite run goes through the machine's
+# process ids within minutes).
+running() { grep -qx -- "$1" <<< "$(jobs -rp)"; }
+ended() { ! running "$1"; }
+
+# stop_processes <pid>...: each of the script's programs that still runs
+# asked to end (SIGTERM), killed after 5 s.
 stop_processes() {
     local pid
-    for pid in "$@"; do kill -TERM "$pid" 2>/dev/null || true; done
+    for pid in "$@"; do ended "$pid" || kill -TERM "$pid" 2>/dev/null || true; done
     for pid in "$@"; do
-        retry 100 0.05 ended "$pid" || true
-        kill -KILL "$pid" 2>/dev/null || true
+        retry 100 0.05 ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
     done
 }
 
 # end_in_order <pid> <log> <name>: SIGTERM ends the program in order.
 end_in_order() {
-    kill -TERM "$1"
+    ended "$1" || kill -TERM "$1"
     wait "$1" || fail "$3 ended with status $?"
     grep -qa "Program ended by signal 15" "$2" || fail "no orderly end of $3"
 }
@@ -225,12 +232,14 @@ start_run() {
     run_group=$(cat run.pid)
 }
 # end_run_group: the run's process group, where one runs, asked to end and
-# killed a second later; for the test's cleanup.
+# killed when it has not ended a second later; for the test's cleanup. The
+# group's id is not signalled after the group has ended: another program
+# may lead a group of that id by then.
+group_gone() { ! kill -0 -- "-$1" 2> /dev/null; }
 end_run_group() {
     if [ -n "${run_group:-}" ]; then
         kill -TERM -- "-$run_group" 2> /dev/null || true
-        sleep 1
-        kill -KILL -- "-$run_group" 2> /dev/null || true
+        retry 20 0.05 group_gone "$run_group" || kill -KILL -- "-$run_group" 2> /dev/null || true
     fi
 }
 

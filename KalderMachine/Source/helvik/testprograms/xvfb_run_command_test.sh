@@ -82,7 +82,7 @@ rig_ports_free
 run_group=
 cleanup() {
     end_run_group
-    [ -z "${bus_peer_pid:-}" ] || kill -TERM "$bus_peer_pid" 2> /dev/null || true
+    [ -z "${bus_peer_pid:-}" ] || stop_processes "$bus_peer_pid"
     remove_test_spaces
 }
 trap cleanup EXIT
