@@ -68,14 +68,7 @@ BinaryOutputArchive::~BinaryOutputArchive()
 
 void BinaryOutputArchive::writeHeader()
 {
-    writeFixed(binaryformat::kSignatureLength);
-    writeBytes(binaryformat::kSignature, binaryformat::kSignatureLength);
-    writeFixed(binaryformat::kLibraryVersion);
-    writeFixed(binaryformat::kSizeOfInt);
-    writeFixed(binaryformat::kSizeOfLong);
-    writeFixed(binaryformat::kSizeOfFloat);
-    writeFixed(binaryformat::kSizeOfDouble);
-    writeFixed(binaryformat::kByteOrderCheck);
+    writeBytes(binaryformat::kHeader.data(), binaryformat::kHeader.size());
 }
 
 void BinaryOutputArchive::writeBytes(const void* data, std::size_t size)

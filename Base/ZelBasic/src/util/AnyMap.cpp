@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelBasic/serialization/ByteStreamBuffers.h"
+#include "ZelBasic/util/detail/AnyPairArchive.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::util::AnyMap)
 
@@ -80,12 +82,16 @@ void AnyMap::save(zel::serialization::IOutputArchive& ar, const unsigned int /*v
     const unsigned int count = m_count;
     ar << count;
     std::string entryBytes;
-    zel::serialization::AppendingStringBuffer entryBuffer(entryBytes);
-    std::ostream entryStream(&entryBuffer);
+    // For entries without an archive by hand; made at the first.
+    std::optional<zel::serialization::AppendingStringBuffer> entryBuffer;
+    std::optional<std::ostream> entryStream;
     for (const detail::AnyPairBase* entry = m_head.get(); entry != nullptr; entry = entry->getNext()) {
         entryBytes.clear();
-        {
-            zel::serialization::BinaryOutputArchive entryArchive(entryStream, kEntryArchiveFlags);
+        if (!detail::writeEntryArchive(*entry, entryBytes)) {
+            if (!entryStream) {
+                entryStream.emplace(&entryBuffer.emplace(entryBytes));
+            }
+            zel::serialization::BinaryOutputArchive entryArchive(*entryStream, kEntryArchiveFlags);
             static_cast<zel::serialization::IOutputArchive&>(entryArchive) << entry;
         }
         ar << entryBytes;
@@ -98,14 +104,21 @@ void AnyMap::load(zel::serialization::IInputArchive& ar, const unsigned int /*ve
     unsigned int count = 0;
     ar >> count;
     std::string entryBytes;
-    zel::serialization::ReadingBuffer entryBuffer;
-    std::istream entryStream(&entryBuffer);
+    std::optional<zel::serialization::ReadingBuffer> entryBuffer;
+    std::optional<std::istream> entryStream;
     for (unsigned int i = 0; i < count; ++i) {
         ar >> entryBytes;
-        entryBuffer.assign(entryBytes.data(), entryBytes.size());
+        if (detail::AnyPairBase* entry = detail::readEntryArchive(entryBytes.data(), entryBytes.size())) {
+            loaded.pushFront(boost::intrusive_ptr<detail::AnyPairBase>(entry));
+            continue;
+        }
+        if (!entryStream) {
+            entryStream.emplace(&entryBuffer.emplace());
+        }
+        entryBuffer->assign(entryBytes.data(), entryBytes.size());
         std::unique_ptr<zel::serialization::BinaryInputArchive> entryArchive;
         try {
-            entryArchive = std::make_unique<zel::serialization::BinaryInputArchive>(entryStream, kEntryArchiveFlags);
+            entryArchive = std::make_unique<zel::serialization::BinaryInputArchive>(*entryStream, kEntryArchiveFlags);
             // An entry is an AnyPair and nothing else (never another map): a
             // class of another hierarchy is refused before its data are read.
             entryArchive->requirePointerBase(

@@ -1,5 +1,6 @@
 // AnyMap: typed entries, copies, and the serialized form with one nested
-// archive per entry, of which unreadable ones are skipped.
+// archive per entry, of which unreadable ones are skipped; the entry archives
+// by hand against Boost's.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "AnyMapTestEntries.h"
-#include "ZelBasicTest/ArchiveBytes.h"
-#include "ZelBasicTest/ThrownFailure.h"
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/util/AnyMap.h"
+#include "ZelBasicTest/ArchiveBytes.h"
+#include "ZelBasicTest/EntryArchives.h"
+#include "ZelBasicTest/ThrownFailure.h"
 
 using anymaptest::FirstKey;
 using anymaptest::GuidEntry;
@@ -149,6 +151,23 @@ TEST(AnyMap, RoundTripReversesOrderAndKeepsValues)
     EXPECT_EQ((std::vector<std::int32_t>{1, 0}), intKeys(ints));
     EXPECT_EQ((std::vector<std::int32_t>{0, 1}), intKeys(loaded(saved(ints))));
     EXPECT_EQ((std::vector<std::int32_t>{1, 0}), intKeys(loaded(saved(loaded(saved(ints))))));
+}
+
+TEST(AnyMap, EntryArchivesByHandAreBoosts)
+{
+    boost::uuids::uuid guid;
+    for (std::size_t i = 0; i < guid.size(); ++i) {
+        guid.data[i] = static_cast<std::uint8_t>(0x30 + i);
+    }
+    entryarchivetest::expectAgreesWithBoost(IntEntry(SecondKey, -3));
+    entryarchivetest::expectAgreesWithBoost(GuidEntry(anymaptest::ThirdKey, guid));
+
+    // A class without an archive by hand is Boost's alone.
+    const TextEntry text(FirstKey, "text");
+    std::string out = "kept";
+    EXPECT_FALSE(zel::util::detail::writeEntryArchive(text, out));
+    EXPECT_EQ("kept", out);
+    EXPECT_EQ(nullptr, entryarchivetest::handRead(entryarchivetest::boostBytes(text)));
 }
 
 TEST(AnyMap, TravelsAsAMemberObjectOfAnArchive)

@@ -1,6 +1,7 @@
 // Entry classes of the AnyMap tests, exported like the event metadata
 // entries: an int, a text and a uuid entry, and one entry class that is
-// deliberately not exported.
+// deliberately not exported. The int and uuid entries have archives by hand,
+// the text entry only Boost's.
 #ifndef ZELBASIC_TESTS_SERIALIZATION_ANYMAPTESTENTRIES_H
 #define ZELBASIC_TESTS_SERIALIZATION_ANYMAPTESTENTRIES_H
 

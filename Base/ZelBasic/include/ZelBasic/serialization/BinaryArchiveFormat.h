@@ -8,6 +8,7 @@
 #ifndef ZELBASIC_SERIALIZATION_BINARYARCHIVEFORMAT_H
 #define ZELBASIC_SERIALIZATION_BINARYARCHIVEFORMAT_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,6 +23,30 @@ constexpr std::uint8_t kSizeOfFloat = 4;
 constexpr std::uint8_t kSizeOfDouble = 8;
 constexpr std::int32_t kByteOrderCheck = 1;
 constexpr std::size_t kHeaderSize = 36;
+
+namespace detail {
+constexpr std::array<char, kHeaderSize> headerBytes()
+{
+    std::array<char, kHeaderSize> bytes{};
+    std::size_t at = 0;
+    bytes[at++] = static_cast<char>(kSignatureLength);
+    at += 3;
+    for (std::size_t i = 0; i < kSignatureLength; ++i) {
+        bytes[at++] = kSignature[i];
+    }
+    bytes[at++] = static_cast<char>(kLibraryVersion);
+    bytes[at++] = static_cast<char>(kLibraryVersion >> 8);
+    bytes[at++] = static_cast<char>(kSizeOfInt);
+    bytes[at++] = static_cast<char>(kSizeOfLong);
+    bytes[at++] = static_cast<char>(kSizeOfFloat);
+    bytes[at++] = static_cast<char>(kSizeOfDouble);
+    bytes[at] = static_cast<char>(kByteOrderCheck);
+    return bytes;
+}
+} // namespace detail
+
+// The header byte for byte, as the output archive writes it.
+constexpr std::array<char, kHeaderSize> kHeader = detail::headerBytes();
 // Longest export key written as a class name.
 constexpr std::size_t kMaxClassNameLength = 127;
 

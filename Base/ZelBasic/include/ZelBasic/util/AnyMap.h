@@ -9,7 +9,8 @@
 // of the entry as a polymorphic AnyPairBase pointer. On loading, an entry
 // whose nested archive cannot be read (a class this program does not export,
 // a damaged archive) is skipped; the loaded map holds the rest in the
-// reverse of the written order.
+// reverse of the written order. Entry classes with an archive by hand
+// (AnyPairArchive.h) write and read their nested archives without Boost.
 #ifndef ZELBASIC_UTIL_ANYMAP_H
 #define ZELBASIC_UTIL_ANYMAP_H
 

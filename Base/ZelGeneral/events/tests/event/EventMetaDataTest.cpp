@@ -1,9 +1,10 @@
 // The metadata entries of events in the metadata map: one entry per class
-// and key, copies, and the bytes of each entry class.
+// and key, copies, and the bytes of each entry class, by Boost and by hand.
 #include <gtest/gtest.h>
 
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/util/AnyMap.h"
+#include "ZelBasicTest/EntryArchives.h"
 #include "ZelBasicTest/ThrownFailure.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "event/ArchiveBytes.h"
@@ -113,4 +114,18 @@ TEST(EventMetaData, EntryBytesAndRoundTrips)
     const auto qosBack = loadedThrough<EntryPtr>(savedThrough<AnyPairBase>(qos));
     ASSERT_NE(nullptr, dynamic_cast<const QosEntry*>(qosBack.get()));
     EXPECT_EQ(Qos(6, 7), static_cast<const QosEntry&>(*qosBack).value);
+}
+
+TEST(EventMetaData, EntryArchivesByHandAreBoosts)
+{
+    entryarchivetest::expectAgreesWithBoost(NetGuidEntry(NetGuidKey, sampleGuid()));
+    entryarchivetest::expectAgreesWithBoost(
+        TimeStampEntry(TimeStampKey, TimeStamp(0x0102030405060708ULL, 1000000, -5)));
+    entryarchivetest::expectAgreesWithBoost(QosEntry(QosKey, Qos(6, 7)));
+
+    // A time stamp of rate 0 is refused by both.
+    std::string zeroRate = entryarchivetest::handBytes(TimeStampEntry(TimeStampKey, TimeStamp(9, 1000, 0)));
+    zeroRate.replace(zeroRate.size() - 8, 4, word(0));
+    EXPECT_EQ(nullptr, entryarchivetest::handRead(zeroRate));
+    EXPECT_EQ(nullptr, entryarchivetest::boostRead(zeroRate));
 }

@@ -11,6 +11,9 @@
 //     };
 //     BOOST_CLASS_EXPORT_KEY2(QosEntry, "{...}")   // + _IMPLEMENT in one .cpp
 //
+// Beside its export it may register the same archive written by hand
+// (AnyPairArchive.h), which spares Boost's class tables per entry.
+//
 // This header brings in the archive interfaces, so that an export made after
 // it is made for them. A boost::uuids::uuid value is written as its 16 bytes in memory order.
 #ifndef ZELBASIC_UTIL_DETAIL_ANYPAIR_H
