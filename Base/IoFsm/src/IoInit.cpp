@@ -6,17 +6,16 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IOBase.h"
 #include "Base/iomodules/IoModuleTypes.h"
-#include "Base/startup/BaseInit.h"
 #include "Base/iotable/IoTable.h"
 #include "Base/iotable/IoTableImpl.h"
+#include "Base/startup/BaseInit.h"
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
 #include "IoFsm/IIoCan.h"
 #include "IoFsm/IOCanTask.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
-#include "IoFsm/IORs232Task.h"
-#include "IoFsm/VoIoDccm.h"
+#include "IoFsm/SerialModule.h"
 #include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
 #include "IoFsm/VoIoT2.h"
@@ -131,32 +130,6 @@ void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
         }
         addCustomModules(fsm, owner, net, *zel::io::GlobalIoTableProvider::instance()->getIoTable());
     }
-}
-
-// The serial I/O unit, when this application module is listed for one: its
-// module object over the line of serial port 1.
-void createSerialModule(IOFSM& fsm, IIoModuleOwner& owner)
-{
-    const SystemConfiguration* configuration = SystemConfiguration::installed();
-    const auto* info = ModuleInfoProvider::instance()->getModuleInfo();
-    if (configuration == nullptr || info->getModuleType() != VoIoDccm::kModuleType) {
-        return;
-    }
-    ZelList<std::int32_t> applications;
-    configuration->getDccmApps(applications);
-    bool listed = false;
-    for (std::int32_t application : applications) {
-        listed = listed || application == info->getModuleIndex();
-    }
-    if (!listed) {
-        return;
-    }
-    // The task lives to the end of the program.
-    IORs232Task* serial = new IORs232Task(1);
-    serial->setReceiver([&fsm](const VoIoDccmPacket& packet) { fsm.onSerialPacket(packet); });
-    fsm.setSerialModule(std::unique_ptr<IOBase>(
-        new VoIoDccm(&owner, 0, info->getModuleNumberOf(VoIoDccm::kModuleType, info->getModuleIndex()), *serial,
-                     *zel::io::GlobalIoTableProvider::instance()->getIoTable())));
 }
 
 } // namespace

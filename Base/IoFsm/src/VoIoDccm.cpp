@@ -1,7 +1,15 @@
 #include "IoFsm/VoIoDccm.h"
 
+#include <memory>
+
+#include "Base/config/SystemConfiguration.h"
+#include "Base/iotable/IoTable.h"
+#include "IoFsm/IOFSM.h"
 #include "IoFsm/IORs232Task.h"
+#include "IoFsm/SerialModule.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelList.h"
 
 VoIoDccm::VoIoDccm(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, IORs232Task& serial,
                    zel::io::IIoTable& table, DataBaseAccess database)
@@ -91,3 +99,27 @@ void VoIoDccm::onSerialPacket(const VoIoDccmPacket& packet)
 }
 
 void VoIoDccm::onPdo(CanMail& mail) { DebugInfo::reportAssertValue("VoIoDccm", 127, mail.functionCode); }
+
+void createSerialModule(IOFSM& fsm, IIoModuleOwner& owner)
+{
+    const SystemConfiguration* configuration = SystemConfiguration::installed();
+    const auto* info = ModuleInfoProvider::instance()->getModuleInfo();
+    if (configuration == nullptr || info->getModuleType() != VoIoDccm::kModuleType) {
+        return;
+    }
+    ZelList<std::int32_t> applications;
+    configuration->getDccmApps(applications);
+    bool listed = false;
+    for (std::int32_t application : applications) {
+        listed = listed || application == info->getModuleIndex();
+    }
+    if (!listed) {
+        return;
+    }
+    // The task lives to the end of the program.
+    IORs232Task* serial = new IORs232Task(1);
+    serial->setReceiver([&fsm](const VoIoDccmPacket& packet) { fsm.onSerialPacket(packet); });
+    fsm.setSerialModule(std::unique_ptr<IOBase>(
+        new VoIoDccm(&owner, 0, info->getModuleNumberOf(VoIoDccm::kModuleType, info->getModuleIndex()), *serial,
+                     *zel::io::GlobalIoTableProvider::instance()->getIoTable())));
+}

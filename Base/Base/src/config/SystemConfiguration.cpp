@@ -212,11 +212,6 @@ std::int32_t SystemConfiguration::getActiveBoomModules(std::int32_t typeCode, st
     return presence(type->boom.configuration).listBoomModules(boom, list);
 }
 
-std::int32_t SystemConfiguration::getDccmApps(ZelList<std::int32_t>& list) const
-{
-    return m_config4->listDccmApplications(list);
-}
-
 void SystemConfiguration::appendModules(std::int32_t moduleType, const ZelList<std::int32_t>& positions,
                                         ZelList<std::int32_t>& list) const
 {

@@ -30,31 +30,11 @@ SystemConfiguration4::SystemConfiguration4()
     checkBitBudget();
 }
 
-std::int32_t SystemConfiguration4::listCentralModules(ZelList<std::int32_t>& positions) const
-{
-    return listPresent(CENTRAL_DECT2_1, 8, positions);
-}
-
-std::int32_t SystemConfiguration4::listCentralIoT2Modules(ZelList<std::int32_t>& positions) const
-{
-    return listPresent(CENTRAL_IOT2_1, 8, positions);
-}
-
-std::int32_t SystemConfiguration4::listDccmApplications(ZelList<std::int32_t>& positions) const
-{
-    return listPresent(USE_DCCM_ON_APP1, 5, positions);
-}
-
 SystemConfiguration5::SystemConfiguration5()
     : PresenceConfiguration(kCfgId, ITEM_COUNT, "Base\\Base\\Source\\SystemConfiguration5")
 {
     addModuleTypeItems(5);
     checkBitBudget();
-}
-
-std::int32_t SystemConfiguration5::listCentralModules(ZelList<std::int32_t>& positions) const
-{
-    return listPresent(CENTRAL_DECT3_1, 8, positions);
 }
 
 SystemConfiguration6::SystemConfiguration6()
@@ -76,9 +56,4 @@ SystemConfiguration8::SystemConfiguration8()
 {
     addModuleTypeItems(8);
     checkBitBudget();
-}
-
-std::int32_t SystemConfiguration8::listCentralModules(ZelList<std::int32_t>& positions) const
-{
-    return listPresent(CENTRAL_MMIIO_1, 8, positions);
 }

@@ -34,10 +34,6 @@ IOBase::IOBase(std::int32_t net, std::int32_t moduleNumber, const ZelString& tex
 
 IOBase::~IOBase() = default;
 
-void IOBase::onSerialPacket(const VoIoDccmPacket&) {}
-
-void IOBase::setOutputSupervision(bool) {}
-
 IAnalogIn* IOBase::getAnalogInput(std::int32_t channel)
 {
     DebugInfo::reportAssertValue("IOBase", 321, channel);

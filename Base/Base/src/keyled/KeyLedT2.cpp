@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/keys/IKeyMapBase.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
@@ -10,9 +11,16 @@
 namespace {
 
 const char kKeyLedT2Source[] = "Base\\Base\\Source\\KeyLedT2";
+// The LEDs on a module of a panel of the type: those of the module type
+// whose panel it is; none for another panel type.
 std::int32_t ledCountOf(std::int32_t panelType)
 {
-    return panelType == OpPanel::kDecT2Panel ? 35 : panelType == OpPanel::kDecT3Panel ? 56 : 0;
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        if (type->panelLeds.exists() && type->panelLeds.panelType == panelType) {
+            return type->panelLeds.leds;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -47,8 +55,11 @@ void KeyLedT2::panelsOf(std::int32_t code, ZelList<std::int32_t>& panels) const
         return;
     }
     ZelList<std::int32_t> ofType;
-    for (std::int32_t type : {OpPanel::kDecT2Panel, OpPanel::kDecT3Panel}) {
-        m_opPanel.panelsOfType(ofType, type);
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        if (!type->panelLeds.exists()) {
+            continue;
+        }
+        m_opPanel.panelsOfType(ofType, type->panelLeds.panelType);
         for (std::int32_t panel : ofType) {
             panels.addTail(panel);
         }

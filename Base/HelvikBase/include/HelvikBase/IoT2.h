@@ -61,6 +61,9 @@ public:
     static constexpr std::uint16_t kReplyLength = 7;
 
     explicit IoT2(zel::events::IEventDispatcher* dispatcher = nullptr);
+    // The type's units run function blocks: each gets the FBD file objects
+    // and an FBD actor (fbd/FbdSdoObjects.h, fbd/FbdActors.h).
+    static constexpr bool kRunsFunctionBlocks = true;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (IoT2)", 34, 38, 45, 49};
 

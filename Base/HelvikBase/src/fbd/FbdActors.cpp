@@ -27,7 +27,7 @@ void setUpFbdActors(zel::events::IEventService& eventService, zel::time::ITimerS
     for (const auto& net : fbdSdoUnitsByNet()) {
         for (const std::int32_t unit : net.second) {
             fbdActorList().push_back(
-                new FBDActor(eventService, timerService, net.first, getModuleNumber(kIoT2ModuleType, unit)));
+                new FBDActor(eventService, timerService, net.first, getModuleNumber(fbdModuleType(), unit)));
         }
     }
     for (const auto& net : fbdUploadPreparatorsByNet()) {

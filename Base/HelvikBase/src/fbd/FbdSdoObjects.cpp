@@ -1,6 +1,7 @@
 #include "HelvikBase/fbd/FbdSdoObjects.h"
 
 #include <string>
+#include <type_traits>
 
 #include "Base/module/CurrentModule.h"
 #include "HelvikBase/DbIdFactory.h"
@@ -59,6 +60,15 @@ zel::can_open::CanOpenServerDictionaryItem fbdSdoObject(std::uint16_t net, std::
     return item;
 }
 
+// Whether a simulated module type runs function blocks.
+template <class Module, class = void>
+struct RunsFunctionBlocks : std::false_type {
+};
+template <class Module>
+struct RunsFunctionBlocks<Module, std::void_t<decltype(Module::kRunsFunctionBlocks)>>
+    : std::bool_constant<Module::kRunsFunctionBlocks> {
+};
+
 } // namespace
 
 std::map<std::uint16_t, std::vector<std::int32_t>>& fbdSdoUnitsByNet()
@@ -78,11 +88,25 @@ const std::vector<zel::can_open::CanOpenSDOServerTask*>& fbdSdoServerTasks()
     return fbdSdoTasks();
 }
 
+std::int32_t fbdModuleType()
+{
+    std::int32_t typeCode = -1;
+    Net::anyModuleType([&typeCode](auto* type) {
+        using Module = std::remove_pointer_t<decltype(type)>;
+        if constexpr (RunsFunctionBlocks<Module>::value) {
+            typeCode = Module::kTypeCode;
+        }
+        return typeCode >= 0;
+    });
+    return typeCode;
+}
+
 void setUpNetFbdSdoObjects(std::uint16_t net, const NetUnits& units, zel::events::IEventDispatcher& dispatcher)
 {
     std::vector<std::int32_t> unitIndexes;
-    if (units.ioT2s != nullptr) {
-        for (HwUnitNo unit : *units.ioT2s) {
+    const NetUnits::List list = NetUnits::listOf(fbdModuleType());
+    if (list != nullptr && units.*list != nullptr) {
+        for (HwUnitNo unit : *(units.*list)) {
             unitIndexes.push_back(static_cast<std::int32_t>(unit));
         }
     }
@@ -101,8 +125,9 @@ void setUpFbdSdoObjects(std::uint16_t net, const std::vector<std::int32_t>& unit
             pair.data = DbIdFactory::instance()->nextId();
             pair.status = DbIdFactory::instance()->nextId();
         }
-        const std::int32_t module = getModuleNumber(kIoT2ModuleType, unit);
-        const std::string suffix = "_" + std::to_string(net) + "_12_" + std::to_string(unit);
+        const std::int32_t module = getModuleNumber(fbdModuleType(), unit);
+        const std::string suffix =
+            "_" + std::to_string(net) + "_" + std::to_string(fbdModuleType()) + "_" + std::to_string(unit);
 
         const ZelFileInfo putFile = FbdTransferFile::ramDiskFile(ZelString(("PUT_CMD" + suffix).c_str()));
         fbdSdoAddItems("PUT_CMD" + suffix, "PUT_REPLY" + suffix, ids[0], putFile);

@@ -17,6 +17,7 @@
 
 #include "FbdTestSupport.h"
 #include "HelvikBase/DbIdFactory.h"
+#include "HelvikBase/IoT2.h"
 #include "HelvikBase/fbd/EventDispatcherProxy.h"
 #include "HelvikBase/fbd/FbdActors.h"
 #include "HelvikBase/fbd/FbdSdoObjects.h"
@@ -67,11 +68,11 @@ public:
     FbdBusModuleInfo& operator=(const FbdBusModuleInfo&) = delete;
     std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
     {
-        return type == kIoT2ModuleType && index == 0 ? kUnitModule : -1;
+        return type == IoT2::kTypeCode && index == 0 ? kUnitModule : -1;
     }
     std::int32_t getModuleTypeOf(std::int32_t module) const override
     {
-        return module == kUnitModule ? kIoT2ModuleType : -1;
+        return module == kUnitModule ? IoT2::kTypeCode : -1;
     }
 };
 
@@ -120,7 +121,16 @@ protected:
         // context with the proxy's real dispatcher, the actors.
         firstItem = DbIdFactory::instance()->nextId() + 1;
         setUpFbdSdoObjects(0, {}, EventDispatcherProxy::instance());
-        setUpFbdSdoObjects(kUnitNet, {0}, EventDispatcherProxy::instance());
+        // The unit net's lists as the start-up hands them over: the decoder
+        // unit runs no function blocks and gets nothing.
+        ZelList<HwUnitNo> functionBlockUnits;
+        functionBlockUnits.addTail(0);
+        ZelList<HwUnitNo> decoderUnits;
+        decoderUnits.addTail(1);
+        NetUnits netUnits;
+        netUnits.ioT2s = &functionBlockUnits;
+        netUnits.decoderT2s = &decoderUnits;
+        setUpNetFbdSdoObjects(kUnitNet, netUnits, EventDispatcherProxy::instance());
         helviktest::startDataBase();
         context = std::make_unique<zel::activecxt::ActiveContext>(
             "FBD", ProcessIdent(actxtest::freshProcessId()), 40, zel::activecxt::ActiveContext::kDefaultStackSize,

@@ -172,7 +172,7 @@ public:
     {
         return getActiveBoomModules(IO_MODULE_MMIIO, boom, list);
     }
-    std::int32_t getDccmApps(ZelList<std::int32_t>& list) const;
+    std::int32_t getDccmApps(ZelList<std::int32_t>& list) const { return m_config4->listDccmApplications(list); }
 
     // Active displays (type 1), active booms (type 0), then 7 when the CCI
     // is active.

@@ -57,9 +57,18 @@ public:
         ITEM_COUNT = 53
     };
     SystemConfiguration4();
-    std::int32_t listCentralModules(ZelList<std::int32_t>& positions) const;
-    std::int32_t listCentralIoT2Modules(ZelList<std::int32_t>& positions) const;
-    std::int32_t listDccmApplications(ZelList<std::int32_t>& positions) const;
+    std::int32_t listCentralModules(ZelList<std::int32_t>& positions) const
+    {
+        return listPresent(CENTRAL_DECT2_1, 8, positions);
+    }
+    std::int32_t listCentralIoT2Modules(ZelList<std::int32_t>& positions) const
+    {
+        return listPresent(CENTRAL_IOT2_1, 8, positions);
+    }
+    std::int32_t listDccmApplications(ZelList<std::int32_t>& positions) const
+    {
+        return listPresent(USE_DCCM_ON_APP1, 5, positions);
+    }
 };
 
 class SystemConfiguration5 : public PresenceConfiguration {
@@ -67,7 +76,10 @@ public:
     static constexpr int kCfgId = 190;
     enum SystemParam { CENTRAL_DECT3_1 = 0, BOOM1_DECT3_1 = 8, ITEM_COUNT = 40 };
     SystemConfiguration5();
-    std::int32_t listCentralModules(ZelList<std::int32_t>& positions) const;
+    std::int32_t listCentralModules(ZelList<std::int32_t>& positions) const
+    {
+        return listPresent(CENTRAL_DECT3_1, 8, positions);
+    }
 };
 
 class SystemConfiguration6 : public PresenceConfiguration {
@@ -89,7 +101,10 @@ public:
     static constexpr int kCfgId = 197;
     enum SystemParam { CENTRAL_MMIIO_1 = 0, BOOM1_MMIIO_1 = 8, ITEM_COUNT = 40 };
     SystemConfiguration8();
-    std::int32_t listCentralModules(ZelList<std::int32_t>& positions) const;
+    std::int32_t listCentralModules(ZelList<std::int32_t>& positions) const
+    {
+        return listPresent(CENTRAL_MMIIO_1, 8, positions);
+    }
 };
 
 #endif

@@ -57,9 +57,9 @@ public:
     virtual void onPdo(CanMail& mail) = 0;
     virtual void onSdo(CanMail& mail) = 0;
     virtual void onEmergency(CanMail& mail) = 0;
-    virtual void onSerialPacket(const VoIoDccmPacket& packet);
+    virtual void onSerialPacket(const VoIoDccmPacket&) {}
     virtual void poll() {}
-    virtual void setOutputSupervision(bool on);
+    virtual void setOutputSupervision(bool) {}
     // Failed checks in the base; null.
     virtual IAnalogIn* getAnalogInput(std::int32_t channel);
     virtual IDiginItem* getDigitalInput(std::int32_t channel);

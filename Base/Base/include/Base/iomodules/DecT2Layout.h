@@ -32,6 +32,7 @@
 
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
+#include "ZelGeneral/can/OpPanel.h"
 
 // The type's software version configuration (its description's
 // softwareVersion).
@@ -58,7 +59,10 @@ constexpr IoModuleType kType = {IO_MODULE_DECT2,
                                 modulestatus::listOf(kStatusItems),
                                 {VoDecT2LeverAxis},
                                 {VoDecT2SComType},
-                                DecT2SW_Version::kItem};
+                                DecT2SW_Version::kItem,
+                                {},
+                                true,
+                                {OpPanel::kDecT2Panel, 35}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;

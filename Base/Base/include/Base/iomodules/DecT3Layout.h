@@ -33,6 +33,7 @@
 
 #include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoModuleType.h"
+#include "ZelGeneral/can/OpPanel.h"
 
 // The type's software version configuration (its description's
 // softwareVersion).
@@ -59,7 +60,10 @@ constexpr IoModuleType kType = {IO_MODULE_DECT3,
                                 modulestatus::listOf(kStatusItems),
                                 {VoDecT3LeverAxis},
                                 {},
-                                DecT3SW_Version::kItem};
+                                DecT3SW_Version::kItem,
+                                {},
+                                true,
+                                {OpPanel::kDecT3Panel, 56}};
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;

@@ -21,7 +21,9 @@
 //   - the module monitors of the DFTT report find the type of a unit
 //     number (ioModuleTypeOfModule);
 //   - the base configuration set creates its software version
-//     configuration (softwareVersion).
+//     configuration (softwareVersion);
+//   - the decoders' key-LED driver finds the panel types and their LED
+//     counts (panelLeds).
 //
 // A module type's units are its positions 0..units-1 on a net; position p
 // is module (CAN node) number firstModuleNumber + p.
@@ -92,6 +94,15 @@ struct IoVersionItem {
     constexpr bool exists() const { return key != nullptr; }
 };
 
+// The operator panel of a decoder type's keys and LEDs: its panel type
+// (OpPanel.h) and the LEDs on one module of such a panel; a type without
+// a panel has no LEDs.
+struct IoPanelLeds {
+    std::int32_t panelType;
+    std::int32_t leds;
+    constexpr bool exists() const { return leds > 0; }
+};
+
 struct IoModuleType {
     IoModuleTypeCode typeCode;
     // The type's name in texts.
@@ -122,6 +133,8 @@ struct IoModuleType {
     // not so for the serial I/O unit, whose numbers 0..3 are the booms' as
     // well (the simulator's points of it carry module number -1).
     bool ownModuleNumbers = true;
+    // Its operator panel's LEDs (the key-LED driver, KeyLedT2.h).
+    IoPanelLeds panelLeds = {0, 0};
 
     // A type that SYSCONF.TXT places on no boom (no boom presence items)
     // sits on the central net only.

@@ -1,6 +1,7 @@
 // KeyLedT2: the key-LED driver of the DecT2 and DecT3 decoders. It keeps a
-// state per LED of every decoder module of its panels (35 LEDs on a module
-// of a DecT2 panel, 56 on a DecT3 panel) and writes each LED as an element
+// state per LED of every decoder module of its panels (as many as the
+// decoder type's description gives its panel, panelLeds: 35 LEDs on a
+// module of a DecT2 panel, 56 on a DecT3 panel) and writes each LED as an element
 // of the module's LED item, a vector of booleans bound by the I/O table
 // set-up (bindLedItem). Flashing LEDs are toggled by three blink tasks,
 // "KeyLed1" every 1000 ms (state 1), "KeyLed2" every 500 ms (state 2) and
@@ -56,8 +57,9 @@ private:
         std::int32_t itemId = -1;
     };
 
-    // Every decoder panel of type 2, then of type 3; a code out of range is
-    // a failed check.
+    // Every panel of the decoder types with panel LEDs, type by type in the
+    // order of the descriptions (panelLeds); a code out of range is a
+    // failed check.
     void panelsOf(std::int32_t code, ZelList<std::int32_t>& panels) const override;
     // The LED steady on or off.
     void setSteady(std::int32_t code, std::int32_t panel, bool on);

@@ -3,8 +3,9 @@
 // context (process 10035, priority 40) has been created and its event
 // service made the real dispatcher of the FBD dispatcher proxy:
 //
-//   1. one FBDActor for each IoT2 unit of fbdSdoUnitsByNet, net by net in
-//      the map's order, on the context's event and timer services;
+//   1. one FBDActor for each unit of fbdSdoUnitsByNet (of fbdModuleType),
+//      net by net in the map's order, on the context's event and timer
+//      services;
 //   2. every upload preparator of fbdUploadPreparatorsByNet subscribed at
 //      the context's event service.
 //

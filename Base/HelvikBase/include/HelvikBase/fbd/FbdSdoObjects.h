@@ -1,7 +1,8 @@
-// The FBD file objects of the simulated IoT2 units: every unit that gets
-// them has its own SDO server dictionary and server task with one file
-// object at 0x2010 (block transfers with size and CRC), named by the unit's
-// suffix "_<net>_12_<unit index>":
+// The FBD file objects of the simulated units that run function blocks
+// (the units of fbdModuleType): every unit that gets them has its own SDO
+// server dictionary and server task with one file object at 0x2010 (block
+// transfers with size and CRC), named by the unit's suffix
+// "_<net>_<module type>_<unit index>" ("_0_12_1"):
 //
 //   sub-index  transfer           data item      status item      attached
 //   0          download (App ->)  PUT_CMD<sfx>   PUT_REPLY<sfx>   SDODownLoadFBDObserver
@@ -15,7 +16,7 @@
 // order (data then status of PUT, GET, VER).
 //
 // setUpFbdSdoObjects runs on the start-up thread, once for each net right
-// after the net and its IoT2 modules exist, before the tasks run. The
+// after the net and its modules exist, before the tasks run. The
 // server tasks are created held and start with all tasks. Everything made
 // here lives to the end of the program.
 #ifndef HELVIKBASE_FBD_FBDSDOOBJECTS_H
@@ -25,7 +26,6 @@
 #include <map>
 #include <vector>
 
-#include "Base/iotable/IoTypes.h"
 #include "HelvikBase/fbd/SDOUpLoadFBDPreparator.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 
@@ -38,15 +38,17 @@ class CanOpenSDOServerTask;
 namespace helvikbase::fbd {
 
 constexpr std::uint16_t kFbdObjectIndex = 0x2010;
-constexpr std::int32_t kIoT2ModuleType = IO_MODULE_IOT2;
+// The module type whose simulated module class declares
+// kRunsFunctionBlocks; -1 without one.
+std::int32_t fbdModuleType();
 
 // The dispatcher (the FBD dispatcher proxy) is not owned.
 void setUpFbdSdoObjects(std::uint16_t net, const std::vector<std::int32_t>& units,
                         zel::events::IEventDispatcher& dispatcher);
-// The same for the IoT2 units of a net's unit lists.
+// The same for the units of fbdModuleType in a net's unit lists.
 void setUpNetFbdSdoObjects(std::uint16_t net, const NetUnits& units, zel::events::IEventDispatcher& dispatcher);
 
-// The IoT2 unit indexes that got FBD objects, by net.
+// The unit indexes (of fbdModuleType) that got FBD objects, by net.
 std::map<std::uint16_t, std::vector<std::int32_t>>& fbdSdoUnitsByNet();
 // The upload preparators made for each net, one per unit.
 std::map<std::uint16_t, std::vector<SDOUpLoadFBDPreparator*>>& fbdUploadPreparatorsByNet();
