@@ -9,6 +9,7 @@
 #include "AutoDrilling/AutoDrillingFsmData.h"
 #include "QuorSystem/AutoEvents.h"
 #include "Signal/FirFilter.h"
+#include "Tools/SequenceStates.h"
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 
@@ -16,90 +17,54 @@ namespace rb::autoDrilling {
 
 using AutoDrillingStateBase = zel::fsm::State<AutoDrillingFsmData>;
 
-#define RB_AUTODRILLING_STATE(Name)                                                                       \
-    class Name : public AutoDrillingStateBase {                                                           \
-    public:                                                                                               \
-        explicit Name(AutoDrillingFsmData* data) : State(ZelString(#Name), data) {}                       \
-                                                                                                          \
-    protected:                                                                                            \
-        void onEntry(const zel::events::Event& event) override;                                           \
-    }
+using STop = ruDedu::tools::SequenceTop<AutoDrillingFsmData>;
 
-#define RB_AUTODRILLING_STATE_WITH_EXIT(Name)                                                             \
-    class Name : public AutoDrillingStateBase {                                                           \
-    public:                                                                                               \
-        explicit Name(AutoDrillingFsmData* data) : State(ZelString(#Name), data) {}                       \
-                                                                                                          \
-    protected:                                                                                            \
-        void onEntry(const zel::events::Event& event) override;                                           \
-        void onExit(const zel::events::Event& event) override;                                            \
-    }
+RB_SEQUENCE_STATE(SAutoInactivated, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SAutoActivated, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SIdle, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SCheckStartConditions, AutoDrillingFsmData);
+RB_SEQUENCE_STATE_WITH_EXIT(SDrillingActive, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SStartRotation, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SWaitForRotation, AutoDrillingFsmData);
+RB_SEQUENCE_STATE_WITH_EXIT(SFastTraverse, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SStartFeed, AutoDrillingFsmData);
+RB_SEQUENCE_STATE_WITH_EXIT(SNetForceReset, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SWaitBeforeStartNetForceReset, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SWaitForNetForceReset, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SDelay, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SWaitForRockContact, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SIncreaseRpmToDrillSpeed, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SRampUpFeedAboveVoidDetection, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SDrillWithRegulatorsAtNormalSettings, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SDecreaseRpmToStartDrillingSpeed, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SStopFeed, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SStartBackOffFromRock, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SBackOffAndRampDownRotation, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SStopDrilling, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SDrillFinishedOk, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SRampDownRotationAtFailed, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SStopDrillingAtFailed, AutoDrillingFsmData);
+RB_SEQUENCE_STATE(SDrillFailed, AutoDrillingFsmData);
 
-class STop : public AutoDrillingStateBase {
-public:
-    explicit STop(AutoDrillingFsmData* data) : State(ZelString("STop"), data) {}
-};
-
-RB_AUTODRILLING_STATE(SAutoInactivated);
-RB_AUTODRILLING_STATE(SAutoActivated);
-RB_AUTODRILLING_STATE(SIdle);
-RB_AUTODRILLING_STATE(SCheckStartConditions);
-RB_AUTODRILLING_STATE_WITH_EXIT(SDrillingActive);
-RB_AUTODRILLING_STATE(SStartRotation);
-RB_AUTODRILLING_STATE(SWaitForRotation);
-RB_AUTODRILLING_STATE_WITH_EXIT(SFastTraverse);
-RB_AUTODRILLING_STATE(SStartFeed);
-RB_AUTODRILLING_STATE_WITH_EXIT(SNetForceReset);
-RB_AUTODRILLING_STATE(SWaitBeforeStartNetForceReset);
-RB_AUTODRILLING_STATE(SWaitForNetForceReset);
-RB_AUTODRILLING_STATE(SDelay);
-RB_AUTODRILLING_STATE(SWaitForRockContact);
-RB_AUTODRILLING_STATE(SIncreaseRpmToDrillSpeed);
-RB_AUTODRILLING_STATE(SRampUpFeedAboveVoidDetection);
-RB_AUTODRILLING_STATE(SDrillWithRegulatorsAtNormalSettings);
-RB_AUTODRILLING_STATE(SDecreaseRpmToStartDrillingSpeed);
-RB_AUTODRILLING_STATE(SStopFeed);
-RB_AUTODRILLING_STATE(SStartBackOffFromRock);
-RB_AUTODRILLING_STATE(SBackOffAndRampDownRotation);
-RB_AUTODRILLING_STATE(SStopDrilling);
-RB_AUTODRILLING_STATE(SDrillFinishedOk);
-RB_AUTODRILLING_STATE(SRampDownRotationAtFailed);
-RB_AUTODRILLING_STATE(SStopDrillingAtFailed);
-RB_AUTODRILLING_STATE(SDrillFailed);
-
-#undef RB_AUTODRILLING_STATE
-#undef RB_AUTODRILLING_STATE_WITH_EXIT
-
-#define RB_AUTODRILLING_ACTION(Name, Ev)                                                                  \
-    class Name : public zel::fsm::InternalTransition<Ev, 0, AutoDrillingFsmData> {                        \
-    public:                                                                                               \
-        explicit Name(AutoDrillingFsmData* data) : InternalTransition(ZelString(#Name), data) {}          \
-                                                                                                          \
-    protected:                                                                                            \
-        void action(const Ev& event) override;                                                            \
-    }
-
-RB_AUTODRILLING_ACTION(SAutoActivatedAction, EvExecute);
-RB_AUTODRILLING_ACTION(SStartRotationAction, EvExecute);
-RB_AUTODRILLING_ACTION(SFastTraverseAction, EvExecute);
-RB_AUTODRILLING_ACTION(SStartFeedAction, EvExecute);
-RB_AUTODRILLING_ACTION(SWaitAction, EvExecute);
-RB_AUTODRILLING_ACTION(SStartNetForceResetTimeoutAction, EvNetForceResetTimeoutTimerExpired);
-RB_AUTODRILLING_ACTION(SWaitForNetForceResetTimeoutAction, EvNetForceResetTimeoutTimerExpired);
-RB_AUTODRILLING_ACTION(SDelayAction, EvExecute);
-RB_AUTODRILLING_ACTION(SWaitForRockContactAction, EvExecute);
-RB_AUTODRILLING_ACTION(SIncreaseRpmToDrillSpeedAction, EvExecute);
-RB_AUTODRILLING_ACTION(SRampUpFeedAboveVoidDetectionAction, EvExecute);
-RB_AUTODRILLING_ACTION(SDrillWithRegulatorsAtNormalSettingsAction, EvExecute);
-RB_AUTODRILLING_ACTION(SDecreaseRpmToStartDrillingSpeedAction, EvExecute);
-RB_AUTODRILLING_ACTION(SStopFeedAction, EvExecute);
-RB_AUTODRILLING_ACTION(SStartBackOffFromRockAction, EvExecute);
-RB_AUTODRILLING_ACTION(SBackOffAndRampDownRotationAction, EvExecute);
-RB_AUTODRILLING_ACTION(SStopDrillingAction, EvExecute);
-RB_AUTODRILLING_ACTION(SRampDownRotationAtFailedAction, EvExecute);
-RB_AUTODRILLING_ACTION(SStopDrillingAtFailedAction, EvExecute);
-
-#undef RB_AUTODRILLING_ACTION
+RB_SEQUENCE_ACTION(SAutoActivatedAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SStartRotationAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SFastTraverseAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SStartFeedAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SWaitAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SStartNetForceResetTimeoutAction, EvNetForceResetTimeoutTimerExpired, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SWaitForNetForceResetTimeoutAction, EvNetForceResetTimeoutTimerExpired, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SDelayAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SWaitForRockContactAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SIncreaseRpmToDrillSpeedAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SRampUpFeedAboveVoidDetectionAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SDrillWithRegulatorsAtNormalSettingsAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SDecreaseRpmToStartDrillingSpeedAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SStopFeedAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SStartBackOffFromRockAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SBackOffAndRampDownRotationAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SStopDrillingAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SRampDownRotationAtFailedAction, EvExecute, AutoDrillingFsmData);
+RB_SEQUENCE_ACTION(SStopDrillingAtFailedAction, EvExecute, AutoDrillingFsmData);
 
 // Waits for a stable net force (its last value within the tolerance of the
 // mean of the last 25 samples) and then resets it (command 7).

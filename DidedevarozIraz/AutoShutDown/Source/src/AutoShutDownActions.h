@@ -6,36 +6,25 @@
 #include "AutoShutDown/AutoShutDownDataObj.h"
 #include "AutoShutDown/AutoShutDownEvents.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
-#include "ZelGeneral/fsm/InternalTransition.h"
+#include "Tools/SequenceStates.h"
 
 namespace rb::autoShutDown {
 
-#define RB_AUTOSHUTDOWN_ACTION(Name, Ev)                                                                  \
-    class Name : public zel::fsm::InternalTransition<Ev, 0, AutoShutDownDataObj> {                        \
-    public:                                                                                               \
-        explicit Name(AutoShutDownDataObj* data) : InternalTransition(ZelString(#Name), data) {}          \
-                                                                                                          \
-    protected:                                                                                            \
-        void action(const Ev& event) override;                                                            \
-    }
-
-RB_AUTOSHUTDOWN_ACTION(SIdleOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SIdleOnDrillStopPosReached, rb::drillfsm::EvDrillStopPosReached);
-RB_AUTOSHUTDOWN_ACTION(SStopFeedOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SExcavateRockOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SStartBackOffFromRockOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SStartBackOffFromRockOnTimerExpired, EvTimerExpired);
-RB_AUTOSHUTDOWN_ACTION(SBackOffFromRockOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SBackOffFromRockOnTimeoutTimerExpired, EvTimeoutTimerExpired);
-RB_AUTOSHUTDOWN_ACTION(SStopBackOffOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SStopBackOffOnTimerExpired, EvTimerExpired);
-RB_AUTOSHUTDOWN_ACTION(SAfterFlushOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SStopDrillOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SWaitOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SEndOnExecute, EvExecute);
-RB_AUTOSHUTDOWN_ACTION(SEndOnTimerExpired, EvTimerExpired);
-
-#undef RB_AUTOSHUTDOWN_ACTION
+RB_SEQUENCE_ACTION(SIdleOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SIdleOnDrillStopPosReached, rb::drillfsm::EvDrillStopPosReached, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SStopFeedOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SExcavateRockOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SStartBackOffFromRockOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SStartBackOffFromRockOnTimerExpired, EvTimerExpired, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SBackOffFromRockOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SBackOffFromRockOnTimeoutTimerExpired, EvTimeoutTimerExpired, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SStopBackOffOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SStopBackOffOnTimerExpired, EvTimerExpired, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SAfterFlushOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SStopDrillOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SWaitOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SEndOnExecute, EvExecute, AutoShutDownDataObj);
+RB_SEQUENCE_ACTION(SEndOnTimerExpired, EvTimerExpired, AutoShutDownDataObj);
 
 } // namespace rb::autoShutDown
 

@@ -4,6 +4,7 @@
 #define AUTOSHUTDOWN_SRC_AUTOSHUTDOWNSTATES_H
 
 #include "AutoShutDown/AutoShutDownDataObj.h"
+#include "Tools/SequenceStates.h"
 #include "ZelGeneral/fsm/State.h"
 
 namespace rb::autoShutDown {
@@ -20,33 +21,19 @@ void restoreThrustLeverFeed(AutoShutDownDataObj& data);
 
 using AutoShutDownStateBase = zel::fsm::State<AutoShutDownDataObj>;
 
-#define RB_AUTOSHUTDOWN_STATE(Name)                                                                       \
-    class Name : public AutoShutDownStateBase {                                                           \
-    public:                                                                                               \
-        explicit Name(AutoShutDownDataObj* data) : State(ZelString(#Name), data) {}                       \
-                                                                                                          \
-    protected:                                                                                            \
-        void onEntry(const zel::events::Event& event) override;                                           \
-    }
+RB_SEQUENCE_STATE(SIdle, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SStopFeed, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SExcavateRock, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SStartBackOffFromRock, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SStopBackOff, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SAfterFlush, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SStopBailingPump, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SStopDrill, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SWait, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SStopMotors, AutoShutDownDataObj);
+RB_SEQUENCE_STATE(SEnd, AutoShutDownDataObj);
 
-RB_AUTOSHUTDOWN_STATE(SIdle);
-RB_AUTOSHUTDOWN_STATE(SStopFeed);
-RB_AUTOSHUTDOWN_STATE(SExcavateRock);
-RB_AUTOSHUTDOWN_STATE(SStartBackOffFromRock);
-RB_AUTOSHUTDOWN_STATE(SStopBackOff);
-RB_AUTOSHUTDOWN_STATE(SAfterFlush);
-RB_AUTOSHUTDOWN_STATE(SStopBailingPump);
-RB_AUTOSHUTDOWN_STATE(SStopDrill);
-RB_AUTOSHUTDOWN_STATE(SWait);
-RB_AUTOSHUTDOWN_STATE(SStopMotors);
-RB_AUTOSHUTDOWN_STATE(SEnd);
-
-#undef RB_AUTOSHUTDOWN_STATE
-
-class STop : public AutoShutDownStateBase {
-public:
-    explicit STop(AutoShutDownDataObj* data) : State(ZelString("STop"), data) {}
-};
+using STop = ruDedu::tools::SequenceTop<AutoShutDownDataObj>;
 
 // Restores the thrust lever's feed values on every way out, when its entry
 // saved them.

@@ -33,11 +33,11 @@
 #include <boost/mpl/vector.hpp>
 
 #include "DrillControl/CompensationTableDataObj.h"
+#include "QuorSystem/EventFamily.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/fsm/AbstractFsmContext.h"
@@ -45,59 +45,16 @@
 
 namespace rb::drillControl::compensationTableFsm {
 
-class EvStartCompTableSampling : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvStartCompTableSampling, zel::events::Event)
-    EvStartCompTableSampling() : Event(2, 0) {}
-    EvStartCompTableSampling(const EvStartCompTableSampling& other) = default;
-};
-
-class EvQuitCompTableSampling : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvQuitCompTableSampling, zel::events::Event)
-    EvQuitCompTableSampling() : Event(2, 0) {}
-    EvQuitCompTableSampling(const EvQuitCompTableSampling& other) = default;
-};
-
-class CompensationTableFsmEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(CompensationTableFsmEvents, zel::events::Event)
-    CompensationTableFsmEvents() : Event(2, 0) {}
-    CompensationTableFsmEvents(const CompensationTableFsmEvents& other) = default;
-};
-
-class EvExecute : public CompensationTableFsmEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvExecute, CompensationTableFsmEvents)
-    EvExecute() = default;
-};
-
-class EvDone : public CompensationTableFsmEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvDone, CompensationTableFsmEvents)
-    EvDone() = default;
-};
-
-class EvQuit : public CompensationTableFsmEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvQuit, CompensationTableFsmEvents)
-    EvQuit() = default;
-};
-
-class EvTimeoutTimerExpired : public zel::time::TimeEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimeoutTimerExpired, zel::time::TimeEvent)
-    EvTimeoutTimerExpired() : TimeEvent(2, 0) {}
-};
-
-class ExternalCompensationTableEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ExternalCompensationTableEvents, zel::events::Event)
-    ExternalCompensationTableEvents() : Event(2, 0) {}
-    ExternalCompensationTableEvents(const ExternalCompensationTableEvents& other) = default;
-};
-
-class EvCreateCompensationTableDone : public ExternalCompensationTableEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvCreateCompensationTableDone, ExternalCompensationTableEvents)
-    EvCreateCompensationTableDone() = default;
-};
-
-class EvCreateCompensationTableFailed : public ExternalCompensationTableEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvCreateCompensationTableFailed, ExternalCompensationTableEvents)
-    EvCreateCompensationTableFailed() = default;
-};
+RB_PLAIN_EVENT(EvStartCompTableSampling);
+RB_PLAIN_EVENT(EvQuitCompTableSampling);
+RB_PLAIN_EVENT(CompensationTableFsmEvents);
+RB_SHARED_EVENT(EvExecute, CompensationTableFsmEvents);
+RB_SHARED_EVENT(EvDone, CompensationTableFsmEvents);
+RB_SHARED_EVENT(EvQuit, CompensationTableFsmEvents);
+RB_SHARED_TIME_EVENT(EvTimeoutTimerExpired);
+RB_PLAIN_EVENT(ExternalCompensationTableEvents);
+RB_SHARED_EVENT(EvCreateCompensationTableDone, ExternalCompensationTableEvents);
+RB_SHARED_EVENT(EvCreateCompensationTableFailed, ExternalCompensationTableEvents);
 
 // The machine's context: the services, the data object (whose operations
 // it forwards) and the console line of the state entered last.

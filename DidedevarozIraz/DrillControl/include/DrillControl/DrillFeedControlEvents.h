@@ -10,37 +10,24 @@
 #ifndef DRILLCONTROL_DRILLFEEDCONTROLEVENTS_H
 #define DRILLCONTROL_DRILLFEEDCONTROLEVENTS_H
 
-#include "ZelGeneral/event/Event.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace rb::drillControl::drillFeedControl {
 
-class DrillFeedControlEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(DrillFeedControlEvents, zel::events::Event)
-protected:
-    DrillFeedControlEvents() : Event(2, 0) {}
-    DrillFeedControlEvents(const DrillFeedControlEvents& other) = default;
-};
+RB_PLAIN_EVENT(DrillFeedControlEvents);
 
-#define RB_DRILL_FEED_CONTROL_EVENT(Name)                                          \
-    class Name : public DrillFeedControlEvents {                                   \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, DrillFeedControlEvents)    \
-        Name() = default;                                                          \
-    };
-
-RB_DRILL_FEED_CONTROL_EVENT(EvExecute_Level3)
-RB_DRILL_FEED_CONTROL_EVENT(EvExecute_Level2)
-RB_DRILL_FEED_CONTROL_EVENT(EvExecute)
-RB_DRILL_FEED_CONTROL_EVENT(EvStop)
-RB_DRILL_FEED_CONTROL_EVENT(EvPressureValveBitforce)
-RB_DRILL_FEED_CONTROL_EVENT(EvPressureValvePenRate)
-RB_DRILL_FEED_CONTROL_EVENT(EvFlowValveBitforce)
-RB_DRILL_FEED_CONTROL_EVENT(EvFlowValvePenRate)
-RB_DRILL_FEED_CONTROL_EVENT(EvAboveDecFlow)
-RB_DRILL_FEED_CONTROL_EVENT(EvDFCBitforceActive)
-RB_DRILL_FEED_CONTROL_EVENT(EvDFCPenetrationRateActive)
-RB_DRILL_FEED_CONTROL_EVENT(EvDrillLengthSensorError)
-
-#undef RB_DRILL_FEED_CONTROL_EVENT
+RB_SHARED_EVENT(EvExecute_Level3, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvExecute_Level2, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvExecute, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvStop, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvPressureValveBitforce, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvPressureValvePenRate, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvFlowValveBitforce, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvFlowValvePenRate, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvAboveDecFlow, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvDFCBitforceActive, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvDFCPenetrationRateActive, DrillFeedControlEvents);
+RB_SHARED_EVENT(EvDrillLengthSensorError, DrillFeedControlEvents);
 
 } // namespace rb::drillControl::drillFeedControl
 

@@ -8,31 +8,18 @@
 #ifndef DRILLCONTROL_MANUALDRILLFEEDCONTROLEVENTS_H
 #define DRILLCONTROL_MANUALDRILLFEEDCONTROLEVENTS_H
 
-#include "ZelGeneral/event/Event.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace rb::drillControl::drillFeedControl {
 
-class ManualDrillFeedControlHandlerEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ManualDrillFeedControlHandlerEvents, zel::events::Event)
-protected:
-    ManualDrillFeedControlHandlerEvents() : Event(2, 0) {}
-    ManualDrillFeedControlHandlerEvents(const ManualDrillFeedControlHandlerEvents& other) = default;
-};
+RB_PLAIN_EVENT(ManualDrillFeedControlHandlerEvents);
 
-#define RB_MANUAL_DFC_EVENT(Name)                                                           \
-    class Name : public ManualDrillFeedControlHandlerEvents {                               \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, ManualDrillFeedControlHandlerEvents) \
-        Name() = default;                                                                   \
-    };
-
-RB_MANUAL_DFC_EVENT(EvEnableDFC)
-RB_MANUAL_DFC_EVENT(EvDisableDFC)
-RB_MANUAL_DFC_EVENT(EvExecuteManDFC2)
-RB_MANUAL_DFC_EVENT(EvExecuteManDFC)
-RB_MANUAL_DFC_EVENT(EvStartDFC)
-RB_MANUAL_DFC_EVENT(EvDrillStopError)
-
-#undef RB_MANUAL_DFC_EVENT
+RB_SHARED_EVENT(EvEnableDFC, ManualDrillFeedControlHandlerEvents);
+RB_SHARED_EVENT(EvDisableDFC, ManualDrillFeedControlHandlerEvents);
+RB_SHARED_EVENT(EvExecuteManDFC2, ManualDrillFeedControlHandlerEvents);
+RB_SHARED_EVENT(EvExecuteManDFC, ManualDrillFeedControlHandlerEvents);
+RB_SHARED_EVENT(EvStartDFC, ManualDrillFeedControlHandlerEvents);
+RB_SHARED_EVENT(EvDrillStopError, ManualDrillFeedControlHandlerEvents);
 
 } // namespace rb::drillControl::drillFeedControl
 

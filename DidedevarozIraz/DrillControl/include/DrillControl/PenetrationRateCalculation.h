@@ -24,11 +24,11 @@
 #include "MainDrillFSM/IPenetrationRateCalculation.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
+#include "QuorSystem/EventFamily.h"
 #include "Signal/ButterworthLowPass.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -40,11 +40,7 @@ class PenetrationRateCalculation : public IPenetrationRateCalculation, public ze
 public:
     static constexpr double kMaxRateMh = 500.0;
 
-    class EvTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvTimerExpired, zel::time::TimeEvent)
-        EvTimerExpired() : TimeEvent(2, 0) {}
-        EvTimerExpired(const EvTimerExpired& other) = default;
-    };
+    RB_PLAIN_TIME_EVENT(EvTimerExpired);
 
     // Reports the start of a feed movement.
     class DrillFeedChecker {

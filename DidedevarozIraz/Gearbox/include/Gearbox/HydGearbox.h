@@ -5,16 +5,13 @@
 #define GEARBOX_HYDGEARBOX_H
 
 #include "Gearbox/HydGearboxBase.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace rb::gearbox {
 
 class HydGearbox : public HydGearboxBase {
 public:
-    class EvTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimerExpired, zel::time::TimeEvent)
-        EvTimerExpired() : TimeEvent(2, 0) {}
-    };
+    RB_SHARED_TIME_EVENT(EvTimerExpired);
 
     // The services must not be null (zel::assert::AssertNotNullFailure).
     HydGearbox(zel::datapoint::BoolDatapoint& gear1Output, zel::datapoint::BoolDatapoint& gear2Output,

@@ -12,11 +12,11 @@
 
 #include "Gearbox/IAuxValve.h"
 #include "Gearbox/MechGearboxBase.h"
+#include "QuorSystem/EventFamily.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
@@ -27,14 +27,8 @@ public:
     static constexpr std::int32_t kShiftTimeoutMs = 20000;
     static constexpr std::int32_t kInitialReadMs = 3000;
 
-    class EvTimeoutTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimeoutTimerExpired, zel::time::TimeEvent)
-        EvTimeoutTimerExpired() : TimeEvent(2, 0) {}
-    };
-    class EvInitializeTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvInitializeTimerExpired, zel::time::TimeEvent)
-        EvInitializeTimerExpired() : TimeEvent(2, 0) {}
-    };
+    RB_SHARED_TIME_EVENT(EvTimeoutTimerExpired);
+    RB_SHARED_TIME_EVENT(EvInitializeTimerExpired);
 
     // The services must not be null (zel::assert::AssertNotNullFailure).
     MechGearboxForElectricDrive(zel::datapoint::BoolDatapoint& gear1Output, zel::datapoint::BoolDatapoint& gear2Output,

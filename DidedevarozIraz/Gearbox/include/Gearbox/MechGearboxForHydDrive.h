@@ -11,11 +11,11 @@
 
 #include "Gearbox/IAuxValve.h"
 #include "Gearbox/MechGearboxBase.h"
+#include "QuorSystem/EventFamily.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 
@@ -27,10 +27,7 @@ public:
     static constexpr std::int32_t kShiftOutputGear2 = 1500;
     static constexpr std::int32_t kShiftTimeoutMs = 30000;
 
-    class EvTimeoutTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimeoutTimerExpired, zel::time::TimeEvent)
-        EvTimeoutTimerExpired() : TimeEvent(2, 0) {}
-    };
+    RB_SHARED_TIME_EVENT(EvTimeoutTimerExpired);
 
     // The services must not be null (zel::assert::AssertNotNullFailure).
     MechGearboxForHydDrive(zel::datapoint::LongDatapoint& shiftOutput, zel::datapoint::BoolDatapoint& gear1Sensor,

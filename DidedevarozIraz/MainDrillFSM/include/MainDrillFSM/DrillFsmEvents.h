@@ -33,40 +33,29 @@
 
 #include <cstdint>
 
+#include "QuorSystem/EventFamily.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace rb::drillfsm {
 
-class ExternalDrillEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ExternalDrillEvents, zel::events::Event)
-    ExternalDrillEvents() : Event(2, 0) {}
-    ExternalDrillEvents(const ExternalDrillEvents& other) = default;
-};
+RB_PLAIN_EVENT(ExternalDrillEvents);
 
-#define RB_DRILLFSM_SHARED_EVENT(Name)                                                                    \
-    class Name : public ExternalDrillEvents {                                                             \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, ExternalDrillEvents)                              \
-        Name() = default;                                                                                 \
-    }
-
-RB_DRILLFSM_SHARED_EVENT(EvDrillIdlePumpOnEnter);
-RB_DRILLFSM_SHARED_EVENT(EvDrillQuickStopRotationAndFeedEnter);
-RB_DRILLFSM_SHARED_EVENT(EvDrillRotationNoFeedEnter);
-RB_DRILLFSM_SHARED_EVENT(EvDrillFeedTowardsRockNoRotaEnter);
-RB_DRILLFSM_SHARED_EVENT(EvDrillFeedAwayFromRockNoRotaEnter);
-RB_DRILLFSM_SHARED_EVENT(EvDrillRotationAndFeedTowardsRockEnter);
-RB_DRILLFSM_SHARED_EVENT(EvDrillRotationAndFeedAwayFromRockEnter);
-RB_DRILLFSM_SHARED_EVENT(EvLockedDrillFeedOff);
-RB_DRILLFSM_SHARED_EVENT(EvDrillJamFeedStoppedEnter);
-RB_DRILLFSM_SHARED_EVENT(EvDrillStopPosReached);
-RB_DRILLFSM_SHARED_EVENT(EvBitForceControlError);
-RB_DRILLFSM_SHARED_EVENT(EvPenetrationRateControlError);
-RB_DRILLFSM_SHARED_EVENT(EvJamShutDownEnter);
-RB_DRILLFSM_SHARED_EVENT(EvNetForceResetStart);
-RB_DRILLFSM_SHARED_EVENT(EvNetForceResetDone);
-RB_DRILLFSM_SHARED_EVENT(EvStopDrillingWithEmergencyRampDown);
-
-#undef RB_DRILLFSM_SHARED_EVENT
+RB_SHARED_EVENT(EvDrillIdlePumpOnEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvDrillQuickStopRotationAndFeedEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvDrillRotationNoFeedEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvDrillFeedTowardsRockNoRotaEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvDrillFeedAwayFromRockNoRotaEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvDrillRotationAndFeedTowardsRockEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvDrillRotationAndFeedAwayFromRockEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvLockedDrillFeedOff, ExternalDrillEvents);
+RB_SHARED_EVENT(EvDrillJamFeedStoppedEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvDrillStopPosReached, ExternalDrillEvents);
+RB_SHARED_EVENT(EvBitForceControlError, ExternalDrillEvents);
+RB_SHARED_EVENT(EvPenetrationRateControlError, ExternalDrillEvents);
+RB_SHARED_EVENT(EvJamShutDownEnter, ExternalDrillEvents);
+RB_SHARED_EVENT(EvNetForceResetStart, ExternalDrillEvents);
+RB_SHARED_EVENT(EvNetForceResetDone, ExternalDrillEvents);
+RB_SHARED_EVENT(EvStopDrillingWithEmergencyRampDown, ExternalDrillEvents);
 
 class EvJamConditionChanged : public ExternalDrillEvents {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvJamConditionChanged, ExternalDrillEvents)
@@ -81,11 +70,7 @@ private:
     std::int32_t m_jamKind;
 };
 
-class DrillInputEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(DrillInputEvents, zel::events::Event)
-    DrillInputEvents() : Event(2, 0) {}
-    DrillInputEvents(const DrillInputEvents& other) = default;
-};
+RB_PLAIN_EVENT(DrillInputEvents);
 
 class EvDrillInputChanged : public DrillInputEvents {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvDrillInputChanged, DrillInputEvents)
@@ -100,11 +85,7 @@ private:
     std::int32_t m_source;
 };
 
-class JogInputEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(JogInputEvents, zel::events::Event)
-    JogInputEvents() : Event(2, 0) {}
-    JogInputEvents(const JogInputEvents& other) = default;
-};
+RB_PLAIN_EVENT(JogInputEvents);
 
 class EvJogInputChanged : public JogInputEvents {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvJogInputChanged, JogInputEvents)

@@ -6,13 +6,11 @@
 #define MAINDRILLFSM_EVSTOPDRILLING_H
 
 #include "MainDrillFSM/DrillFsmEvents.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace rb::drillfsm {
 
-class EvStopDrilling : public ExternalDrillEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStopDrilling, ExternalDrillEvents)
-    EvStopDrilling() = default;
-};
+RB_SHARED_EVENT(EvStopDrilling, ExternalDrillEvents);
 
 } // namespace rb::drillfsm
 

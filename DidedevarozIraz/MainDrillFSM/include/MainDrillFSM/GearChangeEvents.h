@@ -4,30 +4,14 @@
 #ifndef MAINDRILLFSM_GEARCHANGEEVENTS_H
 #define MAINDRILLFSM_GEARCHANGEEVENTS_H
 
-#include "ZelGeneral/event/Event.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace rb {
 
-class AutoGearChangeEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(AutoGearChangeEvents, zel::events::Event)
-    AutoGearChangeEvents() : Event(2, 0) {}
-    AutoGearChangeEvents(const AutoGearChangeEvents& other) = default;
-};
-
-class EvStartAutoGearChange : public AutoGearChangeEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStartAutoGearChange, AutoGearChangeEvents)
-    EvStartAutoGearChange() = default;
-};
-
-class EvAutoGearChangeDone : public AutoGearChangeEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvAutoGearChangeDone, AutoGearChangeEvents)
-    EvAutoGearChangeDone() = default;
-};
-
-class EvAutoGearChangeFailed : public AutoGearChangeEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvAutoGearChangeFailed, AutoGearChangeEvents)
-    EvAutoGearChangeFailed() = default;
-};
+RB_PLAIN_EVENT(AutoGearChangeEvents);
+RB_SHARED_EVENT(EvStartAutoGearChange, AutoGearChangeEvents);
+RB_SHARED_EVENT(EvAutoGearChangeDone, AutoGearChangeEvents);
+RB_SHARED_EVENT(EvAutoGearChangeFailed, AutoGearChangeEvents);
 
 } // namespace rb
 

@@ -14,41 +14,24 @@
 #ifndef QUORSYSTEM_MOTORCONTROLEVENTS_H
 #define QUORSYSTEM_MOTORCONTROLEVENTS_H
 
-#include "ZelGeneral/event/Event.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace rb::motorcontrol {
 
-class ExternalMotorResourcesEvent : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ExternalMotorResourcesEvent, zel::events::Event)
-    ExternalMotorResourcesEvent() : Event(2, 0) {}
-    ExternalMotorResourcesEvent(const ExternalMotorResourcesEvent& other) = default;
-};
+RB_PLAIN_EVENT(ExternalMotorResourcesEvent);
+RB_PLAIN_EVENT(ExternalMotorControlEvent);
 
-class ExternalMotorControlEvent : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ExternalMotorControlEvent, zel::events::Event)
-    ExternalMotorControlEvent() : Event(2, 0) {}
-    ExternalMotorControlEvent(const ExternalMotorControlEvent& other) = default;
-};
-
-#define RB_MOTORCONTROL_SHARED_EVENT(Name, Parent)                                                        \
-    class Name : public Parent {                                                                          \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, Parent)                                           \
-        Name() = default;                                                                                 \
-    }
-
-RB_MOTORCONTROL_SHARED_EVENT(EvRotationSystemStarted, ExternalMotorResourcesEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvRotationSystemStopped, ExternalMotorResourcesEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvFeedSystemStarted, ExternalMotorResourcesEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvFeedSystemStopped, ExternalMotorResourcesEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvAuxilarySystemStarted, ExternalMotorResourcesEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvAuxilarySystemStopped, ExternalMotorResourcesEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvLubeSystemStarted, ExternalMotorResourcesEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvLubeSystemStopped, ExternalMotorResourcesEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvTurnOffRotationMotor, ExternalMotorControlEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvTurnOffThrustMotor, ExternalMotorControlEvent);
-RB_MOTORCONTROL_SHARED_EVENT(EvTurnOffLubeMotor, ExternalMotorControlEvent);
-
-#undef RB_MOTORCONTROL_SHARED_EVENT
+RB_SHARED_EVENT(EvRotationSystemStarted, ExternalMotorResourcesEvent);
+RB_SHARED_EVENT(EvRotationSystemStopped, ExternalMotorResourcesEvent);
+RB_SHARED_EVENT(EvFeedSystemStarted, ExternalMotorResourcesEvent);
+RB_SHARED_EVENT(EvFeedSystemStopped, ExternalMotorResourcesEvent);
+RB_SHARED_EVENT(EvAuxilarySystemStarted, ExternalMotorResourcesEvent);
+RB_SHARED_EVENT(EvAuxilarySystemStopped, ExternalMotorResourcesEvent);
+RB_SHARED_EVENT(EvLubeSystemStarted, ExternalMotorResourcesEvent);
+RB_SHARED_EVENT(EvLubeSystemStopped, ExternalMotorResourcesEvent);
+RB_SHARED_EVENT(EvTurnOffRotationMotor, ExternalMotorControlEvent);
+RB_SHARED_EVENT(EvTurnOffThrustMotor, ExternalMotorControlEvent);
+RB_SHARED_EVENT(EvTurnOffLubeMotor, ExternalMotorControlEvent);
 
 } // namespace rb::motorcontrol
 

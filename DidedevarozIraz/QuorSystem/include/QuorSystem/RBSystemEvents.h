@@ -17,15 +17,12 @@
 
 #include <cstdint>
 
+#include "QuorSystem/EventFamily.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace rb {
 
-class RBSystemEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RBSystemEvents, zel::events::Event)
-    RBSystemEvents() : Event(2, 0) {}
-    RBSystemEvents(const RBSystemEvents& other) = default;
-};
+RB_PLAIN_EVENT(RBSystemEvents);
 
 class EvHoleIsStartedOrStopped : public RBSystemEvents {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvHoleIsStartedOrStopped, RBSystemEvents)

@@ -6,13 +6,11 @@
 #define AUTODRILLING_AUTODRILLINGEVENTS_H
 
 #include "QuorSystem/AutoEvents.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace rb::autoDrilling {
 
-class EvContinueDrill : public AutoDrillingFsmEvents {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvContinueDrill, AutoDrillingFsmEvents)
-    EvContinueDrill() = default;
-};
+RB_SHARED_EVENT(EvContinueDrill, AutoDrillingFsmEvents);
 
 } // namespace rb::autoDrilling
 

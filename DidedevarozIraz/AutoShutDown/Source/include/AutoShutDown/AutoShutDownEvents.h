@@ -14,39 +14,19 @@
 #ifndef AUTOSHUTDOWN_AUTOSHUTDOWNEVENTS_H
 #define AUTOSHUTDOWN_AUTOSHUTDOWNEVENTS_H
 
-#include "ZelGeneral/activecxt/TimeEvent.h"
-#include "ZelGeneral/event/Event.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace rb::autoShutDown {
 
-class InternalAutoShutDownFsmEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(InternalAutoShutDownFsmEvents, zel::events::Event)
-    InternalAutoShutDownFsmEvents() : Event(2, 0) {}
-    InternalAutoShutDownFsmEvents(const InternalAutoShutDownFsmEvents& other) = default;
-};
+RB_PLAIN_EVENT(InternalAutoShutDownFsmEvents);
 
-#define RB_AUTOSHUTDOWN_EVENT(Name)                                                                       \
-    class Name : public InternalAutoShutDownFsmEvents {                                                   \
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, InternalAutoShutDownFsmEvents)                    \
-        Name() = default;                                                                                 \
-    }
+RB_SHARED_EVENT(EvExecute, InternalAutoShutDownFsmEvents);
+RB_SHARED_EVENT(EvDone, InternalAutoShutDownFsmEvents);
+RB_SHARED_EVENT(EvSkip, InternalAutoShutDownFsmEvents);
+RB_SHARED_EVENT(EvQuit, InternalAutoShutDownFsmEvents);
 
-RB_AUTOSHUTDOWN_EVENT(EvExecute);
-RB_AUTOSHUTDOWN_EVENT(EvDone);
-RB_AUTOSHUTDOWN_EVENT(EvSkip);
-RB_AUTOSHUTDOWN_EVENT(EvQuit);
-
-#undef RB_AUTOSHUTDOWN_EVENT
-
-class EvTimerExpired : public zel::time::TimeEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimerExpired, zel::time::TimeEvent)
-    EvTimerExpired() : TimeEvent(2, 0) {}
-};
-
-class EvTimeoutTimerExpired : public zel::time::TimeEvent {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimeoutTimerExpired, zel::time::TimeEvent)
-    EvTimeoutTimerExpired() : TimeEvent(2, 0) {}
-};
+RB_SHARED_TIME_EVENT(EvTimerExpired);
+RB_SHARED_TIME_EVENT(EvTimeoutTimerExpired);
 
 } // namespace rb::autoShutDown
 

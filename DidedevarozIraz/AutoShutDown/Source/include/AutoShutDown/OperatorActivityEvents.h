@@ -17,16 +17,13 @@
 
 #include <cstdint>
 
+#include "QuorSystem/EventFamily.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace rb {
 namespace pipeloader {
 
-class PipeloaderInputEvents : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PipeloaderInputEvents, zel::events::Event)
-    PipeloaderInputEvents() : Event(2, 0) {}
-    PipeloaderInputEvents(const PipeloaderInputEvents& other) = default;
-};
+RB_PLAIN_EVENT(PipeloaderInputEvents);
 
 class EvPipeloaderInputChanged : public PipeloaderInputEvents {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvPipeloaderInputChanged, PipeloaderInputEvents)

@@ -16,25 +16,17 @@
 
 #include "Diagnostics/Primitives/FilterTimer.h"
 #include "Diagnostics/Primitives/ISensorAnalog.h"
+#include "QuorSystem/EventFamily.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 
 namespace rb::diagnostics {
 
 class SAFilterTime : public ISensorAnalog {
 public:
-    class EvSensor_WarningTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvSensor_WarningTimerExpired, zel::time::TimeEvent)
-        EvSensor_WarningTimerExpired() : TimeEvent(2, 0) {}
-        EvSensor_WarningTimerExpired(const EvSensor_WarningTimerExpired& other) = default;
-    };
-    class EvSensor_ErrorTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvSensor_ErrorTimerExpired, zel::time::TimeEvent)
-        EvSensor_ErrorTimerExpired() : TimeEvent(2, 0) {}
-        EvSensor_ErrorTimerExpired(const EvSensor_ErrorTimerExpired& other) = default;
-    };
+    RB_PLAIN_TIME_EVENT(EvSensor_WarningTimerExpired);
+    RB_PLAIN_TIME_EVENT(EvSensor_ErrorTimerExpired);
     class InternalEventHandler;
 
     SAFilterTime(ISensorAnalog* sensor, zel::time::ITimerService* timerService,

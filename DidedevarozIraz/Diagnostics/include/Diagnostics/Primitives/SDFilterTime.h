@@ -17,20 +17,16 @@
 
 #include "Diagnostics/Primitives/FilterTimer.h"
 #include "Diagnostics/Primitives/ISensorDigital.h"
+#include "QuorSystem/EventFamily.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 
 namespace rb::diagnostics {
 
 class SDFilterTime : public ISensorDigitalResetTimer {
 public:
-    class EvSensor_ErrorTimerExpired : public zel::time::TimeEvent {
-        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvSensor_ErrorTimerExpired, zel::time::TimeEvent)
-        EvSensor_ErrorTimerExpired() : TimeEvent(2, 0) {}
-        EvSensor_ErrorTimerExpired(const EvSensor_ErrorTimerExpired& other) = default;
-    };
+    RB_PLAIN_TIME_EVENT(EvSensor_ErrorTimerExpired);
     class InternalEventHandler;
 
     SDFilterTime(ISensorDigital* condition, zel::time::ITimerService* timerService,
