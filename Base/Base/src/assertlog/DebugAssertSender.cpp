@@ -2,6 +2,7 @@
 
 #include "Base/module/CurrentModule.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasic/ReportWaiting.h"
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -48,9 +49,9 @@ void DebugAssertSender::send(const char* file, std::int32_t line)
     ZelMail mail;
     message.toMail(mail);
     const std::uint32_t own = m_ownThread.load();
-    const bool delivered = own != 0 && own == OSH_getCurrentThreadId()
-                               ? m_mailServer.trySend(m_target, mail)
-                               : m_mailServer.sendTimeout(m_target, mail, kSendTimeoutMs);
+    const bool waitless = (own != 0 && own == OSH_getCurrentThreadId()) || !ReportWaiting::isAllowedOnThisThread();
+    const bool delivered =
+        waitless ? m_mailServer.trySend(m_target, mail) : m_mailServer.sendTimeout(m_target, mail, kSendTimeoutMs);
     if (!delivered) {
         ++m_dropped;
     }

@@ -14,19 +14,20 @@
 #include "Base/assertlog/AssertLogSql.h"
 #include "Base/assertlog/DebugAssertSender.h"
 #include "Base/eventreport/EventReporting.h"
-#include "ZelBasicTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "file/FileTestSupport.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasic/ReportWaiting.h"
+#include "ZelBasicTest/FailedChecks.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
-#include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/WaitCountingMailServer.h"
 #include "can/CanProcessSupport.h"
 #include "devlog/DevLogTestSupport.h"
 #include "eventreport/EventReportTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -345,25 +346,34 @@ TEST_F(AssertLogBinTest, TheRingSurvivesAKilledProgram)
     EXPECT_EQ(text.size() - last.size(), text.find(last)) << text;
 }
 
-TEST(DebugAssertSenderTest, TheAssertLogsOwnThreadNeverWaitsOnAFullMailbox)
+TEST(DebugAssertSenderTest, ThreadsThatMustNotWaitNeverWaitOnAFullMailbox)
 {
     proctest::ensureShell();
     cantest::IdleProcess& target = cantest::IdleProcess::withId(-4718);
-    WaitCountingMailServer server;
-    zel::assertlog::DebugAssertSender sender(target.getProcessIdent(), server);
-    sender.setOwnThread(OSH_getCurrentThreadId());
-    for (int line = 1; line <= 10; ++line) {
-        sender.send("Full.cpp", line);
-    }
-    EXPECT_EQ(0, server.waitingSends());
-    EXPECT_EQ(2, sender.getDroppedCount()) << "8 mails fit, the rest is counted and dropped";
+    // The assert log's own thread, and a thread whose reports must not wait
+    // (a bus's receive task).
+    for (const bool ownThread : {true, false}) {
+        SCOPED_TRACE(ownThread ? "the assert log's thread" : "a thread that must not wait");
+        WaitCountingMailServer server;
+        zel::assertlog::DebugAssertSender sender(target.getProcessIdent(), server);
+        if (ownThread) {
+            sender.setOwnThread(OSH_getCurrentThreadId());
+        }
+        ReportWaiting::setAllowedOnThisThread(ownThread);
+        for (int line = 1; line <= 10; ++line) {
+            sender.send("Full.cpp", line);
+        }
+        ReportWaiting::setAllowedOnThisThread(true);
+        EXPECT_EQ(0, server.waitingSends());
+        EXPECT_EQ(2, sender.getDroppedCount()) << "8 mails fit, the rest is counted and dropped";
 
-    ZelMail mail;
-    ASSERT_TRUE(target.receiveTimeout(mail, 0));
-    StringMail first;
-    first.fromMail(mail);
-    EXPECT_STREQ("Full.cpp", first.getText().c_str());
-    EXPECT_EQ(1, first.getValue());
-    while (target.receiveTimeout(mail, 0)) {
+        ZelMail mail;
+        ASSERT_TRUE(target.receiveTimeout(mail, 0));
+        StringMail first;
+        first.fromMail(mail);
+        EXPECT_STREQ("Full.cpp", first.getText().c_str());
+        EXPECT_EQ(1, first.getValue());
+        while (target.receiveTimeout(mail, 0)) {
+        }
     }
 }

@@ -7,7 +7,10 @@
 // An assert that cannot be delivered is counted and dropped, never sent
 // again, so a full assert mailbox does not make reports chase each other.
 // On the assert log's own thread the sender never waits: that thread is
-// the one that empties the mailbox.
+// the one that empties the mailbox. Nor on a thread whose reports must not
+// wait (ReportWaiting): a bus's receive task that loses frames to a full
+// receiver goes on at once, and its report is dropped when the mailbox is
+// full.
 #ifndef BASE_ASSERTLOG_DEBUGASSERTSENDER_H
 #define BASE_ASSERTLOG_DEBUGASSERTSENDER_H
 

@@ -7,6 +7,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelBasic/ReportWaiting.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/ICan.h"
@@ -111,6 +112,7 @@ Can::~Can()
 
 void Can::receiveLoop()
 {
+    ReportWaiting::setAllowedOnThisThread(false);
     DDCanFrame frame{};
     for (;;) {
         m_driver.receive(frame);

@@ -12,6 +12,7 @@
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasic/ReportWaiting.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanMail.h"
@@ -33,6 +34,23 @@ std::uint32_t manualCanNetTicks()
 {
     return g_canNetTicks.load();
 }
+
+// The failed checks, and how many of them were reported from a thread
+// whose reports may wait for the assert log.
+class WaitAwareChecks : public FailedChecks {
+public:
+    void send(const char* file, std::int32_t line) override
+    {
+        if (ReportWaiting::isAllowedOnThisThread()) {
+            ++m_waiting;
+        }
+        FailedChecks::send(file, line);
+    }
+    int waitingReports() const { return m_waiting.load(); }
+
+private:
+    std::atomic<int> m_waiting{0};
+};
 
 // Net 0 nodes: module 5 -> 0x21, 10 -> 8, 30 -> 9, 40 -> 1. Net 1 nodes:
 // module 5 -> 0x22, 10 -> 9.
@@ -400,13 +418,15 @@ TEST_F(CanNetTest, AFullReceiverLosesTheFrameWithAReport)
     canRegisterReceiver(one.getHandle(), CanMailHeader(0, 3, false, 5));
     canRegisterReceiver(raw, CanMailHeader(1, 1, false, -1));
 
-    FailedChecks checks;
+    WaitAwareChecks checks;
     m_peer.send(0x1A1, {1});
     m_peer.send(0x1A1, {2});
     m_peer.send(0x80, {1});
     m_peer.send(0x80, {2});
     EXPECT_TRUE(
         proctest::waitFor([&] { return checks.contains("Can(417)@500") && checks.contains("Can(10128)@488"); }));
+    // A full assert log must not hold up the frames after a lost one.
+    EXPECT_EQ(0, checks.waitingReports()) << "the net's task reports without waiting";
     CanMail mail;
     ASSERT_TRUE(one.tryReceive(mail));
     EXPECT_EQ(1, mail.data[0]);

@@ -29,7 +29,10 @@
 // identifier / 128, broadcast when identifier % 128 is 0, module = the
 // registered one) into a CanMailbox, or, for a registration with module -1,
 // as the raw DDCanFrame. A full mailbox loses the frame with a failed check;
-// the task never blocks on a receiver.
+// the task never blocks on a receiver, nor on the report: its reports do not
+// wait for the assert log (ReportWaiting), so that a burst of lost frames
+// that fills the assert log's mailbox does not hold up the frames after it,
+// the heartbeats among them.
 //
 // Threads and locks: send runs on the caller's thread, the receive loop on
 // the net's task; one OS mutex guards the receiver table, the send filter
