@@ -17,12 +17,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateHwModuleTable: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateHwModuleTable lines PLACES places)
 
 set(number_fields 0 5 6 7)
 set(records "")

@@ -19,12 +19,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateStingerManagerTransitions: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines)
+kalder_table_open(GenerateStingerManagerTransitions lines)
 
 set(records "")
 set(line_number 0)
