@@ -164,11 +164,11 @@ endfunction()
 
 # Writes the C++ file of a table: the rows (each line "    {...},") as the
 # constant array of the row type in an unnamed namespace, after the header
-# that declares the type, and the function that hands the array out with
-# its count, inside the namespaces that the remaining arguments name,
-# outermost first (none: at global scope). The source names the data file
-# in the file's first line.
-function(kalder_write_row_table output source header type array function rows)
+# that declares the type, then the functions (C++ text, each ending in a
+# line break) that hand the array out, inside the namespaces that the
+# remaining arguments name, outermost first (none: at global scope). The
+# source names the data file in the file's first line.
+function(kalder_write_table output source header type array rows functions)
   set(opening "")
   set(closing "")
   foreach(space IN LISTS ARGN)
@@ -187,8 +187,24 @@ function(kalder_write_row_table output source header type array function rows)
   string(APPEND out "${rows}")
   string(APPEND out "};\n\n")
   string(APPEND out "} // namespace\n\n")
-  string(APPEND out "const ${type}* ${function}(std::size_t& count)\n{\n")
-  string(APPEND out "    count = sizeof ${array} / sizeof ${array}[0];\n    return ${array};\n}\n")
+  string(APPEND out "${functions}")
   string(APPEND out "${closing}")
   file(WRITE "${output}" "${out}")
+endfunction()
+
+# A table as kalder_write_table whose function hands out the array with its
+# count.
+function(kalder_write_row_table output source header type array function rows)
+  set(functions "const ${type}* ${function}(std::size_t& count)\n{\n")
+  string(APPEND functions "    count = sizeof ${array} / sizeof ${array}[0];\n    return ${array};\n}\n")
+  kalder_write_table("${output}" "${source}" "${header}" ${type} ${array} "${rows}" "${functions}" ${ARGN})
+endfunction()
+
+# A table as kalder_write_table that ends in the terminator row (its
+# initialiser, without the braces' indent and comma) and whose function
+# hands out the array alone.
+function(kalder_write_terminated_table output source header type array function rows terminator)
+  set(functions "const ${type}* ${function}()\n{\n    return ${array};\n}\n")
+  kalder_write_table("${output}" "${source}" "${header}" ${type} ${array} "${rows}    ${terminator},\n" "${functions}"
+    ${ARGN})
 endfunction()
