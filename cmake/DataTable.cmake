@@ -29,6 +29,29 @@ function(kalder_table_lines input out)
   endif()
 endfunction()
 
+# The start of a generator's run: stops the build, naming the generator,
+# unless INPUT, OUTPUT and the further variables that GIVEN names are
+# defined; then the lines of the table INPUT names into lines_out, and with
+# PLACES their places, as kalder_table_lines.
+#
+#     kalder_table_open(<generator> <lines_out> [PLACES <places_out>] [GIVEN <variable>...])
+function(kalder_table_open generator lines_out)
+  cmake_parse_arguments(ARG "" "PLACES" "GIVEN" ${ARGN})
+  set(given INPUT OUTPUT HELPERS ${ARG_GIVEN})
+  foreach(var IN LISTS given)
+    if(NOT DEFINED ${var})
+      list(POP_BACK given last)
+      list(JOIN given ", " first)
+      message(FATAL_ERROR "${generator}: ${first} and ${last} must be given")
+    endif()
+  endforeach()
+  kalder_table_lines("${INPUT}" lines ${ARG_PLACES})
+  set(${lines_out} "${lines}" PARENT_SCOPE)
+  if(ARG_PLACES)
+    set(${ARG_PLACES} "${${ARG_PLACES}}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The fields of one line; where names the file and line for the messages.
 # Stops the build on an empty line or another number of fields.
 function(kalder_table_fields line where expected out)
@@ -141,17 +164,47 @@ endfunction()
 
 # Writes the C++ file of a table: the rows (each line "    {...},") as the
 # constant array of the row type in an unnamed namespace, after the header
-# that declares the type, and the function that hands the array out with
-# its count. The source names the data file in the file's first line.
-function(kalder_write_row_table output source header type array function rows)
+# that declares the type, then the functions (C++ text, each ending in a
+# line break) that hand the array out, inside the namespaces that the
+# remaining arguments name, outermost first (none: at global scope). The
+# source names the data file in the file's first line.
+function(kalder_write_table output source header type array rows functions)
+  set(opening "")
+  set(closing "")
+  foreach(space IN LISTS ARGN)
+    string(APPEND opening "namespace ${space} {\n")
+    string(PREPEND closing "} // namespace ${space}\n")
+  endforeach()
+  if(NOT opening STREQUAL "")
+    string(APPEND opening "\n")
+    string(PREPEND closing "\n")
+  endif()
   set(out "// Generated at build time from ${source}; edit the data file.\n")
   string(APPEND out "#include \"${header}\"\n\n")
+  string(APPEND out "${opening}")
   string(APPEND out "namespace {\n\n")
   string(APPEND out "const ${type} ${array}[] = {\n")
   string(APPEND out "${rows}")
   string(APPEND out "};\n\n")
   string(APPEND out "} // namespace\n\n")
-  string(APPEND out "const ${type}* ${function}(std::size_t& count)\n{\n")
-  string(APPEND out "    count = sizeof ${array} / sizeof ${array}[0];\n    return ${array};\n}\n")
+  string(APPEND out "${functions}")
+  string(APPEND out "${closing}")
   file(WRITE "${output}" "${out}")
+endfunction()
+
+# A table as kalder_write_table whose function hands out the array with its
+# count.
+function(kalder_write_row_table output source header type array function rows)
+  set(functions "const ${type}* ${function}(std::size_t& count)\n{\n")
+  string(APPEND functions "    count = sizeof ${array} / sizeof ${array}[0];\n    return ${array};\n}\n")
+  kalder_write_table("${output}" "${source}" "${header}" ${type} ${array} "${rows}" "${functions}" ${ARGN})
+endfunction()
+
+# A table as kalder_write_table that ends in the terminator row (its
+# initialiser, without the braces' indent and comma) and whose function
+# hands out the array alone.
+function(kalder_write_terminated_table output source header type array function rows terminator)
+  set(functions "const ${type}* ${function}()\n{\n    return ${array};\n}\n")
+  kalder_write_table("${output}" "${source}" "${header}" ${type} ${array} "${rows}    ${terminator},\n" "${functions}"
+    ${ARGN})
 endfunction()

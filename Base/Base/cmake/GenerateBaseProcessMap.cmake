@@ -15,12 +15,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateBaseProcessMap: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateBaseProcessMap lines PLACES places)
 
 set(records "")
 foreach(line where IN ZIP_LISTS lines places)
@@ -70,13 +66,5 @@ foreach(line where IN ZIP_LISTS lines places)
   string(APPEND records "    {\"${stem}\", {${ids}}, ${logical}, {${quoted}}},\n")
 endforeach()
 
-set(text "// Generated at build time from BaseProcessMap.csv; edit the data file.\n")
-string(APPEND text "#include \"Base/process/BaseProcessMapTable.h\"\n\n")
-string(APPEND text "namespace {\n\n")
-string(APPEND text "const BaseProcessFamily kFamilies[] = {\n")
-string(APPEND text "${records}")
-string(APPEND text "};\n\n")
-string(APPEND text "} // namespace\n\n")
-string(APPEND text "const BaseProcessFamily* getBaseProcessFamilies(std::size_t& count)\n{\n")
-string(APPEND text "    count = sizeof kFamilies / sizeof kFamilies[0];\n    return kFamilies;\n}\n")
-file(WRITE "${OUTPUT}" "${text}")
+kalder_write_row_table("${OUTPUT}" "BaseProcessMap.csv" "Base/process/BaseProcessMapTable.h" BaseProcessFamily kFamilies
+  getBaseProcessFamilies "${records}")

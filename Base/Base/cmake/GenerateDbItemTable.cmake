@@ -18,12 +18,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS OR NOT DEFINED FUNCTION)
-  message(FATAL_ERROR "GenerateDbItemTable: INPUT, OUTPUT, HELPERS and FUNCTION must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateDbItemTable lines PLACES places GIVEN FUNCTION)
 
 set(kinds long float bool string string16 word dword double)
 

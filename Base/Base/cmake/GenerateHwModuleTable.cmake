@@ -17,12 +17,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateHwModuleTable: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateHwModuleTable lines PLACES places)
 
 set(number_fields 0 5 6 7)
 set(records "")
@@ -54,13 +50,5 @@ foreach(line where IN ZIP_LISTS lines places)
   string(APPEND records "    {${head}, {${designations}}, ${description}},\n")
 endforeach()
 
-set(text "// Generated at build time from HwModuleTable.csv; edit the data file.\n")
-string(APPEND text "#include \"Base/HwModuleTable.h\"\n\n")
-string(APPEND text "namespace {\n\n")
-string(APPEND text "const HwModuleRecord kRecords[] = {\n")
-string(APPEND text "${records}")
-string(APPEND text "    {-1, \"\", \"\", \"\", \"\", -1, -1, 0, {\"\", \"\", \"\", \"\", \"\", \"\"}, \"\"},\n")
-string(APPEND text "};\n\n")
-string(APPEND text "} // namespace\n\n")
-string(APPEND text "const HwModuleRecord* getHwModuleTable()\n{\n    return kRecords;\n}\n")
-file(WRITE "${OUTPUT}" "${text}")
+kalder_write_terminated_table("${OUTPUT}" "HwModuleTable.csv" "Base/HwModuleTable.h" HwModuleRecord kRecords
+  getHwModuleTable "${records}" "{-1, \"\", \"\", \"\", \"\", -1, -1, 0, {\"\", \"\", \"\", \"\", \"\", \"\"}, \"\"}")

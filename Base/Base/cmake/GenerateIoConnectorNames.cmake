@@ -13,12 +13,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateIoConnectorNames: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateIoConnectorNames lines PLACES places)
 
 set(records "")
 set(previous -1)
@@ -33,10 +29,5 @@ foreach(line where IN ZIP_LISTS lines places)
   string(APPEND records "    {${number}, \"${name}\"},\n")
 endforeach()
 
-set(text "// Generated at build time from IoConnectorNames.csv; edit the data file.\n")
-string(APPEND text "#include \"iotable/IoConnectorNames.h\"\n\n")
-string(APPEND text "namespace zel {\nnamespace io {\nnamespace detail {\n\n")
-string(APPEND text "namespace {\n\nconst IoConnectorName kNames[] = {\n${records}    {-1, \"\"},\n};\n\n} // namespace\n\n")
-string(APPEND text "const IoConnectorName* getIoConnectorNames()\n{\n    return kNames;\n}\n\n")
-string(APPEND text "} // namespace detail\n} // namespace io\n} // namespace zel\n")
-file(WRITE "${OUTPUT}" "${text}")
+kalder_write_terminated_table("${OUTPUT}" "IoConnectorNames.csv" "iotable/IoConnectorNames.h" IoConnectorName kNames
+  getIoConnectorNames "${records}" "{-1, \"\"}" zel io detail)

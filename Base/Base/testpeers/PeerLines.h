@@ -3,8 +3,8 @@
 // is the program's print hook, each print as a line "print <text>", and
 // printBareLine the hook of the peers whose prints stand as lines of their
 // own. And the start of a peer's program, its command line (the module
-// number, the module list), and the command loop of the peers, with the
-// ready line of those that serve a node's disk.
+// number, the module list), and the ready line of the peers that serve a
+// node's disk before their command loop.
 #ifndef BASE_TESTPEERS_PEERLINES_H
 #define BASE_TESTPEERS_PEERLINES_H
 
@@ -25,6 +25,7 @@
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelGeneralTest/PeerCommands.h"
 
 namespace peerlines {
 
@@ -124,26 +125,6 @@ inline void startProgram(const char* name, bool createFolders, PrintHookFunction
     OSH_setQuiet(true);
     OSH_init(name, createFolders);
     installProcessMutexes();
-}
-
-// Takes the command lines until "exit" or the end of input: each line's
-// first word and the stream of the rest go to the run (an empty line is
-// passed over).
-template <class Run>
-void takeCommands(Run&& run)
-{
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
-        if (command == "exit") {
-            return;
-        }
-        if (!command.empty()) {
-            run(command, in);
-        }
-    }
 }
 
 // Says "ready <own module number> <path of disk 2>", then takes the command

@@ -17,12 +17,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var INPUT OUTPUT HEADER HELPERS TABLE FIRST_ID)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "GenerateBitmapTable: ${var} must be given")
-  endif()
-endforeach()
 include("${HELPERS}")
+kalder_table_open(GenerateBitmapTable lines GIVEN HEADER TABLE FIRST_ID)
 get_filename_component(data_dir "${INPUT}" DIRECTORY)
 
 # The pixels of a plain PBM image as a text of 0 and 1, row after row.
@@ -73,7 +69,6 @@ function(le16 value out)
   set(${out} "${low}, ${high}, " PARENT_SCOPE)
 endfunction()
 
-kalder_table_lines("${INPUT}" lines)
 set(arrays "")
 set(records "")
 set(constants "")

@@ -24,9 +24,6 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateRigEventCatalog: INPUT, OUTPUT and HELPERS must be given")
-endif()
 if(NOT DEFINED PART)
   get_filename_component(out_name "${OUTPUT}" NAME)
   if(out_name MATCHES "\\.h$")
@@ -36,8 +33,7 @@ if(NOT DEFINED PART)
   endif()
 endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateRigEventCatalog lines PLACES places)
 
 # Each profile's status-bar flag, show and noLog flags and status text item.
 set(profile_A 0 true false 2179)

@@ -15,12 +15,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateSymbolIds: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateSymbolIds lines PLACES places)
 
 set(text "// Generated at build time from SymbolIds.csv; edit the data file.\n")
 string(APPEND text "// The families of picture and status-bar symbol ids: each constant is its\n")

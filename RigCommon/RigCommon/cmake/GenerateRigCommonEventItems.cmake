@@ -18,11 +18,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateRigCommonEventItems: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateRigCommonEventItems lines PLACES places)
 
 set(main "")
 set(engine "")

@@ -10,11 +10,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateRigCommonProcessNames: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateRigCommonProcessNames lines PLACES places)
 
 set(body "")
 foreach(line where IN ZIP_LISTS lines places)

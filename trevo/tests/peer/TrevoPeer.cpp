@@ -22,6 +22,8 @@
 
 #include <trevo/Trevo.h>
 
+#include "ZelGeneralTest/PeerCommands.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -289,15 +291,6 @@ int main()
         return 1;
     }
     say("ready");
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
-        if (command == "exit") {
-            break;
-        }
-        run(command, in);
-    }
+    peerlines::takeCommands(run);
     return 0;
 }

@@ -15,12 +15,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateLocalDbBridgeItems: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateLocalDbBridgeItems lines PLACES places)
 if(lines MATCHES "[\"\\\\]")
   message(FATAL_ERROR "${INPUT}: the table must not contain quotes or backslashes")
 endif()
@@ -56,13 +52,5 @@ foreach(line where IN ZIP_LISTS lines places)
                         "${minimum}.0, ${default}.0, ${maximum}.0},\n")
 endforeach()
 
-set(text "// Generated at build time from LocalDbBridgeItems.csv; edit the data file.\n")
-string(APPEND text "#include \"ZelGeneral/canopen/LocalDbBridgeItems.h\"\n\n")
-string(APPEND text "namespace zel {\nnamespace can_open {\n\n")
-string(APPEND text "namespace {\n\n")
-string(APPEND text "const LocalDbBridgeItemRow kRows[] = {\n${records}};\n\n")
-string(APPEND text "} // namespace\n\n")
-string(APPEND text "const LocalDbBridgeItemRow* getLocalDbBridgeItems(std::size_t& count)\n{\n")
-string(APPEND text "    count = sizeof kRows / sizeof kRows[0];\n    return kRows;\n}\n\n")
-string(APPEND text "} // namespace can_open\n} // namespace zel\n")
-file(WRITE "${OUTPUT}" "${text}")
+kalder_write_row_table("${OUTPUT}" "LocalDbBridgeItems.csv" "ZelGeneral/canopen/LocalDbBridgeItems.h" LocalDbBridgeItemRow
+  kRows getLocalDbBridgeItems "${records}" zel can_open)

@@ -47,12 +47,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateKMIoTable: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateKMIoTable lines PLACES places)
 
 set(field_count_point 13)
 set(field_count_ain 8)

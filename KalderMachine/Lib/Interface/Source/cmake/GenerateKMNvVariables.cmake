@@ -13,12 +13,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateKMNvVariables: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines places)
+kalder_table_open(GenerateKMNvVariables lines PLACES places)
 
 set(records "")
 set(seen_ids "")

@@ -18,17 +18,13 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateRigIoTable: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
+kalder_table_open(GenerateRigIoTable lines PLACES places)
 
 set(analog_inputs 0 1 11 12 13 23)
 set(digital_inputs 4 14 16)
 set(analog_outputs 19 21 22)
 set(digital_outputs 6 17)
-
-kalder_table_lines("${INPUT}" lines places)
 
 set(rows "")
 foreach(line where IN ZIP_LISTS lines places)

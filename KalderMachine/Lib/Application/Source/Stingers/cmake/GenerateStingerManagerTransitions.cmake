@@ -19,12 +19,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
-  message(FATAL_ERROR "GenerateStingerManagerTransitions: INPUT, OUTPUT and HELPERS must be given")
-endif()
 include("${HELPERS}")
-
-kalder_table_lines("${INPUT}" lines)
+kalder_table_open(GenerateStingerManagerTransitions lines)
 
 set(records "")
 set(line_number 0)
@@ -48,11 +44,8 @@ foreach(line IN LISTS lines)
   string(APPEND records "    {${number}, \"${source}\", \"${event}\", \"${guard}\", \"${target}\", \"${name}\"},\n")
 endforeach()
 
-set(text "// Generated at build time from StingerManagerTransitions.csv; edit the data file.\n")
-string(APPEND text "#include \"Stingers/Fsm/StingerManagerTransitions.h\"\n\n")
-string(APPEND text "namespace kalder {\nnamespace stinger {\n\n")
-string(APPEND text "namespace {\n\nconst StingerManagerTransition kStingerManagerTransitions[] = {\n${records}};\n\n} // namespace\n\n")
-string(APPEND text "const StingerManagerTransition* stingerManagerTransitions()\n{\n    return kStingerManagerTransitions;\n}\n\n")
-string(APPEND text "std::size_t stingerManagerTransitionCount()\n{\n    return sizeof(kStingerManagerTransitions) / sizeof(kStingerManagerTransitions[0]);\n}\n\n")
-string(APPEND text "} // namespace stinger\n} // namespace kalder\n")
-file(WRITE "${OUTPUT}" "${text}")
+set(array kStingerManagerTransitions)
+set(functions "const StingerManagerTransition* stingerManagerTransitions()\n{\n    return ${array};\n}\n\n")
+string(APPEND functions "std::size_t stingerManagerTransitionCount()\n{\n    return sizeof(${array}) / sizeof(${array}[0]);\n}\n")
+kalder_write_table("${OUTPUT}" "StingerManagerTransitions.csv" "Stingers/Fsm/StingerManagerTransitions.h"
+  StingerManagerTransition ${array} "${records}" "${functions}" kalder stinger)

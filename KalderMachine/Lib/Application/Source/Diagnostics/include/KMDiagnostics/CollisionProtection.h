@@ -19,9 +19,9 @@
 #include <boost/mpl/vector.hpp>
 
 #include "KMEvents/KMModeKind.h"
-#include "KMEvents/SharedEvent.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Pipeloader/PipeloaderPosition.h"
+#include "QuorSystem/EventFamily.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -59,7 +59,7 @@ public:
     static constexpr double kDrillCenterTolerance = 5.0;
     static constexpr double kFeedMargin = 100.0;
 
-    KM_SHARED_TIME_EVENT(EvShowWarningTimerExpired);
+    RB_SHARED_TIME_EVENT(EvShowWarningTimerExpired);
 
     using HandledEvents = boost::mpl::vector<EvShowWarningTimerExpired>;
 

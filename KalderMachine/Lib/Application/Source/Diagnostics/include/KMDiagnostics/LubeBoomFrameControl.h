@@ -19,7 +19,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
-#include "KMEvents/SharedEvent.h"
+#include "QuorSystem/EventFamily.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -45,12 +45,12 @@ public:
     static constexpr double kLowPressureError = 0.3;
     static constexpr double kLowPressureCheckTemperature = 40.0;
 
-    KM_SHARED_TIME_EVENT(EvHighLubeOilPressureError);
-    KM_SHARED_TIME_EVENT(EvLubeOilLevelSwitchError);
-    KM_SHARED_TIME_EVENT(EvHighLubeOilPressureWarning);
-    KM_SHARED_TIME_EVENT(EvLowLubeOilPressureError);
-    KM_SHARED_TIME_EVENT(EvLowLubeOilPressureWarning);
-    KM_SHARED_TIME_EVENT(EvLubePumpOnBuildupPressureTime);
+    RB_SHARED_TIME_EVENT(EvHighLubeOilPressureError);
+    RB_SHARED_TIME_EVENT(EvLubeOilLevelSwitchError);
+    RB_SHARED_TIME_EVENT(EvHighLubeOilPressureWarning);
+    RB_SHARED_TIME_EVENT(EvLowLubeOilPressureError);
+    RB_SHARED_TIME_EVENT(EvLowLubeOilPressureWarning);
+    RB_SHARED_TIME_EVENT(EvLubePumpOnBuildupPressureTime);
 
     using TimerEvents =
         boost::mpl::vector<EvHighLubeOilPressureError, EvLubeOilLevelSwitchError, EvHighLubeOilPressureWarning,

@@ -23,7 +23,7 @@
 
 #include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
-#include "KMEvents/SharedEvent.h"
+#include "QuorSystem/EventFamily.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -35,7 +35,7 @@
 
 namespace km::diagnostics {
 
-KM_SHARED_TIME_EVENT(EvPumpStartTimerExpired);
+RB_SHARED_TIME_EVENT(EvPumpStartTimerExpired);
 
 using OilLeakageSupervisorEvents = boost::mpl::vector<EvPumpStartTimerExpired>;
 

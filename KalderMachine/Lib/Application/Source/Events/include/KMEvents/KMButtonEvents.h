@@ -17,11 +17,11 @@
 #ifndef KMEVENTS_KMBUTTONEVENTS_H
 #define KMEVENTS_KMBUTTONEVENTS_H
 
-#include "KMEvents/SharedEvent.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace km {
 
-KM_PLAIN_EVENT(KMInternalKeyEvents);
+RB_PLAIN_EVENT(KMInternalKeyEvents);
 
 #define KM_PRESSED_BUTTON_EVENT(Name)                                                                     \
     class Name : public KMInternalKeyEvents {                                                             \
@@ -42,24 +42,24 @@ KM_PRESSED_BUTTON_EVENT(EvDerrickTiltSupportDownButton);
 
 #undef KM_PRESSED_BUTTON_EVENT
 
-KM_SHARED_EVENT(EvButtonDisablePositionStingerInterlockPushed, KMInternalKeyEvents);
-KM_SHARED_EVENT(EvButtonDisablePositionStingerInterlockReleased, KMInternalKeyEvents);
+RB_SHARED_EVENT(EvButtonDisablePositionStingerInterlockPushed, KMInternalKeyEvents);
+RB_SHARED_EVENT(EvButtonDisablePositionStingerInterlockReleased, KMInternalKeyEvents);
 
 } // namespace km
 
 namespace kalder::misc {
 
-KM_SHARED_EVENT(EvExtAirButtonPressed, km::KMInternalKeyEvents);
-KM_SHARED_EVENT(EvAirPressureRegulatorIncreaseButtonPressed, km::KMInternalKeyEvents);
-KM_SHARED_EVENT(EvAirPressureRegulatorIncreaseButtonReleased, km::KMInternalKeyEvents);
-KM_SHARED_EVENT(EvAirPressureRegulatorDecreaseButtonPressed, km::KMInternalKeyEvents);
-KM_SHARED_EVENT(EvAirPressureRegulatorDecreaseButtonReleased, km::KMInternalKeyEvents);
+RB_SHARED_EVENT(EvExtAirButtonPressed, km::KMInternalKeyEvents);
+RB_SHARED_EVENT(EvAirPressureRegulatorIncreaseButtonPressed, km::KMInternalKeyEvents);
+RB_SHARED_EVENT(EvAirPressureRegulatorIncreaseButtonReleased, km::KMInternalKeyEvents);
+RB_SHARED_EVENT(EvAirPressureRegulatorDecreaseButtonPressed, km::KMInternalKeyEvents);
+RB_SHARED_EVENT(EvAirPressureRegulatorDecreaseButtonReleased, km::KMInternalKeyEvents);
 
 } // namespace kalder::misc
 
-KM_PLAIN_EVENT(WiperEvents);
+RB_PLAIN_EVENT(WiperEvents);
 
-KM_SHARED_EVENT(EvWiperButtonPressed, WiperEvents);
-KM_SHARED_EVENT(EvWiperButtonReleased, WiperEvents);
+RB_SHARED_EVENT(EvWiperButtonPressed, WiperEvents);
+RB_SHARED_EVENT(EvWiperButtonReleased, WiperEvents);
 
 #endif

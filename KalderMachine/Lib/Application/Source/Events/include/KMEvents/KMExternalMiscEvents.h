@@ -8,15 +8,15 @@
 #ifndef KMEVENTS_KMEXTERNALMISCEVENTS_H
 #define KMEVENTS_KMEXTERNALMISCEVENTS_H
 
-#include "KMEvents/SharedEvent.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace kalder::misc {
 
-KM_PLAIN_EVENT(KMExternalMiscEvents);
+RB_PLAIN_EVENT(KMExternalMiscEvents);
 
-KM_SHARED_EVENT(EvResetQuorIdleTimer, KMExternalMiscEvents);
-KM_SHARED_EVENT(EvShutdownQuorSystem, KMExternalMiscEvents);
-KM_SHARED_EVENT(EvRemotePanelAllocationButtonPressed, KMExternalMiscEvents);
+RB_SHARED_EVENT(EvResetQuorIdleTimer, KMExternalMiscEvents);
+RB_SHARED_EVENT(EvShutdownQuorSystem, KMExternalMiscEvents);
+RB_SHARED_EVENT(EvRemotePanelAllocationButtonPressed, KMExternalMiscEvents);
 
 } // namespace kalder::misc
 

@@ -18,28 +18,28 @@
 #ifndef KMEVENTS_KMMODEEVENTS_H
 #define KMEVENTS_KMMODEEVENTS_H
 
-#include "KMEvents/SharedEvent.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace km {
 
-KM_PLAIN_EVENT(KMModeEvents);
+RB_PLAIN_EVENT(KMModeEvents);
 
-KM_SHARED_EVENT(EvKMModeIdle, KMModeEvents);
-KM_SHARED_EVENT(EvKMModeSetup, KMModeEvents);
-KM_SHARED_EVENT(EvKMModeDrilling, KMModeEvents);
-KM_SHARED_EVENT(EvKMModeDieselDrilling, KMModeEvents);
-KM_SHARED_EVENT(EvKMModeDieselSetup, KMModeEvents);
-KM_SHARED_EVENT(EvKMModeDieselIdle, KMModeEvents);
+RB_SHARED_EVENT(EvKMModeIdle, KMModeEvents);
+RB_SHARED_EVENT(EvKMModeSetup, KMModeEvents);
+RB_SHARED_EVENT(EvKMModeDrilling, KMModeEvents);
+RB_SHARED_EVENT(EvKMModeDieselDrilling, KMModeEvents);
+RB_SHARED_EVENT(EvKMModeDieselSetup, KMModeEvents);
+RB_SHARED_EVENT(EvKMModeDieselIdle, KMModeEvents);
 
 namespace allockey {
 
-KM_PLAIN_EVENT(KMAllocKeyFsmEvents);
+RB_PLAIN_EVENT(KMAllocKeyFsmEvents);
 
-KM_SHARED_EVENT(EvExecute, KMAllocKeyFsmEvents);
-KM_SHARED_EVENT(EvTrigModeIdle, KMAllocKeyFsmEvents);
-KM_SHARED_EVENT(EvTrigModeSetup, KMAllocKeyFsmEvents);
-KM_SHARED_EVENT(EvTrigModeDrilling, KMAllocKeyFsmEvents);
-KM_SHARED_EVENT(EvTrigModeDieselDrilling, KMAllocKeyFsmEvents);
+RB_SHARED_EVENT(EvExecute, KMAllocKeyFsmEvents);
+RB_SHARED_EVENT(EvTrigModeIdle, KMAllocKeyFsmEvents);
+RB_SHARED_EVENT(EvTrigModeSetup, KMAllocKeyFsmEvents);
+RB_SHARED_EVENT(EvTrigModeDrilling, KMAllocKeyFsmEvents);
+RB_SHARED_EVENT(EvTrigModeDieselDrilling, KMAllocKeyFsmEvents);
 
 } // namespace allockey
 

@@ -10,13 +10,13 @@
 #ifndef KMEVENTS_STINGERBUTTONEVENTS_H
 #define KMEVENTS_STINGERBUTTONEVENTS_H
 
-#include "KMEvents/SharedEvent.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace kalder::stinger {
 
-KM_PLAIN_EVENT(PwmStingerManagerFsmEvents);
+RB_PLAIN_EVENT(PwmStingerManagerFsmEvents);
 
-KM_SHARED_EVENT(EvStingerAutoButtonPressed, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvStingerAutoButtonPressed, PwmStingerManagerFsmEvents);
 
 } // namespace kalder::stinger
 

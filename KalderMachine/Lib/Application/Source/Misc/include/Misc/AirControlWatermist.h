@@ -20,8 +20,8 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
-#include "KMEvents/SharedEvent.h"
 #include "Misc/ExternalAirKey.h"
+#include "QuorSystem/EventFamily.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -33,9 +33,9 @@
 namespace kalder::misc {
 
 // The repeat timers of the two regulator keys.
-KM_SHARED_TIME_EVENT(EvBtnAirPressureRegulatorIncreaseTimer);
+RB_SHARED_TIME_EVENT(EvBtnAirPressureRegulatorIncreaseTimer);
 
-KM_SHARED_TIME_EVENT(EvBtnAirPressureRegulatorDecreaseTimer);
+RB_SHARED_TIME_EVENT(EvBtnAirPressureRegulatorDecreaseTimer);
 
 using AirControlWatermistEvents =
     boost::mpl::vector<EvAirPressureRegulatorIncreaseButtonPressed, EvAirPressureRegulatorIncreaseButtonReleased,

@@ -19,26 +19,26 @@
 #ifndef MISC_COMPRESSOREVENTS_H
 #define MISC_COMPRESSOREVENTS_H
 
-#include "KMEvents/SharedEvent.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace kalder {
 
-KM_PLAIN_EVENT(PropelFsmEvent);
+RB_PLAIN_EVENT(PropelFsmEvent);
 
-KM_SHARED_EVENT(EvDoCyclicUpdate, PropelFsmEvent);
+RB_SHARED_EVENT(EvDoCyclicUpdate, PropelFsmEvent);
 
 namespace misc {
 
-KM_PLAIN_EVENT(CompressorFsmEvents);
+RB_PLAIN_EVENT(CompressorFsmEvents);
 
-KM_SHARED_EVENT(EvStartCommandCompressor, CompressorFsmEvents);
-KM_SHARED_EVENT(EvCompressorDeactivateOff, CompressorFsmEvents);
-KM_SHARED_EVENT(EvLoadCompressor, CompressorFsmEvents);
-KM_SHARED_EVENT(EvUnloadCompressor, CompressorFsmEvents);
-KM_SHARED_EVENT(EvHighTempCompressor, CompressorFsmEvents);
-KM_SHARED_EVENT(EvNormalTempCompressor, CompressorFsmEvents);
+RB_SHARED_EVENT(EvStartCommandCompressor, CompressorFsmEvents);
+RB_SHARED_EVENT(EvCompressorDeactivateOff, CompressorFsmEvents);
+RB_SHARED_EVENT(EvLoadCompressor, CompressorFsmEvents);
+RB_SHARED_EVENT(EvUnloadCompressor, CompressorFsmEvents);
+RB_SHARED_EVENT(EvHighTempCompressor, CompressorFsmEvents);
+RB_SHARED_EVENT(EvNormalTempCompressor, CompressorFsmEvents);
 
-KM_SHARED_TIME_EVENT(EvStartCompressorDelayTimerExpired);
+RB_SHARED_TIME_EVENT(EvStartCompressorDelayTimerExpired);
 
 } // namespace misc
 } // namespace kalder

@@ -12,9 +12,9 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "KMEvents/SharedEvent.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
+#include "QuorSystem/EventFamily.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -34,7 +34,7 @@ public:
     static constexpr double kMinimumFlow = 0.5;
     static constexpr std::int32_t kErrorDelayMs = 1000;
 
-    KM_SHARED_TIME_EVENT(EvWaterMistSurveillanceErrorTimer);
+    RB_SHARED_TIME_EVENT(EvWaterMistSurveillanceErrorTimer);
 
     using HandledEvents =
         boost::mpl::vector<EvWaterMistSurveillanceErrorTimer, rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter,

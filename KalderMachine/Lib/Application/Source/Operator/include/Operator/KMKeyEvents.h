@@ -16,8 +16,8 @@
 
 #include <cstdint>
 
-#include "KMEvents/SharedEvent.h"
 #include "Operator/KeyMail.h"
+#include "QuorSystem/EventFamily.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace km {
@@ -43,10 +43,10 @@ KM_KEY_CARRYING_EVENT(KMKeyEvent);
 
 #undef KM_KEY_CARRYING_EVENT
 
-KM_PLAIN_EVENT(KMModeSetupKeyEvent);
-KM_PLAIN_EVENT(KMModeDrillingKeyEvent);
-KM_PLAIN_EVENT(KMAllocKeyEvent);
-KM_PLAIN_EVENT(KMDeallocKeyEvent);
+RB_PLAIN_EVENT(KMModeSetupKeyEvent);
+RB_PLAIN_EVENT(KMModeDrillingKeyEvent);
+RB_PLAIN_EVENT(KMAllocKeyEvent);
+RB_PLAIN_EVENT(KMDeallocKeyEvent);
 
 } // namespace km
 

@@ -41,50 +41,50 @@
 #ifndef STINGERS_STINGEREVENTS_H
 #define STINGERS_STINGEREVENTS_H
 
-#include "KMEvents/SharedEvent.h"
 #include "KMEvents/StingerButtonEvents.h"
+#include "QuorSystem/EventFamily.h"
 #include "ZelGeneral/event/Event.h"
 
 namespace kalder::stinger {
 
-KM_SHARED_EVENT(EvExecute, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvExecuteLevel_2, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvExecuteLevel_3, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseStingersRockContact, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseStingerRockContactLost, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseStingersDrillPressureContact, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseStingersLastRequestOutputPressureContact, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopStingersRockContact, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopStingerRockContactLost, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopStingersDrillPressureContact, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopStingersLastRequestOutputPressureContact, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvLockedStingerAbortPressure, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseOutDown, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseInUp, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseFrontLeftOutDownInUp, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseRearLeftOutDownInUp, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseRearRightOutDownInUp, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvBaseFrontRightOutDownInUp, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopInDown, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopOutUp, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopOutUpAll, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopFrontLeftOutUpInDown, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopRearLeftOutUpInDown, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopRearRightOutUpInDown, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvTopFrontRightOutUpInDown, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvMovePassiveStingers, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvMoveStingersFinished, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvDerrickInclinometerAlarm, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvEmergencyStop, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvEmergencyStopReleased, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvDisableInterlock, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvEnableInterlock, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvStingerForcedOutput, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvDrillTypeDirectionActiveBaseStingers, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvDrillTypeDirectionActiveTopStingers, PwmStingerManagerFsmEvents);
-KM_SHARED_EVENT(EvStingersMovementVolumeAlarm, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvExecute, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvExecuteLevel_2, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvExecuteLevel_3, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseStingersRockContact, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseStingerRockContactLost, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseStingersDrillPressureContact, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseStingersLastRequestOutputPressureContact, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopStingersRockContact, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopStingerRockContactLost, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopStingersDrillPressureContact, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopStingersLastRequestOutputPressureContact, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvLockedStingerAbortPressure, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseOutDown, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseInUp, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseFrontLeftOutDownInUp, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseRearLeftOutDownInUp, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseRearRightOutDownInUp, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvBaseFrontRightOutDownInUp, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopInDown, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopOutUp, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopOutUpAll, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopFrontLeftOutUpInDown, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopRearLeftOutUpInDown, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopRearRightOutUpInDown, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvTopFrontRightOutUpInDown, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvMovePassiveStingers, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvMoveStingersFinished, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvDerrickInclinometerAlarm, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvEmergencyStop, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvEmergencyStopReleased, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvDisableInterlock, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvEnableInterlock, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvStingerForcedOutput, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvDrillTypeDirectionActiveBaseStingers, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvDrillTypeDirectionActiveTopStingers, PwmStingerManagerFsmEvents);
+RB_SHARED_EVENT(EvStingersMovementVolumeAlarm, PwmStingerManagerFsmEvents);
 
-KM_SHARED_TIME_EVENT(EvPressureWarningMessageTimer);
+RB_SHARED_TIME_EVENT(EvPressureWarningMessageTimer);
 
 } // namespace kalder::stinger
 

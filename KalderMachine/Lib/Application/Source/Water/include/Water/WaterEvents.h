@@ -29,38 +29,38 @@
 #ifndef WATER_WATEREVENTS_H
 #define WATER_WATEREVENTS_H
 
-#include "KMEvents/SharedEvent.h"
+#include "QuorSystem/EventFamily.h"
 
 namespace kalder::water {
 
-KM_PLAIN_EVENT(KMWaterEvents);
+RB_PLAIN_EVENT(KMWaterEvents);
 
-KM_SHARED_EVENT(EvExecute, KMWaterEvents);
-KM_SHARED_EVENT(EvExecuteLevel_2, KMWaterEvents);
-KM_SHARED_EVENT(EvExecuteLevel_3, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterPumpStart, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterPumpIdle, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterPumpStop, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterPumpButtonEnable, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterPumpLowPressure, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterPumpRunningPressureOk, KMWaterEvents);
-KM_SHARED_EVENT(EvEmergencyStop, KMWaterEvents);
-KM_SHARED_EVENT(EvEmergencyStopReleased, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterpumpOnOffPressed, KMWaterEvents);
-KM_SHARED_EVENT(EvButtonBailingWaterPressed, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterFlowIncreasePressed, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterFlowIncreaseReleased, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterFlowDecreasePressed, KMWaterEvents);
-KM_SHARED_EVENT(EvWaterFlowDecreaseReleased, KMWaterEvents);
-KM_SHARED_EVENT(EvMuckChuteWaterPressed, KMWaterEvents);
-KM_SHARED_EVENT(EvMuckChuteWaterReleased, KMWaterEvents);
+RB_SHARED_EVENT(EvExecute, KMWaterEvents);
+RB_SHARED_EVENT(EvExecuteLevel_2, KMWaterEvents);
+RB_SHARED_EVENT(EvExecuteLevel_3, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterPumpStart, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterPumpIdle, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterPumpStop, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterPumpButtonEnable, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterPumpLowPressure, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterPumpRunningPressureOk, KMWaterEvents);
+RB_SHARED_EVENT(EvEmergencyStop, KMWaterEvents);
+RB_SHARED_EVENT(EvEmergencyStopReleased, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterpumpOnOffPressed, KMWaterEvents);
+RB_SHARED_EVENT(EvButtonBailingWaterPressed, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterFlowIncreasePressed, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterFlowIncreaseReleased, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterFlowDecreasePressed, KMWaterEvents);
+RB_SHARED_EVENT(EvWaterFlowDecreaseReleased, KMWaterEvents);
+RB_SHARED_EVENT(EvMuckChuteWaterPressed, KMWaterEvents);
+RB_SHARED_EVENT(EvMuckChuteWaterReleased, KMWaterEvents);
 
-KM_SHARED_TIME_EVENT(EvPumpLowPressureTimeOut);
-KM_SHARED_TIME_EVENT(EvPumpHighPressureTimeOut);
-KM_SHARED_TIME_EVENT(EvBtnIncreasePumpCurrentTimer);
-KM_SHARED_TIME_EVENT(EvBtnDecreasePumpCurrentTimer);
-KM_SHARED_TIME_EVENT(EvBailingWaterOpenCloseValveTime);
-KM_SHARED_TIME_EVENT(EvBtnIncreaseDecreaseBailingFlowTimer);
+RB_SHARED_TIME_EVENT(EvPumpLowPressureTimeOut);
+RB_SHARED_TIME_EVENT(EvPumpHighPressureTimeOut);
+RB_SHARED_TIME_EVENT(EvBtnIncreasePumpCurrentTimer);
+RB_SHARED_TIME_EVENT(EvBtnDecreasePumpCurrentTimer);
+RB_SHARED_TIME_EVENT(EvBailingWaterOpenCloseValveTime);
+RB_SHARED_TIME_EVENT(EvBtnIncreaseDecreaseBailingFlowTimer);
 
 } // namespace kalder::water
 
