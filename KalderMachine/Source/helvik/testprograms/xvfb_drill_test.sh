@@ -14,7 +14,8 @@
 # the request channel (4490) and the simulator's outputs through the request
 # protocol (4590), and writes nothing through either, but the emergency stop,
 # held pressed through the request protocol at the end as an operator's hand
-# presses it: the drill stops. Ctrl-C ends the run.
+# presses it: the drill stops. Before that the lever's third axis stops it
+# and it is started again. Ctrl-C ends the run.
 #
 # The programs' ports are fixed: the test runs in a network namespace of its
 # own where it may, and otherwise waits for the ports to be free. Its bus and
@@ -125,6 +126,30 @@ hole=$(ota_value DBI_HOLE_LENGTH_M) || fail "no hole length"
 grown() { awk -v a="$(ota_value DBI_HOLE_LENGTH_M || echo 0)" -v b="$hole" 'BEGIN { exit !(a > b + 0.001) }'; }
 retry 150 0.2 grown || fail "the hole stays at $hole m"
 import -window root drilling.png
+
+# The drilling holds on by itself: the knob put back in the middle, the
+# feed goes on. Pushed up once more and put back, the knob stops the feed;
+# the rotation keeps on. The third axis (the bar right of the field, its
+# middle at (120, 55)) pushed up stops the rotation; the bar is put back in
+# its middle. Then the drill is started again as above.
+double_click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 80 1; }
+double_click 55 55
+wait_for_ota DBI_OUT_R_THRUST_CYL_FEED_DOWN 01
+hole=$(ota_value DBI_HOLE_LENGTH_M) || fail "no hole length"
+retry 150 0.2 grown || fail "the hole stays at $hole m with the knob in the middle"
+drag 55 55 55 22
+wait_for_ota DBI_OUT_R_THRUST_CYL_FEED_DOWN 00
+double_click 55 55
+ota_shows DBI_DRILLING_ACTIVE 01 || fail "the rotation stopped with the feed"
+drag 120 55 120 15
+wait_for_ota DBI_DRILLING_ACTIVE 00
+retry 150 0.2 all_off || fail "the rig's drive oil flow is $(output DRIVE_OIL_FLOW), its feed down $(output THRUST_CYL_FEED_DOWN)"
+double_click 120 55
+drag 55 55 25 55
+wait_for_ota DBI_DRILLING_ACTIVE 01
+drag 25 55 55 22
+retry 150 0.2 flow_and_feed ||
+    fail "drilling again, the rig's drive oil flow is $(output DRIVE_OIL_FLOW), its feed down $(output THRUST_CYL_FEED_DOWN)"
 
 # The emergency stop held pressed (its contact open) through the request
 # protocol: the machine takes it and the drill stops.
