@@ -145,6 +145,16 @@ drag 120 55 120 15
 wait_for_ota DBI_DRILLING_ACTIVE 00
 retry 150 0.2 all_off || fail "the rig's drive oil flow is $(output DRIVE_OIL_FLOW), its feed down $(output THRUST_CYL_FEED_DOWN)"
 double_click 120 55
+# The idle drill waits for the lever let go before it takes a new command:
+# the third axis read back in its middle (every lever's) before the knob moves.
+z_centred() {
+    local element z
+    for element in 0 1 2 3; do
+        z=$(ota_value DBI_LEVER_V_Z "$element") || return 1
+        awk -v z="$z" 'BEGIN { exit !(z + 0 == 0) }' || return 1
+    done
+}
+retry 150 0.2 z_centred || fail "App's lever stays off its middle: $(ota_value DBI_LEVER_V_Z || true)"
 drag 55 55 25 55
 wait_for_ota DBI_DRILLING_ACTIVE 01
 drag 25 55 55 22
