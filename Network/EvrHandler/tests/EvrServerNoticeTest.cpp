@@ -228,6 +228,12 @@ TEST(EvrServerNoticeTest, RequestsBeyondTheWaitingBoundAreRefusedAndTheOthersSer
     LineClient client(w.ota->getPort());
     client.send(finishFrame("$0101:*"));
     ASSERT_TRUE(proctest::waitFor([&] { return w.ota->getServerState() == 2; }));
+    // The first request is mailed as the server starts to wait: it is
+    // cleared only once the handler holds it, or it would be counted below.
+    ASSERT_TRUE(proctest::waitFor([&] {
+        const std::vector<ZelMail> mails = w.handler->mails();
+        return std::any_of(mails.begin(), mails.end(), [](ZelMail m) { return m.getMsgId() != kNoticeMail; });
+    }));
     w.handler->clear();
     std::string burst;
     for (int sequence = 2; sequence <= 10; ++sequence) {
