@@ -49,6 +49,7 @@ void EvrLineServer::serveClient()
             onMail(mail);
             continue;
         }
+        onNoMail();
         if (serveWaitingLine()) {
             continue;
         }

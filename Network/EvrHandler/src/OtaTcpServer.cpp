@@ -13,13 +13,33 @@
 
 namespace evr {
 
+namespace {
+
+// The handler's answer mail to a request type that awaits one.
+std::int32_t answerMailOta(std::int32_t requestType)
+{
+    switch (requestType) {
+    case kMachineIdentity: return kMachineIdReplyMail;
+    case kParameterWrite: return kWriteReplyMail;
+    case kParameterRead: return kValueReplyMail;
+    case kItemIdByName: return kItemIdReplyMail;
+    case kItemDescription: return kItemDescriptionReplyMail;
+    case kEventIdByName: return kEventIdReplyMail;
+    case kEventDescription: return kEventDescriptionReplyMail;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 OtaTcpServer::OtaTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
                            std::int32_t handlerId)
     : EvrLineServer(port, settings, ownId, handlerId,
                     Channel{"OtaTcpServer", 500, kCmdClientAttached, kCmdClientLost}),
       m_serverState(0),
       m_parser(settings.checkChecksum,
-               [this](std::int32_t processId) { return m_settings.acceptsButtonReceiver(processId); })
+               [this](std::int32_t processId) { return m_settings.acceptsButtonReceiver(processId); }),
+      m_answers(settings.ticks, kAnswerTimeoutMs)
 {
 }
 
@@ -38,6 +58,7 @@ void OtaTcpServer::onClientAttached()
 
 void OtaTcpServer::onClientLost()
 {
+    m_answers.abandon();
     m_waiting.clear();
     m_serverState = 0;
 }
@@ -64,6 +85,15 @@ void OtaTcpServer::onLine(const std::string& line, bool overlong)
     sendFrame(negativeAcknowledgement(sequence));
 }
 
+void OtaTcpServer::onNoMail()
+{
+    std::uint8_t sequence = 0;
+    if (m_answers.timedOut(sequence)) {
+        m_serverState = 1;
+        sendFrame(negativeAcknowledgement(sequence));
+    }
+}
+
 bool OtaTcpServer::serveWaitingLine()
 {
     if (m_serverState != 1 || m_waiting.empty()) {
@@ -83,15 +113,19 @@ void OtaTcpServer::serveRequest(const std::string& line, bool overlong)
     }
     const OtaRequest request = m_parser.parse(line);
     switch (request.kind) {
-    case OtaRequest::kRefused:
-        if (m_parser.getRequestCode() == 0) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
-        }
-        sendFrame(negativeAcknowledgement(m_parser.getSequence()));
-        break;
+    case OtaRequest::kRefused: sendFrame(negativeAcknowledgement(m_parser.getSequence())); break;
     case OtaRequest::kToHandler:
-        send(ProcessIdent(m_handlerId), request.message);
-        if (request.awaitsReply) {
+        if (request.awaitsReply &&
+            !m_answers.await(answerMailOta(request.message.getRequestType()), m_parser.getSequence())) {
+            sendFrame(negativeAcknowledgement(m_parser.getSequence()));
+            break;
+        }
+        if (!sendTimeout(ProcessIdent(m_handlerId), request.message, kAnswerTimeoutMs)) {
+            if (request.awaitsReply) {
+                m_answers.withdraw();
+                sendFrame(negativeAcknowledgement(m_parser.getSequence()));
+            }
+        } else if (request.awaitsReply) {
             m_serverState = 2;
         }
         break;
@@ -119,15 +153,16 @@ void OtaTcpServer::onMail(ZelMail& mail)
     const std::int32_t id = mail.getMsgId();
     if (id == 4000) {
         DebugInfo::reportAssert(__FILE__, __LINE__);
+        m_answers.abandon();
         m_serverState = 1;
         return;
     }
-    if (id < kMachineIdReplyMail || id > kWriteReplyMail || m_serverState != 2 ||
-        mail.getSender().getProcessId() != m_handlerId) {
+    std::uint8_t sequence = 0;
+    if (id < kMachineIdReplyMail || id > kWriteReplyMail || mail.getSender().getProcessId() != m_handlerId ||
+        !m_answers.take(id, sequence) || m_serverState != 2) {
         return;
     }
     m_serverState = 1;
-    const std::uint8_t sequence = m_parser.getSequence();
     switch (id) {
     case kMachineIdReplyMail: {
         EvrMachineIdRespMsg reply;

@@ -90,6 +90,24 @@ std::vector<std::int32_t> noticeTypes(proctest::MailRecorder& recorder)
     return types;
 }
 
+// The requests the recorder got (the notices left out).
+std::size_t requestCount(proctest::MailRecorder& recorder)
+{
+    const std::vector<ZelMail> mails = recorder.mails();
+    return static_cast<std::size_t>(
+        std::count_if(mails.begin(), mails.end(), [](ZelMail m) { return m.getMsgId() == kRequestMail; }));
+}
+
+EvrDbRespMsg longValueReply(std::int32_t itemId, std::int32_t value)
+{
+    EvrDbRespMsg reply(kValueReplyMail);
+    reply.itemId = itemId;
+    reply.index = 0;
+    reply.typeLetter = 'l';
+    reply.longValue = value;
+    return reply;
+}
+
 } // namespace
 
 TEST(EvrServerNoticeTest, EachClientIsAnnouncedAndLostExactlyOnce)
@@ -104,6 +122,8 @@ TEST(EvrServerNoticeTest, EachClientIsAnnouncedAndLostExactlyOnce)
         ASSERT_TRUE(proctest::waitFor([&] { return w.ota->getServerState() == 2; }));
     }
     ASSERT_TRUE(proctest::waitFor([&] { return w.ota->getServerState() == 0; }));
+    // The answer the gone client asked for, as a handler gives it at last.
+    w.handler->send(ProcessIdent(kOtaIdNotice), identityReply());
     {
         LineClient events(w.events->getPort());
         ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*w.handler).size() == 3; }));
@@ -347,4 +367,68 @@ TEST(EvrServerNoticeTest, AClientThatTakesNoAnswersIsDroppedAndTheNextComesIn)
     ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 3; }));
     EXPECT_EQ(1, printed.count("Client 127.0.0.1 took no answer within 5 s, connection closed"));
     EXPECT_EQ("$0200:15*\r\n", next.ask("$02ff:*"));
+}
+
+// A client that leaves before its answer has come leaves that answer owed:
+// when it comes it is dropped, and each later answer reaches the request it
+// answers, of another kind or of the same.
+TEST(EvrServerNoticeTest, AnAnswerForAGoneClientIsDroppedAndEachAnswerReachesItsOwnRequest)
+{
+    NoticeWorld& w = noticeWorld();
+    w.handler->clear();
+    {
+        LineClient first(w.ota->getPort());
+        first.send(finishFrame("$0111:1,4e25,1,*"));
+        ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*w.handler) == 1; }));
+        first.reset();
+    }
+    LineClient second(w.ota->getPort());
+    second.send(finishFrame("$0201:*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*w.handler) == 2; }));
+    w.handler->send(ProcessIdent(kOtaIdNotice), longValueReply(0x4e25, 1));
+    w.handler->send(ProcessIdent(kOtaIdNotice), identityReply());
+    EXPECT_EQ("$0281:", second.readLine().substr(0, 6));
+    second.reset();
+
+    {
+        LineClient third(w.ota->getPort());
+        third.send(finishFrame("$0311:1,4e25,1,*"));
+        ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*w.handler) == 3; }));
+        third.reset();
+    }
+    LineClient fourth(w.ota->getPort());
+    fourth.send(finishFrame("$0411:1,4e26,1,*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*w.handler) == 4; }));
+    w.handler->send(ProcessIdent(kOtaIdNotice), longValueReply(0x4e25, 3));
+    w.handler->send(ProcessIdent(kOtaIdNotice), longValueReply(0x4e26, 4));
+    EXPECT_EQ("$0491:00,00004e26,01,6c,00000004,*", frameBody(fourth.readLine()));
+    EXPECT_EQ("", fourth.readLine(300));
+}
+
+// An answer that does not come within the answer time is given up with the
+// negative acknowledgement of its request; when it comes at last it is
+// dropped, and the next request gets its own answer.
+TEST(EvrServerNoticeTest, AnAnswerThatDoesNotComeEndsInTheNegativeAcknowledgement)
+{
+    proctest::ensureShell();
+    EvrServerSettings settings;
+    settings.ticks = &noticeTicks;
+    proctest::MailRecorder* handler = new proctest::MailRecorder(241);
+    OtaTcpServer* ota = new OtaTcpServer(0, settings, proctest::localId(240), 241);
+    handler->resume();
+    ota->resume();
+    LineClient client(ota->getPort());
+    client.send(finishFrame("$0101:*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*handler) == 1; }));
+    g_noticeTicks += OtaTcpServer::kAnswerTimeoutMs - 1;
+    EXPECT_EQ("", client.readLine(300));
+    g_noticeTicks += 1;
+    EXPECT_EQ("$0100:15*\r\n", client.readLine());
+    EXPECT_EQ(1, ota->getServerState());
+    handler->send(ProcessIdent(240), identityReply());
+    client.send(finishFrame("$0201:*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*handler) == 2; }));
+    handler->send(ProcessIdent(240), identityReply());
+    EXPECT_EQ("$0281:", client.readLine().substr(0, 6));
+    EXPECT_EQ("", client.readLine(300));
 }

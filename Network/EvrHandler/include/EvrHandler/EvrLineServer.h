@@ -63,6 +63,9 @@ protected:
     virtual bool awaitsMail() const { return false; }
     // Serves one line the server has held back; false when there is none.
     virtual bool serveWaitingLine() { return false; }
+    // After each wait that brought no mail, before the held-back lines are
+    // served: the server's own times are looked at.
+    virtual void onNoMail() {}
 
     // Nothing once the client is gone.
     void sendFrame(const std::string& frame);

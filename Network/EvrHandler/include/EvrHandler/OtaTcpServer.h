@@ -11,6 +11,12 @@
 // own sequence (0 when its header does not read). The handler hears of each
 // client by the notices 10 (attached) and 11 (lost), once each. A client
 // that sends nothing for the settings' idle time is dropped as lost.
+//
+// Each handler answer is matched to its request and its client
+// (AwaitedAnswers.h): an answer of another kind than the awaited one, or
+// one for a client that has gone, is dropped. An answer that has not come
+// within kAnswerTimeoutMs (on the settings' clock) is given up: the request
+// gets the negative acknowledgement of its sequence and the next is served.
 #ifndef EVRHANDLER_OTATCPSERVER_H
 #define EVRHANDLER_OTATCPSERVER_H
 
@@ -19,6 +25,7 @@
 #include <deque>
 #include <string>
 
+#include "EvrHandler/AwaitedAnswers.h"
 #include "EvrHandler/EvrLineServer.h"
 #include "EvrHandler/EvrServerSettings.h"
 #include "EvrHandler/OtaRequestParser.h"
@@ -31,6 +38,7 @@ public:
     static constexpr std::int32_t kProcessId = 44;
     static constexpr std::int32_t kDrillPlanReceiver = -57;
     static constexpr std::size_t kMaxWaitingRequests = 8;
+    static constexpr std::int32_t kAnswerTimeoutMs = 10000;
 
     // Created held; resumed with the other processes. Prints "Server mode at
     // port=%d".
@@ -52,10 +60,12 @@ private:
     void onLine(const std::string& line, bool overlong) override;
     bool awaitsMail() const override { return m_serverState == 2; }
     bool serveWaitingLine() override;
+    void onNoMail() override;
     void serveRequest(const std::string& line, bool overlong);
 
     std::atomic<std::int32_t> m_serverState;
     OtaRequestParser m_parser;
+    AwaitedAnswers m_answers;
     std::deque<WaitingLine> m_waiting;
 };
 
