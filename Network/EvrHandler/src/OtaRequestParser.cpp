@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -141,6 +142,24 @@ std::int32_t valueTypeOfLetterOta(std::int32_t letter)
     }
 }
 
+// The signed number at p in the base (0: automatic), when it lies between
+// low and high, the range of the value's type: a value that does not fit is
+// refused rather than cut to its low bits.
+bool readWithinOta(const char* p, int base, std::int64_t low, std::int64_t high, std::int64_t& value)
+{
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') {
+        ++p;
+    }
+    errno = 0;
+    const unsigned long long magnitude = std::strtoull(p, nullptr, base);
+    if (errno == ERANGE || magnitude > 0xffffffffull + 1) {
+        return false;
+    }
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return value >= low && value <= high;
+}
+
 bool readValueOta(const std::string& token, EvrMessage& message)
 {
     const std::int32_t type = message.getValueType();
@@ -157,23 +176,39 @@ bool readValueOta(const std::string& token, EvrMessage& message)
     }
     const char* p = skipBlanksOta(token);
     double real = 0.0;
+    std::int64_t whole = 0;
     switch (type) {
-    case 0: {
-        const bool negative = *p == '-';
-        const std::uint32_t magnitude =
-            static_cast<std::uint32_t>(std::strtoul(p + ((*p == '+' || *p == '-') ? 1 : 0), nullptr, 16));
-        message.setLongValue(static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude));
+    case 0:
+        // Down to -80000000, and up to ffffffff as the replies write -1.
+        if (!readWithinOta(p, 16, INT32_MIN, UINT32_MAX, whole)) {
+            return false;
+        }
+        message.setLongValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(whole)));
         return true;
-    }
     case 1:
         if (!readRealOta(token, real)) {
             return false;
         }
         message.setFloatValue(static_cast<float>(real));
         return true;
-    case 2: message.setBoolValue(std::strtol(p, nullptr, 0) > 0); return true;
-    case 5: message.setWordValue(static_cast<std::uint16_t>(std::strtol(p, nullptr, 0))); return true;
-    case 6: message.setDWordValue(static_cast<std::uint32_t>(std::strtoul(p, nullptr, 0))); return true;
+    case 2:
+        if (!readWithinOta(p, 0, 0, INT32_MAX, whole)) {
+            return false;
+        }
+        message.setBoolValue(whole > 0);
+        return true;
+    case 5:
+        if (!readWithinOta(p, 0, 0, UINT16_MAX, whole)) {
+            return false;
+        }
+        message.setWordValue(static_cast<std::uint16_t>(whole));
+        return true;
+    case 6:
+        if (!readWithinOta(p, 0, 0, UINT32_MAX, whole)) {
+            return false;
+        }
+        message.setDWordValue(static_cast<std::uint32_t>(whole));
+        return true;
     case 7:
         if (!readRealOta(token, real)) {
             return false;

@@ -187,3 +187,30 @@ TEST(EvrTcpTest, ASecondClientWaitsUntilTheFirstLeaves)
     first.close();
     EXPECT_EQ("$3281", second.readLine().substr(0, 5));
 }
+
+// A value that does not fit the type it is written as is refused with the
+// negative acknowledgement and the item keeps its value; cut to its low
+// bits, each of these would have been taken.
+TEST(EvrTcpTest, AValueThatDoesNotFitItsTypeIsRefusedAndTheItemKeepsItsValue)
+{
+    EvrWorld& w = tcpWorld();
+    LineClient client(w.ota->getPort());
+    client.send(finishFrame("$4010:1,4e25,1,6c,9,*") + finishFrame("$4110:1,4e23,0,62,1,*") +
+                finishFrame("$4210:1,a,0,77,9,*"));
+    EXPECT_EQ("$4391:00,00004e25,01,6c,00000009,*", frameBody(client.ask("$4311:1,4e25,1,*")));
+    struct Case {
+        const char* write;
+        const char* read;
+        const char* value;
+    } cases[] = {
+        {"$4410:1,4e25,1,6c,100000007,*", "$4511:1,4e25,1,*", "$4591:00,00004e25,01,6c,00000009,*"},
+        {"$4410:1,4e25,1,6c,-80000001,*", "$4511:1,4e25,1,*", "$4591:00,00004e25,01,6c,00000009,*"},
+        {"$4410:1,4e25,1,6c,ffffffffffffffff,*", "$4511:1,4e25,1,*", "$4591:00,00004e25,01,6c,00000009,*"},
+        {"$4410:1,4e23,0,62,-1,*", "$4511:1,4e23,0,*", "$4591:00,00004e23,00,62,01,*"},
+        {"$4410:1,a,0,77,65539,*", "$4511:1,a,0,*", "$4591:00,0000000a,00,77,0009,*"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ("$4400:15*\r\n", client.ask(c.write)) << c.write;
+        EXPECT_EQ(c.value, frameBody(client.ask(c.read))) << c.write;
+    }
+}

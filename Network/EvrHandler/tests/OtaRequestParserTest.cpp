@@ -114,6 +114,22 @@ TEST(OtaRequestParserTest, FieldsBecomeTheRequestsValues)
         EXPECT_EQ(l.value, write.message.getLongValue()) << l.body;
     }
     EXPECT_EQ(OtaRequest::kRefused, p.parse(requestFrame("$0910:1,10,0,6c,xyz,*")).kind);
+    // Values outside their type's range, at its edges and just beyond.
+    struct Range {
+        const char* body;
+        bool taken;
+    } ranges[] = {{"$0910:1,10,0,6c,-80000000,*", true},         {"$0910:1,10,0,6c,-80000001,*", false},
+                  {"$0910:1,10,0,6c,100000000,*", false},        {"$0910:1,10,0,6c,ffffffffffffffff,*", false},
+                  {"$0910:1,10,0,6c,99999999999999999999,*", false}, {"$0910:1,10,0,62,0,*", true},
+                  {"$0910:1,10,0,62,-1,*", false},               {"$0910:1,10,0,77,65535,*", true},
+                  {"$0910:1,10,0,77,65536,*", false},            {"$0910:1,10,0,77,-1,*", false},
+                  {"$0910:1,10,0,78,0xffffffff,*", true},        {"$0910:1,10,0,78,4294967296,*", false},
+                  {"$0910:1,10,0,78,-1,*", false}};
+    for (const Range& r : ranges) {
+        EXPECT_EQ(r.taken ? OtaRequest::kToHandler : OtaRequest::kRefused, p.parse(requestFrame(r.body)).kind)
+            << r.body;
+    }
+    EXPECT_EQ(INT32_MIN, p.parse(requestFrame("$0910:1,10,0,6c,-80000000,*")).message.getLongValue());
     EXPECT_EQ(OtaRequest::kRefused, p.parse(requestFrame("$0910:1,10,0,77,ff,*")).kind) << "a word is decimal";
     EXPECT_EQ(4000000000u, p.parse(requestFrame(values[6].body)).message.getDWordValue());
 

@@ -20,7 +20,10 @@
 //
 // index is hex 0..4, the item's unit n - 1 (0 for 0). An item or event token
 // is an id (hex) when every character is a hex digit, otherwise a name of
-// 7-bit characters. A line that fails a check is refused: the server sends
+// 7-bit characters. A numeric value that does not fit its value type (a
+// long outside -80000000..ffffffff, a negative bool, word or dword, a word
+// above ffff, a dword above ffffffff) is refused, never cut to its low
+// bits. A line that fails a check is refused: the server sends
 // the negative acknowledgement with the sequence of the last header read.
 // With the checksum check on, a wrong checksum prints "Check Sum Error".
 #ifndef EVRHANDLER_OTAREQUESTPARSER_H
