@@ -215,7 +215,6 @@ void EvrHandler::parameterRead(const EvrMessage& request)
     DataBaseIdent key = DataBaseIdent::own(-1);
     const DataBaseTableItem* item = findElement(request, key);
     if (item == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, request.getItemId());
         m_output.toOtaServer(reply);
         return;
     }
@@ -226,7 +225,6 @@ void EvrHandler::parameterRead(const EvrMessage& request)
     switch (item->type) {
     case 0:
         reply.longValue = m_database.getLong(key, ok);
-        printText("LongValue: %ld", static_cast<long>(reply.longValue));
         break;
     case 1: reply.realValue = m_database.getFloat(key, ok); break;
     case 2: reply.boolValue = m_database.getBool(key, ok); break;
@@ -275,7 +273,6 @@ void EvrHandler::itemDescription(const EvrMessage& request)
     }
     EvrDbRespMsg reply(kItemDescriptionReplyMail);
     if (item == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
         reply.itemId = request.isItemByPosition() ? -1 : request.getItemId();
         reply.itemName = "Error";
         reply.textB = "DbId not found";
@@ -324,8 +321,6 @@ void EvrHandler::eventDescription(const EvrMessage& request)
         if (it != m_eventMap.end()) {
             event = it->second;
             found = true;
-        } else {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, request.getEventId());
         }
     }
     EvrEventRespMsg reply(kEventDescriptionReplyMail);

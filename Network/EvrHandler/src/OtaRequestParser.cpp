@@ -8,7 +8,6 @@
 
 #include "EvrHandler/EvrFrame.h"
 #include "Hw/PrintList.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelStringUC.h"
 
 namespace evr {
@@ -274,7 +273,6 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
     if (m_checkChecksum) {
         const FrameChecksum checksum = checkFrameChecksum(line);
         if (checksum == FrameChecksum::kWrong) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
             printText("Check Sum Error");
         }
         if (checksum != FrameChecksum::kGood) {
@@ -286,7 +284,6 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
     }
     const std::vector<std::string> tokens = frameTokens(line);
     if (tokens.size() < 2) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
         return request;
     }
     if (!parseFrameHeader(tokens[0], m_sequence, m_requestCode)) {
@@ -294,7 +291,6 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
     }
     const std::size_t expected = fieldCountOta(m_requestCode);
     if (expected == 0) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_requestCode);
         return request;
     }
     const std::size_t count = tokens.size() - 1;
@@ -303,7 +299,6 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
             request.kind = OtaRequest::kNothing;
             return request;
         }
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_requestCode);
         return request;
     }
     EvrMessage& message = request.message;
@@ -317,7 +312,6 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
         }
         message.setQualifier(number);
         if (!readHexOta(tokens[4], number) || !message.setValueType(valueTypeOfLetterOta(number))) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
             return request;
         }
         if (!readValueOta(tokens[5], message)) {
@@ -354,7 +348,6 @@ OtaRequest OtaRequestParser::parse(const std::string& line)
     case 0x14: {
         const std::int32_t code = keyCode(tokens[1]);
         if (code < 0) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
             return request;
         }
         message.setRequestType(kRemoteKey);

@@ -9,6 +9,9 @@
 #include "EvrHandler/EvrHandlerProcess.h"
 #include "EvrHandler/OtaTcpServer.h"
 #include "EvrTestMachine.h"
+#include "Hw/PrintList.h"
+#include "HwTest/PrintedLines.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 using namespace evr;
@@ -74,6 +77,17 @@ void acknowledgeTcp(LineClient& client, std::uint8_t sequence)
     char text[16];
     std::snprintf(text, sizeof(text), "$%02x00:06*", sequence);
     client.send(finishFrame(text));
+}
+
+// Every line the program prints from the first call on.
+hwtest::PrintedLines& printedTcp()
+{
+    static hwtest::PrintedLines* const lines = [] {
+        auto* made = new hwtest::PrintedLines();
+        PrintList::instance()->addText(made);
+        return made;
+    }();
+    return *lines;
 }
 
 } // namespace
@@ -213,4 +227,43 @@ TEST(EvrTcpTest, AValueThatDoesNotFitItsTypeIsRefusedAndTheItemKeepsItsValue)
         EXPECT_EQ("$4400:15*\r\n", client.ask(c.write)) << c.write;
         EXPECT_EQ(c.value, frameBody(client.ask(c.read))) << c.write;
     }
+}
+
+// Requests that are wrong or ask for what does not exist are the client's
+// mistakes: each gets its answer (the negative acknowledgement, or the
+// reply that says "not found") and none is a failed check or a printed
+// line, however often it comes.
+TEST(EvrTcpTest, WrongRequestsAreAnsweredWithoutAFailedCheckOrALine)
+{
+    EvrWorld& w = tcpWorld();
+    hwtest::PrintedLines& printed = printedTcp();
+    LineClient client(w.ota->getPort());
+    ASSERT_EQ("$5081", client.ask("$5001:*").substr(0, 5));
+    FailedChecks checks;
+    printed.take();
+    struct Case {
+        std::string line;
+        std::string answer;
+    } cases[] = {
+        {finishFrame("$5111:1,DBI_NONE,0,*"), "$5100:15*\r\n"},
+        {finishFrame("$5211:1,1234,0,*"), "$5200:15*\r\n"},
+        {finishFrame("$5310:1,4e25,1,6c,,*"), "$5300:15*\r\n"},
+        {finishFrame("$5410:1,4e25,1,6c,*"), "$5400:15*\r\n"},
+        {finishFrame("$5510:1,4e25,1,99,1,*"), "$5500:15*\r\n"},
+        {finishFrame("$56ff:*"), "$5600:15*\r\n"},
+        {finishFrame("$5714:PAGEUP,*"), "$5700:15*\r\n"},
+        // Refused before its header: the sequence of the request before.
+        {finishFrame("$"), "$5700:15*\r\n"},
+        {"$\r\n", "$5700:15*\r\n"},
+        {finishFrame("$5813:0,1234,*"), "$5893:00001234,ff,0000,00,"},
+        {finishFrame("$5921:0,1234,*"), "$59A1:fffe7960,00,00,00,\"\",\"T-1/0\"*"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            client.send(c.line);
+            EXPECT_EQ(c.answer, client.readLine().substr(0, c.answer.size())) << c.line;
+        }
+    }
+    EXPECT_EQ(0u, checks.count());
+    EXPECT_EQ(std::vector<std::string>{}, printed.take());
 }
