@@ -11,10 +11,11 @@ EvrHandlerProcess::EvrHandlerProcess(std::uint16_t machineCodeBase, std::int32_t
                                      std::int32_t otaServerId, IEvrKeySink* keySink, IEvrMachineIdentity& identity,
                                      IDataBaseTable& items, zel::eventreport::IEventMap& events,
                                      zel::globalization::IStringTable* strings, zel::time::ILocalClock* clock,
-                                     ZelDataBase* database)
+                                     ZelDataBase* database, ZelStopWatch::TickSource ticks)
     : ZelProcess(ownId, 29, 65536, 500, "EvrHandlerProcess", nullptr, true), m_eventServerId(eventServerId),
       m_otaServerId(otaServerId), m_items(items), m_events(events),
-      m_handler(machineCodeBase, identity, DataBaseAccess(database), strings, keySink, *this, clock)
+      m_handler(machineCodeBase, identity, DataBaseAccess(database), strings, keySink, *this, clock),
+      m_cmdClientFound("Cmd. Client found!!", ticks), m_cmdClientLost("No Client attached on cmd. channel", ticks)
 {
 }
 
@@ -27,8 +28,11 @@ void EvrHandlerProcess::run()
     m_handler.start(m_items, m_events);
     ZelMail mail;
     for (;;) {
-        receive(mail);
-        onMail(mail);
+        if (receiveTimeout(mail, SummarisedLine::kIntervalMs)) {
+            onMail(mail);
+        }
+        m_cmdClientFound.flush();
+        m_cmdClientLost.flush();
     }
 }
 
@@ -58,9 +62,9 @@ void EvrHandlerProcess::onMail(ZelMail& mail)
         const std::int32_t type = notice.getRequestType();
         if (sender == m_otaServerId) {
             if (type == kCmdClientAttached) {
-                printText("Cmd. Client found!!");
+                m_cmdClientFound.print();
             } else if (type == kCmdClientLost) {
-                printText("No Client attached on cmd. channel");
+                m_cmdClientLost.print();
             } else {
                 DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
             }
