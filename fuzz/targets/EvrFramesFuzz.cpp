@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         unchecked.parse(line);
         checked.parse(line);
-        evr::EventTcpServer::acknowledges(line, unchecked.getSequence(), true);
-        evr::EventTcpServer::acknowledges(line, 0, false);
+        std::uint8_t sequence = 0;
+        evr::EventTcpServer::readAcknowledgement(line, true, sequence);
+        evr::EventTcpServer::readAcknowledgement(line, false, sequence);
     };
     lines.add(reinterpret_cast<const char*>(data), size, parse);
     // The whole input as one line too, ended or not.

@@ -1,5 +1,6 @@
 #include "EvrHandler/EventTcpServer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +12,17 @@
 
 namespace evr {
 
+namespace {
+
+constexpr int kReadsBeforePush = 64;
+
+} // namespace
+
 EventTcpServer::EventTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
                                std::int32_t handlerId)
     : EvrLineServer(port, settings, ownId, handlerId,
                     Channel{"EventTcpServerProcess", 200, kEventClientAttached, kEventClientLost}),
-      m_pushCounter(0)
+      m_pushCounter(0), m_held(kRequestMail), m_holding(false)
 {
 }
 
@@ -31,7 +38,7 @@ std::string EventTcpServer::pushFrame(std::uint8_t sequence, const EvrMessage& r
     return finishFrame(frame);
 }
 
-bool EventTcpServer::acknowledges(const std::string& line, std::uint8_t sequence, bool checkChecksum)
+bool EventTcpServer::readAcknowledgement(const std::string& line, bool checkChecksum, std::uint8_t& sequence)
 {
     if (checkChecksum) {
         const FrameChecksum checksum = checkFrameChecksum(line);
@@ -46,10 +53,8 @@ bool EventTcpServer::acknowledges(const std::string& line, std::uint8_t sequence
         return false;
     }
     const std::vector<std::string> tokens = frameTokens(line);
-    std::uint8_t ackSequence = 0;
     std::uint8_t type = 0;
-    if (tokens.size() != 3 || !parseFrameHeader(tokens[0], ackSequence, type) || ackSequence != sequence ||
-        type != 0) {
+    if (tokens.size() != 3 || !parseFrameHeader(tokens[0], sequence, type) || type != 0) {
         return false;
     }
     for (char c : tokens[1]) {
@@ -65,14 +70,39 @@ void EventTcpServer::onReceiveFailed()
     printText("Closing client port...");
 }
 
+void EventTcpServer::onClientAttached()
+{
+    m_unacknowledged.clear();
+    if (m_holding) {
+        m_holding = false;
+        push(m_held);
+    }
+}
+
+void EventTcpServer::push(const EvrMessage& report)
+{
+    ++m_pushCounter;
+    const std::uint8_t sequence = static_cast<std::uint8_t>(m_pushCounter & 0xff);
+    // The oldest gives way to the one that comes round to its sequence.
+    if (m_unacknowledged.size() == 255) {
+        m_unacknowledged.pop_front();
+    }
+    m_unacknowledged.push_back(sequence);
+    sendFrame(pushFrame(sequence, report));
+}
+
 void EventTcpServer::onLine(const std::string& line, bool overlong)
 {
-    const std::uint8_t sequence = static_cast<std::uint8_t>(m_pushCounter & 0xff);
-    if (!overlong && acknowledges(line, sequence, m_settings.checkChecksum)) {
-        printText("Event-push %02x received by OTA Client and accepted!", sequence);
-    } else {
-        printText("Event-push %02x rejected!", sequence);
+    std::uint8_t sequence = 0;
+    if (!overlong && readAcknowledgement(line, m_settings.checkChecksum, sequence)) {
+        const auto acknowledged = std::find(m_unacknowledged.begin(), m_unacknowledged.end(), sequence);
+        if (acknowledged != m_unacknowledged.end()) {
+            m_unacknowledged.erase(m_unacknowledged.begin(), acknowledged + 1);
+            printText("Event-push %02x received by OTA Client and accepted!", sequence);
+            return;
+        }
     }
+    printText("Event-push %02x rejected!", static_cast<unsigned>(m_pushCounter & 0xff));
 }
 
 void EventTcpServer::onMail(ZelMail& mail)
@@ -87,8 +117,18 @@ void EventTcpServer::onMail(ZelMail& mail)
         DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
-    ++m_pushCounter;
-    sendFrame(pushFrame(static_cast<std::uint8_t>(m_pushCounter & 0xff), report));
+    // The client's bytes first, as far as they have come (a client that
+    // sends without end cannot hold the push for long): one that has closed
+    // meanwhile is seen, and the report waits for the next client as those
+    // still in the mailbox do.
+    for (int read = 0; read < kReadsBeforePush && readClient(0); ++read) {
+    }
+    if (!m_server.isConnected()) {
+        m_held = report;
+        m_holding = true;
+        return;
+    }
+    push(report);
 }
 
 } // namespace evr

@@ -27,7 +27,7 @@ void EvrLineServer::run()
         if (!m_settings.acceptClient(m_server, kLineServerAcceptWait)) {
             continue;
         }
-        m_server.setIdleTimeout(-1, m_settings.ticks);
+        m_server.setIdleTimeout(m_settings.idleTimeoutMs, m_settings.ticks);
         m_server.setFrameTimeout(m_settings.frameTimeoutMs);
         m_server.setWriteTimeout(m_settings.frameTimeoutMs);
         onClientAttached();
@@ -40,12 +40,13 @@ void EvrLineServer::serveClient()
 {
     m_lines.clear();
     ZelMail mail;
-    char buffer[FrameLineCollector::kMaxLine + 1];
+    bool bytesCame = false;
     while (m_server.isConnected()) {
         // An awaited mail is taken the moment it comes; the client's bytes
-        // are then only looked at between the waits.
+        // are then only looked at between the waits, and read on without a
+        // wait while they keep coming.
         const bool awaiting = awaitsMail();
-        if (awaiting ? receiveTimeout(mail, kLineServerReadTimeout) : tryReceive(mail)) {
+        if (awaiting && !bytesCame ? receiveTimeout(mail, kLineServerReadTimeout) : tryReceive(mail)) {
             onMail(mail);
             continue;
         }
@@ -53,23 +54,7 @@ void EvrLineServer::serveClient()
         if (serveWaitingLine()) {
             continue;
         }
-        m_server.setReadTimeout(awaiting ? 0 : kLineServerReadTimeout);
-        const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
-        if (received > 0) {
-            bool ended = false;
-            m_lines.add(buffer, static_cast<std::size_t>(received),
-                        [this, &ended](const std::string& line, bool overlong) {
-                            ended = true;
-                            onLine(line, overlong);
-                        });
-            // A line open after one that ended here is a new frame.
-            if (ended) {
-                m_server.setFrameOpen(false);
-            }
-            m_server.setFrameOpen(m_lines.hasOpenLine());
-        } else if (received < 0) {
-            onReceiveFailed();
-        }
+        bytesCame = readClient(awaiting ? 0 : kLineServerReadTimeout);
     }
     if (m_server.wasFrameTooSlow()) {
         printText("Client %s sent no whole frame within %d s, connection closed",
@@ -78,6 +63,28 @@ void EvrLineServer::serveClient()
     m_server.disconnect();
     onClientLost();
     sendNotice(m_channel.lostNotice);
+}
+
+bool EvrLineServer::readClient(std::int32_t milliseconds)
+{
+    char buffer[FrameLineCollector::kMaxLine + 1];
+    m_server.setReadTimeout(milliseconds);
+    const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
+    if (received > 0) {
+        bool ended = false;
+        m_lines.add(buffer, static_cast<std::size_t>(received), [this, &ended](const std::string& line, bool overlong) {
+            ended = true;
+            onLine(line, overlong);
+        });
+        // A line open after one that ended here is a new frame.
+        if (ended) {
+            m_server.setFrameOpen(false);
+        }
+        m_server.setFrameOpen(m_lines.hasOpenLine());
+    } else if (received < 0) {
+        onReceiveFailed();
+    }
+    return received > 0;
 }
 
 void EvrLineServer::sendNotice(std::int32_t type)

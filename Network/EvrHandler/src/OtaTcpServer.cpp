@@ -51,7 +51,6 @@ void OtaTcpServer::run()
 
 void OtaTcpServer::onClientAttached()
 {
-    m_server.setIdleTimeout(m_settings.idleTimeoutMs, m_settings.ticks);
     m_waiting.clear();
     m_serverState = 1;
 }

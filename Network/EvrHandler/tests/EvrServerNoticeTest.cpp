@@ -9,11 +9,13 @@
 #include "Base/Mail/FileBoxMail.h"
 #include "EvrHandler/EventTcpServer.h"
 #include "EvrHandler/EvrFrame.h"
+#include "EvrHandler/EvrHandlerProcess.h"
 #include "EvrHandler/OtaTcpServer.h"
 #include "EvrTestMachine.h"
 #include "Hw/PrintList.h"
 #include "HwTest/PrintedLines.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "process/MailRecorder.h"
 
 using namespace evr;
@@ -199,24 +201,106 @@ TEST(EvrServerNoticeTest, PushesCountFromOneAndThe256thCarriesSequenceZero)
         ASSERT_EQ(head, push.substr(0, 21)) << i;
         EXPECT_EQ(FrameChecksum::kGood, checkFrameChecksum(push));
     }
-    // Only the latest push can be acknowledged.
-    EXPECT_TRUE(EventTcpServer::acknowledges(finishFrame("$0000:06*"), 0, true));
-    EXPECT_FALSE(EventTcpServer::acknowledges(finishFrame("$ff00:06*"), 0, true));
 }
 
-TEST(EvrServerNoticeTest, AcknowledgementsMustNameTheLastPushAndCodeSix)
+TEST(EvrServerNoticeTest, AcknowledgementsAreTypeZeroWithCodeSix)
 {
     struct Case {
         std::string line;
-        bool accepted;
+        bool acknowledgement;
     } cases[] = {{finishFrame("$0700:06*"), true},     {finishFrame("$0700:15*"), false},
-                 {finishFrame("$0600:06*"), false},    {finishFrame("$0701:06*"), false},
+                 {finishFrame("$ff00:06*"), true},     {finishFrame("$0701:06*"), false},
                  {"$0700:06*0000\r\n", false},          {finishFrame("$0700:06,x,*"), false},
                  {finishFrame("0700:06*"), false},      {"", false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(c.accepted, EventTcpServer::acknowledges(c.line, 7, true)) << c.line;
+        std::uint8_t sequence = 0;
+        EXPECT_EQ(c.acknowledgement, EventTcpServer::readAcknowledgement(c.line, true, sequence)) << c.line;
+        if (c.acknowledgement) {
+            EXPECT_EQ(std::stoul(c.line.substr(1, 2), nullptr, 16), sequence) << c.line;
+        }
     }
-    EXPECT_TRUE(EventTcpServer::acknowledges("$0700:06*0000\r\n", 7, false));
+    std::uint8_t sequence = 0;
+    EXPECT_TRUE(EventTcpServer::readAcknowledgement("$0700:06*0000\r\n", false, sequence));
+    EXPECT_EQ(7, sequence);
+}
+
+// Pushes sent one behind the other before their acknowledgements came are
+// each accepted when acknowledged in order; an acknowledgement takes the
+// pushes before its own, so that one acknowledged again, or before, is
+// refused.
+TEST(EvrServerNoticeTest, EachPushSentBeforeTheAcknowledgementsCameIsAcceptedInOrder)
+{
+    NoticeWorld& w = noticeWorld();
+    hwtest::PrintedLines& printed = noticePrinted();
+    LineClient client(w.events->getPort());
+    ASSERT_TRUE(client.isConnected());
+    EvrMessage report(kRequestMail);
+    report.setRequestType(kEventReport);
+    report.setEventId(20005);
+    report.setText("2026-12-17 10:20:30");
+    for (int i = 0; i < 21; ++i) {
+        w.handler->send(ProcessIdent(kEventIdNotice), report);
+    }
+    std::vector<std::string> sequences;
+    for (int i = 0; i < 21; ++i) {
+        const std::string push = client.readLine();
+        ASSERT_EQ("A2:", push.substr(3, 3)) << i;
+        sequences.push_back(push.substr(1, 2));
+    }
+    printed.take();
+    for (int i = 0; i < 19; ++i) {
+        client.send(finishFrame("$" + sequences[static_cast<std::size_t>(i)] + "00:06*"));
+    }
+    // The last but one is taken by the last, the first again is refused.
+    client.send(finishFrame("$" + sequences[20] + "00:06*"));
+    client.send(finishFrame("$" + sequences[19] + "00:06*"));
+    client.send(finishFrame("$" + sequences[0] + "00:06*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return printed.count("Event-push") == 22; }));
+    EXPECT_EQ(20, printed.count("received by OTA Client and accepted!"));
+    EXPECT_EQ(2, printed.count("rejected!"));
+}
+
+// A client of the event channel that sends nothing for the idle time is
+// dropped as on the request channel, and the one waiting behind it comes in.
+TEST(EvrServerNoticeTest, ASilentEventClientIsDroppedAfterTheIdleTime)
+{
+    proctest::ensureShell();
+    EvrServerSettings settings;
+    settings.ticks = &noticeTicks;
+    proctest::MailRecorder* handler = new proctest::MailRecorder(243);
+    EventTcpServer* events = new EventTcpServer(0, settings, proctest::localId(242), 243);
+    handler->resume();
+    events->resume();
+    LineClient silent(events->getPort());
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 1; }));
+    LineClient next(events->getPort());
+    g_noticeTicks += static_cast<std::uint32_t>(settings.idleTimeoutMs) - 1;
+    EXPECT_FALSE(proctest::waitFor([&] { return noticeTypes(*handler).size() > 1; }, 300));
+    g_noticeTicks += 1;
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 3; }));
+    EXPECT_EQ((std::vector<std::int32_t>{kEventClientAttached, kEventClientLost, kEventClientAttached}),
+              noticeTypes(*handler));
+}
+
+// A push leaves as its report comes, not at the end of a socket read's time.
+TEST(EvrServerNoticeTest, APushLeavesAsItsReportComes)
+{
+    NoticeWorld& w = noticeWorld();
+    LineClient client(w.events->getPort());
+    ASSERT_TRUE(client.isConnected());
+    EvrMessage report(kRequestMail);
+    report.setRequestType(kEventReport);
+    report.setText("2026-12-17 10:20:30");
+    std::vector<std::uint32_t> times;
+    for (int i = 0; i < 21; ++i) {
+        const std::uint32_t start = OSH_getTickCount();
+        w.handler->send(ProcessIdent(kEventIdNotice), report);
+        ASSERT_NE("", client.readLine());
+        times.push_back(OSH_getTickCount() - start);
+    }
+    std::sort(times.begin(), times.end());
+    // A read of 100 ms between looks at the mailbox gives 50 ms.
+    EXPECT_LT(times[10], 20u);
 }
 
 // A client that sends nothing for the idle time is dropped (its
@@ -431,4 +515,46 @@ TEST(EvrServerNoticeTest, AnAnswerThatDoesNotComeEndsInTheNegativeAcknowledgemen
     handler->send(ProcessIdent(240), identityReply());
     EXPECT_EQ("$0281:", client.readLine().substr(0, 6));
     EXPECT_EQ("", client.readLine(300));
+}
+
+// A request client that connects and leaves in a loop is said at most once
+// a second, with the number of its comings and goings; a value read prints
+// nothing.
+TEST(EvrServerNoticeTest, ClientsComingAndGoingAreSaidAtMostOnceASecondWithTheirNumber)
+{
+    // Alone in this suite, so that no other handler prints these lines.
+    hwtest::PrintedLines& printed = noticePrinted();
+    TestDataBase* machine = new TestDataBase();
+    TestIdentity* identity = new TestIdentity();
+    ManualLocalClock* clock = new ManualLocalClock(2026, 12, 17, 10, 20, 30);
+    proctest::MailRecorder* server = new proctest::MailRecorder(231);
+    EvrHandlerProcess* handler =
+        new EvrHandlerProcess(2048, proctest::localId(230), 232, 231, nullptr, *identity, machine->table,
+                              *zel::eventreport::EventMap::instance(), nullptr, clock, machine->db.get(),
+                              &noticeTicks);
+    server->resume();
+    handler->resume();
+    printed.take();
+    for (int i = 0; i < 10; ++i) {
+        for (std::int32_t type : {kCmdClientAttached, kCmdClientLost}) {
+            EvrMessage notice(kNoticeMail);
+            notice.setRequestType(type);
+            server->send(ProcessIdent(230), notice);
+        }
+    }
+    EvrMessage read(kRequestMail);
+    read.setRequestType(kParameterRead);
+    read.setItemId(kLong);
+    read.setItemIndex(0);
+    read.setQualifier(1);
+    server->send(ProcessIdent(230), read);
+    // The answer comes after every notice has been taken.
+    ASSERT_TRUE(proctest::waitFor([&] { return !server->mails().empty(); }));
+    EXPECT_EQ(1, printed.count("Cmd. Client found!!"));
+    EXPECT_EQ(1, printed.count("No Client attached on cmd. channel"));
+    EXPECT_EQ(0, printed.count("LongValue"));
+    g_noticeTicks += 1000;
+    ASSERT_TRUE(proctest::waitFor([&] { return printed.count("times in") == 2; }));
+    EXPECT_EQ(1, printed.count("Cmd. Client found!! (9 times in 1.0 s)"));
+    EXPECT_EQ(1, printed.count("No Client attached on cmd. channel (9 times in 1.0 s)"));
 }

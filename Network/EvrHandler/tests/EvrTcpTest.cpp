@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
 
 #include "Base/eventmap/EventMap.h"
@@ -14,7 +13,6 @@
 #include "HwTest/PrintedLines.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
-#include "process/MailRecorder.h"
 
 using namespace evr;
 using namespace evrtest;
@@ -90,13 +88,6 @@ hwtest::PrintedLines& printedTcp()
         return made;
     }();
     return *lines;
-}
-
-// The manual clock of the handler's printed lines.
-std::atomic<std::uint32_t> g_printTicksTcp{100000};
-std::uint32_t printTicksTcp()
-{
-    return g_printTicksTcp.load();
 }
 
 } // namespace
@@ -275,43 +266,4 @@ TEST(EvrTcpTest, WrongRequestsAreAnsweredWithoutAFailedCheckOrALine)
     }
     EXPECT_EQ(0u, checks.count());
     EXPECT_EQ(std::vector<std::string>{}, printed.take());
-}
-
-// A request client that connects and leaves in a loop is said at most once
-// a second, with the number of its comings and goings; a value read prints
-// nothing.
-TEST(EvrTcpTest, ClientsComingAndGoingAreSaidAtMostOnceASecondWithTheirNumber)
-{
-    EvrWorld& w = tcpWorld();
-    hwtest::PrintedLines& printed = printedTcp();
-    proctest::MailRecorder* server = new proctest::MailRecorder(231);
-    EvrHandlerProcess* handler =
-        new EvrHandlerProcess(2048, proctest::localId(230), 232, 231, nullptr, w.identity, w.machine.table,
-                              *zel::eventreport::EventMap::instance(), &w.strings, &w.clock, w.machine.db.get(),
-                              &printTicksTcp);
-    server->resume();
-    handler->resume();
-    printed.take();
-    for (int i = 0; i < 10; ++i) {
-        for (std::int32_t type : {kCmdClientAttached, kCmdClientLost}) {
-            EvrMessage notice(kNoticeMail);
-            notice.setRequestType(type);
-            server->send(ProcessIdent(230), notice);
-        }
-    }
-    EvrMessage read(kRequestMail);
-    read.setRequestType(kParameterRead);
-    read.setItemId(kLong);
-    read.setItemIndex(0);
-    read.setQualifier(1);
-    server->send(ProcessIdent(230), read);
-    // The answer comes after every notice has been taken.
-    ASSERT_TRUE(proctest::waitFor([&] { return !server->mails().empty(); }));
-    EXPECT_EQ(1, printed.count("Cmd. Client found!!"));
-    EXPECT_EQ(1, printed.count("No Client attached on cmd. channel"));
-    EXPECT_EQ(0, printed.count("LongValue"));
-    g_printTicksTcp += 1000;
-    ASSERT_TRUE(proctest::waitFor([&] { return printed.count("times in") == 2; }));
-    EXPECT_EQ(1, printed.count("Cmd. Client found!! (9 times in 1.0 s)"));
-    EXPECT_EQ(1, printed.count("No Client attached on cmd. channel (9 times in 1.0 s)"));
 }

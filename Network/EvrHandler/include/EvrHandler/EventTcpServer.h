@@ -6,13 +6,25 @@
 //     $<nn>A2:<event id %08x>,<boom %02x>,<state %02x>,"<date time>"*<crc> CR LF
 //
 // with nn the low byte of the push count. The client acknowledges with
-// "$<nn>00:06*<crc>" CR LF; any other line counts as a refusal, which is
-// only printed: a push is never sent again. The handler hears of each
-// client by the notices 12 (attached) and 13 (lost), once each.
+// "$<nn>00:06*<crc>" CR LF. Each push not yet acknowledged may be, the
+// pushes sent one behind the other before their acknowledgements came among
+// them (the reports buffered while no client was attached); an
+// acknowledgement takes its push and those before it. Any other line counts
+// as a refusal, which is only printed: a push is never sent again. The
+// handler hears of each client by the notices 12 (attached) and 13 (lost),
+// once each.
+//
+// The server waits on its mailbox, so that a push goes out the moment its
+// report comes, and looks at the client's bytes between those waits. A
+// client that sends nothing for the settings' idle time is dropped as
+// lost, as on the request channel. Before each push it reads what the
+// client has sent: a report that finds the client gone is pushed to the
+// next one, before the reports the handler kept meanwhile.
 #ifndef EVRHANDLER_EVENTTCPSERVER_H
 #define EVRHANDLER_EVENTTCPSERVER_H
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "EvrHandler/EvrLineServer.h"
@@ -31,15 +43,25 @@ public:
 
     // The push frame of an event report with the push number's low byte.
     static std::string pushFrame(std::uint8_t sequence, const EvrMessage& report);
-    // Whether the line acknowledges the push with that sequence.
-    static bool acknowledges(const std::string& line, std::uint8_t sequence, bool checkChecksum);
+    // Whether the line is an acknowledgement; sequence is then the push's
+    // it names.
+    static bool readAcknowledgement(const std::string& line, bool checkChecksum, std::uint8_t& sequence);
 
 private:
+    void onClientAttached() override;
     void onMail(ZelMail& mail) override;
     void onLine(const std::string& line, bool overlong) override;
     void onReceiveFailed() override;
+    bool awaitsMail() const override { return true; }
+    void push(const EvrMessage& report);
 
     std::int32_t m_pushCounter;
+    // The sequences of the pushes not yet acknowledged, oldest first; at
+    // most 255, one for each sequence but the newest's.
+    std::deque<std::uint8_t> m_unacknowledged;
+    // A report that came as its client was found gone, for the next one.
+    EvrMessage m_held;
+    bool m_holding;
 };
 
 } // namespace evr

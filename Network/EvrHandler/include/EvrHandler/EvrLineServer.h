@@ -4,8 +4,10 @@
 // are taken between reads, and hands every received line (EvrFrame.h) to
 // onLine. While the server awaits a mail (awaitsMail) it waits on its
 // mailbox instead, so that the mail is served the moment it comes, and looks
-// at the client's bytes between those waits; lines held back by the server
-// are served through serveWaitingLine before the next read.
+// at the client's bytes between those waits (and reads on without a wait
+// while they keep coming); lines held back by the server are served through
+// serveWaitingLine before the next read. A client that sends nothing for the
+// settings' idle time is dropped as lost.
 //
 // A client whose frame is not complete within the settings' frame time is
 // dropped with one printed line, so that a client trickling bytes cannot
@@ -69,6 +71,10 @@ protected:
 
     // Nothing once the client is gone.
     void sendFrame(const std::string& frame);
+    // Reads the client's bytes once, waiting up to the time (-1: without
+    // limit), and hands the lines they end to onLine; a client that has
+    // closed is then no longer connected. True when bytes came.
+    bool readClient(std::int32_t milliseconds);
 
     const EvrServerSettings m_settings;
     ZelTcpServer m_server;

@@ -11,10 +11,10 @@
 //     -evrbuttonreceivers=<id>,... the process ids that command buttons may
 //                                 be sent to; any process of this program
 //                                 when absent
-//     -evridle=<seconds>          a request client that sends nothing for
-//                                 that long is dropped, so that the next
-//                                 one is served; 60 when absent or not a
-//                                 positive number
+//     -evridle=<seconds>          a client of either server that sends
+//                                 nothing for that long is dropped, so
+//                                 that the next one is served; 60 when
+//                                 absent or not a positive number
 //     -evrframe=<seconds>         a frame that a client of either server
 //                                 has begun must end within that time, or
 //                                 the client is dropped; 5 when absent or
