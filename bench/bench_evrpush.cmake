@@ -1,0 +1,2 @@
+set(deps EvrHandler)
+set(framework_main ON)
