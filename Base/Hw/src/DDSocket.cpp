@@ -86,7 +86,25 @@ bool DDSocket::connect(std::int32_t handle, const DDSocketAddress& address) cons
     if (!toSocketAddress(address, in)) {
         return false;
     }
-    return ::connect(handle, reinterpret_cast<const sockaddr*>(&in), sizeof(in)) == 0;
+    if (::connect(handle, reinterpret_cast<const sockaddr*>(&in), sizeof(in)) == 0) {
+        return true;
+    }
+    if (errno != EINTR) {
+        return false;
+    }
+    // An interrupted connect goes on by itself; it has ended when the socket
+    // is writable, and its error tells how.
+    pollfd entry{};
+    entry.fd = handle;
+    entry.events = POLLOUT;
+    while (::poll(&entry, 1, -1) < 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    int error = 0;
+    socklen_t length = sizeof(error);
+    return ::getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
 bool DDSocket::setReuseAddress(std::int32_t handle) const

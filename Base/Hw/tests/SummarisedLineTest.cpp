@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Hw/PrintList.h"
 #include "Hw/SummarisedLine.h"
 #include "HwTest/PrintedLines.h"
 
@@ -16,16 +15,6 @@ std::uint32_t summaryTicks()
     return g_summaryTicks;
 }
 
-hwtest::PrintedLines& summaryPrinted()
-{
-    static hwtest::PrintedLines* const lines = [] {
-        auto* made = new hwtest::PrintedLines();
-        PrintList::instance()->addText(made);
-        return made;
-    }();
-    return *lines;
-}
-
 } // namespace
 
 // The first line at once; those within the second after it counted and
@@ -33,7 +22,7 @@ hwtest::PrintedLines& summaryPrinted()
 // after a quiet second alone again.
 TEST(SummarisedLineTest, LinesWithinASecondAreCountedAndSaidOnceItIsOver)
 {
-    hwtest::PrintedLines& printed = summaryPrinted();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
     printed.take();
     g_summaryTicks = 0xfffffe00u; // right across the wrap of the ticks
     SummarisedLine line("Client came", &summaryTicks);

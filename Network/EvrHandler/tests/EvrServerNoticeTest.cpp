@@ -12,7 +12,6 @@
 #include "EvrHandler/EvrHandlerProcess.h"
 #include "EvrHandler/OtaTcpServer.h"
 #include "EvrTestMachine.h"
-#include "Hw/PrintList.h"
 #include "HwTest/PrintedLines.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -58,17 +57,6 @@ NoticeWorld& noticeWorld()
 {
     static NoticeWorld* const instance = new NoticeWorld();
     return *instance;
-}
-
-// Every line the program prints from the first call on.
-hwtest::PrintedLines& noticePrinted()
-{
-    static hwtest::PrintedLines* const lines = [] {
-        auto* made = new hwtest::PrintedLines();
-        PrintList::instance()->addText(made);
-        return made;
-    }();
-    return *lines;
 }
 
 // The manual clock of the frame time.
@@ -231,7 +219,7 @@ TEST(EvrServerNoticeTest, AcknowledgementsAreTypeZeroWithCodeSix)
 TEST(EvrServerNoticeTest, EachPushSentBeforeTheAcknowledgementsCameIsAcceptedInOrder)
 {
     NoticeWorld& w = noticeWorld();
-    hwtest::PrintedLines& printed = noticePrinted();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
     LineClient client(w.events->getPort());
     ASSERT_TRUE(client.isConnected());
     EvrMessage report(kRequestMail);
@@ -365,7 +353,7 @@ TEST(EvrServerNoticeTest, RequestsBeyondTheWaitingBoundAreRefusedAndTheOthersSer
 TEST(EvrServerNoticeTest, AClientGoneWhileItsRequestsWaitIsSaidOnce)
 {
     NoticeWorld& w = noticeWorld();
-    hwtest::PrintedLines& printed = noticePrinted();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
     FailedChecks checks;
     LineClient client(w.ota->getPort());
     client.send(finishFrame("$0101:*"));
@@ -392,7 +380,7 @@ TEST(EvrServerNoticeTest, AClientGoneWhileItsRequestsWaitIsSaidOnce)
 TEST(EvrServerNoticeTest, AClientTricklingAFrameIsDroppedAndTheNextComesIn)
 {
     proctest::ensureShell();
-    hwtest::PrintedLines& printed = noticePrinted();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
     EvrServerSettings settings;
     settings.ticks = &noticeTicks;
     proctest::MailRecorder* handler = new proctest::MailRecorder(247);
@@ -424,7 +412,7 @@ TEST(EvrServerNoticeTest, AClientTricklingAFrameIsDroppedAndTheNextComesIn)
 TEST(EvrServerNoticeTest, AClientThatTakesNoAnswersIsDroppedAndTheNextComesIn)
 {
     proctest::ensureShell();
-    hwtest::PrintedLines& printed = noticePrinted();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
     EvrServerSettings settings;
     settings.ticks = &noticeTicks;
     proctest::MailRecorder* handler = new proctest::MailRecorder(249);
@@ -523,7 +511,7 @@ TEST(EvrServerNoticeTest, AnAnswerThatDoesNotComeEndsInTheNegativeAcknowledgemen
 TEST(EvrServerNoticeTest, ClientsComingAndGoingAreSaidAtMostOnceASecondWithTheirNumber)
 {
     // Alone in this suite, so that no other handler prints these lines.
-    hwtest::PrintedLines& printed = noticePrinted();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
     TestDataBase* machine = new TestDataBase();
     TestIdentity* identity = new TestIdentity();
     ManualLocalClock* clock = new ManualLocalClock(2026, 12, 17, 10, 20, 30);

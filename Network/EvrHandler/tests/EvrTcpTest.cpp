@@ -9,7 +9,6 @@
 #include "EvrHandler/EvrHandlerProcess.h"
 #include "EvrHandler/OtaTcpServer.h"
 #include "EvrTestMachine.h"
-#include "Hw/PrintList.h"
 #include "HwTest/PrintedLines.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -77,17 +76,6 @@ void acknowledgeTcp(LineClient& client, std::uint8_t sequence)
     char text[16];
     std::snprintf(text, sizeof(text), "$%02x00:06*", sequence);
     client.send(finishFrame(text));
-}
-
-// Every line the program prints from the first call on.
-hwtest::PrintedLines& printedTcp()
-{
-    static hwtest::PrintedLines* const lines = [] {
-        auto* made = new hwtest::PrintedLines();
-        PrintList::instance()->addText(made);
-        return made;
-    }();
-    return *lines;
 }
 
 } // namespace
@@ -236,7 +224,7 @@ TEST(EvrTcpTest, AValueThatDoesNotFitItsTypeIsRefusedAndTheItemKeepsItsValue)
 TEST(EvrTcpTest, WrongRequestsAreAnsweredWithoutAFailedCheckOrALine)
 {
     EvrWorld& w = tcpWorld();
-    hwtest::PrintedLines& printed = printedTcp();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
     LineClient client(w.ota->getPort());
     ASSERT_EQ("$5081", client.ask("$5001:*").substr(0, 5));
     FailedChecks checks;

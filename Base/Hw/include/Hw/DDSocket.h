@@ -5,7 +5,8 @@
 // - Handles are 32-bit values; -1 is the invalid socket.
 // - Type codes: 0 UDP datagram socket, 1 TCP stream socket, 2 raw socket with
 //   protocol TCP (needs privileges); any other code gives -1.
-// - Sends never raise SIGPIPE; time-outs are waited for with poll.
+// - Sends never raise SIGPIPE; time-outs are waited for with poll. A call
+//   that a signal interrupts goes on (a connect until it has ended).
 // - Results: true for success, the platform's byte counts for transfers.
 #ifndef HW_DDSOCKET_H
 #define HW_DDSOCKET_H

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Hw/PrintList.h"
 #include "ZelBasic/ZelTextSink.h"
 
 namespace hwtest {
@@ -52,6 +53,18 @@ private:
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };
+
+// Every line the program prints from the first call on: one set of lines
+// on the program's print list, for the rest of the program.
+inline PrintedLines& printedSinceFirstCall()
+{
+    static PrintedLines* const lines = [] {
+        auto* made = new PrintedLines();
+        PrintList::instance()->addText(made);
+        return made;
+    }();
+    return *lines;
+}
 
 } // namespace hwtest
 
