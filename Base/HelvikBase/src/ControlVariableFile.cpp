@@ -15,6 +15,7 @@
 #include "HelvikBase/XMLFile.h"
 #include "Hw/DamagedFileCopy.h"
 #include "Hw/file_shell.h"
+#include "ZelBasic/FileFaults.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
 #include "ZelGeneral/file/IDisk.h"
@@ -26,8 +27,6 @@ const char kTemporaryName[] = "CONTROLVARIABLES.TMP";
 const char kRootTag[] = "ControlVariables";
 // ZelFile's open mode that reads an existing file.
 constexpr int kReadMode = 1;
-// The characters of a line that a fault quotes.
-constexpr long kQuotedLength = 40;
 
 ZelFileInfo infoOf(const char* name, zel::hw::IOsShell* osShell)
 {
@@ -101,16 +100,12 @@ const char* ControlVariableFile::kindTag(std::int32_t kind)
 
 std::string ControlVariableFile::quoted(const ZelString& text)
 {
-    std::string shown;
-    for (long i = 0; i < text.getLength() && i < kQuotedLength; ++i) {
-        const char c = text.c_str()[i];
-        shown += (c >= ' ' && c <= '~') ? c : '?';
-    }
-    return "\"" + shown + (text.getLength() > kQuotedLength ? "...\"" : "\"");
+    return FileFaults::quoted(std::string(text.c_str(), static_cast<std::size_t>(text.getLength())));
 }
 
 ControlVariableFile::ControlVariableFile(zel::hw::IOsShell* osShell)
-    : m_mutex("ControlVariableFile"),
+    : m_faults(nativePathOf(infoOf(kFileName, osShell))),
+      m_mutex("ControlVariableFile"),
       m_osShell(osShell),
       m_info(infoOf(kFileName, osShell)),
       m_temporary(infoOf(kTemporaryName, osShell)),
@@ -299,10 +294,7 @@ bool ControlVariableFile::getBool(const ZelString& name, bool& out) const
 void ControlVariableFile::addFault(long line, const std::string& what)
 {
     std::lock_guard<ZelMutex> lock(m_mutex);
-    if (m_faults++ == 0 || line < m_firstFaultLine) {
-        m_firstFault = line > 0 ? "line " + std::to_string(line) + ": " + what : what;
-        m_firstFaultLine = line;
-    }
+    m_faults.add(line, what);
 }
 
 void ControlVariableFile::reportFaults()
@@ -317,22 +309,20 @@ void ControlVariableFile::reportFaultsLocked()
         return;
     }
     m_reported = true;
-    if (m_faults == 0) {
+    if (!m_faults.any()) {
         return;
     }
-    const std::string native = nativePathOf(m_info);
-    const std::string count = m_faults > 1 ? " (" + std::to_string(m_faults) + " faults in all)" : std::string();
     std::string reason;
-    const std::string copy = zel::hw::keepDamagedCopy(native, reason);
+    const std::string copy = zel::hw::keepDamagedCopy(nativePathOf(m_info), reason);
     if (copy.empty()) {
         m_writable = false;
-        printHook("%s %s%s: no copy of it can be kept (%s), so it is never rewritten; the variables it does not set "
+        printHook("%s: no copy of it can be kept (%s), so it is never rewritten; the variables it does not set "
                   "right keep their defaults\n",
-                  native.c_str(), m_firstFault.c_str(), count.c_str(), reason.c_str());
+                  m_faults.summary().c_str(), reason.c_str());
         return;
     }
-    printHook("%s %s%s: it is kept as %s; the variables it does not set right keep their defaults\n", native.c_str(),
-              m_firstFault.c_str(), count.c_str(), copy.c_str());
+    printHook("%s: it is kept as %s; the variables it does not set right keep their defaults\n",
+              m_faults.summary().c_str(), copy.c_str());
 }
 
 void ControlVariableFile::storeLong(const ZelString& name, std::int32_t value)

@@ -27,7 +27,7 @@
 // name, a value outside its variable's limits) before anything is written.
 //
 // The faults are said once, in one line that names the file, the fault of
-// its first line and their count (reportFaults, or the first rewrite at the latest),
+// its first line and their count (FileFaults) (reportFaults, or the first rewrite at the latest),
 // and the file as it was is kept as a copy beside it ("...XML.damaged",
 // see keepDamagedCopy) before it is rewritten; when no copy can be made the
 // file is never rewritten. A rewrite goes to a temporary file beside it
@@ -45,6 +45,7 @@
 #include "HelvikBase/Observer.h"
 #include "Hw/OsShell.h"
 #include "Hw/ZelMutex.h"
+#include "ZelBasic/FileFaults.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
@@ -78,8 +79,7 @@ public:
 
     // "long", "double" or "bool".
     static const char* kindTag(std::int32_t kind);
-    // The text as a fault quotes it: in double quotes, its first 40
-    // characters, any byte that is no printable ASCII as '?'.
+    // The text as a fault quotes it (FileFaults::quoted).
     static std::string quoted(const ZelString& text);
 
     // A fault its user found in the entry of the line.
@@ -105,10 +105,7 @@ private:
     void write();
 
     std::vector<Entry> m_entries;
-    // The fault of the first line (0: of the whole file).
-    std::string m_firstFault;
-    long m_firstFaultLine = 0;
-    long m_faults = 0;
+    FileFaults m_faults;
     bool m_reported = false;
     bool m_writable = true;
     ZelMutex m_mutex;
