@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -14,7 +12,7 @@
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "TestDataBase.h"
-#include "ZelBasic/PrintHooks.h"
+#include "support/PrintCapture.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
@@ -34,39 +32,15 @@ public:
     }
 };
 
-// The lines printed while it lives.
-class Printed {
-public:
-    Printed() : m_saved(printHook)
-    {
-        s_text = &text;
-        printHook = &Printed::print;
-    }
-    ~Printed()
-    {
-        printHook = m_saved;
-        s_text = nullptr;
-    }
-    Printed(const Printed&) = delete;
-    Printed& operator=(const Printed&) = delete;
-
+// What was printed while the capture lives, in one text.
+std::string textOf(const PrintCapture& printed)
+{
     std::string text;
-
-private:
-    static int print(const char* format, ...)
-    {
-        char line[1024];
-        va_list args;
-        va_start(args, format);
-        const int length = std::vsnprintf(line, sizeof line, format, args);
-        va_end(args);
-        *s_text += line;
-        return length;
+    for (const std::string& line : printed.all()) {
+        text += line;
     }
-
-    static inline std::string* s_text = nullptr;
-    PrintHookFunction m_saved;
-};
+    return text;
+}
 
 std::string entry(const char* kind, const char* name, const char* value)
 {
@@ -272,13 +246,13 @@ TEST_F(ControlVariablesTest, BadFilesAreNamedOnceAndKeptAsACopy)
         const std::string copy = "CONTROLVARIABLES.XML.damaged";
         std::filesystem::remove(disks.native(2, copy));
         disks.write(2, "CONTROLVARIABLES.XML", c.content);
-        Printed printed;
+        PrintCapture printed;
         ControlVariableFile file(&disks);
         file.reportFaults();
         file.reportFaults();
         EXPECT_EQ(disks.native(2, "CONTROLVARIABLES.XML") + " " + c.said + ": it is kept as " + disks.native(2, copy) +
                       "; the variables it does not set right keep their defaults\n",
-                  printed.text);
+                  textOf(printed));
         EXPECT_EQ(c.content, disks.read(2, copy));
         std::int32_t size = 0;
         EXPECT_EQ(c.content.find(good) != std::string::npos, file.getLong(ZelString("Size"), size));
@@ -305,7 +279,7 @@ TEST_F(ControlVariablesTest, EntriesThatNoVariableTakesAreNamedAndKept)
     ControlDouble rate("Rate", 0, 2, 100);
     ControlBool on("On", 0);
     helviktest::Checks checks;
-    Printed printed;
+    PrintCapture printed;
     ControlVariables registry(&disks);
     startWith(registry, {&size, &count, &rate, &on});
     registry.applyFile();
@@ -313,7 +287,7 @@ TEST_F(ControlVariablesTest, EntriesThatNoVariableTakesAreNamedAndKept)
                   " line 6: no control variable is named \"Frobnicate\" (4 faults in all): it is kept as " +
                   disks.native(2, "CONTROLVARIABLES.XML.damaged") +
                   "; the variables it does not set right keep their defaults\n",
-              printed.text);
+              textOf(printed));
     EXPECT_EQ(content, disks.read(2, "CONTROLVARIABLES.XML.damaged"));
     EXPECT_EQ(fileOf(entry("long", "Size", "12")), disks.read(2, "CONTROLVARIABLES.XML"));
     EXPECT_EQ(12, size.getValue());
@@ -334,26 +308,25 @@ TEST_F(ControlVariablesTest, ABadFileWithoutACopyIsNeverRewritten)
         disks.write(2, "CONTROLVARIABLES.XML.damaged" + std::to_string(i), "");
     }
     ControlLong size("Size", 0, 1, 100);
-    Printed printed;
     {
+        PrintCapture printed;
         ControlVariables registry(&disks);
         startWith(registry, {&size});
         registry.applyFile();
         size.setLong(20);
+        EXPECT_NE(std::string::npos, textOf(printed).find("line 6: no control variable is named \"Gone\": no copy of "
+                                                          "it can be kept (File exists), so it is never rewritten"))
+            << textOf(printed);
     }
     EXPECT_EQ(20, size.getValue());
     EXPECT_EQ(bad, disks.read(2, "CONTROLVARIABLES.XML"));
-    EXPECT_NE(std::string::npos,
-              printed.text.find("line 6: no control variable is named \"Gone\": no copy of it can be kept (File exists), "
-                                "so it is never rewritten"))
-        << printed.text;
 
-    printed.text.clear();
     disks.write(2, "CONTROLVARIABLES.XML", fileOf(entry("long", "Size", "12")));
+    PrintCapture printed;
     ControlVariableFile file(&disks);
     file.reportFaults();
     file.storeLong(ZelString("Size"), 13);
-    EXPECT_EQ("", printed.text);
+    EXPECT_EQ("", textOf(printed));
     EXPECT_EQ(fileOf(entry("long", "Size", "13")), disks.read(2, "CONTROLVARIABLES.XML"));
 }
 
