@@ -151,6 +151,7 @@ void ControlVariableFile::read()
     ZelString line;
     long number = 0;
     bool anyText = false;
+    long commentLine = 0;
     while (file->readLine(line, false)) {
         ++number;
         line.trimLeft(" \t\r\n");
@@ -159,6 +160,17 @@ void ControlVariableFile::read()
             continue;
         }
         anyText = true;
+        const std::string whole(line.c_str());
+        if (commentLine > 0 || whole.compare(0, 4, "<!--") == 0) {
+            if (commentLine == 0) {
+                commentLine = number;
+            }
+            const std::size_t end = whole.rfind("-->");
+            if (end != std::string::npos && end + 3 == whole.size() && (number > commentLine || end >= 4)) {
+                commentLine = 0;
+            }
+            continue;
+        }
         const std::int32_t startKind = kindOfTag(line, false);
         ZelString text;
         switch (place) {
@@ -211,6 +223,9 @@ void ControlVariableFile::read()
         }
     }
     file->close();
+    if (commentLine > 0) {
+        addFault(commentLine, "the comment is not closed");
+    }
     if (place == Place::InEntry) {
         notClosed();
         addFault(number, "the file is cut off");

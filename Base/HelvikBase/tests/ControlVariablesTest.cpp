@@ -169,7 +169,9 @@ TEST_F(ControlVariablesTest, PersistentVariablesAreRestoredFromTheDatabase)
 
 TEST_F(ControlVariablesTest, TheFileKeepsLoadedAndChangedVariablesAcrossRestarts)
 {
-    disks.write(2, "CONTROLVARIABLES.XML", fileOf(entry("double", "Speed", "1.5") + entry("long", "Size", "12")));
+    disks.write(2, "CONTROLVARIABLES.XML",
+                fileOf("<!-- notes -->\r\n" + entry("double", "Speed", "1.5") + "<!-- notes\r\nover lines -->\r\n" +
+                       entry("long", "Size", "12")));
     ControlDouble speed("Speed", 0, 1, 100000);
     ControlBool flag("Flag", 0);
     ControlLong size("Size", 0, 1, 100);
@@ -230,6 +232,7 @@ TEST_F(ControlVariablesTest, BadFilesAreNamedOnceAndKeptAsACopy)
         {"cut", "<ControlVariables>\r\n" + good + "<long>\r\n<name>Rate</name>\r\n<value>1",
          "line 6: the <long> entry is not closed (3 faults in all)"},
         {"cut after an entry", "<ControlVariables>\r\n" + good, "line 5: the file is cut off before </ControlVariables>"},
+        {"cut in a comment", fileOf(good + "<!-- notes"), "line 6: the comment is not closed (2 faults in all)"},
         {"empty", "", "is empty"},
         {"unclosed", fileOf("<bool>\r\n<name>On</name>\r\n<value>1</value>\r\n" + good),
          "line 2: the <bool> entry is not closed"},

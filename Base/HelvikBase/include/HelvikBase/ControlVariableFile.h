@@ -16,8 +16,8 @@
 //     <bool> ... <value>1</value> </bool>            0 or 1
 //     </ControlVariables>
 //
-// Reading takes exactly this form (blank lines and blanks around a line
-// allowed): a line that is no part of it, an entry without its name or
+// Reading takes exactly this form (blank lines, blanks around a line and
+// comment lines "<!-- ... -->", also over several lines, allowed): a line that is no part of it, an entry without its name or
 // value or not closed before the next, a value that is no finite number of
 // its kind (a whole number for a long, 0 or 1 for a bool), more than 200
 // names of a kind and a file cut off before its end tag are faults of the
