@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TestDisks& disks = fuzz::disks();
     const std::string text(reinterpret_cast<const char*>(data), size);
     disks.write(2, ControlVariableFile::kFileName, text);
+    // The copy a faulty file leaves is the previous input's.
+    std::filesystem::remove(disks.native(2, std::string(ControlVariableFile::kFileName) + ".damaged"));
     const std::vector<std::string> names = namesIn(text);
     struct Stored {
         ZelString name;

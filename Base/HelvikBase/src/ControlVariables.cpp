@@ -1,5 +1,10 @@
 #include "HelvikBase/ControlVariables.h"
 
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -10,6 +15,13 @@ namespace {
 const char kControlVariablesSource[] = "ControlVariables";
 constexpr std::int32_t kDuplicateVariableLine = 42;
 constexpr std::int32_t kUnexpectedTypeLine = 177;
+
+std::string numberText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 } // namespace
 
@@ -99,35 +111,39 @@ void ControlVariables::restoreFromDatabase()
 
 void ControlVariables::applyFile()
 {
-    for (long i = 0; i < m_byName.getCount(); ++i) {
-        const ZelString& name = m_byName.getKeyAt(i);
-        ControlVariable* variable = m_byName.getValueAt(i);
+    std::vector<std::pair<ControlVariable*, double>> values;
+    for (const ControlVariableFile::Entry& entry : m_file->getEntries()) {
+        ControlVariable* variable = nullptr;
+        const std::string name = ControlVariableFile::quoted(entry.name);
+        if (!m_byName.find(entry.name, variable)) {
+            m_file->addFault(entry.line, "no control variable is named " + name);
+        } else if (variable->getValueType() != entry.kind) {
+            m_file->addFault(entry.line, name + " is no <" + ControlVariableFile::kindTag(entry.kind) + "> but a <" +
+                                             ControlVariableFile::kindTag(variable->getValueType()) + ">");
+        } else if (!(entry.value >= variable->getMinimum() && entry.value <= variable->getMaximum())) {
+            m_file->addFault(entry.line, "the value " + numberText(entry.value) + " of " + name + " is outside " +
+                                             numberText(variable->getMinimum()) + " to " +
+                                             numberText(variable->getMaximum()));
+        } else {
+            values.emplace_back(variable, entry.value);
+        }
+    }
+    // Said, and the file kept, before the first rewrite.
+    m_file->reportFaults();
+    for (const auto& [variable, value] : values) {
+        const ZelString name(variable->getName());
         switch (variable->getValueType()) {
-        case DB_KIND_LONG: {
-            std::int32_t value = 0;
-            if (m_file->getLong(name, value)) {
-                m_file->storeLong(name, value);
-                variable->setLong(value);
-            }
+        case DB_KIND_LONG:
+            m_file->storeLong(name, static_cast<std::int32_t>(value));
+            variable->setLong(static_cast<std::int32_t>(value));
             break;
-        }
-        case DB_KIND_BOOL: {
-            bool value = false;
-            if (m_file->getBool(name, value)) {
-                m_file->storeBool(name, value);
-                variable->setBool(value);
-            }
+        case DB_KIND_BOOL:
+            m_file->storeBool(name, value != 0.0);
+            variable->setBool(value != 0.0);
             break;
-        }
-        case DB_KIND_DOUBLE: {
-            double value = 0.0;
-            if (m_file->getDouble(name, value)) {
-                m_file->storeDouble(name, value);
-                variable->setDouble(value);
-            }
-            break;
-        }
         default:
+            m_file->storeDouble(name, value);
+            variable->setDouble(value);
             break;
         }
     }

@@ -4,15 +4,17 @@
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
+#include <string>
 
+#include "Base/HwModuleTable.h"
 #include "Hw/file_shell.h"
-#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/FileFaults.h"
+#include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
 namespace {
 
 constexpr int kExcludeModulesReadMode = 1;
-const char kExcludeModulesSource[] = "ExcludeModules";
 // Net 0 is the central net, 1 to 4 the boom nets.
 constexpr std::int32_t kExcludeModulesLastNet = 4;
 const char kSeparators[] = " \t\r\n";
@@ -49,6 +51,17 @@ bool isDecimal(const ZelString& word, std::int32_t& value)
     return true;
 }
 
+// The hardware module table holds a module of the name.
+bool isModuleName(const ZelString& name)
+{
+    for (const HwModuleRecord* record = getHwModuleTable(); record->moduleNumber != -1; ++record) {
+        if (std::strcmp(record->name, name.c_str()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 namespace zel {
@@ -56,7 +69,7 @@ namespace zel {
 ExcludeModulesFile::ExcludeModulesFile(IZelFileFactory& factory, const char* fileName, zel::hw::IOsShell* osShell)
     : m_file(factory.create(ZelFileInfo(FILE_TYPE_DISK, DISK_APPLICATION, ZelString(fileName), FORMAT_STANDARD,
                                         FSH_isUpperCaseNames(), osShell))),
-      m_isOpen(m_file != nullptr && m_file->open(kExcludeModulesReadMode)), m_name(fileName), m_lineNumber(0)
+      m_isOpen(m_file != nullptr && m_file->open(kExcludeModulesReadMode)), m_lineNumber(0), m_faults(fileName)
 {
 }
 
@@ -79,13 +92,20 @@ bool ExcludeModulesFile::readEntry(std::int32_t& net, ZelString& moduleName)
         ZelString first;
         ZelString second;
         std::int32_t number = 0;
-        if (!nextWord(line, position, first) || !isDecimal(first, number) || !nextWord(line, position, second)) {
+        if (!nextWord(line, position, first)) {
+            continue;
+        }
+        if (!isDecimal(first, number)) {
+            m_faults.add(m_lineNumber, FileFaults::quoted(first.c_str()) + " is no net number");
+            continue;
+        }
+        if (!nextWord(line, position, second)) {
+            m_faults.add(m_lineNumber, "net " + std::to_string(number) + " is followed by no module name");
             continue;
         }
         if (number < 0 || number > kExcludeModulesLastNet) {
-            DebugInfo::reportAssertFormatted(kExcludeModulesSource, __LINE__, "%s line %li: net %i is not 0 to %i",
-                                             m_name.c_str(), m_lineNumber, static_cast<int>(number),
-                                             static_cast<int>(kExcludeModulesLastNet));
+            m_faults.add(m_lineNumber, "net " + std::to_string(number) + " is not 0 to " +
+                                           std::to_string(kExcludeModulesLastNet));
             continue;
         }
         net = number;
@@ -108,10 +128,20 @@ void ExcludeModules::apply()
     std::int32_t net = 0;
     ZelString name;
     while (m_file.readEntry(net, name)) {
+        if (!isModuleName(name)) {
+            m_file.getFaults().add(m_file.getLineNumber(),
+                                   "no module is named " + FileFaults::quoted(name.c_str()));
+            continue;
+        }
         const std::int32_t moduleNumber = m_moduleInfo.getModuleNumberBySecondName(name);
         if (moduleNumber != -1) {
             m_configuration.setModulePresent(moduleNumber, net - 1, false);
         }
+    }
+    const FileFaults& faults = m_file.getFaults();
+    if (faults.any()) {
+        printHook("%s: %s nothing\n", faults.summary().c_str(),
+                  faults.count() > 1 ? "the lines at fault exclude" : "the line excludes");
     }
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 const char kHvkProcessSource[] = "HelvikBase/Source/HvkProcess";
 constexpr std::uint32_t kMailWaitHvkProcess = 1;
+constexpr std::uint32_t kCountWaitHvkProcess = 50;
 constexpr std::uint32_t kAnswerWaitHvkProcess = 10000;
 
 // The orders the signal table carries out, each answered with its code.
@@ -45,7 +46,9 @@ HvkProcess::HvkProcess(std::int32_t ownId, std::int32_t serverId, ZelStopWatch::
       m_syncOn(false),
       m_syncFrequency(1),
       m_syncCount(0),
-      m_syncWatch(ticks)
+      m_syncWatch(ticks),
+      m_clientFound("Client found!!", ticks),
+      m_clientLost("Client lost", ticks)
 {
     Net* central = nullptr;
     if (Nets::instance()->getNet(0, central)) {
@@ -102,10 +105,17 @@ void HvkProcess::run()
             if (receiveTimeout(mail, kMailWaitHvkProcess)) {
                 serve(mail);
             }
+        } else if (m_clientFound.isCounting() || m_clientLost.isCounting()) {
+            // Counted client lines are said once their second is over.
+            if (receiveTimeout(mail, kCountWaitHvkProcess)) {
+                serve(mail);
+            }
         } else {
             receive(mail);
             serve(mail);
         }
+        m_clientFound.flush();
+        m_clientLost.flush();
     }
 }
 
@@ -190,9 +200,9 @@ void HvkProcess::serve(ZelMail& mail)
         HvkReqMsg notice(id);
         notice.fromMail(mail);
         if (notice.getCommand() == hvk::kClientConnected) {
-            printText("Client found!!");
+            m_clientFound.print();
         } else if (notice.getCommand() == hvk::kClientLost) {
-            printText("Client lost");
+            m_clientLost.print();
             switchSync(false);
         } else {
             DebugInfo::reportAssertValue(kHvkProcessSource, __LINE__, notice.getCommand());

@@ -18,43 +18,6 @@ void trim(ZelString& text)
     text.trimRight(kBlanks);
 }
 
-// The whole text is one number (surrounding blanks allowed).
-bool parseLong(const ZelString& text, std::int32_t& out)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(begin, &end, 10);
-    if (end == begin || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
-        return false;
-    }
-    for (; *end != '\0'; ++end) {
-        if (*end != ' ' && *end != '\t') {
-            return false;
-        }
-    }
-    out = static_cast<std::int32_t>(value);
-    return true;
-}
-
-bool parseDouble(const ZelString& text, double& out)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(begin, &end);
-    if (end == begin || errno == ERANGE) {
-        return false;
-    }
-    for (; *end != '\0'; ++end) {
-        if (*end != ' ' && *end != '\t') {
-            return false;
-        }
-    }
-    out = value;
-    return true;
-}
-
 } // namespace
 
 XMLFile::XMLFile(std::shared_ptr<ZelFile> file, bool indentation)
@@ -153,16 +116,52 @@ bool XMLFile::readElement(const char* tag, ZelString& text)
     return false;
 }
 
+bool XMLFile::toLong(const ZelString& text, std::int32_t& out)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(begin, &end, 10);
+    if (end == begin || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
+        return false;
+    }
+    for (; *end != '\0'; ++end) {
+        if (*end != ' ' && *end != '\t') {
+            return false;
+        }
+    }
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+bool XMLFile::toDouble(const ZelString& text, double& out)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(begin, &end);
+    if (end == begin || errno == ERANGE) {
+        return false;
+    }
+    for (; *end != '\0'; ++end) {
+        if (*end != ' ' && *end != '\t') {
+            return false;
+        }
+    }
+    out = value;
+    return true;
+}
+
 bool XMLFile::readLong(const char* tag, std::int32_t& out)
 {
     ZelString text;
-    return readElement(tag, text) && parseLong(text, out);
+    return readElement(tag, text) && toLong(text, out);
 }
 
 bool XMLFile::readDouble(const char* tag, double& out)
 {
     ZelString text;
-    return readElement(tag, text) && parseDouble(text, out);
+    return readElement(tag, text) && toDouble(text, out);
 }
 
 bool XMLFile::writeLine(const char* text)

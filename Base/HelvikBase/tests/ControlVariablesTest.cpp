@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "TestDataBase.h"
+#include "support/PrintCapture.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
@@ -29,6 +31,16 @@ public:
         return disk == 2 ? "\\nonexistent-helvik-slot\\" : TestDisks::OSH_getDiskPath(disk);
     }
 };
+
+// What was printed while the capture lives, in one text.
+std::string textOf(const PrintCapture& printed)
+{
+    std::string text;
+    for (const std::string& line : printed.all()) {
+        text += line;
+    }
+    return text;
+}
 
 std::string entry(const char* kind, const char* name, const char* value)
 {
@@ -158,8 +170,8 @@ TEST_F(ControlVariablesTest, PersistentVariablesAreRestoredFromTheDatabase)
 TEST_F(ControlVariablesTest, TheFileKeepsLoadedAndChangedVariablesAcrossRestarts)
 {
     disks.write(2, "CONTROLVARIABLES.XML",
-                fileOf(entry("double", "Speed", "1.5") + entry("long", "Flag", "1") + entry("long", "Size", "12") +
-                       entry("double", "Unused", "3.0")));
+                fileOf("<!-- notes -->\r\n" + entry("double", "Speed", "1.5") + "<!-- notes\r\nover lines -->\r\n" +
+                       entry("long", "Size", "12")));
     ControlDouble speed("Speed", 0, 1, 100000);
     ControlBool flag("Flag", 0);
     ControlLong size("Size", 0, 1, 100);
@@ -169,7 +181,7 @@ TEST_F(ControlVariablesTest, TheFileKeepsLoadedAndChangedVariablesAcrossRestarts
     startWith(registry, {&speed, &flag, &size, &precise, &untouched});
     registry.applyFile();
     EXPECT_DOUBLE_EQ(1.5, speed.getValue());
-    EXPECT_FALSE(flag.getValue());  // a long entry does not set a bool
+    EXPECT_FALSE(flag.getValue());
     EXPECT_EQ(12, size.getValue());
     speed.setDouble(2.25);
     precise.setDouble(12345.6789);
@@ -202,45 +214,123 @@ TEST_F(ControlVariablesTest, AnEmptyStartWritesOnlyTheChangedVariable)
     EXPECT_EQ(fileOf(entry("double", "Half", "0.500")), disks.read(2, "CONTROLVARIABLES.XML"));
 }
 
-TEST_F(ControlVariablesTest, BadFilesKeepTheDefaults)
+// Each bad file is said in one line, naming the file, the fault of its
+// first line and the count, and kept as a copy; the entries read right stay.
+// Nothing is a failed check.
+TEST_F(ControlVariablesTest, BadFilesAreNamedOnceAndKeptAsACopy)
 {
-    struct Case {
-        const char* what;
-        std::string content;
-    };
-    const Case cases[] = {
-        {"truncated", "<ControlVariables>\r\n<long>\r\n<name>Size</name>\r\n<value>1"},
-        {"not XML", "\x01\x02 garbage { ] \r\n\xff\xfe"},
-        {"no numbers", fileOf(entry("long", "Size", "twelve") + entry("double", "Rate", "1.5x") +
-                              entry("bool", "On", ""))},
-    };
-    for (const Case& c : cases) {
-        disks.write(2, "CONTROLVARIABLES.XML", c.content);
-        ControlVariableFile file(&disks);
-        std::int32_t number = 0;
-        double value = 0;
-        bool on = false;
-        EXPECT_FALSE(file.getLong(ZelString("Size"), number)) << c.what;
-        EXPECT_FALSE(file.getDouble(ZelString("Rate"), value)) << c.what;
-        EXPECT_FALSE(file.getBool(ZelString("On"), on)) << c.what;
-    }
-
+    const std::string good = entry("long", "Size", "12");
     std::string many;
-    for (int i = 0; i < 201; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         many += entry("long", ("V" + std::to_string(1000 + i)).c_str(), std::to_string(i).c_str());
     }
-    many += entry("bool", "On", "1");
-    disks.write(2, "CONTROLVARIABLES.XML", fileOf(many));
+    const struct {
+        const char* what;
+        std::string content;
+        const char* said;
+    } cases[] = {
+        {"cut", "<ControlVariables>\r\n" + good + "<long>\r\n<name>Rate</name>\r\n<value>1",
+         "line 6: the <long> entry is not closed (3 faults in all)"},
+        {"cut after an entry", "<ControlVariables>\r\n" + good, "line 5: the file is cut off before </ControlVariables>"},
+        {"cut in a comment", fileOf(good + "<!-- notes"), "line 6: the comment is not closed (2 faults in all)"},
+        {"empty", "", "is empty"},
+        {"unclosed", fileOf("<bool>\r\n<name>On</name>\r\n<value>1</value>\r\n" + good),
+         "line 2: the <bool> entry is not closed"},
+        {"junk", std::string("\x01\x02 garbage { ] \r\n<ControlVariables>\r\n") + good + "</ControlVariables>\r\n",
+         "line 1: \"?? garbage { ]\" comes before <ControlVariables>"},
+        {"no numbers",
+         fileOf(good + entry("long", "Count", "abc") + entry("double", "Rate", "nan") + entry("bool", "On", "2")),
+         "line 6: the value \"abc\" of \"Count\" is no whole number (3 faults in all)"},
+        {"5,000 entries", fileOf(good + many), "line 802: more than 200 <long> entries, \"V1199\" is left out (4801 faults in all)"},
+    };
     helviktest::Checks checks;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string copy = "CONTROLVARIABLES.XML.damaged";
+        std::filesystem::remove(disks.native(2, copy));
+        disks.write(2, "CONTROLVARIABLES.XML", c.content);
+        PrintCapture printed;
+        ControlVariableFile file(&disks);
+        file.reportFaults();
+        file.reportFaults();
+        EXPECT_EQ(disks.native(2, "CONTROLVARIABLES.XML") + " " + c.said + ": it is kept as " + disks.native(2, copy) +
+                      "; the variables it does not set right keep their defaults\n",
+                  textOf(printed));
+        EXPECT_EQ(c.content, disks.read(2, copy));
+        std::int32_t size = 0;
+        EXPECT_EQ(c.content.find(good) != std::string::npos, file.getLong(ZelString("Size"), size));
+        std::int32_t count = 0;
+        double rate = 0;
+        bool on = false;
+        EXPECT_FALSE(file.getLong(ZelString("Count"), count));
+        EXPECT_FALSE(file.getDouble(ZelString("Rate"), rate));
+        EXPECT_FALSE(file.getBool(ZelString("On"), on));
+    }
+    EXPECT_EQ(0U, checks.count());
+}
+
+// Entries of no variable, of another kind or outside the variable's limits
+// are faults too: said and kept before the good values are written back.
+TEST_F(ControlVariablesTest, EntriesThatNoVariableTakesAreNamedAndKept)
+{
+    const std::string content =
+        fileOf(entry("long", "Size", "12") + entry("long", "Frobnicate", "1") + entry("double", "On", "1") +
+               entry("double", "Rate", "1e9") + entry("long", "Count", "-1"));
+    disks.write(2, "CONTROLVARIABLES.XML", content);
+    ControlLong size("Size", 0, 1, 100);
+    ControlLong count("Count", 0, 3, 100);
+    ControlDouble rate("Rate", 0, 2, 100);
+    ControlBool on("On", 0);
+    helviktest::Checks checks;
+    PrintCapture printed;
+    ControlVariables registry(&disks);
+    startWith(registry, {&size, &count, &rate, &on});
+    registry.applyFile();
+    EXPECT_EQ(disks.native(2, "CONTROLVARIABLES.XML") +
+                  " line 6: no control variable is named \"Frobnicate\" (4 faults in all): it is kept as " +
+                  disks.native(2, "CONTROLVARIABLES.XML.damaged") +
+                  "; the variables it does not set right keep their defaults\n",
+              textOf(printed));
+    EXPECT_EQ(content, disks.read(2, "CONTROLVARIABLES.XML.damaged"));
+    EXPECT_EQ(fileOf(entry("long", "Size", "12")), disks.read(2, "CONTROLVARIABLES.XML"));
+    EXPECT_EQ(12, size.getValue());
+    EXPECT_EQ(3, count.getValue());
+    EXPECT_DOUBLE_EQ(2.0, rate.getValue());
+    EXPECT_FALSE(on.getValue());
+    EXPECT_EQ(0U, checks.count());
+}
+
+// When no copy can be kept, the bad file is never rewritten; a good file
+// says nothing.
+TEST_F(ControlVariablesTest, ABadFileWithoutACopyIsNeverRewritten)
+{
+    const std::string bad = fileOf(entry("long", "Size", "12") + entry("long", "Gone", "1"));
+    disks.write(2, "CONTROLVARIABLES.XML", bad);
+    disks.write(2, "CONTROLVARIABLES.XML.damaged", "");
+    for (int i = 2; i <= 99; ++i) {
+        disks.write(2, "CONTROLVARIABLES.XML.damaged" + std::to_string(i), "");
+    }
+    ControlLong size("Size", 0, 1, 100);
+    {
+        PrintCapture printed;
+        ControlVariables registry(&disks);
+        startWith(registry, {&size});
+        registry.applyFile();
+        size.setLong(20);
+        EXPECT_NE(std::string::npos, textOf(printed).find("line 6: no control variable is named \"Gone\": no copy of "
+                                                          "it can be kept (File exists), so it is never rewritten"))
+            << textOf(printed);
+    }
+    EXPECT_EQ(20, size.getValue());
+    EXPECT_EQ(bad, disks.read(2, "CONTROLVARIABLES.XML"));
+
+    disks.write(2, "CONTROLVARIABLES.XML", fileOf(entry("long", "Size", "12")));
+    PrintCapture printed;
     ControlVariableFile file(&disks);
-    EXPECT_TRUE(checks.contains("ZelMap.h"));
-    std::int32_t number = 0;
-    EXPECT_TRUE(file.getLong(ZelString("V1199"), number));
-    EXPECT_EQ(199, number);
-    EXPECT_FALSE(file.getLong(ZelString("V1200"), number));
-    bool on = false;
-    EXPECT_TRUE(file.getBool(ZelString("On"), on));
-    EXPECT_TRUE(on);
+    file.reportFaults();
+    file.storeLong(ZelString("Size"), 13);
+    EXPECT_EQ("", textOf(printed));
+    EXPECT_EQ(fileOf(entry("long", "Size", "13")), disks.read(2, "CONTROLVARIABLES.XML"));
 }
 
 TEST_F(ControlVariablesTest, AnUnwritableDiskKeepsEverythingElse)

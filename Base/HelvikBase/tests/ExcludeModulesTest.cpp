@@ -11,6 +11,7 @@
 #include "HelvikTestSupport.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
+#include "support/PrintCapture.h"
 
 namespace {
 
@@ -67,24 +68,34 @@ TEST_F(ExcludeModulesTest, EachUsefulLineMarksOneModuleAbsent)
     }
 }
 
-TEST_F(ExcludeModulesTest, NetsOutsideTheRangeAreRefusedWithTheirLine)
+// Each faulty line has no effect; the file's faults are said in one line
+// and none is a failed check.
+TEST_F(ExcludeModulesTest, FaultyLinesAreNamedInOneLineAndExcludeNothing)
 {
-    for (const char* net : {"5", "-1", "-2147483648", "2147483647"}) {
+    const struct {
+        const char* what;
+        std::string content;
+        const char* said;
+    } cases[] = {
+        {"net beyond", "\r\n5 IoT2_1\r\n1 IoT2_2\r\n", "Exclude.txt line 2: net 5 is not 0 to 4: the line excludes nothing"},
+        {"net below", "1 IoT2_2\r\n-2147483648 IoT2_1\r\n",
+         "Exclude.txt line 2: net -2147483648 is not 0 to 4: the line excludes nothing"},
+        {"cut in a name", "1 IoT2_2\r\n0 IoT", "Exclude.txt line 2: no module is named \"IoT\": the line excludes nothing"},
+        {"junk", "1 IoT2_2\r\n\x01\xfe{]\r\n0\r\n9 x\r\n",
+         "Exclude.txt line 2: \"??{]\" is no net number (3 faults in all): the lines at fault exclude nothing"},
+    };
+    for (const auto& c : cases) {
         helviktest::Checks checks;
-        EXPECT_EQ((std::vector<Mark>{Mark{171, 0, false}}),
-                  marksOf(std::string("\r\n") + net + " IoT2_1\r\n1 IoT2_2\r\n"))
-            << net;
-        EXPECT_TRUE(checks.contains(std::string("ExcludeModules(Exclude.txt line 2: net ") + net + " is not 0 to 4)"))
-            << net;
+        PrintCapture printed;
+        EXPECT_EQ((std::vector<Mark>{Mark{171, 0, false}}), marksOf(c.content)) << c.what;
+        EXPECT_EQ(std::vector<std::string>{std::string(c.said) + "\n"}, printed.all()) << c.what;
+        EXPECT_EQ(0U, checks.count()) << c.what;
     }
 }
 
-TEST_F(ExcludeModulesTest, UnknownNamesAndMissingFilesExcludeNothing)
+TEST_F(ExcludeModulesTest, MissingFilesExcludeNothing)
 {
-    helviktest::Checks checks;
-    EXPECT_TRUE(marksOf("0 NoSuchModule\r\n").empty());
-    EXPECT_TRUE(checks.contains("BaseModuleInfo(NoSuchModule)"));
-
+    PrintCapture printed;
     std::filesystem::remove(disks.native(1, "EXCLUDE.TXT"));
     helviktest::TestUnits units;
     zel::ExcludeModulesFile file(files, "Exclude.txt", &disks);
@@ -92,6 +103,7 @@ TEST_F(ExcludeModulesTest, UnknownNamesAndMissingFilesExcludeNothing)
     std::int32_t net = 0;
     ZelString name;
     EXPECT_FALSE(file.readEntry(net, name));
+    EXPECT_TRUE(printed.all().empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // SYNC delay run on a manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -491,4 +492,31 @@ TEST(HvkServerTest, AClientThatTakesNoRepliesIsDroppedAtTheFrameTimeAndTheNextIs
     }
     EXPECT_EQ("$03B0:READY*0000\r\n", reply);
     EXPECT_EQ(1, printed.count("Client 127.0.0.1 took no answer within 5 s, connection closed"));
+}
+
+// A client that connects, asks and closes in a loop makes one "Client
+// found!!" and one "Client lost" line a second, the rest counted, not two
+// lines a connection.
+TEST(HvkServerTest, ClientsComingAndGoingAreSaidAtMostOnceASecondWithACount)
+{
+    helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
+    HvkWorld world;
+    const auto lines = [&printed](const std::string& text) {
+        const std::vector<std::string> all = printed.all();
+        return std::count(all.begin(), all.end(), text);
+    };
+    for (int i = 0; i < 50; ++i) {
+        HvkTestClient client(world.services->getRequestPort());
+        ASSERT_EQ("$01B0:READY*0000\r\n", client.ask("$0130:*0000\r\n"));
+    }
+    // Its answer comes after the process has taken every earlier notice.
+    HvkTestClient last(world.services->getRequestPort());
+    ASSERT_EQ("$01B0:READY*0000\r\n", last.ask("$0130:*0000\r\n"));
+    EXPECT_EQ(1, lines("Client found!!"));
+    EXPECT_EQ(1, lines("Client lost"));
+    g_hvkTicks += SummarisedLine::kIntervalMs;
+    EXPECT_TRUE(helviktest::eventually([&] { return lines("Client lost (49 times in 1.0 s)") == 1; }));
+    EXPECT_EQ(1, lines("Client found!! (50 times in 1.0 s)"));
+    EXPECT_EQ(1, lines("Client found!!"));
+    EXPECT_EQ(1, lines("Client lost"));
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "Hw/DamagedFileCopy.h"
 #include "Hw/OshApplicationFolders.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
@@ -23,48 +24,13 @@ const char kDDNVRamSource[] = "DDNVRam_NT";
 std::atomic<bool> s_opened{false};
 std::atomic<std::uint32_t> s_blockSize{DDNVRAM_DEFAULT_BLOCK_SIZE};
 
-// Copies the file's bytes to the first free name of "<name>.damaged",
-// "<name>.damaged2" ... beside it; the copy's name, or empty with the reason.
-std::string keepCopy(const std::string& name, int file, std::string& reason)
-{
-    std::string copyName;
-    int copy = -1;
-    for (int number = 1; copy < 0 && number <= 99; ++number) {
-        copyName = name + ".damaged" + (number > 1 ? std::to_string(number) : std::string());
-        copy = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (copy < 0 && errno != EEXIST) {
-            break;
-        }
-    }
-    if (copy < 0) {
-        reason = std::strerror(errno);
-        return std::string();
-    }
-    char buffer[65536];
-    off_t at = 0;
-    ssize_t got = 0;
-    bool written = true;
-    while (written && (got = ::pread(file, buffer, sizeof buffer, at)) > 0) {
-        written = ::write(copy, buffer, static_cast<std::size_t>(got)) == got;
-        at += got;
-    }
-    if (got < 0 || !written || ::fsync(copy) != 0) {
-        reason = std::strerror(errno != 0 ? errno : EIO);
-        ::close(copy);
-        ::unlink(copyName.c_str());
-        return std::string();
-    }
-    ::close(copy);
-    return copyName;
-}
-
 // Keeps a copy of the file that failed its check; true when the copy is
 // made and the file may start blank. Either way it is said on the standard
 // error; without a copy the program ends and the file stays as it is.
 bool keepDamagedFile(const std::string& name, int file, const std::string& fault, DDNVRam::ProgramEnd programEnd)
 {
     std::string reason;
-    const std::string copyName = keepCopy(name, file, reason);
+    const std::string copyName = zel::hw::keepDamagedCopy(name, file, reason);
     if (copyName.empty()) {
         std::fprintf(stderr,
                      "The NV-RAM file %s %s and no copy of it can be kept (%s): the program ends and leaves the "
@@ -86,7 +52,13 @@ bool keepDamagedFile(const std::string& name, int file, const std::string& fault
 // console could show it).
 int openFile(const std::string& name, DDNVRam::ProgramEnd programEnd)
 {
-    const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A file that is there but empty was cut to nothing; a new one starts
+    // empty without a word.
+    int file = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+    const bool existed = file >= 0;
+    if (!existed && errno == ENOENT) {
+        file = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    }
     if (file < 0) {
         std::fprintf(stderr, "The NV-RAM file %s cannot be opened for writing: %s\n", name.c_str(), std::strerror(errno));
         programEnd(DDNVRam::kFileFailureExitCode);
@@ -103,8 +75,10 @@ int openFile(const std::string& name, DDNVRam::ProgramEnd programEnd)
         ::close(file);
         return -1;
     }
-    // A file of another size than a program leaves is no NV-RAM file; a new
-    // one is empty.
+    if (existed && status.st_size == 0) {
+        std::fprintf(stderr, "The NV-RAM file %s is empty: the program starts with a blank NV-RAM\n", name.c_str());
+    }
+    // A file of another size than a program leaves is no NV-RAM file.
     if (status.st_size != 0 && status.st_size != static_cast<off_t>(DDNVRAM_FILE_SIZE)) {
         const std::string fault = "is " + std::to_string(static_cast<long long>(status.st_size)) +
                                   " bytes long, not " + std::to_string(DDNVRAM_FILE_SIZE);

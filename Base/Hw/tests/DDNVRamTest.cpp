@@ -67,7 +67,7 @@ TEST_F(DDNVRamTest, DevicesSitAtTheirOffsetsInTheFile)
 
 // A file of another size is no NV-RAM file: it is kept as a copy beside it,
 // said with its name and size, and the program starts blank; a copy kept
-// before is not replaced.
+// before is not replaced. An empty file is said, with nothing to keep.
 TEST_F(DDNVRamTest, AFileOfAnotherSizeIsKeptAsACopyAndTheNvRamStartsBlank)
 {
     const struct {
@@ -78,9 +78,10 @@ TEST_F(DDNVRamTest, AFileOfAnotherSizeIsKeptAsACopyAndTheNvRamStartsBlank)
         {"xyz", "NVSRAMNv.DAT.damaged", "is 3 bytes long, not 1048576: it is kept as NVSRAMNv.DAT.damaged"},
         {std::string(DDNVRAM_FILE_SIZE + 1, 'a'), "NVSRAMNv.DAT.damaged2",
          "is 1048577 bytes long, not 1048576: it is kept as NVSRAMNv.DAT.damaged2"},
+        {"", nullptr, "is empty:"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.copy);
+        SCOPED_TRACE(c.said);
         dir.writeFile("NVSRAMNv.DAT", c.content);
         DDNVRam::resetForTesting();
         ::testing::internal::CaptureStderr();
@@ -90,10 +91,12 @@ TEST_F(DDNVRamTest, AFileOfAnotherSizeIsKeptAsACopyAndTheNvRamStartsBlank)
         }
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("The NV-RAM file NVSRAMNv.DAT " + std::string(c.said) +
-                            " and the program starts with a blank NV-RAM\n"),
+                            (c.copy != nullptr ? " and" : "") + " the program starts with a blank NV-RAM\n"),
                   std::string::npos)
             << said;
-        EXPECT_EQ(dir.readFile(c.copy), c.content);
+        if (c.copy != nullptr) {
+            EXPECT_EQ(dir.readFile(c.copy), c.content);
+        }
         EXPECT_EQ(dir.readFile("NVSRAMNv.DAT"), std::string(DDNVRAM_FILE_SIZE, '\0'));
     }
     EXPECT_EQ(dir.readFile("NVSRAMNv.DAT.damaged"), "xyz");

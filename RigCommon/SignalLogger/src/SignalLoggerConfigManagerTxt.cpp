@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Base/login/ACLHandler.h"
@@ -14,6 +15,8 @@
 #include "SignalLogger/SignalLoggingItems.h"
 #include "ZelBasic/Crc32.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/FileFaults.h"
+#include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
@@ -180,30 +183,36 @@ bool SignalLoggerConfigManagerTxt::fetchConfigFile(const ZelFileInfo& source)
 
 bool SignalLoggerConfigManagerTxt::verifyChecksum()
 {
+    std::string fault;
+    return verifyChecksum(fault);
+}
+
+bool SignalLoggerConfigManagerTxt::verifyChecksum(std::string& fault)
+{
     if (!g_checksumCheckConfig || zel::login::ACLHandler::instance()->getAccessLevel() == kDevAccessLevelConfig) {
         return true;
     }
     ZelString content;
     if (!createSignalLogFile(ramConfigFile(), m_osShell)->readAll(content)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        fault = "cannot be read";
         return false;
     }
     const std::string text(content.c_str(), static_cast<std::size_t>(content.getLength()));
     const std::size_t at = text.find("checksum");
     if (at == std::string::npos) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        fault = "has no checksum line";
         return false;
     }
     const std::uint32_t expected =
         at + 9 <= text.size() ? static_cast<std::uint32_t>(std::strtoul(text.c_str() + at + 9, nullptr, 16)) : 0u;
     if (expected == 0) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        fault = "has no checksum after its \"checksum\"";
         return false;
     }
     Crc32 crc(kChecksumPolynomial);
     crc.update(text.data(), static_cast<unsigned>(at));
     if (crc.getCrc() != expected) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SIGLOGCFG.TXT checksum is wrong");
+        fault = "checksum is wrong";
         return false;
     }
     return true;
@@ -273,23 +282,41 @@ void SignalLoggerConfigManagerTxt::parseConfigFile(bool syncPass)
         DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SIGLOG configuration file not found on ram disk");
         return;
     }
-    if (!verifyChecksum()) {
+    std::string checksumFault;
+    if (!verifyChecksum(checksumFault)) {
+        // Both passes check it; the logger pass says it.
+        if (!syncPass) {
+            printHook("SIGLOGCFG.TXT %s: no signal is logged\n", checksumFault.c_str());
+        }
         return;
     }
     reloadLoggerLimits();
     if (!file->open(ZelText::TextRead)) {
         return;
     }
+    m_faults = FileFaults("SIGLOGCFG.TXT");
+    m_lineNumber = 0;
     ZelString line;
     while (file->readLine(line, false)) {
+        ++m_lineNumber;
         if (static_cast<std::size_t>(line.getLength()) > kMaxLineLength) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Line longer than %d characters in SIGLOGCFG.TXT",
-                                             static_cast<int>(kMaxLineLength));
+            refuse("the line is longer than " + std::to_string(kMaxLineLength) + " characters", false, syncPass);
             continue;
         }
         parseLine(std::string(line.c_str()), syncPass);
     }
     file->close();
+    if (m_faults.any()) {
+        printHook("%s: %s\n", m_faults.summary().c_str(),
+                  m_faults.count() > 1 ? "those lines log nothing" : "the line logs nothing");
+    }
+}
+
+void SignalLoggerConfigManagerTxt::refuse(const std::string& what, bool ofThePass, bool syncPass)
+{
+    if (ofThePass || !syncPass) {
+        m_faults.add(m_lineNumber, what);
+    }
 }
 
 void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncPass)
@@ -301,17 +328,18 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     if (tokens.empty()) {
         return;
     }
+    const std::string unsupported = "Unsupported line " + FileFaults::quoted(line);
     std::size_t next = 0;
     if (tokens[0] == "HwModule") {
         if (tokens.size() < 2) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+            refuse(unsupported, false, syncPass);
             return;
         }
         if (tokens[1] != std::to_string(currentModuleNumber())) {
             return;
         }
         if (tokens.size() < 3) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+            refuse(unsupported, false, syncPass);
             return;
         }
         next = 2;
@@ -323,7 +351,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     const bool loggerKind = kind == "DigitalSignalChangeLogger" || kind == "AnalogSignalPeriodicSampleLogger" ||
                             kind == "AnalogSignalChangeLogger";
     if (!loggerKind && kind != "LogOnSyncSignal") {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+        refuse(unsupported, false, syncPass);
         return;
     }
     if (loggerKind == syncPass) {
@@ -333,12 +361,12 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::map<std::string, std::string> attributes;
     for (std::size_t i = next; i < tokens.size(); i += 2) {
         if (i + 1 >= tokens.size()) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Error: found attribute without value");
+            refuse("found attribute without value", true, syncPass);
             return;
         }
         const std::string key = upperConfig(tokens[i]);
         if (attributes.count(key) == 0 && attributes.size() >= 10) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            refuse("more than 10 attributes, " + FileFaults::quoted(tokens[i]) + " is left out", true, syncPass);
             continue;
         }
         attributes[key] = tokens[i + 1];
@@ -371,20 +399,20 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::int32_t valueId = -1;
     std::int32_t valueIndex = 0;
     if (!value("ALIAS", alias)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "No alias attribute specified");
+        refuse("No alias attribute specified", true, syncPass);
         return;
     }
     if (!value("VALUEDBID", valueName)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "No valueDbId attribute specified");
+        refuse("No valueDbId attribute specified", true, syncPass);
         return;
     }
     if (!findItem(valueName, valueId)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__,
-                                         "Unable to lookup valueDbId attribute in the DataBaseTable");
+        refuse("Unable to lookup valueDbId attribute " + FileFaults::quoted(valueName) + " in the DataBaseTable", true,
+               syncPass);
         return;
     }
     if (!index("VALUEDBINDEX", valueIndex)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Invalid valueDbIdex attribute specified");
+        refuse("Invalid valueDbIdex attribute specified", true, syncPass);
         return;
     }
     const DataBaseIdent element(valueId, -3, valueIndex);
@@ -392,8 +420,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     // A logger made goes to the client (or is dropped without one).
     const auto adopt = [&](ISignalLogger* logger, const char* what) {
         if (logger == nullptr) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Not allowed to create a %s for %s", what,
-                                             alias.c_str());
+            refuse(std::string("Not allowed to create a ") + what + " for " + alias, true, syncPass);
         } else if (m_client != nullptr) {
             m_client->addLogger(logger);
         } else {
@@ -409,7 +436,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
         std::string text;
         long period = 0;
         if (!value("PERIOD", text) || !readIntegerConfig(text, period) || period <= 0) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            refuse("no PERIOD above 0", true, syncPass);
             return;
         }
         adopt(createAnalogSignalPeriodicSampleLogger(aliasText, element, static_cast<std::int32_t>(period)),
@@ -438,12 +465,12 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
             } else if (upper.find("BELOW") != std::string::npos) {
                 mode = AnalogSignalChangeLogger::kBelow;
             } else if (upper.find("IGNORE") == std::string::npos) {
-                DebugInfo::reportAssert(__FILE__, __LINE__);
+                refuse("THRESHOLDMODE " + FileFaults::quoted(text) + " is none of ABOVE, BELOW, IGNORE", true, syncPass);
                 return;
             }
         }
         if (!fixedResolution && resolutionElement.id == -1) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            refuse("no RESOLUTION above 0 nor RESOLUTIONDBID", true, syncPass);
             return;
         }
         ISignalLogger* logger = createAnalogSignalChangeLogger(aliasText, element, mode, thresholdElement, resolutionElement);
@@ -457,7 +484,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::string text;
     long every = 1;
     if (value("EVERY", text) && (!readIntegerConfig(text, every) || every < 1)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        refuse("EVERY " + FileFaults::quoted(text) + " is no number from 1", true, syncPass);
         return;
     }
     if (m_syncTarget != nullptr) {

@@ -10,6 +10,7 @@
 #include "SignalLogger/SignalLoggerConfigManagerTxt.h"
 #include "SignalLoggerTestSupport.h"
 #include "ZelBasic/Crc32.h"
+#include "support/PrintCapture.h"
 
 using namespace siglog;
 using namespace siltest;
@@ -72,24 +73,25 @@ TEST_F(SignalLoggerConfigTest, LinesAsTheyAreReadInTheLoggerPass)
         {"HwModule 3 DigitalSignalChangeLogger ALIAS=a VALUEDBID=DBI_TEST_LONG", 1, ""},
         {"HwModule 03 DigitalSignalChangeLogger ALIAS=a VALUEDBID=DBI_TEST_LONG", 0, ""},
         {"HwModule 4 DigitalSignalChangeLogger ALIAS=a VALUEDBID=DBI_TEST_LONG", 0, ""},
-        {"HwModule", 0, "Unsupported line in SIGLOGCFG.TXT: HwModule"},
-        {"HwModule 3", 0, "Unsupported line in SIGLOGCFG.TXT: HwModule 3"},
-        {"Frobnicator ALIAS=a", 0, "Unsupported line in SIGLOGCFG.TXT: Frobnicator ALIAS=a"},
+        {"HwModule", 0, "Unsupported line \"HwModule\""},
+        {"HwModule 3", 0, "Unsupported line \"HwModule 3\""},
+        {"Frobnicator ALIAS=a", 0, "Unsupported line \"Frobnicator ALIAS=a\""},
         {"digitalSignalChangeLogger ALIAS=a VALUEDBID=DBI_TEST_LONG", 0, "Unsupported line"},
         {"DigitalSignalChangeLogger alias = a\tvaluedbid=DBI_TEST_LONG", 1, ""},
         {"DigitalSignalChangeLogger VALUEDBID=DBI_TEST_LONG", 0, "No alias attribute specified"},
         {"DigitalSignalChangeLogger ALIAS=a", 0, "No valueDbId attribute specified"},
         {"DigitalSignalChangeLogger ALIAS=a VALUEDBID=DBI_NONE", 0,
-         "Unable to lookup valueDbId attribute in the DataBaseTable"},
+         "Unable to lookup valueDbId attribute \"DBI_NONE\" in the DataBaseTable"},
         {"DigitalSignalChangeLogger ALIAS=a VALUEDBID=DBI_TEST_LONG VALUEDBINDEX=-1", 0,
          "Invalid valueDbIdex attribute specified"},
-        {"DigitalSignalChangeLogger ALIAS=a VALUEDBID", 0, "Error: found attribute without value"},
+        {"DigitalSignalChangeLogger ALIAS=a VALUEDBID", 0, "found attribute without value"},
         {"AnalogSignalPeriodicSampleLogger ALIAS=p VALUEDBID=DBI_TEST_FLOAT PERIOD=100", 1, ""},
-        {"AnalogSignalPeriodicSampleLogger ALIAS=p VALUEDBID=DBI_TEST_FLOAT PERIOD=0", 0, ""},
+        {"AnalogSignalPeriodicSampleLogger ALIAS=p VALUEDBID=DBI_TEST_FLOAT PERIOD=0", 0, "no PERIOD above 0"},
         {"AnalogSignalChangeLogger ALIAS=c VALUEDBID=DBI_TEST_FLOAT RESOLUTION=0.5", 1, ""},
         {"AnalogSignalChangeLogger ALIAS=c VALUEDBID=DBI_TEST_FLOAT RESOLUTION=1D-1 THRESHOLDMODE=xaboveY", 1, ""},
-        {"AnalogSignalChangeLogger ALIAS=c VALUEDBID=DBI_TEST_FLOAT RESOLUTION=0.5 THRESHOLDMODE=sideways", 0, ""},
-        {"AnalogSignalChangeLogger ALIAS=c VALUEDBID=DBI_TEST_FLOAT", 0, ""},
+        {"AnalogSignalChangeLogger ALIAS=c VALUEDBID=DBI_TEST_FLOAT RESOLUTION=0.5 THRESHOLDMODE=sideways", 0,
+         "THRESHOLDMODE \"sideways\" is none of ABOVE, BELOW, IGNORE"},
+        {"AnalogSignalChangeLogger ALIAS=c VALUEDBID=DBI_TEST_FLOAT", 0, "no RESOLUTION above 0 nor RESOLUTIONDBID"},
         {"AnalogSignalChangeLogger ALIAS=c VALUEDBID=DBI_TEST_FLOAT RESOLUTIONDBID=DBI_TEST_FLOAT", 1, ""},
         {"LogOnSyncSignal ALIAS=s VALUEDBID=DBI_TEST_LONG", 0, ""},
         {"# DigitalSignalChangeLogger ALIAS=a VALUEDBID=DBI_TEST_LONG", 0, ""},
@@ -98,15 +100,17 @@ TEST_F(SignalLoggerConfigTest, LinesAsTheyAreReadInTheLoggerPass)
     };
     for (const Case& c : cases) {
         client->loadConfig(ZelFileInfo()); // no file: empties the client
-        checks.clear();
-        reader.parseLine(c.line, false);
+        SignalLoggerConfigManagerTxt lineReader;
+        lineReader.setClient(client.get());
+        lineReader.parseLine(c.line, false);
         EXPECT_EQ(c.loggers, client->getLoggerCount()) << c.line;
         if (*c.message != '\0') {
-            EXPECT_TRUE(checks.mentions(c.message)) << c.line;
+            EXPECT_NE(std::string::npos, lineReader.getFaults().summary().find(c.message)) << c.line;
         } else {
-            EXPECT_FALSE(checks.mentions("SIGLOGCFG") || checks.mentions("attribute")) << c.line;
+            EXPECT_FALSE(lineReader.getFaults().any()) << c.line;
         }
     }
+    EXPECT_FALSE(checks.mentions("SignalLoggerConfigManagerTxt"));
     EXPECT_TRUE(sync.signals.empty());
 }
 
@@ -118,7 +122,9 @@ TEST_F(SignalLoggerConfigTest, TheSyncPassTakesOnlySyncSignals)
     reader.parseLine("DigitalSignalChangeLogger ALIAS=a VALUEDBID=DBI_TEST_LONG", true);
     EXPECT_EQ((std::vector<std::string>{"s/5", "u/1"}), sync.signals);
     EXPECT_EQ(0u, client->getLoggerCount());
-    EXPECT_FALSE(checks.mentions("SIGLOGCFG"));
+    EXPECT_EQ("SIGLOGCFG.TXT EVERY \"0\" is no number from 1", reader.getFaults().summary());
+    reader.parseLine("Frobnicator ALIAS=a", true);
+    EXPECT_EQ(1, reader.getFaults().count());
 }
 
 TEST_F(SignalLoggerConfigTest, KindLimitsAndTheLimitOfSixtyLoggers)
@@ -127,7 +133,7 @@ TEST_F(SignalLoggerConfigTest, KindLimitsAndTheLimitOfSixtyLoggers)
         reader.parseLine("DigitalSignalChangeLogger ALIAS=d" + std::to_string(i) + " VALUEDBID=DBI_TEST_LONG", false);
     }
     EXPECT_EQ(20u, client->getLoggerCount());
-    EXPECT_TRUE(checks.mentions("Not allowed to create a DigitalSignalChangeLogger for d21"));
+    EXPECT_EQ("SIGLOGCFG.TXT Not allowed to create a DigitalSignalChangeLogger for d21", reader.getFaults().summary());
 
     client->loadConfig(ZelFileInfo());
     setLimits(120);
@@ -138,7 +144,8 @@ TEST_F(SignalLoggerConfigTest, KindLimitsAndTheLimitOfSixtyLoggers)
     }
     EXPECT_EQ(60u, client->getLoggerCount());
     EXPECT_EQ(60, AnalogSignalChangeLogger::getInstanceCount());
-    EXPECT_TRUE(checks.mentions("Not allowed to create a AnalogSignalChangeLogger for a61"));
+    // The second refusal, after the first's.
+    EXPECT_EQ(2, reader.getFaults().count());
 }
 
 TEST_F(SignalLoggerConfigTest, OverlongAndRandomLinesAreDroppedWithoutHarm)
@@ -199,11 +206,27 @@ TEST_F(SignalLoggerConfigTest, TheFileIsFetchedCheckedAndParsed)
     };
     for (const Case& c : cases) {
         disks.write(2, "SIGLOGCFG.TXT", c.content);
+        PrintCapture printed;
         SignalLoggerClient local(ProcessIdent(-2), -1, &server, false, &disks);
         local.loadConfig(card);
         EXPECT_EQ(c.loggers, local.getLoggerCount()) << c.content.substr(0, 60);
+        // A refused checksum is said.
+        EXPECT_EQ(c.loggers == 0, printed.contains(": no signal is logged")) << c.content.substr(0, 60);
     }
     SignalLoggerConfigManagerTxt::setChecksumCheck(false);
+    {
+        // A junk file: its faults in one line, with their count, and no
+        // failed check.
+        disks.write(2, "SIGLOGCFG.TXT", body + "\x01\xfejunk\r\nFrobnicator\r\nHwModule\r\n");
+        PrintCapture printed;
+        checks.clear();
+        SignalLoggerClient junk(ProcessIdent(-2), -1, &server, false, &disks);
+        junk.loadConfig(card);
+        EXPECT_EQ(2u, junk.getLoggerCount());
+        EXPECT_TRUE(printed.hasLine("SIGLOGCFG.TXT line 4: Unsupported line \"??junk\" (3 faults in all): those lines "
+                                    "log nothing\n"));
+        EXPECT_FALSE(checks.mentions("SignalLoggerConfigManagerTxt"));
+    }
     disks.write(2, "SIGLOGCFG.TXT", body + "checksum=12345678\r\n");
     SignalLoggerClient unchecked(ProcessIdent(-2), -1, &server, false, &disks);
     unchecked.loadConfig(card);

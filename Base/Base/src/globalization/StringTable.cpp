@@ -1,11 +1,13 @@
 #include "Base/globalization/StringTable.h"
 
 #include <mutex>
+#include <string>
 
 #include "Base/config/LanguageConfiguration.h"
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Hw/file_shell.h"
-#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/FileFaults.h"
+#include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
@@ -94,7 +96,6 @@ std::int32_t StringTable::symbolicId(const std::string& name)
         return found->second;
     }
     if (static_cast<std::int32_t>(m_names.size()) >= kCapacity) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, kCapacity);
         return 0;
     }
     const std::int32_t id = m_nextSymbolicId--;
@@ -102,8 +103,13 @@ std::int32_t StringTable::symbolicId(const std::string& name)
     return id;
 }
 
-bool StringTable::enterLine(const ZelStringUC& line, TextTable& table)
+bool StringTable::enterLine(const ZelStringUC& line, TextTable& table, FileFaults* faults, long lineNumber)
 {
+    const auto fault = [faults, lineNumber](const std::string& what) {
+        if (faults != nullptr) {
+            faults->add(lineNumber, what);
+        }
+    };
     const std::u16string text(line.c_str(), static_cast<std::size_t>(line.getLength()));
     const std::size_t q1 = text.find(u'"');
     if (q1 == std::u16string::npos) {
@@ -111,6 +117,7 @@ bool StringTable::enterLine(const ZelStringUC& line, TextTable& table)
     }
     const std::size_t q2 = text.find(u'"', q1 + 1);
     if (q2 == std::u16string::npos) {
+        fault("the text has no closing quote");
         return false;
     }
     const std::u16string key = text.substr(0, q1 + 1);
@@ -128,9 +135,18 @@ bool StringTable::enterLine(const ZelStringUC& line, TextTable& table)
             ZelString name;
             ZelStringUC(key.substr(str, end - str).c_str()).toLatin1(name);
             id = symbolicId(name.c_str());
+            if (id == 0) {
+                fault("more than " + std::to_string(kCapacity) + " symbolic names, " +
+                      FileFaults::quoted(name.c_str()) + " is left out");
+                return false;
+            }
         }
     } else {
         id = leadingNumber(key);
+    }
+    if (table.getCount() >= kCapacity && !table.contains(id)) {
+        fault("more than " + std::to_string(kCapacity) + " texts, text " + std::to_string(id) + " is left out");
+        return false;
     }
     table.insert(id, ZelStringUC(text.substr(q1 + 1, q2 - q1 - 1).c_str()));
     return true;
@@ -147,11 +163,21 @@ bool StringTable::loadTable(std::int32_t language, TextTable& table)
     if (!file.open(ZelText::TextRead)) {
         return false;
     }
+    FileFaults faults(fileName.c_str());
     ZelStringUC line;
+    long lineNumber = 0;
+    long entries = 0;
     while (file.readLine(line, false)) {
-        enterLine(line, table);
+        entries += enterLine(line, table, &faults, ++lineNumber) ? 1 : 0;
     }
     file.close();
+    if (entries == 0 && !faults.any()) {
+        printHook("%s holds no text: its texts show as %s\n", fileName.c_str(), language == 1 ? "ODEFINIERAD" : "UNDEFINED");
+    } else if (faults.any()) {
+        printHook("%s: %s as %s\n", faults.summary().c_str(),
+                  faults.count() > 1 ? "those lines are left out, their texts show" : "the line is left out, its text shows",
+                  language == 1 ? "ODEFINIERAD" : "UNDEFINED");
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Hw/IMemory.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "config/ConfigTestSupport.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
 #include "ZelGeneral/database/Ram.h"
@@ -180,6 +181,39 @@ TEST_F(StringTableTest, MissingFilesGiveOnlyTheFallbackTexts)
     EXPECT_EQ(u"ODEFINIERAD", text(1));
     EXPECT_FALSE(strings->selectLanguage(3));
     EXPECT_EQ(0, strings->getCurrentLanguage());
+}
+
+// An empty or cut table file, or one beyond the limits, is named in one
+// line; the texts it holds right are kept, and nothing is a failed check.
+TEST_F(StringTableTest, EmptyCutAndOverfullFilesAreNamedInOneLine)
+{
+    std::u16string names;
+    for (int i = 0; i <= StringTable::kCapacity; ++i) {
+        const std::string number = std::to_string(i);
+        names += u"STR_N" + std::u16string(number.begin(), number.end()) + u" = \"n\"\r\n";
+    }
+    const struct {
+        const char* what;
+        std::string content;
+        const char* said;
+    } cases[] = {
+        {"empty", "", "ENG_TBL.TXT holds no text: its texts show as UNDEFINED\n"},
+        {"cut", utf16WithMark(u"1 \"One\"\r\n2 \"Tw"),
+         "ENG_TBL.TXT line 2: the text has no closing quote: the line is left out, its text shows as UNDEFINED\n"},
+        {"overfull", utf16WithMark(u"1 \"One\"\r\n" + names),
+         "ENG_TBL.TXT line 1501: more than 1500 texts, text -61500 is left out (2 faults in all): those lines are "
+         "left out, their texts show as UNDEFINED\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.write("ENG_TBL.TXT", c.content);
+        FailedChecks asserts;
+        PrintedText printed;
+        make();
+        EXPECT_EQ(c.said, printed.text());
+        EXPECT_EQ(c.content.empty() ? u"UNDEFINED" : u"One", text(1));
+        EXPECT_TRUE(asserts.files().empty()) << ::testing::PrintToString(asserts.files());
+    }
 }
 
 TEST_F(StringTableTest, OptionLanguagesAreReadWhenSelectedOverThePreviousOne)

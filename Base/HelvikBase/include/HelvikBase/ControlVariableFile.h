@@ -16,23 +16,36 @@
 //     <bool> ... <value>1</value> </bool>            0 or 1
 //     </ControlVariables>
 //
-// Reading makes one pass per kind (long, double, bool): each start tag of
-// the kind is followed by the next name and value elements; a value that
-// does not parse, entries of another kind and text outside elements are
-// ignored; a missing or unreadable file gives nothing. Each kind holds 200
-// names (a full map is the container's failed check; the entry is not
-// stored). A rewrite goes to a temporary file beside it that then replaces
-// the file, so a crash never leaves a truncated file; a disk that cannot be
-// written keeps the old file and loses nothing else. Stores from any thread
-// are written one after the other (the mutex "ControlVariableFile").
+// Reading takes exactly this form (blank lines, blanks around a line and
+// comment lines "<!-- ... -->", also over several lines, allowed): a line that is no part of it, an entry without its name or
+// value or not closed before the next, a value that is no finite number of
+// its kind (a whole number for a long, 0 or 1 for a bool), more than 200
+// names of a kind and a file cut off before its end tag are faults of the
+// file; the entries read right are kept (the last of a repeated name), the
+// rest left out. A file that is there but cannot be opened is a fault too.
+// The user of the file adds the faults it finds in the entries (an unknown
+// name, a value outside its variable's limits) before anything is written.
+//
+// The faults are said once, in one line that names the file, the fault of
+// its first line and their count (FileFaults) (reportFaults, or the first rewrite at the latest),
+// and the file as it was is kept as a copy beside it ("...XML.damaged",
+// see keepDamagedCopy) before it is rewritten; when no copy can be made the
+// file is never rewritten. A rewrite goes to a temporary file beside it
+// that then replaces the file, so a crash never leaves a truncated file; a
+// disk that cannot be written keeps the old file and loses nothing else.
+// Stores from any thread are written one after the other (the mutex
+// "ControlVariableFile").
 #ifndef HELVIKBASE_CONTROLVARIABLEFILE_H
 #define HELVIKBASE_CONTROLVARIABLEFILE_H
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "HelvikBase/Observer.h"
 #include "Hw/OsShell.h"
 #include "Hw/ZelMutex.h"
+#include "ZelBasic/FileFaults.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
@@ -41,6 +54,16 @@ class ControlVariableFile : public Observer {
 public:
     static constexpr long kCapacity = 200;
     static constexpr const char* kFileName = "CONTROLVARIABLES.XML";
+
+    // An entry read right: its kind (DB_KIND_LONG, DB_KIND_DOUBLE or
+    // DB_KIND_BOOL), name, value (a bool's 0 or 1) and the line of its
+    // start tag.
+    struct Entry {
+        std::int32_t kind;
+        ZelString name;
+        double value;
+        long line;
+    };
 
     // The OS shell (not owned; null: the process-wide one) names the disks.
     explicit ControlVariableFile(zel::hw::IOsShell* osShell = nullptr);
@@ -51,6 +74,19 @@ public:
     bool getLong(const ZelString& name, std::int32_t& out) const;
     bool getDouble(const ZelString& name, double& out) const;
     bool getBool(const ZelString& name, bool& out) const;
+    // Every entry read, in the order of the file.
+    const std::vector<Entry>& getEntries() const { return m_entries; }
+
+    // "long", "double" or "bool".
+    static const char* kindTag(std::int32_t kind);
+    // The text as a fault quotes it (FileFaults::quoted).
+    static std::string quoted(const ZelString& text);
+
+    // A fault its user found in the entry of the line.
+    void addFault(long line, const std::string& what);
+    // Says the faults found (nothing when there are none) and keeps the
+    // copy of the file; once.
+    void reportFaults();
 
     // Enter or replace the value among those to write, and rewrite the file.
     void storeLong(const ZelString& name, std::int32_t value);
@@ -62,11 +98,16 @@ public:
 
 private:
     void read();
+    void readEntry(std::int32_t kind, long line, const ZelString& name, const ZelString& value);
+    const Entry* findEntry(std::int32_t kind, const ZelString& name) const;
+    // With the mutex held.
+    void reportFaultsLocked();
     void write();
 
-    ZelMap<ZelString, std::int32_t> m_readLongs;
-    ZelMap<ZelString, double> m_readDoubles;
-    ZelMap<ZelString, bool> m_readBools;
+    std::vector<Entry> m_entries;
+    FileFaults m_faults;
+    bool m_reported = false;
+    bool m_writable = true;
     ZelMutex m_mutex;
     zel::hw::IOsShell* m_osShell;
     ZelFileInfo m_info;

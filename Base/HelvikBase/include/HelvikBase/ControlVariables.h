@@ -50,8 +50,11 @@ public:
 
     // Sets each persistent variable from its database item, once.
     void restoreFromDatabase();
-    // Sets each variable that the file holds a value of its kind for, and
-    // keeps that value in the file.
+    // Sets each variable that the file holds a value of its kind for,
+    // within the variable's limits, and keeps that value in the file; an
+    // entry of no variable, of another kind or outside the limits is a fault
+    // of the file, and the faults are said (ControlVariableFile) before
+    // anything is written. Called before any variable changes.
     void applyFile();
 
     ControlVariableFile& getFile() { return *m_file; }

@@ -4,14 +4,16 @@
 // central net, 1 to 4 the boom nets) and the module's name in the hardware
 // module table, separated by blanks or tabs; further words are ignored.
 // Lines whose first word is no decimal number, or that have fewer than two
-// words, are skipped. A missing file excludes nothing.
+// words, are skipped; blank lines say nothing. A missing file excludes
+// nothing.
 //
 //     zel::ExcludeModules exclude(factory, "Exclude.txt", moduleInfo, units);
 //     exclude.apply();      // marks each named module absent on its net
 //
-// An unknown name is the module information's failed check and has no
-// effect; a net outside 0 to 4 is a failed check naming the file and line,
-// and the line has no effect.
+// A skipped line, a net outside 0 to 4 and a name that the hardware module
+// table does not hold (a file cut in the middle of a name) are faults of
+// the file: such a line has no effect, and apply says them in one line
+// (FileFaults) once it has read the file.
 #ifndef HELVIKBASE_EXCLUDEMODULES_H
 #define HELVIKBASE_EXCLUDEMODULES_H
 
@@ -20,6 +22,7 @@
 
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/OsShell.h"
+#include "ZelBasic/FileFaults.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
@@ -38,12 +41,15 @@ public:
     // The next useful line; false at the end or when the file is not open.
     bool readEntry(std::int32_t& net, ZelString& moduleName);
     bool isOpen() const { return m_isOpen; }
+    // The line of the entry read last.
+    long getLineNumber() const { return m_lineNumber; }
+    FileFaults& getFaults() { return m_faults; }
 
 private:
     std::shared_ptr<ZelFile> m_file;
     bool m_isOpen;
-    ZelString m_name;
     long m_lineNumber;
+    FileFaults m_faults;
 };
 
 class ExcludeModules {

@@ -8,6 +8,8 @@
 //
 // Mails served (each request gets exactly one answer, to the server):
 //     5001  client connected (1) / lost (2: sync off)          no answer
+//           ("Client found!!" and "Client lost", each at most once a
+//           second with the count of the rest, see SummarisedLine)
 //     5002  status               5013 HvkRespMsg B0, 0x20 ready / 0x21
 //     5003  signal list          5014 HvkGenRespMsg, entries
 //     5007  lock inputs          5018 code
@@ -36,6 +38,7 @@
 
 #include "HelvikBase/HvkMessages.h"
 #include "HelvikBase/HvkSignalTable.h"
+#include "Hw/SummarisedLine.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ZelString.h"
@@ -87,6 +90,8 @@ private:
     std::uint8_t m_syncFrequency;
     std::uint8_t m_syncCount;
     ZelStopWatch m_syncWatch;
+    SummarisedLine m_clientFound;
+    SummarisedLine m_clientLost;
 };
 
 #endif

@@ -49,6 +49,10 @@ public:
     // element is missing or its text is no number; out then stays.
     bool readLong(const char* tag, std::int32_t& out);
     bool readDouble(const char* tag, double& out);
+    // The whole text (blanks around it allowed) as such a number: false
+    // when it is none, out then stays.
+    static bool toLong(const ZelString& text, std::int32_t& out);
+    static bool toDouble(const ZelString& text, double& out);
 
     bool writeLine(const char* text);
     bool writeStartTag(const char* tag);

@@ -30,6 +30,8 @@ public:
     void print();
     // Prints the counted ones when the interval since the last print is over.
     void flush();
+    // Lines are counted that flush has yet to print.
+    bool isCounting() const { return m_counted > 0; }
 
 private:
     void printNow(std::uint32_t now);

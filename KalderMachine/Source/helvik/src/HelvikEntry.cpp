@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelBasic/BitMask128.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasic/FileFaults.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "helvik/HelvikRigSteps.h"
 #include "helvik/HelvikSettings.h"
@@ -76,8 +78,39 @@ void claimHelvikInstance(const HelvikSettings& settings)
     }
 }
 
-// The net master cannot run without the system configuration on its disk 1:
-// it ends, with the claim given up.
+// A file that ends in a line without its line end and without a value
+// after its key ("CENTRAL_IOT2") was cut off while it was written; its
+// reason, or empty. The reading would take what is left for the rig.
+std::string cutOffReason(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (got < 0) {
+        return std::strerror(errno);
+    }
+    if (text.empty() || text.back() == '\n') {
+        return std::string();
+    }
+    const std::size_t start = text.rfind('\n') + 1;
+    const std::string last = text.substr(start);
+    const char* const blanks = " \t\r";
+    const std::size_t key = last.find_first_not_of(blanks);
+    const std::size_t afterKey = key == std::string::npos ? std::string::npos : last.find_first_of(blanks, key);
+    if (afterKey != std::string::npos && last.find_first_not_of(blanks, afterKey) != std::string::npos) {
+        return std::string();
+    }
+    const long line = 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(start), '\n'));
+    return "it is cut off in line " + std::to_string(line) + ", whose key " +
+           FileFaults::quoted(key == std::string::npos ? std::string() : last.substr(key, afterKey - key)) +
+           " has no value, and is left as it is";
+}
+
+// The net master cannot run without the system configuration on its disk 1,
+// nor on a cut one: it ends, with the claim given up.
 void checkSystemConfigurationFile()
 {
     std::error_code unknown;
@@ -91,10 +124,7 @@ void checkSystemConfigurationFile()
     } else if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         reason = S_ISDIR(status.st_mode) ? "it is a directory" : "it is no regular file";
     } else {
-        char byte = 0;
-        if (::read(fd, &byte, 1) < 0) {
-            reason = std::strerror(errno);
-        }
+        reason = cutOffReason(fd);
     }
     if (fd >= 0) {
         ::close(fd);

@@ -108,6 +108,8 @@ TEST(HelvikCommandLineProcessTest, TheMasterWithoutAReadableConfigurationNamesIt
     std::vector<Case> cases = {
         {"missing", [](const std::string&) {}, "there is no such file"},
         {"a directory", [](const std::string& file) { fs::create_directories(file); }, "it is a directory"},
+        {"cut in half", [](const std::string& file) { std::ofstream(file) << "DISP_1 1\nBOOM_1 1\nCENTRAL_IOT2"; },
+         "it is cut off in line 3, whose key \"CENTRAL_IOT2\" has no value, and is left as it is"},
     };
     // The superuser reads a file of any mode.
     if (::geteuid() != 0) {
@@ -135,7 +137,16 @@ TEST(HelvikCommandLineProcessTest, TheMasterWithoutAReadableConfigurationNamesIt
         EXPECT_EQ(std::string::npos, said.find("I'm the net master")) << said;
         EXPECT_EQ(std::string::npos, said.find("ASSERT")) << said;
         EXPECT_FALSE(fs::exists(folder.path + "/Helvik.lock"));
+        EXPECT_FALSE(fs::exists(folder.path + "/Helvik/SYSCONF.BAK"));
     }
+    // A last line without its line end but whole is no cut.
+    HelvikTestFolder bus;
+    HelvikTestFolder folder;
+    fs::create_directories(folder.path + "/Helvik");
+    std::ofstream(folder.path + "/Helvik/SYSCONF.TXT") << "DISP_1 1\nBOOM_1 1";
+    ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, folder.path, helvikBusOf(bus));
+    EXPECT_NE(std::string::npos, helvik.waitFor("I'm the net master")) << helvik.output();
+    endHelvikTestProgram(helvik, SIGINT);
 }
 
 } // namespace

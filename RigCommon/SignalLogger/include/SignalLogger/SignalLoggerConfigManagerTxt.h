@@ -20,9 +20,13 @@
 //
 // The checksum line, "checksum", one separator and hex digits, stands after
 // the lines it protects: the CRC-32 of the file's bytes before the first
-// "checksum". Every refusal is a failed check with its text; a bad line is
-// dropped and the next one read. Lines over 300 characters are skipped
-// whole.
+// "checksum". A bad line is dropped and the next one read; lines over 300
+// characters are skipped whole. The refusals of a reading of the file are
+// said in one line once it is read (FileFaults): "SIGLOGCFG.TXT line 3:
+// Unsupported line "Frobnicator" (2 faults in all): those lines log
+// nothing"; a refused checksum as "SIGLOGCFG.TXT checksum is wrong: no
+// signal is logged". A line that both passes read (an unsupported kind, a
+// long line) and the checksum are said by the logger pass only.
 #ifndef SIGNALLOGGER_SIGNALLOGGERCONFIGMANAGERTXT_H
 #define SIGNALLOGGER_SIGNALLOGGERCONFIGMANAGERTXT_H
 
@@ -30,6 +34,7 @@
 #include <string>
 
 #include "Hw/OsShell.h"
+#include "ZelBasic/FileFaults.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
@@ -75,9 +80,14 @@ public:
     // module; on failure the RAM file is deleted.
     bool fetchConfigFile(const ZelFileInfo& source);
     void parseConfigFile(bool syncPass);
-    // One line of the file in the given pass.
+    // One line of the file in the given pass; its refusal goes to the
+    // faults.
     void parseLine(const std::string& line, bool syncPass);
+    // The refusals of the last reading (and of the lines parsed since).
+    const FileFaults& getFaults() const { return m_faults; }
     bool verifyChecksum();
+    // The same, with the fault when it answers false.
+    bool verifyChecksum(std::string& fault);
     bool ramConfigFileExists();
     void deleteRamConfigFile();
     ZelFileInfo ramConfigFile() const;
@@ -102,11 +112,16 @@ public:
 
 private:
     bool findItem(const std::string& name, std::int32_t& id) const;
+    // A refusal of the current line: one of this pass only (ofThePass), or
+    // of a line both passes read, which the logger pass keeps.
+    void refuse(const std::string& what, bool ofThePass, bool syncPass);
 
     zel::hw::IOsShell* m_osShell;
     IDataBaseTable* m_table;
     SignalLoggerClient* m_client;
     ISyncSignalTarget* m_syncTarget;
+    FileFaults m_faults{"SIGLOGCFG.TXT"};
+    long m_lineNumber = 0;
 };
 
 } // namespace siglog

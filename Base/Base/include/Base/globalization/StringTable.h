@@ -15,7 +15,13 @@
 //
 // Symbolic names get the ids -60001, -60002, ... in the order they are first
 // met, shared by all languages. A later entry of an id replaces the earlier
-// one. A table holds at most 1500 ids; more are failed checks.
+// one. A table holds at most 1500 ids, and at most 1500 symbolic names are
+// given ids; the entries beyond are left out.
+//
+// A file read is named in one line when it holds no entry (empty, cut to
+// nothing) or lines at fault: a text without its closing quote (a file cut
+// in an entry) or an entry beyond the limits (FileFaults); those texts show
+// as the fallback "UNDEFINED" ("ODEFINIERAD" in language 1).
 //
 // Any thread may look texts up while another selects an option language:
 // the option-language table is refilled and read under the lock
@@ -32,6 +38,7 @@
 #include "Base/globalization/IStringTable.h"
 #include "Hw/ZelMutex.h"
 
+class FileFaults;
 class ZelDataBase;
 
 namespace zel {
@@ -69,9 +76,11 @@ public:
     ZelStringUC getLanguageName(std::int32_t language) override;
 
     // The entry of one line into the table; false for a line that is no
-    // entry.
-    bool enterLine(const ZelStringUC& line, TextTable& table);
-    // The id of a symbolic name, a new one when it is met first.
+    // entry or is left out, the fault of such a line (numbered lineNumber)
+    // added to the faults when given.
+    bool enterLine(const ZelStringUC& line, TextTable& table, FileFaults* faults = nullptr, long lineNumber = 0);
+    // The id of a symbolic name, a new one when it is met first; 0 when
+    // the names are full.
     std::int32_t symbolicId(const std::string& name);
 
 private:

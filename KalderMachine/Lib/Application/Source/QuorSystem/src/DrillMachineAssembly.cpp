@@ -12,6 +12,7 @@
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/PrintHooks.h"
 #include "Hw/os_shell_time.h"
 
 namespace {
@@ -270,7 +271,9 @@ void DrillMachineAssembly::buildRemainingFunctions()
     }
     if (waterSystem == 0) {
         // The machine is meant to have a water system; it runs on without.
-        DebugInfo::reportAssert(kDrillMachineSource, 1259);
+        // A matter of the configuration, not of the program: said plainly.
+        printHook("The machine configuration sets no water system (USE_WATER_SYSTEM): the drill machine runs "
+                  "without one\n");
     }
     m_functions.craneExternalControl.reset(new kalder::misc::CraneExternalControl(
         m_pEvents, m_pAuxValve, m_signals.warningLights.get(), boolPoint(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE)));

@@ -1,5 +1,5 @@
 // The drill context built under the machine options, each case in a fresh
-// process: which optional machine functions exist, the failed check of a
+// process: which optional machine functions exist, the line said of a
 // machine without water system, the second drive motor's items cleared, the
 // context started with its log being written, and one run step of the built
 // context (its drill clock reaching the item, the automatic drilling and the
@@ -19,6 +19,7 @@
 #include "ProgramLogServices.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasicTest/FailedChecks.h"
+#include "config/ConfigTestSupport.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/thread/MailBox.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -60,9 +61,13 @@ protected:
         quortest::setUpProgramLogServices();
         conf = new kalder::KMConf();
         receiveOptions(conf->options(), values);
+        PrintedText printed;
         context = new DrillContext(conf, &report, new AuxValveKalderMachine(ManualTickCount::ticks), false,
                                    ManualTickCount::ticks, rb::test::TestContexts::freshProcessId());
         constructionChecks = checks.count("DrillContext");
+        saysNoWaterSystem = PrintedText::text().find("The machine configuration sets no water system "
+                                                     "(USE_WATER_SYSTEM): the drill machine runs without one\n") !=
+                            std::string::npos;
         expectBuiltAsConfigured();
     }
 
@@ -135,9 +140,10 @@ protected:
     kalder::KMConf* conf = nullptr;
     DrillContext* context = nullptr;
     std::size_t constructionChecks = 0;
+    bool saysNoWaterSystem = false;
 };
 
-TEST_F(DrillContextGraphTest, AllOptionsOffGivesThePlainAirControlAndAFailedCheck)
+TEST_F(DrillContextGraphTest, AllOptionsOffGivesThePlainAirControlSaidInALine)
 {
     build({});
     EXPECT_EQ(nullptr, context->machine().compressor());
@@ -146,7 +152,8 @@ TEST_F(DrillContextGraphTest, AllOptionsOffGivesThePlainAirControlAndAFailedChec
     EXPECT_EQ(nullptr, context->machine().waterMistSurveillance());
     EXPECT_NE(nullptr, context->machine().waterManager());
     EXPECT_NE(nullptr, context->machine().surveillance());
-    EXPECT_EQ(1u, constructionChecks);
+    EXPECT_EQ(0u, constructionChecks);
+    EXPECT_TRUE(saysNoWaterSystem);
     // One drive motor: the second motor's items are cleared.
     EXPECT_EQ(0.0, rig->getFloat(DBI_HYD_DRIVE_MOTOR2_STORQUE));
     EXPECT_EQ(0.0, rig->getFloat(DBI_HYD_DRIVE_MOTOR2_DEP));
@@ -162,6 +169,7 @@ TEST_F(DrillContextGraphTest, WaterMistAndCompressorOptions)
     EXPECT_NE(nullptr, context->machine().airControlWatermist());
     EXPECT_NE(nullptr, context->machine().waterMistSurveillance());
     EXPECT_EQ(0u, constructionChecks);
+    EXPECT_FALSE(saysNoWaterSystem);
     expectCycleRuns();
 }
 
@@ -170,7 +178,8 @@ TEST_F(DrillContextGraphTest, WaterSystemTwoIsAnsweredAsNone)
     build({{KMConf1::USE_WATER_SYSTEM, 2}});
     EXPECT_NE(nullptr, context->machine().airControl());
     EXPECT_EQ(nullptr, context->machine().airControlWatermist());
-    EXPECT_EQ(1u, constructionChecks);
+    EXPECT_EQ(0u, constructionChecks);
+    EXPECT_TRUE(saysNoWaterSystem);
     expectCycleRuns();
 }
 
