@@ -542,6 +542,27 @@ void writeStateTexts()
 // of the texts it drew: no text overlaps another and none leaves the
 // screen; digital values read as the string table's texts of their states,
 // never as its missing-text marker.
+// A variable added with its unit shows it right of its editor; one
+// without shows none.
+TEST_F(GuiTableTest, ACustomIoVariableShowsItsUnitBesideItsValue)
+{
+    makeNets({0});
+    auto* sensor = new CustomIO(0, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "Len", "B307");
+    sensor->addControlVariable(new ControlLong("Length", 0, 1, 99), 1, "cm");
+    sensor->addControlVariable(new ControlLong("Plain", 0, 1, 99), 1);
+    MenuHandler& menus = build();
+
+    Menu* page = menus.findMenu(3000);
+    ASSERT_NE(nullptr, page);
+    const std::vector<LongEdit*> editors = controlsOf<LongEdit>(page);
+    ASSERT_EQ(2u, editors.size());
+    const std::string unitAt = "cm@" + std::to_string(200 + editors[0]->getWidth() + 6) + ",69";
+    EXPECT_TRUE(hasText(page, unitAt)) << unitAt;
+    const std::vector<std::string> texts = textsOf(page);
+    EXPECT_EQ(1, std::count_if(texts.begin(), texts.end(),
+                               [](const std::string& text) { return text.compare(0, 3, "cm@") == 0; }));
+}
+
 TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
 {
     writeStateTexts();

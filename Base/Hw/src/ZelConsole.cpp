@@ -20,6 +20,7 @@ constexpr std::int32_t kShowPollMs = 10;
 std::atomic<int> s_messageRowsOverride{0};
 std::atomic<ZelConsole*> s_console{nullptr};
 
+
 const char kEditModeHint[] = "Message Window Edit Mode. Use Arrow Up/Down to scroll, leave with Esc";
 
 } // namespace
@@ -88,6 +89,17 @@ ZelConsole::ZelConsole(bool createTask)
         Cprin_createWindow(0, i + m + 4, w + 1, i + m + 6, "Command : Press 'ctrl' + 'Q' to enter, use ESC to cancel");
     Cprin_present();
     m_task = std::make_unique<ZelConsoleTask>(*this, createTask);
+    // A smaller terminal cuts the console's last rows or columns off (the
+    // command line among them); the layout stays, and the operator is told
+    // once.
+    int rows = 0;
+    int columns = 0;
+    if (Cprin_getTerminalSize(rows, columns) && (rows < CPRIN_SCREEN_ROWS || columns < CPRIN_SCREEN_COLUMNS)) {
+        char line[128];
+        std::snprintf(line, sizeof line, "Terminal of %d rows x %d columns, the console needs %d x %d: enlarge it", rows,
+                      columns, CPRIN_SCREEN_ROWS, CPRIN_SCREEN_COLUMNS);
+        printLine(line);
+    }
 }
 
 ZelConsole::~ZelConsole()
