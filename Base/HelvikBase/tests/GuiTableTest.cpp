@@ -559,8 +559,9 @@ TEST_F(GuiTableTest, ACustomIoVariableShowsItsUnitBesideItsValue)
     const std::string unitAt = "cm@" + std::to_string(200 + editors[0]->getWidth() + 6) + ",69";
     EXPECT_TRUE(hasText(page, unitAt)) << unitAt;
     const std::vector<std::string> texts = textsOf(page);
-    EXPECT_EQ(1, std::count_if(texts.begin(), texts.end(),
-                               [](const std::string& text) { return text.compare(0, 3, "cm@") == 0; }));
+    EXPECT_EQ(1, std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+                  return text.compare(0, 3, "cm@") == 0;
+              }));
 }
 
 TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)

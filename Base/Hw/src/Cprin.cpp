@@ -371,8 +371,7 @@ bool Cprin_getTerminalSize(int& rows, int& columns)
     Console& c = console();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
     winsize size{};
-    if (!c.terminal || ::ioctl(::fileno(c.stream), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
-        size.ws_col == 0) {
+    if (!c.terminal || ::ioctl(::fileno(c.stream), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
         return false;
     }
     rows = size.ws_row;

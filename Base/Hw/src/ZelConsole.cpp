@@ -20,7 +20,6 @@ constexpr std::int32_t kShowPollMs = 10;
 std::atomic<int> s_messageRowsOverride{0};
 std::atomic<ZelConsole*> s_console{nullptr};
 
-
 const char kEditModeHint[] = "Message Window Edit Mode. Use Arrow Up/Down to scroll, leave with Esc";
 
 } // namespace
@@ -92,12 +91,13 @@ ZelConsole::ZelConsole(bool createTask)
     // A smaller terminal cuts the console's last rows or columns off (the
     // command line among them); the layout stays, and the operator is told
     // once.
-    int rows = 0;
-    int columns = 0;
-    if (Cprin_getTerminalSize(rows, columns) && (rows < CPRIN_SCREEN_ROWS || columns < CPRIN_SCREEN_COLUMNS)) {
+    int terminalRows = 0;
+    int terminalColumns = 0;
+    if (Cprin_getTerminalSize(terminalRows, terminalColumns) &&
+        (terminalRows < CPRIN_SCREEN_ROWS || terminalColumns < CPRIN_SCREEN_COLUMNS)) {
         char line[128];
-        std::snprintf(line, sizeof line, "Terminal of %d rows x %d columns, the console needs %d x %d: enlarge it", rows,
-                      columns, CPRIN_SCREEN_ROWS, CPRIN_SCREEN_COLUMNS);
+        std::snprintf(line, sizeof line, "Terminal of %d rows x %d columns, the console needs %d x %d: enlarge it",
+                      terminalRows, terminalColumns, CPRIN_SCREEN_ROWS, CPRIN_SCREEN_COLUMNS);
         printLine(line);
     }
 }
