@@ -346,8 +346,9 @@ int GuiTable::buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPa
         GuiControl* editor = addVariableEditor(page, variable, 200 + 320 * c, y, 0, false);
         const char* unit = customIo.getUnitOf(variable);
         if (editor != nullptr && *unit != '\0') {
+            // Up to the next column's name.
             const int unitX = 200 + 320 * c + editor->getWidth() + 6;
-            addFitted(page, ZelString(unit), unitX, y, 1, 320 * (c + 1) - unitX, false);
+            addFitted(page, ZelString(unit), unitX, y, 1, 35 + 320 * (c + 1) - 6 - unitX, false);
         }
         ++j;
     }
