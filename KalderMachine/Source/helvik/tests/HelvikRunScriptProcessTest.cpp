@@ -29,6 +29,16 @@ std::string readWhole(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// scripts/run starting the programs of this build (it builds nothing) in
+// the run folder.
+template <class Environment>
+void addRunSettings(Environment& environment, const std::string& run)
+{
+    environment.push_back({"KALDER_NO_BUILD", "1"});
+    environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
+    environment.push_back({"KALDER_RUN_DIR", run});
+}
+
 TEST(HelvikRunScriptProcessTest, HelpPrintsTheScriptsUsageAndStartsNothing)
 {
     for (const std::vector<std::string>& line :
@@ -70,9 +80,7 @@ TEST(HelvikRunScriptProcessTest, AppOnlyBesideAMasterThatGaveUpEndsWithThree)
     ASSERT_NE(std::string::npos, readWhole(helvikDir + "/Helvik.log").find("Disable App1 in SystemConfiguration"))
         << readWhole(helvikDir + "/Helvik.log");
 
-    environment.push_back({"KALDER_NO_BUILD", "1"});
-    environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
-    environment.push_back({"KALDER_RUN_DIR", run.path});
+    addRunSettings(environment, run.path);
     ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT, "--app-only"}, run.path, environment);
     EXPECT_EQ(3, script.waitForExit(std::chrono::seconds(20))) << script.output();
     EXPECT_NE(std::string::npos, script.output().find("the net master, has configured the bus without this App"))
@@ -102,9 +110,7 @@ TEST(HelvikRunScriptProcessTest, ARunFindingItsPortTakenNamesTheHolderAndStartsN
     HelvikTestFolder folder;
     const std::string run = folder.path + "/run";
     auto environment = helvikBusOf(bus);
-    environment.push_back({"KALDER_NO_BUILD", "1"});
-    environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
-    environment.push_back({"KALDER_RUN_DIR", run});
+    addRunSettings(environment, run);
     ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT}, folder.path, environment);
     EXPECT_EQ(1, script.waitForExit(std::chrono::seconds(20))) << script.output();
     ::close(listener);
@@ -122,9 +128,7 @@ TEST(HelvikRunScriptProcessTest, AnOptionAppRefusesEndsTheRunWithTwoBeforeAnythi
     HelvikTestFolder folder;
     const std::string run = folder.path + "/run";
     auto environment = helvikBusOf(bus);
-    environment.push_back({"KALDER_NO_BUILD", "1"});
-    environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
-    environment.push_back({"KALDER_RUN_DIR", run});
+    addRunSettings(environment, run);
     for (const char* option : {"--frobnicate", "-evrbind=300.1.1.1"}) {
         ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT, option}, folder.path, environment);
         EXPECT_EQ(2, script.waitForExit(std::chrono::seconds(20))) << script.output();
