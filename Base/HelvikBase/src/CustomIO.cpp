@@ -187,12 +187,15 @@ void CustomIO::registerCanId(std::uint16_t functionCode)
     }
 }
 
-void CustomIO::addControlVariable(ControlVariable* variable, std::int32_t memoryType)
+void CustomIO::addControlVariable(ControlVariable* variable, std::int32_t memoryType, const char* unit)
 {
     if (variable == nullptr) {
         return;
     }
     m_controlVariables.addTail(variable);
+    if (unit != nullptr) {
+        m_units.emplace_back(variable, unit);
+    }
     variable->addObserver(this);
     DataBaseTable::instance()->addItem(variable->makeItem(memoryType));
 }
@@ -201,4 +204,14 @@ bool CustomIO::getControlVariables(ZelList<ControlVariable*>& list) const
 {
     list = m_controlVariables;
     return !list.isEmpty();
+}
+
+const char* CustomIO::getUnitOf(const ControlVariable& variable) const
+{
+    for (const auto& unit : m_units) {
+        if (unit.first == &variable) {
+            return unit.second;
+        }
+    }
+    return "";
 }

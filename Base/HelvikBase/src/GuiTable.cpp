@@ -341,9 +341,15 @@ int GuiTable::buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPa
         }
         const int c = j % 2;
         const int y = 69 + 25 * (j / 2);
-        addFitted(page, ZelString(variables[static_cast<std::size_t>(v)]->getName()), 35 + 320 * c, y, 1, 160,
-                  true);
-        addVariableEditor(page, *variables[static_cast<std::size_t>(v)], 200 + 320 * c, y, 0, false);
+        const ControlVariable& variable = *variables[static_cast<std::size_t>(v)];
+        addFitted(page, ZelString(variable.getName()), 35 + 320 * c, y, 1, 160, true);
+        GuiControl* editor = addVariableEditor(page, variable, 200 + 320 * c, y, 0, false);
+        const char* unit = customIo.getUnitOf(variable);
+        if (editor != nullptr && *unit != '\0') {
+            // Up to the next column's name.
+            const int unitX = 200 + 320 * c + editor->getWidth() + 6;
+            addFitted(page, ZelString(unit), unitX, y, 1, 35 + 320 * (c + 1) - 6 - unitX, false);
+        }
         ++j;
     }
     return pages;

@@ -542,6 +542,37 @@ void writeStateTexts()
 // of the texts it drew: no text overlaps another and none leaves the
 // screen; digital values read as the string table's texts of their states,
 // never as its missing-text marker.
+// A variable added with its unit shows it right of its editor; one
+// without shows none.
+TEST_F(GuiTableTest, ACustomIoVariableShowsItsUnitBesideItsValue)
+{
+    makeNets({0});
+    auto* sensor = new CustomIO(0, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "Len", "B307");
+    // A wide editor, as the length sensor's range gives it.
+    sensor->addControlVariable(new ControlDouble("Length", -100000, 0, 100000), 1, "cm");
+    sensor->addControlVariable(new ControlDouble("Plain", -100000, 0, 100000), 1);
+    MenuHandler& menus = build();
+
+    Menu* page = menus.findMenu(3000);
+    ASSERT_NE(nullptr, page);
+    const std::vector<DoubleEdit*> editors = controlsOf<DoubleEdit>(page);
+    ASSERT_EQ(2u, editors.size());
+    const std::string unitAt = "cm@" + std::to_string(200 + editors[0]->getWidth() + 6) + ",69";
+    EXPECT_TRUE(hasText(page, unitAt)) << unitAt;
+    const std::vector<std::string> texts = textsOf(page);
+    EXPECT_EQ(1, std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+                  return text.compare(0, 3, "cm@") == 0;
+              }));
+    // Drawn whole, not cut to fit.
+    menus.showMenu(3000);
+    gfxRecordTexts(true);
+    menus.currentMenu()->invalidate();
+    menus.currentMenu()->paint();
+    const std::vector<GfxDrawnText> drawn = gfxTakeDrawnTexts();
+    gfxRecordTexts(false);
+    EXPECT_EQ(1, std::count_if(drawn.begin(), drawn.end(), [](const GfxDrawnText& t) { return t.text == "cm"; }));
+}
+
 TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
 {
     writeStateTexts();

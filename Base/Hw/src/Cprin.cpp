@@ -1,5 +1,6 @@
 #include "Hw/Cprin.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -363,6 +364,19 @@ bool Cprin_isTerminal()
     Console& c = console();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
     return c.terminal;
+}
+
+bool Cprin_getTerminalSize(int& rows, int& columns)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    winsize size{};
+    if (!c.terminal || ::ioctl(::fileno(c.stream), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+        return false;
+    }
+    rows = size.ws_row;
+    columns = size.ws_col;
+    return true;
 }
 
 void Cprin_setOutput(std::FILE* stream, bool terminal)

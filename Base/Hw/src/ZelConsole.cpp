@@ -88,6 +88,18 @@ ZelConsole::ZelConsole(bool createTask)
         Cprin_createWindow(0, i + m + 4, w + 1, i + m + 6, "Command : Press 'ctrl' + 'Q' to enter, use ESC to cancel");
     Cprin_present();
     m_task = std::make_unique<ZelConsoleTask>(*this, createTask);
+    // A smaller terminal cuts the console's last rows or columns off (the
+    // command line among them); the layout stays, and the operator is told
+    // once.
+    int terminalRows = 0;
+    int terminalColumns = 0;
+    if (Cprin_getTerminalSize(terminalRows, terminalColumns) &&
+        (terminalRows < CPRIN_SCREEN_ROWS || terminalColumns < CPRIN_SCREEN_COLUMNS)) {
+        char line[128];
+        std::snprintf(line, sizeof line, "Terminal of %d rows x %d columns, the console needs %d x %d: enlarge it",
+                      terminalRows, terminalColumns, CPRIN_SCREEN_ROWS, CPRIN_SCREEN_COLUMNS);
+        printLine(line);
+    }
 }
 
 ZelConsole::~ZelConsole()

@@ -1,8 +1,14 @@
 #include "Hw/ZelConsole.h"
 
+#include <pty.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ConsoleScreen.h"
@@ -261,6 +267,75 @@ TEST_F(ZelConsoleTest, PrintListReachesEveryOutputInOrder)
     ASSERT_EQ(positions.texts.size(), 1u);
     EXPECT_EQ(positions.texts[0], "4,2:here");
     EXPECT_EQ(list.getLineLength(), 75);
+}
+
+// The rows of the Message window of a console drawn on a terminal of the
+// given size, once it has shown the lines it posted at its start.
+std::vector<std::string> messagesOnATerminalOf(unsigned short rows, unsigned short columns)
+{
+    int master = -1;
+    int slave = -1;
+    winsize size{};
+    size.ws_row = rows;
+    size.ws_col = columns;
+    if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return {};
+    }
+    std::FILE* stream = ::fdopen(slave, "w");
+    // The drawing would fill the terminal's buffer and wait: it is read.
+    std::thread reader([master] {
+        char bytes[4096];
+        while (::read(master, bytes, sizeof bytes) > 0) {
+        }
+    });
+    Cprin_resetForTesting();
+    Cprin_setOutput(stream, true);
+    std::vector<std::string> messages;
+    {
+        ZelConsole console(false);
+        while (OSH_getMailCount(console.getTask().getMailbox()) > 0) {
+            console.getTask().serveNextLine();
+        }
+        for (int k = 0; k < console.getMessageRows(); ++k) {
+            messages.push_back(Cprin_getScreenRow(console.getInfoRows() + 3 + k));
+        }
+    }
+    Cprin_resetForTesting();
+    Cprin_setOutput(stdout, false);
+    std::fclose(stream);
+    reader.join();
+    ::close(master);
+    return messages;
+}
+
+long rowsHolding(const std::vector<std::string>& rows, const std::string& text)
+{
+    return std::count_if(rows.begin(), rows.end(),
+                         [&text](const std::string& row) { return row.find(text) != std::string::npos; });
+}
+
+// The 25 rows stay; a smaller terminal is said once, in the first line.
+TEST(ZelConsoleTerminalTest, ATerminalSmallerThanTheConsoleIsSaidInOneLine)
+{
+    const struct {
+        unsigned short rows;
+        unsigned short columns;
+        const char* said;
+    } cases[] = {
+        {24, 80, "Terminal of 24 rows x 80 columns, the console needs 25 x 80: enlarge it"},
+        {40, 79, "Terminal of 40 rows x 79 columns, the console needs 25 x 80: enlarge it"},
+        {25, 80, nullptr},
+        {50, 200, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> messages = messagesOnATerminalOf(c.rows, c.columns);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(c.said != nullptr ? 1 : 0, rowsHolding(messages, "Terminal of")) << c.rows << "x" << c.columns;
+        if (c.said != nullptr) {
+            EXPECT_NE(std::string::npos, messages.back().find(c.said)) << c.rows << "x" << c.columns;
+        }
+    }
 }
 
 } // namespace

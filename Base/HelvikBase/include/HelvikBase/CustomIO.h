@@ -27,6 +27,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/Observer.h"
@@ -68,10 +70,14 @@ public:
     // in the mailbox. A raw-frame node: failed check, nothing registered.
     void registerCanId(std::uint16_t functionCode);
     // Appends the variable, observes it (its changes reach update) and
-    // creates its database item with the memory type.
-    void addControlVariable(ControlVariable* variable, std::int32_t memoryType);
+    // creates its database item with the memory type. The unit ("cm", a
+    // text that lives as long as the node) is shown beside its value on the
+    // node's page; none when null.
+    void addControlVariable(ControlVariable* variable, std::int32_t memoryType, const char* unit = nullptr);
     // Replaces the list's contents; true when there is at least one.
     bool getControlVariables(ZelList<ControlVariable*>& list) const;
+    // The unit the variable was added with; "" when none.
+    const char* getUnitOf(const ControlVariable& variable) const;
 
     std::int32_t getNode() const { return m_node; }
     bool isRaw() const { return m_raw; }
@@ -90,6 +96,7 @@ private:
     void heartbeatWhenDue();
 
     ZelList<ControlVariable*> m_controlVariables;
+    std::vector<std::pair<const ControlVariable*, const char*>> m_units;
     ZelMutex m_lock;
     ZelStopWatch m_heartbeatWatch;
     CanMail m_heartbeat;

@@ -59,6 +59,9 @@ void Cprin_present();
 void Cprin_leaveScreen();
 // Whether the output is a terminal (a full-screen console) or a log.
 bool Cprin_isTerminal();
+// The size of the terminal that the output is (rows and columns); false
+// on a log, or when the terminal does not tell its size.
+bool Cprin_getTerminalSize(int& rows, int& columns);
 
 // The output: a stream and whether it is a terminal. Default: the standard
 // output, a terminal when it is one.

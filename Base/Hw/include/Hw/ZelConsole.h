@@ -10,6 +10,9 @@
 // the operator scrolls (edit mode), new lines wait in the mailbox. A full
 // mailbox drops the line.
 //
+// On a terminal smaller than the 25 rows of 80 columns the layout stays (its
+// last rows or columns do not show); the first message line says so.
+//
 // When the output is no terminal (a log), the screen is kept but not
 // written: the task writes each line once as a plain line as it stores it.
 // The texts of the Info window (a clock, a counter, a status redrawn in

@@ -2,7 +2,8 @@
 // --app-only beside the Helvik of its run folder that has given up waiting
 // for App says so and ends at once, instead of an App that waits for a
 // configuration that never comes; a run that finds one of its TCP ports
-// taken names the holder and starts nothing.
+// taken names the holder and starts nothing, and an option that App refuses
+// ends the run before anything starts; a refused run leaves no run folder.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -26,6 +27,16 @@ std::string readWhole(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// scripts/run starting the programs of this build (it builds nothing) in
+// the run folder.
+template <class Environment>
+void addRunSettings(Environment& environment, const std::string& run)
+{
+    environment.push_back({"KALDER_NO_BUILD", "1"});
+    environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
+    environment.push_back({"KALDER_RUN_DIR", run});
 }
 
 TEST(HelvikRunScriptProcessTest, HelpPrintsTheScriptsUsageAndStartsNothing)
@@ -69,9 +80,7 @@ TEST(HelvikRunScriptProcessTest, AppOnlyBesideAMasterThatGaveUpEndsWithThree)
     ASSERT_NE(std::string::npos, readWhole(helvikDir + "/Helvik.log").find("Disable App1 in SystemConfiguration"))
         << readWhole(helvikDir + "/Helvik.log");
 
-    environment.push_back({"KALDER_NO_BUILD", "1"});
-    environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
-    environment.push_back({"KALDER_RUN_DIR", run.path});
+    addRunSettings(environment, run.path);
     ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT, "--app-only"}, run.path, environment);
     EXPECT_EQ(3, script.waitForExit(std::chrono::seconds(20))) << script.output();
     EXPECT_NE(std::string::npos, script.output().find("the net master, has configured the bus without this App"))
@@ -98,20 +107,37 @@ TEST(HelvikRunScriptProcessTest, ARunFindingItsPortTakenNamesTheHolderAndStartsN
         GTEST_SKIP() << "127.0.0.1:4592 is taken already";
     }
     HelvikTestFolder bus;
-    HelvikTestFolder run;
+    HelvikTestFolder folder;
+    const std::string run = folder.path + "/run";
     auto environment = helvikBusOf(bus);
-    environment.push_back({"KALDER_NO_BUILD", "1"});
-    environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
-    environment.push_back({"KALDER_RUN_DIR", run.path});
-    ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT}, run.path, environment);
+    addRunSettings(environment, run);
+    ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT}, folder.path, environment);
     EXPECT_EQ(1, script.waitForExit(std::chrono::seconds(20))) << script.output();
     ::close(listener);
     const std::string holder = "the TCP port 4592 of 127.0.0.1, which this run serves on, is taken by ";
     EXPECT_NE(std::string::npos, script.output().find(holder)) << script.output();
     EXPECT_NE(std::string::npos, script.output().find("(process " + std::to_string(::getpid()) + ")"))
         << script.output();
-    EXPECT_FALSE(fs::exists(run.path + "/helvik"));
-    EXPECT_FALSE(fs::exists(run.path + "/app"));
+    // The run folder it made, its run.lock in it, goes again.
+    EXPECT_FALSE(fs::exists(run)) << script.output();
+}
+
+TEST(HelvikRunScriptProcessTest, AnOptionAppRefusesEndsTheRunWithTwoBeforeAnythingStarts)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder folder;
+    const std::string run = folder.path + "/run";
+    auto environment = helvikBusOf(bus);
+    addRunSettings(environment, run);
+    for (const char* option : {"--frobnicate", "-evrbind=300.1.1.1"}) {
+        ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT, option}, folder.path, environment);
+        EXPECT_EQ(2, script.waitForExit(std::chrono::seconds(20))) << script.output();
+        EXPECT_NE(std::string::npos, script.output().find("App: ")) << script.output();
+        EXPECT_NE(std::string::npos, script.output().find("App refuses its options, nothing is started"))
+            << script.output();
+        EXPECT_EQ(std::string::npos, script.output().find("Helvik -OpSim started")) << script.output();
+        EXPECT_FALSE(fs::exists(run)) << option << "\n" << script.output();
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@ namespace {
 constexpr std::uint16_t kLengthPdo1Function = 3;
 constexpr double kLengthScale = 1000.0;
 constexpr double kLengthOffset = 0.0;
+// The value's unit: the drill model moves it by its length per unit, 0.01 m.
+const char kLengthUnit[] = "cm";
 
 } // namespace
 
@@ -35,7 +37,7 @@ void LengthSensorCustomIo::bindControlVariables()
 {
     if (ControlDouble* value = controlVariableNamed<ControlDouble>(m_valueName)) {
         m_value = value;
-        addControlVariable(value, 1);
+        addControlVariable(value, 1, kLengthUnit);
         encodeValue();
     }
     if (ControlBool* disable = controlVariableNamed<ControlBool>(ZelString("DisableSend"))) {

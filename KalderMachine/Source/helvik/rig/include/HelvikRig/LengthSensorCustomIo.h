@@ -1,7 +1,9 @@
 // LengthSensorCustomIo: a CANopen length or position sensor of the rig
 // ("Len" on the drill's feed, "Traverse" on the derrick traverse). Its
 // value is a control variable (the drill model, the rig simulation or the
-// operator move it); "DisableSend", shared by both sensors, silences them.
+// operator move it), in centimetres (the drill model's length per unit,
+// 0.01 m), which its page shows beside it; "DisableSend", shared by both
+// sensors, silences them.
 //
 //     auto* len = new LengthSensorCustomIo(82, 1, "Len", "B307", "Length");
 //     ...                                   // the control variables exist
