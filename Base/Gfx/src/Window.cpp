@@ -9,11 +9,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "DisplayLoss.h"
 #include "DrawState.h"
 #include "Fonts.h"
 #include "Gfx/Gfx.h"
@@ -374,6 +376,10 @@ void runWindow(WindowThread& w)
     {
         std::lock_guard<std::mutex> lock(w.mutex);
         w.headless = headless;
+    }
+    const char* driver = headless ? nullptr : SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+        endOnLostDisplay();
     }
     if (headless) {
         startLayer(w);

@@ -370,9 +370,6 @@ void SystemStarterProcess::waitForStartCommand()
 
 void SystemStarterProcess::waitForIoInit()
 {
-    while (!Configuration::isSystemPrestarted()) {
-        m_services.shell->OSH_sleep(100);
-    }
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
     const zel::IModuleInfo& info = moduleInfo();
@@ -384,7 +381,19 @@ void SystemStarterProcess::waitForIoInit()
             DebugInfo::reportAssertValue(kStarterSource, __LINE__, info.getModuleIndex());
         }
     }
-    while (!booms.isEmpty()) {
+    // The own I/O first (the system prestarted), then every other boom's
+    // heartbeat state "G". A wait that lasts says every 10 s what it waits
+    // for.
+    std::uint32_t reported = m_services.shell->OSH_getTickCount();
+    while (!Configuration::isSystemPrestarted() || !booms.isEmpty()) {
+        if (m_services.shell->OSH_getTickCount() - reported >= kIoInitReportMs) {
+            reported = m_services.shell->OSH_getTickCount();
+            reportIoInitWait(booms);
+        }
+        if (!Configuration::isSystemPrestarted()) {
+            m_services.shell->OSH_sleep(100);
+            continue;
+        }
         m_services.shell->OSH_sleep(50);
         ZelList<HwUnitNo>::Position position = nullptr;
         for (HwUnitNo boom : booms) {
@@ -397,6 +406,35 @@ void SystemStarterProcess::waitForIoInit()
                 break;
             }
         }
+    }
+}
+
+void SystemStarterProcess::reportIoInitWait(const ZelList<HwUnitNo>& booms)
+{
+    const bool prestarted = Configuration::isSystemPrestarted();
+    const std::int32_t own = Configuration::getStartState();
+    if (booms.isEmpty()) {
+        print("Waiting for Io init here: start state %d (%s)", static_cast<int>(own),
+              prestarted ? "prestarted" : "not prestarted");
+        return;
+    }
+    const zel::IModuleInfo& info = moduleInfo();
+    for (HwUnitNo boom : booms) {
+        const std::int32_t module = info.getModuleNumberOf(controlunit::kBoomType, static_cast<std::int32_t>(boom));
+        std::uint8_t state = UnitStatusCollection::kUnknownNmtState;
+        const bool alive = m_services.unitStatus->getNmtState(makeUnitId(module), state);
+        char heard[48];
+        if (state == UnitStatusCollection::kUnknownNmtState) {
+            std::snprintf(heard, sizeof heard, "no heartbeat heard");
+        } else if (state >= 'A' && state <= 'Z') {
+            std::snprintf(heard, sizeof heard, "last heartbeat state '%c' (%s)", static_cast<char>(state),
+                          alive ? "current" : "lapsed");
+        } else {
+            std::snprintf(heard, sizeof heard, "last heartbeat state %d (%s)", static_cast<int>(state),
+                          alive ? "current" : "lapsed");
+        }
+        print("Waiting for Io init in %s: %s; own start state %d (%s)", info.getModuleName(module).c_str(), heard,
+              static_cast<int>(own), prestarted ? "prestarted" : "not prestarted");
     }
 }
 

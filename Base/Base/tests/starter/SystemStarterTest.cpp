@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,15 @@ public:
         now += milliseconds == 0xFFFFFFFFu ? 1000000 : milliseconds;
         return false;
     }
-    void OSH_sleep(std::uint32_t milliseconds) override { now += milliseconds; }
+    void OSH_sleep(std::uint32_t milliseconds) override
+    {
+        now += milliseconds;
+        while (!changes.empty() && changes.front().first <= now) {
+            const std::function<void()> change = changes.front().second;
+            changes.pop_front();
+            change();
+        }
+    }
     std::uint32_t OSH_getTickCount() override { return now; }
     OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time) override
     {
@@ -63,6 +72,8 @@ public:
     std::int32_t dataDiskError = 0;
     std::uint32_t now = 0;
     std::deque<Arrival> script;
+    // What changes when a sleep reaches its time, in the order of the times.
+    std::deque<std::pair<std::uint32_t, std::function<void()>>> changes;
 };
 
 class RecordingAccess : public ICanAccess {
@@ -286,6 +297,34 @@ TEST_F(StarterFixture, MasterCases)
             EXPECT_EQ(c.started, Configuration::isSystemStarted());
         }
         EXPECT_EQ(-1, configurations->system->getItem(SystemConfiguration::BOOM_1).value);
+    });
+}
+
+// A master whose own I/O and boom 1's come late says every 10 s what it
+// waits for: the boom's last heartbeat state and its own start state.
+TEST_F(StarterFixture, MasterSaysEveryTenSecondsWhatItsIoInitWaitsFor)
+{
+    basetest::expectChecksPassInOwnProcess([&] {
+        shell.write("SYSCONF.TXT", "BOOM_1 1\nDISP_1 1\n");
+        become(1, true);
+        shell.arrive(300, heartbeat(0, 127));
+        unitStatus.setAlive(makeUnitId(0), 127);
+        shell.changes.push_back({15000, [] { Configuration::setSystemPrestarted(); }});
+        shell.changes.push_back({25000, [this] { unitStatus.setAlive(makeUnitId(0), 'G'); }});
+        EXPECT_TRUE(starter->startAsMaster());
+        std::vector<std::string> seen;
+        for (const std::string& line : lines()) {
+            if (line.rfind("Configuration loaded", 0) != 0) {
+                seen.push_back(line);
+            }
+        }
+        EXPECT_EQ((std::vector<std::string>{
+                      "Got PreOperational Mail from App1",
+                      "Waiting for Io init in App1: last heartbeat state 127 (current); own start state 1 (not "
+                      "prestarted)",
+                      "Waiting for Io init in App1: last heartbeat state 127 (current); own start state 7 (prestarted)",
+                      "Io init done in App1", "System started", "2026-05-07 08:09:10"}),
+                  seen);
     });
 }
 

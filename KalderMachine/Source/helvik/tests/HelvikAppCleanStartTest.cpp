@@ -11,9 +11,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +33,7 @@ using std::chrono::seconds;
 
 constexpr const char* kCleanStartXvfb = "/usr/bin/Xvfb";
 constexpr const char* kCleanStartXdotool = "/usr/bin/xdotool";
+constexpr const char* kCleanStartImport = "/usr/bin/import";
 
 // The console lines that report a failed check, each once (the consoles
 // redraw their lines; a line keeps its text up to the frame's border).
@@ -80,10 +85,73 @@ std::string xdotool(const RigEnvironment& environment, const std::vector<std::st
     return tool.output();
 }
 
+// A rectangle of a window: left, top, width, height.
+struct WindowArea {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The pixels the window shows in the area, three bytes each, as the X
+// server holds them (ImageMagick's import into a file of the folder); empty
+// when none came, with what import said in failure.
+std::string windowPixels(const RigEnvironment& environment, const std::string& id, const std::string& folder,
+                         const WindowArea& area, std::string& failure)
+{
+    const std::string file = folder + "/area.rgb";
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    const std::string geometry = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                                 std::to_string(area.x) + "+" + std::to_string(area.y);
+    ChildProgram grab(kCleanStartImport, {"-window", id, "-crop", geometry, "-depth", "8", "rgb:" + file}, "/",
+                      environment);
+    const int status = grab.waitForExit(seconds(30));
+    std::ifstream in(file, std::ios::binary);
+    std::string pixels{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    failure = pixels.empty() ? "import ended with " + std::to_string(status) + ": " + grab.output() : std::string();
+    return pixels;
+}
+
+// Whether the pixels hold more than one colour: something is drawn there.
+bool drawnIn(const std::string& pixels)
+{
+    for (std::size_t at = 3; at + 3 <= pixels.size(); at += 3) {
+        if (pixels.compare(at, 3, pixels, 0, 3) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Looks at the area of the window until its pixels show what the test
+// waits for, at most 30 s; whether they showed it, and otherwise what was
+// seen last.
+template <class Shows>
+::testing::AssertionResult waitUntilShown(const RigEnvironment& environment, const std::string& id,
+                                          const std::string& folder, const WindowArea& area, Shows shows)
+{
+    const auto deadline = std::chrono::steady_clock::now() + seconds(30);
+    for (;;) {
+        std::string failure;
+        const std::string pixels = windowPixels(environment, id, folder, area, failure);
+        if (shows(pixels)) {
+            return ::testing::AssertionSuccess();
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return ::testing::AssertionFailure()
+                   << "last seen: " << pixels.size() / 3 << " pixels, " << (drawnIn(pixels) ? "" : "not ")
+                   << "more than one colour " << failure;
+        }
+        std::this_thread::sleep_for(milliseconds(100));
+    }
+}
+
 TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
 {
-    if (::access(kCleanStartXvfb, X_OK) != 0 || ::access(kCleanStartXdotool, X_OK) != 0) {
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+    if (::access(kCleanStartXvfb, X_OK) != 0 || ::access(kCleanStartXdotool, X_OK) != 0 ||
+        ::access(kCleanStartImport, X_OK) != 0) {
+        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
     }
     useOwnLoopback();
     HelvikTestFolder bus;
@@ -93,6 +161,7 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     helvikFolder.addRigConfiguration("Helvik");
     addAppConfiguration(appFolder);
     RigEnvironment environment = rigEnvironmentOf(bus);
+    const RigHeartbeats heartbeats(environment);
     // The X server tells its display number on its standard output.
     ChildProgram xvfb(kCleanStartXvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"},
                       "/", environment);
@@ -118,7 +187,7 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
     ChildProgram app(KALDER_APP_PROGRAM, {"0", appTestPortArgument(), appEvrBindArgument()},
                      appFolder.path, environment);
-    const ShowProgramsOnFailure show({&opSim, &helvik, &app});
+    const ShowProgramsOnFailure show({&opSim, &helvik, &app}, &heartbeats);
     expectHelvikOrder(app, {"Server mode at port=4491", "System started"});
     TcpLine events(kAppEventPort, testLoopbackAddress());
     ASSERT_TRUE(events.isConnected());
@@ -156,14 +225,26 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     xdotool(environment, {"windowraise", id});
     const std::size_t typed = helvik.output().size();
     // The rig's main menu: Central Net, Boom no 1, Disp no 1, Control
-    // Variables, Modules, Console (y 325); the console page's edit at y 370
-    // to 420.
-    const std::vector<std::pair<const char*, const char*>> clicks = {{"185", "325"}, {"100", "390"}};
-    for (const auto& at : clicks) {
-        xdotool(environment, {"mousemove", "--window", id, at.first, at.second});
-        xdotool(environment, {"click", "1"});
-        app.waitFor("Program ended by signal", 0, milliseconds(1500));
-    }
+    // Variables, Modules, Console (its button and label at y 310 to 340); the console
+    // page's edit at y 370 to 420. A click takes effect once the GUI has
+    // handled it, which a loaded machine delays: each click waits for the
+    // window to show the page it is made on, and the keys for the console
+    // page, so that none of them reaches the page before.
+    HelvikTestFolder shots;
+    const WindowArea consoleEntry{160, 310, 150, 30};
+    ASSERT_TRUE(waitUntilShown(environment, id, shots.path, consoleEntry, drawnIn))
+        << "the main menu's Console entry is not drawn";
+    const WindowArea editStart{20, 370, 130, 50};
+    std::string failure;
+    const std::string mainMenu = windowPixels(environment, id, shots.path, editStart, failure);
+    ASSERT_FALSE(mainMenu.empty()) << failure;
+    xdotool(environment, {"mousemove", "--window", id, "185", "325"});
+    xdotool(environment, {"click", "1"});
+    ASSERT_TRUE(waitUntilShown(
+        environment, id, shots.path, editStart, [&](const std::string& pixels) { return pixels != mainMenu; }))
+        << "the console page is not shown";
+    xdotool(environment, {"mousemove", "--window", id, "100", "390"});
+    xdotool(environment, {"click", "1"});
     xdotool(environment, {"type", "--window", id, "--delay", "50", "help"});
     xdotool(environment, {"key", "--window", id, "Return"});
     EXPECT_NE(std::string::npos, helvik.waitFor("CANTOFILEOFF", typed, seconds(10)));

@@ -212,13 +212,13 @@ std::string failedChecks(ChildProgram& program)
 // Helvik and App started as the run script starts them.
 class RigRun {
 public:
-    RigRun() : m_environment(rigEnvironmentOf(m_bus))
+    RigRun() : m_environment(rigEnvironmentOf(m_bus)), m_heartbeats(m_environment)
     {
         useOwnLoopback();
         m_helvikFolder.addRigConfiguration("Helvik");
         addAppConfiguration(m_appFolder);
     }
-    ~RigRun() { const ShowProgramsOnFailure show({m_opSim.get(), m_helvik.get(), m_app.get()}); }
+    ~RigRun() { const ShowProgramsOnFailure show({m_opSim.get(), m_helvik.get(), m_app.get()}, &m_heartbeats); }
     RigRun(const RigRun&) = delete;
     RigRun& operator=(const RigRun&) = delete;
 
@@ -384,6 +384,7 @@ private:
     HelvikTestFolder m_appFolder;
     HelvikTestFolder m_opSimFolder;
     RigEnvironment m_environment;
+    RigHeartbeats m_heartbeats;
     std::unique_ptr<ChildProgram> m_opSim;
     std::unique_ptr<ChildProgram> m_helvik;
     std::unique_ptr<ChildProgram> m_app;

@@ -45,16 +45,90 @@ inline RigEnvironment rigEnvironmentOf(const HelvikTestFolder& folder)
     return environment;
 }
 
+// The main net "MAIN/0" in the bus namespace of the environment, which the
+// test process's own bus connections use from then on.
+inline const char* mainNetIn(const RigEnvironment& environment)
+{
+    ::setenv("TREVO_NAMESPACE", environment.front().second.c_str(), 1);
+    return "MAIN/0";
+}
+
+// The last heartbeat on the main net of App (identifier 0x760) and of the
+// net master (0x770), each with its program's start state, and when it
+// came: whether a start that hangs has the master stuck, dead, deaf to App,
+// or App's state overwritten.
+class RigHeartbeats {
+public:
+    explicit RigHeartbeats(const RigEnvironment& environment)
+        : m_node(std::filesystem::path(KALDER_TREVO_LIBRARY).filename().string(), mainNetIn(environment),
+                 [this](const TrevoFrame& frame) { take(frame); })
+    {
+    }
+    RigHeartbeats(const RigHeartbeats&) = delete;
+    RigHeartbeats& operator=(const RigHeartbeats&) = delete;
+
+    // "App's heartbeat (0x760): state 'G', 0.4 s ago; the master's (0x770): none".
+    std::string describe() const
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return "App's heartbeat (0x760): " + describe(m_beats[0]) + "; the master's (0x770): " + describe(m_beats[1]);
+    }
+
+private:
+    struct Beat {
+        bool heard = false;
+        std::uint8_t state = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+
+    static std::string describe(const Beat& beat)
+    {
+        if (!beat.heard) {
+            return "none";
+        }
+        const double ago = std::chrono::duration<double>(std::chrono::steady_clock::now() - beat.at).count();
+        char text[64];
+        if (beat.state >= 'A' && beat.state <= 'Z') {
+            std::snprintf(text, sizeof text, "state '%c', %.1f s ago", static_cast<char>(beat.state), ago);
+        } else {
+            std::snprintf(text, sizeof text, "state %d, %.1f s ago", static_cast<int>(beat.state), ago);
+        }
+        return text;
+    }
+    void take(const TrevoFrame& frame)
+    {
+        if ((frame.id != 0x760 && frame.id != 0x770) || frame.length < 1) {
+            return;
+        }
+        std::lock_guard<std::mutex> guard(m_mutex);
+        Beat& beat = m_beats[frame.id == 0x760 ? 0 : 1];
+        beat.heard = true;
+        beat.state = frame.data[0];
+        beat.at = std::chrono::steady_clock::now();
+    }
+
+    mutable std::mutex m_mutex;
+    Beat m_beats[2];
+    TestBusNode m_node;
+};
+
 // Shows, when the test has failed, what each of the programs that still run
-// is doing: the end of its console and its threads' call stacks. A start
-// that hangs then names where. Programs not started (null) are passed over.
+// is doing: the end of its console and its threads' call stacks, and the
+// last heartbeats of App and the master when given. A start that hangs
+// then names where. Programs not started (null) are passed over.
 class ShowProgramsOnFailure {
 public:
-    explicit ShowProgramsOnFailure(std::vector<const ChildProgram*> programs) : m_programs(std::move(programs)) {}
+    explicit ShowProgramsOnFailure(std::vector<const ChildProgram*> programs, const RigHeartbeats* heartbeats = nullptr)
+        : m_programs(std::move(programs)), m_heartbeats(heartbeats)
+    {
+    }
     ~ShowProgramsOnFailure()
     {
         if (!::testing::Test::HasFailure()) {
             return;
+        }
+        if (m_heartbeats != nullptr) {
+            std::printf("--- %s\n", m_heartbeats->describe().c_str());
         }
         for (const ChildProgram* program : m_programs) {
             const std::string stacks = program != nullptr ? program->threadStacks() : std::string();
@@ -72,6 +146,7 @@ public:
 
 private:
     std::vector<const ChildProgram*> m_programs;
+    const RigHeartbeats* m_heartbeats;
 };
 
 // Moves the calling thread (and the programs it starts from now on) into a
@@ -236,7 +311,7 @@ private:
 class MainNetPeer {
 public:
     explicit MainNetPeer(const RigEnvironment& environment)
-        : m_node(std::filesystem::path(KALDER_TREVO_LIBRARY).filename().string(), mainNetOf(environment),
+        : m_node(std::filesystem::path(KALDER_TREVO_LIBRARY).filename().string(), mainNetIn(environment),
                  [this](const TrevoFrame& frame) { take(frame); })
     {
     }
@@ -272,12 +347,6 @@ public:
 private:
     static constexpr std::uint32_t kSync = 0x080;
 
-    // The main net, in the bus namespace of the environment.
-    static const char* mainNetOf(const RigEnvironment& environment)
-    {
-        ::setenv("TREVO_NAMESPACE", environment.front().second.c_str(), 1);
-        return "MAIN/0";
-    }
     void take(const TrevoFrame& frame)
     {
         if (frame.id == kSync) {

@@ -4,8 +4,10 @@
 // loads SYSCONF.TXT, waits for the heartbeats of the configured modules,
 // removes the silent ones, sends every configuration as one CAN frame
 // (function code 14, broadcast), waits until every other boom module reports
-// its I/O initialised (heartbeat state "G"), starts the modules with CANopen
-// NMT commands and hands out its clock as a TIME frame. A net slave takes
+// its I/O initialised (heartbeat state "G"; every 10 s of the wait it says
+// which module it waits for, that module's last heartbeat state and its own
+// start state), starts the modules with CANopen NMT commands and hands out
+// its clock as a TIME frame. A net slave takes
 // the configuration from the master's frames, waits for the master's NMT
 // start and starts its own local modules.
 //
@@ -65,6 +67,8 @@ public:
     static constexpr std::int32_t kModuleErrorEvent = -99955;
     static constexpr std::int32_t kDataDiskErrorEvent = -99937;
     static constexpr std::uint8_t kIoInitialisedState = 'G';
+    // How often the master's wait for the I/O init says what it waits for.
+    static constexpr std::uint32_t kIoInitReportMs = 10000;
 
     // What the starter works with; a null pointer is the program's own.
     struct Services {
@@ -133,6 +137,7 @@ private:
     bool isOwnModuleConfigured() const;
     void waitForStartCommand();
     void waitForIoInit();
+    void reportIoInitWait(const ZelList<std::int32_t>& booms);
     void startCentralModules();
     void startLocalModules();
     void synchronizeClocks();
