@@ -5,6 +5,7 @@
 // holds the boom.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,11 +96,18 @@ protected:
         MailServer::instance()->send(process.getProcessIdent(), mail.toMail(raw));
     }
 
-    // A boom module (type 0, index 0) with the test's items.
-    satest::StandAloneParts m_store{0, 0};
+    // A boom module (type 0, index 0) with the test's items. Its database
+    // lives as long as the processes that read it: to the end of the program.
+    satest::StandAloneParts& m_store = keptStore();
     // One for the program: the processes of every test sleep on it.
     HeldSleeps* m_sleeps = sharedSleeps();
 
+    static satest::StandAloneParts& keptStore()
+    {
+        static auto* const kept = new std::vector<std::unique_ptr<satest::StandAloneParts>>();
+        kept->push_back(std::make_unique<satest::StandAloneParts>(0, 0));
+        return *kept->back();
+    }
     static HeldSleeps* sharedSleeps()
     {
         static HeldSleeps* const sleeps = new HeldSleeps();
