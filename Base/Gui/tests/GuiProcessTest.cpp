@@ -258,7 +258,7 @@ TEST_F(GuiProcessTest, MenuMailsSwitchMenusAndTrees)
     gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(1, 51));
     ASSERT_TRUE(waitFor([&] { return current() == 51; }));
     gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(0, -1));
-    ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed; }));
+    ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed.load(); }));
     EXPECT_EQ(MenuCaptureList::instance().items.size(), 3u);
     gui::postToProcess(process->getProcessIdent(), KeyMail(-3, false));  // Escape: back to the root
     ASSERT_TRUE(waitFor([&] { return current() == 50; }));
