@@ -814,6 +814,7 @@ protected:
         post(tick);
         sync();
         keys({-3});
+        sync();  // the first values of the home page's items, asked for as it shows again
         ASSERT_EQ(current(), -7000);
     }
     Menu* menu(long id)

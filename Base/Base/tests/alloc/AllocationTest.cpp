@@ -5,7 +5,6 @@
 // holds the boom.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,16 +96,16 @@ protected:
     }
 
     // A boom module (type 0, index 0) with the test's items. Its database
-    // lives as long as the processes that read it: to the end of the program.
-    satest::StandAloneParts& m_store = keptStore();
+    // lives as long as the processes that read it, to the end of the
+    // program; each case runs in a program of its own (CMakeLists.txt).
+    satest::StandAloneParts& m_store = programStore();
     // One for the program: the processes of every test sleep on it.
     HeldSleeps* m_sleeps = sharedSleeps();
 
-    static satest::StandAloneParts& keptStore()
+    static satest::StandAloneParts& programStore()
     {
-        static auto* const kept = new std::vector<std::unique_ptr<satest::StandAloneParts>>();
-        kept->push_back(std::make_unique<satest::StandAloneParts>(0, 0));
-        return *kept->back();
+        static satest::StandAloneParts* const store = new satest::StandAloneParts(0, 0);
+        return *store;
     }
     static HeldSleeps* sharedSleeps()
     {
