@@ -20,25 +20,31 @@ namespace {
 // Every connection maps the net's block on its own, so two connections of
 // one process reach the same queues and net mutex at two addresses, and
 // ThreadSanitizer, which tells memory by address, sees no order between a
-// frame's send and its receipt. In that build each send releases, and each
-// receipt acquires, one address per net slot of this process: what the
-// sender did before the send is ordered before what the receiver does with
-// the frame, as the bus orders it. Elsewhere both are empty.
+// frame's send and its receipt. In that build each send releases the
+// address of every other queue of the net slot, and each receipt acquires
+// its own queue's: what the sender did before the send is ordered before
+// what the receiver does with the frame, as the bus orders it, and a
+// receiver is not ordered after its own connection's sends, which never
+// reach its queue. Elsewhere both are empty.
 #if defined(__SANITIZE_THREAD__)
-char g_netOrder[TREVO_MAX_NETS];
+char g_queueOrder[TREVO_MAX_NETS][TREVO_MAX_CONNECTIONS];
 
-void frameSent(int slot)
+void frameSent(int slot, int senderQueue)
 {
-    __tsan_release(&g_netOrder[slot]);
+    for (int q = 0; q < TREVO_MAX_CONNECTIONS; ++q) {
+        if (q != senderQueue) {
+            __tsan_release(&g_queueOrder[slot][q]);
+        }
+    }
 }
 
-void framesTaken(int slot)
+void framesTaken(int slot, int queue)
 {
-    __tsan_acquire(&g_netOrder[slot]);
+    __tsan_acquire(&g_queueOrder[slot][queue]);
 }
 #else
-void frameSent(int) {}
-void framesTaken(int) {}
+void frameSent(int, int) {}
+void framesTaken(int, int) {}
 #endif
 
 constexpr std::size_t kBatch = 64;
@@ -139,7 +145,7 @@ std::int32_t Connection::send(const TrevoFrame& frame)
         return TREVO_FAILURE;
     }
     std::uint32_t sleepers = 0;
-    frameSent(m_slot);
+    frameSent(m_slot, m_queue);
     bool queued = m_block->send(frame, m_queue, sched_getcpu(), sleepers);
     if (!lock.unlock()) {
         reportError();
@@ -243,7 +249,7 @@ void Connection::receive()
             }
             continue;
         }
-        framesTaken(m_slot);
+        framesTaken(m_slot, m_queue);
         if (m_inits.load(std::memory_order_acquire) != inits) {
             std::lock_guard<std::mutex> lock(m_mutex);
             inits = m_inits.load(std::memory_order_relaxed);

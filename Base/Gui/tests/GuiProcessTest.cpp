@@ -57,17 +57,27 @@ public:
     int getAccessLevel() const override { return 9; }
 };
 
-// Records, under a lock, what reaches it on the GUI thread.
+// Records, under a lock, what reaches it on the GUI thread: the test reads
+// only that, never the control itself.
 class Probe : public GuiControl {
 public:
     Probe(ZelProcessBase* owner) : GuiControl(1, owner, 100, 100, 50, 40, true) { setSelectable(true); }
     bool onActivate() override { return true; }
-    bool focusIn() override { return m_focused = true; }
-    void focusOut() override { m_focused = false; }
+    bool focusIn() override
+    {
+        focused = true;
+        return m_focused = true;
+    }
+    void focusOut() override
+    {
+        focused = false;
+        m_focused = false;
+    }
     void draw() override
     {
         setFillColor(6);
         fillRectangle(m_x, m_y, m_width, m_height);
+        drawn = true;
     }
     bool handleKeyDown(int key) override { return add("down " + std::to_string(key)); }
     bool handleKeyUp(int key) override { return add("up " + std::to_string(key)); }
@@ -99,6 +109,16 @@ public:
     std::mutex mutex;
     std::vector<std::string> events;
     std::atomic<int> ticks{0};
+    std::atomic<bool> drawn{false};
+    std::atomic<bool> focused{false};
+};
+
+// A page that tells, on the GUI thread, that it has become the current menu.
+class ShownPage : public Menu {
+public:
+    ShownPage(long id, ZelProcessBase* process) : Menu(id, process, false, false, DataBaseIdent::own(-1), false) {}
+    void onActivate() override { shown = getId(); }
+    static inline std::atomic<long> shown{0};
 };
 
 // One home tree with one page that holds the probe; tree 5 with page 50;
@@ -107,22 +127,22 @@ class OnePageTable : public IGuiTable {
 public:
     void build(ZelProcessBase* process, MenuHandler* handler) override
     {
-        page = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent::own(-1), false);
+        page = std::make_unique<ShownPage>(-3, process);
         probe = std::make_unique<Probe>(process);
         page->addControl(probe.get());
         handler->addMenu(page.get());
         home.stack().push(page.get());
         handler->addTree(&home);
         for (long id : {50L, 51L}) {
-            others.push_back(std::make_unique<Menu>(id, process, false, false, DataBaseIdent::own(-1), false));
+            others.push_back(std::make_unique<ShownPage>(id, process));
             handler->addMenu(others.back().get());
         }
         five.stack().push(others[0].get());
         handler->addTree(&five);
     }
-    std::unique_ptr<Menu> page;
+    std::unique_ptr<ShownPage> page;
     std::unique_ptr<Probe> probe;
-    std::vector<std::unique_ptr<Menu>> others;
+    std::vector<std::unique_ptr<ShownPage>> others;
     MenuTree home{-1};
     MenuTree five{5};
 };
@@ -205,7 +225,7 @@ TEST_F(GuiProcessTest, InputInjectedIntoTheWindowReachesTheCurrentMenu)
     EXPECT_EQ(GuiInterface::getKeyMap(), &keys);
     Probe& probe = *table.probe;
     // The first page is drawn.
-    ASSERT_TRUE(waitFor([&] { return probe.isPainted(); }));
+    ASSERT_TRUE(waitFor([&] { return probe.drawn.load(); }));
 
     gfxInjectButton(120, 120, 1, true, 1);  // a press on the probe: key -2 down
     gfxInjectButton(120, 120, 1, false, 1);
@@ -246,9 +266,8 @@ TEST_F(GuiProcessTest, InputInjectedIntoTheWindowReachesTheCurrentMenu)
 TEST_F(GuiProcessTest, MenuMailsSwitchMenusAndTrees)
 {
     start();
-    MenuHandler* handler = process->getMenuHandler();
-    auto current = [&] { return handler->currentMenu()->getId(); };
-    ASSERT_TRUE(waitFor([&] { return table.probe->isPainted(); }));
+    auto current = [] { return ShownPage::shown.load(); };
+    ASSERT_TRUE(waitFor([&] { return table.probe->drawn.load(); }));
     gui::postToProcess(process->getProcessIdent(), MenuMail(51));
     ASSERT_TRUE(waitFor([&] { return current() == 51; }));
     gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(3, -1));  // back
@@ -258,7 +277,7 @@ TEST_F(GuiProcessTest, MenuMailsSwitchMenusAndTrees)
     gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(1, 51));
     ASSERT_TRUE(waitFor([&] { return current() == 51; }));
     gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(0, -1));
-    ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed; }));
+    ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed.load(); }));
     EXPECT_EQ(MenuCaptureList::instance().items.size(), 3u);
     gui::postToProcess(process->getProcessIdent(), KeyMail(-3, false));  // Escape: back to the root
     ASSERT_TRUE(waitFor([&] { return current() == 50; }));
@@ -296,7 +315,7 @@ TEST_F(GuiProcessTest, AConnectedUnitRebindsTheMenuAndTheLogoutWordStaysOutOfThe
 {
     start();
     Probe& probe = *table.probe;
-    ASSERT_TRUE(waitFor([&] { return probe.isPainted(); }));
+    ASSERT_TRUE(waitFor([&] { return probe.drawn.load(); }));
     const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
     const std::string rebind =
         "rebind " + std::to_string(info->getModuleIndexOf(10)) + " " + std::to_string(info->getModuleTypeOf(10));
@@ -341,7 +360,7 @@ TEST_F(GuiProcessTest, AUnitThisModuleHoldsBecomesTheUnitShown)
     ASSERT_TRUE(waitFor([&] { return unitShown() == 1; }));
     postOwner(process->getProcessIdent(), 1, -2);
     gui::postToProcess(process->getProcessIdent(), MenuMail(51));
-    ASSERT_TRUE(waitFor([&] { return process->getMenuHandler()->currentMenu()->getId() == 51; }));
+    ASSERT_TRUE(waitFor([] { return ShownPage::shown.load() == 51; }));
     EXPECT_EQ(1, unitShown());
 }
 
@@ -358,7 +377,7 @@ TEST_F(GuiProcessTest, TheEncoderItemMovesTheMenuByWholeDivisorSteps)
     OSH_start();
     Probe& probe = *table.probe;
     // The loop runs and the probe holds the focus.
-    ASSERT_TRUE(waitFor([&] { return probe.ticks > 0 && probe.hasFocus(); }));
+    ASSERT_TRUE(waitFor([&] { return probe.ticks > 0 && probe.focused.load(); }));
     DataBaseAccess db;
     const DataBaseIdent encoder = DataBaseIdent::own(kEncoder);
     // Quotients by 2: 0, 2, 2, 0, -1.

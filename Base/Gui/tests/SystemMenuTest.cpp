@@ -204,9 +204,11 @@ protected:
         static char headless[] = "-headless";
         static char* argv[] = {program, headless, nullptr};
         CommandLineArgumentAccessor::store(2, argv);
-        static NodeZero identity;
-        static BaseModuleInfo info(0, &identity, "");
-        ModuleInfoProvider::instance()->setModuleInfo(&info);
+        // The module information of the program, which its tasks ask to the
+        // end: never destroyed.
+        static NodeZero* const identity = new NodeZero;
+        static BaseModuleInfo* const info = new BaseModuleInfo(0, identity, "");
+        ModuleInfoProvider::instance()->setModuleInfo(info);
         OSH_setQuiet(true);
         if (!OSH_isInitialised()) {
             OSH_init((std::string("GuiSys") + ::testing::UnitTest::GetInstance()->current_test_info()->name()).c_str(),
@@ -263,7 +265,7 @@ protected:
     {
         MenuCaptureList::instance().changed = false;
         post(MenuCaptureMail(0, -1));
-        ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed; }));
+        ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed.load(); }));
     }
     static void post(const Message& message) { gui::postToProcess(ProcessIdent(kSystemGui), message); }
     void show(long id)
@@ -812,6 +814,7 @@ protected:
         post(tick);
         sync();
         keys({-3});
+        sync();  // the first values of the home page's items, asked for as it shows again
         ASSERT_EQ(current(), -7000);
     }
     Menu* menu(long id)

@@ -38,18 +38,12 @@ void ModuleInfoProvider::setModuleInfo(zel::IModuleInfo* info)
     m_info.store(info);
 }
 
-std::int32_t ModuleInfoProvider::ask(std::int32_t (zel::IModuleInfo::*question)() const) const
-{
-    const std::shared_lock<std::shared_mutex> lock(m_inUse);
-    return (getModuleInfo()->*question)();
-}
-
 std::int32_t currentModuleNumber()
 {
-    return ModuleInfoProvider::instance()->ask(&zel::IModuleInfo::getModuleNumber);
+    return ModuleInfoProvider::instance()->ask([](const zel::IModuleInfo& info) { return info.getModuleNumber(); });
 }
 
 std::int32_t currentModuleIndex()
 {
-    return ModuleInfoProvider::instance()->ask(&zel::IModuleInfo::getModuleIndex);
+    return ModuleInfoProvider::instance()->ask([](const zel::IModuleInfo& info) { return info.getModuleIndex(); });
 }

@@ -95,11 +95,18 @@ protected:
         MailServer::instance()->send(process.getProcessIdent(), mail.toMail(raw));
     }
 
-    // A boom module (type 0, index 0) with the test's items.
-    satest::StandAloneParts m_store{0, 0};
+    // A boom module (type 0, index 0) with the test's items. Its database
+    // lives as long as the processes that read it, to the end of the
+    // program; each case runs in a program of its own (CMakeLists.txt).
+    satest::StandAloneParts& m_store = programStore();
     // One for the program: the processes of every test sleep on it.
     HeldSleeps* m_sleeps = sharedSleeps();
 
+    static satest::StandAloneParts& programStore()
+    {
+        static satest::StandAloneParts* const store = new satest::StandAloneParts(0, 0);
+        return *store;
+    }
     static HeldSleeps* sharedSleeps()
     {
         static HeldSleeps* const sleeps = new HeldSleeps();

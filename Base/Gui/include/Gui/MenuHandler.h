@@ -12,6 +12,7 @@
 #ifndef GUI_MENUHANDLER_H
 #define GUI_MENUHANDLER_H
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -29,11 +30,13 @@ struct MenuCaptureItem {
     long minRequiredLevel = -1;
 };
 
-// The menus as the last capture found them, and whether it has been filled.
+// The menus as the last capture found them, and whether it has been filled:
+// the GUI process's thread fills the items, then sets changed; a thread that
+// has seen changed set reads the items, which stay until the next capture.
 struct MenuCaptureList {
     static MenuCaptureList& instance();
     std::vector<MenuCaptureItem> items;
-    bool changed = false;
+    std::atomic<bool> changed{false};
 };
 
 // Pointer actions reach the menus only once the program's start-up has

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <shared_mutex>
 
 #include "ZelBasic/IModuleInfo.h"
@@ -50,12 +51,23 @@ public:
     // locking).
     static ModuleInfoProvider* instance();
 
-    // The installed module information, or the default one.
+    // The installed module information, or the default one. The pointer is
+    // good only while that information stays installed: code on a task that
+    // may outlive it asks through ask.
     zel::IModuleInfo* getModuleInfo() const;
+    // The answer of question (called with the current information, which
+    // cannot be uninstalled meanwhile); question must not call back into
+    // the provider.
+    template <class Question>
+    auto ask(Question question) const
+    {
+        const std::shared_lock<std::shared_mutex> lock(m_inUse);
+        return question(static_cast<const zel::IModuleInfo&>(*getModuleInfo()));
+    }
     // Installs the node's module information (not owned); null uninstalls.
-    // Returns once the answers of currentModuleNumber and
-    // currentModuleIndex under way on other threads are given, so that an
-    // information uninstalled may then be destroyed as far as they go.
+    // Returns once the answers of ask under way on other threads are given,
+    // so that an information uninstalled may then be destroyed as far as
+    // they go.
     void setModuleInfo(zel::IModuleInfo* info);
     bool hasModuleInfo() const { return m_info.load() != nullptr; }
 
@@ -65,12 +77,6 @@ public:
 private:
     ModuleInfoProvider();
     ~ModuleInfoProvider();
-
-    friend std::int32_t currentModuleNumber();
-    friend std::int32_t currentModuleIndex();
-    // The answer of the current information, which cannot be uninstalled
-    // meanwhile.
-    std::int32_t ask(std::int32_t (zel::IModuleInfo::*question)() const) const;
 
     // Held shared while an answer is asked, alone while one is installed.
     mutable std::shared_mutex m_inUse;

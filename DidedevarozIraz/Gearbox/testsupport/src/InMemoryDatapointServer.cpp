@@ -1,11 +1,17 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 
+#include <deque>
+#include <utility>
+
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace rb::test {
 
 namespace {
+
+thread_local bool t_notifying = false;
+thread_local std::deque<std::function<void()>> t_waiting;
 
 [[noreturn]] void inMemoryServerRefuses()
 {
@@ -15,6 +21,27 @@ namespace {
 }
 
 } // namespace
+
+void notifyInOrder(const std::function<void()>& notify)
+{
+    t_waiting.push_back(notify);
+    if (t_notifying) {
+        return;
+    }
+    t_notifying = true;
+    try {
+        while (!t_waiting.empty()) {
+            const std::function<void()> next = std::move(t_waiting.front());
+            t_waiting.pop_front();
+            next();
+        }
+    } catch (...) {
+        t_waiting.clear();
+        t_notifying = false;
+        throw;
+    }
+    t_notifying = false;
+}
 
 InMemoryDatapointServer::Key InMemoryDatapointServer::keyOf(const zel::datapoint::DatapointConfig& config)
 {
@@ -36,7 +63,7 @@ InMemoryDatapointServer::Value<K>& InMemoryDatapointServer::point(std::map<Key, 
 {
     auto found = points.find(key);
     if (found == points.end()) {
-        found = points.emplace(key, rigc::test::makeDatapoint<K>(key.first, key.second)).first;
+        found = points.emplace(key, std::make_unique<Value<K>>(key.first, key.second)).first;
     }
     return *found->second;
 }

@@ -1,12 +1,24 @@
 #include "ZelGeneral/process/ProcessMap.h"
 
 #include <mutex>
+#include <utility>
 
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelBasic/ZelText.h"
+
+namespace {
+
+// Asked under the provider's lock: the mail tasks route through the map
+// while a node's module information may be uninstalled.
+std::int32_t ownModuleType()
+{
+    return ModuleInfoProvider::instance()->ask([](const zel::IModuleInfo& info) { return info.getModuleType(); });
+}
+
+} // namespace
 
 IfaceProcessMap::~IfaceProcessMap() = default;
 
@@ -55,10 +67,12 @@ void ProcessMap::print() const
 
 ProcessIdent ProcessMap::getProcessIdent(std::int32_t logicalNumber, std::int32_t moduleNumber) const
 {
-    const zel::IModuleInfo* info = getModuleInfo();
+    const auto [type, index] = ModuleInfoProvider::instance()->ask([moduleNumber](const zel::IModuleInfo& info) {
+        return std::make_pair(info.getModuleTypeOf(moduleNumber), info.getModuleIndexOf(moduleNumber));
+    });
     ProcessIdent ident;
-    ident.setProcessId(getProcessId(logicalNumber, info->getModuleTypeOf(moduleNumber)));
-    ident.setModuleIndex(info->getModuleIndexOf(moduleNumber));
+    ident.setProcessId(getProcessId(logicalNumber, type));
+    ident.setModuleIndex(index);
     return ident;
 }
 
@@ -91,7 +105,7 @@ std::int32_t ProcessMap::getLogicalNumber(std::int32_t processId) const
 
 std::int32_t ProcessMap::getLocalProcessId(std::int32_t logicalNumber) const
 {
-    return getProcessId(logicalNumber, getModuleInfo()->getModuleType());
+    return getProcessId(logicalNumber, ownModuleType());
 }
 
 const ZelString& ProcessMap::getProcessName(const ProcessIdent& ident) const
@@ -112,12 +126,14 @@ std::int32_t ProcessMap::getModuleNumber(const ProcessIdent& ident) const
         }
         moduleType = entry->getModuleType();
     }
-    return getModuleInfo()->getModuleNumberOf(moduleType, ident.getModuleIndex());
+    const std::int32_t index = ident.getModuleIndex();
+    return ModuleInfoProvider::instance()->ask(
+        [moduleType, index](const zel::IModuleInfo& info) { return info.getModuleNumberOf(moduleType, index); });
 }
 
 std::int32_t ProcessMap::countLocalProcesses() const
 {
-    const std::int32_t ownType = getModuleInfo()->getModuleType();
+    const std::int32_t ownType = ownModuleType();
     std::int32_t count = 0;
     const std::lock_guard<std::mutex> lock(m_lock);
     for (long i = 0; i < m_entries.getCount(); ++i) {
@@ -130,13 +146,14 @@ std::int32_t ProcessMap::countLocalProcesses() const
 
 bool ProcessMap::isLocalProcess(std::int32_t processId, std::int32_t moduleIndex) const
 {
-    const zel::IModuleInfo* info = getModuleInfo();
-    if (moduleIndex != info->getModuleIndex()) {
+    const auto [ownIndex, ownType] = ModuleInfoProvider::instance()->ask(
+        [](const zel::IModuleInfo& info) { return std::make_pair(info.getModuleIndex(), info.getModuleType()); });
+    if (moduleIndex != ownIndex) {
         return false;
     }
     const std::lock_guard<std::mutex> lock(m_lock);
     const ProcessMapEntry* entry = m_entries.findValue(processId);
-    return entry != nullptr && entry->getModuleType() == info->getModuleType();
+    return entry != nullptr && entry->getModuleType() == ownType;
 }
 
 bool ProcessMap::isKnownProcess(std::int32_t processId, std::int32_t moduleIndex) const

@@ -3,7 +3,11 @@
 // item id and index, made on the first request), and every long, float,
 // bool and double vector configuration with an in-memory vector (one per
 // item id), so that a test sets inputs and reads outputs by item id. Other
-// kinds throw zel::exception::NotSupportedOperationException.
+// kinds throw zel::exception::NotSupportedOperationException. A set
+// notifies as the database's change orders do, one after the other: a set
+// made on the thread of a notification under way (a subscriber writing
+// another item) is notified once that notification is over, before the
+// first set returns.
 //
 //     rb::test::InMemoryDatapointServer server;
 //     GearboxFactory factory(&conf, ..., &server, ...);
@@ -12,6 +16,7 @@
 #define GEARBOXTEST_INMEMORYDATAPOINTSERVER_H
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -20,17 +25,40 @@
 
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/log/detail/ValueDatapoint.h"
 
 namespace rb::test {
 
+// Runs notify now, or, when called from within a notification on this
+// thread, once the notifications before it have run.
+void notifyInOrder(const std::function<void()>& notify);
+
+// An item's in-memory datapoint that notifies through notifyInOrder.
+template <class K>
+class ServedDatapoint : public rigc::test::InMemoryDatapoint<K> {
+public:
+    using ValueType = typename rigc::test::InMemoryDatapoint<K>::ValueType;
+
+    ServedDatapoint(std::int32_t itemId, std::int32_t index)
+        : rigc::test::InMemoryDatapoint<K>(std::make_shared<zel::datapoint::DbDatapointConfig>(
+              DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, index)))
+    {
+    }
+    void set(const ValueType& value) override
+    {
+        this->setWithoutNotify(value);
+        notifyInOrder([this] { this->notify(); });
+    }
+};
+
 // A vector item of size elements in memory, element i the in-memory
 // datapoint of the item and index i (made on its first use).
 template <class VectorDp, class ElementDp>
 class InMemoryVector
-    : public zel::datapoint::detail::ValueVectorDatapoint<VectorDp, rigc::test::InMemoryDatapoint<ElementDp>> {
-    using Base = zel::datapoint::detail::ValueVectorDatapoint<VectorDp, rigc::test::InMemoryDatapoint<ElementDp>>;
+    : public zel::datapoint::detail::ValueVectorDatapoint<VectorDp, ServedDatapoint<ElementDp>> {
+    using Base = zel::datapoint::detail::ValueVectorDatapoint<VectorDp, ServedDatapoint<ElementDp>>;
 
 public:
     InMemoryVector(std::int32_t itemId, std::int32_t size)
@@ -41,7 +69,7 @@ public:
     }
     std::int32_t size() const override { return m_size; }
     // Element i, as its in-memory datapoint.
-    rigc::test::InMemoryDatapoint<ElementDp>& at(std::int32_t index) { return this->element(index); }
+    ServedDatapoint<ElementDp>& at(std::int32_t index) { return this->element(index); }
     // Sets the first elements to values and the others to zero, without
     // notifying their subscribers.
     void fill(std::initializer_list<typename ElementDp::ValueType> values)
@@ -58,14 +86,14 @@ public:
 protected:
     ElementDp& createElement(std::int32_t index) override
     {
-        m_elements.push_back(rigc::test::makeDatapoint<ElementDp>(m_itemId, index));
+        m_elements.push_back(std::make_unique<ServedDatapoint<ElementDp>>(m_itemId, index));
         return *m_elements.back();
     }
 
 private:
     std::int32_t m_itemId;
     std::int32_t m_size;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<ElementDp>>> m_elements;
+    std::vector<std::unique_ptr<ServedDatapoint<ElementDp>>> m_elements;
 };
 
 using InMemoryBoolVector = InMemoryVector<zel::datapoint::BoolVectorDatapoint, zel::datapoint::BoolDatapoint>;
@@ -75,7 +103,7 @@ using InMemoryDoubleVector = InMemoryVector<zel::datapoint::DoubleVectorDatapoin
 class InMemoryDatapointServer : public zel::datapoint::IDatapointServer {
 public:
     template <class K>
-    using Value = rigc::test::InMemoryDatapoint<K>;
+    using Value = ServedDatapoint<K>;
 
     bool supports(const zel::datapoint::GroupConfig&) const override { return false; }
     bool supports(const zel::datapoint::DatapointConfig& config) const override;

@@ -1,10 +1,10 @@
 // The module information of the rig's main module (type 0, index 0, number
 // 0), where the drilling and machine functions run; module numbers are
 // type * 10 + index. The test database installs it; a test that builds its
-// own program state may install it as well.
+// own program state may install it as well, for the rest of the program
+// (tasks ask it to their end, past the destruction of the statics):
 //
-//     static rigc::test::RigMainModule mainModule;
-//     ModuleInfoProvider::instance()->setModuleInfo(&mainModule);
+//     ModuleInfoProvider::instance()->setModuleInfo(new rigc::test::RigMainModule());
 #ifndef RIGCOMMONTEST_RIGMAINMODULE_H
 #define RIGCOMMONTEST_RIGMAINMODULE_H
 

@@ -1,6 +1,7 @@
 // SharedEventPrototype<T>: the one shared instance of an event class
 // without data members, built on first use (a test, then a second test
-// under the process-wide singleton mutex) and released at process exit.
+// under the process-wide singleton mutex) and kept to the end of the
+// process: tasks may still dispatch it while the program's statics go.
 // Classes reach it through Class::prototype(), given by
 // IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED; code that raises such an event
 // dispatches the shared instance. T needs a default constructor.
@@ -24,7 +25,7 @@ public:
             lockSingletonMutex();
             try {
                 if (!s_built.load(std::memory_order_relaxed)) {
-                    s_instance = boost::intrusive_ptr<T>(new T());
+                    s_instance = new boost::intrusive_ptr<T>(new T());
                     s_built.store(true, std::memory_order_release);
                 }
             } catch (...) {
@@ -33,13 +34,14 @@ public:
             }
             unlockSingletonMutex();
         }
-        return s_instance;
+        return *s_instance;
     }
 
 private:
     static inline std::atomic<bool> s_built{false};
-    // Constant-initialized empty, so usable at any point of start-up.
-    static inline boost::intrusive_ptr<T> s_instance;
+    // Constant-initialized, so usable at any point of start-up; never
+    // destroyed.
+    static inline boost::intrusive_ptr<T>* s_instance = nullptr;
 };
 
 } // namespace zel::events
