@@ -355,6 +355,14 @@ public:
                                    disk + "/CONTROLVARIABLES.XML");
     }
 
+    // The rig as the run script ships it (the simulator's control
+    // variables, App's parameter set), with every line open.
+    void startAsShipped()
+    {
+        addRigControlVariables();
+        start(kHvkLine | kOtaLine | kEventLine | kRigParameters);
+    }
+
     // Request 30 until Helvik reports "READY".
     bool hvkReady(TcpLine& line)
     {
@@ -811,9 +819,7 @@ private:
 TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 {
     RigRun rig;
-    rig.addRigControlVariables();
-    ASSERT_NO_FATAL_FAILURE(
-        rig.start(RigRun::kHvkLine | RigRun::kOtaLine | RigRun::kEventLine | RigRun::kRigParameters));
+    ASSERT_NO_FATAL_FAILURE(rig.startAsShipped());
     TcpLine& line = rig.hvkLine();
     TcpLine& otaLine = rig.otaLine();
     TcpLine& eventLine = rig.eventLine();
@@ -988,12 +994,12 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 // entered. The sequence turns the drill, sees the rotation reach half its
 // start speed and goes on to start the feed towards the rock; the
 // operator's quit ends it through its failure end, which stops the drill.
+// Started again with the stop position where the crosshead stands, it
+// begins its orderly end at once and backs off.
 TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperatorsQuit)
 {
     RigRun rig;
-    rig.addRigControlVariables();
-    ASSERT_NO_FATAL_FAILURE(
-        rig.start(RigRun::kHvkLine | RigRun::kOtaLine | RigRun::kEventLine | RigRun::kRigParameters));
+    ASSERT_NO_FATAL_FAILURE(rig.startAsShipped());
     TcpLine& line = rig.hvkLine();
     TcpLine& otaLine = rig.otaLine();
     TcpLine& eventLine = rig.eventLine();
@@ -1092,6 +1098,25 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     }
     EXPECT_EQ(allOff, outputs) << state();
     EXPECT_FALSE(reported("000000fd", "01")) << state();
+
+    // The hole's end: the operator stores where the crosshead stands as the
+    // stop position and starts again. The feed reaches it at its start, and
+    // the sequence begins its orderly end (states 17 and on, not the failure
+    // end's 22 to 24): the feed stops and backs off, up.
+    ASSERT_EQ("00", writeOtaValue(otaLine, "DBI_STORE_CURRENT_AS_AUTO_STOP_POS", 0, "62", "1", "00")) << state();
+    readEvents();
+    events.clear();
+    ASSERT_TRUE(writeAccepted("0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,")) << state();
+    std::string feedUp;
+    step = sequenceState();
+    for (const auto until = deadline(30); feedUp.empty() && std::chrono::steady_clock::now() < until;) {
+        const std::string value = valueIn(rigValues(line), signalOf(list, "THRUST_CYL_FEED_UP").name);
+        feedUp = value == "1.000000e+000" ? value : feedUp;
+        step = feedUp.empty() ? sequenceState() : step;
+    }
+    EXPECT_EQ("1.000000e+000", feedUp) << state();
+    EXPECT_TRUE(step >= 17.0 && step < 22.0) << step << "\n" << state();
+    EXPECT_FALSE(reported("0000017a", "01")) << state();
 
     rig.end();
     EXPECT_EQ("", failedChecks(rig.app()));
