@@ -114,16 +114,21 @@ bool DrillInputManager::hasCommand()
     return m_command != DrillCmd_None;
 }
 
+bool DrillInputManager::isPosted()
+{
+    return m_command != DrillCmd_None && m_posted;
+}
+
 bool DrillInputManager::update()
 {
     int candidate = m_command;
     int source = 0;
     const bool valid = m_pManualDrillInput->update();
     const bool leverChanged = m_pManualDrillInput->hasCommand();
-    // A change at the lever wins this cycle; a posted command is then left
-    // queued for a later cycle rather than taken and dropped.
-    if (m_pDrillCommandBroker != nullptr && m_command == DrillCmd_None && !leverChanged &&
-        m_pDrillCommandBroker->hasCommand()) {
+    // A posted command enters only while none is pending; a change at the
+    // lever replaces whatever is pending, a command posted this cycle too:
+    // that one is taken and dropped, so it never acts after the lever moved.
+    if (m_pDrillCommandBroker != nullptr && m_command == DrillCmd_None && m_pDrillCommandBroker->hasCommand()) {
         candidate = m_pDrillCommandBroker->takeCommand();
         source = 2;
     }
@@ -133,6 +138,7 @@ bool DrillInputManager::update()
     }
     if (candidate != m_command) {
         m_command = candidate;
+        m_posted = source == 2;
         if (m_pEventService != nullptr) {
             m_pEventService->publish(new EvDrillInputChanged(candidate, source));
         }

@@ -263,19 +263,29 @@ TEST_F(DrillInputManagerTest, BrokerCommandWaitsForThePendingOneAndYieldsToTheLe
     EXPECT_EQ(DrillCmd_StartOrIncreaseRotation, manager.getCommand());
     EXPECT_TRUE(broker.hasCommand());
     manager.takeCommand();
-    lever.position = 7; // letting go is a change at the lever: it wins this cycle
-    manager.update();
-    EXPECT_EQ(DrillCmd_None, manager.getCommand());
-    EXPECT_TRUE(broker.hasCommand()); // not taken and dropped
     manager.update();
     EXPECT_EQ(DrillCmd_NetForceReset, manager.getCommand());
     EXPECT_FALSE(broker.hasCommand());
-    manager.update();
-    EXPECT_EQ(DrillCmd_NetForceReset, manager.getCommand());
-    lever.position = 8; // a change at the lever replaces it
+    lever.position = 8; // a change at the lever replaces the pending command
     manager.update();
     EXPECT_EQ(DrillCmd_DecreaseRotation, manager.getCommand());
     const std::vector<InputChange> expected = {{5, 1}, {7, 2}, {6, 1}};
+    EXPECT_EQ(expected, inputChanges(events));
+}
+
+TEST_F(DrillInputManagerTest, LeverChangeDropsACommandPostedInTheSameCycle)
+{
+    lever.position = 6;
+    manager.update();
+    manager.takeCommand();
+    broker.postCommand(DrillCmd_NetForceReset);
+    lever.position = 7; // letting go is a change at the lever
+    manager.update();
+    EXPECT_EQ(DrillCmd_None, manager.getCommand());
+    EXPECT_FALSE(broker.hasCommand());
+    manager.update(); // the dropped command does not act after the lever let go
+    EXPECT_EQ(DrillCmd_None, manager.getCommand());
+    const std::vector<InputChange> expected = {{5, 1}};
     EXPECT_EQ(expected, inputChanges(events));
 }
 

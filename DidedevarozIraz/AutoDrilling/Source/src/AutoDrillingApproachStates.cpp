@@ -71,8 +71,14 @@ void SFastTraverse::onEntry(const zel::events::Event&)
     if (quitWhenFeedOn(data)) {
         return;
     }
-    if (!data.hasAutoTraverse() || !isFastTraverseAllowed(data)) {
+    if (!isFastTraverseAllowed(data)) {
         reportAndQuit(data, EV_DRILL_FEED_WARNING);
+        return;
+    }
+    // Without an automatic traverse the feed starts where the crosshead
+    // stands: the step is passed, or no sequence could ever start.
+    if (!data.hasAutoTraverse()) {
+        dispatchOwn<EvDone>(data);
         return;
     }
     const double target = data.getHoleLength() - data.getDistToHoleBottom();

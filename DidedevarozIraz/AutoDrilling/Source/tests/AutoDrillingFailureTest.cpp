@@ -25,7 +25,6 @@ struct FailureCase {
     std::function<void(DrillBench&)> provoke;
     // The reason reported, 0 for none.
     std::int32_t reason;
-    bool withTraverse;
 };
 
 void raiseBitForceActive(DrillBench& b)
@@ -35,7 +34,7 @@ void raiseBitForceActive(DrillBench& b)
 
 const FailureCase kFailureCases[] = {
     {"rotation not up in time", [](DrillBench& b) { b.startSequence(); b.advance(18000); b.cycle(); },
-     EV_ROTATION_WARNING, true},
+     EV_ROTATION_WARNING},
     {"feed already on at the traverse",
      [](DrillBench& b) {
          b.startSequence();
@@ -43,21 +42,20 @@ const FailureCase kFailureCases[] = {
          b.rpm.rpm = 5.0;
          b.cycle();
      },
-     EV_DRILL_FEED_WARNING, true},
+     EV_DRILL_FEED_WARNING},
     {"thrust not ready for the traverse",
      [](DrillBench& b) {
          b.diagnostics.set("isThrustReady", false);
          b.startTraverse();
      },
-     EV_DRILL_FEED_WARNING, true},
+     EV_DRILL_FEED_WARNING},
     {"secondary condition lost while traversing",
      [](DrillBench& b) {
          b.startTraverse();
          b.diagnostics.set("isSecondaryConditionMet", false);
          b.cycle();
      },
-     EV_DRILL_FEED_WARNING, true},
-    {"no automatic traverse", [](DrillBench& b) { b.startTraverse(); }, EV_DRILL_FEED_WARNING, false},
+     EV_DRILL_FEED_WARNING},
     {"feed not towards the rock in 3.5 s",
      [](DrillBench& b) {
          b.runToStartFeed();
@@ -66,27 +64,27 @@ const FailureCase kFailureCases[] = {
          b.advance(3500);
          b.cycle();
      },
-     EV_DRILL_FEED_WARNING, true},
+     EV_DRILL_FEED_WARNING},
     {"net force off the stored one",
      [](DrillBench& b) {
          b.runToNetForceReset();
          b.supplier.netForce = 21.0;
          b.cycle();
      },
-     EV_NET_FORCE_TOO_HIGH, true},
+     EV_NET_FORCE_TOO_HIGH},
     {"penetration rate during the reset",
      [](DrillBench& b) {
          b.runToNetForceReset();
          b.setFloat(DBI_PEN_RATE_MPERHOUR, 5.5F);
          b.cycle();
      },
-     EV_PEN_RATE_TOO_HIGH, true},
+     EV_PEN_RATE_TOO_HIGH},
     {"reset not started in time",
      [](DrillBench& b) {
          b.runToNetForceReset();
          b.advance(10000);
      },
-     EV_NET_FORCE_RESET_FAILED, true},
+     EV_NET_FORCE_RESET_FAILED},
     {"reset not done in time",
      [](DrillBench& b) {
          b.runToNetForceReset();
@@ -94,7 +92,7 @@ const FailureCase kFailureCases[] = {
          ASSERT_EQ("SWaitForNetForceReset", b.state());
          b.advance(10000);
      },
-     EV_NET_FORCE_RESET_FAILED, true},
+     EV_NET_FORCE_RESET_FAILED},
     {"net force off while waiting for the reset",
      [](DrillBench& b) {
          b.runToNetForceReset();
@@ -102,7 +100,7 @@ const FailureCase kFailureCases[] = {
          b.supplier.netForce = -11.0;
          b.cycle();
      },
-     EV_NET_FORCE_TOO_HIGH, true},
+     EV_NET_FORCE_TOO_HIGH},
     {"bit force active during the reset",
      [](DrillBench& b) {
          b.runToNetForceReset();
@@ -110,21 +108,21 @@ const FailureCase kFailureCases[] = {
          b.raise(rb::drillfsm::EvNetForceResetDone::prototype());
          raiseBitForceActive(b);
      },
-     0, true},
+     0},
     {"net force before rock contact",
      [](DrillBench& b) {
          b.runToRockContactWait();
          b.supplier.netForce = 15.5;
          b.cycle();
      },
-     EV_NET_FORCE_TOO_HIGH, true},
+     EV_NET_FORCE_TOO_HIGH},
     {"penetration rate before rock contact",
      [](DrillBench& b) {
          b.runToRockContactWait();
          b.setFloat(DBI_PEN_RATE_MPERHOUR, 5.5F);
          b.cycle();
      },
-     EV_PEN_RATE_TOO_HIGH, true},
+     EV_PEN_RATE_TOO_HIGH},
     {"net force above the normal max while the rotation ramps up",
      [](DrillBench& b) {
          b.runToRockContactWait();
@@ -132,20 +130,20 @@ const FailureCase kFailureCases[] = {
          raiseBitForceActive(b);
          b.cycle();
      },
-     EV_NET_FORCE_TOO_HIGH, true},
+     EV_NET_FORCE_TOO_HIGH},
     {"length sensor error while drilling",
      [](DrillBench& b) {
          b.runToRegulatedDrilling();
          b.raise(rb::drillControl::drillFeedControl::EvDrillLengthSensorError::prototype());
      },
-     0, true},
+     0},
     {"jam shut-down while drilling",
      [](DrillBench& b) {
          b.runToRegulatedDrilling();
          b.raise(rb::drillfsm::EvJamShutDownEnter::prototype());
          b.raise(rb::drillfsm::EvBitForceControlError::prototype());
      },
-     0, true},
+     0},
 };
 
 TEST(AutoDrillingFailure, EveryFailedStepEndsThroughTheFailureEndWithOneFailedReport)
@@ -153,7 +151,7 @@ TEST(AutoDrillingFailure, EveryFailedStepEndsThroughTheFailureEndWithOneFailedRe
     for (const FailureCase& c : kFailureCases) {
         SCOPED_TRACE(c.name);
         DrillBench b;
-        b.build(c.withTraverse);
+        b.build();
         b.setBool(DBI_DRI_ANTI_JAM_ON, true);
         c.provoke(b);
         EXPECT_EQ("SRampDownRotationAtFailed", b.state());

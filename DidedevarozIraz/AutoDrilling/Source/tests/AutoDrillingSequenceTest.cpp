@@ -184,6 +184,18 @@ TEST(AutoDrillingSequence, TheFastTraverseGivesUpAfterSixtySeconds)
     EXPECT_EQ(2, b.traverse.stops);
 }
 
+TEST(AutoDrillingSequence, WithoutAnAutomaticTraverseTheFeedStartsWhereTheCrossheadStands)
+{
+    for (const bool thrustReady : {true, false}) {
+        DrillBench b;
+        b.build(false);
+        b.diagnostics.set("isThrustReady", thrustReady);
+        b.startTraverse();
+        EXPECT_EQ(thrustReady ? "SStartFeed" : "SRampDownRotationAtFailed", b.state());
+        EXPECT_EQ(thrustReady ? 0 : 1, b.report.countOf(EV_DRILL_FEED_WARNING));
+    }
+}
+
 TEST(AutoDrillingSequence, LostRockContactRampsDownAndWaitsForContactAgain)
 {
     DrillBench b;

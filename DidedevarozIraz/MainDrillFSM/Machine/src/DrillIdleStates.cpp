@@ -41,9 +41,11 @@ void DStateDrillIdlePumpOn::onEntry()
     if (m_pDrillFSM->getDrillParam()->useDrillStringCheck()) {
         m_pDrillFSM->resetCatchRopeStop();
     }
-    // Taking leaves no command: every pending command is dropped.
+    // A pending lever command is dropped (the held lever gives it again). A
+    // posted one is given once and stays for the command step: it may be the
+    // one that took the machine here from pump on.
     rb::drillfsm::IDrillInput* input = m_pDrillFSM->getDrillInputManager();
-    if (input->getCommand() != drillstates::kNoCommand) {
+    if (input->getCommand() != drillstates::kNoCommand && !input->isPosted()) {
         input->takeCommand();
     }
 }

@@ -73,8 +73,13 @@ void DMainStatePumpOn::onUpdateInputs()
     }
     m_pDrillFSM->updateInputs();
     rb::drillfsm::IDrillInput* drillInput = m_pDrillFSM->getDrillInputManager();
+    // The lever's command that starts drilling is consumed: the held lever
+    // gives it again. A posted command is given once, so it is left for the
+    // drilling states, or a sequence's first command would start nothing.
     if (drillInput->getCommand() != kNoDrillCommand && m_pDrillFSM->isDrillStartAllowed()) {
-        drillInput->takeCommand();
+        if (!drillInput->isPosted()) {
+            drillInput->takeCommand();
+        }
         m_pDrillFSM->changeState(states.mainStateDrill);
     }
     if (m_pDrillFSM->getJogInputManager()->getJogInputPanel().getJogCommand() != 0) {

@@ -3,6 +3,7 @@
 #include "MachineFixture.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/DrillIdleStates.h"
+#include "MainDrillFSM/MainStates.h"
 #include "QuorSystem/AutoEvents.h"
 
 namespace machinetest {
@@ -176,6 +177,53 @@ TEST_F(DrillIdleStatesTest, TheDrillEmergencyStopReportsRotationStillOn)
     go(&emergency);
     EXPECT_FALSE(fsm->isAutoRotationOn());
     EXPECT_EQ((Lines{"DStateDrillEmergencyStop:50"}), failedChecks.texts);
+}
+
+// From pump on, with the main states and the idle state real: the command
+// that starts drilling, given once as a sequence posts it, and a lever's.
+class DrillStartFromPumpOnTest : public ::testing::Test, public MachineFixture {
+protected:
+    DrillStartFromPumpOnTest() : pumpOff(fsm.get()), pumpOn(fsm.get(), false), drill(fsm.get()), idle(fsm.get())
+    {
+        replace({{"DMainStatePumpOff", &pumpOff},
+                 {"DMainStatePumpOn", &pumpOn},
+                 {"DMainStateDrill", &drill},
+                 {"DStateDrillIdlePumpOn", &idle}});
+        build();
+        motorResources.rotation = true;
+        motorResources.feed = true;
+        fsm->cycle();
+    }
+
+    DMainStatePumpOff pumpOff;
+    DMainStatePumpOn pumpOn;
+    DMainStateDrill drill;
+    DStateDrillIdlePumpOn idle;
+};
+
+TEST_F(DrillStartFromPumpOnTest, APostedRotationStartTakesTheMachineToDrillingAndStartsTheRotation)
+{
+    ASSERT_EQ("DMainStatePumpOn", current());
+    drillInputManager.posted = true;
+    drillInputManager.command = 5;
+    fsm->cycle();
+    EXPECT_EQ("DStateDrillIdlePumpOn", current());
+    EXPECT_EQ(4, idle.getStartStep());
+    advance(1000);
+    fsm->cycle();
+    advance(50);
+    fsm->cycle();
+    EXPECT_EQ("DSSDrillNoFeed", current());
+    EXPECT_EQ(11, drillInputManager.command);
+}
+
+TEST_F(DrillStartFromPumpOnTest, TheLeversCommandThatStartsDrillingIsConsumed)
+{
+    drillInputManager.command = 5;
+    fsm->cycle();
+    EXPECT_EQ("DStateDrillIdlePumpOn", current());
+    EXPECT_EQ(11, drillInputManager.command);
+    EXPECT_EQ(0, idle.getStartStep());
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 //
 // IDrillInput: the current command (DrillCmd_None, 11, when there is none),
 // taking it (which clears it), idle, the cyclic update (answering whether
-// the lever reads valid), lever validity and whether a command is there.
+// the lever reads valid), lever validity, whether a command is there and
+// whether the current command was posted through the drill command broker
+// (by a sequence) rather than set at the lever. A lever command comes back
+// after each take while the lever is held; a posted one is given once.
 //
 // DrillInputManual reads the lever's position code p and Z direction z:
 //
@@ -21,12 +24,11 @@
 // DBI_SW_FEED_DIRECTION is 1, swaps the forward and backward feed.
 //
 // DrillInputManager merges, once per cycle in update: a broker command
-// enters only while no command is pending and the lever has not changed; a
-// change at the lever (or no command at all) takes the lever's command. A
-// posted command is never taken and then dropped: while the lever changes
-// it stays queued. Every change of the current
-// command publishes EvDrillInputChanged (command, source: 1 lever,
-// 2 broker).
+// enters only while no command is pending; a change at the lever (or no
+// command at all) takes the lever's command, which replaces whatever is
+// pending, a broker command taken in the same cycle too. Every change of
+// the current command publishes EvDrillInputChanged (command, source:
+// 1 lever, 2 broker).
 #ifndef MAINDRILLFSM_DRILLINPUT_H
 #define MAINDRILLFSM_DRILLINPUT_H
 
@@ -49,6 +51,7 @@ public:
     virtual bool update() = 0;
     virtual bool isLeverValid() = 0;
     virtual bool hasCommand() = 0;
+    virtual bool isPosted() = 0;
 };
 
 class DrillInputManual : public IDrillInput, public zel::datapoint::IDatapointSubscriber {
@@ -65,6 +68,7 @@ public:
     bool update() override;
     bool isLeverValid() override { return m_lever.isValid(); }
     bool hasCommand() override { return m_command != m_previousCommand; }
+    bool isPosted() override { return false; }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
@@ -108,12 +112,14 @@ public:
     bool update() override;
     bool isLeverValid() override { return m_pManualDrillInput->isLeverValid(); }
     bool hasCommand() override;
+    bool isPosted() override;
 
 private:
     zel::events::IEventService* m_pEventService;
     IDrillInput* m_pManualDrillInput;
     IDrillCommandBroker* m_pDrillCommandBroker;
     int m_command;
+    bool m_posted = false;
 };
 
 } // namespace rb::drillfsm

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -352,6 +353,14 @@ public:
         std::filesystem::create_directories(disk);
         std::filesystem::copy_file(std::filesystem::path(KALDER_RIG_SYSCONF).parent_path() / "CONTROLVARIABLES.XML",
                                    disk + "/CONTROLVARIABLES.XML");
+    }
+
+    // The rig as the run script ships it (the simulator's control
+    // variables, App's parameter set), with every line open.
+    void startAsShipped()
+    {
+        addRigControlVariables();
+        start(kHvkLine | kOtaLine | kEventLine | kRigParameters);
     }
 
     // Request 30 until Helvik reports "READY".
@@ -713,6 +722,82 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
     rig.endHelvik();
 }
 
+// Panel 0 as the operator works it, played on the bus: the full simulator
+// leaves the panel's decoders to the operator-panel instance. The keyboard
+// decoder (node 88) sends the keys; the lever decoder (node 89) answers
+// every SYNC with the drill lever's axes (lever 1; the pipe-loader lever and
+// the third lever stay in their middles). The drill lever starts in its
+// middle.
+class PanelOperator {
+public:
+    PanelOperator(RigRun& rig) : m_rig(rig), m_panel(rig.environment())
+    {
+        lever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    }
+    bool isConnected() const { return m_panel.isConnected(); }
+    // The drill lever's axes from the next SYNC on (pins 0 and 1 of each
+    // decoder tell the axes in their middles).
+    void lever(int x, int y, int z)
+    {
+        const auto inMiddle = [](int axis) { return axis > kLeverNeutral - 20 && axis < kLeverNeutral + 20; };
+        const std::uint8_t pins = leverMiddleFrame(inMiddle(x), inMiddle(y))[1];
+        m_panel.answerSync({{kLeverDecoderHeartbeat - 1, {0x05}},
+                            {kLeverDecoderInputs - 1, {0x02, 0x03, 0x00, 0x00}},
+                            {kLeverDecoderInputs - 1, leverGroupFrame(0)},
+                            {kLeverDecoderInputs - 1, leverGroupFrame(1)},
+                            {kLeverDecoderHeartbeat, {0x05}},
+                            {kLeverDecoderInputs, {0x02, static_cast<std::uint8_t>(pins | 0x03), 0x00, 0x00}},
+                            {kLeverDecoderInputs, leverGroupFrame(0)},
+                            {kLeverDecoderInputs, leverAxesFrame(x, y, z)}});
+    }
+    // A decoder key pressed and released.
+    void press(int key)
+    {
+        m_panel.send(kPanelDecoderKeyboard, keyboardFrame(key, true));
+        m_rig.app().waitFor("Program ended by signal", 0, milliseconds(400));
+        m_panel.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
+        m_rig.app().waitFor("Program ended by signal", 0, milliseconds(600));
+    }
+    // The drill lever calibrated as the operator does it on the display (the
+    // calibration switched on with the lever in its middle, each axis moved
+    // to both ends and back, the calibration switched off) and panel 0
+    // marked calibrated, as the display marks it once its levers are (the
+    // motor keys wait for it).
+    void calibrate(const std::function<std::string()>& state)
+    {
+        TcpLine& otaLine = m_rig.otaLine();
+        ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_LEV_OP_IN_CALIB_MODE", 0, "62", "1", "01"));
+        for (const int end : {1000, 20, kLeverNeutral}) {
+            lever(end, end, end);
+            m_rig.app().waitFor("Program ended by signal", 0, seconds(1));
+        }
+        otaLine.send(ota("10", "0,DBI_LEV_OP_IN_CALIB_MODE,0,62,0,"));
+        for (const char* calibrated : {"DBI_LEV_IC_X", "DBI_LEV_IC_Y", "DBI_LEV_IC_Z"}) {
+            ASSERT_EQ("01", waitForOtaValue(otaLine, calibrated, 1, "01")) << calibrated << "\n" << state();
+        }
+        ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_PANEL_IS_CALIBRATED", 0, "62", "1", "01"));
+    }
+    // Allocation, drive motor, thrust motor, set-up and drilling mode:
+    // decoder keys 0, 1, 2, 13 and 17, each pressed and released.
+    void startDrillingMode(const std::function<std::string()>& state)
+    {
+        press(0);
+        EXPECT_EQ("2", waitForAppItem(m_rig.app(), "DBI_KM_MACHINE_MODE", "2")) << state();
+        press(1);
+        ASSERT_EQ("1", waitForAppItem(m_rig.app(), "DBI_HYDDRIVE_RUNNING", "1")) << state();
+        press(2);
+        EXPECT_EQ("1", waitForAppItem(m_rig.app(), "DBI_THRUST_MOTOR_RUNNING", "1")) << state();
+        press(13);
+        EXPECT_EQ("3", waitForAppItem(m_rig.app(), "DBI_KM_MACHINE_MODE", "3")) << state();
+        press(17);
+        ASSERT_EQ("4", waitForAppItem(m_rig.app(), "DBI_KM_MACHINE_MODE", "4")) << state();
+    }
+
+private:
+    RigRun& m_rig;
+    MainNetPeer m_panel;
+};
+
 // The hole drilled as an operator drills it: the operator keys pressed as
 // the panel's decoder sends them, the drill lever (lever 1 of panel 0, on
 // the panel's second decoder) calibrated, the rotation and then the feed on
@@ -735,9 +820,7 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
 TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 {
     RigRun rig;
-    rig.addRigControlVariables();
-    ASSERT_NO_FATAL_FAILURE(
-        rig.start(RigRun::kHvkLine | RigRun::kOtaLine | RigRun::kEventLine | RigRun::kRigParameters));
+    ASSERT_NO_FATAL_FAILURE(rig.startAsShipped());
     TcpLine& line = rig.hvkLine();
     TcpLine& otaLine = rig.otaLine();
     TcpLine& eventLine = rig.eventLine();
@@ -799,33 +882,9 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     EXPECT_EQ("1.000000e+003", valueIn(rigValues(line), signalOf(list, "THRUST_OIL_LEVEL").name));
     EXPECT_EQ("1000", waitForAppItem(rig.app(), "DBI_INP_R_THRUST_OIL_LEVEL", "1000")) << state();
     // The drill lever's decoder alive, the lever in its middle.
-    MainNetPeer panel(rig.environment());
+    PanelOperator panel(rig);
     ASSERT_TRUE(panel.isConnected());
-    // The panel's first decoder (node 88) carries the pipe-loader lever,
-    // the second (node 89) the drill lever and the panel's third lever, which
-    // stay in their middles (pins 0 and 1 of each decoder their middle
-    // positions).
-    const auto lever = [&](int x, int y, int z) {
-        const auto inMiddle = [](int axis) { return axis > kLeverNeutral - 20 && axis < kLeverNeutral + 20; };
-        const std::uint8_t pins = leverMiddleFrame(inMiddle(x), inMiddle(y))[1];
-        panel.answerSync({{kLeverDecoderHeartbeat - 1, {0x05}},
-                          {kLeverDecoderInputs - 1, {0x02, 0x03, 0x00, 0x00}},
-                          {kLeverDecoderInputs - 1, leverGroupFrame(0)},
-                          {kLeverDecoderInputs - 1, leverGroupFrame(1)},
-                          {kLeverDecoderHeartbeat, {0x05}},
-                          {kLeverDecoderInputs, {0x02, static_cast<std::uint8_t>(pins | 0x03), 0x00, 0x00}},
-                          {kLeverDecoderInputs, leverGroupFrame(0)},
-                          {kLeverDecoderInputs, leverAxesFrame(x, y, z)}});
-    };
-    lever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
-    // Allocation, drive motor, thrust motor, set-up and drilling mode:
-    // decoder keys 0, 1, 2, 13 and 17, each pressed and released.
-    const auto press = [&](int key) {
-        panel.send(kPanelDecoderKeyboard, keyboardFrame(key, true));
-        rig.app().waitFor("Program ended by signal", 0, milliseconds(400));
-        panel.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
-        rig.app().waitFor("Program ended by signal", 0, milliseconds(600));
-    };
+    const auto lever = [&](int x, int y, int z) { panel.lever(x, y, z); };
     // The rig's parameter set is in: the parked pipe loader is seen at 50
     // degrees, away from the crosshead; the drive's highest torque in gear 1
     // follows from the motors' specific torques (0.97 x 305 bar x (4 + 4) x
@@ -837,31 +896,8 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     // The signal log of the drilling signals switched on, as the operator
     // does on the display.
     ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_SIGNAL_LOGGING_ON", 0, "62", "1", "01"));
-    // The drill lever calibrated as the operator does it on the display:
-    // the calibration switched on with the lever in its middle, each axis
-    // moved to both ends and back, the calibration switched off.
-    ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_LEV_OP_IN_CALIB_MODE", 0, "62", "1", "01"));
-    for (const int end : {1000, 20, kLeverNeutral}) {
-        lever(end, end, end);
-        rig.app().waitFor("Program ended by signal", 0, seconds(1));
-    }
-    otaLine.send(ota("10", "0,DBI_LEV_OP_IN_CALIB_MODE,0,62,0,"));
-    for (const char* calibrated : {"DBI_LEV_IC_X", "DBI_LEV_IC_Y", "DBI_LEV_IC_Z"}) {
-        ASSERT_EQ("01", waitForOtaValue(otaLine, calibrated, 1, "01")) << calibrated << "\n" << state();
-    }
-    // Panel 0 marked calibrated (the motor keys wait for it), as the
-    // display marks it once its levers are.
-    ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_PANEL_IS_CALIBRATED", 0, "62", "1", "01"));
-    press(0);
-    EXPECT_EQ("2", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "2")) << state();
-    press(1);
-    ASSERT_EQ("1", waitForAppItem(rig.app(), "DBI_HYDDRIVE_RUNNING", "1")) << state();
-    press(2);
-    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_THRUST_MOTOR_RUNNING", "1")) << state();
-    press(13);
-    EXPECT_EQ("3", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "3")) << state();
-    press(17);
-    ASSERT_EQ("4", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "4")) << state();
+    ASSERT_NO_FATAL_FAILURE(panel.calibrate(state));
+    ASSERT_NO_FATAL_FAILURE(panel.startDrillingMode(state));
 
     // The rotation axis forward: the drill rotates; then the feed axis
     // forward with the rotation axis back in its middle: the feed follows
@@ -947,6 +983,143 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     rig.endHelvik();
     // A run on the rig's parameter set is free of failed checks, from the
     // start to the end of both programs.
+    EXPECT_EQ("", failedChecks(rig.app()));
+    EXPECT_EQ("", failedChecks(rig.helvik()));
+}
+
+// Automatic drilling as an operator runs it from the panel, on the rig's
+// parameter set and the simulator's control variables as the run script
+// ships them: the lever calibrated and the motors and the drilling mode
+// switched on at the panel's keys, then, on the display, automatic drilling
+// enabled and started, the first start right after the drilling mode was
+// entered. The sequence turns the drill, sees the rotation reach half its
+// start speed and goes on to start the feed towards the rock; the
+// operator's quit ends it through its failure end, which stops the drill.
+// Started again with the stop position where the crosshead stands, it
+// begins its orderly end at once and backs off.
+TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperatorsQuit)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startAsShipped());
+    TcpLine& line = rig.hvkLine();
+    TcpLine& otaLine = rig.otaLine();
+    TcpLine& eventLine = rig.eventLine();
+    const std::string list = rig.signalList();
+    // The sequence's state number, as App writes it on each state's entry.
+    const auto sequenceState = [&] {
+        return std::atof(appItemValue(rig.app(), "DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT").c_str());
+    };
+    // Every event reported since the start, kept.
+    std::string events;
+    const auto readEvents = [&] {
+        eventLine.readFor(milliseconds(100));
+        events += eventLine.pending();
+        eventLine.pending().clear();
+        return events;
+    };
+    const auto state = [&] {
+        std::string text;
+        for (const char* item : {"DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT", "DBI_DRI_ACTUAL_STRING_RPM",
+                                 "DBI_KM_MACHINE_MODE", "DBI_DRILLING_ACTIVE", "DBI_INP_V_HYD_RPM_DUAL_PULSE_PICKUP_SENSOR",
+                                 "DBI_DRI_SIGNED_NET_FORCE_IN_KN", "DBI_OUT_R_DRIVE_OIL_FLOW",
+                                 "DBI_OUT_R_THRUST_CYL_FEED_DOWN", "DBI_OUT_R_THRUST_CYL_FEED_UP"}) {
+            text += std::string(item) + "=" + appItemValue(rig.app(), item) + " ";
+        }
+        return text + "\n" + readEvents() + failedChecks(rig.app()) + failedChecks(rig.helvik());
+    };
+    ASSERT_EQ("0", waitForAppItem(rig.app(), "DBI_INP_V_EMERGENCY_STOP", "0")) << state();
+    PanelOperator panel(rig);
+    ASSERT_TRUE(panel.isConnected());
+    ASSERT_NO_FATAL_FAILURE(panel.calibrate(state));
+    ASSERT_NO_FATAL_FAILURE(panel.startDrillingMode(state));
+    const auto writeAccepted = [&](const std::string& payload) {
+        const std::size_t from = rig.app().output().size();
+        otaLine.send(ota("10", payload));
+        return rig.app().waitFor("SetDbParam accepted!", from, seconds(10)) != std::string::npos;
+    };
+    ASSERT_TRUE(writeAccepted("0,DBI_AUTO_DRILLING_ENABLED,0,62,1,")) << state();
+    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_AUTO_DRILLING_ENABLED", "1"));
+    readEvents();
+    events.clear();
+    ASSERT_TRUE(writeAccepted("0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,")) << state();
+    // EV_AUTO_ON (290) on, the sequence in its first step.
+    const auto reported = [&](const char* id, const char* onOrOff) {
+        return readEvents().find(std::string("A2:") + id + ",00," + onOrOff) != std::string::npos;
+    };
+    const auto deadline = [](int s) { return std::chrono::steady_clock::now() + seconds(s); };
+    for (const auto until = deadline(10); !reported("00000122", "01") && std::chrono::steady_clock::now() < until;) {
+    }
+    ASSERT_TRUE(reported("00000122", "01")) << state();
+
+    // The rotation turns and its speed reaches half the start speed (10
+    // rpm): the sequence goes on to the feed (states 5 and on) without
+    // EV_ROTATION_WARNING (253), within its step time of twice the start
+    // ramp and 2 s.
+    double step = sequenceState();
+    std::string rotation;
+    for (const auto until = deadline(10); step < 5.0 && std::chrono::steady_clock::now() < until;
+         step = sequenceState()) {
+        const std::string value = valueIn(rigValues(line), signalOf(list, "DRIVE_OIL_FLOW").name);
+        rotation = value != "0.000000e+000" ? value : rotation;
+    }
+    EXPECT_NE("", rotation) << state();
+    ASSERT_GE(step, 5.0) << state();
+    EXPECT_GE(std::atof(appItemValue(rig.app(), "DBI_DRI_ACTUAL_STRING_RPM").c_str()), 5.0) << state();
+    EXPECT_FALSE(reported("000000fd", "01")) << state();
+    // The feed started towards the rock (down, piloting) with the rotation on.
+    std::string feedDown;
+    for (const auto until = deadline(10); feedDown != "1.000000e+000" && std::chrono::steady_clock::now() < until;) {
+        feedDown = valueIn(rigValues(line), signalOf(list, "THRUST_CYL_FEED_DOWN").name);
+    }
+    EXPECT_EQ("1.000000e+000", feedDown) << state();
+
+    // The operator quits while the sequence still runs its steps (before
+    // its ends, states 17 and on): the failure end stops the drill, reports
+    // the sequence failed (378) and EV_AUTO_ON off, and the sequence waits
+    // for the next start (state 1).
+    step = sequenceState();
+    EXPECT_TRUE(step >= 5.0 && step < 17.0) << state();
+    EXPECT_FALSE(reported("0000017a", "01")) << state();
+    ASSERT_TRUE(writeAccepted("0,DBI_TRIG_QUIT_AUTO_SEQUENCE,0,62,1,")) << state();
+    for (const auto until = deadline(20); !reported("00000122", "00") && std::chrono::steady_clock::now() < until;) {
+    }
+    EXPECT_TRUE(reported("0000017a", "01")) << state();
+    EXPECT_TRUE(reported("00000122", "00")) << state();
+    EXPECT_EQ("1.000", waitForAppItem(rig.app(), "DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT", "1.000"))
+        << state();
+    EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "0")) << state();
+    const std::string allOff = "DRIVE_OIL_FLOW=0.000000e+000 THRUST_CYL_FEED_DOWN=0.000000e+000 ";
+    std::string outputs;
+    for (const auto until = deadline(10); outputs != allOff && std::chrono::steady_clock::now() < until;) {
+        const std::string values = rigValues(line);
+        outputs.clear();
+        for (const char* name : {"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN"}) {
+            outputs += std::string(name) + "=" + valueIn(values, signalOf(list, name).name) + " ";
+        }
+    }
+    EXPECT_EQ(allOff, outputs) << state();
+    EXPECT_FALSE(reported("000000fd", "01")) << state();
+
+    // The hole's end: the operator stores where the crosshead stands as the
+    // stop position and starts again. The feed reaches it at its start, and
+    // the sequence begins its orderly end (states 17 and on, not the failure
+    // end's 22 to 24): the feed stops and backs off, up.
+    ASSERT_EQ("00", writeOtaValue(otaLine, "DBI_STORE_CURRENT_AS_AUTO_STOP_POS", 0, "62", "1", "00")) << state();
+    readEvents();
+    events.clear();
+    ASSERT_TRUE(writeAccepted("0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,")) << state();
+    std::string feedUp;
+    step = sequenceState();
+    for (const auto until = deadline(30); feedUp.empty() && std::chrono::steady_clock::now() < until;) {
+        const std::string value = valueIn(rigValues(line), signalOf(list, "THRUST_CYL_FEED_UP").name);
+        feedUp = value == "1.000000e+000" ? value : feedUp;
+        step = feedUp.empty() ? sequenceState() : step;
+    }
+    EXPECT_EQ("1.000000e+000", feedUp) << state();
+    EXPECT_TRUE(step >= 17.0 && step < 22.0) << step << "\n" << state();
+    EXPECT_FALSE(reported("0000017a", "01")) << state();
+
+    rig.end();
     EXPECT_EQ("", failedChecks(rig.app()));
     EXPECT_EQ("", failedChecks(rig.helvik()));
 }

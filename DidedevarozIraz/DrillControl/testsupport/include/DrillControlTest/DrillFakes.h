@@ -72,7 +72,8 @@ public:
 };
 
 // The drill lever: the command held until it is taken, 11 (none) when let
-// go; the lever reads valid and the cyclic updates are counted.
+// go, or, with posted set, a command posted by a sequence; the lever reads
+// valid and the cyclic updates are counted.
 class HeldDrillInput : public rb::drillfsm::IDrillInput {
 public:
     int getCommand() override { return command; }
@@ -90,7 +91,9 @@ public:
     }
     bool isLeverValid() override { return true; }
     bool hasCommand() override { return command != 11; }
+    bool isPosted() override { return posted && command != 11; }
     int command = 11;
+    bool posted = false;
     int updates = 0;
 };
 

@@ -210,9 +210,12 @@ void DrillSim::onDriveOilFlow()
     if (m_pulseCounter == nullptr) {
         return;
     }
-    const std::int64_t added =
+    // The pick-up counts down while the drill turns forward (positive flow),
+    // as App's speed measurement reads it: a falling count is a positive
+    // speed.
+    const std::int64_t pulses =
         static_cast<std::int64_t>(std::trunc(m_driveFlow * m_rpmScaler * m_variationFactor / 100));
-    std::int64_t counter = m_pulseCounter->getValue() + added;
+    std::int64_t counter = m_pulseCounter->getValue() - pulses;
     if (counter >= kDrillPulseLimit || counter <= -kDrillPulseLimit) {
         counter = 0;
     }

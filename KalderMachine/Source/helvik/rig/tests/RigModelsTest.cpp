@@ -349,13 +349,15 @@ TEST_F(RigModelsTest, RotationPressuresPulsesAndTheLubeFlowMeter)
     aout(0, 228).setValue(150);
     EXPECT_EQ(410, ain(0, 208).getValue());
     EXPECT_EQ(102, ain(0, 209).getValue());
+    // Forward flow counts the pulses down, reverse flow up.
     const std::int32_t pulses = ain(1, 227).getValue();
     aout(0, 228).setValue(150);
-    EXPECT_EQ(pulses + 1, ain(1, 227).getValue());
+    EXPECT_EQ(pulses - 1, ain(1, 227).getValue());
     aout(0, 229).setValue(40);
     aout(0, 228).setValue(-150);
     EXPECT_EQ(410, ain(0, 208).getValue());
     EXPECT_EQ(142, ain(0, 209).getValue());
+    EXPECT_EQ(pulses, ain(1, 227).getValue());
 
     variable<ControlDouble>("LubeOilFlow").setDouble(3);
     drill.onTimer(0);

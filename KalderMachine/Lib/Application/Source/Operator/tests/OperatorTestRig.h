@@ -39,8 +39,9 @@ namespace optest {
 
 constexpr std::int32_t kAllocByOpNo = BaseDbTable::DBI_ALLOC_BY_OP_NO;
 
-// The operator panel's drill input: it commands 4, is never idle and always
-// has a command; its update and its lever answer valid as given.
+// The operator panel's drill input: it commands 4 (at the lever), is never
+// idle and always has a command; its update and its lever answer valid as
+// given.
 class PanelDrillInput : public rb::drillfsm::IDrillInput {
 public:
     explicit PanelDrillInput(bool valid) : m_valid(valid) {}
@@ -50,6 +51,7 @@ public:
     bool update() override { return m_valid; }
     bool isLeverValid() override { return m_valid; }
     bool hasCommand() override { return true; }
+    bool isPosted() override { return false; }
 
 private:
     bool m_valid;

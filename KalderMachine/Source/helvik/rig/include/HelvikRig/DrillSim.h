@@ -2,7 +2,8 @@
 // outputs and the sensors App reads back: the feed and traverse outputs
 // move the hole length (the "Len" length sensor) and set the thrust
 // cylinder's rod and cap pressures, the drive oil flow sets the rotation
-// pressures and counts the rotation pulse counter, and every 200 ms the
+// pressures and counts the rotation pulse counter (down while the flow is
+// positive, the drill turning forward), and every 200 ms the
 // lube oil flow meter counts up with "LubeOilFlow" (lube system 0 only).
 //
 //     DrillSim::createControlVariables();       // with the other rig models'

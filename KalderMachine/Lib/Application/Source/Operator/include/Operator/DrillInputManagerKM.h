@@ -45,6 +45,7 @@ public:
     bool update() override { return true; }
     bool isLeverValid() override { return true; }
     bool hasCommand() override { return m_pDrillCommandQueue->hasCommand(); }
+    bool isPosted() override { return m_pDrillCommandQueue->hasCommand(); }
 
 private:
     IDrillCommandBroker* m_pDrillCommandQueue;
@@ -64,6 +65,7 @@ public:
     bool update() override { return current().update(); }
     bool isLeverValid() override { return current().isLeverValid(); }
     bool hasCommand() override { return current().hasCommand(); }
+    bool isPosted() override { return current().isPosted(); }
 
 private:
     IDrillInput& current() { return m_mode.isDrillingMode() ? *m_pDrillingInput : *m_pIdleInput; }
