@@ -44,9 +44,6 @@ std::string machineIdReplyFrame(std::uint8_t sequence, const EvrMachineIdRespMsg
 
 std::string valueReplyFrame(std::uint8_t sequence, const EvrDbRespMsg& reply)
 {
-    if (reply.itemId == -1) {
-        return negativeAcknowledgement(sequence);
-    }
     std::string frame = textfOtaReply("$%02x91:%02x,", sequence, hexOtaReply(reply.index));
     frame += textfOtaReply("%08x,%02x,%02x,", hexOtaReply(reply.itemId), hexOtaReply(reply.count), reply.typeLetter);
     switch (reply.typeLetter) {

@@ -233,8 +233,8 @@ TEST(EvrTcpTest, WrongRequestsAreAnsweredWithoutAFailedCheckOrALine)
         std::string line;
         std::string answer;
     } cases[] = {
-        {finishFrame("$5111:1,DBI_NONE,0,*"), "$5100:15*\r\n"},
-        {finishFrame("$5211:1,1234,0,*"), "$5200:15*\r\n"},
+        {finishFrame("$5111:1,DBI_NONE,0,*"), "$5191:00,ffffffff,00,ff,*"},
+        {finishFrame("$5211:1,1234,0,*"), "$5291:00,ffffffff,00,ff,*"},
         {finishFrame("$5310:1,4e25,1,6c,,*"), "$5300:15*\r\n"},
         {finishFrame("$5410:1,4e25,1,6c,*"), "$5400:15*\r\n"},
         {finishFrame("$5510:1,4e25,1,99,1,*"), "$5500:15*\r\n"},

@@ -2,7 +2,7 @@
 // CR LF:
 //
 //     81  $ss81:code,"serial",events,items,"version",booms,"date time"*
-//     91  $ss91:ii,itemid__,qq,tt,<value>     (item id -1: refused)
+//     91  $ss91:ii,itemid__,qq,tt,<value>     (item id -1: type ff, no value)
 //                                             value by type letter:
 //             b "%02x,*"  f "\"%1.4e\",*"  l "%08x,*"  s/t "\"text\"*"
 //             w "%04x,*"  x "%08x,*"       y "\"%1.8e\",*"  none "*"
