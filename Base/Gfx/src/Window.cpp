@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 
-#include "DisplayLoss.h"
 #include "DrawState.h"
 #include "Fonts.h"
 #include "Gfx/Gfx.h"
@@ -25,6 +24,7 @@
 #include "KeyTable.h"
 #include "PngWriter.h"
 #include "WindowInput.h"
+#include "X11Window.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 
 namespace gfx {
@@ -268,7 +268,13 @@ bool makeSdlWindow(WindowThread& w, SdlWindow& sdl)
     }
     sdl.window = SDL_CreateWindow(w.title.c_str(), left, top, s.width, s.height,
                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    return sdl.window != nullptr && SDL_GetWindowSurface(sdl.window) != nullptr;
+    if (sdl.window == nullptr) {
+        return false;
+    }
+    // The window's class on X11, set on the window itself: SDL would take
+    // it from the environment, which this program's other threads read.
+    setWindowClass(sdl.window, "GuiAppWnd");
+    return SDL_GetWindowSurface(sdl.window) != nullptr;
 }
 
 // One SDL event into the window's input; false when the window closes.
@@ -453,8 +459,6 @@ void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProc
     fontAscent(0);
     MouseActionListenerList::instance();
     popupOpen();
-    // The window's class on X11, which SDL takes from the environment.
-    setenv("SDL_VIDEO_X11_WMCLASS", "GuiAppWnd", 0);
     withoutSessionBusLaunch();
     WindowThread& w = windowThread();
     if (w.thread.joinable()) {

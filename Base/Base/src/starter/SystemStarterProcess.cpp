@@ -512,6 +512,7 @@ void SystemStarterProcess::setUpSupervision()
         m_boomConnected[moduleInfo().getModuleNumberOf(controlunit::kBoomType, static_cast<std::int32_t>(boom))] = true;
     }
     m_ioProcessRegistered = m_services.ioProcessRegistered();
+    m_masterAlive = true;
     m_cycles = 0;
     m_memoryAlarm = m_handlesAlarm = m_objectsAlarm = m_typesAlarm = false;
 }
@@ -549,6 +550,16 @@ void SystemStarterProcess::superviseOnce()
             GlobalDataBaseFactory::instance()->getDataBase()->setModuleConnected(makeUnitId(entry.first, boom),
                                                                                  alive);
             print("SystemStarterProcess: %s %s", alive ? "Connect" : "Disconnect", moduleInfo().getModuleName(entry.first).c_str());
+        }
+    }
+    // The I/O stops the machine once a unit it needs is gone; a slave says
+    // why when it is the net master (display 1) whose heartbeat stopped.
+    if (!m_isNetMaster) {
+        const bool alive = m_services.system->isCentralUnitAlive(controlunit::kFirstDisplayModule);
+        if (alive != m_masterAlive) {
+            m_masterAlive = alive;
+            print(alive ? "Net master %s is back" : "Net master %s lost: its heartbeat stopped",
+                  moduleInfo().getModuleName(controlunit::kFirstDisplayModule).c_str());
         }
     }
     if (++m_cycles >= kStarterDateEvery) {

@@ -444,6 +444,30 @@ TEST_F(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
     });
 }
 
+// A slave whose net master's heartbeat stops says so once, and once more
+// when it comes back.
+TEST_F(StarterSupervisionTest, ASlaveSaysOnceThatTheNetMasterIsLostAndOnceThatItIsBack)
+{
+    basetest::expectChecksPassInOwnProcess([&] {
+        g_starterSeconds = 10.0;
+        watched.setAlive(makeUnitId(10), 5);
+        starter->superviseOnce();
+        g_starterSeconds = 20.0;
+        starter->superviseOnce();
+        starter->superviseOnce();
+        watched.setAlive(makeUnitId(10), 5);
+        starter->superviseOnce();
+        std::vector<std::string> master;
+        for (const std::string& line : linesOf(PrintedText::text())) {
+            if (line.rfind("Net master", 0) == 0) {
+                master.push_back(line);
+            }
+        }
+        EXPECT_EQ((std::vector<std::string>{"Net master Disp1 lost: its heartbeat stopped", "Net master Disp1 is back"}),
+                  master);
+    });
+}
+
 TEST_F(StarterSupervisionTest, APendingDataDiskErrorIsReportedOnceUntilItClears)
 {
     basetest::expectChecksPassInOwnProcess([&] {

@@ -217,8 +217,9 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     // command and Return; the commands' listing follows on Helvik's console.
     const std::string window =
         xdotool(environment, {"search", "--sync", "--onlyvisible", "--name", "^IO Simulator$"});
-    ASSERT_FALSE(window.empty());
     const std::string id = window.substr(0, window.find('\n'));
+    // A window id, not what xdotool says when it cannot reach the display.
+    ASSERT_TRUE(!id.empty() && id.find_first_not_of("0123456789") == std::string::npos) << window;
     // Both windows open at one place and there is no window manager: the
     // simulator's is moved beside the panel window and raised.
     xdotool(environment, {"windowmove", id, "640", "0"});

@@ -691,7 +691,7 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 
 // The net master killed while App runs under its alive supervision: App
 // stops its outputs once the master's heartbeat has been missing for the
-// unit's time-out. A new master started beside the running App does not
+// unit's time-out, and says once that the net master is lost. A new master started beside the running App does not
 // wait for ever on App's heartbeats: it reports App, which is past its
 // start, as not answering and serves its requests.
 TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
@@ -705,6 +705,11 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
     rig.helvik().waitForExit();
     EXPECT_NE(std::string::npos, rig.app().waitFor("Emergency stop in IOFSM", armed, seconds(30)))
         << rig.app().output().substr(armed);
+    // App says why, once.
+    const std::string lost = "Net master Disp1 lost: its heartbeat stopped";
+    const std::size_t said = rig.app().waitFor(lost, armed, seconds(10));
+    EXPECT_NE(std::string::npos, said) << rig.app().output().substr(armed);
+    EXPECT_EQ(said, rig.app().output().rfind(lost));
 
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
     EXPECT_NE(std::string::npos, rig.helvik().waitFor("Disable App1 in SystemConfiguration", 0, seconds(60)))

@@ -18,7 +18,8 @@
 // awaits; the starter marks the system started (start state 11).
 //
 // The start sequence leaves one of two ways: it goes on into the
-// supervision (every second: booms connected or disconnected, the I/O
+// supervision (every second: booms connected or disconnected, on a slave
+// the net master lost or back, the I/O
 // process's all-alive flag, the date and time items, the resource
 // counters; TIME frames set the program's clock), or it stops for good,
 // after its message, sleeping for ever. The own module's heartbeat is never
@@ -151,6 +152,8 @@ private:
     bool m_lastAllAlive = true;
     Services m_services;
     std::map<std::int32_t, bool> m_boomConnected;
+    // A slave's view of the net master's heartbeat.
+    bool m_masterAlive = true;
     bool m_ioProcessRegistered = false;
     std::int32_t m_cycles = 0;
     bool m_memoryAlarm = false;

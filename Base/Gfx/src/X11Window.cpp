@@ -1,12 +1,16 @@
 // Kept out of the unity batches: Xlib's header defines macros (None, Bool,
 // Status) that other sources of the layer use as names.
-#include "DisplayLoss.h"
+#include "X11Window.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace gfx {
 namespace {
@@ -31,6 +35,20 @@ int onDisplayLost(Display* display)
 void endOnLostDisplay()
 {
     XSetIOErrorHandler(&onDisplayLost);
+}
+
+void setWindowClass(SDL_Window* window, const char* name)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    std::string both(name);
+    XClassHint hint;
+    hint.res_name = both.data();
+    hint.res_class = both.data();
+    XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
 }
 
 }  // namespace gfx
