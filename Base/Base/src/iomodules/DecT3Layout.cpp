@@ -1,5 +1,6 @@
 #include "Base/iomodules/DecT3Layout.h"
 
+#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/iomodules/FrameBits.h"
 
 namespace dect3 {
@@ -53,3 +54,5 @@ LedFeed ledFeedOf(const std::uint8_t* data)
 }
 
 } // namespace dect3
+
+const IoModuleType ioModuleDecT3 = dect3::kType;
