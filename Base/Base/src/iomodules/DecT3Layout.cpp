@@ -1,7 +1,7 @@
 #include "Base/iomodules/DecT3Layout.h"
 
-#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iomodules/IoModuleTypes.h"
 
 namespace dect3 {
 
