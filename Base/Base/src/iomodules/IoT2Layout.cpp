@@ -1,6 +1,7 @@
 #include "Base/iomodules/IoT2Layout.h"
 
 #include "Base/iomodules/IoModuleTypes.h"
+
 namespace iot2 {
 
 namespace {
