@@ -473,9 +473,9 @@ DrillCycleRig::DrillCycleRig() : m_parts(std::make_unique<Parts>())
     db.setFloat(DataBaseIdent::own(DBI_DRI_MAKEUP_HOLD_TIME), 2.0);
 
     // The rotation motor keeps the thrust outputs it is given without using
-    // them; the machine's own output class is not part of this rig.
+    // them.
     p.rotationMotor = rb::application::rotmotor::buildRotationMotorFsm(
-        nullptr, &p.drive, reinterpret_cast<ThrustKalderMachine*>(&p.feedValves), &p.torque, &p.gears,
+        nullptr, &p.drive, &p.feedValves, &p.torque, &p.gears,
         &p.diagnostics, &p.power, &p.rotationLever, &p.events, &p.report, &p.logger, &p.rotationDirection, 1.0,
         static_cast<std::int32_t>(kCycleMs), &rigTicks);
 

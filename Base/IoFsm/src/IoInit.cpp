@@ -50,19 +50,39 @@ private:
     ZelTimer* m_timer;
 };
 
+// The module class of each type of the list; the serial I/O unit has its
+// own start-up (createSerialModule), no CAN module object.
+struct ModuleCreator {
+    std::int32_t code;
+    IoModuleCreator create;
+};
+constexpr ModuleCreator kCreators[] = {{VoIoT2::kModuleType, &VoPdoModule::create<VoIoT2>},
+                                       {VoResolver::kModuleType, &VoResolver::create},
+                                       {VoDecT2::kModuleType, &VoPdoModule::create<VoDecT2>},
+                                       {VoDecT3::kModuleType, &VoPdoModule::create<VoDecT3>},
+                                       {VoPowIo::kModuleType, &VoPdoModule::create<VoPowIo>},
+                                       {VoPwmIo::kModuleType, &VoPdoModule::create<VoPwmIo>},
+                                       {VoMmiIo::kModuleType, &VoPdoModule::create<VoMmiIo>},
+                                       {VoMuModule::kMuModuleType, &createMuModule},
+                                       {VoMuModule::kMuT2ModuleType, &createMuT2Module},
+                                       {IO_MODULE_IODCCM, nullptr}};
+static_assert(coversEveryIoModuleType(kCreators), "a module class (or none) for every I/O module type");
+
+std::map<std::int32_t, IoModuleCreator> ownCreators()
+{
+    std::map<std::int32_t, IoModuleCreator> creators;
+    for (const ModuleCreator& creator : kCreators) {
+        if (creator.create != nullptr) {
+            creators.emplace(creator.code, creator.create);
+        }
+    }
+    return creators;
+}
+
 struct IoInitState {
     std::mutex mutex;
     // The module classes of this library; the machine may add or replace.
-    std::map<std::int32_t, IoModuleCreator> creators{
-        {VoIoT2::kModuleType, &VoPdoModule::create<VoIoT2>},
-        {VoResolver::kModuleType, &VoResolver::create},
-        {VoDecT2::kModuleType, &VoPdoModule::create<VoDecT2>},
-        {VoDecT3::kModuleType, &VoPdoModule::create<VoDecT3>},
-        {VoPowIo::kModuleType, &VoPdoModule::create<VoPowIo>},
-        {VoPwmIo::kModuleType, &VoPdoModule::create<VoPwmIo>},
-        {VoMmiIo::kModuleType, &VoPdoModule::create<VoMmiIo>},
-        {VoMuModule::kMuModuleType, &createMuModule},
-        {VoMuModule::kMuT2ModuleType, &createMuT2Module}};
+    std::map<std::int32_t, IoModuleCreator> creators = ownCreators();
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;
     bool hasProcess = false;

@@ -65,7 +65,7 @@ void RMState::superviseDriveMotor()
     }
 }
 
-RMFSM::RMFSM(IGeneralDrive* drive, ThrustKalderMachine* thrust, rb::drillControl::ITorqueParameters* torqueParameters,
+RMFSM::RMFSM(IGeneralDrive* drive, rb::drillControl::IThrust* thrust, rb::drillControl::ITorqueParameters* torqueParameters,
              rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics, IPowerManagement* powerManagement,
              IRotationJogInput* jogInput, zel::events::IEventService* eventService, rb::IEventReport* eventReport,
              ruDedu::tools::IDebugLogger* debugLogger, rb::drillControl::IRotationDirection* rotationDirection,
@@ -202,7 +202,7 @@ ZelStopWatch RMFSM::makeWatch() const
     return ZelStopWatch(m_ticks);
 }
 
-std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail*, IGeneralDrive* drive, ThrustKalderMachine* thrust,
+std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail*, IGeneralDrive* drive, rb::drillControl::IThrust* thrust,
                                              rb::drillControl::ITorqueParameters* torqueParameters,
                                              rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics,
                                              IPowerManagement* powerManagement, IRotationJogInput* jogInput,

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 
+#include "Base/process/DumpProcessIds.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/mail/ProcessIdentRecord.h"
@@ -65,9 +66,9 @@ public:
     typedef std::uint32_t (*TickSource)();
     static constexpr std::uint32_t kPollIntervalMs = 1000;
     // The process's id on a boom module, a display and the CCI.
-    static constexpr std::int32_t kBoomProcessId = -39;
-    static constexpr std::int32_t kDisplayProcessId = -38;
-    static constexpr std::int32_t kCciProcessId = -40;
+    static constexpr std::int32_t kBoomProcessId = dumpprocess::kLogCopy.boom;
+    static constexpr std::int32_t kDisplayProcessId = dumpprocess::kLogCopy.display;
+    static constexpr std::int32_t kCciProcessId = dumpprocess::kLogCopy.cci;
 
     explicit LogCopyProcess(zel::hw::IOsShell* osShell = nullptr, TickSource ticks = nullptr);
 

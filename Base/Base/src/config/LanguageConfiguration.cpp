@@ -1,41 +1,18 @@
 #include "Base/config/LanguageConfiguration.h"
 
-#include <memory>
-
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Base/globalization/LanguageOptionImpl.h"
-#include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/Singleton.h"
-#include "ZelGeneral/file/IDisk.h"
-#include "ZelGeneral/file/ZelFileInfo.h"
-#include "ZelGeneral/file/ZelFileUC.h"
 
 namespace {
 
 constexpr const char* kLanguageConfigurationSource = "Base\\Base\\Source\\LanguageConfiguration";
 
-// The options over LANGCONF.TXT beside the configuration file.
-struct ProgramOptions {
-    ProgramOptions() : file(fileInfo(), std::make_shared<IDisk>(nullptr, fileInfo().getOsShell())), options(&file) {}
-
-    static ZelFileInfo fileInfo()
-    {
-        ZelFileInfo info;
-        Configuration::getConfigurationFileInfo(info);
-        info.setName(ZelString("LANGCONF.TXT"), FSH_isUpperCaseNames());
-        return info;
-    }
-
-    ZelDiskFileUC file;
-    zel::globalization::LanguageOptionImpl options;
-};
-
 } // namespace
 
 zel::globalization::ILanguageOption& LanguageConfiguration::programOptions()
 {
-    return Singleton<ProgramOptions>::getInstance()->options;
+    return zel::globalization::programLanguageOptions();
 }
 
 LanguageConfiguration::LanguageConfiguration() : LanguageConfiguration(programOptions()) {}

@@ -1,7 +1,10 @@
 #include "Base/config/SystemConfiguration.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iomodules/IoModuleTypes.h"
@@ -27,10 +30,52 @@ bool withinCount(std::int32_t n, std::int32_t count, int line)
 }
 
 // The module types below the displays and booms, in the order of the
-// central module lists.
-constexpr std::int32_t kCentralModuleOrder[] = {IO_MODULE_IOT2, IO_MODULE_RESOLVER, IO_MODULE_DECT2, IO_MODULE_MU,
-                                                IO_MODULE_MUT2, IO_MODULE_DECT3,    IO_MODULE_POWIO, IO_MODULE_PWMIO,
-                                                IO_MODULE_MMIIO};
+// central module lists: the types of the list with a central place, by
+// that place.
+constexpr std::size_t centralTypeCount()
+{
+    std::size_t count = 0;
+    for (const IoModuleTypeEntry& type : kIoModuleTypeEntries) {
+        count += type.centralPlace >= 0 ? 1 : 0;
+    }
+    return count;
+}
+
+constexpr std::array<std::int32_t, centralTypeCount()> centralModuleOrder()
+{
+    std::array<std::int32_t, centralTypeCount()> order{};
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        order[place] = -1;
+        for (const IoModuleTypeEntry& type : kIoModuleTypeEntries) {
+            if (type.centralPlace == static_cast<std::int32_t>(place)) {
+                order[place] = order[place] == -1 ? type.code : -2;
+            }
+        }
+    }
+    return order;
+}
+
+constexpr std::array<std::int32_t, centralTypeCount()> kCentralModuleOrder = centralModuleOrder();
+
+constexpr bool everyCentralPlaceOnce()
+{
+    for (std::int32_t type : kCentralModuleOrder) {
+        if (type < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyCentralPlaceOnce(), "the central places of the module types run from 0, one type each");
+
+// SystemConfiguration1..8 in the slots 0..7, one of each class of
+// PresenceConfigurations.
+template <std::size_t... Slot>
+void makePresenceConfigurations(std::array<std::unique_ptr<PresenceConfiguration>, kPresenceConfigurations>& configs,
+                                std::index_sequence<Slot...>)
+{
+    ((configs[Slot] = std::make_unique<std::tuple_element_t<Slot, PresenceConfigurations>>()), ...);
+}
 
 } // namespace
 
@@ -68,18 +113,9 @@ SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
     if (getBitsFree() < 0) {
         DebugInfo::reportAssertValue(kSystemConfigurationSource, 85, getBitsFree());
     }
-    auto config1 = std::make_unique<SystemConfiguration1>();
-    m_config1 = config1.get();
-    m_configs[0] = std::move(config1);
-    m_configs[1] = std::make_unique<SystemConfiguration2>();
-    m_configs[2] = std::make_unique<SystemConfiguration3>();
-    auto config4 = std::make_unique<SystemConfiguration4>();
-    m_config4 = config4.get();
-    m_configs[3] = std::move(config4);
-    m_configs[4] = std::make_unique<SystemConfiguration5>();
-    m_configs[5] = std::make_unique<SystemConfiguration6>();
-    m_configs[6] = std::make_unique<SystemConfiguration7>();
-    m_configs[7] = std::make_unique<SystemConfiguration8>();
+    makePresenceConfigurations(m_configs, std::make_index_sequence<kPresenceConfigurations>());
+    m_config1 = static_cast<SystemConfiguration1*>(m_configs[0].get());
+    m_config4 = static_cast<SystemConfiguration4*>(m_configs[3].get());
     SystemConfigurationProvider::instance()->setConfiguration(this);
 }
 
@@ -91,9 +127,9 @@ SystemConfiguration::~SystemConfiguration()
     }
 }
 
-std::array<PresenceConfiguration*, 7> SystemConfiguration::modulePresence()
+SystemConfiguration::ModulePresence SystemConfiguration::modulePresence()
 {
-    std::array<PresenceConfiguration*, 7> parts{};
+    ModulePresence parts{};
     for (std::size_t n = 0; n < parts.size(); ++n) {
         parts[n] = m_configs[n + 1].get();
     }

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <string>
 
-#include "Base/config/LanguageConfiguration.h"
 #include "Base/globalization/LanguageConfigurationImpl.h"
+#include "Base/globalization/LanguageOptionImpl.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/FileFaults.h"
 #include "ZelBasic/PrintHooks.h"
@@ -68,7 +68,7 @@ std::int32_t leadingNumber(const std::u16string& text)
 StringTable* StringTable::instance()
 {
     static StringTable* const s_table = [] {
-        static LanguageConfigurationImpl languages(LanguageConfiguration::programOptions());
+        static LanguageConfigurationImpl languages(programLanguageOptions());
         return new StringTable(languages, languages.getLanguageCount(), nullptr);
     }();
     return s_table;

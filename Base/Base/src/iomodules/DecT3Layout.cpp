@@ -1,6 +1,7 @@
 #include "Base/iomodules/DecT3Layout.h"
 
 #include "Base/iomodules/FrameBits.h"
+#include "Base/iomodules/IoModuleTypes.h"
 
 namespace dect3 {
 
@@ -53,3 +54,5 @@ LedFeed ledFeedOf(const std::uint8_t* data)
 }
 
 } // namespace dect3
+
+const IoModuleType ioModuleDecT3 = dect3::kType;

@@ -1,22 +1,11 @@
 #include "Base/iomodules/IoModuleTypes.h"
 
-#include "Base/iomodules/DccmLayout.h"
-#include "Base/iomodules/DecT2Layout.h"
-#include "Base/iomodules/DecT3Layout.h"
-#include "Base/iomodules/IoT2Layout.h"
-#include "Base/iomodules/MmiIoLayout.h"
-#include "Base/iomodules/MuLayout.h"
-#include "Base/iomodules/PowIoLayout.h"
-#include "Base/iomodules/PwmIoLayout.h"
-#include "Base/iomodules/ResolverLayout.h"
-
 namespace {
 
 // The order of module creation and of a boom's module numbers.
-const IoModuleType* const kAllTypes[] = {&iot2::kType,  &resolver::kType, &dect2::kType,
-                                          &dect3::kType, &powio::kType,    &pwmio::kType,
-                                          &mmiio::kType, &mu::kType,       &mu::kT2Type,
-                                          &dccm::kType};
+#define KALDER_IO_MODULE_ADDRESS(Name, constant, code, centralPlace) &ioModule##Name,
+const IoModuleType* const kAllTypes[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_ADDRESS)};
+#undef KALDER_IO_MODULE_ADDRESS
 
 } // namespace
 

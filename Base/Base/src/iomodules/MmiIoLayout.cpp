@@ -1,5 +1,6 @@
 #include "Base/iomodules/MmiIoLayout.h"
 
+#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/iomodules/FrameBits.h"
 
 namespace mmiio {
@@ -122,3 +123,5 @@ AnalogIn analogInOf(const std::uint8_t* data)
 std::int32_t analogGroupOf(const std::uint8_t* data) { return bitField(data, kMmiIoGroupBit, 4); }
 
 } // namespace mmiio
+
+const IoModuleType ioModuleMmiIo = mmiio::kType;

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "Base/LogCopyProcess.h"
-#include "Base/dbprocess/DbProcess.h"
+#include "Base/process/DumpProcessIds.h"
 #include "Base/process/LoadSaveProcessMap.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/Singleton.h"
@@ -60,10 +59,8 @@ BaseLoadSaveMap::BaseLoadSaveMap(LoadSaveProcessMap& map)
         map.addProcessList(kind.code, selector, kind.mode);
         // The database dump process or the log copy process on a display,
         // a boom module and the CCI.
-        const std::int32_t processes[3] = {
-            kind.database ? DbProcess::kDisplayProcessId : LogCopyProcess::kDisplayProcessId,
-            kind.database ? DbProcess::kBoomProcessId : LogCopyProcess::kBoomProcessId,
-            kind.database ? DbProcess::kCciProcessId : LogCopyProcess::kCciProcessId};
+        const DumpProcessIds& ids = kind.database ? dumpprocess::kDatabase : dumpprocess::kLogCopy;
+        const std::int32_t processes[3] = {ids.display, ids.boom, ids.cci};
         for (int unit = 0; unit < 3; ++unit) {
             LoadSaveDbData data;
             data.process = ProcessIdent(processes[unit], 0, unit == 0 ? ownIndex : 0);

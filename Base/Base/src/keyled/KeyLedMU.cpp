@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Base/keyled/IKeyMapBase.h"
 #include "Base/keyled/MuDisplayCharacters.h"
-#include "Base/keys/IKeyMapBase.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "Base/iomodules/IoModuleTypes.h"
-#include "Base/keys/IKeyMapBase.h"
+#include "Base/keyled/IKeyMapBase.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"

@@ -3,7 +3,7 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/iotable/IoTypes.h"
 #include "Base/keyled/IKeyLed.h"
-#include "Base/keys/IKeyMapBase.h"
+#include "Base/keyled/IKeyMapBase.h"
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"

@@ -1,7 +1,7 @@
 #include "Base/keys/KeyFrameProcess.h"
 
 #include "Base/iomodules/MuLayout.h"
-#include "Base/keys/IKeyMapBase.h"
+#include "Base/keyled/IKeyMapBase.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanMailHeader.h"

@@ -1,6 +1,6 @@
 #include "Base/keys/LongPressTracker.h"
 
-#include "Base/keys/IKeyMapBase.h"
+#include "Base/keyled/IKeyMapBase.h"
 
 LongPressTracker::LongPressTracker(IKeyMapBase& keyMap, std::int32_t kind, ZelStopWatch::TickSource ticks)
     : m_keyMap(keyMap), m_kind(kind), m_watch(ticks), m_state(0), m_endingCode(0)

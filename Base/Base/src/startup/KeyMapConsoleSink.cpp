@@ -1,6 +1,6 @@
 #include "Base/startup/KeyMapConsoleSink.h"
 
-#include "Base/keys/IKeyMapBase.h"
+#include "Base/keyled/IKeyMapBase.h"
 
 void KeyMapConsoleSink::onCharacter(std::uint16_t code, bool released)
 {

@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Base/keys/IKeyMapBase.h"
+#include "Base/keyled/IKeyMapBase.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"

@@ -41,6 +41,7 @@
 #ifndef HELVIKBASE_NET_H
 #define HELVIKBASE_NET_H
 
+#include <array>
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
@@ -119,6 +120,20 @@ typedef std::tuple<NetModuleType<IoT2, &NetUnits::ioT2s, 0, 212, NetFrames::kBef
                    NetModuleType<MmiIo, &NetUnits::mmiIos, 3, 228, NetFrames::kAfterOperatorUnits>,
                    NetModuleType<IoDccm, &NetUnits::ioDccms, 4, 216, NetFrames::kNone>>
     NetModuleTypes;
+
+// The type codes the net simulates: its bus module types and the operator
+// units of the two MU types (OperatorUnits.h). Every I/O module type of the
+// list (KALDER_IO_MODULE_TYPES) is one of them.
+struct NetTypeCode {
+    std::int32_t code;
+};
+template <class... Types>
+constexpr std::array<NetTypeCode, sizeof...(Types) + 2> netTypeCodes(std::tuple<Types...>*)
+{
+    return {{{Types::Module::kTypeCode}..., {OperatorUnit::kTypeCode}, {OperatorUnit::kT2TypeCode}}};
+}
+constexpr auto kNetTypeCodes = netTypeCodes(static_cast<NetModuleTypes*>(nullptr));
+static_assert(coversEveryIoModuleType(kNetTypeCodes), "the net simulates every I/O module type");
 
 // Calls visit with a pointer to each entry of NetModuleTypes, in its order:
 // eachNetModuleType([](auto* type) { using Type = std::remove_pointer_t<decltype(type)>; ... }).

@@ -1,6 +1,6 @@
 #include "HelvikBase/oppanel/SimulatedOpPanel.h"
 
-#include "Base/keys/IKeyMapBase.h"
+#include "Base/keyled/IKeyMapBase.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedOutputItem.h"

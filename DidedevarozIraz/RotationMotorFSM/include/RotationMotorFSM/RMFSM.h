@@ -47,6 +47,7 @@
 
 #include "Diagnostics/IDiagnostics.h"
 #include "DrillControl/IRotationDirection.h"
+#include "DrillControl/IThrust.h"
 #include "Gearbox/IGearControl.h"
 #include "HydDrive/IGeneralDrive.h"
 #include "Hw/ZelStopWatch.h"
@@ -66,7 +67,6 @@
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/EventHandler.h"
 
-class ThrustKalderMachine;
 class IMotorStatusBarMail;
 
 namespace rb::application::rotmotor {
@@ -143,7 +143,7 @@ public:
 
     // The collaborators must not be null (zel::assert::AssertNotNullFailure
     // naming the member). cycleTimeMs is the sync cycle of group 0.
-    RMFSM(IGeneralDrive* drive, ThrustKalderMachine* thrust, rb::drillControl::ITorqueParameters* torqueParameters,
+    RMFSM(IGeneralDrive* drive, rb::drillControl::IThrust* thrust, rb::drillControl::ITorqueParameters* torqueParameters,
           rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics, IPowerManagement* powerManagement,
           IRotationJogInput* jogInput, zel::events::IEventService* eventService, rb::IEventReport* eventReport,
           ruDedu::tools::IDebugLogger* debugLogger, rb::drillControl::IRotationDirection* rotationDirection, double quickStopRampTime,
@@ -224,7 +224,7 @@ private:
     std::unique_ptr<RMState> m_states[kStateCount];
     std::unique_ptr<IRMSpecificOperations> m_pOperations;
     IGeneralDrive* m_pDrive;
-    ThrustKalderMachine* m_pThrust;
+    rb::drillControl::IThrust* m_pThrust;
     rb::drillControl::ITorqueParameters* m_pTorqueParameters;
     rb::gearbox::IGearControl* m_pGearControl;
     IDiagnostics* m_pDiagnostics;
@@ -250,7 +250,7 @@ private:
 // Builds the machine with the hydraulic drive's operations and its states,
 // in RMPowerOffMainState. The status bar mail is not used by the machine.
 std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail* statusBarMail, IGeneralDrive* drive,
-                                             ThrustKalderMachine* thrust,
+                                             rb::drillControl::IThrust* thrust,
                                              rb::drillControl::ITorqueParameters* torqueParameters,
                                              rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics,
                                              IPowerManagement* powerManagement, IRotationJogInput* jogInput,

@@ -5,12 +5,10 @@
 //
 //     ConfigurationController, SystemConfiguration (with SystemConfiguration1
 //     to 8), LanguageConfiguration, SerialNoConf, BaseVersion,
-//     CheckSumConfiguration, then the 18 version configurations: MU, MUT2
-//     generation 1, generation 2, safety generation 2, system, display,
-//     application, CCI, I/O, IOT2, resolver, decoder, DECT2, DECT3,
-//     configuration, POWIO, PWMIO, MMIIO. An I/O module type's version
-//     takes the place its description gives (IoModuleType::softwareVersion),
-//     the set's own versions (VersionConfiguration.h) the others in turn.
+//     CheckSumConfiguration, then the 18 version configurations, places
+//     0..17: an I/O module type's version takes the place its description
+//     gives (IoModuleType::softwareVersion), the set's own versions
+//     (VersionConfiguration.h, in its order) the others in turn.
 //
 // Set the version format (setVersionFormat) before building. Destroying the
 // set removes every configuration from the list.

@@ -207,7 +207,8 @@ private:
     bool unitAlive(std::int32_t unit, std::int32_t boom) const;
     // SystemConfiguration2 to 8, the ones that accept, restore and remove
     // with it.
-    std::array<PresenceConfiguration*, 7> modulePresence();
+    using ModulePresence = std::array<PresenceConfiguration*, kPresenceConfigurations - 1>;
+    ModulePresence modulePresence();
     // Sets the entry to -1 unless it is 0.
     void disableEntry(std::int32_t index);
     // The active displays, the active booms, with centralModules the central
@@ -219,7 +220,7 @@ private:
     UnitStatusClient m_unitStatus;
     ZelMap<long, std::int32_t> m_units;
     // SystemConfiguration1..8 at 0..7.
-    std::array<std::unique_ptr<PresenceConfiguration>, 8> m_configs;
+    std::array<std::unique_ptr<PresenceConfiguration>, kPresenceConfigurations> m_configs;
     SystemConfiguration1* m_config1;
     SystemConfiguration4* m_config4;
 };

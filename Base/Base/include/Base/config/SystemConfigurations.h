@@ -20,7 +20,9 @@
 #ifndef BASE_CONFIG_SYSTEMCONFIGURATIONS_H
 #define BASE_CONFIG_SYSTEMCONFIGURATIONS_H
 
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
 
 #include "Base/config/PresenceConfiguration.h"
 
@@ -106,5 +108,12 @@ public:
         return listPresent(CENTRAL_MMIIO_1, 8, positions);
     }
 };
+
+// The presence configurations in the order of their configuration numbers
+// 1..8 (IoPresenceItems::configuration), the order of creation.
+using PresenceConfigurations = std::tuple<SystemConfiguration1, SystemConfiguration2, SystemConfiguration3,
+                                          SystemConfiguration4, SystemConfiguration5, SystemConfiguration6,
+                                          SystemConfiguration7, SystemConfiguration8>;
+constexpr std::size_t kPresenceConfigurations = std::tuple_size<PresenceConfigurations>::value;
 
 #endif

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/process/DumpProcessIds.h"
 #include "ZelBasic/LocalClock.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
@@ -49,9 +50,9 @@ public:
     static constexpr std::int32_t kMailboxSize = 100;
     // The process's id on a display, a boom module and the CCI; -2 on any
     // other module.
-    static constexpr std::int32_t kDisplayProcessId = -42;
-    static constexpr std::int32_t kBoomProcessId = -44;
-    static constexpr std::int32_t kCciProcessId = -43;
+    static constexpr std::int32_t kDisplayProcessId = dumpprocess::kDatabase.display;
+    static constexpr std::int32_t kBoomProcessId = dumpprocess::kDatabase.boom;
+    static constexpr std::int32_t kCciProcessId = dumpprocess::kDatabase.cci;
 
     // Over the program's database and table, created held. The serial
     // number and version configurations give the header texts (not owned;

@@ -52,6 +52,10 @@ private:
     ZelMutex m_mutex;
 };
 
+// The program's language options: LANGCONF.TXT beside the configuration
+// file (SYSCONF.TXT), created on first demand and kept for the process.
+ILanguageOption& programLanguageOptions();
+
 } // namespace zel::globalization
 
 #endif

@@ -26,23 +26,21 @@
 
 namespace dccm {
 
-constexpr IoModuleType kType = {IO_MODULE_IODCCM,
-                                "IoDccm",
-                                0,
-                                4,
-                                {{VoIoDccmDigitalInPNP, VoIoDccmDigitalOut}, kNoChannelTypes},
-                                kNoPresenceItems,
-                                kNoPresenceItems,
-                                {VoIoDccmAnalogIn},
-                                {VoIoDccmDigitalInPNP, VoIoDccmDigitalInNPN},
-                                {VoIoDccmDigitalOut},
-                                {},
-                                {},
-                                {},
-                                {},
-                                {},
-                                {},
-                                false};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_IODCCM;
+    type.name = "IoDccm";
+    type.firstModuleNumber = 0;
+    type.units = 4;
+    type.channelTypes[0] = {VoIoDccmDigitalInPNP, VoIoDccmDigitalOut};
+    type.analogInputs = {VoIoDccmAnalogIn};
+    type.digitalInputs = {VoIoDccmDigitalInPNP, VoIoDccmDigitalInNPN};
+    type.digitalOutputs = {VoIoDccmDigitalOut};
+    type.ownModuleNumbers = false;
+    return type;
+}
+constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDigitalInputs = 18;
 constexpr int kAnalogInputs = 6;

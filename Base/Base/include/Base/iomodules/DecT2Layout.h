@@ -45,24 +45,34 @@ namespace dect2 {
 
 // The database items of its status words (status).
 constexpr modulestatus::StatusItem kStatusItems[1] = {{-59, -60}};
-constexpr IoModuleType kType = {IO_MODULE_DECT2,
-                                "DecT2",
-                                iounit::kFirstDecT2,
-                                iounit::kUnitsOfKind,
-                                {{VoDecT2AnalogIn, VoDecT2PWM}, {VoDecT2LeverAxis, VoDecT2SComType}},
-                                {4, 0, "CENTRAL_DECT2_%d"},
-                                {4, 16, "BOOM%d_DECT2_%d"},
-                                {VoDecT2AnalogIn, VoDecT2CounterIn, VoDecT2Encoder, VoDecT2LeverAxis},
-                                {VoDecT2DigitalIn},
-                                {VoDecT2DigitalOut},
-                                {VoDecT2Freq, VoDecT2PWM},
-                                modulestatus::listOf(kStatusItems),
-                                {VoDecT2LeverAxis},
-                                {VoDecT2SComType},
-                                DecT2SW_Version::kItem,
-                                {},
-                                true,
-                                {OpPanel::kDecT2Panel, 35}};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_DECT2;
+    type.name = "DecT2";
+    type.firstModuleNumber = iounit::kFirstDecT2;
+    type.units = iounit::kUnitsOfKind;
+    type.channelTypes[0] = {VoDecT2AnalogIn, VoDecT2PWM};
+    type.channelTypes[1] = {VoDecT2LeverAxis, VoDecT2SComType};
+    type.central.configuration = 4;
+    type.central.firstItem = 0;
+    type.central.pattern = "CENTRAL_DECT2_%d";
+    type.boom.configuration = 4;
+    type.boom.firstItem = 16;
+    type.boom.pattern = "BOOM%d_DECT2_%d";
+    type.analogInputs = {VoDecT2AnalogIn, VoDecT2CounterIn, VoDecT2Encoder, VoDecT2LeverAxis};
+    type.digitalInputs = {VoDecT2DigitalIn};
+    type.digitalOutputs = {VoDecT2DigitalOut};
+    type.analogOutputs = {VoDecT2Freq, VoDecT2PWM};
+    type.statusItems = modulestatus::listOf(kStatusItems);
+    type.leverAxes = {VoDecT2LeverAxis};
+    type.serialChannels = {VoDecT2SComType};
+    type.softwareVersion = DecT2SW_Version::kItem;
+    type.panelLeds.panelType = OpPanel::kDecT2Panel;
+    type.panelLeds.leds = 35;
+    return type;
+}
+constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;

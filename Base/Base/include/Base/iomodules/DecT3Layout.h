@@ -46,24 +46,32 @@ namespace dect3 {
 
 // The database items of its status words (status 1, 2).
 constexpr modulestatus::StatusItem kStatusItems[2] = {{-61, -62}, {-63, -64}};
-constexpr IoModuleType kType = {IO_MODULE_DECT3,
-                                "DecT3",
-                                iounit::kFirstDecT3,
-                                iounit::kUnitsOfKind,
-                                {{VoDecT3AnalogIn, VoDecT3AnalogOut}, kNoChannelTypes},
-                                {5, 0, "CENTRAL_DECT3_%d"},
-                                {5, 8, "BOOM%d_DECT3_%d"},
-                                {VoDecT3AnalogIn, VoDecT3Encoder, VoDecT3LeverAxis},
-                                {VoDecT3DigitalIn},
-                                {VoDecT3DigitalOut},
-                                {VoDecT3AnalogOut},
-                                modulestatus::listOf(kStatusItems),
-                                {VoDecT3LeverAxis},
-                                {},
-                                DecT3SW_Version::kItem,
-                                {},
-                                true,
-                                {OpPanel::kDecT3Panel, 56}};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_DECT3;
+    type.name = "DecT3";
+    type.firstModuleNumber = iounit::kFirstDecT3;
+    type.units = iounit::kUnitsOfKind;
+    type.channelTypes[0] = {VoDecT3AnalogIn, VoDecT3AnalogOut};
+    type.central.configuration = 5;
+    type.central.firstItem = 0;
+    type.central.pattern = "CENTRAL_DECT3_%d";
+    type.boom.configuration = 5;
+    type.boom.firstItem = 8;
+    type.boom.pattern = "BOOM%d_DECT3_%d";
+    type.analogInputs = {VoDecT3AnalogIn, VoDecT3Encoder, VoDecT3LeverAxis};
+    type.digitalInputs = {VoDecT3DigitalIn};
+    type.digitalOutputs = {VoDecT3DigitalOut};
+    type.analogOutputs = {VoDecT3AnalogOut};
+    type.statusItems = modulestatus::listOf(kStatusItems);
+    type.leverAxes = {VoDecT3LeverAxis};
+    type.softwareVersion = DecT3SW_Version::kItem;
+    type.panelLeds.panelType = OpPanel::kDecT3Panel;
+    type.panelLeds.leds = 56;
+    return type;
+}
+constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;

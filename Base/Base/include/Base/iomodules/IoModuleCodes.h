@@ -7,6 +7,7 @@
 #ifndef BASE_IOMODULES_IOMODULECODES_H
 #define BASE_IOMODULES_IOMODULECODES_H
 
+#include <cstddef>
 #include <cstdint>
 
 // Channel types 0..64: which module type and which kind of channel a point
@@ -82,20 +83,59 @@ enum IoType : std::int32_t {
     IO_TYPE_NONE = 65
 };
 
+// The I/O module types, the one list of them, one line a type in the order
+// in which App creates their module objects and a boom lists its module
+// numbers: X(Name, code constant, type code, place in the central module
+// lists, -1 for none). Each type's description (IoModuleType.h) is
+// ioModule<Name>, defined beside its layout; every reader that must handle
+// each type expands this list or checks it covers the list
+// (coversEveryIoModuleType), so a type it lacks does not compile.
+#define KALDER_IO_MODULE_TYPES(X)                                                                                      \
+    X(IoT2, IO_MODULE_IOT2, 12, 0)                                                                                     \
+    X(Resolver, IO_MODULE_RESOLVER, 3, 1)                                                                              \
+    X(DecT2, IO_MODULE_DECT2, 11, 2)                                                                                   \
+    X(DecT3, IO_MODULE_DECT3, 21, 5)                                                                                   \
+    X(PowIo, IO_MODULE_POWIO, 30, 6)                                                                                   \
+    X(PwmIo, IO_MODULE_PWMIO, 31, 7)                                                                                   \
+    X(MmiIo, IO_MODULE_MMIIO, 32, 8)                                                                                   \
+    X(Mu, IO_MODULE_MU, 13, 3)                                                                                         \
+    X(MuT2, IO_MODULE_MUT2, 22, 4)                                                                                     \
+    X(Dccm, IO_MODULE_IODCCM, 0, -1)
+
 // The type codes of the I/O module classes, the module types of the I/O
 // modules (the MU lever modules in their two kinds among them).
-enum IoModuleTypeCode : std::int32_t {
-    IO_MODULE_IODCCM = 0,
-    IO_MODULE_RESOLVER = 3,
-    IO_MODULE_DECT2 = 11,
-    IO_MODULE_IOT2 = 12,
-    IO_MODULE_MU = 13,
-    IO_MODULE_DECT3 = 21,
-    IO_MODULE_MUT2 = 22,
-    IO_MODULE_POWIO = 30,
-    IO_MODULE_PWMIO = 31,
-    IO_MODULE_MMIIO = 32
+#define KALDER_IO_MODULE_CODE(Name, constant, code, centralPlace) constant = code,
+enum IoModuleTypeCode : std::int32_t { KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_CODE) };
+#undef KALDER_IO_MODULE_CODE
+
+// One entry of the list: a type's code and its place in the central module
+// lists.
+struct IoModuleTypeEntry {
+    IoModuleTypeCode code;
+    std::int32_t centralPlace;
 };
+
+#define KALDER_IO_MODULE_ENTRY(Name, constant, code, centralPlace) {constant, centralPlace},
+constexpr IoModuleTypeEntry kIoModuleTypeEntries[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_ENTRY)};
+#undef KALDER_IO_MODULE_ENTRY
+constexpr std::size_t kIoModuleTypeCount = sizeof kIoModuleTypeEntries / sizeof kIoModuleTypeEntries[0];
+
+// Whether a reader's table of entries (each with a member code) holds
+// every type of the list: static_assert(coversEveryIoModuleType(kTable)).
+template <class Table>
+constexpr bool coversEveryIoModuleType(const Table& table)
+{
+    for (const IoModuleTypeEntry& type : kIoModuleTypeEntries) {
+        bool found = false;
+        for (const auto& entry : table) {
+            found = found || entry.code == type.code;
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The unit number of the first module of each I/O module kind, on the
 // central net and on every boom that has the kind: the kind's module in

@@ -55,31 +55,30 @@ private:
     std::uint64_t m_bits[2] = {0, 0};
 };
 
-// A run of channel types first..last; an unused run has first
-// IO_TYPE_NONE.
+// A run of channel types first..last; an unused run (the default) has
+// first IO_TYPE_NONE.
 struct IoChannelTypeRun {
-    IoType first;
-    IoType last;
+    IoType first = IO_TYPE_NONE;
+    IoType last = IO_TYPE_NONE;
 
     constexpr bool holds(std::int32_t ioType) const { return first != IO_TYPE_NONE && ioType >= first && ioType <= last; }
 };
 
 // The presence items of SYSCONF.TXT of a module type on one kind of net:
 // configuration is 0 for the system configuration's own items, 2..8 for
-// SystemConfiguration2..8, kNoPresence when the type has none; the items
+// SystemConfiguration2..8, kNoPresence (the default) when the type has
+// none; the items
 // run from firstItem, named by pattern (central: the position 1..units,
 // boom: the boom 1..4 and the position), one boom's after the other.
 struct IoPresenceItems {
     static constexpr std::int32_t kNoPresence = -1;
 
-    std::int32_t configuration;
-    std::int32_t firstItem;
-    const char* pattern;
+    std::int32_t configuration = kNoPresence;
+    std::int32_t firstItem = 0;
+    const char* pattern = nullptr;
 
     constexpr bool exists() const { return configuration != kNoPresence; }
 };
-
-constexpr IoPresenceItems kNoPresenceItems = {IoPresenceItems::kNoPresence, 0, nullptr};
 
 // The software version configuration of a module type: its SYSCONF.TXT key,
 // its configuration id and its place among the base set's version
@@ -98,25 +97,33 @@ struct IoVersionItem {
 // (OpPanel.h) and the LEDs on one module of such a panel; a type without
 // a panel has no LEDs.
 struct IoPanelLeds {
-    std::int32_t panelType;
-    std::int32_t leds;
+    std::int32_t panelType = 0;
+    std::int32_t leds = 0;
     constexpr bool exists() const { return leds > 0; }
 };
 
+// A layout fills its description field by field from the defaults, in a
+// constexpr function (describeType), so that every value stands beside the
+// name of its field:
+//
+//     IoModuleType type{};
+//     type.typeCode = IO_MODULE_DECT2;
+//     type.central.configuration = 4;
+//     ...
 struct IoModuleType {
-    IoModuleTypeCode typeCode;
+    IoModuleTypeCode typeCode = IO_MODULE_IODCCM;
     // The type's name in texts.
-    const char* name;
-    std::int32_t firstModuleNumber;
-    std::int32_t units;
-    IoChannelTypeRun channelTypes[2];
-    IoPresenceItems central;
-    IoPresenceItems boom;
+    const char* name = nullptr;
+    std::int32_t firstModuleNumber = 0;
+    std::int32_t units = 0;
+    IoChannelTypeRun channelTypes[2] = {};
+    IoPresenceItems central = {};
+    IoPresenceItems boom = {};
     // The channel types of each kind of signal the type's modules carry.
-    IoChannelSet analogInputs;
-    IoChannelSet digitalInputs;
-    IoChannelSet digitalOutputs;
-    IoChannelSet analogOutputs;
+    IoChannelSet analogInputs = {};
+    IoChannelSet digitalInputs = {};
+    IoChannelSet digitalOutputs = {};
+    IoChannelSet analogOutputs = {};
     // The database items of its status words, in the order of the module's
     // words.
     modulestatus::StatusItemList statusItems = {};
@@ -134,7 +141,7 @@ struct IoModuleType {
     // well (the simulator's points of it carry module number -1).
     bool ownModuleNumbers = true;
     // Its operator panel's LEDs (the key-LED driver, KeyLedT2.h).
-    IoPanelLeds panelLeds = {0, 0};
+    IoPanelLeds panelLeds = {};
 
     // A type that SYSCONF.TXT places on no boom (no boom presence items)
     // sits on the central net only.
@@ -149,7 +156,5 @@ struct IoModuleType {
         return channelTypes[0].holds(ioType) || channelTypes[1].holds(ioType);
     }
 };
-
-constexpr IoChannelTypeRun kNoChannelTypes = {IO_TYPE_NONE, IO_TYPE_NONE};
 
 #endif

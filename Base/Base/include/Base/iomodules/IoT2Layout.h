@@ -49,24 +49,33 @@ namespace iot2 {
 // module information 1, 2).
 constexpr modulestatus::StatusItem kStatusItems[6] = {{-91, -93},  {-92, -94},   {-98, -100},
                                                       {-99, -101}, {-326, -328}, {-327, -329}};
-constexpr IoModuleType kType = {
-    IO_MODULE_IOT2,
-    "IoT2",
-    iounit::kFirstIoT2,
-    iounit::kUnitsOfKind,
-    {{VoIoT2AnalogIn10Bit, VoIoT2TruePWMSingle}, {VoIoT2Counter, VoIoT2RegRefTruePWMDouble}},
-    {4, 8, "CENTRAL_IOT2_%d"},
-    {3, 0, "BOOM%d_IOT2_%d"},
-    {VoIoT2AnalogIn10Bit, VoIoT2AnalogIn12Bit, VoIoT2Encoder, VoIoT2DigOutAsAnalog, VoIoT2Counter, VoIoT2FreqInput},
-    {VoIoT2DigitalInLowSideSensor, VoIoT2DigitalIn},
-    {VoIoT2DigitalOutSinking, VoIoT2DigitalOut},
-    {VoIoT2DigOutAsAnalog, VoIoT2PWMDouble, VoIoT2TruePWMDouble, VoIoT2PWMSingle, VoIoT2TruePWMSingle,
-     VoIoT2RegRefPWMDouble, VoIoT2RegRefTruePWMDouble},
-    modulestatus::listOf(kStatusItems),
-    {},
-    {},
-    IoT2SW_Version::kItem,
-    {VoIoT2AnalogIn10Bit, VoIoT2AnalogIn12Bit}};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_IOT2;
+    type.name = "IoT2";
+    type.firstModuleNumber = iounit::kFirstIoT2;
+    type.units = iounit::kUnitsOfKind;
+    type.channelTypes[0] = {VoIoT2AnalogIn10Bit, VoIoT2TruePWMSingle};
+    type.channelTypes[1] = {VoIoT2Counter, VoIoT2RegRefTruePWMDouble};
+    type.central.configuration = 4;
+    type.central.firstItem = 8;
+    type.central.pattern = "CENTRAL_IOT2_%d";
+    type.boom.configuration = 3;
+    type.boom.firstItem = 0;
+    type.boom.pattern = "BOOM%d_IOT2_%d";
+    type.analogInputs = {VoIoT2AnalogIn10Bit,  VoIoT2AnalogIn12Bit, VoIoT2Encoder,
+                         VoIoT2DigOutAsAnalog, VoIoT2Counter,       VoIoT2FreqInput};
+    type.digitalInputs = {VoIoT2DigitalInLowSideSensor, VoIoT2DigitalIn};
+    type.digitalOutputs = {VoIoT2DigitalOutSinking, VoIoT2DigitalOut};
+    type.analogOutputs = {VoIoT2DigOutAsAnalog, VoIoT2PWMDouble,       VoIoT2TruePWMDouble,      VoIoT2PWMSingle,
+                          VoIoT2TruePWMSingle,  VoIoT2RegRefPWMDouble, VoIoT2RegRefTruePWMDouble};
+    type.statusItems = modulestatus::listOf(kStatusItems);
+    type.softwareVersion = IoT2SW_Version::kItem;
+    type.modedAnalogInputs = {VoIoT2AnalogIn10Bit, VoIoT2AnalogIn12Bit};
+    return type;
+}
+constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;

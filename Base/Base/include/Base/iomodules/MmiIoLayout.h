@@ -57,21 +57,29 @@ namespace mmiio {
 // module information 1, 2).
 constexpr modulestatus::StatusItem kStatusItems[6] = {{-71, -72},   {-73, -74},   {-123, -125},
                                                       {-124, -126}, {-128, -130}, {-129, -131}};
-constexpr IoModuleType kType = {IO_MODULE_MMIIO,
-                                "MmiIo",
-                                iounit::kFirstMmiIo,
-                                iounit::kUnitsOfKind,
-                                {{VoMmiIoDigitalIn, VoMmiIoEncoder}, kNoChannelTypes},
-                                {8, 0, "CENTRAL_MMIIO_%d"},
-                                {8, 8, "BOOM%d_MMIIO_%d"},
-                                {VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, VoMmiIoCounter, VoMmiIoEncoder},
-                                {VoMmiIoDigitalIn},
-                                {VoMmiIoDigitalOut},
-                                {VoMmiIoTruePWM, VoMmiIoCurrentPWM},
-                                modulestatus::listOf(kStatusItems),
-                                {},
-                                {},
-                                MmiIoSW_Version::kItem};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_MMIIO;
+    type.name = "MmiIo";
+    type.firstModuleNumber = iounit::kFirstMmiIo;
+    type.units = iounit::kUnitsOfKind;
+    type.channelTypes[0] = {VoMmiIoDigitalIn, VoMmiIoEncoder};
+    type.central.configuration = 8;
+    type.central.firstItem = 0;
+    type.central.pattern = "CENTRAL_MMIIO_%d";
+    type.boom.configuration = 8;
+    type.boom.firstItem = 8;
+    type.boom.pattern = "BOOM%d_MMIIO_%d";
+    type.analogInputs = {VoMmiIoCurrentAnalogIn, VoMmiIoVoltageAnalogIn, VoMmiIoCounter, VoMmiIoEncoder};
+    type.digitalInputs = {VoMmiIoDigitalIn};
+    type.digitalOutputs = {VoMmiIoDigitalOut};
+    type.analogOutputs = {VoMmiIoTruePWM, VoMmiIoCurrentPWM};
+    type.statusItems = modulestatus::listOf(kStatusItems);
+    type.softwareVersion = MmiIoSW_Version::kItem;
+    return type;
+}
+constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDioChannelCount = 22;
 constexpr int kEdioChannelCount = 2;

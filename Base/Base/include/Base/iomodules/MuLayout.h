@@ -48,28 +48,32 @@ namespace mu {
 
 // The two kinds of operator unit are module types of their own, on the
 // central net only.
-constexpr IoModuleType kType = {IO_MODULE_MU,
-                                "Mu",
-                                iounit::kFirstMu,
-                                1,
-                                {kNoChannelTypes, kNoChannelTypes},
-                                {0, 13, "CENTRAL_MU_%d"},
-                                kNoPresenceItems,
-                                {},
-                                {},
-                                {},
-                                {}};
-constexpr IoModuleType kT2Type = {IO_MODULE_MUT2,
-                                  "MuT2",
-                                  iounit::kFirstMuT2,
-                                  2,
-                                  {kNoChannelTypes, kNoChannelTypes},
-                                  {0, 14, "CENTRAL_MUT2_%d"},
-                                  kNoPresenceItems,
-                                  {},
-                                  {},
-                                  {},
-                                  {}};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_MU;
+    type.name = "Mu";
+    type.firstModuleNumber = iounit::kFirstMu;
+    type.units = 1;
+    type.central.configuration = 0;
+    type.central.firstItem = 13;
+    type.central.pattern = "CENTRAL_MU_%d";
+    return type;
+}
+constexpr IoModuleType kType = describeType();
+constexpr IoModuleType describeT2Type()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_MUT2;
+    type.name = "MuT2";
+    type.firstModuleNumber = iounit::kFirstMuT2;
+    type.units = 2;
+    type.central.configuration = 0;
+    type.central.firstItem = 14;
+    type.central.pattern = "CENTRAL_MUT2_%d";
+    return type;
+}
+constexpr IoModuleType kT2Type = describeT2Type();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr std::int32_t kT2ModuleType = kT2Type.typeCode;
 

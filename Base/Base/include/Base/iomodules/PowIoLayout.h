@@ -55,22 +55,29 @@ namespace powio {
 // information 1, 2).
 constexpr modulestatus::StatusItem kStatusItems[5] = {
     {-65, -66}, {-103, -105}, {-104, -106}, {-108, -110}, {-109, -111}};
-constexpr IoModuleType kType = {IO_MODULE_POWIO,
-                                "PowIo",
-                                iounit::kFirstPowIo,
-                                iounit::kUnitsOfKind,
-                                {{VoPowIoDigitalIn, VoPowIoHBridge_4_0_A}, kNoChannelTypes},
-                                {0, 16, "CENTRAL_POWIO_%d"},
-                                {6, 0, "BOOM%d_POWIO_%d"},
-                                {},
-                                {VoPowIoDigitalIn},
-                                {VoPowIoDigitalOut},
-                                {VoPowIoPowerPWM, VoPowIoTruePWM, VoPowIoCurrentPWM_1, VoPowIoCurrentPWM_2,
-                                 VoPowIoCurrentPWM_3, VoPowIoHBridge_1_4_A, VoPowIoHBridge_2_7_A, VoPowIoHBridge_4_0_A},
-                                modulestatus::listOf(kStatusItems),
-                                {},
-                                {},
-                                PowIoSW_Version::kItem};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_POWIO;
+    type.name = "PowIo";
+    type.firstModuleNumber = iounit::kFirstPowIo;
+    type.units = iounit::kUnitsOfKind;
+    type.channelTypes[0] = {VoPowIoDigitalIn, VoPowIoHBridge_4_0_A};
+    type.central.configuration = 0;
+    type.central.firstItem = 16;
+    type.central.pattern = "CENTRAL_POWIO_%d";
+    type.boom.configuration = 6;
+    type.boom.firstItem = 0;
+    type.boom.pattern = "BOOM%d_POWIO_%d";
+    type.digitalInputs = {VoPowIoDigitalIn};
+    type.digitalOutputs = {VoPowIoDigitalOut};
+    type.analogOutputs = {VoPowIoPowerPWM,     VoPowIoTruePWM,       VoPowIoCurrentPWM_1,  VoPowIoCurrentPWM_2,
+                          VoPowIoCurrentPWM_3, VoPowIoHBridge_1_4_A, VoPowIoHBridge_2_7_A, VoPowIoHBridge_4_0_A};
+    type.statusItems = modulestatus::listOf(kStatusItems);
+    type.softwareVersion = PowIoSW_Version::kItem;
+    return type;
+}
+constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kPowerOutputs = 8;
 constexpr int kPwmOutputs = 4;

@@ -51,21 +51,29 @@ namespace pwmio {
 // module information 1, 2).
 constexpr modulestatus::StatusItem kStatusItems[6] = {{-67, -68},   {-69, -70},   {-113, -115},
                                                       {-114, -116}, {-118, -120}, {-119, -121}};
-constexpr IoModuleType kType = {IO_MODULE_PWMIO,
-                                "PwmIo",
-                                iounit::kFirstPwmIo,
-                                iounit::kUnitsOfKind,
-                                {{VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn}, kNoChannelTypes},
-                                {0, 24, "CENTRAL_PWMIO_%d"},
-                                {7, 0, "BOOM%d_PWMIO_%d"},
-                                {VoPwmIoCurrentAnalogIn, VoPwmIoVoltageAnalogIn},
-                                {VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn},
-                                {VoPwmIoDigitalOut},
-                                {VoPwmIoTruePWM, VoPwmIoCurrentPWM},
-                                modulestatus::listOf(kStatusItems),
-                                {},
-                                {},
-                                PwmIoSW_Version::kItem};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_PWMIO;
+    type.name = "PwmIo";
+    type.firstModuleNumber = iounit::kFirstPwmIo;
+    type.units = iounit::kUnitsOfKind;
+    type.channelTypes[0] = {VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn};
+    type.central.configuration = 0;
+    type.central.firstItem = 24;
+    type.central.pattern = "CENTRAL_PWMIO_%d";
+    type.boom.configuration = 7;
+    type.boom.firstItem = 0;
+    type.boom.pattern = "BOOM%d_PWMIO_%d";
+    type.analogInputs = {VoPwmIoCurrentAnalogIn, VoPwmIoVoltageAnalogIn};
+    type.digitalInputs = {VoPwmIoPWMAsDigitalIn, VoPwmIoAnalogInAsDigitalIn};
+    type.digitalOutputs = {VoPwmIoDigitalOut};
+    type.analogOutputs = {VoPwmIoTruePWM, VoPwmIoCurrentPWM};
+    type.statusItems = modulestatus::listOf(kStatusItems);
+    type.softwareVersion = PwmIoSW_Version::kItem;
+    return type;
+}
+constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;

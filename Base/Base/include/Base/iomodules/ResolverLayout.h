@@ -38,21 +38,26 @@ namespace resolver {
 
 // The database items of its status words (status 1, 2).
 constexpr modulestatus::StatusItem kStatusItems[2] = {{-57, -55}, {-58, -56}};
-constexpr IoModuleType kType = {IO_MODULE_RESOLVER,
-                                "Resolver",
-                                iounit::kFirstResolver,
-                                iounit::kResolverUnits,
-                                {{VoReResolver, VoReAnalogIn}, kNoChannelTypes},
-                                {0, 9, "CENTRAL_RES_%d"},
-                                {2, 0, "BOOM%d_RES_%d"},
-                                {VoReResolver, VoReEncoder, VoReAnalogIn},
-                                {},
-                                {},
-                                {},
-                                modulestatus::listOf(kStatusItems),
-                                {},
-                                {},
-                                ResolverSW_Version::kItem};
+constexpr IoModuleType describeType()
+{
+    IoModuleType type{};
+    type.typeCode = IO_MODULE_RESOLVER;
+    type.name = "Resolver";
+    type.firstModuleNumber = iounit::kFirstResolver;
+    type.units = iounit::kResolverUnits;
+    type.channelTypes[0] = {VoReResolver, VoReAnalogIn};
+    type.central.configuration = 0;
+    type.central.firstItem = 9;
+    type.central.pattern = "CENTRAL_RES_%d";
+    type.boom.configuration = 2;
+    type.boom.firstItem = 0;
+    type.boom.pattern = "BOOM%d_RES_%d";
+    type.analogInputs = {VoReResolver, VoReEncoder, VoReAnalogIn};
+    type.statusItems = modulestatus::listOf(kStatusItems);
+    type.softwareVersion = ResolverSW_Version::kItem;
+    return type;
+}
+constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;

@@ -42,9 +42,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/keyled/IKeyMapBase.h"
 #include "Base/keys/IKeyConsole.h"
 #include "Base/keys/IKeyHandle.h"
-#include "Base/keys/IKeyMapBase.h"
 #include "Base/keys/LongPressTracker.h"
 #include "ZelBasic/ZelMapRL.h"
 

@@ -39,7 +39,9 @@ std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t u
 {
     const auto args = [&](auto make) { return make(unitNo, parentUnitNo, local, m_unitStatus, m_statusDb); };
     const IoModuleType* type = ioModuleTypeOfModule(unitNo);
-    switch (type != nullptr ? type->typeCode : -1) {
+    // Every type of the list (no default: a type without a case does not
+    // compile).
+    switch (type != nullptr ? type->typeCode : IO_MODULE_IODCCM) {
     case IO_MODULE_RESOLVER:
         return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusRes>), m_settings, m_handler,
                                                    true);
@@ -62,7 +64,7 @@ std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t u
     case IO_MODULE_MMIIO:
         return std::make_unique<ModuleMonitorMmiIo>(m_db, args(makeStatus<ModuleStatusMmiIo>), m_settings,
                                                     m_handler);
-    default:
+    case IO_MODULE_IODCCM:
         break;
     }
     if (!(within(unitNo, 0, 4) || unitNo == 7 || within(unitNo, 10, 13))) {

@@ -12,6 +12,7 @@
 
 #include "DrillControl/BitForceControlParam.h"
 #include "DrillControl/DrillFeedControlFsm.h"
+#include "DrillControl/IThrust.h"
 #include "DrillControl/IRotationDirection.h"
 #include "MainDrillFSM/ICompensationTable.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
@@ -142,6 +143,19 @@ public:
     double above = 5.0;
     double onTarget = 2.0;
     bool suppressed = false;
+};
+
+// Feed valves that are never driven: for a part that only keeps them.
+class IdleThrust : public rb::drillControl::IThrust {
+public:
+    bool isThrustOn() override { return false; }
+    long traverse(long) override { return 0; }
+    void stopTraverse() override {}
+    long getTraverseCurrent() override { return 0; }
+    void setFlow(long) override {}
+    void setPressure(long) override {}
+    void stop() override {}
+    void feed(long, long, bool) override {}
 };
 
 // capArea and rodArea force units per bar on each side; the total force is

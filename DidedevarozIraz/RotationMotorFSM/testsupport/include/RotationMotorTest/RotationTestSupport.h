@@ -101,7 +101,7 @@ public:
         db.setFloat(item(DBI_DRI_MAKEUP_HOLD_TIME), 2.0);
         db.setBool(item(DBI_OUT_R_TIME_COUNTER_QUOR4), false);
         fsm = rb::application::rotmotor::buildRotationMotorFsm(
-            nullptr, &drive, reinterpret_cast<ThrustKalderMachine*>(&thrust), &torque, &gears, &diagnostics, &power,
+            nullptr, &drive, &thrust, &torque, &gears, &diagnostics, &power,
             &jog, &events, &report, &logger, &direction, 1.0, 50, &ManualTickCount::ticks);
     }
 
@@ -162,7 +162,7 @@ public:
 
     DataBaseAccess& db;
     Drive drive;
-    int thrust = 0;
+    drilltest::IdleThrust thrust;
     TorqueParameters torque;
     rb::test::ScriptedGearControl gears;
     rb::test::FakeDiagnostics diagnostics;

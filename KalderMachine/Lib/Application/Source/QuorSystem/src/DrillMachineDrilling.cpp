@@ -131,11 +131,10 @@ void DrillMachineAssembly::buildDrilling()
     m_drilling.powerLimit.reset(new PowerLimit(*m_drilling.powerManagement));
     m_drilling.rotationLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_RM_DEBUG_PRINT_DESTINATION)));
     m_drilling.jogRotationInput.reset(new JogRotationInput(*m_input.jogInputManager));
-    // The rotation motor keeps the thrust as an opaque handle and never uses
-    // it.
+    // The rotation motor keeps the thrust outputs and never uses them.
     m_drilling.rotationMotor = rb::application::rotmotor::buildRotationMotorFsm(
         m_signals.motorStatusBar.get(), m_rotationDrive.hydDriveCommand.get(),
-        reinterpret_cast<::ThrustKalderMachine*>(m_rotationDrive.thrust.get()), torque,
+        m_rotationDrive.thrust.get(), torque,
         m_rotationDrive.gearbox->getGearControl(), m_supervision.diagnostics.get(), m_drilling.powerLimit.get(),
         m_drilling.jogRotationInput.get(), m_pEvents, m_pEventReport, m_drilling.rotationLogger.get(),
         m_base.rotationDirection.get(), kQuickStopRampTime, cycleTimeMs(), m_ticks);

@@ -1,13 +1,13 @@
 // IKeyMapBase: what the key sources and the key-LED drivers ask of the key
-// map (IKeyMap.h), in the order of its operations. Panel keys arrive as
+// map (Base/keys/IKeyMap.h), in the order of its operations. Panel keys arrive as
 // panel key codes (an operator panel's decoder key number, or a code from
 // 3000 up), keyboard keys as character or extended codes, and the panels'
 // auxiliary keys (the MU lever modules) as auxiliary key codes; the map
 // turns each into a key number for the key handler (IKeyHandle.h).
 //
 // Key states: 0 the key goes down, 1 it goes up. Panels are 0..7.
-#ifndef BASE_KEYS_IKEYMAPBASE_H
-#define BASE_KEYS_IKEYMAPBASE_H
+#ifndef BASE_KEYLED_IKEYMAPBASE_H
+#define BASE_KEYLED_IKEYMAPBASE_H
 
 #include <cstdint>
 
