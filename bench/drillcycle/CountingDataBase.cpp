@@ -262,8 +262,7 @@ void CountingDataBase::writeVector(const ZelVector<T>& values, const DataBaseIde
 CountingDataBase& benchDataBase()
 {
     static CountingDataBase* s_database = [] {
-        static rigc::test::RigMainModule mainModule;
-        ModuleInfoProvider::instance()->setModuleInfo(&mainModule);
+        rigc::test::RigMainModule::install();
         OSH_setQuiet(true);
         if (!OSH_isInitialised()) {
             OSH_init("DrillCycleBench", false);

@@ -16,8 +16,7 @@ namespace rigc::test {
 DataBaseAccess& TestDatabase::install(const std::function<void(IDataBaseTable&)>& moreItems)
 {
     static DataBaseAccess* s_access = [&moreItems] {
-        // Never destroyed: the program's tasks ask it to the end.
-        ModuleInfoProvider::instance()->setModuleInfo(new RigMainModule());
+        RigMainModule::install();
         OSH_setQuiet(true);
         if (!OSH_isInitialised()) {
             OSH_init("RigCommonTest", false);

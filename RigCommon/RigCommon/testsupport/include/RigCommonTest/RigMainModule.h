@@ -1,10 +1,9 @@
 // The module information of the rig's main module (type 0, index 0, number
 // 0), where the drilling and machine functions run; module numbers are
 // type * 10 + index. The test database installs it; a test that builds its
-// own program state may install it as well, for the rest of the program
-// (tasks ask it to their end, past the destruction of the statics):
+// own program state may install it as well, for the rest of the program:
 //
-//     ModuleInfoProvider::instance()->setModuleInfo(new rigc::test::RigMainModule());
+//     rigc::test::RigMainModule::install();
 #ifndef RIGCOMMONTEST_RIGMAINMODULE_H
 #define RIGCOMMONTEST_RIGMAINMODULE_H
 
@@ -26,6 +25,14 @@ public:
         return type * 10 + index;
     }
     std::int32_t getModuleIndexOrZero() const override { return 0; }
+
+    // Installs the program's one instance, which is never destroyed: tasks
+    // ask it to their end, past the destruction of the statics.
+    static void install()
+    {
+        static RigMainModule* const s_module = new RigMainModule();
+        ModuleInfoProvider::instance()->setModuleInfo(s_module);
+    }
 };
 
 } // namespace rigc::test

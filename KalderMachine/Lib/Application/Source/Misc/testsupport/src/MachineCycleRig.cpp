@@ -136,8 +136,7 @@ struct RigProgram {
 
 DataBaseAccess* buildMachineDatabase(const char* program, bool secondDisplay)
 {
-    // Never destroyed: the module info is read until the process ends.
-    ModuleInfoProvider::instance()->setModuleInfo(new rigc::test::RigMainModule());
+    rigc::test::RigMainModule::install();
     OSH_setQuiet(true);
     if (!OSH_isInitialised()) {
         OSH_init(program, false);
