@@ -118,8 +118,44 @@ public:
     void character(int, int) override {}
 };
 
+// A page that, as it is shown, writes the HTML form of every other menu on
+// the GUI process's thread, where the menus live and tick; the test reads
+// the text it kept.
+class HtmlPage : public Menu {
+public:
+    static constexpr long kId = -7001;
+    HtmlPage(ZelProcessBase* process, MenuHandler* handler)
+        : Menu(kId, process, false, false, DataBaseIdent::own(-1), false), m_handler(handler)
+    {
+    }
+    void onActivate() override
+    {
+        ZelString all;
+        for (int i = 0; i < m_handler->getMenuCount(); ++i) {
+            if (m_handler->getMenu(i) != this) {
+                ZelString page;
+                m_handler->getMenu(i)->produceHtml(page, 0);
+                all += page;
+            }
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_text = all;
+    }
+    ZelString text()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_text;
+    }
+
+private:
+    MenuHandler* m_handler;
+    std::mutex m_mutex;
+    ZelString m_text;
+};
+
 // The application's table: its home page -7 with a port edit (numeric
-// keyboard), and a menu -3 of its own that the tree's login hides.
+// keyboard), a menu -3 of its own that the tree's login hides, and the
+// HTML page.
 class ApplicationTable : public IGuiTable {
 public:
     void build(ZelProcessBase* process, MenuHandler* handler) override
@@ -134,9 +170,12 @@ public:
         handler->addMenu(page.get());
         shadow = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent::own(-1), false);
         handler->addMenu(shadow.get());
+        htmlPage = std::make_unique<HtmlPage>(process, handler);
+        handler->addMenu(htmlPage.get());
         home.stack().push(page.get());
         handler->addTree(&home);
     }
+    std::unique_ptr<HtmlPage> htmlPage;
     std::unique_ptr<Menu> page;
     std::unique_ptr<LongEdit> port;
     std::unique_ptr<LongEdit> rightPort;
@@ -315,15 +354,15 @@ protected:
         return DataBaseAccess().getLong(sysItem(-100003), ok);
     }
     static int level() { return ACLHandler::instance()->getAccessLevel(); }
+    // The HTML form of the menus, written on the GUI process's thread: the
+    // HTML page shown, and left again.
     ZelString html()
     {
-        ZelString all;
-        for (int i = 0; i < handler()->getMenuCount(); ++i) {
-            ZelString page;
-            handler()->getMenu(i)->produceHtml(page, 0);
-            all += page;
-        }
-        return all;
+        show(HtmlPage::kId);
+        post(MenuCaptureMail(3, -1));
+        sync();
+        sync();  // the first values of the items of the page shown again
+        return table.htmlPage->text();
     }
 
     // The GUI process runs to the end of the program: what it uses lives as
@@ -344,7 +383,7 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
                                     -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
                                     -29, -30, -31, -35, -36, -8,  -9,     -25, -32, -12, -24, -34, -46, -47, -48,
                                     -10001, -33, -10005, -10007, -10006};
-    ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
+    ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 3);
     for (std::size_t i = 0; i < tree.size(); ++i) {
         EXPECT_EQ(handler()->getMenu(static_cast<int>(i))->getId(), tree[i]) << i;
     }
@@ -480,7 +519,7 @@ TEST_F(SystemMenuTest, WithoutTheFlagTheGuiProcessHasNoTree)
     process = createGuiProcess(kSystemGui, &table, &keyMap, "System");
     OSH_start();
     sync();
-    EXPECT_EQ(handler()->getMenuCount(), 2);
+    EXPECT_EQ(handler()->getMenuCount(), 3);
     show(-20);
     EXPECT_TRUE(reports.contains("(-20)@211"));
     EXPECT_EQ(current(), -7000);
