@@ -205,7 +205,8 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     // retries wait their times instead of none. The drill parameters':
     // the feed ramps down over 2.5 s, the stop watch shows up to 10 h, the
     // automatic traverse and the drive's speed ramp are on on a fresh
-    // machine. The automatic shutdown's times, back-off and feed.
+    // machine. The automatic shutdown's times, back-off and feed, and its
+    // steps are shown.
     const struct {
         const char* name;
         double minimum, initial, maximum;
@@ -239,6 +240,7 @@ TEST(RigDataPointCatalogTest, EdgeRows)
         {"DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME", 0, 30, 1800},
         {"DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE", 0, 50, 1500},
         {"DBI_AUTO_SHUTDOWN_FEED_AT_BACK_OFF", 0, 50, 100},
+        {"DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES", 0, 1, 1},
     };
     for (const auto& o : owned) {
         const DataBaseTableItem& row = rows.at(o.name);
