@@ -198,7 +198,7 @@ private:
 // the qualifier ("$0191:index,id,qualifier,type,value,*"), quotes taken
 // off; empty when no reply came within the limit.
 inline std::string otaValue(TcpLine& line, const std::string& item, int element,
-                     std::chrono::milliseconds limit = std::chrono::seconds(10))
+                            std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     line.send(ota("11", "0," + item + "," + std::to_string(element) + ","));
     const std::string reply = line.readBetween("$0191:", "\r\n", limit);
@@ -236,7 +236,7 @@ inline std::string waitForOtaValue(TcpLine& line, const std::string& item, int e
 // the value type's code, "62" bool, "66" float, "6C" long) and asks until
 // it reads back as readBack; the last answer.
 inline std::string writeOtaValue(TcpLine& line, const std::string& item, int element, const char* type,
-                          const std::string& value, const std::string& readBack)
+                                 const std::string& value, const std::string& readBack)
 {
     line.send(ota("10", "0," + item + "," + std::to_string(element) + "," + type + "," + value + ","));
     return waitForOtaValue(line, item, element, readBack);
@@ -299,8 +299,7 @@ public:
     void startHelvik()
     {
         m_helvik = std::make_unique<ChildProgram>(
-            KALDER_HELVIK_PROGRAM,
-            std::vector<std::string>{helvikTestPortArgument(), "-hvkidle=" + kLongIdleSeconds},
+            KALDER_HELVIK_PROGRAM, std::vector<std::string>{helvikTestPortArgument(), "-hvkidle=" + kLongIdleSeconds},
             m_helvikFolder.path, m_environment);
         ASSERT_NE(std::string::npos, m_helvik->waitFor("I'm the net master"));
     }
@@ -312,8 +311,9 @@ public:
     }
     void expectStarted()
     {
-        expectHelvikOrder(*m_app, {"I'm a net slave", "Configuration loaded with CfgId = ", "System prestarted",
-                                   "System start command received", "System started"});
+        expectHelvikOrder(*m_app,
+                          {"I'm a net slave", "Configuration loaded with CfgId = ", "System prestarted",
+                           "System start command received", "System started"});
     }
     // The test tool's lines to the programs, and the rig's parameter set
     // that the run script writes into a new run folder.
