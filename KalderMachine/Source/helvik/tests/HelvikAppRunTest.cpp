@@ -542,8 +542,9 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 // entered. The sequence turns the drill, sees the rotation reach half its
 // start speed and goes on to start the feed towards the rock; the
 // operator's quit ends it through its failure end, which stops the drill.
-// Started again with the stop position where the crosshead stands, it
-// begins its orderly end at once and backs off.
+// Started again with the stop position a little below the crosshead, it
+// runs through the net force reset to the stop position and backs off in
+// its orderly end.
 TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperatorsQuit)
 {
     RigRun rig;
@@ -647,24 +648,48 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     EXPECT_EQ(allOff, outputs) << state();
     EXPECT_FALSE(reported("000000fd", "01")) << state();
 
-    // The hole's end: the operator stores where the crosshead stands as the
-    // stop position and starts again. The feed reaches it at its start, and
-    // the sequence begins its orderly end (states 17 and on, not the failure
-    // end's 22 to 24): the feed stops and backs off, up.
+    // The hole's end a few millimetres below the crosshead: the operator
+    // stores where the crosshead stands as the stop position, sets it 15 mm
+    // lower and starts again. The sequence runs its steps: the rotation (3),
+    // the feed started towards the rock (5), the wait before the net force
+    // reset (6) and the reset (7), the bit's penetration rate below the
+    // highest before rock contact; the feed reaches the stop position, and
+    // the orderly end stops the feed (17), starts the back-off (18) and
+    // backs off (19: the feed up), without the sequence failed (378), the
+    // penetration rate too high (381) or the weight on bit (501).
     ASSERT_EQ("00", writeOtaValue(otaLine, "DBI_STORE_CURRENT_AS_AUTO_STOP_POS", 0, "62", "1", "00")) << state();
+    const double crosshead = std::atof(appItemValue(rig.app(), "DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING").c_str());
+    ASSERT_TRUE(writeAccepted("0,DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING,0,66," + std::to_string(crosshead - 15.0) +
+                              ","))
+        << state();
     readEvents();
     events.clear();
     ASSERT_TRUE(writeAccepted("0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,")) << state();
+    // The states in the order App entered them, each once (the start check,
+    // 2, passes within its cycle), until the back-off's feed is up.
+    std::vector<int> steps{1};
     std::string feedUp;
-    step = sequenceState();
-    for (const auto until = deadline(30); feedUp.empty() && std::chrono::steady_clock::now() < until;) {
-        const std::string value = valueIn(rigValues(line), signalOf(list, "THRUST_CYL_FEED_UP").name);
-        feedUp = value == "1.000000e+000" ? value : feedUp;
-        step = feedUp.empty() ? sequenceState() : step;
+    for (const auto until = deadline(40); feedUp.empty() && std::chrono::steady_clock::now() < until;) {
+        const int now = static_cast<int>(sequenceState());
+        if (now != steps.back() && now != 0 && now != 2) {
+            steps.push_back(now);
+        }
+        if (now == 19) {
+            const std::string value = valueIn(rigValues(line), signalOf(list, "THRUST_CYL_FEED_UP").name);
+            feedUp = value == "1.000000e+000" ? value : feedUp;
+        }
     }
-    EXPECT_EQ("1.000000e+000", feedUp) << state();
-    EXPECT_TRUE(step >= 17.0 && step < 22.0) << step << "\n" << state();
-    EXPECT_FALSE(reported("0000017a", "01")) << state();
+    EXPECT_EQ("1.000000e+000", feedUp) << ::testing::PrintToString(steps) << "\n" << state();
+    // The reset's further steps (8, 9, the wait for rock contact, 10) come
+    // as far as the feed gets before the stop position.
+    ASSERT_GE(steps.size(), 8U) << ::testing::PrintToString(steps);
+    EXPECT_EQ((std::vector<int>{1, 3, 5, 6, 7}), std::vector<int>(steps.begin(), steps.begin() + 5))
+        << ::testing::PrintToString(steps);
+    EXPECT_EQ((std::vector<int>{17, 18, 19}), std::vector<int>(steps.end() - 3, steps.end()))
+        << ::testing::PrintToString(steps);
+    for (const char* failed : {"0000017a", "0000017d", "000001f5"}) {
+        EXPECT_FALSE(reported(failed, "01")) << failed << "\n" << state();
+    }
 
     rig.end();
     EXPECT_EQ("", failedChecks(rig.app()));
