@@ -648,18 +648,19 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     EXPECT_EQ(allOff, outputs) << state();
     EXPECT_FALSE(reported("000000fd", "01")) << state();
 
-    // The hole's end a few millimetres below the crosshead: the operator
-    // stores where the crosshead stands as the stop position, sets it 15 mm
+    // The hole's end a few centimetres below the crosshead: the operator
+    // stores where the crosshead stands as the stop position, sets it 30 mm
     // lower and starts again. The sequence runs its steps: the rotation (3),
     // the feed started towards the rock (5), the wait before the net force
-    // reset (6) and the reset (7), the bit's penetration rate below the
-    // highest before rock contact; the feed reaches the stop position, and
-    // the orderly end stops the feed (17), starts the back-off (18) and
-    // backs off (19: the feed up), without the sequence failed (378), the
-    // penetration rate too high (381) or the weight on bit (501).
+    // reset (6), the reset (7; 8 until the drill's 5 s reset is done), its
+    // delay (9) and the wait for rock contact (10), the bit's penetration
+    // rate below the highest before rock contact; the feed reaches the stop
+    // position, and the orderly end stops the feed (17), starts the back-off
+    // (18) and backs off (19: the feed up), without the sequence failed
+    // (378), the penetration rate too high (381) or the weight on bit (501).
     ASSERT_EQ("00", writeOtaValue(otaLine, "DBI_STORE_CURRENT_AS_AUTO_STOP_POS", 0, "62", "1", "00")) << state();
     const double crosshead = std::atof(appItemValue(rig.app(), "DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING").c_str());
-    ASSERT_TRUE(writeAccepted("0,DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING,0,66," + std::to_string(crosshead - 15.0) +
+    ASSERT_TRUE(writeAccepted("0,DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING,0,66," + std::to_string(crosshead - 30.0) +
                               ","))
         << state();
     readEvents();
@@ -679,14 +680,8 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
             feedUp = value == "1.000000e+000" ? value : feedUp;
         }
     }
-    EXPECT_EQ("1.000000e+000", feedUp) << ::testing::PrintToString(steps) << "\n" << state();
-    // The reset's further steps (8, 9, the wait for rock contact, 10) come
-    // as far as the feed gets before the stop position.
-    ASSERT_GE(steps.size(), 8U) << ::testing::PrintToString(steps);
-    EXPECT_EQ((std::vector<int>{1, 3, 5, 6, 7}), std::vector<int>(steps.begin(), steps.begin() + 5))
-        << ::testing::PrintToString(steps);
-    EXPECT_EQ((std::vector<int>{17, 18, 19}), std::vector<int>(steps.end() - 3, steps.end()))
-        << ::testing::PrintToString(steps);
+    EXPECT_EQ("1.000000e+000", feedUp) << state();
+    EXPECT_EQ((std::vector<int>{1, 3, 5, 6, 7, 8, 9, 10, 17, 18, 19}), steps);
     for (const char* failed : {"0000017a", "0000017d", "000001f5"}) {
         EXPECT_FALSE(reported(failed, "01")) << failed << "\n" << state();
     }
