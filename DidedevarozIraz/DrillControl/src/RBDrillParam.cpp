@@ -211,7 +211,7 @@ void DrillStopWatch::updateDisplay()
 {
     const std::int32_t s = m_watch.getTime() / 1000;
     const std::int32_t value = (s / 3600) * 10000 + ((s % 3600) / 60) * 100 + (s % 3600) % 60;
-    // The display's range ends at 100000 (10 h); the rig's catalogue gives
-    // the item no such limit, so the watch keeps to it itself.
-    DataBaseAccess().setLong(DataBaseIdent::own(DBI_DRI_STOP_WATCH), value < kDisplayMaximum ? value : kDisplayMaximum);
+    // The item's range ends at 100000 (10 h): the database holds a later
+    // time there.
+    DataBaseAccess().setLong(DataBaseIdent::own(DBI_DRI_STOP_WATCH), value);
 }

@@ -202,7 +202,11 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     // shows -1 before its first state. The torque supervision's: the
     // drilling's torque limits are never negative, a torque jam stops the
     // rotation on a ramp of 5 s, and its supervision and the anti-jam
-    // retries wait their times instead of none.
+    // retries wait their times instead of none. The drill parameters':
+    // the feed ramps down over 2.5 s, the stop watch shows up to 10 h, the
+    // automatic traverse and the drive's speed ramp are on on a fresh
+    // machine. The automatic shutdown's times, back-off and feed, and its
+    // steps are shown.
     const struct {
         const char* name;
         double minimum, initial, maximum;
@@ -221,6 +225,22 @@ TEST(RigDataPointCatalogTest, EdgeRows)
         {"DBI_DRI_ANTI_JAM_DWELL_TIME", 0, 1, 60},
         {"DBI_DRI_ANTI_JAM_FEED_MAX_STOP_TIME", 0, 5, 60},
         {"DBI_DRI_ANTI_JAM_BACK_OFF_TIME", 0, 10, 60},
+        {"DBI_DRI_FLOW_RAMP_DOWN_TIME", 0, 2.5, 300},
+        {"DBI_DRI_PRESSURE_RAMP_DOWN_TIME", 0, 2.5, 300},
+        {"DBI_CHECK_DRILL_STRING_THRUST_LIMIT", 0, 0, 999999},
+        {"DBI_JOG_AUTO_TRAVERSE_FEED_CURRENT", -1500, 500, 1500},
+        {"DBI_JOG_AUTO_TRAVERSE_RPM", -1500, 3, 1500},
+        {"DBI_JOG_AUTO_TRAVERSE_LENGTH_ACCURACY", 0, 10000, 1000000},
+        {"DBI_JOG_AUTO_TRAVERSE_LENGTH_CHANGE_MAX_TIME", 0, 5, 1500},
+        {"DBI_DRI_STOP_WATCH", 0, 0, 100000},
+        {"DBI_DRI_AUTO_TRAVERSE_ON", 0, 1, 1},
+        {"DBI_DRIVE_RPM_RAMP_ACTIVE", 0, 1, 1},
+        {"DBI_AUTO_SHUTDOWN_EXCAVATE_ROCK_TIME", 0, 30, 600},
+        {"DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME", 0, 60, 1800},
+        {"DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME", 0, 30, 1800},
+        {"DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE", 0, 50, 1500},
+        {"DBI_AUTO_SHUTDOWN_FEED_AT_BACK_OFF", 0, 50, 100},
+        {"DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES", 0, 1, 1},
     };
     for (const auto& o : owned) {
         const DataBaseTableItem& row = rows.at(o.name);
@@ -274,5 +294,5 @@ TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
         open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
     }
     EXPECT_EQ(1661, rows);
-    EXPECT_EQ(622, open);
+    EXPECT_EQ(498, open);
 }

@@ -89,8 +89,6 @@ private:
 // display holds at 100000 from 10 hours on.
 class DrillStopWatch {
 public:
-    static constexpr std::int32_t kDisplayMaximum = 100000;
-
     // The watch runs on the tick source (the OS tick when none).
     explicit DrillStopWatch(ZelStopWatch::TickSource ticks = nullptr);
 

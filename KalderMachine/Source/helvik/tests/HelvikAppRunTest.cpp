@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -18,389 +17,13 @@
 
 #include <gtest/gtest.h>
 
-#include "RigRunTools.h"
-#include "ZelBasicTest/TestPorts.h"
+#include "RigRunSession.h"
 
 namespace {
 
+using namespace rigrun;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
-
-// An HVK request frame of node 01.
-std::string hvk(const std::string& command, const std::string& arguments)
-{
-    return "$01" + command + ":" + arguments + "*ABCD\r\n";
-}
-
-// An OTA request frame (checksums are not checked by default).
-std::string ota(const std::string& type, const std::string& fields)
-{
-    return "$01" + type + ":" + fields + "*0000\r\n";
-}
-
-// One entry of the B1 signal list: "type,name,net,node,I/O text,mask,
-// boom,mask,tag,"item name",module text".
-struct Signal {
-    std::string name;
-    std::string net;
-    std::string node;
-};
-
-// The signal of the item name in the B1 reply, or empty texts when the list
-// lacks it.
-Signal signalOf(const std::string& list, const std::string& itemName)
-{
-    const std::size_t body = list.find(',');
-    std::vector<std::string> fields;
-    for (std::size_t from = body + 1; body != std::string::npos && from < list.size();) {
-        const std::size_t comma = list.find_first_of(",*", from);
-        fields.push_back(list.substr(from, comma - from));
-        from = comma == std::string::npos ? list.size() : comma + 1;
-    }
-    for (std::size_t entry = 0; entry + 11 <= fields.size(); entry += 11) {
-        if (fields[entry + 9] == "\"" + itemName + "\"") {
-            return {fields[entry + 1], fields[entry + 2], fields[entry + 3]};
-        }
-    }
-    return {};
-}
-
-// The value of the signal in the B7 reply ("name,net,node,boom,"value"",
-// each entry followed by ","), or empty.
-std::string valueIn(const std::string& values, const std::string& name)
-{
-    const std::size_t at = values.find("," + name + ",");
-    if (at == std::string::npos) {
-        return std::string();
-    }
-    const std::size_t open = values.find('"', at);
-    const std::size_t close = open == std::string::npos ? open : values.find('"', open + 1);
-    return close == std::string::npos ? std::string() : values.substr(open + 1, close - open - 1);
-}
-
-// The signal's place in HVK requests: "net,node,boom,name".
-std::string placeOf(const Signal& signal)
-{
-    return signal.net + "," + signal.node + ",B1M," + signal.name;
-}
-
-// Locks the signal to the test's values (request 35), and sets it (request
-// 38), each acknowledged.
-void lockSignal(TcpLine& line, const Signal& signal)
-{
-    line.send(hvk("35", "0001," + placeOf(signal) + ",1"));
-    EXPECT_EQ("$01b5:ACK*ABCD\r\n", line.readBetween("$01b5:", "*ABCD\r\n")) << signal.name;
-}
-void setSignal(TcpLine& line, const Signal& signal, const std::string& value)
-{
-    line.send(hvk("38", "0001," + placeOf(signal) + "," + value));
-    EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n")) << signal.name;
-}
-
-// The B7 reply of every signal of the rig, or empty.
-std::string rigValues(TcpLine& line)
-{
-    line.send(hvk("37", "-1,-1,ALL"));
-    return line.readBetween("$01B7:", "*0000\r\n", seconds(20));
-}
-
-// The keyboard frame of the panel's first decoder (DecT2 unit 0, node 88:
-// function code 5, "00" and 35 key bits) with one key down or none, as
-// Helvik's simulated decoder sends it.
-std::vector<std::uint8_t> keyboardFrame(int key, bool pressed)
-{
-    std::vector<std::uint8_t> bytes(6, 0);
-    if (pressed) {
-        bytes[1 + key / 8] = static_cast<std::uint8_t>(1u << (key % 8));
-    }
-    return bytes;
-}
-constexpr std::uint32_t kPanelDecoderKeyboard = 5 * 128 + 88;
-
-// The frames of the panel's second decoder (DecT2 unit 1, node 89), which
-// carries the drill lever: its error-control frame, and on function code 3
-// the digital frame (0x02 and the pin bits; pins 6 and 7 are the middle
-// positions of the lever's Y and X axis) and the two analog frames (group
-// number, the five low bytes of its channels, then their two high bits
-// each; channels 6, 7 and 8 of group 1, its second to fourth, are the
-// lever's Y, X and Z axis).
-constexpr std::uint32_t kLeverDecoderInputs = 3 * 128 + 89;
-constexpr std::uint32_t kLeverDecoderHeartbeat = 14 * 128 + 89;
-constexpr int kLeverNeutral = 511;
-// A group with all five channels in the middle (511).
-std::vector<std::uint8_t> leverGroupFrame(int group)
-{
-    return {static_cast<std::uint8_t>(group), 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x55, 0x01};
-}
-// The digital frame with the middle-position pins of the X and Y axis.
-std::vector<std::uint8_t> leverMiddleFrame(bool xMiddle, bool yMiddle)
-{
-    return {0x02, static_cast<std::uint8_t>((xMiddle ? 0x80 : 0x00) | (yMiddle ? 0x40 : 0x00)), 0x00, 0x00};
-}
-std::vector<std::uint8_t> leverAxesFrame(int x, int y, int z)
-{
-    const int n = kLeverNeutral;
-    return {0x01,
-            static_cast<std::uint8_t>(n & 0xFF),
-            static_cast<std::uint8_t>(y & 0xFF),
-            static_cast<std::uint8_t>(x & 0xFF),
-            static_cast<std::uint8_t>(z & 0xFF),
-            static_cast<std::uint8_t>(n & 0xFF),
-            static_cast<std::uint8_t>((n >> 8 & 3) | (y >> 8 & 3) << 2 | (x >> 8 & 3) << 4 | (z >> 8 & 3) << 6),
-            static_cast<std::uint8_t>(n >> 8 & 3)};
-}
-
-// The value field of App's OTA reply 91 for the item's element, asked as
-// the qualifier ("$0191:index,id,qualifier,type,value,*"), quotes taken
-// off; empty when no reply came within the limit.
-std::string otaValue(TcpLine& line, const std::string& item, int element,
-                     std::chrono::milliseconds limit = seconds(10))
-{
-    line.send(ota("11", "0," + item + "," + std::to_string(element) + ","));
-    const std::string reply = line.readBetween("$0191:", "\r\n", limit);
-    std::size_t from = reply.find(':');
-    for (int field = 0; field < 4 && from != std::string::npos; ++field) {
-        from = reply.find(',', from + 1);
-    }
-    const std::size_t to = from == std::string::npos ? from : reply.find(',', from + 1);
-    if (to == std::string::npos) {
-        return std::string();
-    }
-    std::string value = reply.substr(from + 1, to - from - 1);
-    if (value.size() >= 2 && value.front() == '"') {
-        value = value.substr(1, value.size() - 2);
-    }
-    return value;
-}
-
-// Asks until the item's element shows the value or the time is up; the
-// last answer. A write has no reply, and the server drops a request that
-// arrives while it waits for the write's answer from the machine: an
-// unanswered question is asked again after a second.
-std::string waitForOtaValue(TcpLine& line, const std::string& item, int element, const std::string& value)
-{
-    const auto deadline = std::chrono::steady_clock::now() + seconds(30);
-    std::string answer = otaValue(line, item, element, seconds(1));
-    while (answer != value && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(milliseconds(200));
-        answer = otaValue(line, item, element, seconds(1));
-    }
-    return answer;
-}
-
-// Writes the item's element through the OTA server (a parameter write with
-// the value type's code, "62" bool, "66" float, "6C" long) and asks until
-// it reads back as readBack; the last answer.
-std::string writeOtaValue(TcpLine& line, const std::string& item, int element, const char* type,
-                          const std::string& value, const std::string& readBack)
-{
-    line.send(ota("10", "0," + item + "," + std::to_string(element) + "," + type + "," + value + ","));
-    return waitForOtaValue(line, item, element, readBack);
-}
-
-// The lines of the failed checks ("ASSERT: ...") the program printed so far,
-// each followed by a line end; empty when it printed none.
-std::string failedChecks(ChildProgram& program)
-{
-    const std::string output = program.output();
-    std::string lines;
-    for (std::size_t at = output.find("ASSERT: "); at != std::string::npos; at = output.find("ASSERT: ", at + 1)) {
-        lines += output.substr(at, output.find('\n', at) - at) + "\n";
-    }
-    return lines;
-}
-
-// Helvik and App started as the run script starts them.
-class RigRun {
-public:
-    RigRun() : m_environment(rigEnvironmentOf(m_bus)), m_heartbeats(m_environment)
-    {
-        useOwnLoopback();
-        m_helvikFolder.addRigConfiguration("Helvik");
-        addAppConfiguration(m_appFolder);
-    }
-    ~RigRun() { const ShowProgramsOnFailure show({m_opSim.get(), m_helvik.get(), m_app.get()}, &m_heartbeats); }
-    RigRun(const RigRun&) = delete;
-    RigRun& operator=(const RigRun&) = delete;
-
-    // The operator-panel instance ("Helvik -OpSim"), which simulates the
-    // panels' decoders that the full simulator leaves out. The master sends
-    // the configuration once, so it listens before the master starts: its
-    // start-up mailbox exists once a second "Processes = " line counts
-    // another number of mailboxes.
-    void startOpSim()
-    {
-        m_opSim = std::make_unique<ChildProgram>(KALDER_HELVIK_PROGRAM,
-                                                 std::vector<std::string>{"-OpSim", opSimTestPortArgument()},
-                                                 m_opSimFolder.path, m_environment);
-        std::size_t first = m_opSim->waitFor("mailboxes = ", 0, seconds(30));
-        ASSERT_NE(std::string::npos, first) << m_opSim->output();
-        const auto countAt = [this](std::size_t at) {
-            return std::atoi(m_opSim->output().c_str() + at + std::string("mailboxes = ").size());
-        };
-        const auto deadline = std::chrono::steady_clock::now() + seconds(60);
-        for (std::size_t next = first; std::chrono::steady_clock::now() < deadline; first = next) {
-            next = m_opSim->waitFor("mailboxes = ", first + 1, seconds(30));
-            ASSERT_NE(std::string::npos, next) << m_opSim->output();
-            if (countAt(next) != countAt(first)) {
-                return;
-            }
-        }
-        FAIL() << "the operator-panel instance never waited for its configuration";
-    }
-    void endOpSim() { endHelvikTestProgram(*m_opSim, SIGTERM); }
-
-    // The runs keep their HVK and OTA lines open between uses for longer
-    // than the servers' default idle time: both programs get ten minutes.
-    void startHelvik()
-    {
-        m_helvik = std::make_unique<ChildProgram>(
-            KALDER_HELVIK_PROGRAM,
-            std::vector<std::string>{helvikTestPortArgument(), "-hvkidle=" + kLongIdleSeconds},
-            m_helvikFolder.path, m_environment);
-        ASSERT_NE(std::string::npos, m_helvik->waitFor("I'm the net master"));
-    }
-    void startApp()
-    {
-        const std::vector<std::string> arguments{"0", appTestPortArgument(), appEvrBindArgument(),
-                                                 "-evridle=" + kLongIdleSeconds};
-        m_app = std::make_unique<ChildProgram>(KALDER_APP_PROGRAM, arguments, m_appFolder.path, m_environment);
-    }
-    void expectStarted()
-    {
-        expectHelvikOrder(*m_app, {"I'm a net slave", "Configuration loaded with CfgId = ", "System prestarted",
-                                   "System start command received", "System started"});
-    }
-    // The test tool's lines to the programs, and the rig's parameter set
-    // that the run script writes into a new run folder.
-    enum Lines { kNoLines = 0, kHvkLine = 1, kOtaLine = 2, kEventLine = 4, kRigParameters = 8 };
-    // Starts Helvik, then App, until App has started, and opens the lines
-    // given: HVK once Helvik reports ready, OTA and the event reports once
-    // App's servers serve. With kRigParameters the parameter set is written
-    // first through App's request server, as the run script writes it. A
-    // line stays open until the next start or closeLines.
-    void start(int lines)
-    {
-        closeLines();
-        ASSERT_NO_FATAL_FAILURE(startHelvik());
-        startApp();
-        expectStarted();
-        if ((lines & kHvkLine) != 0) {
-            m_hvkLine = std::make_unique<TcpLine>(testPort());
-            ASSERT_TRUE(m_hvkLine->isConnected());
-            ASSERT_TRUE(hvkReady(*m_hvkLine));
-        }
-        if ((lines & (kOtaLine | kEventLine | kRigParameters)) != 0) {
-            ASSERT_NE(std::string::npos, m_app->waitFor("Server mode at port=4490"));
-        }
-        if ((lines & kRigParameters) != 0) {
-            const std::string config = KALDER_APP_CONFIG;
-            ChildProgram writer(kParameterWriter,
-                                {"-a", testLoopbackAddress(), config + "/DATABASE.TXT", config + "/SERVICE.TXT"},
-                                m_appFolder.path, m_environment);
-            ASSERT_EQ(0, writer.waitForExit(std::chrono::minutes(5))) << writer.output();
-        }
-        if ((lines & kOtaLine) != 0) {
-            m_otaLine = std::make_unique<TcpLine>(kAppOtaPort, testLoopbackAddress());
-            ASSERT_TRUE(m_otaLine->isConnected());
-        }
-        // Every event report of the machine, pushed as it happens.
-        if ((lines & kEventLine) != 0) {
-            m_eventLine = std::make_unique<TcpLine>(kAppEventPort, testLoopbackAddress());
-            ASSERT_TRUE(m_eventLine->isConnected());
-        }
-    }
-    void closeLines()
-    {
-        m_hvkLine.reset();
-        m_otaLine.reset();
-        m_eventLine.reset();
-    }
-    TcpLine& hvkLine() { return *m_hvkLine; }
-    TcpLine& otaLine() { return *m_otaLine; }
-    TcpLine& eventLine() { return *m_eventLine; }
-    // The B1 signal list of the rig (request 31).
-    std::string signalList()
-    {
-        m_hvkLine->send(hvk("31", ""));
-        return m_hvkLine->readBetween("$01B1:", "*0000\r\n", seconds(20));
-    }
-    // SIGTERM: App stops its outputs and ends with status 0 within 5 s.
-    void endApp()
-    {
-        m_app->signal(SIGTERM);
-        // -1 for an App still running after 5 s.
-        const int status = m_app->waitForExit(seconds(5));
-        EXPECT_EQ(0, status) << m_app->output().substr(m_app->output().size() > 6000 ? m_app->output().size() - 6000
-                                                                                     : 0);
-        const std::size_t ended = m_app->output().find("Program ended by signal 15");
-        EXPECT_NE(std::string::npos, ended);
-        // The outputs stopped as on a disable-output mail.
-        EXPECT_NE(std::string::npos, m_app->output().find("Emergency stop in IOFSM", ended));
-    }
-    void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
-    // App first, then Helvik.
-    void end()
-    {
-        endApp();
-        endHelvik();
-    }
-    // The simulator's control variables that the run script gives a new
-    // run folder, on Helvik's disk 2; read when Helvik starts.
-    void addRigControlVariables() const
-    {
-        const std::string disk = m_helvikFolder.path + "/Helvik/Slot1";
-        std::filesystem::create_directories(disk);
-        std::filesystem::copy_file(std::filesystem::path(KALDER_RIG_SYSCONF).parent_path() / "CONTROLVARIABLES.XML",
-                                   disk + "/CONTROLVARIABLES.XML");
-    }
-
-    // The rig as the run script ships it (the simulator's control
-    // variables, App's parameter set), with every line open.
-    void startAsShipped()
-    {
-        addRigControlVariables();
-        start(kHvkLine | kOtaLine | kEventLine | kRigParameters);
-    }
-
-    // Request 30 until Helvik reports "READY".
-    bool hvkReady(TcpLine& line)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + seconds(60);
-        while (std::chrono::steady_clock::now() < deadline) {
-            line.send(hvk("30", ""));
-            const std::string reply = line.readBetween("$01B0:", "*0000\r\n");
-            if (reply == "$01B0:READY*0000\r\n") {
-                return true;
-            }
-            std::this_thread::sleep_for(milliseconds(200));
-        }
-        return false;
-    }
-
-    const RigEnvironment& environment() const { return m_environment; }
-    ChildProgram& app() { return *m_app; }
-    ChildProgram& helvik() { return *m_helvik; }
-    const HelvikTestFolder& appFolder() const { return m_appFolder; }
-
-private:
-    static inline const std::string kLongIdleSeconds = "600";
-    static inline const std::string kParameterWriter =
-        (std::filesystem::path(KALDER_RUN_SCRIPT).parent_path() / "write-parameters").string();
-
-    HelvikTestFolder m_bus;
-    HelvikTestFolder m_helvikFolder;
-    HelvikTestFolder m_appFolder;
-    HelvikTestFolder m_opSimFolder;
-    RigEnvironment m_environment;
-    RigHeartbeats m_heartbeats;
-    std::unique_ptr<ChildProgram> m_opSim;
-    std::unique_ptr<ChildProgram> m_helvik;
-    std::unique_ptr<ChildProgram> m_app;
-    std::unique_ptr<TcpLine> m_hvkLine;
-    std::unique_ptr<TcpLine> m_otaLine;
-    std::unique_ptr<TcpLine> m_eventLine;
-};
 
 TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsCleanly)
 {
@@ -691,9 +314,10 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 
 // The net master killed while App runs under its alive supervision: App
 // stops its outputs once the master's heartbeat has been missing for the
-// unit's time-out, and says once that the net master is lost. A new master started beside the running App does not
-// wait for ever on App's heartbeats: it reports App, which is past its
-// start, as not answering and serves its requests.
+// unit's time-out, and says once that the net master is lost. A new master
+// started beside the running App does not wait for ever on App's
+// heartbeats: it reports App, which is past its start, as not answering and
+// serves its requests.
 TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
 {
     RigRun rig;
@@ -726,82 +350,6 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
     endHelvikTestProgram(rig.app(), SIGTERM);
     rig.endHelvik();
 }
-
-// Panel 0 as the operator works it, played on the bus: the full simulator
-// leaves the panel's decoders to the operator-panel instance. The keyboard
-// decoder (node 88) sends the keys; the lever decoder (node 89) answers
-// every SYNC with the drill lever's axes (lever 1; the pipe-loader lever and
-// the third lever stay in their middles). The drill lever starts in its
-// middle.
-class PanelOperator {
-public:
-    PanelOperator(RigRun& rig) : m_rig(rig), m_panel(rig.environment())
-    {
-        lever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
-    }
-    bool isConnected() const { return m_panel.isConnected(); }
-    // The drill lever's axes from the next SYNC on (pins 0 and 1 of each
-    // decoder tell the axes in their middles).
-    void lever(int x, int y, int z)
-    {
-        const auto inMiddle = [](int axis) { return axis > kLeverNeutral - 20 && axis < kLeverNeutral + 20; };
-        const std::uint8_t pins = leverMiddleFrame(inMiddle(x), inMiddle(y))[1];
-        m_panel.answerSync({{kLeverDecoderHeartbeat - 1, {0x05}},
-                            {kLeverDecoderInputs - 1, {0x02, 0x03, 0x00, 0x00}},
-                            {kLeverDecoderInputs - 1, leverGroupFrame(0)},
-                            {kLeverDecoderInputs - 1, leverGroupFrame(1)},
-                            {kLeverDecoderHeartbeat, {0x05}},
-                            {kLeverDecoderInputs, {0x02, static_cast<std::uint8_t>(pins | 0x03), 0x00, 0x00}},
-                            {kLeverDecoderInputs, leverGroupFrame(0)},
-                            {kLeverDecoderInputs, leverAxesFrame(x, y, z)}});
-    }
-    // A decoder key pressed and released.
-    void press(int key)
-    {
-        m_panel.send(kPanelDecoderKeyboard, keyboardFrame(key, true));
-        m_rig.app().waitFor("Program ended by signal", 0, milliseconds(400));
-        m_panel.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
-        m_rig.app().waitFor("Program ended by signal", 0, milliseconds(600));
-    }
-    // The drill lever calibrated as the operator does it on the display (the
-    // calibration switched on with the lever in its middle, each axis moved
-    // to both ends and back, the calibration switched off) and panel 0
-    // marked calibrated, as the display marks it once its levers are (the
-    // motor keys wait for it).
-    void calibrate(const std::function<std::string()>& state)
-    {
-        TcpLine& otaLine = m_rig.otaLine();
-        ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_LEV_OP_IN_CALIB_MODE", 0, "62", "1", "01"));
-        for (const int end : {1000, 20, kLeverNeutral}) {
-            lever(end, end, end);
-            m_rig.app().waitFor("Program ended by signal", 0, seconds(1));
-        }
-        otaLine.send(ota("10", "0,DBI_LEV_OP_IN_CALIB_MODE,0,62,0,"));
-        for (const char* calibrated : {"DBI_LEV_IC_X", "DBI_LEV_IC_Y", "DBI_LEV_IC_Z"}) {
-            ASSERT_EQ("01", waitForOtaValue(otaLine, calibrated, 1, "01")) << calibrated << "\n" << state();
-        }
-        ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_PANEL_IS_CALIBRATED", 0, "62", "1", "01"));
-    }
-    // Allocation, drive motor, thrust motor, set-up and drilling mode:
-    // decoder keys 0, 1, 2, 13 and 17, each pressed and released.
-    void startDrillingMode(const std::function<std::string()>& state)
-    {
-        press(0);
-        EXPECT_EQ("2", waitForAppItem(m_rig.app(), "DBI_KM_MACHINE_MODE", "2")) << state();
-        press(1);
-        ASSERT_EQ("1", waitForAppItem(m_rig.app(), "DBI_HYDDRIVE_RUNNING", "1")) << state();
-        press(2);
-        EXPECT_EQ("1", waitForAppItem(m_rig.app(), "DBI_THRUST_MOTOR_RUNNING", "1")) << state();
-        press(13);
-        EXPECT_EQ("3", waitForAppItem(m_rig.app(), "DBI_KM_MACHINE_MODE", "3")) << state();
-        press(17);
-        ASSERT_EQ("4", waitForAppItem(m_rig.app(), "DBI_KM_MACHINE_MODE", "4")) << state();
-    }
-
-private:
-    RigRun& m_rig;
-    MainNetPeer m_panel;
-};
 
 // The hole drilled as an operator drills it: the operator keys pressed as
 // the panel's decoder sends them, the drill lever (lever 1 of panel 0, on
@@ -889,7 +437,7 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     // The drill lever's decoder alive, the lever in its middle.
     PanelOperator panel(rig);
     ASSERT_TRUE(panel.isConnected());
-    const auto lever = [&](int x, int y, int z) { panel.lever(x, y, z); };
+    const auto lever = [&](int x, int y, int z) { panel.drillLever(x, y, z); };
     // The rig's parameter set is in: the parked pipe loader is seen at 50
     // degrees, away from the crosshead; the drive's highest torque in gear 1
     // follows from the motors' specific torques (0.97 x 305 bar x (4 + 4) x
@@ -902,7 +450,7 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     // does on the display.
     ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_SIGNAL_LOGGING_ON", 0, "62", "1", "01"));
     ASSERT_NO_FATAL_FAILURE(panel.calibrate(state));
-    ASSERT_NO_FATAL_FAILURE(panel.startDrillingMode(state));
+    ASSERT_NO_FATAL_FAILURE(panel.enterDrillingMode(state));
 
     // The rotation axis forward: the drill rotates; then the feed axis
     // forward with the rotation axis back in its middle: the feed follows
@@ -1000,8 +548,9 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 // entered. The sequence turns the drill, sees the rotation reach half its
 // start speed and goes on to start the feed towards the rock; the
 // operator's quit ends it through its failure end, which stops the drill.
-// Started again with the stop position where the crosshead stands, it
-// begins its orderly end at once and backs off.
+// Started again with the stop position a little below the crosshead, it
+// runs through the net force reset to the stop position and backs off in
+// its orderly end.
 TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperatorsQuit)
 {
     RigRun rig;
@@ -1036,7 +585,7 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     PanelOperator panel(rig);
     ASSERT_TRUE(panel.isConnected());
     ASSERT_NO_FATAL_FAILURE(panel.calibrate(state));
-    ASSERT_NO_FATAL_FAILURE(panel.startDrillingMode(state));
+    ASSERT_NO_FATAL_FAILURE(panel.enterDrillingMode(state));
     const auto writeAccepted = [&](const std::string& payload) {
         const std::size_t from = rig.app().output().size();
         otaLine.send(ota("10", payload));
@@ -1105,24 +654,43 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     EXPECT_EQ(allOff, outputs) << state();
     EXPECT_FALSE(reported("000000fd", "01")) << state();
 
-    // The hole's end: the operator stores where the crosshead stands as the
-    // stop position and starts again. The feed reaches it at its start, and
-    // the sequence begins its orderly end (states 17 and on, not the failure
-    // end's 22 to 24): the feed stops and backs off, up.
+    // The hole's end a few centimetres below the crosshead: the operator
+    // stores where the crosshead stands as the stop position, sets it 30 mm
+    // lower and starts again. The sequence runs its steps: the rotation (3),
+    // the feed started towards the rock (5), the wait before the net force
+    // reset (6), the reset (7; 8 until the drill's 5 s reset is done), its
+    // delay (9) and the wait for rock contact (10), the bit's penetration
+    // rate below the highest before rock contact; the feed reaches the stop
+    // position, and the orderly end stops the feed (17), starts the back-off
+    // (18) and backs off (19: the feed up), without the sequence failed
+    // (378), the penetration rate too high (381) or the weight on bit (501).
     ASSERT_EQ("00", writeOtaValue(otaLine, "DBI_STORE_CURRENT_AS_AUTO_STOP_POS", 0, "62", "1", "00")) << state();
+    const double crosshead = std::atof(appItemValue(rig.app(), "DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING").c_str());
+    ASSERT_TRUE(writeAccepted("0,DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING,0,66," + std::to_string(crosshead - 30.0) +
+                              ","))
+        << state();
     readEvents();
     events.clear();
     ASSERT_TRUE(writeAccepted("0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,")) << state();
+    // The states in the order App entered them, each once (the start check,
+    // 2, passes within its cycle), until the back-off's feed is up.
+    std::vector<int> steps{1};
     std::string feedUp;
-    step = sequenceState();
-    for (const auto until = deadline(30); feedUp.empty() && std::chrono::steady_clock::now() < until;) {
-        const std::string value = valueIn(rigValues(line), signalOf(list, "THRUST_CYL_FEED_UP").name);
-        feedUp = value == "1.000000e+000" ? value : feedUp;
-        step = feedUp.empty() ? sequenceState() : step;
+    for (const auto until = deadline(40); feedUp.empty() && std::chrono::steady_clock::now() < until;) {
+        const int now = static_cast<int>(sequenceState());
+        if (now != steps.back() && now != 0 && now != 2) {
+            steps.push_back(now);
+        }
+        if (now == 19) {
+            const std::string value = valueIn(rigValues(line), signalOf(list, "THRUST_CYL_FEED_UP").name);
+            feedUp = value == "1.000000e+000" ? value : feedUp;
+        }
     }
     EXPECT_EQ("1.000000e+000", feedUp) << state();
-    EXPECT_TRUE(step >= 17.0 && step < 22.0) << step << "\n" << state();
-    EXPECT_FALSE(reported("0000017a", "01")) << state();
+    EXPECT_EQ((std::vector<int>{1, 3, 5, 6, 7, 8, 9, 10, 17, 18, 19}), steps);
+    for (const char* failed : {"0000017a", "0000017d", "000001f5"}) {
+        EXPECT_FALSE(reported(failed, "01")) << failed << "\n" << state();
+    }
 
     rig.end();
     EXPECT_EQ("", failedChecks(rig.app()));

@@ -1,0 +1,258 @@
+// The operator functions beside drilling on the rig as the run script ships
+// it: the real App beside the real Helvik, the rig's parameter set written
+// as the run script writes it, the panel's keys and drill lever played on
+// the bus, and nothing else written in App but what an operator sets on the
+// display. Each run goes through several functions in turn.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RigRunSession.h"
+
+namespace {
+
+using namespace rigrun;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// The panel's first decoder's keys (decoder key numbers) of the bailing
+// water and of the water pump.
+constexpr int kBailingWaterKey = 3;
+constexpr int kWaterPumpKey = 6;
+// EV_WATER_PRESSURE_LOW, EV_WATER_PRESSURE_HIGH.
+constexpr int kWaterPressureLow = 20635;
+constexpr int kWaterPressureHigh = 20650;
+
+// The event report's frame head on App's event channel ("A2:<id>,").
+std::string eventHead(int id)
+{
+    char head[16];
+    std::snprintf(head, sizeof(head), "A2:%08x,", static_cast<unsigned>(id));
+    return head;
+}
+
+// The rig as an operator meets it: started with the rig's parameter set,
+// the simulator's control variables and the four lines, panel 0 marked
+// calibrated as the display marks it once its levers are.
+class OperatorRun {
+public:
+    OperatorRun()
+    {
+        m_rig.startAsShipped();
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        m_list = m_rig.signalList();
+        m_panel = std::make_unique<PanelOperator>(m_rig);
+        EXPECT_TRUE(m_panel->isConnected());
+        m_panel->markCalibrated([this] { return state(); });
+    }
+    ~OperatorRun()
+    {
+        if (m_panel) {
+            m_rig.endApp();
+            m_rig.endHelvik();
+            EXPECT_EQ("", failedChecks(m_rig.app()));
+            EXPECT_EQ("", failedChecks(m_rig.helvik()));
+        }
+    }
+    OperatorRun(const OperatorRun&) = delete;
+    OperatorRun& operator=(const OperatorRun&) = delete;
+
+    bool started() const { return m_panel != nullptr; }
+    ChildProgram& app() { return m_rig.app(); }
+    PanelOperator& panel() { return *m_panel; }
+
+    // An item set on the display (a parameter write through the OTA server,
+    // with the value type's code): true once App took it.
+    bool display(const std::string& item, const char* type, const std::string& value, int element = 0)
+    {
+        const std::size_t from = app().output().size();
+        m_rig.otaLine().send(ota("10", "0," + item + "," + std::to_string(element) + "," + type + "," + value + ","));
+        return app().waitFor("SetDbParam accepted!", from, seconds(10)) != std::string::npos;
+    }
+    std::string item(const std::string& name) { return appItemValue(app(), name); }
+    std::string waitFor(const std::string& name, const std::string& value, seconds limit = seconds(30))
+    {
+        return waitForAppItem(app(), name, value, limit);
+    }
+    double number(const std::string& name) { return std::atof(item(name).c_str()); }
+
+    // The value of the rig's signal (an output of App's as Helvik has it).
+    std::string signal(const std::string& name)
+    {
+        return valueIn(rigValues(m_rig.hvkLine()), signalOf(m_list, name).name);
+    }
+    std::string waitForSignal(const std::string& name, const std::string& value, seconds limit = seconds(20))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        std::string answer = signal(name);
+        while (answer != value && std::chrono::steady_clock::now() < deadline) {
+            app().waitFor("Program ended by signal", 0, milliseconds(300));
+            answer = signal(name);
+        }
+        return answer;
+    }
+
+    // Events reported from now on: forgets those reported so far.
+    void forgetEvents()
+    {
+        m_rig.eventLine().readFor(milliseconds(200));
+        m_rig.eventLine().pending().clear();
+    }
+    // Waits for the event's report; true when it came.
+    bool waitForEvent(int id, seconds limit = seconds(30))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!hasEvent(id) && std::chrono::steady_clock::now() < deadline) {
+            m_rig.eventLine().readFor(milliseconds(200));
+        }
+        return hasEvent(id);
+    }
+    bool hasEvent(int id)
+    {
+        m_rig.eventLine().readFor(milliseconds(0));
+        return m_rig.eventLine().pending().find(eventHead(id)) != std::string::npos;
+    }
+    const std::string& events() { return m_rig.eventLine().pending(); }
+
+    // The drilling mode entered at the panel's keys.
+    void enterDrillingMode()
+    {
+        m_panel->enterDrillingMode([this] { return state(); });
+    }
+
+    // The rotation from the drill lever's rotation axis, then the feed
+    // towards the rock from its feed axis, each pushed and let go (both
+    // keep running), until the feed valve's output is on.
+    void drillFromTheLever()
+    {
+        m_panel->drillLever(kLeverNeutral, 900, kLeverNeutral);
+        EXPECT_EQ("1", waitFor("DBI_DRILLING_ACTIVE", "1"));
+        m_panel->drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+        app().waitFor("Program ended by signal", 0, seconds(1));
+        m_panel->drillLever(900, kLeverNeutral, kLeverNeutral);
+        EXPECT_EQ("1.000000e+000", waitForSignal("THRUST_CYL_FEED_DOWN", "1.000000e+000"));
+        m_panel->drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+        app().waitFor("Program ended by signal", 0, seconds(1));
+    }
+
+    // What the test saw, for a failure's message.
+    std::string state()
+    {
+        std::string text;
+        for (const char* name :
+             {"DBI_KM_MACHINE_MODE", "DBI_WATER_PUMP_STATE_ID", "DBI_INP_V_WATER_PRESSURE_BEFORE_PUMP",
+              "DBI_INP_V_WATER_PRESSURE_AFTER_PUMP", "DBI_OUT_R_WATER_PUMP_PRES_CURR", "DBI_OUT_R_BAILING_WATER",
+              "DBI_INP_V_WATER_FLOW", "DBI_HYDDRIVE_RUNNING", "DBI_THRUST_MOTOR_RUNNING", "DBI_LUBE_MOTOR_RUNNING",
+              "DBI_DRILLING_ACTIVE", "DBI_INP_V_LENGTH_SENS", "DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING",
+              "DBI_OUT_R_THRUST_CYL_FEED_DOWN", "DBI_OUT_R_THRUST_CYL_FEED_UP", "DBI_DRI_SIGNED_NET_FORCE_IN_KN"}) {
+            text += std::string(name) + "=" + item(name) + " ";
+        }
+        m_rig.eventLine().readFor(milliseconds(200));
+        const std::string& reported = events();
+        text += "\n" + reported.substr(reported.size() > 4000 ? reported.size() - 4000 : 0) + "\n";
+        const std::string& output = app().output();
+        return text + output.substr(output.size() > 8000 ? output.size() - 8000 : 0);
+    }
+
+private:
+    RigRun m_rig;
+    std::string m_list;
+    std::unique_ptr<PanelOperator> m_panel;
+};
+
+// The water pump and the bailing water from the operator's keys, with the
+// drive motor running: the water pump key enables the pump (state 3, idle:
+// no water wanted), the bailing key asks for water, so the pump starts and
+// runs on the pressure after it (states 4 and 5) with its output at the
+// pump current, and the bailing valve opens; the bailing key again closes
+// the valve, the pump goes back to idle with its output off, and the water
+// pump key stops it (state 7). No water pressure event on the way.
+void runTheWaterPumpForTheBailingWater(OperatorRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
+    run.forgetEvents();
+    EXPECT_EQ("7", run.waitFor("DBI_WATER_PUMP_STATE_ID", "7")) << run.state();
+    run.panel().press(kWaterPumpKey);
+    EXPECT_EQ("3", run.waitFor("DBI_WATER_PUMP_STATE_ID", "3")) << run.state();
+    EXPECT_EQ("0", run.item("DBI_OUT_R_WATER_PUMP_PRES_CURR"));
+
+    run.panel().press(kBailingWaterKey);
+    EXPECT_EQ("5", run.waitFor("DBI_WATER_PUMP_STATE_ID", "5")) << run.state();
+    EXPECT_EQ("800", run.item("DBI_OUT_R_WATER_PUMP_PRES_CURR")) << run.state();
+    EXPECT_GT(run.number("DBI_OUT_R_BAILING_WATER"), 0.0) << run.state();
+
+    run.panel().press(kBailingWaterKey);
+    EXPECT_EQ("3", run.waitFor("DBI_WATER_PUMP_STATE_ID", "3")) << run.state();
+    EXPECT_EQ("0", run.item("DBI_OUT_R_WATER_PUMP_PRES_CURR"));
+    EXPECT_LT(run.number("DBI_OUT_R_BAILING_WATER"), 0.0) << run.state();
+    run.panel().press(kWaterPumpKey);
+    EXPECT_EQ("7", run.waitFor("DBI_WATER_PUMP_STATE_ID", "7")) << run.state();
+    EXPECT_FALSE(run.hasEvent(kWaterPressureLow)) << run.state();
+    EXPECT_FALSE(run.hasEvent(kWaterPressureHigh)) << run.state();
+}
+
+// The automatic shutdown switched on and the stop position set at the
+// crosshead while the drill feeds towards the rock: the sequence stops the
+// feed (EV_DRILL_STOP_POS_REACHED), backs off the set distance
+// (EV_AUTO_SHUTDOWN_START_BACKING_OFF), stops the drill
+// (EV_AUTO_SHUTDOWN_ROTATION) and turns off the rotation pump
+// (EV_AUTO_SHUTDOWN_ROTATION_PUMP) and the thrust pump
+// (EV_AUTO_SHUTDOWN_THRUST_PUMP), without EV_AUTO_SHUTDOWN_FAILED. Then,
+// with the back-off distance set to 0 for the next hole, the same without
+// backing off.
+void shutDownWithAndWithoutBackOff(OperatorRun& run)
+{
+    ASSERT_TRUE(run.display("DBI_AUTOSHUTDOWN_ACTIVE", "62", "1"));
+    for (const bool backOff : {true, false}) {
+        SCOPED_TRACE(backOff ? "with back-off" : "without back-off");
+        if (!backOff) {
+            ASSERT_TRUE(run.display("DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE", "66", "0"));
+        }
+        ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
+        ASSERT_NO_FATAL_FAILURE(run.drillFromTheLever());
+        run.forgetEvents();
+        ASSERT_TRUE(run.display("DBI_STORE_CURRENT_AS_AUTO_STOP_POS", "62", "1"));
+        ASSERT_TRUE(run.waitForEvent(179)) << run.state();
+        // The crosshead where the feed stopped (the length sensor reads whole
+        // millimetres), before the back-off, and where the drill stopped.
+        EXPECT_EQ("0", run.waitFor("DBI_OUT_R_THRUST_CYL_FEED_DOWN", "0")) << run.state();
+        const double stopped = run.number("DBI_INP_V_LENGTH_SENS") * 1000.0;
+        EXPECT_EQ(backOff, run.waitForEvent(185, seconds(backOff ? 30 : 10))) << run.state();
+        ASSERT_TRUE(run.waitForEvent(183, seconds(60))) << run.state();
+        EXPECT_EQ("0", run.waitFor("DBI_DRILLING_ACTIVE", "0")) << run.state();
+        const double backed = run.number("DBI_INP_V_LENGTH_SENS") * 1000.0 - stopped;
+        if (backOff) {
+            EXPECT_GE(backed, 19.0) << run.state();
+        } else {
+            EXPECT_LT(backed, 1.0) << run.state();
+        }
+        EXPECT_TRUE(run.waitForEvent(181, seconds(30))) << run.state();
+        EXPECT_TRUE(run.waitForEvent(182, seconds(5))) << run.state();
+        EXPECT_EQ("0", run.waitFor("DBI_HYDDRIVE_RUNNING", "0")) << run.state();
+        EXPECT_EQ("0", run.waitFor("DBI_THRUST_MOTOR_RUNNING", "0")) << run.state();
+        EXPECT_FALSE(run.hasEvent(187)) << run.state();
+        // The sequence is back in its idle 20 s after its end.
+        run.app().waitFor("Program ended by signal", 0, seconds(20));
+    }
+}
+
+// One run of App and Helvik for the functions in turn: the water first, as
+// the automatic shutdown ends with the motors off.
+TEST(HelvikAppFunctionTest, WaterAndTheAutomaticShutdownFromThePanel)
+{
+    OperatorRun run;
+    ASSERT_TRUE(run.started());
+    {
+        SCOPED_TRACE("water pump and bailing");
+        runTheWaterPumpForTheBailingWater(run);
+    }
+    shutDownWithAndWithoutBackOff(run);
+}
+
+} // namespace
