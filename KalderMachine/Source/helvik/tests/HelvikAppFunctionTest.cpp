@@ -192,9 +192,9 @@ private:
 // drive motor running: the water pump key enables the pump (state 3, idle:
 // no water wanted), the bailing key asks for water, so the pump starts and
 // runs on the pressure after it (states 4 and 5) with its output at the
-// pump current, and the bailing valve opens; the bailing key again closes
-// the valve, the pump goes back to idle with its output off, and the water
-// pump key stops it (state 7). No water pressure event on the way.
+// pump current, which the rig's pump valve gets, and the bailing valve
+// opens; the bailing key again closes the valve, the pump goes back to idle
+// with its output off, and the water pump key stops it (state 7). No water pressure event on the way.
 void runTheWaterPumpForTheBailingWater(OperatorRun& run)
 {
     ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
@@ -207,11 +207,13 @@ void runTheWaterPumpForTheBailingWater(OperatorRun& run)
     run.panel().press(kBailingWaterKey);
     EXPECT_EQ("5", run.waitFor("DBI_WATER_PUMP_STATE_ID", "5")) << run.state();
     EXPECT_EQ("800", run.item("DBI_OUT_R_WATER_PUMP_PRES_CURR")) << run.state();
+    EXPECT_EQ("8.000000e+002", run.waitForSignal("WATER_PUMP_PRES_CURR", "8.000000e+002")) << run.state();
     EXPECT_GT(run.number("DBI_OUT_R_BAILING_WATER"), 0.0) << run.state();
 
     run.panel().press(kBailingWaterKey);
     EXPECT_EQ("3", run.waitFor("DBI_WATER_PUMP_STATE_ID", "3")) << run.state();
     EXPECT_EQ("0", run.item("DBI_OUT_R_WATER_PUMP_PRES_CURR"));
+    EXPECT_EQ("0.000000e+000", run.waitForSignal("WATER_PUMP_PRES_CURR", "0.000000e+000")) << run.state();
     EXPECT_LT(run.number("DBI_OUT_R_BAILING_WATER"), 0.0) << run.state();
     run.panel().press(kWaterPumpKey);
     EXPECT_EQ("7", run.waitFor("DBI_WATER_PUMP_STATE_ID", "7")) << run.state();
