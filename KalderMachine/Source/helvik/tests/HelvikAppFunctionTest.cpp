@@ -121,10 +121,10 @@ public:
     }
     const std::string& events() { return m_rig.eventLine().pending(); }
 
-    // Allocation, drive and thrust motors, set-up and drilling mode, as the
-    // operator's keys 0, 1, 2, 13 and 17 give them; each key only while its
+    // Allocation, drive and thrust motors and the set-up mode, as the
+    // operator's keys 0, 1, 2 and 13 give them; each key only while its
     // function is not there yet.
-    void enterDrillingMode()
+    void enterSetUpMode()
     {
         if (item("DBI_KM_MACHINE_MODE") == "0") {
             m_panel->press(0);
@@ -137,15 +137,41 @@ public:
                 EXPECT_EQ("1", waitFor(motor.second, "1"));
             }
         }
-        if (item("DBI_KM_MACHINE_MODE") == "4") {
-            return;
-        }
-        if (item("DBI_KM_MACHINE_MODE") != "3") {
+        if (item("DBI_KM_MACHINE_MODE") != "3" && item("DBI_KM_MACHINE_MODE") != "4") {
             m_panel->press(13);
             EXPECT_EQ("3", waitFor("DBI_KM_MACHINE_MODE", "3"));
         }
-        m_panel->press(17);
+    }
+    // From the set-up mode on, the drilling mode with key 17.
+    void enterDrillingMode()
+    {
+        enterSetUpMode();
+        if (item("DBI_KM_MACHINE_MODE") == "3") {
+            m_panel->press(17);
+        }
         EXPECT_EQ("4", waitFor("DBI_KM_MACHINE_MODE", "4"));
+    }
+
+    // The rig's sensor signal held at the value (Helvik's signal lock, as
+    // the simulator's window holds a signal).
+    void holdSignal(const std::string& name, const std::string& value)
+    {
+        const Signal held = signalOf(m_list, name);
+        lockSignal(m_rig.hvkLine(), held);
+        setSignal(m_rig.hvkLine(), held, value);
+    }
+    // Waits until the item's value, read as a number, passes the test; the
+    // last value read.
+    template <class Test>
+    double waitForNumber(const std::string& name, Test passes, seconds limit = seconds(20))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        double value = number(name);
+        while (!passes(value) && std::chrono::steady_clock::now() < deadline) {
+            app().waitFor("Program ended by signal", 0, milliseconds(200));
+            value = number(name);
+        }
+        return value;
     }
 
     // The rotation from the drill lever's rotation axis, then the feed
@@ -187,6 +213,50 @@ private:
     std::string m_list;
     std::unique_ptr<PanelDecoders> m_panel;
 };
+
+// The base stingers' four valves and pressure sensors.
+const char* const kBaseStingerOutputs[] = {"DBI_OUT_R_STINGER_BASE_FRONT_LEFT", "DBI_OUT_R_STINGER_BASE_FRONT_RIGHT",
+                                           "DBI_OUT_R_STINGER_BASE_REAR_LEFT", "DBI_OUT_R_STINGER_BASE_REAR_RIGHT"};
+const char* const kBaseStingerPressures[] = {"BASE_FRONT_LEFT_STINGER_PRESSURE", "BASE_FRONT_RIGHT_STINGER_PRESSURE",
+                                             "BASE_REAR_LEFT_STINGER_PRESSURE", "BASE_REAR_RIGHT_STINGER_PRESSURE"};
+
+// The base stingers out from the drill lever's third axis in the set-up
+// mode: with the selector centred the lever moves all active base stingers
+// (the stinger manager in SBaseOutDown, state 7), each valve at an out
+// current between the parameter set's least and most, as long as their
+// pressure stays below the rock contact pressure (from the rock contact
+// force); once the pressures rise above it the stingers are in rock contact
+// and their valves close. The rig's stinger pressures are held low (the
+// stingers hanging free) and then at the simulator's 150 bar.
+void moveTheBaseStingersOutInSetUp(OperatorRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
+    const double contact = run.number("DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE");
+    EXPECT_GT(contact, 20.0) << run.state();
+    EXPECT_LT(contact, 150.0) << run.state();
+    for (const char* pressure : kBaseStingerPressures) {
+        run.holdSignal(pressure, "2.000000e+001");
+    }
+    EXPECT_EQ("7", run.waitFor("DBI_STINGERS_STATE_ID", "7")) << run.state();
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, 100);
+    EXPECT_GT(run.waitForNumber(kBaseStingerOutputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
+    // Still moving two seconds on, all four.
+    run.app().waitFor("Program ended by signal", 0, seconds(2));
+    for (const char* output : kBaseStingerOutputs) {
+        EXPECT_GE(run.number(output), 300.0) << output << run.state();
+        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
+    }
+    EXPECT_EQ("0", run.item("DBI_ALL_BASE_STINGERS_ROCK_CONTACT"));
+    for (const char* pressure : kBaseStingerPressures) {
+        run.holdSignal(pressure, "1.500000e+002");
+    }
+    EXPECT_EQ("1", run.waitFor("DBI_ALL_BASE_STINGERS_ROCK_CONTACT", "1")) << run.state();
+    for (const char* output : kBaseStingerOutputs) {
+        EXPECT_EQ("0", run.waitFor(output, "0")) << output << run.state();
+    }
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    run.app().waitFor("Program ended by signal", 0, seconds(1));
+}
 
 // The water pump and the bailing water from the operator's keys, with the
 // drive motor running: the water pump key enables the pump (state 3, idle:
@@ -266,12 +336,17 @@ void shutDownWithAndWithoutBackOff(OperatorRun& run)
     }
 }
 
-// One run of App and Helvik for the functions in turn: the water first, as
-// the automatic shutdown ends with the motors off.
-TEST(HelvikAppFunctionTest, WaterAndTheAutomaticShutdownFromThePanel)
+// One run of App and Helvik for the functions in turn: the stingers in the
+// set-up mode first, then the water in the drilling mode, as the automatic
+// shutdown ends with the motors off.
+TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
 {
     OperatorRun run;
     ASSERT_TRUE(run.started());
+    {
+        SCOPED_TRACE("base stingers in set-up");
+        moveTheBaseStingersOutInSetUp(run);
+    }
     {
         SCOPED_TRACE("water pump and bailing");
         runTheWaterPumpForTheBailingWater(run);
