@@ -120,10 +120,37 @@ public:
     }
     const std::string& events() { return m_rig.eventLine().pending(); }
 
-    // The drilling mode entered at the panel's keys.
+    // The set-up mode, and the drilling mode, entered at the panel's keys.
+    void enterSetUpMode()
+    {
+        m_panel->enterSetUpMode([this] { return state(); });
+    }
+
     void enterDrillingMode()
     {
         m_panel->enterDrillingMode([this] { return state(); });
+    }
+
+    // The rig's sensor signal held at the value (Helvik's signal lock, as
+    // the simulator's window holds a signal).
+    void holdSignal(const std::string& name, const std::string& value)
+    {
+        const Signal held = signalOf(m_list, name);
+        lockSignal(m_rig.hvkLine(), held);
+        setSignal(m_rig.hvkLine(), held, value);
+    }
+    // Waits until the item's value, read as a number, passes the test; the
+    // last value read.
+    template <class Test>
+    double waitForNumber(const std::string& name, Test passes, seconds limit = seconds(20))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        double value = number(name);
+        while (!passes(value) && std::chrono::steady_clock::now() < deadline) {
+            app().waitFor("Program ended by signal", 0, milliseconds(200));
+            value = number(name);
+        }
+        return value;
     }
 
     // The rotation from the drill lever's rotation axis, then the feed
@@ -166,13 +193,57 @@ private:
     std::unique_ptr<PanelOperator> m_panel;
 };
 
+// The base stingers' four valves and pressure sensors.
+const char* const kBaseStingerOutputs[] = {"DBI_OUT_R_STINGER_BASE_FRONT_LEFT", "DBI_OUT_R_STINGER_BASE_FRONT_RIGHT",
+                                           "DBI_OUT_R_STINGER_BASE_REAR_LEFT", "DBI_OUT_R_STINGER_BASE_REAR_RIGHT"};
+const char* const kBaseStingerPressures[] = {"BASE_FRONT_LEFT_STINGER_PRESSURE", "BASE_FRONT_RIGHT_STINGER_PRESSURE",
+                                             "BASE_REAR_LEFT_STINGER_PRESSURE", "BASE_REAR_RIGHT_STINGER_PRESSURE"};
+
+// The base stingers out from the drill lever's third axis in the set-up
+// mode: with the selector centred the lever moves all active base stingers
+// (the stinger manager in SBaseOutDown, state 7), each valve at an out
+// current between the parameter set's least and most, as long as their
+// pressure stays below the rock contact pressure (from the rock contact
+// force); once the pressures rise above it the stingers are in rock contact
+// and their valves close. The rig's stinger pressures are held low (the
+// stingers hanging free) and then at the simulator's 150 bar.
+void moveTheBaseStingersOutInSetUp(OperatorRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
+    const double contact = run.number("DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE");
+    EXPECT_GT(contact, 20.0) << run.state();
+    EXPECT_LT(contact, 150.0) << run.state();
+    for (const char* pressure : kBaseStingerPressures) {
+        run.holdSignal(pressure, "2.000000e+001");
+    }
+    EXPECT_EQ("7", run.waitFor("DBI_STINGERS_STATE_ID", "7")) << run.state();
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, 100);
+    EXPECT_GT(run.waitForNumber(kBaseStingerOutputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
+    // Still moving two seconds on, all four.
+    run.app().waitFor("Program ended by signal", 0, seconds(2));
+    for (const char* output : kBaseStingerOutputs) {
+        EXPECT_GE(run.number(output), 300.0) << output << run.state();
+        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
+    }
+    EXPECT_EQ("0", run.item("DBI_ALL_BASE_STINGERS_ROCK_CONTACT"));
+    for (const char* pressure : kBaseStingerPressures) {
+        run.holdSignal(pressure, "1.500000e+002");
+    }
+    EXPECT_EQ("1", run.waitFor("DBI_ALL_BASE_STINGERS_ROCK_CONTACT", "1")) << run.state();
+    for (const char* output : kBaseStingerOutputs) {
+        EXPECT_EQ("0", run.waitFor(output, "0")) << output << run.state();
+    }
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    run.app().waitFor("Program ended by signal", 0, seconds(1));
+}
+
 // The water pump and the bailing water from the operator's keys, with the
 // drive motor running: the water pump key enables the pump (state 3, idle:
 // no water wanted), the bailing key asks for water, so the pump starts and
 // runs on the pressure after it (states 4 and 5) with its output at the
-// pump current, and the bailing valve opens; the bailing key again closes
-// the valve, the pump goes back to idle with its output off, and the water
-// pump key stops it (state 7). No water pressure event on the way.
+// pump current, which the rig's pump valve gets, and the bailing valve
+// opens; the bailing key again closes the valve, the pump goes back to idle
+// with its output off, and the water pump key stops it (state 7). No water pressure event on the way.
 void runTheWaterPumpForTheBailingWater(OperatorRun& run)
 {
     ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
@@ -185,11 +256,13 @@ void runTheWaterPumpForTheBailingWater(OperatorRun& run)
     run.panel().press(kBailingWaterKey);
     EXPECT_EQ("5", run.waitFor("DBI_WATER_PUMP_STATE_ID", "5")) << run.state();
     EXPECT_EQ("800", run.item("DBI_OUT_R_WATER_PUMP_PRES_CURR")) << run.state();
+    EXPECT_EQ("8.000000e+002", run.waitForSignal("WATER_PUMP_PRES_CURR", "8.000000e+002")) << run.state();
     EXPECT_GT(run.number("DBI_OUT_R_BAILING_WATER"), 0.0) << run.state();
 
     run.panel().press(kBailingWaterKey);
     EXPECT_EQ("3", run.waitFor("DBI_WATER_PUMP_STATE_ID", "3")) << run.state();
     EXPECT_EQ("0", run.item("DBI_OUT_R_WATER_PUMP_PRES_CURR"));
+    EXPECT_EQ("0.000000e+000", run.waitForSignal("WATER_PUMP_PRES_CURR", "0.000000e+000")) << run.state();
     EXPECT_LT(run.number("DBI_OUT_R_BAILING_WATER"), 0.0) << run.state();
     run.panel().press(kWaterPumpKey);
     EXPECT_EQ("7", run.waitFor("DBI_WATER_PUMP_STATE_ID", "7")) << run.state();
@@ -242,12 +315,17 @@ void shutDownWithAndWithoutBackOff(OperatorRun& run)
     }
 }
 
-// One run of App and Helvik for the functions in turn: the water first, as
-// the automatic shutdown ends with the motors off.
-TEST(HelvikAppFunctionTest, WaterAndTheAutomaticShutdownFromThePanel)
+// One run of App and Helvik for the functions in turn: the stingers in the
+// set-up mode first, then the water in the drilling mode, as the automatic
+// shutdown ends with the motors off.
+TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
 {
     OperatorRun run;
     ASSERT_TRUE(run.started());
+    {
+        SCOPED_TRACE("base stingers in set-up");
+        moveTheBaseStingersOutInSetUp(run);
+    }
     {
         SCOPED_TRACE("water pump and bailing");
         runTheWaterPumpForTheBailingWater(run);

@@ -471,10 +471,10 @@ public:
         ASSERT_EQ("01", writeOtaValue(m_rig.otaLine(), "DBI_PANEL_IS_CALIBRATED", 0, "62", "1", "01")) << state();
     }
 
-    // Allocation, drive and thrust motors, set-up and drilling mode, as the
-    // operator's keys 0, 1, 2, 13 and 17 give them; each key only while its
-    // function is not there yet.
-    void enterDrillingMode(const std::function<std::string()>& state)
+    // Allocation, drive and thrust motors and the set-up mode, as the
+    // operator's keys 0, 1, 2 and 13 give them; each key only while its
+    // function is not there yet (the drilling mode is left as it is).
+    void enterSetUpMode(const std::function<std::string()>& state)
     {
         ChildProgram& app = m_rig.app();
         if (appItemValue(app, "DBI_KM_MACHINE_MODE") == "0") {
@@ -488,14 +488,20 @@ public:
                 ASSERT_EQ("1", waitForAppItem(app, motor.second, "1")) << state();
             }
         }
-        if (appItemValue(app, "DBI_KM_MACHINE_MODE") == "4") {
-            return;
-        }
-        if (appItemValue(app, "DBI_KM_MACHINE_MODE") != "3") {
+        const std::string mode = appItemValue(app, "DBI_KM_MACHINE_MODE");
+        if (mode != "3" && mode != "4") {
             press(13);
             ASSERT_EQ("3", waitForAppItem(app, "DBI_KM_MACHINE_MODE", "3")) << state();
         }
-        press(17);
+    }
+    // From the set-up mode on, the drilling mode with key 17.
+    void enterDrillingMode(const std::function<std::string()>& state)
+    {
+        ASSERT_NO_FATAL_FAILURE(enterSetUpMode(state));
+        ChildProgram& app = m_rig.app();
+        if (appItemValue(app, "DBI_KM_MACHINE_MODE") == "3") {
+            press(17);
+        }
         ASSERT_EQ("4", waitForAppItem(app, "DBI_KM_MACHINE_MODE", "4")) << state();
     }
 

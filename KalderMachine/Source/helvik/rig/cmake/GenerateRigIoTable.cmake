@@ -10,7 +10,8 @@
 #     boom types ("all" or a hexadecimal mask value such as 0x80000),
 #     tag, signal name, guarding option ("-" for none, or one of
 #     DIESEL_ENGINE_TYPE, USE_AIR_COMPRESSOR,
-#     USE_PIPELOADER_PLUNGE_MECHANISM, USE_LUBE_SYSTEM), option value
+#     USE_PIPELOADER_PLUNGE_MECHANISM, USE_LUBE_SYSTEM, USE_WATER_SYSTEM),
+#     option value
 #
 # The IoType selects the kind of the row (analog or digital, input or
 # output); an IoType the table does not use stops the build, as does any
@@ -60,6 +61,8 @@ foreach(line where IN ZIP_LISTS lines places)
     set(option PipeloaderPlungeMechanism)
   elseif(option STREQUAL "USE_LUBE_SYSTEM")
     set(option LubeSystem)
+  elseif(option STREQUAL "USE_WATER_SYSTEM")
+    set(option WaterSystem)
   else()
     message(FATAL_ERROR "${where}: unknown option ${option}")
   endif()

@@ -74,6 +74,8 @@ long rigOptionValue(RigIoOption option, const kalder::IKMConfiguration& conf)
         return conf.isPipeloaderPlungeMechanismUsed() ? 1 : 0;
     case RigIoOption::LubeSystem:
         return conf.getLubeSystemType();
+    case RigIoOption::WaterSystem:
+        return conf.getWaterSystemType();
     case RigIoOption::None:
         break;
     }

@@ -165,11 +165,11 @@ TEST_F(RigIoTableTest, OptionSetsGiveTheItemsPerNetAndKind)
         RigCounts boom2;
     };
     const Case cases[] = {
-        {rigOptions(0, 0, 0, 0), 1, {31, 38, 9, 116}, {24, 16, 17, 29}, none},
-        {rigOptions(1, 1, 1, 1), 1, {31, 39, 9, 118}, {26, 19, 17, 33}, none},
-        {rigOptions(2, 0, 0, 1), 1, {31, 39, 9, 116}, {24, 17, 17, 29}, none},
-        {rigOptions(2, 1, 1, 0), 2, {31, 40, 9, 118}, {26, 18, 17, 33}, {26, 18, 17, 33}},
-        {rigOptions(0, 0, 0, 0), 0, {31, 38, 9, 116}, none, none},
+        {rigOptions(0, 0, 0, 0), 1, {31, 38, 8, 116}, {24, 16, 17, 29}, none},
+        {rigOptions(1, 1, 1, 1), 1, {31, 39, 8, 118}, {26, 19, 17, 33}, none},
+        {rigOptions(2, 0, 0, 1), 1, {31, 39, 8, 116}, {24, 17, 17, 29}, none},
+        {rigOptions(2, 1, 1, 0), 2, {31, 40, 8, 118}, {26, 18, 17, 33}, {26, 18, 17, 33}},
+        {rigOptions(0, 0, 0, 0), 0, {31, 38, 8, 116}, none, none},
     };
     helviktest::Checks checks;
     for (const Case& c : cases) {
@@ -267,21 +267,29 @@ TEST_F(RigIoTableTest, TheOptionsMoveThePipeloaderAndLubeSignals)
     }
 }
 
-TEST_F(RigIoTableTest, BothWaterPumpPressureItemsAreCreated)
+// The water pump's pressure current has one item, the valve of the
+// machine's water system type, as App drives only that one.
+TEST_F(RigIoTableTest, TheWaterSystemTypeGivesTheWaterPumpPressureItem)
 {
-    build(rigOptions(0, 0, 0, 0), 1);
-    ZelList<SimulatedAoutItem*> outputs;
-    ASSERT_TRUE(net(0).getOutputs().getAnalogOutputsOfModule(ZelString("D510 Output"), outputs));
-    std::vector<std::string> tags;
-    for (SimulatedAoutItem* item : outputs) {
-        if (item->getSignalNumber() == 1011) {
-            EXPECT_STREQ("WATER_PUMP_PRES_CURR", item->getSignalName().c_str());
-            EXPECT_EQ(108, item->getConnectorCode());
-            tags.push_back(item->getTag().c_str());
+    const struct {
+        int waterSystem;
+        std::vector<std::string> tags;
+    } cases[] = {{0, {"Y181"}}, {1, {"Y162:2"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("water system " + std::to_string(c.waterSystem));
+        build(rigOptions(0, 0, 0, 0) + "USE_WATER_SYSTEM " + std::to_string(c.waterSystem) + "\n", 1);
+        ZelList<SimulatedAoutItem*> outputs;
+        ASSERT_TRUE(net(0).getOutputs().getAnalogOutputsOfModule(ZelString("D510 Output"), outputs));
+        std::vector<std::string> tags;
+        for (SimulatedAoutItem* item : outputs) {
+            if (item->getSignalNumber() == 1011) {
+                EXPECT_STREQ("WATER_PUMP_PRES_CURR", item->getSignalName().c_str());
+                EXPECT_EQ(108, item->getConnectorCode());
+                tags.push_back(item->getTag().c_str());
+            }
         }
+        EXPECT_EQ(c.tags, tags);
     }
-    std::sort(tags.begin(), tags.end());
-    EXPECT_EQ((std::vector<std::string>{"Y162:2", "Y181"}), tags);
 }
 
 TEST_F(RigIoTableTest, ModuleGroupsFollowInTheirOrder)

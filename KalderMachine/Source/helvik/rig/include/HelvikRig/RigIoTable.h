@@ -24,7 +24,7 @@ class IKMConfiguration;
 enum class RigIoKind { AnalogInput, DigitalInput, AnalogOutput, DigitalOutput };
 
 // The machine option that guards a row.
-enum class RigIoOption { None, DieselEngineType, AirCompressor, PipeloaderPlungeMechanism, LubeSystem };
+enum class RigIoOption { None, DieselEngineType, AirCompressor, PipeloaderPlungeMechanism, LubeSystem, WaterSystem };
 
 struct RigIoRow {
     RigIoKind kind;
