@@ -104,6 +104,10 @@ public:
     bool handle(const zel::events::Event& event) override
     {
         if (dynamic_cast<const zel::activecxt::PostRunExecuteEvent*>(&event) != nullptr) {
+            if (rb::motorcontrol::IMotorResources* systems = m_systems.load()) {
+                m_feedStarted = systems->isFeedSystemStarted();
+                m_rotationStarted = systems->isRotationSystemStarted();
+            }
             m_runs.fetch_add(1);
             return true;
         }
@@ -127,6 +131,11 @@ public:
         return out;
     }
     std::uint64_t runs() const { return m_runs.load(); }
+    // The motor systems' state, sampled on the context's thread at the end
+    // of every run once watched: the test's thread reads only the samples.
+    void watch(rb::motorcontrol::IMotorResources* systems) { m_systems.store(systems); }
+    bool feedSystemStarted() const { return m_feedStarted.load(); }
+    bool rotationSystemStarted() const { return m_rotationStarted.load(); }
 
 private:
     void add(const std::string& name)
@@ -138,6 +147,9 @@ private:
     std::mutex m_lock;
     Names m_names;
     std::atomic<std::uint64_t> m_runs{0};
+    std::atomic<rb::motorcontrol::IMotorResources*> m_systems{nullptr};
+    std::atomic<bool> m_feedStarted{false};
+    std::atomic<bool> m_rotationStarted{false};
 };
 
 // The system configuration as the master's configuration frame brings it:
@@ -435,9 +447,10 @@ void KeysRun::run()
     // the rotation system waits for the drive pump.
     ManAutDrillFSM& drilling = context->machine().drillFsm();
     ASSERT_TRUE(stepUntil([&] { return drilling.getCurrentState() == drilling.getStates().mainStatePumpOn; }));
-    rb::motorcontrol::IMotorResources& systems = *drilling.getMotorResources();
-    EXPECT_TRUE(systems.isFeedSystemStarted());
-    EXPECT_FALSE(systems.isRotationSystemStarted());
+    recorder.watch(drilling.getMotorResources());
+    step();
+    EXPECT_TRUE(recorder.feedSystemStarted());
+    EXPECT_FALSE(recorder.rotationSystemStarted());
 
     // The drive motor key again: the drive pump's contactor closes, and once
     // its feedback answers the drive motor runs and keeps running; with the
@@ -447,7 +460,7 @@ void KeysRun::run()
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4); }));
     setElement(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, 0, true);
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_HYDDRIVE_RUNNING); }));
-    EXPECT_TRUE(stepUntil([&] { return systems.isRotationSystemStarted(); }));
+    EXPECT_TRUE(stepUntil([&] { return recorder.rotationSystemStarted(); }));
     for (int i = 0; i < 20; ++i) {
         step();
     }
