@@ -642,16 +642,21 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     EXPECT_EQ("1.000", waitForAppItem(rig.app(), "DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT", "1.000"))
         << state();
     EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "0")) << state();
-    const std::string allOff = "DRIVE_OIL_FLOW=0.000000e+000 THRUST_CYL_FEED_DOWN=0.000000e+000 ";
-    std::string outputs;
-    for (const auto until = deadline(10); outputs != allOff && std::chrono::steady_clock::now() < until;) {
-        const std::string values = rigValues(line);
-        outputs.clear();
-        for (const char* name : {"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN"}) {
-            outputs += std::string(name) + "=" + valueIn(values, signalOf(list, name).name) + " ";
+    // "NAME=value " of each of the rig's outputs named, once they read as
+    // wanted or 10 s on.
+    const auto outputsOf = [&](std::initializer_list<const char*> names, const std::string& wanted) {
+        std::string outputs;
+        for (const auto until = deadline(10); outputs != wanted && std::chrono::steady_clock::now() < until;) {
+            const std::string values = rigValues(line);
+            outputs.clear();
+            for (const char* name : names) {
+                outputs += std::string(name) + "=" + valueIn(values, signalOf(list, name).name) + " ";
+            }
         }
-    }
-    EXPECT_EQ(allOff, outputs) << state();
+        return outputs;
+    };
+    const std::string allOff = "DRIVE_OIL_FLOW=0.000000e+000 THRUST_CYL_FEED_DOWN=0.000000e+000 ";
+    EXPECT_EQ(allOff, outputsOf({"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN"}, allOff)) << state();
     EXPECT_FALSE(reported("000000fd", "01")) << state();
 
     // The hole's end a few centimetres below the crosshead: the operator
@@ -677,12 +682,15 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     ASSERT_TRUE(writeAccepted("0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,")) << state();
     // The states in the order App entered them, each once (the start check,
     // 2, passes within its cycle), until the sequence is back in its idle.
+    // Leaving its running steps writes their 3 once more just before the
+    // idle's 1: that one is no state entered.
     std::vector<int> steps{1};
     std::string feedUp;
     for (const auto until = deadline(90);
          (steps.size() == 1 || steps.back() != 1) && std::chrono::steady_clock::now() < until;) {
         const int now = static_cast<int>(sequenceState());
-        if (now != steps.back() && now != 0 && now != 2) {
+        const bool leavingTheSteps = now == 3 && steps.back() >= 17;
+        if (now != steps.back() && now != 0 && now != 2 && !leavingTheSteps) {
             steps.push_back(now);
         }
         if (now == 19) {
@@ -698,17 +706,9 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     }
     // The drill stopped: no rotation and no feed either way on the rig.
     EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "0")) << state();
-    const std::string stopped = "DRIVE_OIL_FLOW=0.000000e+000 THRUST_CYL_FEED_DOWN=0.000000e+000 "
-                                "THRUST_CYL_FEED_UP=0.000000e+000 ";
-    std::string ended;
-    for (const auto until = deadline(10); ended != stopped && std::chrono::steady_clock::now() < until;) {
-        const std::string values = rigValues(line);
-        ended.clear();
-        for (const char* name : {"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP"}) {
-            ended += std::string(name) + "=" + valueIn(values, signalOf(list, name).name) + " ";
-        }
-    }
-    EXPECT_EQ(stopped, ended) << state();
+    const std::string stopped = allOff + "THRUST_CYL_FEED_UP=0.000000e+000 ";
+    EXPECT_EQ(stopped, outputsOf({"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP"}, stopped))
+        << state();
     EXPECT_EQ("0", appItemValue(rig.app(), "DBI_OUT_R_THRUST_CYL_FEED_UP")) << state();
 
     rig.end();
