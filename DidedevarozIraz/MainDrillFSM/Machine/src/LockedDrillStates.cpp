@@ -185,6 +185,18 @@ void DirectedFeedState::line(const char* what)
     m_pDrillFSM->getDebugLogger()->print("%s %s", m_name, what);
 }
 
+bool DirectedFeedState::isOwnCommandHeld(int command)
+{
+    if (command != (m_forward ? 3 : 4) || m_commandReleased) {
+        return false;
+    }
+    if (m_pDrillFSM->getDrillInputManager()->isPosted()) {
+        take(m_pDrillFSM);
+        m_commandReleased = true;
+    }
+    return true;
+}
+
 bool DirectedFeedState::isSoftwareLimitReached() const
 {
     return m_forward ? isSWLimitDownReached(m_pDrillFSM) : isSWLimitUpReached(m_pDrillFSM);

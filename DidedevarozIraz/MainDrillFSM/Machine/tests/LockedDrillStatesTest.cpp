@@ -191,6 +191,43 @@ TEST_F(LockedDrillStatesTest, FeedWithoutRotationAddsTheRotationAfterOneSecond)
     EXPECT_TRUE(logged("DSSDrillBackwardFeed DrillCmd_StartFeedForward"));
 }
 
+// A sequence posts its feed start once; the feed state takes it, so that
+// the stop it posts next (which enters only while nothing is pending) ends
+// the feed.
+TEST_F(LockedDrillStatesTest, APostedFeedStartIsTakenSoThatThePostedStopEndsTheFeed)
+{
+    struct Case {
+        int command;
+        const char* state;
+    };
+    const Case cases[] = {{4, "DSSDrillBackwardFeed"}, {3, "DSSDrillForwardFeed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        ASSERT_EQ("DStateDrillIdlePumpOn", current());
+        drillInputManager.posted = true;
+        drillInputManager.command = c.command;
+        cycleWithRotation(50);
+        cycleWithRotation(300);
+        cycleWithRotation(50);
+        ASSERT_EQ(c.state, current());
+        ASSERT_TRUE(fsm->isFeedActive());
+        cycleWithRotation(50);
+        EXPECT_EQ(c.state, current());
+        ASSERT_EQ(11, drillInputManager.command) << "the posted feed start left pending";
+
+        clear();
+        drillInputManager.command = 1;
+        cycleWithRotation(50);
+        EXPECT_EQ("DStateDrillIdlePumpOn", current());
+        EXPECT_TRUE(logged("DStateDrillLockedDrill DrillCmd_NormalStopDrilling_2"));
+        EXPECT_FALSE(fsm->isFeedActive());
+        EXPECT_EQ(std::vector<std::string>{"stop"}, thrust.calls);
+        EXPECT_EQ(0, direction.feed);
+        drillInputManager.posted = false;
+        step(11);
+    }
+}
+
 // The increase command steps a rotation that already ran as the state was
 // entered at once, one the state's entry started only once the lever has
 // been neutral.

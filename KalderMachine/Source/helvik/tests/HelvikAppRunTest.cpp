@@ -549,8 +549,8 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 // start speed and goes on to start the feed towards the rock; the
 // operator's quit ends it through its failure end, which stops the drill.
 // Started again with the stop position a little below the crosshead, it
-// runs through the net force reset to the stop position and backs off in
-// its orderly end.
+// runs through the net force reset to the stop position, and its orderly
+// end backs off, stops the drill and its feed and finishes the sequence.
 TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperatorsQuit)
 {
     RigRun rig;
@@ -642,16 +642,21 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     EXPECT_EQ("1.000", waitForAppItem(rig.app(), "DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT", "1.000"))
         << state();
     EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "0")) << state();
-    const std::string allOff = "DRIVE_OIL_FLOW=0.000000e+000 THRUST_CYL_FEED_DOWN=0.000000e+000 ";
-    std::string outputs;
-    for (const auto until = deadline(10); outputs != allOff && std::chrono::steady_clock::now() < until;) {
-        const std::string values = rigValues(line);
-        outputs.clear();
-        for (const char* name : {"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN"}) {
-            outputs += std::string(name) + "=" + valueIn(values, signalOf(list, name).name) + " ";
+    // "NAME=value " of each of the rig's outputs named, once they read as
+    // wanted or 10 s on.
+    const auto outputsOf = [&](std::initializer_list<const char*> names, const std::string& wanted) {
+        std::string outputs;
+        for (const auto until = deadline(10); outputs != wanted && std::chrono::steady_clock::now() < until;) {
+            const std::string values = rigValues(line);
+            outputs.clear();
+            for (const char* name : names) {
+                outputs += std::string(name) + "=" + valueIn(values, signalOf(list, name).name) + " ";
+            }
         }
-    }
-    EXPECT_EQ(allOff, outputs) << state();
+        return outputs;
+    };
+    const std::string allOff = "DRIVE_OIL_FLOW=0.000000e+000 THRUST_CYL_FEED_DOWN=0.000000e+000 ";
+    EXPECT_EQ(allOff, outputsOf({"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN"}, allOff)) << state();
     EXPECT_FALSE(reported("000000fd", "01")) << state();
 
     // The hole's end a few centimetres below the crosshead: the operator
@@ -662,8 +667,11 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     // delay (9) and the wait for rock contact (10), the bit's penetration
     // rate below the highest before rock contact; the feed reaches the stop
     // position, and the orderly end stops the feed (17), starts the back-off
-    // (18) and backs off (19: the feed up), without the sequence failed
-    // (378), the penetration rate too high (381) or the weight on bit (501).
+    // (18), backs off (19: the feed up) and stops the drill (20), which ends
+    // the feed away from the rock; the sequence finishes (21, which passes
+    // within its cycle) and waits for the next start (1), EV_AUTO_ON off,
+    // without the sequence failed (378), the penetration rate too high (381)
+    // or the weight on bit (501).
     ASSERT_EQ("00", writeOtaValue(otaLine, "DBI_STORE_CURRENT_AS_AUTO_STOP_POS", 0, "62", "1", "00")) << state();
     const double crosshead = std::atof(appItemValue(rig.app(), "DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING").c_str());
     ASSERT_TRUE(writeAccepted("0,DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING,0,66," + std::to_string(crosshead - 30.0) +
@@ -673,12 +681,16 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
     events.clear();
     ASSERT_TRUE(writeAccepted("0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,")) << state();
     // The states in the order App entered them, each once (the start check,
-    // 2, passes within its cycle), until the back-off's feed is up.
+    // 2, passes within its cycle), until the sequence is back in its idle.
+    // Leaving its running steps writes their 3 once more just before the
+    // idle's 1: that one is no state entered.
     std::vector<int> steps{1};
     std::string feedUp;
-    for (const auto until = deadline(40); feedUp.empty() && std::chrono::steady_clock::now() < until;) {
+    for (const auto until = deadline(90);
+         (steps.size() == 1 || steps.back() != 1) && std::chrono::steady_clock::now() < until;) {
         const int now = static_cast<int>(sequenceState());
-        if (now != steps.back() && now != 0 && now != 2) {
+        const bool leavingTheSteps = now == 3 && steps.back() >= 17;
+        if (now != steps.back() && now != 0 && now != 2 && !leavingTheSteps) {
             steps.push_back(now);
         }
         if (now == 19) {
@@ -687,10 +699,17 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
         }
     }
     EXPECT_EQ("1.000000e+000", feedUp) << state();
-    EXPECT_EQ((std::vector<int>{1, 3, 5, 6, 7, 8, 9, 10, 17, 18, 19}), steps);
+    EXPECT_EQ((std::vector<int>{1, 3, 5, 6, 7, 8, 9, 10, 17, 18, 19, 20, 1}), steps) << state();
+    EXPECT_TRUE(reported("00000122", "00")) << state();
     for (const char* failed : {"0000017a", "0000017d", "000001f5"}) {
         EXPECT_FALSE(reported(failed, "01")) << failed << "\n" << state();
     }
+    // The drill stopped: no rotation and no feed either way on the rig.
+    EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "0")) << state();
+    const std::string stopped = allOff + "THRUST_CYL_FEED_UP=0.000000e+000 ";
+    EXPECT_EQ(stopped, outputsOf({"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP"}, stopped))
+        << state();
+    EXPECT_EQ("0", appItemValue(rig.app(), "DBI_OUT_R_THRUST_CYL_FEED_UP")) << state();
 
     rig.end();
     EXPECT_EQ("", failedChecks(rig.app()));

@@ -81,7 +81,10 @@ protected:
     // "<name> <what>" to the machine's debug logger.
     void line(const char* what);
     // The command of the own direction, held since the state was entered.
-    bool isOwnCommandHeld(int command) const { return command == (m_forward ? 3 : 4) && !m_commandReleased; }
+    // A posted one (a sequence's feed start) is given once, not held: it is
+    // taken here and counts as let go, so that the sequence's next command,
+    // its stop, can follow it.
+    bool isOwnCommandHeld(int command);
     // The software limit ahead in the feed direction, and its log text.
     bool isSoftwareLimitReached() const;
     const char* softwareLimitText() const { return m_forward ? "isSWLimitDownReached" : "isSWLimitUpReached"; }
