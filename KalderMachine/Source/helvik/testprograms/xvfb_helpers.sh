@@ -208,9 +208,14 @@ rig_build_folder() {
 # of a test of scripts/run: build is the programs' build folder
 # (rig_build_folder), the work folder is made anew (with the folder in it)
 # and entered, and the programs run without the leak report and with SDL's
-# software renderer.
+# software renderer. The work folder is the test's for the whole run: two
+# runs of the test in one build folder (two ctest runs side by side) take
+# it in turn, through the lock on "<work folder>.lock", which the script
+# and its programs hold until they have ended.
 enter_run_work() {
     build=$(rig_build_folder "$1" "$2")
+    exec {work_lock}>> "$3.lock"
+    flock -w 200 "$work_lock" || fail "the work folder $3 stays in use by another run of this test"
     rm -rf "$3"
     mkdir -p "$3/${4:-}"
     cd "$3"

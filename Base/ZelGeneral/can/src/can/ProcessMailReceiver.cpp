@@ -96,7 +96,7 @@ bool ProcessMailReceiver::receiveData(std::int32_t payloadSize)
     while (position < payloadSize) {
         CanMail frame;
         if (!m_links.receiveFrame(m_frames, frame, m_links.timeouts.dataWait, m_links.timeouts.dataLate,
-                                  kDataWaitReports)) {
+                                  kDataWaitReports, m_sourceModule)) {
             return false;
         }
         if (frame.functionCode != ProcessMailFrames::kDataCode) {

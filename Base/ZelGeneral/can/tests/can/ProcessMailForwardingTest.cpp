@@ -311,6 +311,33 @@ TEST_F(ProcessMailForwardingTest, ASpoiledDataFrameEndsTheTransfer)
     }
 }
 
+// A sender that ends mid-mail (its module killed after the start frame:
+// its heartbeat stops) is no fault of the receiver's: the wait for its next
+// data frame ends with one line, without a failed check, and nothing is
+// delivered.
+TEST_F(ProcessMailForwardingTest, ASenderGoneMidMailEndsTheTransferWithOneLine)
+{
+    f->can.setHook([](CanMail& frame) {
+        if (frame.functionCode != ProcessMailFrames::kDataCode) {
+            return true;
+        }
+        if (frame.data[0] == 1) {
+            // Module 10's last heartbeat a whole time-out old.
+            ManualMicros::passMs(UnitWatchdog::kDefaultTimeoutMs);
+        }
+        return frame.data[0] == 0;
+    });
+    FailedChecks checks;
+    PrintCapture printed;
+    EXPECT_FALSE(forwardServed(mailTo(kLocal, 30)));
+
+    EXPECT_TRUE(printed.contains("ProcessMailReceiver: "));
+    EXPECT_TRUE(printed.contains(" is gone, its mail is dropped unfinished"));
+    EXPECT_FALSE(checks.contains("ProcessMailReceiver(FATAL Error: Timeout)@88"));
+    ZelMail delivered;
+    EXPECT_FALSE(takeDelivered(delivered));
+}
+
 TEST_F(ProcessMailForwardingTest, MalformedFramesAreRefusedWithAReport)
 {
     FailedChecks checks;

@@ -47,10 +47,15 @@ struct ProcessMailLinks {
     ProcessMailTimeouts timeouts = ProcessMailTimeouts();
     ZelStopWatch::TickSource ticks = &OSH_getTickCount;
 
+    static constexpr std::int32_t kNoSender = -1;
+
     // The next frame of the mailbox within wait, timed on the ticks; false
-    // when none came. Reports as above, a late frame is still taken.
+    // when none came. Reports as above, a late frame is still taken. When
+    // none came from a sender (its module number given) that is no longer
+    // alive, the sender has ended mid-mail (a module switched off or killed):
+    // one line says so in place of the failed check.
     bool receiveFrame(CanMailbox& mailbox, CanMail& frame, std::uint32_t wait, std::int32_t late,
-                      const ProcessMailWaitReports& reports) const;
+                      const ProcessMailWaitReports& reports, std::int32_t sender = kNoSender) const;
 };
 
 #endif
