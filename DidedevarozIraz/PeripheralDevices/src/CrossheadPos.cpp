@@ -1,5 +1,6 @@
 #include "PeripheralDevices/CrossheadPos.h"
 
+#include "Hw/PrintList.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -49,7 +50,13 @@ double CrossheadPos::getPosition() const
 void CrossheadPos::reportCondition(int condition, int line, const char* text) const
 {
     if (condition != m_reportedCondition && condition != kConditionNone) {
-        DebugInfo::reportAssertFormatted(kCrossheadPosSource, line, "%s", text);
+        if (condition == kConditionNoSensor) {
+            DebugInfo::reportAssertFormatted(kCrossheadPosSource, line, "%s", text);
+        } else {
+            // The sensor's state is the rig's (a unit that stops, a net
+            // master that is lost), not a fault of the program: one line.
+            printText("%s: %s", kCrossheadPosSource, text);
+        }
     }
     m_reportedCondition = condition;
 }

@@ -1,11 +1,14 @@
-// The crosshead position from the length or laser sensor, its failed-check
-// reports once per condition, and the chuck point height.
+// The crosshead position from the length or laser sensor, its reports once
+// per condition (the sensor's state a plain line, a missing sensor a failed
+// check), and the chuck point height.
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
 
 #include <gtest/gtest.h>
 
 #include "GearboxTest/InMemoryDatapointServer.h"
+#include "HwTest/PrintedLines.h"
+#include "HwTest/Shell.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -37,6 +40,8 @@ protected:
     }
 
     FailedChecks checks;
+    // The print list's lock needs the OS shell.
+    hwtest::PrintedLines& printed = (hwtest::ensureShell("PeripheralDevicesTest"), hwtest::printedSinceFirstCall());
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
 };
@@ -49,26 +54,29 @@ TEST_F(CrossheadTest, LengthSensorPositionAndItsReportsOncePerCondition)
     server.floatPoint(DBI_INP_V_LENGTH_SENS).set(12.5F);
     EXPECT_DOUBLE_EQ(12500.0, crosshead->getPosition());
     EXPECT_TRUE(crosshead->hasSensor());
+    printed.take();
 
     server.longPoint(DBI_LENGTH_SENS_STATE).set(1);
     EXPECT_FALSE(crosshead->isOk());
-    EXPECT_EQ(0u, checks.count()) << "silent before the system is up";
+    EXPECT_EQ(0, printed.count("CrossheadPos")) << "silent before the system is up";
     upAndRunning();
     for (int cycle = 0; cycle < 100; ++cycle) {
         EXPECT_FALSE(crosshead->isOk());
     }
-    EXPECT_EQ(1u, checks.count("CrossheadPos(Length sensor is initializing.)"));
+    EXPECT_EQ(1, printed.count("CrossheadPos: Length sensor is initializing."));
     server.longPoint(DBI_LENGTH_SENS_STATE).set(14);
     EXPECT_TRUE(crosshead->isOk());
     server.longPoint(DBI_LENGTH_SENS_STATE).set(15);
     EXPECT_FALSE(crosshead->isOk());
     EXPECT_FALSE(crosshead->isOk());
-    EXPECT_EQ(1u, checks.count("CrossheadPos(Length sensor not running.)"));
+    EXPECT_EQ(1, printed.count("CrossheadPos: Length sensor not running."));
     server.longPoint(DBI_LENGTH_SENS_STATE).set(14);
     EXPECT_TRUE(crosshead->isOk());
     server.longPoint(DBI_LENGTH_SENS_STATE).set(15);
     EXPECT_FALSE(crosshead->isOk());
-    EXPECT_EQ(2u, checks.count("Length sensor not running.")) << "a new loss is reported again";
+    EXPECT_EQ(2, printed.count("Length sensor not running.")) << "a new loss is reported again";
+    // The sensor's state is the rig's: no failed check for it.
+    EXPECT_EQ(0u, checks.count());
 }
 
 TEST_F(CrossheadTest, LaserAndNoSensor)
@@ -97,8 +105,6 @@ TEST_F(CrossheadTest, EachFailedCheckCarriesItsTextAndLine)
         bool askPosition;
         const char* report;
     } cases[] = {
-        {true, false, 1, false, "CrossheadPos(Length sensor is initializing.)@69"},
-        {true, false, 15, false, "CrossheadPos(Length sensor not running.)@81"},
         {false, false, 0, false,
          "CrossheadPos(CrossheadPos::isOk() - Requesting status information, but no length sensor available.)@96"},
         {false, false, 0, true, "CrossheadPos@44"},

@@ -334,6 +334,10 @@ TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
     const std::size_t said = rig.app().waitFor(lost, armed, seconds(10));
     EXPECT_NE(std::string::npos, said) << rig.app().output().substr(armed);
     EXPECT_EQ(said, rig.app().output().rfind(lost));
+    // What follows from the loss, the length sensor no longer running among
+    // it, is no fault of the program.
+    EXPECT_EQ(std::string::npos, rig.app().output().find("ASSERT: CrossheadPos", armed))
+        << rig.app().output().substr(armed);
 
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
     EXPECT_NE(std::string::npos, rig.helvik().waitFor("Disable App1 in SystemConfiguration", 0, seconds(60)))
