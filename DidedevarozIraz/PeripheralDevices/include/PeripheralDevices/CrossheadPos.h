@@ -2,8 +2,9 @@
 // from the CANopen length sensor (its value in metres) or the laser length
 // sensor, and whether it may be used: the length sensor while its control
 // runs (state 14), the laser while its raw value is above 195. Once the
-// system is up and running, a length sensor that is not usable is reported
-// as a failed check when the condition begins, not on every call.
+// system is up and running, a length sensor that is not usable is said in
+// one plain line when the condition begins, not on every call; a crosshead
+// without any position source is a failed check.
 #ifndef PERIPHERALDEVICES_CROSSHEADPOS_H
 #define PERIPHERALDEVICES_CROSSHEADPOS_H
 
@@ -44,7 +45,7 @@ public:
     void handle(const rb::EvSystemUpAndRunning& event) override;
 
 private:
-    // The failed check of the condition, when it differs from the last one.
+    // The report of the condition, when it differs from the last one.
     void reportCondition(int condition, int line, const char* text) const;
 
     bool m_systemUpAndRunning = false;
