@@ -338,13 +338,15 @@ TEST(EvrServerNoticeTest, RequestsBeyondTheWaitingBoundAreRefusedAndTheOthersSer
     for (int sequence = 1; sequence <= 9; ++sequence) {
         // Each waiting request reaches the handler only after the answer
         // to the one before it.
-        ASSERT_TRUE(proctest::waitFor([&] { return w.handler->mails().size() == std::size_t(sequence - 1); }));
+        // A notice of an earlier test's client may still come in: only the
+        // requests count.
+        ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*w.handler) == std::size_t(sequence - 1); }));
         w.handler->send(ProcessIdent(kOtaIdNotice), identityReply());
         char head[8];
         std::snprintf(head, sizeof(head), "$%02x81", sequence);
         EXPECT_EQ(head, client.readLine().substr(0, 5));
     }
-    EXPECT_EQ(8u, w.handler->mails().size());
+    EXPECT_EQ(8u, requestCount(*w.handler));
     EXPECT_EQ(1, w.ota->getServerState());
 }
 
