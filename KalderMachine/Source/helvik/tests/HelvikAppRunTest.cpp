@@ -694,7 +694,9 @@ TEST(HelvikAppDrillTest, AutomaticDrillingTurnsTheDrillFeedsAndEndsAtTheOperator
          (steps.size() == 1 || steps.back() != 1) && std::chrono::steady_clock::now() < until;) {
         const int now = static_cast<int>(sequenceState());
         const bool leavingTheSteps = now == 3 && steps.back() >= 17;
-        if (now != steps.back() && now != 0 && now != 2 && !leavingTheSteps) {
+        // The finish (21) passes within a cycle: a sample sees it or not.
+        const bool finishing = now == 21;
+        if (now != steps.back() && now != 0 && now != 2 && !leavingTheSteps && !finishing) {
             steps.push_back(now);
         }
         if (now == 19) {
