@@ -41,12 +41,15 @@ const std::map<std::string, std::int32_t> kStingerStateNumbers = {
     {"SEmergencyStop", 41},
 };
 
-std::vector<const StingerManagerTransition*> allStingerRows()
+const std::vector<const StingerManagerTransition*>& allStingerRows()
 {
-    std::vector<const StingerManagerTransition*> rows;
-    for (std::size_t i = 0; i < kalder::stinger::stingerManagerTransitionCount(); ++i) {
-        rows.push_back(&kalder::stinger::stingerManagerTransitions()[i]);
-    }
+    static const std::vector<const StingerManagerTransition*> rows = [] {
+        std::vector<const StingerManagerTransition*> all;
+        for (std::size_t i = 0; i < kalder::stinger::stingerManagerTransitionCount(); ++i) {
+            all.push_back(&kalder::stinger::stingerManagerTransitions()[i]);
+        }
+        return all;
+    }();
     return rows;
 }
 
@@ -69,6 +72,7 @@ public:
             }
             m_chains[entry.first] = chain;
         }
+        findPaths();
     }
 
     // The row that an event takes in the leaf: the first row of that event
@@ -104,27 +108,9 @@ public:
     // lead to leaves.
     std::vector<const StingerManagerTransition*> pathTo(const std::string& leaf) const
     {
-        std::map<std::string, const StingerManagerTransition*> via;
-        std::map<std::string, std::string> from;
-        std::deque<std::string> open{"SStingerUsageConditionsOk"};
-        std::set<std::string> seen{"SStingerUsageConditionsOk"};
-        while (!open.empty()) {
-            const std::string current = open.front();
-            open.pop_front();
-            for (const StingerManagerTransition* row : allStingerRows()) {
-                if (isHistory(row->target) || seen.count(row->target) != 0 ||
-                    rowTaken(current, row->event, refusedBesides(*row)) != row) {
-                    continue;
-                }
-                seen.insert(row->target);
-                via[row->target] = row;
-                from[row->target] = current;
-                open.push_back(row->target);
-            }
-        }
         std::vector<const StingerManagerTransition*> path;
-        for (std::string at = leaf; at != "SStingerUsageConditionsOk"; at = from.at(at)) {
-            path.insert(path.begin(), via.at(at));
+        for (std::string at = leaf; at != "SStingerUsageConditionsOk"; at = m_from.at(at)) {
+            path.insert(path.begin(), m_via.at(at));
         }
         return path;
     }
@@ -144,7 +130,31 @@ public:
     }
 
 private:
+    // The shortest paths from SStingerUsageConditionsOk to every state the
+    // table's rows reach, breadth first.
+    void findPaths()
+    {
+        std::deque<std::string> open{"SStingerUsageConditionsOk"};
+        std::set<std::string> seen{"SStingerUsageConditionsOk"};
+        while (!open.empty()) {
+            const std::string current = open.front();
+            open.pop_front();
+            for (const StingerManagerTransition* row : allStingerRows()) {
+                if (isHistory(row->target) || seen.count(row->target) != 0 ||
+                    rowTaken(current, row->event, refusedBesides(*row)) != row) {
+                    continue;
+                }
+                seen.insert(row->target);
+                m_via[row->target] = row;
+                m_from[row->target] = current;
+                open.push_back(row->target);
+            }
+        }
+    }
+
     std::map<std::string, std::vector<std::string>> m_chains;
+    std::map<std::string, const StingerManagerTransition*> m_via;
+    std::map<std::string, std::string> m_from;
 };
 
 // The guard's inputs that make it accept.
