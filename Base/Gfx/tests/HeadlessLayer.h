@@ -3,11 +3,20 @@
 #ifndef GFX_TESTS_HEADLESSLAYER_H
 #define GFX_TESTS_HEADLESSLAYER_H
 
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Gfx/Gfx.h"
 #include "GfxFakes.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
+
+// The back buffer's size.
+constexpr int kHeadlessWidth = 640;
+constexpr int kHeadlessHeight = 480;
 
 struct HeadlessServices {
     RecordingAsserter asserter;
@@ -23,7 +32,7 @@ inline HeadlessServices& headlessServices()
         static char* argv[] = {program, headless, nullptr};
         CommandLineArgumentAccessor::store(2, argv);
         auto* services = new HeadlessServices;
-        gfxInit(&services->asserter, &services->keyMap, &services->process, "Test", 640, 480, false, "");
+        gfxInit(&services->asserter, &services->keyMap, &services->process, "Test", kHeadlessWidth, kHeadlessHeight, false, "");
         return services;
     }();
     return *s_services;
@@ -43,15 +52,21 @@ protected:
         headlessServices().asserter.taken();
     }
 
-    // Fills the back buffer with a colour no palette entry has.
+    // Fills the back buffer with a colour no palette entry has. Rows are
+    // filled and compared whole (memcpy, memcmp): a test that draws a
+    // thousand characters reads and clears the buffer as often, and pixel by
+    // pixel that took most of its time in the sanitizer builds.
     void clear(std::uint32_t color)
     {
         const std::uint32_t* pixels = gfxGetDrawContext();
         ASSERT_NE(pixels, nullptr);
-        std::fill(const_cast<std::uint32_t*>(pixels), const_cast<std::uint32_t*>(pixels) + 640 * 480, color);
+        const std::vector<std::uint32_t> row(kWidth, color);
+        for (int y = 0; y < kHeight; ++y) {
+            std::memcpy(const_cast<std::uint32_t*>(pixels) + y * kWidth, row.data(), sizeof(std::uint32_t) * kWidth);
+        }
     }
 
-    std::uint32_t pixel(int x, int y) const { return gfxGetDrawContext()[y * 640 + x]; }
+    std::uint32_t pixel(int x, int y) const { return gfxGetDrawContext()[y * kWidth + x]; }
 
     static std::uint32_t paletteColor(int index)
     {
@@ -65,15 +80,23 @@ protected:
     {
         std::vector<std::pair<int, int>> out;
         const std::uint32_t* pixels = gfxGetDrawContext();
-        for (int y = 0; y < 480; ++y) {
-            for (int x = 0; x < 640; ++x) {
-                if (pixels[y * 640 + x] != background) {
+        const std::vector<std::uint32_t> row(kWidth, background);
+        for (int y = 0; y < kHeight; ++y) {
+            const std::uint32_t* line = pixels + y * kWidth;
+            if (std::memcmp(line, row.data(), sizeof(std::uint32_t) * kWidth) == 0) {
+                continue;
+            }
+            for (int x = 0; x < kWidth; ++x) {
+                if (line[x] != background) {
                     out.emplace_back(x, y);
                 }
             }
         }
         return out;
     }
+
+    static constexpr int kWidth = kHeadlessWidth;
+    static constexpr int kHeight = kHeadlessHeight;
 };
 
 #endif
