@@ -367,12 +367,41 @@ struct DrillCycleRig::Parts {
           motorResources(false, true, true, &events, &boolPoint(DBI_HYDDRIVE_RUNNING),
                          &boolPoint(DBI_THRUST_MOTOR_RUNNING), &boolPoint(DBI_LUBE_MOTOR_RUNNING),
                          &boolPoint(DBI_DIESEL_ENGINE_ON)),
-          thrustMotor(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar, &events, &motorKeyLed, 1, 34,
-                      200, 0, &rigTicks),
-          lubeMotor(&statusBar, &diagnostics, &report, &auxValve, &events, &logger, 0, true, false, false, 122,
-                    &motorKeyLed, &rigTicks),
+          thrustMotor(thrustMotorInputs()),
+          lubeMotor(lubeMotorInputs()),
           beaconMachine(&beacon, &beaconOutputs, &rigTicks)
     {
+    }
+
+    // The collaborators both motors share, on the given start key.
+    template <class Inputs>
+    Inputs motorInputs(std::int32_t startKey)
+    {
+        Inputs in;
+        in.statusBar = &statusBar;
+        in.diagnostics = &diagnostics;
+        in.eventReport = &report;
+        in.eventService = &events;
+        in.debugLogger = &logger;
+        in.keyLed = &motorKeyLed;
+        in.startKey = startKey;
+        in.auxValve = &auxValve;
+        in.ticks = &rigTicks;
+        return in;
+    }
+    ThrustMotorControlFSM::Inputs thrustMotorInputs()
+    {
+        auto in = motorInputs<ThrustMotorControlFSM::Inputs>(34);
+        in.warningBeacon = &beacon;
+        in.keepAuxValve = 1;
+        in.unloadTimeMs = 200;
+        return in;
+    }
+    LubeMotorControlFSM::Inputs lubeMotorInputs()
+    {
+        auto in = motorInputs<LubeMotorControlFSM::Inputs>(122);
+        in.electricPump = true;
+        return in;
     }
 
     zel::datapoint::BoolDatapoint& boolPoint(std::int32_t id)
@@ -474,10 +503,22 @@ DrillCycleRig::DrillCycleRig() : m_parts(std::make_unique<Parts>())
 
     // The rotation motor keeps the thrust outputs it is given without using
     // them.
-    p.rotationMotor = rb::application::rotmotor::buildRotationMotorFsm(
-        nullptr, &p.drive, &p.feedValves, &p.torque, &p.gears,
-        &p.diagnostics, &p.power, &p.rotationLever, &p.events, &p.report, &p.logger, &p.rotationDirection, 1.0,
-        static_cast<std::int32_t>(kCycleMs), &rigTicks);
+    rb::application::rotmotor::RMFSM::Inputs rotation;
+    rotation.drive = &p.drive;
+    rotation.thrust = &p.feedValves;
+    rotation.torqueParameters = &p.torque;
+    rotation.gearControl = &p.gears;
+    rotation.diagnostics = &p.diagnostics;
+    rotation.powerManagement = &p.power;
+    rotation.jogInput = &p.rotationLever;
+    rotation.eventService = &p.events;
+    rotation.eventReport = &p.report;
+    rotation.debugLogger = &p.logger;
+    rotation.rotationDirection = &p.rotationDirection;
+    rotation.quickStopRampTime = 1.0;
+    rotation.cycleTimeMs = static_cast<std::int32_t>(kCycleMs);
+    rotation.ticks = &rigTicks;
+    p.rotationMotor = rb::application::rotmotor::buildRotationMotorFsm(nullptr, rotation);
 
     ManAutDrillFSMBuilder::Inputs in;
     in.eventService = &p.events;

@@ -16,22 +16,27 @@ constexpr std::int32_t kEvLeversNotNeutral = -99998;
 
 } // namespace
 
-RBDiagnostics::RBDiagnostics(IConfiguration* conf, IExternalConditions* externalConditions,
-                             IEventReport* eventReport, zel::events::IEventService* eventService,
-                             IThrustMotorDiagnostics* thrust, ILubeMotorDiagnostics* lube,
-                             IDriveMotorDiagnostics* drive, IPipeLoaderDiagnostics* pipeLoader,
-                             IBailingAutomationHandler* bailing, ruDedu::ILeverStatus* leverStatus,
-                             IRotationDirection* rotationDirection, IWrench* wrench,
-                             IWrenchOverrides* wrenchOverrides, IGearControl* gear,
-                             zel::datapoint::LongDatapoint* drillMode, zel::datapoint::LongDatapoint* bailingBypass,
-                             ZelStopWatch::TickSource ticks)
-    : m_pConf(conf), m_pExternalConditions(externalConditions), m_pEventReport(eventReport),
-      m_pEventService(eventService), m_pThrustMotorDiagnostics(thrust), m_pLubeMotorDiagnostics(lube),
-      m_pDriveMotorDiagnostics(drive), m_pPipeLoaderDiagnostics(pipeLoader), m_pBailingAutomationHandler(bailing),
-      m_pLeverStatus(leverStatus), m_pRotationDirection(rotationDirection), m_pWrench(wrench),
-      m_pWrenchOverrides(wrenchOverrides), m_pGear(gear), m_dpDrillMode(drillMode), m_dpBailingBypass(bailingBypass),
-      m_flag(false), m_drillMode(0), m_bailingBypass(0),
-      m_startUpStopWatch(ticks),
+RBDiagnostics::RBDiagnostics(const Inputs& inputs)
+    : m_pConf(inputs.conf),
+      m_pExternalConditions(inputs.externalConditions),
+      m_pEventReport(inputs.eventReport),
+      m_pEventService(inputs.eventService),
+      m_pThrustMotorDiagnostics(inputs.thrust),
+      m_pLubeMotorDiagnostics(inputs.lube),
+      m_pDriveMotorDiagnostics(inputs.drive),
+      m_pPipeLoaderDiagnostics(inputs.pipeLoader),
+      m_pBailingAutomationHandler(inputs.bailing),
+      m_pLeverStatus(inputs.leverStatus),
+      m_pRotationDirection(inputs.rotationDirection),
+      m_pWrench(inputs.wrench),
+      m_pWrenchOverrides(inputs.wrenchOverrides),
+      m_pGear(inputs.gear),
+      m_dpDrillMode(inputs.drillMode),
+      m_dpBailingBypass(inputs.bailingBypass),
+      m_flag(false),
+      m_drillMode(0),
+      m_bailingBypass(0),
+      m_startUpStopWatch(inputs.ticks),
       m_followed(this)
 {
     zel::assert::assertNotNull(m_pConf, "RBDiagnostics::m_pConf", __FILE__, __LINE__);

@@ -132,10 +132,24 @@ protected:
     void build(bool withThrust)
     {
         facade.reset();
-        facade = std::make_unique<RBDiagnostics>(&conf, &machine, &report, &events, withThrust ? &machine : nullptr,
-                                                 &lube(), &machine, nullptr, &machine, &machine, &machine, &machine,
-                                                 &machine, &machine, drillMode.get(), bypass.get(),
-                                                 &ManualTickCount::ticks);
+        RBDiagnostics::Inputs in;
+        in.conf = &conf;
+        in.externalConditions = &machine;
+        in.eventReport = &report;
+        in.eventService = &events;
+        in.thrust = withThrust ? &machine : nullptr;
+        in.lube = &lube();
+        in.drive = &machine;
+        in.bailing = &machine;
+        in.leverStatus = &machine;
+        in.rotationDirection = &machine;
+        in.wrench = &machine;
+        in.wrenchOverrides = &machine;
+        in.gear = &machine;
+        in.drillMode = drillMode.get();
+        in.bailingBypass = bypass.get();
+        in.ticks = &ManualTickCount::ticks;
+        facade = std::make_unique<RBDiagnostics>(in);
     }
     ILubeMotorDiagnostics& lube() { return fakeLube; }
 

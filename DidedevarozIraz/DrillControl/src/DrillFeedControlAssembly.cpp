@@ -110,11 +110,22 @@ IDrillFeedControlFsm* createDrillFeedControl(zel::datapoint::IDatapointServer& d
         *penRateControl, items.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG));
 
     auto* fsm = new DrillFeedControlFsm();
-    auto* data = new DrillFeedControlFsmData(
-        fsm, &eventService, bitForceControl, penRateControl, flowActuationCalc, penetrationRateCalculation,
-        &drillInput, bitForceControlParam, *restart, *collaring, lengthSensorUsed,
-        items.boolPoint(DBI_INP_OK_LENGTH_SENS), items.longPoint(DBI_DRI_DFC_STATE_DEBUG), debugLogger,
-        new DfcDeveloperLogFront());
+    DrillFeedControlFsmData::Inputs in;
+    in.eventService = &eventService;
+    in.bitForceControl = bitForceControl;
+    in.penRateControl = penRateControl;
+    in.flowActuationCalc = flowActuationCalc;
+    in.penetrationRateCalculation = penetrationRateCalculation;
+    in.drillInput = &drillInput;
+    in.bitForceParam = &bitForceControlParam;
+    in.restart = restart;
+    in.collaring = collaring;
+    in.lengthSensorUsed = lengthSensorUsed;
+    in.lengthSensorOk = &items.boolPoint(DBI_INP_OK_LENGTH_SENS);
+    in.stateDebug = &items.longPoint(DBI_DRI_DFC_STATE_DEBUG);
+    in.debugLogger = &debugLogger;
+    in.developerLog = new DfcDeveloperLogFront();
+    auto* data = new DrillFeedControlFsmData(fsm, in);
     fsm->initialize(data);
     return fsm;
 }

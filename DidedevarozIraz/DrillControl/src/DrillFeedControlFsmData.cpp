@@ -6,48 +6,50 @@
 #include "DrillControl/SharedEvent.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/NotNull.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb::drillControl::drillFeedControl {
 
-DrillFeedControlFsmData::DrillFeedControlFsmData(
-    zel::fsm::IFsm* pFsm, zel::events::IEventDispatcher* eventService, IBitForceControlFSM* bitForceControl,
-    IPenetrationRateControlFSM* penRateControl, IDFCFlowActuationCalc* flowActuationCalc,
-    IPenetrationRateCalculation* penetrationRateCalculation, IRBDrillInput* drillInput,
-    IBitForceControlParam& bitForceParam, IDFCNetforceRestartLastActuations& restart,
-    IDrillFeedControlDataCollaringPenrate& collaring, bool lengthSensorUsed,
-    zel::datapoint::BoolDatapoint& lengthSensorOk, zel::datapoint::LongDatapoint& stateDebug,
-    ruDedu::tools::IDebugLogger& debugLogger, IDeveloperLogStoreBase* developerLog, ZelStopWatch::TickSource ticks)
+using zel::assert::notNull;
+
+DrillFeedControlFsmData::DrillFeedControlFsmData(zel::fsm::IFsm* pFsm, const Inputs& inputs)
     : AbstractFsmContext(pFsm),
-      m_pEventService(eventService),
-      m_pBitForceControlFSM(bitForceControl),
-      m_pPenetrationRateControlFSM(penRateControl),
-      m_pDFCFlowActuationCalc(flowActuationCalc),
-      m_pPenetrationRateCalculation(penetrationRateCalculation),
-      m_pDrillInput(drillInput),
-      m_bitForceParam(bitForceParam),
-      m_restart(restart),
-      m_collaring(collaring),
-      m_lengthSensorUsed(lengthSensorUsed),
-      m_dpLengthSensorOk(lengthSensorOk),
-      m_dpStateDebug(stateDebug),
-      m_debugLogger(debugLogger),
-      m_stateTexts{"onEntry SIdle",          "onEntry SPressureBitForce", "onEntry SPressurePenRate",
-                   "onEntry SAboveDecFlowActuation", "onEntry SFlowBitForce", "onEntry SFlowPenRate"},
-      m_pDeveloperLog(developerLog),
-      m_flowRamp(ticks)
+      m_pEventService(inputs.eventService),
+      m_pBitForceControlFSM(inputs.bitForceControl),
+      m_pPenetrationRateControlFSM(inputs.penRateControl),
+      m_pDFCFlowActuationCalc(inputs.flowActuationCalc),
+      m_pPenetrationRateCalculation(inputs.penetrationRateCalculation),
+      m_pDrillInput(inputs.drillInput),
+      m_bitForceParam(notNull(inputs.bitForceParam, "DrillFeedControlFsmData::m_bitForceParam", __FILE__, __LINE__)),
+      m_restart(notNull(inputs.restart, "DrillFeedControlFsmData::m_restart", __FILE__, __LINE__)),
+      m_collaring(notNull(inputs.collaring, "DrillFeedControlFsmData::m_collaring", __FILE__, __LINE__)),
+      m_lengthSensorUsed(inputs.lengthSensorUsed),
+      m_dpLengthSensorOk(
+          notNull(inputs.lengthSensorOk, "DrillFeedControlFsmData::m_dpLengthSensorOk", __FILE__, __LINE__)),
+      m_dpStateDebug(notNull(inputs.stateDebug, "DrillFeedControlFsmData::m_dpStateDebug", __FILE__, __LINE__)),
+      m_debugLogger(notNull(inputs.debugLogger, "DrillFeedControlFsmData::m_debugLogger", __FILE__, __LINE__)),
+      m_stateTexts{"onEntry SIdle",
+                   "onEntry SPressureBitForce",
+                   "onEntry SPressurePenRate",
+                   "onEntry SAboveDecFlowActuation",
+                   "onEntry SFlowBitForce",
+                   "onEntry SFlowPenRate"},
+      m_pDeveloperLog(inputs.developerLog),
+      m_flowRamp(inputs.ticks)
 {
     zel::assert::assertNotNull(pFsm, "DrillFeedControlFsmData::pFsm", __FILE__, __LINE__);
-    zel::assert::assertNotNull(eventService, "DrillFeedControlFsmData::m_pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(bitForceControl, "DrillFeedControlFsmData::m_pBitForceControlFSM", __FILE__, __LINE__);
-    zel::assert::assertNotNull(penRateControl, "DrillFeedControlFsmData::m_pPenetrationRateControlFSM", __FILE__,
+    zel::assert::assertNotNull(inputs.eventService, "DrillFeedControlFsmData::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(inputs.bitForceControl, "DrillFeedControlFsmData::m_pBitForceControlFSM", __FILE__,
                                __LINE__);
-    zel::assert::assertNotNull(flowActuationCalc, "DrillFeedControlFsmData::m_pDFCFlowActuationCalc", __FILE__,
+    zel::assert::assertNotNull(inputs.penRateControl, "DrillFeedControlFsmData::m_pPenetrationRateControlFSM", __FILE__,
                                __LINE__);
-    zel::assert::assertNotNull(drillInput, "DrillFeedControlFsmData::m_pDrillInput", __FILE__, __LINE__);
+    zel::assert::assertNotNull(inputs.flowActuationCalc, "DrillFeedControlFsmData::m_pDFCFlowActuationCalc", __FILE__,
+                               __LINE__);
+    zel::assert::assertNotNull(inputs.drillInput, "DrillFeedControlFsmData::m_pDrillInput", __FILE__, __LINE__);
     if (m_lengthSensorUsed) {
-        zel::assert::assertNotNull(penetrationRateCalculation, "DrillFeedControl::m_pPenetrationRateCalculation",
+        zel::assert::assertNotNull(inputs.penetrationRateCalculation, "DrillFeedControl::m_pPenetrationRateCalculation",
                                    __FILE__, __LINE__);
         m_followed.copy(m_dpLengthSensorOk, m_lengthSensorOk);
     }

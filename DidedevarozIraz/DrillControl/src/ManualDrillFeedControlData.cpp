@@ -44,40 +44,35 @@ void ManualDrillFeedControlData::InternalEventHandler::handle(const rb::drillfsm
     m_data.forward(e);
 }
 
-ManualDrillFeedControlData::ManualDrillFeedControlData(
-    IDrillFeedControlFsm* drillFeedControl, ManualDrillFeedControlHandler* handler, IRBThrustLeverFSM* thrustLever,
-    IBitForceControlParam* bitForceParam, IRBDrillInput* drillInput,
-    IPenetrationRateCalculation* penetrationRateCalculation, zel::events::IEventService* eventService,
-    IEventReport* eventReport, IDrillCommandBroker* drillCommandBroker, const ManualDrillFeedControlItems& items,
-    bool drillFeedControlOption, bool penetrationRateControlAllowed, IDeveloperLogStoreBase* developerLog)
-    : AbstractFsmContext(handler),
-      m_pDrillFeedControlFSM(drillFeedControl),
-      m_pThrustLever(thrustLever),
-      m_pBitForceControlParam(bitForceParam),
-      m_pDrillInput(drillInput),
-      m_pPenetrationRateCalculation(penetrationRateCalculation),
-      m_pEventReport(eventReport),
-      m_pDrillCommandBroker(drillCommandBroker),
+ManualDrillFeedControlData::ManualDrillFeedControlData(const Inputs& inputs, const ManualDrillFeedControlItems& items)
+    : AbstractFsmContext(inputs.handler),
+      m_pDrillFeedControlFSM(inputs.drillFeedControl),
+      m_pThrustLever(inputs.thrustLever),
+      m_pBitForceControlParam(inputs.bitForceParam),
+      m_pDrillInput(inputs.drillInput),
+      m_pPenetrationRateCalculation(inputs.penetrationRateCalculation),
+      m_pEventReport(inputs.eventReport),
+      m_pDrillCommandBroker(inputs.drillCommandBroker),
       m_items(items),
-      m_option(drillFeedControlOption),
-      m_penRateAllowed(penetrationRateControlAllowed),
+      m_option(inputs.drillFeedControlOption),
+      m_penRateAllowed(inputs.penetrationRateControlAllowed),
       m_pressureMean(100),
-      m_pDeveloperLog(developerLog),
+      m_pDeveloperLog(inputs.developerLog),
       m_handler(*this)
 {
     using zel::assert::assertNotNull;
-    assertNotNull(drillFeedControl, "ManualDrillFeedControlData::m_pDrillFeedControlFSM", __FILE__, __LINE__);
-    assertNotNull(handler, "ManualDrillFeedControlData::pManualDrillFeedControlHandler", __FILE__, __LINE__);
-    assertNotNull(thrustLever, "ManualDrillFeedControlData::m_pThrustLever", __FILE__, __LINE__);
-    assertNotNull(bitForceParam, "ManualDrillFeedControlData::m_pBitForceControlParam", __FILE__, __LINE__);
-    assertNotNull(drillInput, "ManualDrillFeedControlData::m_pDrillInput", __FILE__, __LINE__);
-    assertNotNull(penetrationRateCalculation, "ManualDrillFeedControlData::m_pPenetrationRateCalculation", __FILE__,
-                  __LINE__);
-    assertNotNull(eventService, "ManualDrillFeedControlData::m_pEventService", __FILE__, __LINE__);
-    assertNotNull(eventReport, "ManualDrillFeedControlData::m_pEventReport", __FILE__, __LINE__);
-    assertNotNull(drillCommandBroker, "ManualDrillFeedControlData::m_pDrillCommandBroker", __FILE__, __LINE__);
+    assertNotNull(inputs.drillFeedControl, "ManualDrillFeedControlData::m_pDrillFeedControlFSM", __FILE__, __LINE__);
+    assertNotNull(inputs.handler, "ManualDrillFeedControlData::pManualDrillFeedControlHandler", __FILE__, __LINE__);
+    assertNotNull(inputs.thrustLever, "ManualDrillFeedControlData::m_pThrustLever", __FILE__, __LINE__);
+    assertNotNull(inputs.bitForceParam, "ManualDrillFeedControlData::m_pBitForceControlParam", __FILE__, __LINE__);
+    assertNotNull(inputs.drillInput, "ManualDrillFeedControlData::m_pDrillInput", __FILE__, __LINE__);
+    assertNotNull(inputs.penetrationRateCalculation, "ManualDrillFeedControlData::m_pPenetrationRateCalculation",
+                  __FILE__, __LINE__);
+    assertNotNull(inputs.eventService, "ManualDrillFeedControlData::m_pEventService", __FILE__, __LINE__);
+    assertNotNull(inputs.eventReport, "ManualDrillFeedControlData::m_pEventReport", __FILE__, __LINE__);
+    assertNotNull(inputs.drillCommandBroker, "ManualDrillFeedControlData::m_pDrillCommandBroker", __FILE__, __LINE__);
     followPoints();
-    m_eventEntry.enter(eventService, &m_handler);
+    m_eventEntry.enter(inputs.eventService, &m_handler);
     for (int i = 0; i < 100; ++i) {
         m_pressureMean.add(0.0);
     }

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/NotNull.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 
 namespace rb::drillControl {
 
 namespace {
+
+using zel::assert::notNull;
 
 constexpr double kPenRateMinAdvance = 0.00001;
 constexpr double kPenRateMinCycleMs = 10.0;
@@ -29,36 +32,32 @@ bool PenetrationRateCalculation::DrillFeedChecker::hasFeedStarted()
     return started;
 }
 
-PenetrationRateCalculation::PenetrationRateCalculation(
-    zel::events::IEventService* pEventService, zel::time::ITimerService* pTimerService, IHeightPos* pHeightPos,
-    ICrossheadPos* pCrossheadPos, IPenetrationRateMmPerRev* pSensor, IDrillDirection* pDrillDirection,
-    IZelStopWatch* pStopWatch, IPenetrationRateFilter* pFilterMh, IPenetrationRateFilter* pLongTermFilterMh,
-    IPenetrationRateFilter* pFilterMmPerRev, IPenetrationRateFilter* pLongTermFilterMmPerRev,
-    zel::datapoint::FloatDatapoint& rateMh, zel::datapoint::FloatDatapoint& rateMhLongTerm,
-    zel::datapoint::FloatDatapoint& mmPerRev, zel::datapoint::FloatDatapoint& mmPerRevLongTerm,
-    zel::datapoint::LongDatapoint& updateTime, zel::datapoint::FloatDatapoint& positionCutoff)
-    : m_pTimerService(pTimerService),
-      m_pHeightPos(pHeightPos),
-      m_pCrossheadPos(pCrossheadPos),
-      m_pSensor(pSensor),
-      m_pDrillDirection(pDrillDirection),
-      m_pStopWatch(pStopWatch),
-      m_pFilterMh(pFilterMh),
-      m_pLongTermFilterMh(pLongTermFilterMh),
-      m_pFilterMmPerRev(pFilterMmPerRev),
-      m_pLongTermFilterMmPerRev(pLongTermFilterMmPerRev),
-      m_rateMhDp(rateMh),
-      m_rateMhLongTermDp(rateMhLongTerm),
-      m_mmPerRevDp(mmPerRev),
-      m_mmPerRevLongTermDp(mmPerRevLongTerm),
-      m_updateTimeDp(updateTime),
-      m_positionCutoffDp(positionCutoff),
-      m_feedChecker(pDrillDirection),
+PenetrationRateCalculation::PenetrationRateCalculation(const Inputs& inputs)
+    : m_pTimerService(inputs.timerService),
+      m_pHeightPos(inputs.heightPos),
+      m_pCrossheadPos(inputs.crossheadPos),
+      m_pSensor(inputs.sensor),
+      m_pDrillDirection(inputs.drillDirection),
+      m_pStopWatch(inputs.stopWatch),
+      m_pFilterMh(inputs.filterMh),
+      m_pLongTermFilterMh(inputs.longTermFilterMh),
+      m_pFilterMmPerRev(inputs.filterMmPerRev),
+      m_pLongTermFilterMmPerRev(inputs.longTermFilterMmPerRev),
+      m_rateMhDp(notNull(inputs.rateMh, "PenetrationRateCalculation::m_rateMhDp", __FILE__, __LINE__)),
+      m_rateMhLongTermDp(
+          notNull(inputs.rateMhLongTerm, "PenetrationRateCalculation::m_rateMhLongTermDp", __FILE__, __LINE__)),
+      m_mmPerRevDp(notNull(inputs.mmPerRev, "PenetrationRateCalculation::m_mmPerRevDp", __FILE__, __LINE__)),
+      m_mmPerRevLongTermDp(
+          notNull(inputs.mmPerRevLongTerm, "PenetrationRateCalculation::m_mmPerRevLongTermDp", __FILE__, __LINE__)),
+      m_updateTimeDp(notNull(inputs.updateTime, "PenetrationRateCalculation::m_updateTimeDp", __FILE__, __LINE__)),
+      m_positionCutoffDp(
+          notNull(inputs.positionCutoff, "PenetrationRateCalculation::m_positionCutoffDp", __FILE__, __LINE__)),
+      m_feedChecker(inputs.drillDirection),
       m_timerEvent(new EvTimerExpired()),
       m_handler(*this)
 {
     using zel::assert::assertNotNull;
-    assertNotNull(pEventService, "PenetrationRateCalculation::m_pEventService", __FILE__, __LINE__);
+    assertNotNull(inputs.eventService, "PenetrationRateCalculation::m_pEventService", __FILE__, __LINE__);
     assertNotNull(m_pTimerService, "PenetrationRateCalculation::m_pTimerService", __FILE__, __LINE__);
     assertNotNull(m_pHeightPos, "PenetrationRateCalculation::m_pHeightPos", __FILE__, __LINE__);
     assertNotNull(m_pCrossheadPos, "PenetrationRateCalculation::m_pCrossheadPos", __FILE__, __LINE__);
@@ -69,7 +68,7 @@ PenetrationRateCalculation::PenetrationRateCalculation(
     assertNotNull(m_pFilterMmPerRev, "PenetrationRateCalculation::m_pFilterMmPerRev", __FILE__, __LINE__);
     assertNotNull(m_pLongTermFilterMmPerRev, "PenetrationRateCalculation::m_pLongTermFilterMmPerRev", __FILE__,
                   __LINE__);
-    m_eventEntry.enter(pEventService, &m_handler);
+    m_eventEntry.enter(inputs.eventService, &m_handler);
     m_pTimerService->scheduleCyclicTimer(m_timerEvent, m_updateTimeDp.get());
     m_followed.add({&m_positionCutoffDp, &m_updateTimeDp});
     applyPositionCutoff();

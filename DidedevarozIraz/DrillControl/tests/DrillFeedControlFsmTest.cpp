@@ -53,10 +53,23 @@ protected:
         ManualTickCount::set(1000);
         DebugInfo::resetForTesting();
         input.setForce(100.0);
-        data = std::make_unique<DrillFeedControlFsmData>(
-            &fsm, &published, &bitForce, &penRate, &flowCalc, &rate, &input, wob, restart, collaring,
-            lengthSensorUsed, server.boolPoint(DBI_INP_OK_LENGTH_SENS), server.longPoint(DBI_DRI_DFC_STATE_DEBUG),
-            trace, &devLog, &ManualTickCount::ticks);
+        DrillFeedControlFsmData::Inputs in;
+        in.eventService = &published;
+        in.bitForceControl = &bitForce;
+        in.penRateControl = &penRate;
+        in.flowActuationCalc = &flowCalc;
+        in.penetrationRateCalculation = &rate;
+        in.drillInput = &input;
+        in.bitForceParam = &wob;
+        in.restart = &restart;
+        in.collaring = &collaring;
+        in.lengthSensorUsed = lengthSensorUsed;
+        in.lengthSensorOk = &server.boolPoint(DBI_INP_OK_LENGTH_SENS);
+        in.stateDebug = &server.longPoint(DBI_DRI_DFC_STATE_DEBUG);
+        in.debugLogger = &trace;
+        in.developerLog = &devLog;
+        in.ticks = &ManualTickCount::ticks;
+        data = std::make_unique<DrillFeedControlFsmData>(&fsm, in);
         fsm.initialize(data.get());
         data->setOrderedBitForce(200.0);
         data->setFlowFollowOffset(5.0);

@@ -83,11 +83,29 @@ public:
 
 class ManualDrillFeedControlTest : public ::testing::Test {
 protected:
+    // The fakes, with the option fitted and the penetration rate control
+    // allowed.
+    ManualDrillFeedControlData::Inputs dataInputs()
+    {
+        ManualDrillFeedControlData::Inputs in;
+        in.drillFeedControl = &regulation;
+        in.handler = &handler;
+        in.thrustLever = &lever;
+        in.bitForceParam = &wob;
+        in.drillInput = &input;
+        in.penetrationRateCalculation = &rate;
+        in.eventService = context->getEventService();
+        in.eventReport = &events;
+        in.drillCommandBroker = &broker;
+        in.drillFeedControlOption = true;
+        in.penetrationRateControlAllowed = true;
+        in.developerLog = &devLog;
+        return in;
+    }
     ManualDrillFeedControlTest()
         : context(rb::test::TestContexts::make("MdfcCxt")),
           feedItems(server),
-          data(&regulation, &handler, &lever, &wob, &input, &rate, context->getEventService(), &events, &broker,
-               feedItems.items, true, true, &devLog)
+          data(dataInputs(), feedItems.items)
     {
         wob.startRotationControlWob = 100.0;
         wob.onRotationControlWob = 80.0;

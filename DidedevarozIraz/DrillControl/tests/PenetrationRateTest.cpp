@@ -75,12 +75,25 @@ protected:
                                                                      &ManualTickCount::ticks);
         sensor = std::make_unique<PenetrationRateMmPerRevDoublePulseSensor>(&chuck,
                                                                            cutoff(DBI_PEN_RATE_ROTATED_LAPS_FILTER));
-        calc = std::make_unique<PenetrationRateCalculation>(
-            &events, &timers, &height, &crosshead, sensor.get(), &direction, &watch, filterMh.get(),
-            longTermMh.get(), filterMm.get(), longTermMm.get(), server.floatPoint(DBI_PEN_RATE_MPERHOUR),
-            server.floatPoint(DBI_PEN_RATE_MPERHOUR_LONGTERM), server.floatPoint(DBI_PEN_RATE_MMPERREV),
-            server.floatPoint(DBI_PEN_RATE_MMPERREV_LONGTERM), server.longPoint(DBI_PEN_RATE_GUI_UPDATE_TIME),
-            cutoff(DBI_PEN_RATE_CROSSHEAD_POS_FILTER));
+        PenetrationRateCalculation::Inputs in;
+        in.eventService = &events;
+        in.timerService = &timers;
+        in.heightPos = &height;
+        in.crossheadPos = &crosshead;
+        in.sensor = sensor.get();
+        in.drillDirection = &direction;
+        in.stopWatch = &watch;
+        in.filterMh = filterMh.get();
+        in.longTermFilterMh = longTermMh.get();
+        in.filterMmPerRev = filterMm.get();
+        in.longTermFilterMmPerRev = longTermMm.get();
+        in.rateMh = &server.floatPoint(DBI_PEN_RATE_MPERHOUR);
+        in.rateMhLongTerm = &server.floatPoint(DBI_PEN_RATE_MPERHOUR_LONGTERM);
+        in.mmPerRev = &server.floatPoint(DBI_PEN_RATE_MMPERREV);
+        in.mmPerRevLongTerm = &server.floatPoint(DBI_PEN_RATE_MMPERREV_LONGTERM);
+        in.updateTime = &server.longPoint(DBI_PEN_RATE_GUI_UPDATE_TIME);
+        in.positionCutoff = &cutoff(DBI_PEN_RATE_CROSSHEAD_POS_FILTER);
+        calc = std::make_unique<PenetrationRateCalculation>(in);
     }
     zel::datapoint::FloatDatapoint& cutoff(std::int32_t id) { return server.floatPoint(id); }
     // One cycle of ms milliseconds ending at the height (mm).

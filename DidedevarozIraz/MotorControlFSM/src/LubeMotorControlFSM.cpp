@@ -5,20 +5,13 @@
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/DebugInfo.h"
 
-LubeMotorControlFSM::LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagnostics* diagnostics,
-                                         rb::IEventReport* eventReport, rb::motorcontrol::IAuxValve* auxValve,
-                                         zel::events::IEventService* eventService,
-                                         ruDedu::tools::IDebugLogger* debugLogger, std::int32_t auxValveMode,
-                                         bool electricPump, bool hydraulicMotor, bool lowTemperatureSystem,
-                                         std::int32_t startKey, IMotorKeyLed* keyLed, ZelStopWatch::TickSource ticks)
-    : MotorControlMachine("LubeMotorControlFSM",
-                          {statusBar, diagnostics, eventReport, eventService, debugLogger, keyLed, startKey},
-                          EV_LUBE_PUMP_STATUS_ON, ticks),
-      m_pAuxValve(auxValve),
-      m_auxValveMode(auxValveMode),
-      m_electricPump(electricPump),
-      m_hydraulicMotor(hydraulicMotor),
-      m_lowTemperatureSystem(lowTemperatureSystem),
+LubeMotorControlFSM::LubeMotorControlFSM(const Inputs& inputs)
+    : MotorControlMachine("LubeMotorControlFSM", inputs, EV_LUBE_PUMP_STATUS_ON, inputs.ticks),
+      m_pAuxValve(inputs.auxValve),
+      m_auxValveMode(inputs.auxValveMode),
+      m_electricPump(inputs.electricPump),
+      m_hydraulicMotor(inputs.hydraulicMotor),
+      m_lowTemperatureSystem(inputs.lowTemperatureSystem),
       m_selfHoldingWatch(makeWatch())
 {
     check(m_pAuxValve, "::m_pAuxValve");

@@ -4,21 +4,13 @@
 #include "RBInterface/RigEventIds.h"
 #include "ThrustMotorStates.h"
 
-ThrustMotorControlFSM::ThrustMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
-                                             rb::IEventReport* eventReport, rb::motorcontrol::IAuxValve* auxValve,
-                                             ruDedu::tools::IDebugLogger* debugLogger, IMotorStatusBarMail* statusBar,
-                                             zel::events::IEventService* eventService, IMotorKeyLed* keyLed,
-                                             std::int32_t keepAuxValve, std::int32_t startKey,
-                                             std::int32_t unloadTimeMs, std::int32_t delayedStartTimeMs,
-                                             ZelStopWatch::TickSource ticks)
-    : MotorControlMachine("ThrustMotorControlFSM",
-                          {statusBar, diagnostics, eventReport, eventService, debugLogger, keyLed, startKey},
-                          EV_THRUST_PUMP_STATUS_ON, ticks),
-      StagedMotorStart(delayedStartTimeMs),
-      m_pAuxValve(auxValve),
-      m_pWarningBeacon(warningBeacon),
-      m_keepAuxValve(keepAuxValve),
-      m_unloadTimeMs(unloadTimeMs),
+ThrustMotorControlFSM::ThrustMotorControlFSM(const Inputs& inputs)
+    : MotorControlMachine("ThrustMotorControlFSM", inputs, EV_THRUST_PUMP_STATUS_ON, inputs.ticks),
+      StagedMotorStart(inputs.delayedStartTimeMs),
+      m_pAuxValve(inputs.auxValve),
+      m_pWarningBeacon(inputs.warningBeacon),
+      m_keepAuxValve(inputs.keepAuxValve),
+      m_unloadTimeMs(inputs.unloadTimeMs),
       m_startSupervisionWatch(makeWatch()),
       m_delayedStartWatch(makeWatch())
 {

@@ -34,9 +34,11 @@ protected:
     void make(bool lowTemperature, bool hydraulic = true)
     {
         fsm.reset();
-        fsm = std::make_unique<LubeMotorControlFSM>(&statusBar, &diagnostics, &report, &auxValve, &events, &logger, 0,
-                                                    true, hydraulic, lowTemperature, 122, &keyLed,
-                                                    &ManualTickCount::ticks);
+        LubeMotorControlFSM::Inputs in = machineInputs(122);
+        in.electricPump = true;
+        in.hydraulicMotor = hydraulic;
+        in.lowTemperatureSystem = lowTemperature;
+        fsm = std::make_unique<LubeMotorControlFSM>(in);
         item(DBI_LUBE_MOTOR_SELFHOLDING_TIMER, 5);
         item(DBI_INP_V_HIGH_VOLTAGE_QUOR4, 1);
         auxValve.calls.clear();

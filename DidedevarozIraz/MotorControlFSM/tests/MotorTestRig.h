@@ -87,6 +87,23 @@ protected:
         ManualTickCount::pass(ms);
         fsm->cycle();
     }
+    // The machine's inputs on the rig's parts and the manual ticks, with the
+    // start key; the test sets the machine's own.
+    template <class M = Machine>
+    typename M::Inputs machineInputs(std::int32_t startKey)
+    {
+        typename M::Inputs in;
+        in.statusBar = &statusBar;
+        in.diagnostics = &diagnostics;
+        in.eventReport = &report;
+        in.eventService = &events;
+        in.debugLogger = &logger;
+        in.keyLed = &keyLed;
+        in.startKey = startKey;
+        in.auxValve = &auxValve;
+        in.ticks = &ManualTickCount::ticks;
+        return in;
+    }
     // The reports of the event without a state.
     std::size_t count(std::int32_t eventId)
     {

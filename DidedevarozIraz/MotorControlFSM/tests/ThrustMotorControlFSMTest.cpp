@@ -31,11 +31,20 @@ protected:
         make(0);
     }
 
+    // Keeping the auxiliary valve, key 34, unloading 200 ms.
+    ThrustMotorControlFSM::Inputs thrustInputs(std::int32_t delayMs)
+    {
+        ThrustMotorControlFSM::Inputs in = machineInputs(34);
+        in.warningBeacon = &beacon;
+        in.keepAuxValve = 1;
+        in.unloadTimeMs = 200;
+        in.delayedStartTimeMs = delayMs;
+        return in;
+    }
     void make(std::int32_t delayMs)
     {
         fsm.reset();
-        fsm = std::make_unique<ThrustMotorControlFSM>(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar,
-                                                      &events, &keyLed, 1, 34, 200, delayMs, &ManualTickCount::ticks);
+        fsm = std::make_unique<ThrustMotorControlFSM>(thrustInputs(delayMs));
         report.clear();
     }
     bool pump() { return flag(DBI_OUT_R_THRUST_PUMP); }
@@ -173,8 +182,9 @@ TEST_F(ThrustMotorTest, StopUnloadsForTwoHundredMilliseconds)
 TEST_F(ThrustMotorTest, WithoutKeepingTheAuxValveUserElevenIsReleased)
 {
     fsm.reset();
-    fsm = std::make_unique<ThrustMotorControlFSM>(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar,
-                                                  &events, &keyLed, 0, 34, 200, 0, &ManualTickCount::ticks);
+    ThrustMotorControlFSM::Inputs in = thrustInputs(0);
+    in.keepAuxValve = 0;
+    fsm = std::make_unique<ThrustMotorControlFSM>(in);
     EXPECT_EQ(std::vector<std::string>{"release 11"}, auxValve.calls);
 }
 

@@ -3,39 +3,42 @@
 #include <algorithm>
 #include <cmath>
 
-ChuckSensor::ChuckSensor(zel::datapoint::FloatDatapoint& value1, zel::datapoint::LongDatapoint& raw1,
-                         zel::datapoint::BoolDatapoint& ok1, zel::datapoint::FloatDatapoint& value2,
-                         zel::datapoint::LongDatapoint& raw2, zel::datapoint::BoolDatapoint& ok2,
-                         zel::datapoint::FloatDatapoint& meanPosition, zel::datapoint::FloatDatapoint& minDistance,
-                         zel::datapoint::FloatDatapoint& maxDistance, zel::datapoint::BoolDatapoint& forcedOutput,
-                         zel::datapoint::LongDatapoint* analogueOutput, bool inverted, long offset)
-    : m_value1(value1),
-      m_raw1(raw1),
-      m_ok1(ok1),
-      m_value2(value2),
-      m_raw2(raw2),
-      m_ok2(ok2),
-      m_meanPosition(meanPosition),
-      m_analogueOutput(analogueOutput),
-      m_inverted(inverted),
-      m_offset(offset),
+#include "ZelBasic/NotNull.h"
+
+using zel::assert::notNull;
+
+ChuckSensor::ChuckSensor(const Inputs& inputs)
+    : m_value1(notNull(inputs.value1, "ChuckSensor::m_value1", __FILE__, __LINE__)),
+      m_raw1(notNull(inputs.raw1, "ChuckSensor::m_raw1", __FILE__, __LINE__)),
+      m_ok1(notNull(inputs.ok1, "ChuckSensor::m_ok1", __FILE__, __LINE__)),
+      m_value2(notNull(inputs.value2, "ChuckSensor::m_value2", __FILE__, __LINE__)),
+      m_raw2(notNull(inputs.raw2, "ChuckSensor::m_raw2", __FILE__, __LINE__)),
+      m_ok2(notNull(inputs.ok2, "ChuckSensor::m_ok2", __FILE__, __LINE__)),
+      m_meanPosition(notNull(inputs.meanPosition, "ChuckSensor::m_meanPosition", __FILE__, __LINE__)),
+      m_analogueOutput(inputs.analogueOutput),
+      m_inverted(inputs.inverted),
+      m_offset(inputs.offset),
       m_followed(this)
 {
+    zel::datapoint::FloatDatapoint* minDistance =
+        &notNull(inputs.minDistance, "ChuckSensor::minDistance", __FILE__, __LINE__);
+    zel::datapoint::FloatDatapoint* maxDistance =
+        &notNull(inputs.maxDistance, "ChuckSensor::maxDistance", __FILE__, __LINE__);
     m_followed.follow(m_value1, [this]() { updatePosition(); });
     m_followed.follow(m_value2, [this]() { updatePosition(); });
-    m_followed.follow(minDistance, [this, &minDistance]() {
-        const double value = minDistance.get();
+    m_followed.follow(*minDistance, [this, minDistance]() {
+        const double value = minDistance->get();
         if (value != m_maxDistance) {
             m_minDistance = value;
         }
     });
-    m_followed.follow(maxDistance, [this, &maxDistance]() {
-        const double value = maxDistance.get();
+    m_followed.follow(*maxDistance, [this, maxDistance]() {
+        const double value = maxDistance->get();
         if (value != m_minDistance) {
             m_maxDistance = value;
         }
     });
-    m_followed.copy(forcedOutput, m_outputForced);
+    m_followed.copy(notNull(inputs.forcedOutput, "ChuckSensor::forcedOutput", __FILE__, __LINE__), m_outputForced);
 }
 
 bool ChuckSensor::isOk() const

@@ -11,15 +11,28 @@ namespace {
 // The machine's forced-output item is not a rig interface item.
 constexpr std::int32_t kChuckSensorForcedOutput = 20953;
 
+// The rig's items, the analogue output included, at an offset of 50.
+ChuckSensor::Inputs chuckInputs(rb::test::InMemoryDatapointServer& server)
+{
+    ChuckSensor::Inputs in;
+    in.value1 = &server.floatPoint(DBI_INP_V_CHUCK_POS_1);
+    in.raw1 = &server.longPoint(DBI_INP_R_CHUCK_POS_1);
+    in.ok1 = &server.boolPoint(DBI_INP_OK_CHUCK_POS_1);
+    in.value2 = &server.floatPoint(DBI_INP_V_CHUCK_POS_2);
+    in.raw2 = &server.longPoint(DBI_INP_R_CHUCK_POS_2);
+    in.ok2 = &server.boolPoint(DBI_INP_OK_CHUCK_POS_2);
+    in.meanPosition = &server.floatPoint(DBI_CHUCK_POS_MEAN_VALUE);
+    in.minDistance = &server.floatPoint(DBI_CHUCK_MIN_DISTANCE);
+    in.maxDistance = &server.floatPoint(DBI_CHUCK_MAX_DISTANCE);
+    in.forcedOutput = &server.boolPoint(kChuckSensorForcedOutput);
+    in.analogueOutput = &server.longPoint(DBI_OUT_CHUCK_POS_CURR_UA);
+    in.offset = 50;
+    return in;
+}
+
 class ChuckSensorTest : public ::testing::Test {
 protected:
-    ChuckSensorTest()
-        : sensor(server.floatPoint(DBI_INP_V_CHUCK_POS_1), server.longPoint(DBI_INP_R_CHUCK_POS_1),
-                 server.boolPoint(DBI_INP_OK_CHUCK_POS_1), server.floatPoint(DBI_INP_V_CHUCK_POS_2),
-                 server.longPoint(DBI_INP_R_CHUCK_POS_2), server.boolPoint(DBI_INP_OK_CHUCK_POS_2),
-                 server.floatPoint(DBI_CHUCK_POS_MEAN_VALUE), server.floatPoint(DBI_CHUCK_MIN_DISTANCE),
-                 server.floatPoint(DBI_CHUCK_MAX_DISTANCE), server.boolPoint(kChuckSensorForcedOutput),
-                 &server.longPoint(DBI_OUT_CHUCK_POS_CURR_UA), false, 50)
+    ChuckSensorTest() : sensor(chuckInputs(server))
     {
         setRaw(500, 500);
         server.boolPoint(DBI_INP_OK_CHUCK_POS_1).set(true);
@@ -86,14 +99,15 @@ TEST_F(ChuckSensorTest, MeanAndCurrent)
 TEST(ChuckSensorInvertedTest, PositionFromTheOtherEndAndNoOutput)
 {
     rb::test::InMemoryDatapointServer server;
-    ChuckSensor sensor(server.floatPoint(1), server.longPoint(2), server.boolPoint(3), server.floatPoint(4),
-                       server.longPoint(5), server.boolPoint(6), server.floatPoint(7), server.floatPoint(8),
-                       server.floatPoint(9), server.boolPoint(10), nullptr, true, 50);
-    server.longPoint(2).set(500);
-    server.longPoint(5).set(500);
-    server.boolPoint(3).set(true);
-    server.boolPoint(6).set(true);
-    server.floatPoint(1).set(10.0F);
+    ChuckSensor::Inputs in = chuckInputs(server);
+    in.analogueOutput = nullptr;
+    in.inverted = true;
+    ChuckSensor sensor(in);
+    server.longPoint(DBI_INP_R_CHUCK_POS_1).set(500);
+    server.longPoint(DBI_INP_R_CHUCK_POS_2).set(500);
+    server.boolPoint(DBI_INP_OK_CHUCK_POS_1).set(true);
+    server.boolPoint(DBI_INP_OK_CHUCK_POS_2).set(true);
+    server.floatPoint(DBI_INP_V_CHUCK_POS_1).set(10.0F);
     EXPECT_TRUE(sensor.isInverted());
     EXPECT_EQ(45.0, sensor.getPosition());
 }

@@ -18,36 +18,41 @@ std::int32_t g_statusTexts[2] = {0, 0};
 } // namespace
 
 LengthSensorInput::LengthSensorInput(std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
-                                     const ZelString& marking, std::int32_t moduleId, std::int32_t raw,
-                                     std::int32_t gain, std::int32_t position, std::int32_t offset,
-                                     std::int32_t calibration, std::int32_t initItem, std::int32_t baseHasInit,
-                                     std::int32_t guiValue, std::int32_t sdoReceived, std::int32_t sdoLength,
-                                     std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
+                                     const ZelString& marking, std::int32_t moduleId, const Items& items,
                                      ZelDataBase* database, LocalDelivery deliver)
     : LengthSensorInput(*zel::io::GlobalIoTableProvider::instance()->getIoTable(), net, moduleNumber, name, marking,
-                        moduleId, raw, gain, position, offset, calibration, initItem, baseHasInit, guiValue,
-                        sdoReceived, sdoLength, sdoData, ok, statusText, database, deliver)
+                        moduleId, items, database, deliver)
 {
 }
 
 LengthSensorInput::LengthSensorInput(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
                                      const ZelString& name, const ZelString& marking, std::int32_t moduleId,
-                                     std::int32_t raw, std::int32_t gain, std::int32_t position,
-                                     std::int32_t offset, std::int32_t calibration, std::int32_t initItem,
-                                     std::int32_t baseHasInit, std::int32_t guiValue, std::int32_t sdoReceived,
-                                     std::int32_t sdoLength, std::int32_t sdoData, std::int32_t ok,
-                                     std::int32_t statusText, ZelDataBase* database, LocalDelivery deliver)
+                                     const Items& items, ZelDataBase* database, LocalDelivery deliver)
     : IOBase(net, moduleNumber, name, marking, moduleId, table),
-      m_lModule(moduleNumber), m_lNet(net), m_raw(DataBaseIdent::own(raw)), m_gain(DataBaseIdent::own(gain)),
-      m_position(DataBaseIdent::own(position)), m_offset(DataBaseIdent::own(offset)),
-      m_calibration(DataBaseIdent::own(calibration)), m_init(DataBaseIdent::own(initItem)),
-      m_baseHasInit(DataBaseIdent::own(baseHasInit)), m_guiValue(DataBaseIdent::own(guiValue)),
-      m_sdoReceived(DataBaseIdent::own(sdoReceived)), m_sdoLength(DataBaseIdent::own(sdoLength)),
-      m_sdoData(DataBaseIdent::own(sdoData)), m_ok(DataBaseIdent::own(ok)), m_statusText(DataBaseIdent::own(statusText)),
-      m_dGain(-0.1), m_dPosition(0.0), m_lOffset(0), m_bCalibration(false), m_bReceived(false),
-      m_byNode(static_cast<std::uint8_t>(
-          ModuleInfoProvider::instance()->getModuleInfo()->getNodeNumber(net, moduleNumber))),
-      m_pDataBase(database), m_deliver(deliver)
+      m_lModule(moduleNumber),
+      m_lNet(net),
+      m_raw(DataBaseIdent::own(items.raw)),
+      m_gain(DataBaseIdent::own(items.gain)),
+      m_position(DataBaseIdent::own(items.position)),
+      m_offset(DataBaseIdent::own(items.offset)),
+      m_calibration(DataBaseIdent::own(items.calibration)),
+      m_init(DataBaseIdent::own(items.init)),
+      m_baseHasInit(DataBaseIdent::own(items.baseHasInit)),
+      m_guiValue(DataBaseIdent::own(items.guiValue)),
+      m_sdoReceived(DataBaseIdent::own(items.sdoReceived)),
+      m_sdoLength(DataBaseIdent::own(items.sdoLength)),
+      m_sdoData(DataBaseIdent::own(items.sdoData)),
+      m_ok(DataBaseIdent::own(items.ok)),
+      m_statusText(DataBaseIdent::own(items.statusText)),
+      m_dGain(-0.1),
+      m_dPosition(0.0),
+      m_lOffset(0),
+      m_bCalibration(false),
+      m_bReceived(false),
+      m_byNode(
+          static_cast<std::uint8_t>(ModuleInfoProvider::instance()->getModuleInfo()->getNodeNumber(net, moduleNumber))),
+      m_pDataBase(database),
+      m_deliver(deliver)
 {
     g_statusTexts[0] = kStatusMissing;
     g_statusTexts[1] = kStatusReceived;

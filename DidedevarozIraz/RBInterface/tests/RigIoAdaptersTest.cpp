@@ -97,10 +97,23 @@ public:
 
     std::unique_ptr<LengthSensorInput> sensor()
     {
-        auto made = std::make_unique<LengthSensorInput>(
-            1, 82, ZelString("Len"), ZelString("B307"), 226, kRaw, kGain, kPosition, kOffset, kCalibration, kInit,
-            kBaseHasInit, kGui, kSdoReceived, kSdoLength, kSdoData, kOk, kStatusText, db.get(),
-            [this](const CanMail& mail) { local.push_back(mail); });
+        LengthSensorInput::Items items;
+        items.raw = kRaw;
+        items.gain = kGain;
+        items.position = kPosition;
+        items.offset = kOffset;
+        items.calibration = kCalibration;
+        items.init = kInit;
+        items.baseHasInit = kBaseHasInit;
+        items.guiValue = kGui;
+        items.sdoReceived = kSdoReceived;
+        items.sdoLength = kSdoLength;
+        items.sdoData = kSdoData;
+        items.ok = kOk;
+        items.statusText = kStatusText;
+        auto made =
+            std::make_unique<LengthSensorInput>(1, 82, ZelString("Len"), ZelString("B307"), 226, items, db.get(),
+                                                [this](const CanMail& mail) { local.push_back(mail); });
         made->setProcess(this);
         return made;
     }

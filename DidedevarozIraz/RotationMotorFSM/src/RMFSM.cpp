@@ -65,15 +65,20 @@ void RMState::superviseDriveMotor()
     }
 }
 
-RMFSM::RMFSM(IGeneralDrive* drive, rb::drillControl::IThrust* thrust, rb::drillControl::ITorqueParameters* torqueParameters,
-             rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics, IPowerManagement* powerManagement,
-             IRotationJogInput* jogInput, zel::events::IEventService* eventService, rb::IEventReport* eventReport,
-             ruDedu::tools::IDebugLogger* debugLogger, rb::drillControl::IRotationDirection* rotationDirection,
-             double quickStopRampTime, std::int32_t cycleTimeMs, ZelStopWatch::TickSource ticks)
-    : m_pDrive(drive), m_pThrust(thrust), m_pTorqueParameters(torqueParameters), m_pGearControl(gearControl),
-      m_pDiagnostics(diagnostics), m_pPowerManagement(powerManagement), m_pJogInput(jogInput),
-      m_pEventService(eventService), m_pEventReport(eventReport), m_pDebugLogger(debugLogger),
-      m_pRotationDirection(rotationDirection), m_cycleTimeMs(cycleTimeMs), m_ticks(ticks)
+RMFSM::RMFSM(const Inputs& inputs)
+    : m_pDrive(inputs.drive),
+      m_pThrust(inputs.thrust),
+      m_pTorqueParameters(inputs.torqueParameters),
+      m_pGearControl(inputs.gearControl),
+      m_pDiagnostics(inputs.diagnostics),
+      m_pPowerManagement(inputs.powerManagement),
+      m_pJogInput(inputs.jogInput),
+      m_pEventService(inputs.eventService),
+      m_pEventReport(inputs.eventReport),
+      m_pDebugLogger(inputs.debugLogger),
+      m_pRotationDirection(inputs.rotationDirection),
+      m_cycleTimeMs(inputs.cycleTimeMs),
+      m_ticks(inputs.ticks)
 {
     zel::assert::assertNotNull(m_pDiagnostics, "RMFSM::m_pDiagnostics", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pRotationDirection, "RMFSM::m_pRotationDirection", __FILE__, __LINE__);
@@ -87,7 +92,7 @@ RMFSM::RMFSM(IGeneralDrive* drive, rb::drillControl::IThrust* thrust, rb::drillC
     zel::assert::assertNotNull(m_pDebugLogger, "RMFSM::m_pDebugLogger", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pDrive, "RMFSM::m_pDrive", __FILE__, __LINE__);
     m_pParameters = std::make_unique<RotationParameters>(m_pTorqueParameters, m_pRotationDirection, m_pGearControl,
-                                                         m_pEventService, quickStopRampTime);
+                                                         m_pEventService, inputs.quickStopRampTime);
     m_eventEntry.enter(m_pEventService, this);
 }
 
@@ -202,20 +207,11 @@ ZelStopWatch RMFSM::makeWatch() const
     return ZelStopWatch(m_ticks);
 }
 
-std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail*, IGeneralDrive* drive, rb::drillControl::IThrust* thrust,
-                                             rb::drillControl::ITorqueParameters* torqueParameters,
-                                             rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics,
-                                             IPowerManagement* powerManagement, IRotationJogInput* jogInput,
-                                             zel::events::IEventService* eventService, rb::IEventReport* eventReport,
-                                             ruDedu::tools::IDebugLogger* debugLogger,
-                                             rb::drillControl::IRotationDirection* rotationDirection, double quickStopRampTime,
-                                             std::int32_t cycleTimeMs, ZelStopWatch::TickSource ticks)
+std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail*, const RMFSM::Inputs& inputs)
 {
-    auto fsm = std::make_unique<RMFSM>(drive, thrust, torqueParameters, gearControl, diagnostics, powerManagement,
-                                       jogInput, eventService, eventReport, debugLogger, rotationDirection,
-                                       quickStopRampTime, cycleTimeMs, ticks);
+    auto fsm = std::make_unique<RMFSM>(inputs);
     RMFSM& m = *fsm;
-    auto operations = std::make_unique<RMSpecificOperationsHydraulic>(m, *gearControl);
+    auto operations = std::make_unique<RMSpecificOperationsHydraulic>(m, *inputs.gearControl);
     std::unique_ptr<RMState> states[RMFSM::kStateCount];
     states[RMFSM::kRoot] = std::make_unique<RMRootState>(m);
     states[RMFSM::kPowerOff] = std::make_unique<RMPowerOffMainState>(m);

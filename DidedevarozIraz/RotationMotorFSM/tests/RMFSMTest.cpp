@@ -472,9 +472,10 @@ TEST(RotationMotorBuildTest, NullCollaboratorsAreNamed)
 {
     RotationMotorFixture f;
     try {
-        rb::application::rotmotor::buildRotationMotorFsm(nullptr, &f.drive, nullptr, &f.torque, &f.gears,
-                                                         &f.diagnostics, &f.power, &f.jog, &f.events, &f.report,
-                                                         &f.logger, &f.direction, 1.0, 50);
+        RotationMotorFixture::Fsm::Inputs inputs = f.inputs();
+        inputs.thrust = nullptr;
+        inputs.ticks = nullptr;
+        rb::application::rotmotor::buildRotationMotorFsm(nullptr, inputs);
         FAIL() << "built without the thrust object";
     } catch (const zel::assert::AssertNotNullFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find("RMFSM::m_pThrust"), std::string::npos) << failure.what();

@@ -65,10 +65,9 @@ TEST(AutoDrillingThreads, TheCycleAndTheEventThreadDispatchTogether)
     drilltest::SettablePermission permission;
     b.motors.rotation = false;
     b.build();
-    auto manager = std::make_unique<AutoDrillingFsmManager>(
-        &b.conf, &b.supplier, &b.gearbox, &b.crosshead, &b.feedControl, &b.rpm, &b.motors, &b.direction, &permission,
-        &b.bailing, &b.report, &b.server, &b.events, &b.timers, &b.penetrationRate, &b.bitForceParam, &b.broker,
-        &b.holeLength, &b.traverse, &b.positions, &b.diagnostics, 1.0);
+    AutoDrillingFsmManager::Inputs inputs = b.inputs();
+    inputs.data.autoPermissionHandler = &permission;
+    auto manager = std::make_unique<AutoDrillingFsmManager>(inputs);
     b.manager.reset();
     ASSERT_EQ("SIdle", std::string(manager->fsm().getCurrentState()->getName().c_str()));
     const int asksAtStart = permission.asked;

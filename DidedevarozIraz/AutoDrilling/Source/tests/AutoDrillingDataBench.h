@@ -28,13 +28,12 @@ private:
 // The data object over the fakes of the rig, its machine recording.
 class DataBench : public AutoDrillingParts {
 public:
-    DataBench()
-        : timer(clock),
-          data(&fsm, &events, &timers, &supplier, &report, &gearbox, &crosshead, &feedControl, &rpm, &motors,
-               &direction, &permission, &bailing, &timer, &bitForceParam, &broker, &holeLength, &traverse, &positions,
-               &diagnostics, vectorsFirst(), 1.0),
-          reception(&data, &events)
+    DataBench() : timer(clock), data(&fsm, inputs(), vectorsFirst(), 1.0), reception(&data, &events) {}
+    rb::autoDrilling::AutoDrillingFsmData::Inputs inputs()
     {
+        rb::autoDrilling::AutoDrillingFsmData::Inputs w = dataInputs();
+        w.polledTimer = &timer;
+        return w;
     }
     rb::autoDrilling::AutoDrillingFsmItems vectorsFirst()
     {

@@ -160,6 +160,31 @@ struct AutoDrillingParts : rb::test::ServiceBench {
     }
     // The two-element vectors of the machine's items, made before they are
     // bound.
+    // The data object's collaborators on the fakes, the traverse included;
+    // the polled timer is left to the builder.
+    rb::autoDrilling::AutoDrillingFsmData::Inputs dataInputs()
+    {
+        rb::autoDrilling::AutoDrillingFsmData::Inputs w;
+        w.eventService = &events;
+        w.timerService = &timers;
+        w.drillDataSupplier = &supplier;
+        w.eventReport = &report;
+        w.gearbox = &gearbox;
+        w.crossheadPos = &crosshead;
+        w.drillFeedControl = &feedControl;
+        w.rpmAndTorqueCalculator = &rpm;
+        w.motorResources = &motors;
+        w.drillDirection = &direction;
+        w.autoPermissionHandler = &permission;
+        w.bailingAutomationHandler = &bailing;
+        w.bitForceControlParam = &bitForceParam;
+        w.drillCommandBroker = &broker;
+        w.holeLengthMeasurement = &holeLength;
+        w.autoTraverse = &traverse;
+        w.traversePositions = &positions;
+        w.diagnostics = &diagnostics;
+        return w;
+    }
     void makeFloatVectors()
     {
         for (std::int32_t id : {DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT,
@@ -188,6 +213,18 @@ struct AutoDrillingParts : rb::test::ServiceBench {
 
 class DrillBench : public AutoDrillingParts {
 public:
+    // The manager's collaborators: the bench's fakes, its traverse included,
+    // and a quick-stop ramp of 1 s.
+    AutoDrillingFsmManager::Inputs inputs()
+    {
+        AutoDrillingFsmManager::Inputs w;
+        w.conf = &conf;
+        w.datapointServer = &server;
+        w.penetrationRateCalculation = &penetrationRate;
+        w.data = dataInputs();
+        w.quickStopRampTime = 1.0;
+        return w;
+    }
 
     // Builds the manager and the trigger, then gives the settings every test
     // starts from (the same in both modes unless a test changes them): rotation
@@ -199,10 +236,11 @@ public:
     void build(bool withTraverse = true)
     {
         makeFloatVectors();
-        manager = std::make_unique<AutoDrillingFsmManager>(
-            &conf, &supplier, &gearbox, &crosshead, &feedControl, &rpm, &motors, &direction, &permission, &bailing,
-            &report, &server, &events, &timers, &penetrationRate, &bitForceParam, &broker, &holeLength,
-            withTraverse ? &traverse : nullptr, &positions, &diagnostics, 1.0);
+        AutoDrillingFsmManager::Inputs w = inputs();
+        if (!withTraverse) {
+            w.data.autoTraverse = nullptr;
+        }
+        manager = std::make_unique<AutoDrillingFsmManager>(w);
         trigger = std::make_unique<rb::autoDrilling::TemporaryAutoDrillingTrigger>(
             &permission, &events, &report, &server.boolPoint(DBI_TRIG_AUTO_DRILLING_SEQUENCE),
             &server.boolPoint(DBI_TRIG_QUIT_AUTO_SEQUENCE));

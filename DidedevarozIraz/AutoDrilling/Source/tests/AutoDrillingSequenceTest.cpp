@@ -301,10 +301,10 @@ TEST(AutoDrillingManager, ANullConfigurationOrDatapointServerIsRefused)
 {
     drilltest::DrillBench b;
     auto make = [&b](rb::IConfiguration* conf, zel::datapoint::IDatapointServer* server) {
-        AutoDrillingFsmManager manager(conf, &b.supplier, &b.gearbox, &b.crosshead, &b.feedControl, &b.rpm, &b.motors,
-                                       &b.direction, &b.permission, &b.bailing, &b.report, server, &b.events,
-                                       &b.timers, &b.penetrationRate, &b.bitForceParam, &b.broker, &b.holeLength,
-                                       nullptr, &b.positions, &b.diagnostics, 1.0);
+        AutoDrillingFsmManager::Inputs inputs = b.inputs();
+        inputs.conf = conf;
+        inputs.datapointServer = server;
+        AutoDrillingFsmManager manager(inputs);
     };
     EXPECT_THROW(make(nullptr, &b.server), zel::assert::AssertNotNullFailure);
     EXPECT_THROW(make(&b.conf, nullptr), zel::assert::AssertNotNullFailure);

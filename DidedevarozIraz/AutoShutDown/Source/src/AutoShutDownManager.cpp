@@ -15,26 +15,19 @@ zel::datapoint::DbDatapointConfig shutDownItem(std::int32_t itemId)
 
 } // namespace
 
-AutoShutDownManager::AutoShutDownManager(
-    rb::IConfiguration* pConf, IDrillDataSupplier* drillDataSupplier, IDrillCommandBroker* drillCommandBroker,
-    ICrossheadPos* crossheadPos, rb::motorcontrol::IMotorResources* motorResources,
-    rb::drillControl::IDrillDirection* drillDirection, rb::IEventReport* eventReport,
-    zel::datapoint::IDatapointServer* datapointServer, zel::events::IEventService* eventService,
-    zel::time::ITimerService* timerService, zel::mail::IMailService* mailService,
-    ruDedu::tools::IDebugLogger* debugLogger, std::int32_t statusBarPosition, ProcessIdent firstTarget,
-    ProcessIdent secondTarget, std::int32_t symbolId, bool sendToSecondTarget,
-    const SystemConfiguration* systemConfiguration)
+AutoShutDownManager::AutoShutDownManager(const Inputs& w)
 {
-    zel::assert::assertNotNull(pConf, "AutoShutDownManager::pConf", kAutoShutDownManagerSource, 50);
-    zel::assert::assertNotNull(datapointServer, "AutoShutDownManager::datapointServer", __FILE__, __LINE__);
+    zel::assert::assertNotNull(w.pConf, "AutoShutDownManager::pConf", kAutoShutDownManagerSource, 50);
+    zel::assert::assertNotNull(w.datapointServer, "AutoShutDownManager::datapointServer", __FILE__, __LINE__);
     m_pStatusSymbol = std::make_unique<rb::autoShutDown::AutoShutDownStatusSymbol>(
-        statusBarPosition, firstTarget, secondTarget, symbolId, mailService, sendToSecondTarget, systemConfiguration);
+        w.statusBarPosition, w.firstTarget, w.secondTarget, w.symbolId, w.mailService, w.sendToSecondTarget,
+        w.systemConfiguration);
     m_pFsm = std::make_unique<rb::autoShutDown::AutoShutDownFsm>();
-    const bool stopLubeMotor = pConf->hasLubeMotor() || pConf->hasLubePump();
-    const bool stopBailing = pConf->hasBailingPump();
-    const bool stopThrustMotor = pConf->getThrustMotorLayout() == 0;
+    const bool stopLubeMotor = w.pConf->hasLubeMotor() || w.pConf->hasLubePump();
+    const bool stopBailing = w.pConf->hasBailingPump();
+    const bool stopThrustMotor = w.pConf->getThrustMotorLayout() == 0;
 
-    zel::datapoint::IDatapointServer& server = *datapointServer;
+    zel::datapoint::IDatapointServer& server = *w.datapointServer;
     rb::autoShutDown::AutoShutDownItems items;
     items.showInfoMessages = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES));
     items.leaveBailingValveOn = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_LEAVE_BAILING_VALVE_ON));
@@ -49,10 +42,19 @@ AutoShutDownManager::AutoShutDownManager(
     items.autoDrillingEnabled = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_DRILLING_ENABLED));
     items.autoShutDownActive = &server.getBoolDatapoint(shutDownItem(DBI_AUTOSHUTDOWN_ACTIVE));
 
-    const rb::autoShutDown::AutoShutDownServices services{eventService,      timerService,   crossheadPos,
-                                                          eventReport,       drillDirection, motorResources,
-                                                          drillDataSupplier, drillCommandBroker, debugLogger,
-                                                          stopThrustMotor,   stopLubeMotor,  stopBailing};
+    rb::autoShutDown::AutoShutDownServices services{};
+    services.eventService = w.eventService;
+    services.timerService = w.timerService;
+    services.crossheadPos = w.crossheadPos;
+    services.eventReport = w.eventReport;
+    services.drillDirection = w.drillDirection;
+    services.motorResources = w.motorResources;
+    services.drillDataSupplier = w.drillDataSupplier;
+    services.drillCommandBroker = w.drillCommandBroker;
+    services.debugLogger = w.debugLogger;
+    services.stopThrustMotor = stopThrustMotor;
+    services.stopLubeMotor = stopLubeMotor;
+    services.stopBailing = stopBailing;
     m_pAutoShutDownData = std::make_unique<rb::autoShutDown::AutoShutDownData>(
         m_pFsm.get(), m_pStatusSymbol.get(), items, services, EV_AUTO_SHUTDOWN_INACTIVATED);
     m_pFsm->build(m_pAutoShutDownData.get());

@@ -123,10 +123,10 @@ TEST(AutoShutDownReception, TheSwitchShowsItsStatusAndTheItemsAreCachedFromTheir
     EXPECT_DOUBLE_EQ(12.5, b.manager->data().getBackOffDistance());
 
     ShutDownBench fresh;
-    fresh.manager = std::make_unique<AutoShutDownManager>(
-        &fresh.conf, &fresh.supplier, &fresh.broker, &fresh.crosshead, &fresh.motors, &fresh.direction,
-        &fresh.report, &fresh.server, &fresh.events, &fresh.timers, &fresh.mails, &fresh.logger, 1, ProcessIdent(-4),
-        ProcessIdent(-53), 1, false);
+    AutoShutDownManager::Inputs inputs = fresh.inputs();
+    inputs.statusBarPosition = 1;
+    inputs.symbolId = 1;
+    fresh.manager = std::make_unique<AutoShutDownManager>(inputs);
     fresh.server.longPoint(DBI_AUTO_SHUTDOWN_EXCAVATE_ROCK_TIME).setWithoutNotify(30);
     EXPECT_EQ(0, fresh.manager->data().getExcavateRockTime());
     EXPECT_FALSE(fresh.manager->data().isAutoShutDownActive());
@@ -147,18 +147,15 @@ TEST(AutoShutDownReception, InfoMessagesOffReportOnlyForcedEvents)
 TEST(AutoShutDownReception, MissingCollaboratorsAreRefused)
 {
     ShutDownBench b;
-    EXPECT_THROW(AutoShutDownManager(nullptr, &b.supplier, &b.broker, &b.crosshead, &b.motors, &b.direction,
-                                     &b.report, &b.server, &b.events, &b.timers, &b.mails, &b.logger, 1,
-                                     ProcessIdent(-4), ProcessIdent(-53), 1, false),
-                 zel::assert::AssertNotNullFailure);
-    EXPECT_THROW(AutoShutDownManager(&b.conf, &b.supplier, &b.broker, &b.crosshead, &b.motors, &b.direction,
-                                     &b.report, &b.server, &b.events, &b.timers, nullptr, &b.logger, 1,
-                                     ProcessIdent(-4), ProcessIdent(-53), 1, false),
-                 zel::assert::AssertNotNullFailure);
-    EXPECT_THROW(AutoShutDownManager(&b.conf, &b.supplier, &b.broker, nullptr, &b.motors, &b.direction, &b.report,
-                                     &b.server, &b.events, &b.timers, &b.mails, &b.logger, 1, ProcessIdent(-4),
-                                     ProcessIdent(-53), 1, false),
-                 zel::assert::AssertNotNullFailure);
+    // Each case leaves one input out.
+    using Inputs = AutoShutDownManager::Inputs;
+    for (void (*leaveOut)(Inputs&) :
+         {+[](Inputs& in) { in.pConf = nullptr; }, +[](Inputs& in) { in.mailService = nullptr; },
+          +[](Inputs& in) { in.crossheadPos = nullptr; }}) {
+        Inputs inputs = b.inputs();
+        leaveOut(inputs);
+        EXPECT_THROW(AutoShutDownManager{inputs}, zel::assert::AssertNotNullFailure);
+    }
     EXPECT_TRUE(b.events.subscriptions().empty());
 }
 

@@ -55,15 +55,36 @@ public:
         conf.set("getThrustMotorLayout", 0);
     }
 
+    // The manager's inputs: the bench's fakes, the symbol at kPosition sent
+    // to process -4 only.
+    AutoShutDownManager::Inputs inputs()
+    {
+        AutoShutDownManager::Inputs w;
+        w.pConf = &conf;
+        w.drillDataSupplier = &supplier;
+        w.drillCommandBroker = &broker;
+        w.crossheadPos = &crosshead;
+        w.motorResources = &motors;
+        w.drillDirection = &direction;
+        w.eventReport = &report;
+        w.datapointServer = &server;
+        w.eventService = &events;
+        w.timerService = &timers;
+        w.mailService = &mails;
+        w.debugLogger = &logger;
+        w.statusBarPosition = kPosition;
+        w.firstTarget = ProcessIdent(-4);
+        w.secondTarget = ProcessIdent(-53);
+        w.symbolId = kSymbolId;
+        return w;
+    }
+
     // Builds the manager with the settings every test starts from:
     // switched on, info messages shown, excavate 3 s, after flush 4 s,
     // wait 5 s, back-off 80 mm at 30 %; rotation on, feed towards the rock.
     void build()
     {
-        manager = std::make_unique<AutoShutDownManager>(&conf, &supplier, &broker, &crosshead, &motors, &direction,
-                                                        &report, &server, &events, &timers, &mails, &logger,
-                                                        kPosition, ProcessIdent(-4), ProcessIdent(-53), kSymbolId,
-                                                        false);
+        manager = std::make_unique<AutoShutDownManager>(inputs());
         setBool(DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES, true);
         setLong(DBI_AUTO_SHUTDOWN_EXCAVATE_ROCK_TIME, 3);
         setLong(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME, 4);

@@ -47,14 +47,30 @@ class RBDiagnostics : public IDiagnostics, public zel::datapoint::IDatapointSubs
 public:
     static constexpr std::int32_t kStartUpMs = 7000;
 
-    RBDiagnostics(IConfiguration* conf, IExternalConditions* externalConditions, IEventReport* eventReport,
-                  zel::events::IEventService* eventService, IThrustMotorDiagnostics* thrust,
-                  ILubeMotorDiagnostics* lube, IDriveMotorDiagnostics* drive, IPipeLoaderDiagnostics* pipeLoader,
-                  IBailingAutomationHandler* bailing, ruDedu::ILeverStatus* leverStatus,
-                  IRotationDirection* rotationDirection, IWrench* wrench,
-                  IWrenchOverrides* wrenchOverrides, IGearControl* gear,
-                  zel::datapoint::LongDatapoint* drillMode, zel::datapoint::LongDatapoint* bailingBypass,
-                  ZelStopWatch::TickSource ticks = nullptr);
+    // What the facade asks, in the order of construction; the thrust, lube,
+    // pipe loader and bailing objects and the bailing bypass may stay null.
+    struct Inputs {
+        IConfiguration* conf = nullptr;
+        IExternalConditions* externalConditions = nullptr;
+        IEventReport* eventReport = nullptr;
+        zel::events::IEventService* eventService = nullptr;
+        IThrustMotorDiagnostics* thrust = nullptr;
+        ILubeMotorDiagnostics* lube = nullptr;
+        IDriveMotorDiagnostics* drive = nullptr;
+        IPipeLoaderDiagnostics* pipeLoader = nullptr;
+        IBailingAutomationHandler* bailing = nullptr;
+        ruDedu::ILeverStatus* leverStatus = nullptr;
+        IRotationDirection* rotationDirection = nullptr;
+        IWrench* wrench = nullptr;
+        IWrenchOverrides* wrenchOverrides = nullptr;
+        IGearControl* gear = nullptr;
+        zel::datapoint::LongDatapoint* drillMode = nullptr;
+        zel::datapoint::LongDatapoint* bailingBypass = nullptr;
+        // The start-up watch's ticks; null for the system's.
+        ZelStopWatch::TickSource ticks = nullptr;
+    };
+
+    explicit RBDiagnostics(const Inputs& inputs);
     RBDiagnostics(const RBDiagnostics&) = delete;
     RBDiagnostics& operator=(const RBDiagnostics&) = delete;
 

@@ -29,19 +29,34 @@ namespace rb::drillControl::drillFeedControl {
 
 class DrillFeedControlFsmData : public zel::fsm::AbstractFsmContext, public zel::datapoint::IDatapointSubscriber {
 public:
-    // Nothing is owned. A null machine, event service, controller, flow
-    // calculation or drill input throws AssertNotNullFailure; so does a null
-    // penetration rate calculation when the length sensor is used, in which
-    // case DBI_INP_OK_LENGTH_SENS is followed. The developer log may be null.
-    DrillFeedControlFsmData(zel::fsm::IFsm* pFsm, zel::events::IEventDispatcher* eventService,
-                            IBitForceControlFSM* bitForceControl, IPenetrationRateControlFSM* penRateControl,
-                            IDFCFlowActuationCalc* flowActuationCalc,
-                            IPenetrationRateCalculation* penetrationRateCalculation, IRBDrillInput* drillInput,
-                            IBitForceControlParam& bitForceParam, IDFCNetforceRestartLastActuations& restart,
-                            IDrillFeedControlDataCollaringPenrate& collaring, bool lengthSensorUsed,
-                            zel::datapoint::BoolDatapoint& lengthSensorOk, zel::datapoint::LongDatapoint& stateDebug,
-                            ruDedu::tools::IDebugLogger& debugLogger, IDeveloperLogStoreBase* developerLog,
-                            ZelStopWatch::TickSource ticks = nullptr);
+    // The collaborators and items, in the order of construction. Nothing is
+    // owned.
+    struct Inputs {
+        zel::events::IEventDispatcher* eventService = nullptr;
+        IBitForceControlFSM* bitForceControl = nullptr;
+        IPenetrationRateControlFSM* penRateControl = nullptr;
+        IDFCFlowActuationCalc* flowActuationCalc = nullptr;
+        IPenetrationRateCalculation* penetrationRateCalculation = nullptr;
+        IRBDrillInput* drillInput = nullptr;
+        IBitForceControlParam* bitForceParam = nullptr;
+        IDFCNetforceRestartLastActuations* restart = nullptr;
+        IDrillFeedControlDataCollaringPenrate* collaring = nullptr;
+        bool lengthSensorUsed = false;
+        zel::datapoint::BoolDatapoint* lengthSensorOk = nullptr;
+        zel::datapoint::LongDatapoint* stateDebug = nullptr;
+        ruDedu::tools::IDebugLogger* debugLogger = nullptr;
+        // May stay null.
+        IDeveloperLogStoreBase* developerLog = nullptr;
+        // The set-point ramp's ticks; null for the system's.
+        ZelStopWatch::TickSource ticks = nullptr;
+    };
+
+    // A null machine, event service, controller, flow calculation, drill
+    // input, parameter object, restart or collaring memory, item or debug
+    // logger throws AssertNotNullFailure; so does a null penetration rate
+    // calculation when the length sensor is used, in which case
+    // DBI_INP_OK_LENGTH_SENS is followed.
+    DrillFeedControlFsmData(zel::fsm::IFsm* pFsm, const Inputs& inputs);
     DrillFeedControlFsmData(const DrillFeedControlFsmData&) = delete;
     DrillFeedControlFsmData& operator=(const DrillFeedControlFsmData&) = delete;
 

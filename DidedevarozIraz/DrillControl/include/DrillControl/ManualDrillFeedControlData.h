@@ -64,15 +64,26 @@ class ManualDrillFeedControlData : public zel::fsm::AbstractFsmContext, public z
 public:
     static constexpr std::int32_t kLowBitForceEvent = 505;
 
-    // Nothing is owned; a null reference throws AssertNotNullFailure naming
-    // it. The developer log may be null.
-    ManualDrillFeedControlData(IDrillFeedControlFsm* drillFeedControl, ManualDrillFeedControlHandler* handler,
-                               IRBThrustLeverFSM* thrustLever, IBitForceControlParam* bitForceParam,
-                               IRBDrillInput* drillInput, IPenetrationRateCalculation* penetrationRateCalculation,
-                               zel::events::IEventService* eventService, IEventReport* eventReport,
-                               IDrillCommandBroker* drillCommandBroker, const ManualDrillFeedControlItems& items,
-                               bool drillFeedControlOption, bool penetrationRateControlAllowed,
-                               IDeveloperLogStoreBase* developerLog);
+    // The collaborators and options, in the order of construction. Nothing
+    // is owned.
+    struct Inputs {
+        IDrillFeedControlFsm* drillFeedControl = nullptr;
+        ManualDrillFeedControlHandler* handler = nullptr;
+        IRBThrustLeverFSM* thrustLever = nullptr;
+        IBitForceControlParam* bitForceParam = nullptr;
+        IRBDrillInput* drillInput = nullptr;
+        IPenetrationRateCalculation* penetrationRateCalculation = nullptr;
+        zel::events::IEventService* eventService = nullptr;
+        IEventReport* eventReport = nullptr;
+        IDrillCommandBroker* drillCommandBroker = nullptr;
+        bool drillFeedControlOption = false;
+        bool penetrationRateControlAllowed = false;
+        // May stay null.
+        IDeveloperLogStoreBase* developerLog = nullptr;
+    };
+
+    // A null collaborator throws AssertNotNullFailure naming it.
+    ManualDrillFeedControlData(const Inputs& inputs, const ManualDrillFeedControlItems& items);
     ManualDrillFeedControlData(const ManualDrillFeedControlData&) = delete;
     ManualDrillFeedControlData& operator=(const ManualDrillFeedControlData&) = delete;
 

@@ -54,17 +54,32 @@ public:
         bool m_lastFeedMoving = false;
     };
 
-    // Nothing is owned. The stop watch times the cycles in microseconds.
-    PenetrationRateCalculation(zel::events::IEventService* pEventService, zel::time::ITimerService* pTimerService,
-                               IHeightPos* pHeightPos, ICrossheadPos* pCrossheadPos, IPenetrationRateMmPerRev* pSensor,
-                               IDrillDirection* pDrillDirection, IZelStopWatch* pStopWatch,
-                               IPenetrationRateFilter* pFilterMh, IPenetrationRateFilter* pLongTermFilterMh,
-                               IPenetrationRateFilter* pFilterMmPerRev, IPenetrationRateFilter* pLongTermFilterMmPerRev,
-                               zel::datapoint::FloatDatapoint& rateMh, zel::datapoint::FloatDatapoint& rateMhLongTerm,
-                               zel::datapoint::FloatDatapoint& mmPerRev,
-                               zel::datapoint::FloatDatapoint& mmPerRevLongTerm,
-                               zel::datapoint::LongDatapoint& updateTime,
-                               zel::datapoint::FloatDatapoint& positionCutoff);
+    // The collaborators and items, in the order of construction. Nothing is
+    // owned. The stop watch times the cycles in microseconds.
+    struct Inputs {
+        zel::events::IEventService* eventService = nullptr;
+        zel::time::ITimerService* timerService = nullptr;
+        IHeightPos* heightPos = nullptr;
+        ICrossheadPos* crossheadPos = nullptr;
+        IPenetrationRateMmPerRev* sensor = nullptr;
+        IDrillDirection* drillDirection = nullptr;
+        IZelStopWatch* stopWatch = nullptr;
+        IPenetrationRateFilter* filterMh = nullptr;
+        IPenetrationRateFilter* longTermFilterMh = nullptr;
+        IPenetrationRateFilter* filterMmPerRev = nullptr;
+        IPenetrationRateFilter* longTermFilterMmPerRev = nullptr;
+        // The four published values.
+        zel::datapoint::FloatDatapoint* rateMh = nullptr;
+        zel::datapoint::FloatDatapoint* rateMhLongTerm = nullptr;
+        zel::datapoint::FloatDatapoint* mmPerRev = nullptr;
+        zel::datapoint::FloatDatapoint* mmPerRevLongTerm = nullptr;
+        zel::datapoint::LongDatapoint* updateTime = nullptr;
+        zel::datapoint::FloatDatapoint* positionCutoff = nullptr;
+    };
+
+    // A null collaborator or item throws zel::assert::AssertNotNullFailure
+    // naming it.
+    explicit PenetrationRateCalculation(const Inputs& inputs);
     ~PenetrationRateCalculation() override;
     PenetrationRateCalculation(const PenetrationRateCalculation&) = delete;
     PenetrationRateCalculation& operator=(const PenetrationRateCalculation&) = delete;

@@ -128,10 +128,19 @@ ManAutDrillFSM* ManAutDrillFSMBuilder::build(const Inputs& in)
                                                  items.boolPoint(DBI_DRI_DRILL_FEED_CONTROL_ON),
                                                  items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS),
                                                  items.boolPoint(DBI_DRI_BFC_DEV_LOG_ON)};
-    auto* feedControl = make<ManualDrillFeedControlData>(
-        m_pDrillFeedControl, feedControlHandler, thrustLever, bitForceParam, drillInput, in.penetrationRateCalculation,
-        &events, in.eventReport, in.drillCommandBroker, feedControlItems, in.drillFeedControlOption,
-        in.penetrationRateControlAllowed, nullptr);
+    ManualDrillFeedControlData::Inputs feedControlInputs;
+    feedControlInputs.drillFeedControl = m_pDrillFeedControl;
+    feedControlInputs.handler = feedControlHandler;
+    feedControlInputs.thrustLever = thrustLever;
+    feedControlInputs.bitForceParam = bitForceParam;
+    feedControlInputs.drillInput = drillInput;
+    feedControlInputs.penetrationRateCalculation = in.penetrationRateCalculation;
+    feedControlInputs.eventService = &events;
+    feedControlInputs.eventReport = in.eventReport;
+    feedControlInputs.drillCommandBroker = in.drillCommandBroker;
+    feedControlInputs.drillFeedControlOption = in.drillFeedControlOption;
+    feedControlInputs.penetrationRateControlAllowed = in.penetrationRateControlAllowed;
+    auto* feedControl = make<ManualDrillFeedControlData>(feedControlInputs, feedControlItems);
     feedControlHandler->build(feedControl);
 
     // 15.: the drill data supplier and the machine.

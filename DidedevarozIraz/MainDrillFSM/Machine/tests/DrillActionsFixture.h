@@ -160,6 +160,25 @@ public:
 
 class DrillActionsFixture : public rotationtest::RotationMotorFixture {
 public:
+    // The manual drill feed control's collaborators: the fakes, with the
+    // option fitted and the penetration rate control allowed.
+    ManualDrillFeedControlData::Inputs feedControlInputs()
+    {
+        ManualDrillFeedControlData::Inputs in;
+        in.drillFeedControl = &regulation;
+        in.handler = &feedControlHandler;
+        in.thrustLever = &thrustLever;
+        in.bitForceParam = &wob;
+        in.drillInput = &drillInput;
+        in.penetrationRateCalculation = &penetrationRate;
+        in.eventService = &events;
+        in.eventReport = &report;
+        in.drillCommandBroker = &broker;
+        in.drillFeedControlOption = true;
+        in.penetrationRateControlAllowed = true;
+        return in;
+    }
+
     explicit DrillActionsFixture(bool remoteControl = false)
         : drillParam(true, false, false, false, remoteControl, false, &antiJam),
           drillInput(&cylinders, &sensors, &compensation),
@@ -167,8 +186,7 @@ public:
           thrustParam(server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
                       server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)),
           feedItems(server),
-          feedControl(&regulation, &feedControlHandler, &thrustLever, &wob, &drillInput, &penetrationRate, &events,
-                      &report, &broker, feedItems.items, true, true, nullptr)
+          feedControl(feedControlInputs(), feedItems.items)
     {
         direction.feed = -1; // not set yet
         wob.startRotationControlWob = 100.0;

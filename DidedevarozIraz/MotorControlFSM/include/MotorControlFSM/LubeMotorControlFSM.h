@@ -45,11 +45,19 @@ public:
     static constexpr std::int32_t kMotorNumber = 0;
     static constexpr std::int32_t kAuxValveUser = 10;
 
-    LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagnostics* diagnostics, rb::IEventReport* eventReport,
-                        rb::motorcontrol::IAuxValve* auxValve, zel::events::IEventService* eventService,
-                        ruDedu::tools::IDebugLogger* debugLogger, std::int32_t auxValveMode, bool electricPump,
-                        bool hydraulicMotor, bool lowTemperatureSystem, std::int32_t startKey, IMotorKeyLed* keyLed,
-                        ZelStopWatch::TickSource ticks = nullptr);
+    // The motor's collaborators with the lube motor's own; the auxiliary
+    // valve must not be null.
+    struct Inputs : MotorControlParts {
+        rb::motorcontrol::IAuxValve* auxValve = nullptr;
+        std::int32_t auxValveMode = 0;
+        bool electricPump = false;
+        bool hydraulicMotor = false;
+        bool lowTemperatureSystem = false;
+        // The stop watches' ticks; null for the system's.
+        ZelStopWatch::TickSource ticks = nullptr;
+    };
+
+    explicit LubeMotorControlFSM(const Inputs& inputs);
 
     void start(std::int32_t startTimeoutMs) { startTimed(m_selfHoldingWatch, startTimeoutMs); }
     void subscribeItems(const ProcessIdent& process);

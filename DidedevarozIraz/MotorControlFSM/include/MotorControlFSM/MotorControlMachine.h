@@ -36,13 +36,13 @@
 
 // The collaborators every motor uses; none is owned.
 struct MotorControlParts {
-    IMotorStatusBarMail* statusBar;
-    IDiagnostics* diagnostics;
-    rb::IEventReport* eventReport;
-    zel::events::IEventService* eventService;
-    ruDedu::tools::IDebugLogger* debugLogger;
-    IMotorKeyLed* keyLed;
-    std::int32_t startKey;
+    IMotorStatusBarMail* statusBar = nullptr;
+    IDiagnostics* diagnostics = nullptr;
+    rb::IEventReport* eventReport = nullptr;
+    zel::events::IEventService* eventService = nullptr;
+    ruDedu::tools::IDebugLogger* debugLogger = nullptr;
+    IMotorKeyLed* keyLed = nullptr;
+    std::int32_t startKey = 0;
 };
 
 // The start of a motor in stages after a delay (drive and thrust motor).

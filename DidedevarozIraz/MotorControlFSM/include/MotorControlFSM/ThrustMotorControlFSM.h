@@ -48,11 +48,19 @@ public:
     static constexpr std::int32_t kMotorNumber = 1;
     static constexpr std::int32_t kAuxValveUser = 11;
 
-    ThrustMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
-                          rb::IEventReport* eventReport, rb::motorcontrol::IAuxValve* auxValve, ruDedu::tools::IDebugLogger* debugLogger,
-                          IMotorStatusBarMail* statusBar, zel::events::IEventService* eventService, IMotorKeyLed* keyLed,
-                          std::int32_t keepAuxValve, std::int32_t startKey, std::int32_t unloadTimeMs,
-                          std::int32_t delayedStartTimeMs, ZelStopWatch::TickSource ticks = nullptr);
+    // The motor's collaborators with the thrust motor's own; the warning
+    // beacon and the auxiliary valve must not be null.
+    struct Inputs : MotorControlParts {
+        IWarningBeaconRequests* warningBeacon = nullptr;
+        rb::motorcontrol::IAuxValve* auxValve = nullptr;
+        std::int32_t keepAuxValve = 0;
+        std::int32_t unloadTimeMs = 0;
+        std::int32_t delayedStartTimeMs = 0;
+        // The stop watches' ticks; null for the system's.
+        ZelStopWatch::TickSource ticks = nullptr;
+    };
+
+    explicit ThrustMotorControlFSM(const Inputs& inputs);
 
     void start(std::int32_t startTimeoutMs) { startTimed(m_startSupervisionWatch, startTimeoutMs); }
     void subscribeItems(const ProcessIdent& process);

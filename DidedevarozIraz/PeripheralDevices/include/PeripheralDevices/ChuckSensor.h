@@ -17,13 +17,27 @@ public:
     static constexpr std::int32_t kRawLow = 150;
     static constexpr std::int32_t kRawHigh = 1015;
 
-    // The analogue output may be null.
-    ChuckSensor(zel::datapoint::FloatDatapoint& value1, zel::datapoint::LongDatapoint& raw1,
-                zel::datapoint::BoolDatapoint& ok1, zel::datapoint::FloatDatapoint& value2,
-                zel::datapoint::LongDatapoint& raw2, zel::datapoint::BoolDatapoint& ok2,
-                zel::datapoint::FloatDatapoint& meanPosition, zel::datapoint::FloatDatapoint& minDistance,
-                zel::datapoint::FloatDatapoint& maxDistance, zel::datapoint::BoolDatapoint& forcedOutput,
-                zel::datapoint::LongDatapoint* analogueOutput, bool inverted, long offset);
+    // The items of the two sensors and of the mean, in the order of
+    // construction; only the analogue output may stay null.
+    struct Inputs {
+        zel::datapoint::FloatDatapoint* value1 = nullptr;
+        zel::datapoint::LongDatapoint* raw1 = nullptr;
+        zel::datapoint::BoolDatapoint* ok1 = nullptr;
+        zel::datapoint::FloatDatapoint* value2 = nullptr;
+        zel::datapoint::LongDatapoint* raw2 = nullptr;
+        zel::datapoint::BoolDatapoint* ok2 = nullptr;
+        zel::datapoint::FloatDatapoint* meanPosition = nullptr;
+        zel::datapoint::FloatDatapoint* minDistance = nullptr;
+        zel::datapoint::FloatDatapoint* maxDistance = nullptr;
+        zel::datapoint::BoolDatapoint* forcedOutput = nullptr;
+        zel::datapoint::LongDatapoint* analogueOutput = nullptr;
+        bool inverted = false;
+        long offset = 0;
+    };
+
+    // A null item other than the analogue output throws
+    // zel::assert::AssertNotNullFailure naming it.
+    explicit ChuckSensor(const Inputs& inputs);
     ChuckSensor(const ChuckSensor&) = delete;
     ChuckSensor& operator=(const ChuckSensor&) = delete;
 

@@ -23,6 +23,24 @@
 
 class LengthSensorInput : public IOBase {
 public:
+    // The thirteen item ids of a length sensor, in the order of the I/O table's
+    // record; -1 leaves an item unset.
+    struct Items {
+        std::int32_t raw = -1;      // R, each reading's count
+        std::int32_t gain = -1;     // K
+        std::int32_t position = -1; // V, metres
+        std::int32_t offset = -1;   // L, counts
+        std::int32_t calibration = -1;
+        std::int32_t init = -1;
+        std::int32_t baseHasInit = -1;
+        std::int32_t guiValue = -1; // the position in millimetres
+        std::int32_t sdoReceived = -1;
+        std::int32_t sdoLength = -1;
+        std::int32_t sdoData = -1;
+        std::int32_t ok = -1;
+        std::int32_t statusText = -1;
+    };
+
     static constexpr std::int32_t kStatusReceived = 2590;
     static constexpr std::int32_t kStatusMissing = 2591;
     // Hands a frame to this node's receivers only.
@@ -30,17 +48,11 @@ public:
 
     // On the program's I/O table.
     LengthSensorInput(std::int32_t net, std::int32_t moduleNumber, const ZelString& name, const ZelString& marking,
-                      std::int32_t moduleId, std::int32_t raw, std::int32_t gain, std::int32_t position,
-                      std::int32_t offset, std::int32_t calibration, std::int32_t initItem, std::int32_t baseHasInit,
-                      std::int32_t guiValue, std::int32_t sdoReceived, std::int32_t sdoLength,
-                      std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
-                      ZelDataBase* database = nullptr, LocalDelivery deliver = LocalDelivery());
+                      std::int32_t moduleId, const Items& items, ZelDataBase* database = nullptr,
+                      LocalDelivery deliver = LocalDelivery());
     // On the I/O table being built, which gives the module's freeze flag.
     LengthSensorInput(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
-                      const ZelString& marking, std::int32_t moduleId, std::int32_t raw, std::int32_t gain,
-                      std::int32_t position, std::int32_t offset, std::int32_t calibration, std::int32_t initItem,
-                      std::int32_t baseHasInit, std::int32_t guiValue, std::int32_t sdoReceived,
-                      std::int32_t sdoLength, std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
+                      const ZelString& marking, std::int32_t moduleId, const Items& items,
                       ZelDataBase* database = nullptr, LocalDelivery deliver = LocalDelivery());
     ~LengthSensorInput() override;
 

@@ -141,13 +141,30 @@ public:
         kStateCount
     };
 
+    // The collaborators, in the order of the drill context's build. None is
+    // owned.
+    struct Inputs {
+        IGeneralDrive* drive = nullptr;
+        rb::drillControl::IThrust* thrust = nullptr;
+        rb::drillControl::ITorqueParameters* torqueParameters = nullptr;
+        rb::gearbox::IGearControl* gearControl = nullptr;
+        IDiagnostics* diagnostics = nullptr;
+        IPowerManagement* powerManagement = nullptr;
+        IRotationJogInput* jogInput = nullptr;
+        zel::events::IEventService* eventService = nullptr;
+        rb::IEventReport* eventReport = nullptr;
+        ruDedu::tools::IDebugLogger* debugLogger = nullptr;
+        rb::drillControl::IRotationDirection* rotationDirection = nullptr;
+        double quickStopRampTime = 0.0;
+        // The sync cycle of group 0.
+        std::int32_t cycleTimeMs = 0;
+        // The stop watches' ticks; null for the system's.
+        ZelStopWatch::TickSource ticks = nullptr;
+    };
+
     // The collaborators must not be null (zel::assert::AssertNotNullFailure
-    // naming the member). cycleTimeMs is the sync cycle of group 0.
-    RMFSM(IGeneralDrive* drive, rb::drillControl::IThrust* thrust, rb::drillControl::ITorqueParameters* torqueParameters,
-          rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics, IPowerManagement* powerManagement,
-          IRotationJogInput* jogInput, zel::events::IEventService* eventService, rb::IEventReport* eventReport,
-          ruDedu::tools::IDebugLogger* debugLogger, rb::drillControl::IRotationDirection* rotationDirection, double quickStopRampTime,
-          std::int32_t cycleTimeMs, ZelStopWatch::TickSource ticks);
+    // naming the member).
+    explicit RMFSM(const Inputs& inputs);
     ~RMFSM() override = default;
     RMFSM(const RMFSM&) = delete;
     RMFSM& operator=(const RMFSM&) = delete;
@@ -249,15 +266,7 @@ private:
 
 // Builds the machine with the hydraulic drive's operations and its states,
 // in RMPowerOffMainState. The status bar mail is not used by the machine.
-std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail* statusBarMail, IGeneralDrive* drive,
-                                             rb::drillControl::IThrust* thrust,
-                                             rb::drillControl::ITorqueParameters* torqueParameters,
-                                             rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics,
-                                             IPowerManagement* powerManagement, IRotationJogInput* jogInput,
-                                             zel::events::IEventService* eventService, rb::IEventReport* eventReport,
-                                             ruDedu::tools::IDebugLogger* debugLogger,
-                                             rb::drillControl::IRotationDirection* rotationDirection, double quickStopRampTime,
-                                             std::int32_t cycleTimeMs, ZelStopWatch::TickSource ticks = nullptr);
+std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail* statusBarMail, const RMFSM::Inputs& inputs);
 
 } // namespace rb::application::rotmotor
 

@@ -45,26 +45,37 @@ namespace rb::autoDrilling {
 
 class AutoDrillingFsmData : public zel::fsm::AbstractFsmContext, public zel::datapoint::IDatapointSubscriber {
 public:
+    // The collaborators of the data object, in the order in which it keeps
+    // them. Nothing is owned.
+    struct Inputs {
+        zel::events::IEventService* eventService = nullptr;
+        zel::time::ITimerService* timerService = nullptr;
+        IDrillDataSupplier* drillDataSupplier = nullptr;
+        rb::IEventReport* eventReport = nullptr;
+        rb::gearbox::IGearbox* gearbox = nullptr;
+        ICrossheadPos* crossheadPos = nullptr;
+        rb::drillControl::drillFeedControl::IDrillFeedControlFsm* drillFeedControl = nullptr;
+        rb::drillControl::IRpmAndTorqueCalculator* rpmAndTorqueCalculator = nullptr;
+        rb::motorcontrol::IMotorResources* motorResources = nullptr;
+        rb::drillControl::IDrillDirection* drillDirection = nullptr;
+        rb::IAutoPermissionHandler* autoPermissionHandler = nullptr;
+        IBailingAutomationHandler* bailingAutomationHandler = nullptr;
+        ruDedu::tools::IPolledTimer* polledTimer = nullptr;
+        rb::drillControl::drillFeedControl::IBitForceControlParam* bitForceControlParam = nullptr;
+        IDrillCommandBroker* drillCommandBroker = nullptr;
+        rb::drillControl::IHoleLengthMeasurement* holeLengthMeasurement = nullptr;
+        rb::autoTraverse::IAutoTraverse* autoTraverse = nullptr;
+        rb::autoTraverse::ITraversePositions* traversePositions = nullptr;
+        IDiagnostics* diagnostics = nullptr;
+    };
+
     // Null drill data supplier, event report, gearbox, crosshead position,
     // rpm calculator, motor resources, drill direction, permission handler,
     // polled timer or bailing handler throws AssertNotNullFailure naming
     // it. The automatic traverse may be null: the fast traverse then does
     // not start.
-    AutoDrillingFsmData(zel::fsm::IFsm* fsm, zel::events::IEventService* eventService,
-                        zel::time::ITimerService* timerService, IDrillDataSupplier* drillDataSupplier,
-                        rb::IEventReport* eventReport, rb::gearbox::IGearbox* gearbox, ICrossheadPos* crossheadPos,
-                        rb::drillControl::drillFeedControl::IDrillFeedControlFsm* drillFeedControl,
-                        rb::drillControl::IRpmAndTorqueCalculator* rpmAndTorqueCalculator,
-                        rb::motorcontrol::IMotorResources* motorResources,
-                        rb::drillControl::IDrillDirection* drillDirection,
-                        rb::IAutoPermissionHandler* autoPermissionHandler,
-                        IBailingAutomationHandler* bailingAutomationHandler, ruDedu::tools::IPolledTimer* polledTimer,
-                        rb::drillControl::drillFeedControl::IBitForceControlParam* bitForceControlParam,
-                        IDrillCommandBroker* drillCommandBroker,
-                        rb::drillControl::IHoleLengthMeasurement* holeLengthMeasurement,
-                        rb::autoTraverse::IAutoTraverse* autoTraverse,
-                        rb::autoTraverse::ITraversePositions* traversePositions, IDiagnostics* diagnostics,
-                        const AutoDrillingFsmItems& items, double quickStopRampTime);
+    AutoDrillingFsmData(zel::fsm::IFsm* fsm, const Inputs& inputs, const AutoDrillingFsmItems& items,
+                        double quickStopRampTime);
     AutoDrillingFsmData(const AutoDrillingFsmData&) = delete;
     AutoDrillingFsmData& operator=(const AutoDrillingFsmData&) = delete;
 

@@ -18,27 +18,24 @@
 
 class AutoDrillingFsmManager {
 public:
-    // A null configuration or datapoint server throws AssertNotNullFailure
-    // ("AutoDrillingFsmManager::m_pConf", "...::m_pDatapointServer"); the
-    // data object checks the others. The automatic traverse may be null.
-    // Nothing given is owned.
-    AutoDrillingFsmManager(rb::IConfiguration* conf, IDrillDataSupplier* drillDataSupplier,
-                           rb::gearbox::IGearbox* gearbox, ICrossheadPos* crossheadPos,
-                           rb::drillControl::drillFeedControl::IDrillFeedControlFsm* drillFeedControl,
-                           rb::drillControl::IRpmAndTorqueCalculator* rpmAndTorqueCalculator,
-                           rb::motorcontrol::IMotorResources* motorResources,
-                           rb::drillControl::IDrillDirection* drillDirection,
-                           rb::IAutoPermissionHandler* autoPermissionHandler,
-                           IBailingAutomationHandler* bailingAutomationHandler, rb::IEventReport* eventReport,
-                           zel::datapoint::IDatapointServer* datapointServer, zel::events::IEventService* eventService,
-                           zel::time::ITimerService* timerService,
-                           rb::drillControl::IPenetrationRateCalculation* penetrationRateCalculation,
-                           rb::drillControl::drillFeedControl::IBitForceControlParam* bitForceControlParam,
-                           IDrillCommandBroker* drillCommandBroker,
-                           rb::drillControl::IHoleLengthMeasurement* holeLengthMeasurement,
-                           rb::autoTraverse::IAutoTraverse* autoTraverse,
-                           rb::autoTraverse::ITraversePositions* traversePositions, IDiagnostics* diagnostics,
-                           double quickStopRampTime);
+    // What the drill context hands the manager. Nothing is owned by the
+    // manager.
+    struct Inputs {
+        rb::IConfiguration* conf = nullptr;
+        zel::datapoint::IDatapointServer* datapointServer = nullptr;
+        // For the bit-wear detection.
+        rb::drillControl::IPenetrationRateCalculation* penetrationRateCalculation = nullptr;
+        // The data object's collaborators but its polled timer, which is the
+        // manager's own; the event and timer services serve the manager too.
+        rb::autoDrilling::AutoDrillingFsmData::Inputs data;
+        double quickStopRampTime = 0.0;
+    };
+
+    // A null configuration, datapoint server or timer service throws
+    // AssertNotNullFailure ("AutoDrillingFsmManager::m_pConf",
+    // "...::m_pDatapointServer", "...::timerService"); the data object checks
+    // the others. The automatic traverse may be null.
+    explicit AutoDrillingFsmManager(const Inputs& inputs);
     ~AutoDrillingFsmManager();
     AutoDrillingFsmManager(const AutoDrillingFsmManager&) = delete;
     AutoDrillingFsmManager& operator=(const AutoDrillingFsmManager&) = delete;

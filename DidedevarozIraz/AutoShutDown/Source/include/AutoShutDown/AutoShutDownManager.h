@@ -20,17 +20,33 @@
 
 class AutoShutDownManager {
 public:
+    // What the drill context hands the manager, in the order of its
+    // construction. The pointers are not owned.
+    struct Inputs {
+        rb::IConfiguration* pConf = nullptr;
+        IDrillDataSupplier* drillDataSupplier = nullptr;
+        IDrillCommandBroker* drillCommandBroker = nullptr;
+        ICrossheadPos* crossheadPos = nullptr;
+        rb::motorcontrol::IMotorResources* motorResources = nullptr;
+        rb::drillControl::IDrillDirection* drillDirection = nullptr;
+        rb::IEventReport* eventReport = nullptr;
+        zel::datapoint::IDatapointServer* datapointServer = nullptr;
+        zel::events::IEventService* eventService = nullptr;
+        zel::time::ITimerService* timerService = nullptr;
+        zel::mail::IMailService* mailService = nullptr;
+        ruDedu::tools::IDebugLogger* debugLogger = nullptr;
+        // The status symbol's field on the status bar and where it is sent.
+        std::int32_t statusBarPosition = 0;
+        ProcessIdent firstTarget;
+        ProcessIdent secondTarget;
+        std::int32_t symbolId = 0;
+        bool sendToSecondTarget = false;
+        const SystemConfiguration* systemConfiguration = nullptr;
+    };
+
     // A null configuration throws AssertNotNullFailure
     // ("AutoShutDownManager::pConf"); nothing is owned.
-    AutoShutDownManager(rb::IConfiguration* pConf, IDrillDataSupplier* drillDataSupplier,
-                        IDrillCommandBroker* drillCommandBroker, ICrossheadPos* crossheadPos,
-                        rb::motorcontrol::IMotorResources* motorResources,
-                        rb::drillControl::IDrillDirection* drillDirection, rb::IEventReport* eventReport,
-                        zel::datapoint::IDatapointServer* datapointServer, zel::events::IEventService* eventService,
-                        zel::time::ITimerService* timerService, zel::mail::IMailService* mailService,
-                        ruDedu::tools::IDebugLogger* debugLogger, std::int32_t statusBarPosition,
-                        ProcessIdent firstTarget, ProcessIdent secondTarget, std::int32_t symbolId,
-                        bool sendToSecondTarget, const SystemConfiguration* systemConfiguration = nullptr);
+    explicit AutoShutDownManager(const Inputs& inputs);
     ~AutoShutDownManager();
     AutoShutDownManager(const AutoShutDownManager&) = delete;
     AutoShutDownManager& operator=(const AutoShutDownManager&) = delete;

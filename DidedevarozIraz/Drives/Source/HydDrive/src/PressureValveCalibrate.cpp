@@ -3,8 +3,11 @@
 #include "Base/eventreport/EventReporting.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/NotNull.h"
 
 namespace {
+
+using zel::assert::notNull;
 
 constexpr const char* kPressureValveCalibrateSource = "PressureValveCalibrate";
 constexpr std::size_t kCalibrateSampleCapacity = 1500;
@@ -20,27 +23,23 @@ ZelVector<double> calibrateVectorOf(const std::vector<double>& values)
 
 } // namespace
 
-PressureValveCalibrate::PressureValveCalibrate(
-    PressureValveNonLinearCurve*, rb::IEventReport* eventReport, zel::events::IEventService* eventService,
-    rb::drillControl::IRpmAndTorqueCalculator* torqueSource, rb::IHydDriveRpmAndTorqueCalculations* pressureSource,
-    zel::datapoint::BoolDatapoint& startMeasure, zel::datapoint::FloatDatapoint&,
-    zel::datapoint::FloatDatapoint& calibrateTorqueMax, zel::datapoint::FloatDatapoint& maxAllowedTorque,
-    zel::datapoint::FloatDatapoint& makeupStopRampTime, zel::datapoint::FloatVectorDatapoint& pressurePoints,
-    zel::datapoint::FloatVectorDatapoint& currentPoints, zel::datapoint::FloatVectorDatapoint& torquePoints,
-    zel::datapoint::FloatDatapoint& makeupTorque, zel::datapoint::BoolDatapoint& dbLoading, int cycleTimeMs)
-    : m_pEventReport(eventReport),
-      m_pTorqueSource(torqueSource),
-      m_pPressureSource(pressureSource),
-      m_startMeasure(startMeasure),
-      m_calibrateTorqueMax(calibrateTorqueMax),
-      m_maxAllowedTorque(maxAllowedTorque),
-      m_makeupStopRampTime(makeupStopRampTime),
-      m_pressurePoints(pressurePoints),
-      m_currentPoints(currentPoints),
-      m_torquePoints(torquePoints),
-      m_makeupTorque(makeupTorque),
-      m_dbLoading(dbLoading),
-      m_cycleTimeMs(cycleTimeMs),
+PressureValveCalibrate::PressureValveCalibrate(const Inputs& inputs)
+    : m_pEventReport(inputs.eventReport),
+      m_pTorqueSource(inputs.torqueSource),
+      m_pPressureSource(inputs.pressureSource),
+      m_startMeasure(notNull(inputs.startMeasure, "PressureValveCalibrate::m_startMeasure", __FILE__, __LINE__)),
+      m_calibrateTorqueMax(
+          notNull(inputs.calibrateTorqueMax, "PressureValveCalibrate::m_calibrateTorqueMax", __FILE__, __LINE__)),
+      m_maxAllowedTorque(
+          notNull(inputs.maxAllowedTorque, "PressureValveCalibrate::m_maxAllowedTorque", __FILE__, __LINE__)),
+      m_makeupStopRampTime(
+          notNull(inputs.makeupStopRampTime, "PressureValveCalibrate::m_makeupStopRampTime", __FILE__, __LINE__)),
+      m_pressurePoints(notNull(inputs.pressurePoints, "PressureValveCalibrate::m_pressurePoints", __FILE__, __LINE__)),
+      m_currentPoints(notNull(inputs.currentPoints, "PressureValveCalibrate::m_currentPoints", __FILE__, __LINE__)),
+      m_torquePoints(notNull(inputs.torquePoints, "PressureValveCalibrate::m_torquePoints", __FILE__, __LINE__)),
+      m_makeupTorque(notNull(inputs.makeupTorque, "PressureValveCalibrate::m_makeupTorque", __FILE__, __LINE__)),
+      m_dbLoading(notNull(inputs.dbLoading, "PressureValveCalibrate::m_dbLoading", __FILE__, __LINE__)),
+      m_cycleTimeMs(inputs.cycleTimeMs),
       m_currentCurve(std::make_unique<LinearApproximationCurve>(3, 3, LinearApproximationCurve::kZeroOutside,
                                                                 LinearApproximationCurve::kHoldEndValue)),
       m_torqueCurve(std::make_unique<LinearApproximationCurve>(3, 3, LinearApproximationCurve::kZeroOutside,
@@ -50,7 +49,7 @@ PressureValveCalibrate::PressureValveCalibrate(
 {
     zel::assert::assertNotNull(m_pEventReport, "PressureValveCalibrate::m_pEventReport", kPressureValveCalibrateSource,
                                80);
-    zel::assert::assertNotNull(eventService, "PressureValveCalibrate::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(inputs.eventService, "PressureValveCalibrate::m_pEventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTorqueSource, "PressureValveCalibrate::m_pTorqueSource", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pPressureSource, "PressureValveCalibrate::m_pPressureSource", __FILE__, __LINE__);
     m_sampledCurrents.reserve(kCalibrateSampleCapacity);
@@ -61,7 +60,7 @@ PressureValveCalibrate::PressureValveCalibrate(
     m_followed.follow(m_maxAllowedTorque);
     m_followed.follow(m_makeupStopRampTime);
     m_followed.follow(m_dbLoading);
-    m_eventEntry.enter(eventService, &m_handler);
+    m_eventEntry.enter(inputs.eventService, &m_handler);
 }
 
 void PressureValveCalibrate::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -28,11 +28,24 @@ PressureValveCharacteristicFactory::PressureValveCharacteristicFactory(
     zel::datapoint::BoolDatapoint& startMeasure = items.boolPoint(DBI_START_MEASURE_TORQUE_VALVE_PRESSURE_CURRENT);
     m_table = std::make_unique<PressureValveNonLinearCurve>(PressureValveCalibrate::kTablePoints, pressures, currents,
                                                             torques, highestUsed);
-    m_calibrate = std::make_unique<PressureValveCalibrate>(
-        m_table.get(), eventReport, eventService, torqueSource, pressureSource, startMeasure, highestUsed,
-        items.floatPoint(DBI_DRI_CALIBRATE_TORQUE_MAX), items.floatPoint(DBI_RB_MAX_ALLOWED_TORQUE),
-        items.floatPoint(DBI_DRI_MAKEUP_STOP_RAMP_TIME), pressures, currents, torques,
-        items.floatPoint(DBI_DRI_MAKEUP_TORQUE), items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS), cycleTimeMs);
+    PressureValveCalibrate::Inputs calibration;
+    calibration.table = m_table.get();
+    calibration.eventReport = eventReport;
+    calibration.eventService = eventService;
+    calibration.torqueSource = torqueSource;
+    calibration.pressureSource = pressureSource;
+    calibration.startMeasure = &startMeasure;
+    calibration.highestUsedPressure = &highestUsed;
+    calibration.calibrateTorqueMax = &items.floatPoint(DBI_DRI_CALIBRATE_TORQUE_MAX);
+    calibration.maxAllowedTorque = &items.floatPoint(DBI_RB_MAX_ALLOWED_TORQUE);
+    calibration.makeupStopRampTime = &items.floatPoint(DBI_DRI_MAKEUP_STOP_RAMP_TIME);
+    calibration.pressurePoints = &pressures;
+    calibration.currentPoints = &currents;
+    calibration.torquePoints = &torques;
+    calibration.makeupTorque = &items.floatPoint(DBI_DRI_MAKEUP_TORQUE);
+    calibration.dbLoading = &items.boolPoint(BaseDbTable::DBI_DB_LOADING_PARAMETERS);
+    calibration.cycleTimeMs = cycleTimeMs;
+    m_calibrate = std::make_unique<PressureValveCalibrate>(calibration);
     m_startupTimer = std::make_unique<ruDedu::tools::PolledTimer>(timerService->getTimeStampProvider());
     m_characteristic = std::make_unique<PressureValveCharacteristic>(
         m_linear.get(), m_table.get(), m_calibrate.get(), items.boolPoint(DBI_USE_TORQUE_VALVE_NONLINEAR_CURVE),

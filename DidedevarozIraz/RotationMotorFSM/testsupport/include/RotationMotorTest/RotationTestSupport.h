@@ -100,9 +100,28 @@ public:
         db.setFloat(item(DBI_TORQUE_USED_AT_LATEST_BREAK), 0.0);
         db.setFloat(item(DBI_DRI_MAKEUP_HOLD_TIME), 2.0);
         db.setBool(item(DBI_OUT_R_TIME_COUNTER_QUOR4), false);
-        fsm = rb::application::rotmotor::buildRotationMotorFsm(
-            nullptr, &drive, &thrust, &torque, &gears, &diagnostics, &power,
-            &jog, &events, &report, &logger, &direction, 1.0, 50, &ManualTickCount::ticks);
+        fsm = rb::application::rotmotor::buildRotationMotorFsm(nullptr, inputs());
+    }
+    // The machine's collaborators: the fakes, a quick stop of 1 s, a cycle of
+    // 50 ms on the manual ticks.
+    Fsm::Inputs inputs()
+    {
+        Fsm::Inputs in;
+        in.drive = &drive;
+        in.thrust = &thrust;
+        in.torqueParameters = &torque;
+        in.gearControl = &gears;
+        in.diagnostics = &diagnostics;
+        in.powerManagement = &power;
+        in.jogInput = &jog;
+        in.eventService = &events;
+        in.eventReport = &report;
+        in.debugLogger = &logger;
+        in.rotationDirection = &direction;
+        in.quickStopRampTime = 1.0;
+        in.cycleTimeMs = 50;
+        in.ticks = &ManualTickCount::ticks;
+        return in;
     }
 
     void param(std::int32_t id, float value) { fsm->onItemChanged(floatOrder(id, value)); }

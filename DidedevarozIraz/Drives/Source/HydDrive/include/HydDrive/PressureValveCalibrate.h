@@ -32,22 +32,32 @@ public:
     static constexpr double kCurrentStep = 5.0;
     static constexpr std::int32_t kTablePoints = 50;
 
-    // The event report, the event service and the two sources must not be
-    // null (zel::assert::AssertNotNullFailure).
-    PressureValveCalibrate(PressureValveNonLinearCurve* table, rb::IEventReport* eventReport,
-                           zel::events::IEventService* eventService,
-                           rb::drillControl::IRpmAndTorqueCalculator* torqueSource,
-                           rb::IHydDriveRpmAndTorqueCalculations* pressureSource,
-                           zel::datapoint::BoolDatapoint& startMeasure,
-                           zel::datapoint::FloatDatapoint& highestUsedPressure,
-                           zel::datapoint::FloatDatapoint& calibrateTorqueMax,
-                           zel::datapoint::FloatDatapoint& maxAllowedTorque,
-                           zel::datapoint::FloatDatapoint& makeupStopRampTime,
-                           zel::datapoint::FloatVectorDatapoint& pressurePoints,
-                           zel::datapoint::FloatVectorDatapoint& currentPoints,
-                           zel::datapoint::FloatVectorDatapoint& torquePoints,
-                           zel::datapoint::FloatDatapoint& makeupTorque, zel::datapoint::BoolDatapoint& dbLoading,
-                           int cycleTimeMs);
+    // The collaborators and items, in the order of construction. Nothing is
+    // owned. The factory hands over its table and the highest used pressure
+    // too; the measurement reads neither and writes the table's three point
+    // vectors.
+    struct Inputs {
+        PressureValveNonLinearCurve* table = nullptr;
+        rb::IEventReport* eventReport = nullptr;
+        zel::events::IEventService* eventService = nullptr;
+        rb::drillControl::IRpmAndTorqueCalculator* torqueSource = nullptr;
+        rb::IHydDriveRpmAndTorqueCalculations* pressureSource = nullptr;
+        zel::datapoint::BoolDatapoint* startMeasure = nullptr;
+        zel::datapoint::FloatDatapoint* highestUsedPressure = nullptr;
+        zel::datapoint::FloatDatapoint* calibrateTorqueMax = nullptr;
+        zel::datapoint::FloatDatapoint* maxAllowedTorque = nullptr;
+        zel::datapoint::FloatDatapoint* makeupStopRampTime = nullptr;
+        zel::datapoint::FloatVectorDatapoint* pressurePoints = nullptr;
+        zel::datapoint::FloatVectorDatapoint* currentPoints = nullptr;
+        zel::datapoint::FloatVectorDatapoint* torquePoints = nullptr;
+        zel::datapoint::FloatDatapoint* makeupTorque = nullptr;
+        zel::datapoint::BoolDatapoint* dbLoading = nullptr;
+        int cycleTimeMs = 0;
+    };
+
+    // The event report, the event service, the two sources and the items
+    // the measurement uses must not be null (zel::assert::AssertNotNullFailure).
+    explicit PressureValveCalibrate(const Inputs& inputs);
     ~PressureValveCalibrate() override = default;
     PressureValveCalibrate(const PressureValveCalibrate&) = delete;
     PressureValveCalibrate& operator=(const PressureValveCalibrate&) = delete;

@@ -22,27 +22,55 @@ void DrillMachineAssembly::buildAutoShutDown()
 {
     m_peripherals.autoShutDownLogger.reset(
         new ruDedu::tools::DebugLogger(longPoint(DBI_AUTO_SHUTDOWN_DEBUG_PRINT_DESTINATION)));
-    m_peripherals.autoShutDown.reset(new AutoShutDownManager(
-        m_pConf, m_drilling.drillFsm->getDrillDataSupplier(), m_input.drillCommandBroker.get(),
-        m_wrenching.crossheadPos.get(), m_base.motorResources.get(), m_input.drillDirection.get(), m_pEventReport,
-        m_pDatapoints, m_pEvents, m_pTimers, m_pMails, m_peripherals.autoShutDownLogger.get(),
-        m_signals.statusBarIndex->getIndex(kAutoShutDownStatusKind), ProcessIdent(kStatusBarDisplay),
-        ProcessIdent(kNetworkComputer), kAutoShutDownSymbol, m_cciConfigured));
+    AutoShutDownManager::Inputs shutDown;
+    shutDown.pConf = m_pConf;
+    shutDown.drillDataSupplier = m_drilling.drillFsm->getDrillDataSupplier();
+    shutDown.drillCommandBroker = m_input.drillCommandBroker.get();
+    shutDown.crossheadPos = m_wrenching.crossheadPos.get();
+    shutDown.motorResources = m_base.motorResources.get();
+    shutDown.drillDirection = m_input.drillDirection.get();
+    shutDown.eventReport = m_pEventReport;
+    shutDown.datapointServer = m_pDatapoints;
+    shutDown.eventService = m_pEvents;
+    shutDown.timerService = m_pTimers;
+    shutDown.mailService = m_pMails;
+    shutDown.debugLogger = m_peripherals.autoShutDownLogger.get();
+    shutDown.statusBarPosition = m_signals.statusBarIndex->getIndex(kAutoShutDownStatusKind);
+    shutDown.firstTarget = ProcessIdent(kStatusBarDisplay);
+    shutDown.secondTarget = ProcessIdent(kNetworkComputer);
+    shutDown.symbolId = kAutoShutDownSymbol;
+    shutDown.sendToSecondTarget = m_cciConfigured;
+    m_peripherals.autoShutDown.reset(new AutoShutDownManager(shutDown));
 }
 
 void DrillMachineAssembly::buildAutoDrilling()
 {
     m_automation.bailing.reset(new DummyBailingAutomationHandler());
     m_automation.autoDrillingGearbox.reset(new AutoDrillingGearbox(*m_rotationDrive.gearbox->getGearControl()));
-    m_automation.autoDrilling.reset(new AutoDrillingFsmManager(
-        m_pConf, m_drilling.drillFsm->getDrillDataSupplier(), m_automation.autoDrillingGearbox.get(),
-        m_wrenching.crossheadPos.get(), m_drilling.drillFsmBuilder.getDrillFeedControl(),
-        m_rotationDrive.rpmAndTorque->getRpmAndTorqueCalculator(), m_base.motorResources.get(),
-        m_input.drillDirection.get(), m_functions.autoPermission.get(), m_automation.bailing.get(), m_pEventReport,
-        m_pDatapoints, m_pEvents, m_pTimers, m_drilling.penetrationRate.get(),
-        m_drilling.drillFsmBuilder.getBitForceControlParam(), m_input.drillCommandBroker.get(),
-        m_drilling.holeLength.get(), nullptr, m_drilling.traversePositions, m_supervision.diagnostics.get(),
-        kAutoDrillingQuickStopRampTime));
+    AutoDrillingFsmManager::Inputs drilling;
+    drilling.conf = m_pConf;
+    drilling.datapointServer = m_pDatapoints;
+    drilling.penetrationRateCalculation = m_drilling.penetrationRate.get();
+    rb::autoDrilling::AutoDrillingFsmData::Inputs& data = drilling.data;
+    data.eventService = m_pEvents;
+    data.timerService = m_pTimers;
+    data.drillDataSupplier = m_drilling.drillFsm->getDrillDataSupplier();
+    data.eventReport = m_pEventReport;
+    data.gearbox = m_automation.autoDrillingGearbox.get();
+    data.crossheadPos = m_wrenching.crossheadPos.get();
+    data.drillFeedControl = m_drilling.drillFsmBuilder.getDrillFeedControl();
+    data.rpmAndTorqueCalculator = m_rotationDrive.rpmAndTorque->getRpmAndTorqueCalculator();
+    data.motorResources = m_base.motorResources.get();
+    data.drillDirection = m_input.drillDirection.get();
+    data.autoPermissionHandler = m_functions.autoPermission.get();
+    data.bailingAutomationHandler = m_automation.bailing.get();
+    data.bitForceControlParam = m_drilling.drillFsmBuilder.getBitForceControlParam();
+    data.drillCommandBroker = m_input.drillCommandBroker.get();
+    data.holeLengthMeasurement = m_drilling.holeLength.get();
+    data.traversePositions = m_drilling.traversePositions;
+    data.diagnostics = m_supervision.diagnostics.get();
+    drilling.quickStopRampTime = kAutoDrillingQuickStopRampTime;
+    m_automation.autoDrilling.reset(new AutoDrillingFsmManager(drilling));
     m_automation.autoDrillingTrigger.reset(new rb::autoDrilling::TemporaryAutoDrillingTrigger(
         m_functions.autoPermission.get(), m_pEvents, m_pEventReport, boolPoint(DBI_TRIG_AUTO_DRILLING_SEQUENCE),
         boolPoint(DBI_TRIG_QUIT_AUTO_SEQUENCE)));

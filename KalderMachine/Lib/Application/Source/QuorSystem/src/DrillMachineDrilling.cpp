@@ -58,11 +58,20 @@ void DrillMachineAssembly::buildDrilling()
         m_wrenching.crossheadPos.get(), floatPoint(DBI_MACHINE_ROD_END_AREA), floatPoint(DBI_MACHINE_CAP_END_AREA),
         floatPoint(DBI_MACHINE_ROD_END_AREA_STEP2), floatPoint(DBI_MACHINE_CAP_END_AREA_STEP2),
         floatPoint(DBI_CROSSHEAD_POS_AT_AREA_CHANGE), false, true));
-    auto* chuck = m_parts.keep(new ChuckSensor(
-        *floatPoint(DBI_INP_V_CHUCK_POS_1), *longPoint(DBI_INP_R_CHUCK_POS_1), *boolPoint(DBI_INP_OK_CHUCK_POS_1),
-        *floatPoint(DBI_INP_V_CHUCK_POS_2), *longPoint(DBI_INP_R_CHUCK_POS_2), *boolPoint(DBI_INP_OK_CHUCK_POS_2),
-        *floatPoint(DBI_CHUCK_POS_MEAN_VALUE), *floatPoint(DBI_CHUCK_MIN_DISTANCE), *floatPoint(DBI_CHUCK_MAX_DISTANCE),
-        *boolPoint(DBI_KM_COMMON_FORCED_OUTPUT), longPoint(DBI_OUT_CHUCK_POS_CURR_UA), false, kChuckSensorOffset));
+    ChuckSensor::Inputs chuckItems;
+    chuckItems.value1 = floatPoint(DBI_INP_V_CHUCK_POS_1);
+    chuckItems.raw1 = longPoint(DBI_INP_R_CHUCK_POS_1);
+    chuckItems.ok1 = boolPoint(DBI_INP_OK_CHUCK_POS_1);
+    chuckItems.value2 = floatPoint(DBI_INP_V_CHUCK_POS_2);
+    chuckItems.raw2 = longPoint(DBI_INP_R_CHUCK_POS_2);
+    chuckItems.ok2 = boolPoint(DBI_INP_OK_CHUCK_POS_2);
+    chuckItems.meanPosition = floatPoint(DBI_CHUCK_POS_MEAN_VALUE);
+    chuckItems.minDistance = floatPoint(DBI_CHUCK_MIN_DISTANCE);
+    chuckItems.maxDistance = floatPoint(DBI_CHUCK_MAX_DISTANCE);
+    chuckItems.forcedOutput = boolPoint(DBI_KM_COMMON_FORCED_OUTPUT);
+    chuckItems.analogueOutput = longPoint(DBI_OUT_CHUCK_POS_CURR_UA);
+    chuckItems.offset = kChuckSensorOffset;
+    auto* chuck = m_parts.keep(new ChuckSensor(chuckItems));
     m_drilling.heightPosFactory.reset(new HeightPosFactory(m_pConf->isCrossheadLengthSensorUsed(), true, true,
                                                            m_wrenching.crossheadPos.get(), chuck, *m_pDatapoints));
     m_drilling.heightPos = m_drilling.heightPosFactory->getHeightPos();
@@ -78,12 +87,25 @@ void DrillMachineAssembly::buildDrilling()
         m_parts.keep(new rb::ChuckRotationMeasurement(m_rotationDrive.dualPulseSensor.get(),
                                                       m_rotationDrive.gearbox->getGearControl())),
         *floatPoint(DBI_PEN_RATE_ROTATED_LAPS_FILTER)));
-    m_drilling.penetrationRate.reset(new PenetrationRateCalculation(
-        m_pEvents, m_pTimers, m_drilling.heightPos, m_wrenching.crossheadPos.get(), mmPerRev,
-        m_input.drillDirection.get(), m_parts.keep(new ZelFineStopWatch()), filterMh, longTermMh, filterMmPerRev,
-        longTermMmPerRev, *floatPoint(DBI_PEN_RATE_MPERHOUR), *floatPoint(DBI_PEN_RATE_MPERHOUR_LONGTERM),
-        *floatPoint(DBI_PEN_RATE_MMPERREV), *floatPoint(DBI_PEN_RATE_MMPERREV_LONGTERM),
-        *longPoint(DBI_PEN_RATE_GUI_UPDATE_TIME), *floatPoint(DBI_PEN_RATE_CROSSHEAD_POS_FILTER)));
+    PenetrationRateCalculation::Inputs rate;
+    rate.eventService = m_pEvents;
+    rate.timerService = m_pTimers;
+    rate.heightPos = m_drilling.heightPos;
+    rate.crossheadPos = m_wrenching.crossheadPos.get();
+    rate.sensor = mmPerRev;
+    rate.drillDirection = m_input.drillDirection.get();
+    rate.stopWatch = m_parts.keep(new ZelFineStopWatch());
+    rate.filterMh = filterMh;
+    rate.longTermFilterMh = longTermMh;
+    rate.filterMmPerRev = filterMmPerRev;
+    rate.longTermFilterMmPerRev = longTermMmPerRev;
+    rate.rateMh = floatPoint(DBI_PEN_RATE_MPERHOUR);
+    rate.rateMhLongTerm = floatPoint(DBI_PEN_RATE_MPERHOUR_LONGTERM);
+    rate.mmPerRev = floatPoint(DBI_PEN_RATE_MMPERREV);
+    rate.mmPerRevLongTerm = floatPoint(DBI_PEN_RATE_MMPERREV_LONGTERM);
+    rate.updateTime = longPoint(DBI_PEN_RATE_GUI_UPDATE_TIME);
+    rate.positionCutoff = floatPoint(DBI_PEN_RATE_CROSSHEAD_POS_FILTER);
+    m_drilling.penetrationRate.reset(new PenetrationRateCalculation(rate));
     m_drilling.holeLengthLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_HLM_DEBUG_PRINT_DESTINATION)));
     m_drilling.holeLength.reset(new HoleLengthMeasurement(
         m_pEvents, m_drilling.heightPos, m_wrenching.crossheadPos.get(), m_input.drillDirection.get(),
@@ -132,12 +154,23 @@ void DrillMachineAssembly::buildDrilling()
     m_drilling.rotationLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_RM_DEBUG_PRINT_DESTINATION)));
     m_drilling.jogRotationInput.reset(new JogRotationInput(*m_input.jogInputManager));
     // The rotation motor keeps the thrust outputs and never uses them.
-    m_drilling.rotationMotor = rb::application::rotmotor::buildRotationMotorFsm(
-        m_signals.motorStatusBar.get(), m_rotationDrive.hydDriveCommand.get(),
-        m_rotationDrive.thrust.get(), torque,
-        m_rotationDrive.gearbox->getGearControl(), m_supervision.diagnostics.get(), m_drilling.powerLimit.get(),
-        m_drilling.jogRotationInput.get(), m_pEvents, m_pEventReport, m_drilling.rotationLogger.get(),
-        m_base.rotationDirection.get(), kQuickStopRampTime, cycleTimeMs(), m_ticks);
+    rb::application::rotmotor::RMFSM::Inputs rotation;
+    rotation.drive = m_rotationDrive.hydDriveCommand.get();
+    rotation.thrust = m_rotationDrive.thrust.get();
+    rotation.torqueParameters = torque;
+    rotation.gearControl = m_rotationDrive.gearbox->getGearControl();
+    rotation.diagnostics = m_supervision.diagnostics.get();
+    rotation.powerManagement = m_drilling.powerLimit.get();
+    rotation.jogInput = m_drilling.jogRotationInput.get();
+    rotation.eventService = m_pEvents;
+    rotation.eventReport = m_pEventReport;
+    rotation.debugLogger = m_drilling.rotationLogger.get();
+    rotation.rotationDirection = m_base.rotationDirection.get();
+    rotation.quickStopRampTime = kQuickStopRampTime;
+    rotation.cycleTimeMs = cycleTimeMs();
+    rotation.ticks = m_ticks;
+    m_drilling.rotationMotor =
+        rb::application::rotmotor::buildRotationMotorFsm(m_signals.motorStatusBar.get(), rotation);
     auto* leverSpeed = m_parts.keep(new ThrustLeverChangeSpeed(
         *longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), *longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
         *longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), *longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)));
@@ -199,16 +232,36 @@ void DrillMachineAssembly::buildMotors()
         m_signals.motorStatusBar.get(), 0, m_drilling.driveSwitchOn.get(), m_motors.driveMotorLogger.get(),
         kDriveMotorKey, m_motors.motorKeyLed.get(), m_ticks));
     m_motors.thrustMotorLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_TMC_DEBUG_PRINT_DESTINATION)));
-    m_motors.thrustMotor.reset(new ThrustMotorControlFSM(
-        m_motors.warningBeaconRequests.get(), m_supervision.diagnostics.get(), m_pEventReport, m_pAuxValve,
-        m_motors.thrustMotorLogger.get(), m_signals.motorStatusBar.get(), m_pEvents, m_motors.motorKeyLed.get(), 1,
-        kThrustMotorKey, kThrustUnloadTimeMs, 0, m_ticks));
+    ThrustMotorControlFSM::Inputs thrust;
+    thrust.statusBar = m_signals.motorStatusBar.get();
+    thrust.diagnostics = m_supervision.diagnostics.get();
+    thrust.eventReport = m_pEventReport;
+    thrust.eventService = m_pEvents;
+    thrust.debugLogger = m_motors.thrustMotorLogger.get();
+    thrust.keyLed = m_motors.motorKeyLed.get();
+    thrust.startKey = kThrustMotorKey;
+    thrust.warningBeacon = m_motors.warningBeaconRequests.get();
+    thrust.auxValve = m_pAuxValve;
+    thrust.keepAuxValve = 1;
+    thrust.unloadTimeMs = kThrustUnloadTimeMs;
+    thrust.ticks = m_ticks;
+    m_motors.thrustMotor.reset(new ThrustMotorControlFSM(thrust));
     m_motors.lubeMotorLogger.reset(
         new ruDedu::tools::DebugLogger(longPoint(DBI_LUBEMOTOR_FSM_DEBUG_PRINT_DESTINATION)));
-    m_motors.lubeMotor.reset(new LubeMotorControlFSM(
-        m_signals.motorStatusBar.get(), m_supervision.diagnostics.get(), m_pEventReport, m_pAuxValve, m_pEvents,
-        m_motors.lubeMotorLogger.get(), 0, m_pConf->hasLubePump(), m_pConf->hasLubeMotor(),
-        m_pConf->isLubeLowTempSystemUsed(), kLubeMotorKey, m_motors.motorKeyLed.get(), m_ticks));
+    LubeMotorControlFSM::Inputs lube;
+    lube.statusBar = m_signals.motorStatusBar.get();
+    lube.diagnostics = m_supervision.diagnostics.get();
+    lube.eventReport = m_pEventReport;
+    lube.eventService = m_pEvents;
+    lube.debugLogger = m_motors.lubeMotorLogger.get();
+    lube.keyLed = m_motors.motorKeyLed.get();
+    lube.startKey = kLubeMotorKey;
+    lube.auxValve = m_pAuxValve;
+    lube.electricPump = m_pConf->hasLubePump();
+    lube.hydraulicMotor = m_pConf->hasLubeMotor();
+    lube.lowTemperatureSystem = m_pConf->isLubeLowTempSystemUsed();
+    lube.ticks = m_ticks;
+    m_motors.lubeMotor.reset(new LubeMotorControlFSM(lube));
     m_parts.keep(new km::diagnostics::LubePumpControl(m_motors.lubeMotor.get(), boolPoint(DBI_HYDDRIVE_RUNNING),
                                                       boolPoint(DBI_THRUST_MOTOR_RUNNING),
                                                       boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));

@@ -199,15 +199,24 @@ void DrillMachineAssembly::buildDiagnostics()
     auto* wrenchOverrides = m_parts.keep(new WrenchOverrides(m_pEvents, m_pEventReport,
                                                              boolPoint(DBI_IGNORE_WRENCH_SENSORS_UNTIL_MAKE_BREAK),
                                                              kWrenchSensorsOverriddenEvent));
-    m_supervision.diagnostics.reset(
-        new RBDiagnostics(m_pConf, m_supervision.externalConditions, m_pEventReport, m_pEvents, thrustDiagnostics,
-                          m_supervision.lubeDiagnostics.get(), driveDiagnostics, pipeloaderDiagnostics,
-                          m_parts.keep(new DummyBailingAutomationHandler()), m_operating.leverStatus.get(),
-                          m_parts.keep(new DiagnosticsRotationDirection(*m_base.rotationDirection)),
-                          m_parts.keep(new DiagnosticsWrench(*m_wrenching.wrenchControl)),
-                          m_parts.keep(new DiagnosticsWrenchOverrides(*wrenchOverrides)),
-                          m_parts.keep(new DiagnosticsGearControl(*m_rotationDrive.gearbox->getGearControl())),
-                          longPoint(DBI_DRI_REAMING_ON), nullptr, m_ticks));
+    RBDiagnostics::Inputs facade;
+    facade.conf = m_pConf;
+    facade.externalConditions = m_supervision.externalConditions;
+    facade.eventReport = m_pEventReport;
+    facade.eventService = m_pEvents;
+    facade.thrust = thrustDiagnostics;
+    facade.lube = m_supervision.lubeDiagnostics.get();
+    facade.drive = driveDiagnostics;
+    facade.pipeLoader = pipeloaderDiagnostics;
+    facade.bailing = m_parts.keep(new DummyBailingAutomationHandler());
+    facade.leverStatus = m_operating.leverStatus.get();
+    facade.rotationDirection = m_parts.keep(new DiagnosticsRotationDirection(*m_base.rotationDirection));
+    facade.wrench = m_parts.keep(new DiagnosticsWrench(*m_wrenching.wrenchControl));
+    facade.wrenchOverrides = m_parts.keep(new DiagnosticsWrenchOverrides(*wrenchOverrides));
+    facade.gear = m_parts.keep(new DiagnosticsGearControl(*m_rotationDrive.gearbox->getGearControl()));
+    facade.drillMode = longPoint(DBI_DRI_REAMING_ON);
+    facade.ticks = m_ticks;
+    m_supervision.diagnostics.reset(new RBDiagnostics(facade));
 }
 
 rb::diagnostics::ILubeMotorDiagnostics* DrillMachineAssembly::buildLubeSupervision()
