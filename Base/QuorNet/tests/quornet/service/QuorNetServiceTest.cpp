@@ -215,6 +215,31 @@ public:
     int count = 0;
 };
 
+// What the worker queued for its own loop ends its next wait at once, as a
+// signal of another thread does; once taken, neither leaves anything for
+// the wait after (it times out). A wait that did not return would hang the
+// test until the test runner's limit.
+TEST_F(QuorNetServiceTest, TheWorkersOwnSignalAndAnotherThreadsEachEndOneWait)
+{
+    zel::enet::IENetHostApi* const hostApi = zel::enet::ENetHostApi::instance();
+    ENetAddress address{};
+    address.host = 0x0100007Fu;
+    address.port = ownPort(8);
+    std::shared_ptr<ENetHost> host(hostApi->create(&address, 2, 0, 0, 0), [hostApi](ENetHost* h) {
+        hostApi->destroy(h);
+    });
+    ASSERT_TRUE(host);
+    zel::enet::ENetHostWake wake;
+    constexpr std::uint32_t kHour = 3600u * 1000u;
+    wake.signalOnWorker();
+    EXPECT_FALSE(wake.wait(host.get(), kHour));
+    EXPECT_TRUE(wake.wait(host.get(), 0));
+    std::thread other([&wake] { wake.signal(); });
+    other.join();
+    EXPECT_FALSE(wake.wait(host.get(), kHour));
+    EXPECT_TRUE(wake.wait(host.get(), 0));
+}
+
 // The worker waits on its host for an hour when nothing comes: a command
 // posted while it waits runs at once, and stopping does not wait either.
 // Without the wake this test would hang until the test runner's limit.
