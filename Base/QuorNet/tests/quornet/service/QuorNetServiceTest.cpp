@@ -57,6 +57,17 @@ protected:
         return builder.build();
     }
 
+    // A bare ENet host on 127.0.0.1 at the port of the offset.
+    static std::shared_ptr<ENetHost> ownHost(int offset)
+    {
+        zel::enet::IENetHostApi* const hostApi = zel::enet::ENetHostApi::instance();
+        ENetAddress address{};
+        address.host = 0x0100007Fu;
+        address.port = ownPort(offset);
+        return std::shared_ptr<ENetHost>(hostApi->create(&address, 2, 0, 0, 0),
+                                         [hostApi](ENetHost* h) { hostApi->destroy(h); });
+    }
+
     // Polls for at most ten seconds.
     static bool eventually(const std::function<bool()>& condition)
     {
@@ -221,13 +232,7 @@ public:
 // test until the test runner's limit.
 TEST_F(QuorNetServiceTest, TheWorkersOwnSignalAndAnotherThreadsEachEndOneWait)
 {
-    zel::enet::IENetHostApi* const hostApi = zel::enet::ENetHostApi::instance();
-    ENetAddress address{};
-    address.host = 0x0100007Fu;
-    address.port = ownPort(8);
-    std::shared_ptr<ENetHost> host(hostApi->create(&address, 2, 0, 0, 0), [hostApi](ENetHost* h) {
-        hostApi->destroy(h);
-    });
+    const std::shared_ptr<ENetHost> host = ownHost(8);
     ASSERT_TRUE(host);
     zel::enet::ENetHostWake wake;
     constexpr std::uint32_t kHour = 3600u * 1000u;
@@ -246,12 +251,7 @@ TEST_F(QuorNetServiceTest, TheWorkersOwnSignalAndAnotherThreadsEachEndOneWait)
 TEST_F(QuorNetServiceTest, ACommandPostedWhileTheWorkerWaitsRunsWithoutWaitingForTheTimeOut)
 {
     zel::enet::IENetHostApi* const hostApi = zel::enet::ENetHostApi::instance();
-    ENetAddress address{};
-    address.host = 0x0100007Fu;
-    address.port = ownPort(7);
-    std::shared_ptr<ENetHost> host(hostApi->create(&address, 2, 0, 0, 0), [hostApi](ENetHost* h) {
-        hostApi->destroy(h);
-    });
+    const std::shared_ptr<ENetHost> host = ownHost(7);
     ASSERT_TRUE(host);
     auto wake = std::make_shared<zel::enet::ENetHostWake>();
     auto thread = std::make_shared<zel::thread::LightWeightThread>("ENetWorkerThread", 27, 0x8000, 300, true);
