@@ -4,7 +4,8 @@
 // packet's channel) beside the same exchange over bare ENet hosts; and
 // events between two nodes: a small event's round trip (this node
 // publishes, the other node's subscriber publishes the reply, this node's
-// subscriber takes it) and one-way events per second.
+// subscriber takes it) and one-way events per second. Each round trip and
+// one-way case also counts the CPU that both processes spend per item.
 //
 // The program starts a copy of itself as the other process:
 //     --quornet-peer enet <port>         a bare ENet host on 127.0.0.1:<port>
@@ -76,6 +77,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -161,6 +163,45 @@ std::int64_t nanosSince(Clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
 }
+
+// The CPU time that the threads of a process have run so far, in
+// nanoseconds: the sum of the first field of each thread's schedstat.
+std::int64_t processCpuNanos(pid_t pid)
+{
+    std::int64_t sum = 0;
+    std::error_code failed;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, failed)) {
+        std::ifstream stat(task.path() / "schedstat");
+        std::int64_t running = 0;
+        if (stat >> running) {
+            sum += running;
+        }
+    }
+    return sum;
+}
+
+// The CPU of this process and of the other one between its start and
+// finish, per item, as the counter "cpu_us_per_item": what both sides of
+// the exchange spend on one round trip or one event.
+class BothSidesCpu {
+public:
+    explicit BothSidesCpu(pid_t other) : m_other(other), m_start(total()) {}
+
+    void finish(benchmark::State& state, std::int64_t items) const
+    {
+        if (items > 0) {
+            state.counters["cpu_us_per_item"] =
+                static_cast<double>(total() - m_start) / 1000.0 / static_cast<double>(items);
+        }
+    }
+
+private:
+    std::int64_t total() const { return processCpuNanos(getpid()) + processCpuNanos(m_other); }
+
+    pid_t m_other;
+    std::int64_t m_start;
+};
 
 // The round trips of a latency benchmark, count per iteration: roundTrip
 // times one ping and its pong and answers the nanoseconds, or nothing when
@@ -318,6 +359,7 @@ public:
     }
 
     bool ready() const { return m_ready; }
+    pid_t pid() const { return m_pid; }
 
     void send(ENetPacket* packet) { enet_peer_send(m_peer, 0, packet); }
 
@@ -516,6 +558,7 @@ public:
     }
 
     bool ready() const { return m_peer != nullptr; }
+    pid_t pid() const { return m_pid; }
     IChannel& channel() { return m_peer->getChannel(CHANNEL_0); }
     BenchServiceListener& listener() { return m_listener; }
 
@@ -709,6 +752,7 @@ public:
     }
 
     bool ready() const { return m_ready; }
+    pid_t pid() const { return m_pid; }
     BenchEventHandler& handler() { return m_handler; }
     zel::events::IEventService* events() { return m_handler.service; }
 
@@ -764,6 +808,7 @@ void BM_EventRoundTrip(benchmark::State& state)
         state.SkipWithError("the other node did not answer");
         return;
     }
+    const BothSidesCpu cpu(pair.pid());
     measureRoundTrips(state, kEventRoundTrips, [&pair]() -> std::optional<std::int64_t> {
         const std::uint32_t number = pair.nextNumber();
         auto start = Clock::now();
@@ -773,6 +818,7 @@ void BM_EventRoundTrip(benchmark::State& state)
         }
         return nanosSince(start);
     });
+    cpu.finish(state, state.iterations() * kEventRoundTrips);
 }
 
 void BM_EventThroughput(benchmark::State& state)
@@ -783,10 +829,12 @@ void BM_EventThroughput(benchmark::State& state)
         return;
     }
     BenchEventHandler& handler = pair.handler();
+    const BothSidesCpu cpu(pair.pid());
     measureAcknowledgedRuns(
         state, handler.acked.load(), kEventsPerRun, kEventWindow,
         [&handler] { return handler.acked.load(std::memory_order_acquire); },
         [&pair](std::uint32_t number) { pair.events()->publish(new BenchEvData(number)); });
+    cpu.finish(state, state.iterations() * static_cast<std::int64_t>(kEventsPerRun));
 }
 
 // The packer's and the unpacker's work for one event, without the network and
@@ -819,6 +867,7 @@ void BM_EnetRoundTrip(benchmark::State& state)
         state.SkipWithError("peer did not connect");
         return;
     }
+    const BothSidesCpu cpu(pair.pid());
     measureRoundTrips(state, kEnetRoundTrips, [&pair]() -> std::optional<std::int64_t> {
         auto start = Clock::now();
         pair.send(enetPacket(kPing));
@@ -830,6 +879,7 @@ void BM_EnetRoundTrip(benchmark::State& state)
         }
         return nanosSince(start);
     });
+    cpu.finish(state, state.iterations() * kEnetRoundTrips);
 }
 
 void BM_ServiceRoundTrip(benchmark::State& state)
@@ -839,6 +889,7 @@ void BM_ServiceRoundTrip(benchmark::State& state)
         state.SkipWithError("peer did not connect");
         return;
     }
+    const BothSidesCpu cpu(pair.pid());
     measureRoundTrips(state, kServiceRoundTrips, [&pair]() -> std::optional<std::int64_t> {
         const std::uint64_t before = pair.listener().pongs();
         auto start = Clock::now();
@@ -848,6 +899,7 @@ void BM_ServiceRoundTrip(benchmark::State& state)
         }
         return nanosSince(start);
     });
+    cpu.finish(state, state.iterations() * kServiceRoundTrips);
 }
 
 void BM_EnetThroughput(benchmark::State& state)

@@ -32,8 +32,19 @@ void ENetHostWake::signal()
     }
 }
 
+void ENetHostWake::signalOnWorker()
+{
+    m_signalledOnWorker = true;
+}
+
 bool ENetHostWake::wait(ENetHost* host, std::uint32_t timeoutMs)
 {
+    if (m_signalledOnWorker) {
+        // The socket was not looked at: the next wait's poll finds a
+        // datagram that came meanwhile, and any signal of another thread.
+        m_signalledOnWorker = false;
+        return false;
+    }
     pollfd ready[2] = {{static_cast<int>(host->socket), POLLIN, 0}, {m_fd, POLLIN, 0}};
     const int count = ::poll(ready, 2, static_cast<int>(timeoutMs));
     if (count <= 0) {

@@ -1,6 +1,10 @@
 // zel::enet::IENetHostWake: lets other threads cut short the network
 // worker's wait on its ENet host.
 //   signal (any thread): the current or next wait returns at once.
+//   signalOnWorker (the worker thread itself, for work it queued for its
+//     own loop): the next wait returns at once. ENetHostWake does so
+//     without writing its descriptor: the worker is not waiting, and the
+//     write would only make its next poll return to read it back.
 //   wait (worker thread): returns when a datagram is ready on the host's
 //     socket, when signal was called since the last wait returned, or after
 //     the time-out, whichever comes first. It receives nothing: the caller
@@ -24,6 +28,7 @@ namespace zel::enet {
 class IENetHostWake {
 public:
     virtual void signal() = 0;
+    virtual void signalOnWorker() { signal(); }
     virtual bool wait(ENetHost* host, std::uint32_t timeoutMs) = 0;
     virtual ~IENetHostWake() = default;
 };
@@ -37,11 +42,14 @@ public:
     ENetHostWake& operator=(const ENetHostWake&) = delete;
 
     void signal() override;
+    void signalOnWorker() override;
     bool wait(ENetHost* host, std::uint32_t timeoutMs) override;
 
 private:
     int m_fd;
     std::atomic<bool> m_signalled{false};
+    // Touched by the worker thread only.
+    bool m_signalledOnWorker = false;
 };
 
 } // namespace zel::enet

@@ -57,6 +57,17 @@ protected:
         return builder.build();
     }
 
+    // A bare ENet host on 127.0.0.1 at the port of the offset.
+    static std::shared_ptr<ENetHost> ownHost(int offset)
+    {
+        zel::enet::IENetHostApi* const hostApi = zel::enet::ENetHostApi::instance();
+        ENetAddress address{};
+        address.host = 0x0100007Fu;
+        address.port = ownPort(offset);
+        return std::shared_ptr<ENetHost>(hostApi->create(&address, 2, 0, 0, 0),
+                                         [hostApi](ENetHost* h) { hostApi->destroy(h); });
+    }
+
     // Polls for at most ten seconds.
     static bool eventually(const std::function<bool()>& condition)
     {
@@ -215,18 +226,32 @@ public:
     int count = 0;
 };
 
+// What the worker queued for its own loop ends its next wait at once, as a
+// signal of another thread does; once taken, neither leaves anything for
+// the wait after (it times out). A wait that did not return would hang the
+// test until the test runner's limit.
+TEST_F(QuorNetServiceTest, TheWorkersOwnSignalAndAnotherThreadsEachEndOneWait)
+{
+    const std::shared_ptr<ENetHost> host = ownHost(8);
+    ASSERT_TRUE(host);
+    zel::enet::ENetHostWake wake;
+    constexpr std::uint32_t kHour = 3600u * 1000u;
+    wake.signalOnWorker();
+    EXPECT_FALSE(wake.wait(host.get(), kHour));
+    EXPECT_TRUE(wake.wait(host.get(), 0));
+    std::thread other([&wake] { wake.signal(); });
+    other.join();
+    EXPECT_FALSE(wake.wait(host.get(), kHour));
+    EXPECT_TRUE(wake.wait(host.get(), 0));
+}
+
 // The worker waits on its host for an hour when nothing comes: a command
 // posted while it waits runs at once, and stopping does not wait either.
 // Without the wake this test would hang until the test runner's limit.
 TEST_F(QuorNetServiceTest, ACommandPostedWhileTheWorkerWaitsRunsWithoutWaitingForTheTimeOut)
 {
     zel::enet::IENetHostApi* const hostApi = zel::enet::ENetHostApi::instance();
-    ENetAddress address{};
-    address.host = 0x0100007Fu;
-    address.port = ownPort(7);
-    std::shared_ptr<ENetHost> host(hostApi->create(&address, 2, 0, 0, 0), [hostApi](ENetHost* h) {
-        hostApi->destroy(h);
-    });
+    const std::shared_ptr<ENetHost> host = ownHost(7);
     ASSERT_TRUE(host);
     auto wake = std::make_shared<zel::enet::ENetHostWake>();
     auto thread = std::make_shared<zel::thread::LightWeightThread>("ENetWorkerThread", 27, 0x8000, 300, true);

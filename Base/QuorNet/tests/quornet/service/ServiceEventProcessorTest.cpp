@@ -52,8 +52,10 @@ private:
 class CountingWake : public zel::enet::IENetHostWake {
 public:
     void signal() override { ++signals; }
+    void signalOnWorker() override { ++workerSignals; }
     bool wait(ENetHost*, std::uint32_t) override { return true; }
     std::atomic<int> signals{0};
+    std::atomic<int> workerSignals{0};
 };
 
 class ServiceEventProcessorTest : public ::testing::Test {
@@ -153,6 +155,8 @@ TEST_F(ServiceEventProcessorTest, OnTheWorkerAFullQueueIsExceededInsteadOfWaited
     EXPECT_EQ(shell.waits, 0);
     processor->processEvents();
     EXPECT_EQ(executed.load(), 302);
+    EXPECT_EQ(wake->workerSignals.load(), 302);
+    EXPECT_EQ(wake->signals.load(), 0);
 }
 
 TEST_F(ServiceEventProcessorTest, CommandsPostedByCommandsRunInTheSameCallAndOtherEventsAreDropped)

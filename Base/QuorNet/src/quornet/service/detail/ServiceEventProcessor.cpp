@@ -45,7 +45,12 @@ public:
             m_config.pOsShell->OSH_waitEvent(m_room);
             waited = true;
         }
-        if (m_config.spWake) {
+        if (!m_config.spWake) {
+            return;
+        }
+        if (onWorker) {
+            m_config.spWake->signalOnWorker();
+        } else {
             m_config.spWake->signal();
         }
     }

@@ -6,7 +6,8 @@
 //     capacity) are queued the caller waits on an OS shell event that the
 //     worker sets when it takes events off a queue with waiting senders,
 //     so nothing is dropped. On the worker thread itself, which alone
-//     empties the queue, a full queue is exceeded instead of waited on.
+//     empties the queue, a full queue is exceeded instead of waited on, and
+//     the wake is signalled as the worker's own (signalOnWorker).
 //   isEventThread: whether the caller is the worker thread.
 //   processEvents (worker thread): takes the events off the queue in order
 //     until it is empty (also those dispatched meanwhile) and executes the
