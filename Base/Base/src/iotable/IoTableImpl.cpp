@@ -235,7 +235,10 @@ void IoTableImpl::setMachineType(BitMask128 machineType)
     m_machineType = machineType;
 }
 
-void IoTableImpl::addPoint(const IoPointParams& params) { m_points.addTail(new IoTableItem(params)); }
+void IoTableImpl::addPoint(const IoPointParams& params)
+{
+    m_points.addTail(new IoTableItem(params));
+}
 
 void IoTableImpl::addDigitalInput(const DigitalInputDbTableItem& item) { m_digitalInputs.addTail(item); }
 

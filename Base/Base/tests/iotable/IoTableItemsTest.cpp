@@ -73,13 +73,27 @@ LeverAxisParams distinctAxis()
 void expectDistinctAxis(const LeverAxisDbTableItem& item)
 {
     EXPECT_EQ((std::vector<std::int32_t>{601, 1, 2, 3, 4, 5, 6, 7, 8, 10, 2, 11, 12, 13, 14, 15, 4, 1, 30, 31, 32}),
-              (std::vector<std::int32_t>{
-                  item.m_lTableId, item.m_lRawItemId, item.m_lGainPosItemId, item.m_lGainNegItemId,
-                  item.m_lOffsetItemId, item.m_lValueItemId, item.m_lOkItemId, item.m_lDeflectionItemId,
-                  item.m_lZeroItemId, item.m_lDeadZoneItemId, item.m_lDeadZoneQualifier, item.m_lCalibModeItemId,
-                  item.m_lCalibratedItemId, item.m_lUpperLimitItemId, item.m_lLowerLimitItemId,
-                  item.m_lStatusItemId, item.m_lQualifier, item.m_lCalibQualifier, item.m_lLowerReachedItemId,
-                  item.m_lUpperReachedItemId, item.m_lMinDeflectionItemId}));
+              (std::vector<std::int32_t>{item.m_lTableId,
+                                         item.m_lRawItemId,
+                                         item.m_lGainPosItemId,
+                                         item.m_lGainNegItemId,
+                                         item.m_lOffsetItemId,
+                                         item.m_lValueItemId,
+                                         item.m_lOkItemId,
+                                         item.m_lDeflectionItemId,
+                                         item.m_lZeroItemId,
+                                         item.m_lDeadZoneItemId,
+                                         item.m_lDeadZoneQualifier,
+                                         item.m_lCalibModeItemId,
+                                         item.m_lCalibratedItemId,
+                                         item.m_lUpperLimitItemId,
+                                         item.m_lLowerLimitItemId,
+                                         item.m_lStatusItemId,
+                                         item.m_lQualifier,
+                                         item.m_lCalibQualifier,
+                                         item.m_lLowerReachedItemId,
+                                         item.m_lUpperReachedItemId,
+                                         item.m_lMinDeflectionItemId}));
     EXPECT_EQ(-100.0, item.m_dScale);
     EXPECT_TRUE(item.m_bOneSided);
 }

@@ -199,10 +199,7 @@ public:
     }
     virtual void addLeverAxis(const LeverAxisDbTableItem& item) = 0;
     // A lever axis of the short form of LeverAxisDbTableItem.
-    virtual void addLeverAxis(const LeverAxisParams& params)
-    {
-        addLeverAxis(LeverAxisDbTableItem::makeShort(params));
-    }
+    virtual void addLeverAxis(const LeverAxisParams& params) { addLeverAxis(LeverAxisDbTableItem::makeShort(params)); }
     // A serial channel on port number portNumber (counted from 1).
     virtual void addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
                                   std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs) = 0;
